@@ -1,0 +1,33 @@
+# Shared helpers for the project's targets.
+
+# zs_add_gtest(<name> SOURCES ... [LIBS ...] [ENV VAR=value ...] [WIDGETS])
+# Builds a GoogleTest program and registers its tests with CTest. Widget
+# tests run on the offscreen platform.
+function(zs_add_gtest name)
+  cmake_parse_arguments(ARG "WIDGETS" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  zs_warnings(${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set(env QT_QPA_PLATFORM=offscreen ${ARG_ENV})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# zs_add_plugin(<target> SOURCES ... [LIBS ...])
+# A viewer plug-in: a Qt plug-in module in lib/zeltoscope/plugins.
+function(zs_add_plugin target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  zs_warnings(${target})
+  set_target_properties(${target} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${ZS_PLUGIN_OUTPUT_DIRECTORY}
+    AUTOMOC ON AUTORCC ON)
+  install(TARGETS ${target} LIBRARY DESTINATION ${ZS_PLUGIN_INSTALL_DIR})
+endfunction()

@@ -1,0 +1,5 @@
+if(ZS_SANITIZE)
+  set(_zs_san "-fsanitize=${ZS_SANITIZE}" -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(${_zs_san})
+  add_link_options(-fsanitize=${ZS_SANITIZE})
+endif()
