@@ -20,14 +20,16 @@ function(zs_add_gtest name)
 endfunction()
 
 # zs_add_plugin(<target> SOURCES ... [LIBS ...])
-# A viewer plug-in: a Qt plug-in module in lib/zeltoscope/plugins.
+# A viewer plug-in: a shared library in lib/zeltoscope/plugins that Ventrix
+# loads and that plug-ins depending on it link against.
 function(zs_add_plugin target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${target} MODULE ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  add_library(${target} SHARED ${ARG_SOURCES})
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   zs_warnings(${target})
   set_target_properties(${target} PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${ZS_PLUGIN_OUTPUT_DIRECTORY}
+    INSTALL_RPATH "$ORIGIN;$ORIGIN/../.."
     AUTOMOC ON AUTORCC ON)
   install(TARGETS ${target} LIBRARY DESTINATION ${ZS_PLUGIN_INSTALL_DIR})
 endfunction()
