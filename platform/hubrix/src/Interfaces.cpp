@@ -1,0 +1,2 @@
+// Home of the moc output of the framework's interface classes.
+#include "Hubrix/IInfo.h"
