@@ -25,3 +25,7 @@ const uint8_t* FindEmbeddedFile(const char* name, uint64_t* size);
 std::string GetEmbeddedFileSha1(const char* name);
 // Replaces the vector's contents with the file's bytes; the name must be in the table.
 void XmlHelper(std::vector<uint8_t>& bytes, const char* name);
+// For a port id of the table, fills the bytes of its description file and a URL
+// info for them at the given address; false (nothing changed) for any other id.
+bool LoadModuleXml(const char* portId, std::vector<uint8_t>& bytes, boost::shared_ptr<IEnumerationInfo>& urlInfo,
+                   uint64_t address);
