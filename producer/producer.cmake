@@ -115,8 +115,13 @@ function(zs_add_producer model)
   # the producer is never unloaded while threads may still reference it;
   # and it can be started as a program.
   target_link_options(${target} PRIVATE
-    -Wl,--exclude-libs,ALL -Wl,-z,nodelete -Wl,--no-undefined -Wl,-e,zs_producer_main
+    -Wl,--exclude-libs,ALL -Wl,-z,nodelete -Wl,-e,zs_producer_main
     -Wl,--version-script=${CMAKE_CURRENT_SOURCE_DIR}/src/ProducerMCM/exports.map)
+  # Every symbol resolved at link time, except that a sanitizer runtime may be
+  # left to the program that loads the producer.
+  if(NOT ZS_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/ProducerMCM/exports.map)
   zs_warnings(${target})
   install(TARGETS ${target} LIBRARY DESTINATION lib/gentl)
@@ -128,4 +133,18 @@ zs_add_producer(Birch13C)
 
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
   add_subdirectory(tests)
+endif()
+
+# The libFuzzer target over the exported functions (clang, run by hand).
+if(ZS_WITH_FUZZ)
+  add_executable(gentl_call_fuzzer
+    fuzz/GenTLCallFuzzer.cpp
+    $<TARGET_OBJECTS:ProducerMCM>
+    ${CMAKE_CURRENT_BINARY_DIR}/EmbeddedFiles_Alder5C.cpp
+    src/ProducerMCM/ProducerModel.cpp)
+  target_link_libraries(gentl_call_fuzzer PRIVATE ProducerMCM)
+  target_compile_definitions(gentl_call_fuzzer PRIVATE ZS_PRODUCER_MODEL="Alder5C" ZS_PRODUCER_NAME="vardek-alder5-imx8")
+  target_compile_options(gentl_call_fuzzer PRIVATE -fsanitize=fuzzer)
+  target_link_options(gentl_call_fuzzer PRIVATE -fsanitize=fuzzer)
+  add_dependencies(gentl_call_fuzzer vardek-alder5-imx8)
 endif()

@@ -55,10 +55,19 @@ private:
   std::string m_id, m_module, m_portName, m_vendor, m_model, m_version, m_tlType, m_displayName;
 };
 
+// Opening and closing of a port; for the module kinds the same operations of
+// IModule, for the stand-alone remote device port its own.
+class IPortLifecycle {
+public:
+  virtual ~IPortLifecycle() = default;
+  virtual GC_ERROR Initialize() = 0;
+  virtual void Close() = 0;
+};
+
 // The port operations shared by every module kind (T = ISystem, IInterface,
 // IDevice, IStream) and by the stand-alone remote device port (T = IPort).
 template <typename T>
-class CDefaultPort : public T {
+class CDefaultPort : public T, public IPortLifecycle {
 public:
   GC_ERROR GetNumPortURLs(uint32_t* count) override {
     RecursiveLock lock(m_lock);
@@ -92,13 +101,13 @@ public:
 
   // Builds the port info; the concrete module's Initialize then declares its
   // registers, adds its description URL and sets the initialised flag.
-  virtual GC_ERROR Initialize() {
+  GC_ERROR Initialize() override {
     RecursiveLock lock(m_lock);
     CreatePortInfo();
     return GC_ERR_SUCCESS;
   }
 
-  virtual void Close() {
+  void Close() override {
     RecursiveLock lock(m_lock);
     m_urlList.clear();
     m_initialized = false;
