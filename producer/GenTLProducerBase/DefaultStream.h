@@ -42,6 +42,7 @@ public:
     REG_AUTO_BUFFER_PROPERTIES = 0x138,
     REG_MAX_NUM_BUFFER = 0x13C,
     REG_MAX_BUFFER_SIZE = 0x140,
+    REG_UNDERRUN_COUNT = 0xA00,
     REG_XML = 0x1000,
   };
 
@@ -75,6 +76,8 @@ public:
     map.DeclareUInt32(REG_AUTO_BUFFER_PROPERTIES, REGISTER_ACCESS_RW, m_autoBufferProperties ? 1 : 0, this);
     map.DeclareUInt32(REG_MAX_NUM_BUFFER, REGISTER_ACCESS_RW, m_maxNumBuffer, this);
     map.DeclareUInt32(REG_MAX_BUFFER_SIZE, REGISTER_ACCESS_RW, m_maxBufferSize, this);
+    // The description's StreamLostFrameCount reads the underrun count here.
+    map.DeclareUInt32(REG_UNDERRUN_COUNT, REGISTER_ACCESS_READ, 0, this);
     CreatePortInfo();
     MapModuleXml(REG_XML);
 
@@ -461,6 +464,7 @@ public:
       case REG_AUTO_BUFFER_PROPERTIES: value = m_autoBufferProperties ? 1 : 0; break;
       case REG_MAX_NUM_BUFFER: value = m_maxNumBuffer; break;
       case REG_MAX_BUFFER_SIZE: value = m_maxBufferSize; break;
+      case REG_UNDERRUN_COUNT: value = static_cast<uint32_t>(m_underrunCount); break;
       default: return false;
     }
     SetRegisterDataUInt32(value, data, size);

@@ -2,6 +2,7 @@
 // loads every file, and, through a device whose memory is a producer port,
 // aravis reads every feature of the system and interface modules.
 
+#include "AravisPortDevice.h"
 #include "TestConsumer.h"
 
 #include <arv.h>
@@ -98,51 +99,6 @@ INSTANTIATE_TEST_SUITE_P(Embedded, DescriptionFile, ::testing::ValuesIn(kFiles),
 
 }  // namespace
 
-// A device whose memory is one GenTL port of a loaded producer.
-G_BEGIN_DECLS
-#define ZS_TYPE_PORT_DEVICE (zs_port_device_get_type())
-G_DECLARE_FINAL_TYPE(ZsPortDevice, zs_port_device, ZS, PORT_DEVICE, ArvDevice)
-G_END_DECLS
-
-struct _ZsPortDevice {
-  ArvDevice parent_instance;
-  TestConsumer* consumer;
-  PORT_HANDLE port;
-};
-
-G_DEFINE_TYPE(ZsPortDevice, zs_port_device, ARV_TYPE_DEVICE)
-
-static gboolean zs_port_device_read_memory(ArvDevice* device, guint64 address, guint32 size, void* buffer, GError** error) {
-  ZsPortDevice* self = ZS_PORT_DEVICE(device);
-  size_t length = size;
-  GC_ERROR status = self->consumer->GCReadPort(self->port, address, buffer, &length);
-  if (status != GC_ERR_SUCCESS) {
-    g_set_error(error, ARV_DEVICE_ERROR, ARV_DEVICE_ERROR_TRANSFER_ERROR, "GCReadPort 0x%llx failed: %d",
-                static_cast<unsigned long long>(address), status);
-    return FALSE;
-  }
-  return TRUE;
-}
-
-static gboolean zs_port_device_write_memory(ArvDevice* device, guint64 address, guint32 size, void* buffer, GError** error) {
-  ZsPortDevice* self = ZS_PORT_DEVICE(device);
-  size_t length = size;
-  GC_ERROR status = self->consumer->GCWritePort(self->port, address, buffer, &length);
-  if (status != GC_ERR_SUCCESS) {
-    g_set_error(error, ARV_DEVICE_ERROR, ARV_DEVICE_ERROR_TRANSFER_ERROR, "GCWritePort 0x%llx failed: %d",
-                static_cast<unsigned long long>(address), status);
-    return FALSE;
-  }
-  return TRUE;
-}
-
-static void zs_port_device_init(ZsPortDevice*) {}
-
-static void zs_port_device_class_init(ZsPortDeviceClass* klass) {
-  ARV_DEVICE_CLASS(klass)->read_memory = zs_port_device_read_memory;
-  ARV_DEVICE_CLASS(klass)->write_memory = zs_port_device_write_memory;
-}
-
 namespace {
 
 class LiveDescription : public ::testing::TestWithParam<const char*> {
@@ -156,9 +112,20 @@ protected:
   }
   void TearDown() override { g->GCCloseLib(); }
 
+  struct PortContext {
+    TestConsumer* consumer;
+    PORT_HANDLE port;
+  };
+
+  static GC_ERROR Access(void* context, uint64_t address, void* buffer, size_t size, bool write) {
+    auto* c = static_cast<PortContext*>(context);
+    return write ? c->consumer->GCWritePort(c->port, address, buffer, &size)
+                 : c->consumer->GCReadPort(c->port, address, buffer, &size);
+  }
+
   // Loads the port's description from the port itself into aravis, reads every
-  // implemented feature and hands the node map to the check.
-  void WithNodeMap(PORT_HANDLE port, const std::function<void(ArvGc*)>& check) {
+  // implemented feature through the port and hands the node map to the check.
+  void WithNodeMap(PORT_HANDLE port, const std::function<void(AravisNodeMap&)>& check) {
     char url[256] = {};
     size_t size = sizeof url;
     ASSERT_EQ(g->GCGetPortURL(port, url, &size), GC_ERR_SUCCESS);
@@ -169,45 +136,13 @@ protected:
     std::vector<char> xml(length);
     size = length;
     ASSERT_EQ(g->GCReadPort(port, address, xml.data(), &size), GC_ERR_SUCCESS);
-
-    ZsPortDevice* device = ZS_PORT_DEVICE(g_object_new(ZS_TYPE_PORT_DEVICE, nullptr));
-    device->consumer = g;
-    device->port = port;
-    ArvGc* gc = arv_gc_new(ARV_DEVICE(device), xml.data(), xml.size());
-    ASSERT_NE(gc, nullptr);
-
-    std::function<void(ArvGcCategory*)> walk = [&](ArvGcCategory* category) {
-      for (const GSList* item = arv_gc_category_get_features(category); item; item = item->next) {
-        const char* name = static_cast<const char*>(item->data);
-        ArvGcNode* node = arv_gc_get_node(gc, name);
-        ASSERT_NE(node, nullptr) << name;
-        if (ARV_IS_GC_CATEGORY(node)) {
-          walk(ARV_GC_CATEGORY(node));
-          continue;
-        }
-        GError* error = nullptr;
-        if (!arv_gc_feature_node_is_implemented(ARV_GC_FEATURE_NODE(node), &error) || ARV_IS_GC_COMMAND(node)) {
-          g_clear_error(&error);
-          continue;
-        }
-        const char* value = arv_gc_feature_node_get_value_as_string(ARV_GC_FEATURE_NODE(node), &error);
-        EXPECT_EQ(error, nullptr) << name << ": " << (error ? error->message : "");
-        EXPECT_NE(value, nullptr) << name;
-        g_clear_error(&error);
-      }
-    };
-    walk(ARV_GC_CATEGORY(arv_gc_get_node(gc, "Root")));
-    check(gc);
-    g_object_unref(gc);
-    g_object_unref(device);
-  }
-
-  std::string Value(ArvGc* gc, const char* feature) {
-    GError* error = nullptr;
-    const char* value = arv_gc_feature_node_get_value_as_string(ARV_GC_FEATURE_NODE(arv_gc_get_node(gc, feature)), &error);
-    std::string text = error ? std::string("error: ") + error->message : value ? value : "";
-    g_clear_error(&error);
-    return text;
+    PortContext context{g, port};
+    AravisNodeMap map(xml, &LiveDescription::Access, &context);
+    ASSERT_NE(map.gc(), nullptr);
+    size_t count = 0;
+    EXPECT_EQ(map.ReadAll(&count), std::vector<std::string>());
+    EXPECT_GT(count, 5u);
+    check(map);
   }
 
   TestConsumer* g = nullptr;
@@ -216,32 +151,29 @@ protected:
 };
 
 TEST_P(LiveDescription, SystemFeaturesReadThroughTheTransportLayerPort) {
-  WithNodeMap(tl, [&](ArvGc* gc) {
-    EXPECT_EQ(Value(gc, "TLVendorName"), "Vardek");
-    EXPECT_EQ(Value(gc, "TLModelName"), std::string(GetParam()).find("alder5") != std::string::npos ? "Alder5C" : "Birch13C");
-    EXPECT_EQ(Value(gc, "TLType"), "Custom");
-    EXPECT_EQ(Value(gc, "TLVersion"), "1.0.0.0");
-    EXPECT_EQ(Value(gc, "GenTLVersionMinor"), "5");
-    EXPECT_EQ(Value(gc, "TLPath"), GetParam());
-    GError* error = nullptr;
-    arv_gc_feature_node_set_value_from_string(ARV_GC_FEATURE_NODE(arv_gc_get_node(gc, "InterfaceSelector")), "0", &error);
-    EXPECT_EQ(error, nullptr);
-    g_clear_error(&error);
-    EXPECT_EQ(Value(gc, "InterfaceID"), "Vardek Klix GenTL Interface Module");
-    EXPECT_EQ(Value(gc, "InterfaceDisplayName"), "MIPI CSI-2");
+  WithNodeMap(tl, [&](AravisNodeMap& map) {
+    EXPECT_EQ(map.Value("TLVendorName"), "Vardek");
+    EXPECT_EQ(map.Value("TLModelName"), std::string(GetParam()).find("alder5") != std::string::npos ? "Alder5C" : "Birch13C");
+    EXPECT_EQ(map.Value("TLType"), "Custom");
+    EXPECT_EQ(map.Value("TLVersion"), "1.0.0.0");
+    EXPECT_EQ(map.Value("GenTLVersionMinor"), "5");
+    EXPECT_EQ(map.Value("TLPath"), GetParam());
+    EXPECT_TRUE(map.Set("InterfaceSelector", "0"));
+    EXPECT_EQ(map.Value("InterfaceID"), "Vardek Klix GenTL Interface Module");
+    EXPECT_EQ(map.Value("InterfaceDisplayName"), "MIPI CSI-2");
   });
 }
 
 TEST_P(LiveDescription, InterfaceFeaturesReadThroughTheInterfacePort) {
-  WithNodeMap(iface, [&](ArvGc* gc) {
-    EXPECT_EQ(Value(gc, "InterfaceID"), "Vardek Klix GenTL Interface Module");
-    EXPECT_EQ(Value(gc, "InterfaceDisplayName"), "MIPI CSI-2");
-    EXPECT_EQ(Value(gc, "InterfaceType"), "Custom");
-    EXPECT_EQ(Value(gc, "InterfaceTLVersionMajor"), "1");
-    EXPECT_EQ(Value(gc, "DeviceID"), "No device selected");
-    EXPECT_EQ(Value(gc, "DeviceSerialNumber"), "No Device selected");
+  WithNodeMap(iface, [&](AravisNodeMap& map) {
+    EXPECT_EQ(map.Value("InterfaceID"), "Vardek Klix GenTL Interface Module");
+    EXPECT_EQ(map.Value("InterfaceDisplayName"), "MIPI CSI-2");
+    EXPECT_EQ(map.Value("InterfaceType"), "Custom");
+    EXPECT_EQ(map.Value("InterfaceTLVersionMajor"), "1");
+    EXPECT_EQ(map.Value("DeviceID"), "No device selected");
+    EXPECT_EQ(map.Value("DeviceSerialNumber"), "No Device selected");
     GError* error = nullptr;
-    EXPECT_FALSE(arv_gc_feature_node_is_implemented(ARV_GC_FEATURE_NODE(arv_gc_get_node(gc, "GevDeviceIPAddress")), &error));
+    EXPECT_FALSE(arv_gc_feature_node_is_implemented(ARV_GC_FEATURE_NODE(arv_gc_get_node(map.gc(), "GevDeviceIPAddress")), &error));
     g_clear_error(&error);
   });
 }

@@ -2,6 +2,7 @@
 // the module tree, announcing, queueing, acquisition, the new-buffer event,
 // delivery and flush orders, and aborting waits.
 
+#include "AravisPortDevice.h"
 #include "SimulatedModules.h"
 
 #include <gtest/gtest.h>
@@ -501,6 +502,48 @@ TEST_F(Framework, ClosingTheStreamAbortsItsEventAndReleasesItsBuffers) {
   EXPECT_FALSE(HandleRegistry::Instance().LookupModule(streamHandle));
   EXPECT_EQ(device->CloseDataStream("Stream0"), GC_ERR_INVALID_PARAMETER);
   ASSERT_EQ(device->OpenDataStream("Stream0", &streamHandle), GC_ERR_SUCCESS) << "it can be opened again";
+}
+
+GC_ERROR ModuleAccess(void* context, uint64_t address, void* buffer, size_t size, bool write) {
+  auto* module = static_cast<IModule*>(context);
+  try {
+    return write ? module->WritePort(address, buffer, &size) : module->ReadPort(address, buffer, &size);
+  } catch (const std::exception&) {
+    return GC_ERR_INVALID_ADDRESS;
+  }
+}
+
+// aravis evaluates the device and data-stream descriptions against the
+// registers the framework's modules serve.
+TEST_F(Framework, DeviceAndStreamDescriptionsReadInAravis) {
+  for (IModule* module : {static_cast<IModule*>(device.get()), static_cast<IModule*>(stream.get())}) {
+    uint64_t size = 0;
+    INFO_DATATYPE type = 0;
+    size_t length = sizeof size;
+    ASSERT_EQ(module->GetPortURLInfo(0, URL_INFO_FILE_SIZE, &type, &size, &length), GC_ERR_SUCCESS);
+    std::vector<char> xml(size);
+    length = size;
+    ASSERT_EQ(module->ReadPort(0x1000, xml.data(), &length), GC_ERR_SUCCESS);
+    AravisNodeMap map(xml, &ModuleAccess, module);
+    ASSERT_NE(map.gc(), nullptr);
+    size_t count = 0;
+    EXPECT_EQ(map.ReadAll(&count), std::vector<std::string>());
+    EXPECT_GT(count, 5u);
+  }
+  uint64_t size = 0;
+  INFO_DATATYPE type = 0;
+  size_t length = sizeof size;
+  ASSERT_EQ(device->GetPortURLInfo(0, URL_INFO_FILE_SIZE, &type, &size, &length), GC_ERR_SUCCESS);
+  std::vector<char> xml(size);
+  length = size;
+  ASSERT_EQ(device->ReadPort(0x1000, xml.data(), &length), GC_ERR_SUCCESS);
+  AravisNodeMap map(xml, &ModuleAccess, device.get());
+  EXPECT_EQ(map.Value("DeviceID"), "SimCam0");
+  EXPECT_EQ(map.Value("DeviceType"), "Custom");
+  EXPECT_EQ(map.Value("DeviceAccessStatus"), "ReadWrite");
+  EXPECT_EQ(map.Value("StreamID"), "No Stream selected");
+  EXPECT_TRUE(map.Set("StreamSelector", "0"));
+  EXPECT_EQ(map.Value("StreamID"), "Stream0");
 }
 
 }  // namespace
