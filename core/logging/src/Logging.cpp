@@ -73,8 +73,9 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext& context, con
     const QString line = format.arg(now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"))).arg(category).arg(message);
 
     if (t_inHandler) {
-        // Logged from a listener: this thread holds the lock already, so the
-        // line cannot interleave; listeners are not called again.
+        // Logged from a listener (Qt itself diverts most of these to its
+        // default output): this thread holds the lock already, so the line
+        // cannot interleave; listeners are not called again.
         if (writeLine)
             log_impl(line);
         return;

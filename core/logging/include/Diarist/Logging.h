@@ -25,8 +25,8 @@ enum class ELogLevel {
 
 // Receives the categorized messages. Called on the thread that logged, with
 // the logging core's lock held: hand the message to your own thread before
-// touching widgets. A message logged from inside log() is written to standard
-// error but not passed to listeners again.
+// touching widgets. A message logged from inside log() still reaches standard
+// error but no listener; a listener may also register or remove listeners.
 class ILogListener
 {
 public:
