@@ -201,3 +201,20 @@ TEST_F(LauncherTest, RunsThePluginsAndUninitializesThemInReverseBeforeTheLoopEnd
     EXPECT_FALSE(linesWith(r.err, QStringLiteral("NeedsGhost: Could not resolve dependency 'Ghost(1.0.0)'")).isEmpty())
         << r.err.toStdString();
 }
+
+TEST_F(LauncherTest, PreparesQtBeforeThePluginsComeIn)
+{
+    const QStringList quit = {QStringLiteral("ZS_FIXTURE_QUIT=Zeltoscope"), QStringLiteral("ZS_FIXTURE_REPORT_SETUP=Frame"),
+                              QStringLiteral("QT_XCB_GL_INTEGRATION="), QStringLiteral("QT_QUICK_BACKEND=")};
+    const QStringList base = {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("/p"), fixtures("main")};
+    RunResult software = run(base, quit);
+    EXPECT_EQ(software.exitCode, 0);
+    EXPECT_EQ(linesWith(software.err, QStringLiteral("Fixture: setup[")).size(), 1);
+    EXPECT_TRUE(software.err.contains(QLatin1String("Fixture: setup[Zeltoscope 64-Bit|Vardek|none|gl:software|software] Frame\n")))
+        << software.err.toStdString();
+
+    RunResult hardware = run(base + QStringList{QStringLiteral("--opengl"), QStringLiteral("hardware")}, quit);
+    EXPECT_EQ(hardware.exitCode, 0) << hardware.err.toStdString();
+    EXPECT_TRUE(hardware.err.contains(QLatin1String("Fixture: setup[Zeltoscope 64-Bit|Vardek||gl:desktop|] Frame\n")))
+        << hardware.err.toStdString();
+}
