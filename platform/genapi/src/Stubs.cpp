@@ -3,32 +3,6 @@
 
 namespace GenApi {
 
-struct CNodeMapFactory::Impl
-{
-    gcstring xml;
-};
-
-CNodeMapFactory::CNodeMapFactory(EContentType, const gcstring&) { GCTHROW(RuntimeException, "not implemented"); }
-CNodeMapFactory::CNodeMapFactory(EContentType, const void*, size_t) { GCTHROW(RuntimeException, "not implemented"); }
-CNodeMapFactory::CNodeMapFactory(const CNodeMapFactory&) = default;
-CNodeMapFactory& CNodeMapFactory::operator=(const CNodeMapFactory&) = default;
-CNodeMapFactory::CNodeMapFactory(CNodeMapFactory&&) noexcept = default;
-CNodeMapFactory& CNodeMapFactory::operator=(CNodeMapFactory&&) noexcept = default;
-CNodeMapFactory::~CNodeMapFactory() = default;
-std::unique_ptr<INodeMap> CNodeMapFactory::CreateNodeMap(const gcstring&) const { return nullptr; }
-void CNodeMapFactory::ClearCache() {}
-const gcstring& CNodeMapFactory::GetXml() const { return m_impl->xml; }
-std::unique_ptr<INodeMap> CreateNodeMapFromXml(const gcstring& xml, const gcstring& name)
-{
-    return CNodeMapFactory::FromXmlString(xml).CreateNodeMap(name);
-}
-std::unique_ptr<INodeMap> CreateNodeMapFromFile(const gcstring& file, const gcstring& name)
-{
-    return CNodeMapFactory(ContentType_Auto, file).CreateNodeMap(name);
-}
-gcstring UnzipXml(const void*, size_t) { GCTHROW(RuntimeException, "not implemented"); }
-bool Deregister(CallbackHandleType) { return false; }
-
 gcstring SaveFeatureStream(INodeMap&) { return {}; }
 void LoadFeatureStream(INodeMap&, const gcstring&, const FeatureStreamOptions&) {}
 gcstring FeatureStreamModelName(INodeMap&) { return {}; }
