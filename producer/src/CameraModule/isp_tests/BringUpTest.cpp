@@ -69,7 +69,7 @@ TEST(Ap1302Upload, ChunkPlanMatchesTheModelTable)
     EXPECT_EQ(IspFirmware::planUpload(100, 0), (std::vector<UploadChunk>{{100, 0}}));
 }
 
-TEST_F(ModuleTest, BringUpLogsAndBootsWithTheClocksBetweenTheStages)
+TEST_F(Ap1302ModuleTest, BringUpLogsAndBootsWithTheClocksBetweenTheStages)
 {
     bringUp();
     // bringUp forgot the log; run a second processor to see the whole of it.
@@ -140,7 +140,7 @@ TEST_F(ModuleTest, BringUpLogsAndBootsWithTheClocksBetweenTheStages)
     EXPECT_EQ(chunkStarts[2], 0x8000);
 }
 
-TEST_F(ModuleTest, RunningFirmwareIsLeftAlone)
+TEST_F(Ap1302ModuleTest, RunningFirmwareIsLeftAlone)
 {
     bringUp();
     auto again = makeModule();
@@ -156,12 +156,12 @@ TEST_F(ModuleTest, RunningFirmwareIsLeftAlone)
 }
 
 // Each failure of the bring-up and its exact text.
-TEST_F(ModuleTest, BringUpFailuresGiveTheirTexts)
+TEST_F(Ap1302ModuleTest, BringUpFailuresGiveTheirTexts)
 {
     struct Case
     {
         const char* name;
-        std::function<void(ModuleTest&)> arrange;
+        std::function<void(Ap1302ModuleTest&)> arrange;
         std::string message;
     };
     const std::string checksumHex = [] {
@@ -176,44 +176,44 @@ TEST_F(ModuleTest, BringUpFailuresGiveTheirTexts)
     }();
     const std::vector<Case> cases = {
         {"frequency variable, even empty and with a datarate",
-         [](ModuleTest&) { setenv("ISP_LANE_FREQUENCY", "", 1); setenv("ISP_LANE_DATARATE", "800", 1); },
+         [](Ap1302ModuleTest&) { setenv("ISP_LANE_FREQUENCY", "", 1); setenv("ISP_LANE_DATARATE", "800", 1); },
          "ISP_LANE_FREQUENCY is obsolete. Please use ISP_LANE_DATARATE"},
-        {"datarate without a number", [](ModuleTest&) { setenv("ISP_LANE_DATARATE", "fast", 1); },
+        {"datarate without a number", [](Ap1302ModuleTest&) { setenv("ISP_LANE_DATARATE", "fast", 1); },
          "Choosen lane datarate is too low (0.000000Mbps). Supported minimum is 80.000000Mbps"},
-        {"datarate above the range", [](ModuleTest&) { setenv("ISP_LANE_DATARATE", "1200.5", 1); },
+        {"datarate above the range", [](Ap1302ModuleTest&) { setenv("ISP_LANE_DATARATE", "1200.5", 1); },
          "Choosen lane datarate is too high (1200.500000Mbps). Supported maximum is 1200.000000Mbps"},
-        {"datarate not a number", [](ModuleTest&) { setenv("ISP_LANE_DATARATE", "nan", 1); },
+        {"datarate not a number", [](Ap1302ModuleTest&) { setenv("ISP_LANE_DATARATE", "nan", 1); },
          "Unsupported lane datarate (nanMbps). Supported range is 80.000000Mbps..1200.000000Mbps."},
-        {"driver datarate too high", [](ModuleTest& t) { t.csi.laneDatarate = 1500000000; },
+        {"driver datarate too high", [](Ap1302ModuleTest& t) { t.csi.laneDatarate = 1500000000; },
          "Choosen lane datarate is too high (1500.000000Mbps). Supported maximum is 1200.000000Mbps"},
-        {"another chip", [](ModuleTest& t) { t.sim.poke16(0x0000, 0x0266); }, "unknown ISP device"},
-        {"another maker", [](ModuleTest& t) { t.sim.poke16(0x0004, 0x0007); }, "unknown ISP device"},
-        {"boot data stage not ready", [](ModuleTest& t) { t.sim.poke16(0x6002, 1); },
+        {"another chip", [](Ap1302ModuleTest& t) { t.sim.poke16(0x0000, 0x0266); }, "unknown ISP device"},
+        {"another maker", [](Ap1302ModuleTest& t) { t.sim.poke16(0x0004, 0x0007); }, "unknown ISP device"},
+        {"boot data stage not ready", [](Ap1302ModuleTest& t) { t.sim.poke16(0x6002, 1); },
          "ISP can't receive bootdata -- reset required"},
         {"other firmware running",
-         [](ModuleTest& t) {
+         [](Ap1302ModuleTest& t) {
              t.sim.poke16(0x0042, 1);
              t.sim.poke16(0x6002, 0xFFFF);
              t.sim.poke16(0x6134, 0x1234);
          },
          "ISP can't receive bootdata -- reset required"},
         {"stage 1 never acknowledged",
-         [](ModuleTest& t) { mipisim::Ap1302Faults f; f.stageNeverAcknowledged = 1; t.sim.setFaults(f); },
+         [](Ap1302ModuleTest& t) { mipisim::Ap1302Faults f; f.stageNeverAcknowledged = 1; t.sim.setFaults(f); },
          "ISP firmware upload boot stage timeout"},
         {"stage 2 never acknowledged",
-         [](ModuleTest& t) { mipisim::Ap1302Faults f; f.stageNeverAcknowledged = 2; t.sim.setFaults(f); },
+         [](Ap1302ModuleTest& t) { mipisim::Ap1302Faults f; f.stageNeverAcknowledged = 2; t.sim.setFaults(f); },
          "ISP firmware upload boot stage timeout"},
         {"never boots",
-         [](ModuleTest& t) { mipisim::Ap1302Faults f; f.stageNeverAcknowledged = 0xFFFF; t.sim.setFaults(f); },
+         [](Ap1302ModuleTest& t) { mipisim::Ap1302Faults f; f.stageNeverAcknowledged = 0xFFFF; t.sim.setFaults(f); },
          "ISP firmware upload boot stage timeout"},
         {"wrong checksum",
-         [](ModuleTest& t) { mipisim::Ap1302Faults f; f.wrongChecksum = true; t.sim.setFaults(f); },
+         [](Ap1302ModuleTest& t) { mipisim::Ap1302Faults f; f.wrongChecksum = true; t.sim.setFaults(f); },
          "ISP firmware checksum mismatch or timed out: 0x" + wrongHex + " != 0x" + checksumHex},
         {"chip does not answer",
-         [](ModuleTest& t) { mipisim::Ap1302Faults f; f.noAcknowledge = true; t.sim.setFaults(f); },
+         [](Ap1302ModuleTest& t) { mipisim::Ap1302Faults f; f.noAcknowledge = true; t.sim.setFaults(f); },
          "send(): ioctl() failed: No such device or address"},
         {"bus error in the middle of the upload",
-         [](ModuleTest& t) { mipisim::Ap1302Faults f; f.busErrorAtTransfer = 100; t.sim.setFaults(f); },
+         [](Ap1302ModuleTest& t) { mipisim::Ap1302Faults f; f.busErrorAtTransfer = 100; t.sim.setFaults(f); },
          "send(): ioctl() failed: Input/output error"},
     };
     for (const auto& c : cases) {
@@ -236,7 +236,7 @@ TEST_F(ModuleTest, BringUpFailuresGiveTheirTexts)
     }
 }
 
-TEST_F(ModuleTest, UserDatarateSelectsTheEntryBelowAndIsReported)
+TEST_F(Ap1302ModuleTest, UserDatarateSelectsTheEntryBelowAndIsReported)
 {
     setenv("ISP_LANE_DATARATE", "1000", 1);
     module = makeModule();
@@ -324,7 +324,7 @@ TEST(CsiPllTable, LookupTakesTheEntryAtOrBelow)
     EXPECT_EQ(Csi::findPllEntry(std::numeric_limits<float>::quiet_NaN()), nullptr);
 }
 
-TEST_F(ModuleTest, SetPllActsOnlyAtTheSplitOffset)
+TEST_F(Ap1302ModuleTest, SetPllActsOnlyAtTheSplitOffset)
 {
     const auto& firmware = Ap1302Firmware::instance();
     IspSensor sensor(mcmDevice->getBusDevice(0x3C), ispClock);

@@ -30,10 +30,10 @@ inline std::uint16_t fixed(double value, int bits)
 
 // A simulated AP1302 of the linked model on a virtual clock, the module
 // under test on it, and the module log.
-class ModuleTest : public ::testing::Test
+class Ap1302ModuleTest : public ::testing::Test
 {
 public:
-    ModuleTest()
+    Ap1302ModuleTest()
         : clock(std::make_shared<mipisim::SimClock>(mipisim::SimClock::virtualTime()))
         , sim(simConfig(clock))
         , ispClock(clock)
@@ -47,7 +47,7 @@ public:
             csi.laneAssignment[lane] = lane;
     }
 
-    ~ModuleTest() override
+    ~Ap1302ModuleTest() override
     {
         unsetenv("ISP_LANE_FREQUENCY");
         unsetenv("ISP_LANE_DATARATE");

@@ -24,7 +24,7 @@ enum : std::uint16_t {
 
 // --- module object, start-up --------------------------------------------------
 
-TEST_F(ModuleTest, ConstructionAndSmallOperationsTouchNoAp1302Register)
+TEST_F(Ap1302ModuleTest, ConstructionAndSmallOperationsTouchNoAp1302Register)
 {
     module = makeModule();
     EXPECT_EQ(mcmDevice->lastBusAddress, 0x3Cu);
@@ -44,7 +44,7 @@ TEST_F(ModuleTest, ConstructionAndSmallOperationsTouchNoAp1302Register)
     EXPECT_TRUE(sim.transactions().empty());
 }
 
-TEST_F(ModuleTest, InitializeLeavesTheStartUpState)
+TEST_F(Ap1302ModuleTest, InitializeLeavesTheStartUpState)
 {
     module = makeModule();
     module->Initialize();
@@ -71,7 +71,7 @@ TEST_F(ModuleTest, InitializeLeavesTheStartUpState)
     EXPECT_EQ(writesTo(MAX_FPS), (std::vector<RegisterWrite>{{MAX_FPS, alder ? 23040u : 15360u, 2}}));
 }
 
-TEST_F(ModuleTest, StallModeAlreadySetMeansNoToggleAndTwoLanesAreWritten)
+TEST_F(Ap1302ModuleTest, StallModeAlreadySetMeansNoToggleAndTwoLanesAreWritten)
 {
     sim.poke16(SYS_START, 0x0240);
     csi.laneCount = 2;
@@ -83,7 +83,7 @@ TEST_F(ModuleTest, StallModeAlreadySetMeansNoToggleAndTwoLanesAreWritten)
     EXPECT_TRUE(log.contains("INFO: Csi::LaneAssignment         0 1 "));
 }
 
-TEST_F(ModuleTest, SensorSizeMismatchIsOnlyLogged)
+TEST_F(Ap1302ModuleTest, SensorSizeMismatchIsOnlyLogged)
 {
     sim.poke16(0x00C4, 2592);
     module = makeModule();
@@ -96,7 +96,7 @@ TEST_F(ModuleTest, SensorSizeMismatchIsOnlyLogged)
 
 // --- geometry, pixel format, frame rate ---------------------------------------
 
-TEST_F(ModuleTest, OffsetsWriteTheRegionInsideAnAtomicUpdate)
+TEST_F(Ap1302ModuleTest, OffsetsWriteTheRegionInsideAnAtomicUpdate)
 {
     bringUp();
     const double sensorWidth = cameraModelData().sensorWidth;
@@ -122,7 +122,7 @@ TEST_F(ModuleTest, OffsetsWriteTheRegionInsideAnAtomicUpdate)
     EXPECT_TRUE(log.contains("DEBUG: SetOffsetY(16)"));
 }
 
-TEST_F(ModuleTest, ScalingCoversTheSensorAndBringsTheOffsetsBack)
+TEST_F(Ap1302ModuleTest, ScalingCoversTheSensorAndBringsTheOffsetsBack)
 {
     bringUp();
     module->SetOffsetX(16);
@@ -142,7 +142,7 @@ TEST_F(ModuleTest, ScalingCoversTheSensorAndBringsTheOffsetsBack)
     EXPECT_EQ(sim.peek16(ROI_Y0), fixed(24.0 / cameraModelData().sensorHeight, 14));
 }
 
-TEST_F(ModuleTest, PixelFormats)
+TEST_F(Ap1302ModuleTest, PixelFormats)
 {
     bringUp();
     struct Case { std::uint32_t pfnc; std::uint32_t code; };
@@ -160,7 +160,7 @@ TEST_F(ModuleTest, PixelFormats)
     EXPECT_TRUE(log.contains("DEBUG: SetPixelFormat(0x1080009)"));
 }
 
-TEST_F(ModuleTest, FrameRateLimit)
+TEST_F(Ap1302ModuleTest, FrameRateLimit)
 {
     bringUp();
     module->SetAcquisitionFrameRate(30);
@@ -176,7 +176,7 @@ TEST_F(ModuleTest, FrameRateLimit)
 
 // --- exposure and gain ----------------------------------------------------------
 
-TEST_F(ModuleTest, ExposureAndGain)
+TEST_F(Ap1302ModuleTest, ExposureAndGain)
 {
     bringUp();
     module->SetExposureAuto(false);
@@ -208,7 +208,7 @@ TEST_F(ModuleTest, ExposureAndGain)
 
 // --- white balance --------------------------------------------------------------
 
-TEST_F(ModuleTest, MeasuredBalanceRatios)
+TEST_F(Ap1302ModuleTest, MeasuredBalanceRatios)
 {
     bringUp();
     struct Case { double a, b, red, blue; };
@@ -223,7 +223,7 @@ TEST_F(ModuleTest, MeasuredBalanceRatios)
     EXPECT_TRUE(log.contains("DEBUG: GetCurrentBalanceRatioRed last AWB measured red=2"));
 }
 
-TEST_F(ModuleTest, WhiteBalanceModeSwitches)
+TEST_F(Ap1302ModuleTest, WhiteBalanceModeSwitches)
 {
     bringUp();
     sim.setWhitePoint(1.0, 1.0);
@@ -247,7 +247,7 @@ TEST_F(ModuleTest, WhiteBalanceModeSwitches)
 
 // Manual ratios are remembered: the getter shows what is in the processor,
 // and a test pattern's end puts the user's ratio back.
-TEST_F(ModuleTest, ManualBalanceRatiosAreRemembered)
+TEST_F(Ap1302ModuleTest, ManualBalanceRatiosAreRemembered)
 {
     bringUp();
     module->SetBalanceWhiteAuto(false);
@@ -264,7 +264,7 @@ TEST_F(ModuleTest, ManualBalanceRatiosAreRemembered)
 
 // A ratio the override gains cannot hold refuses the switch before anything
 // is written; a bus failure part-way goes back to automatic.
-TEST_F(ModuleTest, FailedSwitchToManualLeavesAutomaticWhiteBalance)
+TEST_F(Ap1302ModuleTest, FailedSwitchToManualLeavesAutomaticWhiteBalance)
 {
     bringUp();
     sim.setWhitePoint(7.0, 7.0); // red ratio 128
@@ -289,7 +289,7 @@ TEST_F(ModuleTest, FailedSwitchToManualLeavesAutomaticWhiteBalance)
 
 // --- image tuning -----------------------------------------------------------------
 
-TEST_F(ModuleTest, TuningValues)
+TEST_F(Ap1302ModuleTest, TuningValues)
 {
     bringUp();
     module->SetSharpness(1.0);
@@ -303,7 +303,7 @@ TEST_F(ModuleTest, TuningValues)
     EXPECT_THROW(module->SetContrast(1.6), std::range_error);
 }
 
-TEST_F(ModuleTest, GammaAndColourSpaceShareOneRegister)
+TEST_F(Ap1302ModuleTest, GammaAndColourSpaceShareOneRegister)
 {
     bringUp();
     module->SetColorSpace(ColorSpace::Off);
@@ -323,7 +323,7 @@ TEST_F(ModuleTest, GammaAndColourSpaceShareOneRegister)
     EXPECT_EQ(log.texts(), (std::vector<std::string>{"DEBUG: SetGamma(1)"}));
 }
 
-TEST_F(ModuleTest, AntiFlicker)
+TEST_F(Ap1302ModuleTest, AntiFlicker)
 {
     bringUp();
     module->SetAntiFlicker(AntiFlickerMode::Manual_60Hz);
@@ -340,7 +340,7 @@ TEST_F(ModuleTest, AntiFlicker)
 
 // --- acquisition, stall and atomic hand-shakes ------------------------------------
 
-TEST_F(ModuleTest, AcquisitionStartAndStop)
+TEST_F(Ap1302ModuleTest, AcquisitionStartAndStop)
 {
     bringUp();
     module->AcquisitionStart();
@@ -363,7 +363,7 @@ TEST_F(ModuleTest, AcquisitionStartAndStop)
     EXPECT_FALSE(log.contains("WARNING: ISP is still processing stall."));
 }
 
-TEST_F(ModuleTest, StallThatNeverFinishesTimesOut)
+TEST_F(Ap1302ModuleTest, StallThatNeverFinishesTimesOut)
 {
     bringUp();
     mipisim::Ap1302Faults faults;
@@ -379,7 +379,7 @@ TEST_F(ModuleTest, StallThatNeverFinishesTimesOut)
     EXPECT_TRUE(log.contains("WARNING: Toggling stall during active stall action."));
 }
 
-TEST_F(ModuleTest, AtomicUpdateThatNeverFinishesTimesOut)
+TEST_F(Ap1302ModuleTest, AtomicUpdateThatNeverFinishesTimesOut)
 {
     bringUp();
     mipisim::Ap1302Faults faults;
@@ -395,7 +395,7 @@ TEST_F(ModuleTest, AtomicUpdateThatNeverFinishesTimesOut)
 
 // A range error inside the bracket still commits it, so the next region
 // change does not wait out the time-out.
-TEST_F(ModuleTest, ErrorInsideAnAtomicUpdateClosesIt)
+TEST_F(Ap1302ModuleTest, ErrorInsideAnAtomicUpdateClosesIt)
 {
     bringUp();
     const std::uint32_t offset = 2 * cameraModelData().sensorWidth;
@@ -410,7 +410,7 @@ TEST_F(ModuleTest, ErrorInsideAnAtomicUpdateClosesIt)
 
 // --- test pattern ---------------------------------------------------------------
 
-TEST_F(ModuleTest, TestPatternOnWritesTheNeutralSettings)
+TEST_F(Ap1302ModuleTest, TestPatternOnWritesTheNeutralSettings)
 {
     bringUp();
     module->SetTestPattern(3);
@@ -439,7 +439,7 @@ TEST_F(ModuleTest, TestPatternOnWritesTheNeutralSettings)
     EXPECT_EQ(sim.peek16(TP_B), 65535);
 }
 
-TEST_F(ModuleTest, TestPatternSavesOnceAndRestores)
+TEST_F(Ap1302ModuleTest, TestPatternSavesOnceAndRestores)
 {
     bringUp();
     sim.poke16(AWB_CALIB_NCC, 0x1234);
@@ -474,7 +474,7 @@ TEST_F(ModuleTest, TestPatternSavesOnceAndRestores)
     EXPECT_TRUE(log.contains("DEBUG: RestoreTestPatternSavedRegs() valid=false"));
 }
 
-TEST_F(ModuleTest, ManualWhiteBalanceRatiosRecordedDuringATestPattern)
+TEST_F(Ap1302ModuleTest, ManualWhiteBalanceRatiosRecordedDuringATestPattern)
 {
     bringUp();
     module->SetBalanceWhiteAuto(false);
@@ -486,7 +486,7 @@ TEST_F(ModuleTest, ManualWhiteBalanceRatiosRecordedDuringATestPattern)
     EXPECT_EQ(writesTo(GAIN_2).back(), (RegisterWrite{GAIN_2, 512, 2}));
 }
 
-TEST_F(ModuleTest, InvalidTestPatternChangesNothing)
+TEST_F(Ap1302ModuleTest, InvalidTestPatternChangesNothing)
 {
     bringUp();
     module->SetTestPattern(11);
@@ -496,7 +496,7 @@ TEST_F(ModuleTest, InvalidTestPatternChangesNothing)
     EXPECT_TRUE(writes().empty()) << "no test pattern: destruction writes nothing";
 }
 
-TEST_F(ModuleTest, DestructionRestoresTheSensorImage)
+TEST_F(Ap1302ModuleTest, DestructionRestoresTheSensorImage)
 {
     bringUp();
     const std::uint16_t awb = sim.peek16(AWB_CTRL);
@@ -508,7 +508,7 @@ TEST_F(ModuleTest, DestructionRestoresTheSensorImage)
 
 // A failure in the restore does not stop the other settings from being
 // applied; the first failure is reported.
-TEST_F(ModuleTest, RestoreAppliesEverySettingDespiteAFailure)
+TEST_F(Ap1302ModuleTest, RestoreAppliesEverySettingDespiteAFailure)
 {
     bringUp();
     module->SetBalanceWhiteAuto(false);
@@ -523,7 +523,7 @@ TEST_F(ModuleTest, RestoreAppliesEverySettingDespiteAFailure)
     EXPECT_TRUE(writes().empty()) << "the sensor image is back";
 }
 
-TEST_F(ModuleTest, WidthAndHeightAreWrittenDuringATestPattern)
+TEST_F(Ap1302ModuleTest, WidthAndHeightAreWrittenDuringATestPattern)
 {
     bringUp();
     module->SetTestPattern(3);
