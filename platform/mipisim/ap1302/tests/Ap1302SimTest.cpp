@@ -146,6 +146,20 @@ TEST(Ap1302Sim, BigEndianAutoIncrementAndReadOnlyStatus)
     EXPECT_EQ(log[5].sequence, 6u);
 }
 
+TEST(Ap1302Sim, TransactionLogKeepsTheMostRecent)
+{
+    Ap1302SimConfig config = virtualConfig();
+    config.transactionLogLimit = 3;
+    Ap1302Sim sim(config);
+    Bus bus{sim};
+    for (int i = 0; i < 5; ++i)
+        bus.read16(0x0000);
+    const auto log = sim.transactions();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log.front().sequence, 3u);
+    EXPECT_EQ(sim.transferCount(), 5u);
+}
+
 TEST(Ap1302Sim, FullBootGivesACleanVerdict)
 {
     for (const auto model : {Ap1302Model::Alder5C, Ap1302Model::Birch13C}) {

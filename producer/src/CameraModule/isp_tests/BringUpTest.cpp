@@ -343,3 +343,49 @@ TEST_F(Ap1302ModuleTest, SetPllActsOnlyAtTheSplitOffset)
     EXPECT_EQ(w[10], (RegisterWrite{0x206C, 124, 4}));
     EXPECT_EQ(w.back(), (RegisterWrite{0x6002, 2, 2}));
 }
+
+namespace {
+
+class FakeFirmware final : public Ap1302Firmware
+{
+public:
+    FakeFirmware(std::uint16_t checksum, std::uint64_t split, std::size_t size)
+        : m_checksum(checksum), m_split(split), m_image(size, 0x5A)
+    {
+    }
+    std::string getModelName() const override { return "Fake"; }
+    std::uint64_t getNumberA() const override { return 0; }
+    std::string getBuildDate() const override { return ""; }
+    std::int32_t getNumberB() const override { return 0; }
+    std::uint16_t getBootdataChecksum() const override { return m_checksum; }
+    std::uint64_t getPllSplitOffset() const override { return m_split; }
+    std::uint64_t getNumberC() const override { return 0; }
+    const std::vector<std::uint8_t>& getImage() const override { return m_image; }
+
+private:
+    std::uint16_t m_checksum;
+    std::uint64_t m_split;
+    std::vector<std::uint8_t> m_image;
+};
+
+} // namespace
+
+TEST_F(Ap1302ModuleTest, InvalidFirmwareIsRefusedBeforeTheUpload)
+{
+    IspSensor sensor(mcmDevice->getBusDevice(0x3C), ispClock);
+    struct Case { FakeFirmware firmware; const char* message; };
+    const Case cases[] = {
+        {FakeFirmware(0, 10, 100), "ISP firmware has a checksum of ZERO -- action required!"},
+        {FakeFirmware(0x1234, 101, 100), "ISP firmware split offset lies beyond the image"},
+    };
+    for (const auto& c : cases) {
+        sim.clearTransactions();
+        try {
+            IspFirmware::loadIspFirmware(sensor, csi, c.firmware);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+        EXPECT_TRUE(writes().empty()) << c.message;
+    }
+}
