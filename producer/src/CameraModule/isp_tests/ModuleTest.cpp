@@ -83,6 +83,16 @@ TEST_F(Ap1302ModuleTest, StallModeAlreadySetMeansNoToggleAndTwoLanesAreWritten)
     EXPECT_TRUE(log.contains("INFO: Csi::LaneAssignment         0 1 "));
 }
 
+TEST_F(Ap1302ModuleTest, NoLanesSkipTheLaneField)
+{
+    csi.laneCount = 0;
+    module = makeModule();
+    module->Initialize();
+    EXPECT_EQ(sim.peek16(HINF_CTRL), isAlder() ? 0x0000 : 0x0014);
+    EXPECT_EQ(writesTo(HINF_CTRL).size(), isAlder() ? 0u : 1u);
+    EXPECT_TRUE(log.contains("INFO: Csi::LaneAssignment         "));
+}
+
 TEST_F(Ap1302ModuleTest, SensorSizeMismatchIsOnlyLogged)
 {
     sim.poke16(0x00C4, 2592);

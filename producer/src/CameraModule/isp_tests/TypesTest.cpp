@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <pthread.h>
+#include <thread>
 #include <fcntl.h>
 #include <sstream>
 #include <unistd.h>
@@ -78,4 +82,30 @@ TEST(DriverCsiInformation, DriverWithoutTheControl)
     EXPECT_EQ(lines[0].text, std::string("WARNING: GetDriverCsiInformation: ioctl(VIDIOC_G_EXT_CTRLS, "
                                          "V4L2_CID_VARDEK_CSI_INFORMATION) failed: ")
                                  + std::strerror(ENOTTY) + "\n");
+}
+
+namespace {
+void ignoreSignal(int) {}
+} // namespace
+
+// A signal in the middle of a poll interval does not cut the sleep short.
+TEST(IspClock, InterruptedSleepSleepsTheWholeInterval)
+{
+    struct sigaction action{};
+    struct sigaction previous{};
+    action.sa_handler = ignoreSignal; // no SA_RESTART: the sleep is interrupted
+    sigemptyset(&action.sa_mask);
+    ASSERT_EQ(sigaction(SIGUSR1, &action, &previous), 0);
+
+    const pthread_t sleeper = pthread_self();
+    std::thread interrupter([sleeper] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        pthread_kill(sleeper, SIGUSR1);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    IspClock::steady().sleepFor(std::chrono::milliseconds(60));
+    const auto slept = std::chrono::steady_clock::now() - start;
+    interrupter.join();
+    sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_GE(slept, std::chrono::milliseconds(60));
 }
