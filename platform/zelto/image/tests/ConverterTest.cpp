@@ -1,6 +1,7 @@
 #include <Zelto/ImageFormatConverter.h>
 #include <Zelto/ZeltoImage.h>
 
+#include <GenICam/GCException.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -435,19 +436,19 @@ TEST(Converter, BadInputsAreRefusedAndTouchNothing)
     auto call = [&](size_t dstSize, size_t srcSize, EPixelType type, uint32_t w, uint32_t h) {
         converter.Convert(dst.data(), dstSize, src.data(), srcSize, type, w, h, 0, ImageOrientation_TopDown);
     };
-    EXPECT_ANY_THROW(call(dst.size(), src.size() - 1, PixelType_Mono8, 16, 4));        // source too small
-    EXPECT_ANY_THROW(call(dst.size() - 1, src.size(), PixelType_Mono8, 16, 4));        // target too small
-    EXPECT_ANY_THROW(call(dst.size(), src.size(), static_cast<EPixelType>(0x01080077), 16, 4)); // unknown type
-    EXPECT_ANY_THROW(call(dst.size(), src.size(), PixelType_Undefined, 16, 4));
-    EXPECT_ANY_THROW(call(dst.size(), src.size(), PixelType_YUV422_8_UYVY, 15, 2));   // odd 4:2:2 width
-    EXPECT_ANY_THROW(converter.Convert(nullptr, dst.size(), src.data(), src.size(), PixelType_Mono8, 16, 4, 0,
-                                       ImageOrientation_TopDown));
-    EXPECT_ANY_THROW(converter.Convert(dst.data(), dst.size(), nullptr, src.size(), PixelType_Mono8, 16, 4, 0,
-                                       ImageOrientation_TopDown));
+    EXPECT_THROW(call(dst.size(), src.size() - 1, PixelType_Mono8, 16, 4), GenICam::InvalidArgumentException);        // source too small
+    EXPECT_THROW(call(dst.size() - 1, src.size(), PixelType_Mono8, 16, 4), GenICam::InvalidArgumentException);        // target too small
+    EXPECT_THROW(call(dst.size(), src.size(), static_cast<EPixelType>(0x01080077), 16, 4), GenICam::InvalidArgumentException); // unknown type
+    EXPECT_THROW(call(dst.size(), src.size(), PixelType_Undefined, 16, 4), GenICam::InvalidArgumentException);
+    EXPECT_THROW(call(dst.size(), src.size(), PixelType_YUV422_8_UYVY, 15, 2), GenICam::InvalidArgumentException);   // odd 4:2:2 width
+    EXPECT_THROW(converter.Convert(nullptr, dst.size(), src.data(), src.size(), PixelType_Mono8, 16, 4, 0,
+                                       ImageOrientation_TopDown), GenICam::InvalidArgumentException);
+    EXPECT_THROW(converter.Convert(dst.data(), dst.size(), nullptr, src.size(), PixelType_Mono8, 16, 4, 0,
+                                       ImageOrientation_TopDown), GenICam::InvalidArgumentException);
     EXPECT_EQ(dst, untouched);
-    EXPECT_ANY_THROW(converter.SetOutputPixelFormat(PixelType_YUV422_8_UYVY));
-    EXPECT_ANY_THROW(converter.SetOutputPixelFormat(PixelType_Undefined));
+    EXPECT_THROW(converter.SetOutputPixelFormat(PixelType_YUV422_8_UYVY), GenICam::InvalidArgumentException);
+    EXPECT_THROW(converter.SetOutputPixelFormat(PixelType_Undefined), GenICam::InvalidArgumentException);
     EXPECT_EQ(converter.GetOutputPixelFormat(), PixelType_BGRa8);
     CZeltoImage target;
-    EXPECT_ANY_THROW(converter.Convert(target, CZeltoImage()));
+    EXPECT_THROW(converter.Convert(target, CZeltoImage()), GenICam::InvalidArgumentException);
 }
