@@ -36,11 +36,13 @@ std::string avError(int code)
     return text;
 }
 
+// The software encoders only: a hardware H.264 encoder listed by the codec
+// library may have no device behind it.
 const AVCodec* findEncoder()
 {
-    if (const AVCodec* h264 = avcodec_find_encoder(AV_CODEC_ID_H264))
+    if (const AVCodec* h264 = avcodec_find_encoder_by_name("libx264"))
         return h264;
-    return avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    return avcodec_find_encoder_by_name("mpeg4");
 }
 
 // Pixel formats the scaler takes straight from our buffers.
