@@ -1,6 +1,7 @@
 #include <Zelto/ImageFormatConverter.h>
 #include <Zelto/ZeltoImage.h>
 
+#include "ConverterParameters.h"
 #include "Errors.h"
 #include "ImageLayout.h"
 #include "Kernels.h"
@@ -56,14 +57,10 @@ void bayerRow(EPixelType type, uint32_t r, bool& redRow, bool& greenFirst)
 class CImageFormatConverter::Private
 {
 public:
-    EPixelType outputType = PixelType_BGRA8packed;
-    size_t outputPaddingX = 0;
-    EOutputBitAlignment alignment = OutputBitAlignment_MsbAligned;
-    EInconvertibleEdgeHandling edges = InconvertibleEdgeHandling_Extend;
-    EMonoConversionMethod monoMethod = MonoConversionMethod_Truncate;
-    double gamma = 1.0;
-    uint32_t leftShift = 0;
-    EOutputOrientation orientation = OutputOrientation_Unchanged;
+    // The parameters live in a small register block, which the node map
+    // reads and writes too; a conversion works on a snapshot of them.
+    Internal::CConverterParameters registers;
+    Internal::ConverterParameters p; // snapshot of the running conversion
 
     // Tables of the last conversion, rebuilt when depth or parameters change.
     std::vector<uint8_t> lut8;
@@ -79,9 +76,9 @@ public:
     std::vector<uint8_t> planes8[3];
     std::vector<uint8_t> grey8;
 
-    EImageOrientation outputOrientationFor(EImageOrientation source) const
+    static EImageOrientation outputOrientationFor(const ConverterParameters& p, EImageOrientation source)
     {
-        switch (orientation) {
+        switch (p.orientation) {
         case OutputOrientation_TopDown:
             return ImageOrientation_TopDown;
         case OutputOrientation_BottomUp:
@@ -94,9 +91,9 @@ public:
     void prepareLut8(uint32_t depth);
     uint16_t align16(uint32_t v, uint32_t depth) const
     {
-        if (alignment == OutputBitAlignment_MsbAligned)
+        if (p.alignment == OutputBitAlignment_MsbAligned)
             return static_cast<uint16_t>(depth >= 16 ? v : v << (16 - depth));
-        const uint32_t shifted = v << leftShift;
+        const uint32_t shifted = v << p.leftShift;
         return static_cast<uint16_t>(std::min<uint32_t>(shifted, 0xFFFF));
     }
 
@@ -124,8 +121,8 @@ private:
 
 void CImageFormatConverter::Private::prepareLut8(uint32_t depth)
 {
-    const bool useGamma = monoMethod == MonoConversionMethod_Gamma;
-    if (!lut8.empty() && lut8Depth == depth && lut8Method == monoMethod && (!useGamma || lut8Gamma == gamma))
+    const bool useGamma = p.monoMethod == MonoConversionMethod_Gamma;
+    if (!lut8.empty() && lut8Depth == depth && lut8Method == p.monoMethod && (!useGamma || lut8Gamma == p.gamma))
         return;
     const uint32_t size = 1u << depth;
     const double max = double(size - 1);
@@ -133,7 +130,7 @@ void CImageFormatConverter::Private::prepareLut8(uint32_t depth)
     for (uint32_t v = 0; v < size; ++v) {
         uint32_t out;
         if (useGamma)
-            out = static_cast<uint32_t>(std::lround(255.0 * std::pow(v / max, 1.0 / gamma)));
+            out = static_cast<uint32_t>(std::lround(255.0 * std::pow(v / max, 1.0 / p.gamma)));
         else if (depth >= 8)
             out = v >> (depth - 8);
         else
@@ -144,8 +141,8 @@ void CImageFormatConverter::Private::prepareLut8(uint32_t depth)
     for (uint32_t v = 0; lut8Identity && v < size; ++v)
         lut8Identity = lut8[v] == v;
     lut8Depth = depth;
-    lut8Method = monoMethod;
-    lut8Gamma = gamma;
+    lut8Method = p.monoMethod;
+    lut8Gamma = p.gamma;
 }
 
 void CImageFormatConverter::Private::sized(uint32_t width)
@@ -238,7 +235,7 @@ void CImageFormatConverter::Private::planarRow8(const uint8_t* src, size_t srcSt
             for (int i = 0; i < 3; ++i)
                 ApplyLut16To8(lut8.data(), planes16[i].data(), width, planes8[i].data());
         }
-        if (edges == InconvertibleEdgeHandling_SetZero)
+        if (p.edges == InconvertibleEdgeHandling_SetZero)
             zeroEdges8(width, height, r);
         return;
     }
@@ -308,7 +305,7 @@ void CImageFormatConverter::Private::planarRow16(const uint8_t* src, size_t srcS
             UnpackMonoRow(rows[i], type, 0, width, rows16[i].data());
         DemosaicRow16(rows16[0].data(), rows16[1].data(), rows16[2].data(), width, redRow, greenFirst,
                       planes16[0].data(), planes16[1].data(), planes16[2].data());
-        if (edges == InconvertibleEdgeHandling_SetZero)
+        if (p.edges == InconvertibleEdgeHandling_SetZero)
             zeroEdges16(width, height, r);
         return;
     }
@@ -338,7 +335,7 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
 {
     if (width == 0 || height == 0)
         return;
-    const Layout outLayout = ComputeLayout(outputType, width, 1, 0);
+    const Layout outLayout = ComputeLayout(p.outputType, width, 1, 0);
     const size_t padding = dstStride - outLayout.rowBytes;
     const uint32_t depth = IsYUV(srcType) ? 8 : BitDepth(srcType);
     sized(width);
@@ -346,11 +343,11 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
     auto outRow = [&](uint32_t r) { return dst + size_t(flip ? height - 1 - r : r) * dstStride; };
 
     // Same type, nothing to change: copy the rows.
-    const bool sameLayout = srcType == outputType
-        && (!isOutput8(outputType) || monoMethod == MonoConversionMethod_Truncate || gamma == 1.0)
-        && (outputType != PixelType_Mono16 && outputType != PixelType_RGB16packed
+    const bool sameLayout = srcType == p.outputType
+        && (!isOutput8(p.outputType) || p.monoMethod == MonoConversionMethod_Truncate || p.gamma == 1.0)
+        && (p.outputType != PixelType_Mono16 && p.outputType != PixelType_RGB16packed
             ? true
-            : (alignment == OutputBitAlignment_MsbAligned || leftShift == 0));
+            : (p.alignment == OutputBitAlignment_MsbAligned || p.leftShift == 0));
     if (sameLayout) {
         for (uint32_t r = 0; r < height; ++r) {
             uint8_t* out = outRow(r);
@@ -360,10 +357,10 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
         return;
     }
 
-    if (isOutput8(outputType)) {
+    if (isOutput8(p.outputType)) {
         prepareLut8(depth);
         // The most common live-view case gets its own loop.
-        if (outputType == PixelType_BGRA8packed && is422(srcType) && lut8Identity) {
+        if (p.outputType == PixelType_BGRA8packed && is422(srcType) && lut8Identity) {
             const bool uyvy = isUyvy(srcType);
             for (uint32_t r = 0; r < height; ++r) {
                 uint8_t* out = outRow(r);
@@ -372,8 +369,8 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
             }
             return;
         }
-        if (outputType == PixelType_BGRA8packed && IsBayer(srcType) && BitPerPixel(srcType) == 8 && lut8Identity
-            && edges == InconvertibleEdgeHandling_Extend) {
+        if (p.outputType == PixelType_BGRA8packed && IsBayer(srcType) && BitPerPixel(srcType) == 8 && lut8Identity
+            && p.edges == InconvertibleEdgeHandling_Extend) {
             for (uint32_t r = 0; r < height; ++r) {
                 bool redRow, greenFirst;
                 bayerRow(srcType, r, redRow, greenFirst);
@@ -391,7 +388,7 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
             const uint8_t* G = planes8[1].data();
             const uint8_t* B = planes8[2].data();
             uint8_t* out = outRow(r);
-            switch (outputType) {
+            switch (p.outputType) {
             case PixelType_Mono8:
                 if (grey)
                     std::memcpy(out, grey, width);
@@ -424,7 +421,7 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
         const uint16_t* R = planes16[0].data();
         const uint16_t* G = planes16[1].data();
         const uint16_t* B = planes16[2].data();
-        if (outputType == PixelType_Mono16) {
+        if (p.outputType == PixelType_Mono16) {
             const uint16_t* grey = R;
             if (!isGrey) {
                 Luma16(R, G, B, width, rows16[0].data());
@@ -455,96 +452,117 @@ void CImageFormatConverter::SetOutputPixelFormat(EPixelType pixelType)
 {
     if (!IsSupportedOutputFormat(pixelType))
         ThrowInvalidArgument("The " + PixelTypeText(pixelType) + " is not supported as output format.");
-    d->outputType = pixelType;
+    ConverterParameters p = d->registers.Load();
+    p.outputType = pixelType;
+    d->registers.Store(p);
 }
 
 EPixelType CImageFormatConverter::GetOutputPixelFormat() const
 {
-    return d->outputType;
+    return d->registers.Load().outputType;
 }
 
 void CImageFormatConverter::SetOutputPaddingX(size_t paddingX)
 {
     if (paddingX > (1u << 20))
         ThrowInvalidArgument("The output padding of " + std::to_string(paddingX) + " bytes is too large.");
-    d->outputPaddingX = paddingX;
+    ConverterParameters p = d->registers.Load();
+    p.outputPaddingX = paddingX;
+    d->registers.Store(p);
 }
 
 size_t CImageFormatConverter::GetOutputPaddingX() const
 {
-    return d->outputPaddingX;
+    return d->registers.Load().outputPaddingX;
 }
 
 void CImageFormatConverter::SetOutputBitAlignment(EOutputBitAlignment alignment)
 {
     if (alignment != OutputBitAlignment_LsbAligned && alignment != OutputBitAlignment_MsbAligned)
         ThrowInvalidArgument("Unknown output bit alignment " + std::to_string(int(alignment)) + ".");
-    d->alignment = alignment;
+    ConverterParameters p = d->registers.Load();
+    p.alignment = alignment;
+    d->registers.Store(p);
 }
 
 EOutputBitAlignment CImageFormatConverter::GetOutputBitAlignment() const
 {
-    return d->alignment;
+    return d->registers.Load().alignment;
 }
 
 void CImageFormatConverter::SetInconvertibleEdgeHandling(EInconvertibleEdgeHandling handling)
 {
     if (handling != InconvertibleEdgeHandling_SetZero && handling != InconvertibleEdgeHandling_Extend)
         ThrowInvalidArgument("Unknown edge handling " + std::to_string(int(handling)) + ".");
-    d->edges = handling;
+    ConverterParameters p = d->registers.Load();
+    p.edges = handling;
+    d->registers.Store(p);
 }
 
 EInconvertibleEdgeHandling CImageFormatConverter::GetInconvertibleEdgeHandling() const
 {
-    return d->edges;
+    return d->registers.Load().edges;
 }
 
 void CImageFormatConverter::SetMonoConversionMethod(EMonoConversionMethod method)
 {
     if (method != MonoConversionMethod_Truncate && method != MonoConversionMethod_Gamma)
         ThrowInvalidArgument("Unknown mono conversion method " + std::to_string(int(method)) + ".");
-    d->monoMethod = method;
+    ConverterParameters p = d->registers.Load();
+    p.monoMethod = method;
+    d->registers.Store(p);
 }
 
 EMonoConversionMethod CImageFormatConverter::GetMonoConversionMethod() const
 {
-    return d->monoMethod;
+    return d->registers.Load().monoMethod;
 }
 
 void CImageFormatConverter::SetGamma(double gamma)
 {
     if (!(gamma >= 0.1 && gamma <= 10.0))
         ThrowInvalidArgument("The gamma value must lie between 0.1 and 10.");
-    d->gamma = gamma;
+    ConverterParameters p = d->registers.Load();
+    p.gamma = gamma;
+    d->registers.Store(p);
 }
 
 double CImageFormatConverter::GetGamma() const
 {
-    return d->gamma;
+    return d->registers.Load().gamma;
 }
 
 void CImageFormatConverter::SetAdditionalLeftShift(uint32_t shift)
 {
     if (shift > 15)
         ThrowInvalidArgument("The additional left shift must lie between 0 and 15.");
-    d->leftShift = shift;
+    ConverterParameters p = d->registers.Load();
+    p.leftShift = shift;
+    d->registers.Store(p);
 }
 
 uint32_t CImageFormatConverter::GetAdditionalLeftShift() const
 {
-    return d->leftShift;
+    return d->registers.Load().leftShift;
 }
 
 void CImageFormatConverter::SetOutputOrientation(EOutputOrientation orientation)
 {
     if (orientation < OutputOrientation_Unchanged || orientation > OutputOrientation_BottomUp)
         ThrowInvalidArgument("Unknown output orientation " + std::to_string(int(orientation)) + ".");
-    d->orientation = orientation;
+    ConverterParameters p = d->registers.Load();
+    p.orientation = orientation;
+    d->registers.Store(p);
 }
 
 EOutputOrientation CImageFormatConverter::GetOutputOrientation() const
 {
-    return d->orientation;
+    return d->registers.Load().orientation;
+}
+
+GenApi::INodeMap& CImageFormatConverter::GetNodeMap()
+{
+    return d->registers.NodeMap();
 }
 
 bool CImageFormatConverter::IsSupportedInputFormat(EPixelType pixelType)
@@ -559,8 +577,9 @@ bool CImageFormatConverter::IsSupportedOutputFormat(EPixelType pixelType)
 
 bool CImageFormatConverter::ImageHasDestinationFormat(const IImage& image) const
 {
-    return image.IsValid() && image.GetPixelType() == d->outputType && image.GetPaddingX() == d->outputPaddingX
-        && d->outputOrientationFor(image.GetOrientation()) == image.GetOrientation();
+    const ConverterParameters p = d->registers.Load();
+    return image.IsValid() && image.GetPixelType() == p.outputType && image.GetPaddingX() == p.outputPaddingX
+        && Private::outputOrientationFor(p, image.GetOrientation()) == image.GetOrientation();
 }
 
 size_t CImageFormatConverter::GetBufferSizeForConversion(EPixelType sourcePixelType, uint32_t width,
@@ -568,7 +587,8 @@ size_t CImageFormatConverter::GetBufferSizeForConversion(EPixelType sourcePixelT
 {
     if (!IsSupportedInputFormat(sourcePixelType))
         ThrowInvalidArgument("The " + PixelTypeText(sourcePixelType) + " cannot be converted.");
-    return ComputeLayout(d->outputType, width, height, d->outputPaddingX).fullSize;
+    const ConverterParameters p = d->registers.Load();
+    return ComputeLayout(p.outputType, width, height, p.outputPaddingX).fullSize;
 }
 
 size_t CImageFormatConverter::GetBufferSizeForConversion(const IImage& sourceImage) const
@@ -603,7 +623,8 @@ void CImageFormatConverter::Convert(void* destinationBuffer, size_t destinationB
                                     uint32_t height, size_t sourcePaddingX, EImageOrientation sourceOrientation)
 {
     const Layout in = checkSource(sourceBuffer, sourceBufferSize, sourcePixelType, width, height, sourcePaddingX);
-    const Layout out = ComputeLayout(d->outputType, width, height, d->outputPaddingX);
+    d->p = d->registers.Load();
+    const Layout out = ComputeLayout(d->p.outputType, width, height, d->p.outputPaddingX);
     if (!destinationBuffer && out.fullSize)
         ThrowInvalidArgument("The destination buffer is null.");
     if (destinationBufferSize < out.fullSize)
@@ -611,7 +632,7 @@ void CImageFormatConverter::Convert(void* destinationBuffer, size_t destinationB
                              + " bytes; the converted image needs " + std::to_string(out.fullSize) + ".");
     if (rangesOverlap(destinationBuffer, out.fullSize, sourceBuffer, in.minSize))
         ThrowInvalidArgument("The destination buffer overlaps the source buffer.");
-    const bool flip = d->outputOrientationFor(sourceOrientation) != sourceOrientation;
+    const bool flip = Private::outputOrientationFor(d->p, sourceOrientation) != sourceOrientation;
     d->convert(static_cast<uint8_t*>(destinationBuffer), out.stride, static_cast<const uint8_t*>(sourceBuffer),
                in.stride, sourcePixelType, width, height, flip);
 }
@@ -630,10 +651,11 @@ void CImageFormatConverter::Convert(IReusableImage& destinationImage, const void
                                     uint32_t height, size_t sourcePaddingX, EImageOrientation sourceOrientation)
 {
     checkSource(sourceBuffer, sourceBufferSize, sourcePixelType, width, height, sourcePaddingX);
-    const EImageOrientation orientation = d->outputOrientationFor(sourceOrientation);
+    const ConverterParameters p = d->registers.Load();
+    const EImageOrientation orientation = Private::outputOrientationFor(p, sourceOrientation);
     // The target may share memory with the source (converting an image into
     // itself, or into a view of it): convert into a fresh image then.
-    const Layout out = ComputeLayout(d->outputType, width, height, d->outputPaddingX);
+    const Layout out = ComputeLayout(p.outputType, width, height, p.outputPaddingX);
     const bool overlaps = destinationImage.IsValid()
         && rangesOverlap(destinationImage.GetBuffer(), std::max(out.fullSize, destinationImage.GetImageSize()),
                          sourceBuffer, sourceBufferSize);
@@ -644,7 +666,7 @@ void CImageFormatConverter::Convert(IReusableImage& destinationImage, const void
         Convert(destinationImage, copy);
         return;
     }
-    destinationImage.Reset(d->outputType, width, height, d->outputPaddingX, orientation);
+    destinationImage.Reset(p.outputType, width, height, p.outputPaddingX, orientation);
     if (rangesOverlap(destinationImage.GetBuffer(), destinationImage.GetImageSize(), sourceBuffer, sourceBufferSize))
         ThrowInvalidArgument("The target image shares its pixels with the source.");
     Convert(destinationImage.GetBuffer(), destinationImage.GetImageSize(), sourceBuffer, sourceBufferSize,

@@ -1,6 +1,7 @@
 #include <Zelto/ImageFormatConverter.h>
 #include <Zelto/ZeltoImage.h>
 
+#include <GenApi/GenApi.h>
 #include <GenICam/GCException.h>
 #include <gtest/gtest.h>
 
@@ -451,4 +452,44 @@ TEST(Converter, BadInputsAreRefusedAndTouchNothing)
     EXPECT_EQ(converter.GetOutputPixelFormat(), PixelType_BGRa8);
     CZeltoImage target;
     EXPECT_THROW(converter.Convert(target, CZeltoImage()), GenICam::InvalidArgumentException);
+}
+
+TEST(Converter, NodeMapAndTypedParametersAreOneState)
+{
+    CImageFormatConverter converter;
+    GenApi::INodeMap& map = converter.GetNodeMap();
+    for (const char* name : {"OutputPixelFormat", "OutputPaddingX", "OutputBitAlignment", "InconvertibleEdgeHandling",
+                             "MonoConversionMethod", "Gamma"})
+        EXPECT_NE(map.GetNode(name), nullptr) << name;
+
+    GenApi::CEnumerationPtr format(map.GetNode("OutputPixelFormat"));
+    ASSERT_TRUE(format);
+    EXPECT_EQ(format->ToString(), "BGRa8");
+    converter.SetOutputPixelFormat(PixelType_Mono16);
+    EXPECT_EQ(format->ToString(), "Mono16");
+    format->FromString("Mono8");
+    EXPECT_EQ(converter.GetOutputPixelFormat(), PixelType_Mono8);
+    EXPECT_ANY_THROW(format->FromString("YUV422_8"));
+
+    GenApi::CIntegerPtr padding(map.GetNode("OutputPaddingX"));
+    padding->SetValue(3);
+    EXPECT_EQ(converter.GetOutputPaddingX(), 3u);
+    // The conversion follows what the nodes say.
+    const std::vector<uint8_t> src(13, 7);
+    EXPECT_EQ(converter.GetBufferSizeForConversion(PixelType_Mono8, 13, 1), 16u);
+    const auto out = convert(converter, src, PixelType_Mono8, 13, 1);
+    EXPECT_EQ(out[12], 7);
+    EXPECT_EQ(out[15], 0);
+
+    GenApi::CFloatPtr gamma(map.GetNode("Gamma"));
+    gamma->SetValue(2.5);
+    EXPECT_DOUBLE_EQ(converter.GetGamma(), 2.5);
+    EXPECT_ANY_THROW(gamma->SetValue(20.0));
+    EXPECT_DOUBLE_EQ(converter.GetGamma(), 2.5);
+
+    GenApi::CEnumerationPtr edges(map.GetNode("InconvertibleEdgeHandling"));
+    edges->FromString("SetZero");
+    EXPECT_EQ(converter.GetInconvertibleEdgeHandling(), InconvertibleEdgeHandling_SetZero);
+    map.GetNode("OutputPaddingX")->ImposeVisibility(GenApi::Invisible);
+    EXPECT_EQ(map.GetNode("OutputPaddingX")->GetVisibility(), GenApi::Invisible);
 }

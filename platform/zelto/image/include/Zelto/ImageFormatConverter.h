@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace GenApi {
+class INodeMap;
+}
+
 namespace Zelto {
 
 // How samples of fewer than 16
@@ -36,7 +40,8 @@ enum EOutputOrientation : int32_t {
 // RGB8, BGR8, RGBa8, BGRa8 or RGB16: Bayer by bilinear demosaicing, YUV by
 // BT.601 (full range), packed types unpacked.
 //
-// One converter serves one thread at a time; use one per thread.
+// One converter converts on one thread at a time; its parameters may be set
+// from another thread and take effect with the next conversion.
 class ZELTOIMAGE_EXPORT CImageFormatConverter
 {
 public:
@@ -62,6 +67,12 @@ public:
     uint32_t GetAdditionalLeftShift() const;
     void SetOutputOrientation(EOutputOrientation orientation); // default Unchanged
     EOutputOrientation GetOutputOrientation() const;
+
+    // The same parameters as GenApi nodes: "OutputPixelFormat",
+    // "OutputPaddingX", "OutputBitAlignment", "InconvertibleEdgeHandling",
+    // "MonoConversionMethod", "Gamma", "AdditionalLeftShift" and
+    // "OutputOrientation" (with the enumerations' names as entries).
+    GenApi::INodeMap& GetNodeMap();
 
     static bool IsSupportedInputFormat(EPixelType pixelType);
     static bool IsSupportedOutputFormat(EPixelType pixelType);
