@@ -9,9 +9,13 @@
 #include <cstdint>
 #include <memory>
 
+#if __has_include(<Zelto/PixelType.h>)
+#include <Zelto/PixelType.h>
+#endif
+
 namespace Zelto {
 
-// The pixel type enumeration (PFNC codes) is declared with the image classes.
+// The pixel type enumeration (PFNC codes) belongs to the image classes.
 enum EPixelType : int32_t;
 
 enum EPayloadType {
