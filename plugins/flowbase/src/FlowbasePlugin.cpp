@@ -2,11 +2,8 @@
 
 #include "Flowbase/NodeDataModel.h"
 #include "Flowbase/NodeDecouplerDataModel.h"
-#include "NodeService.h"
-
-#ifdef FLOWBASE_WITH_ZELTO
 #include "Flowbase/ZeltoGrabResultData.h"
-#endif
+#include "NodeService.h"
 
 namespace Plugin {
 namespace Flowbase {
@@ -32,10 +29,8 @@ bool CFlowbasePlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> init
 
 bool CFlowbasePlugin::postInitialize()
 {
-#ifdef FLOWBASE_WITH_ZELTO
     m_nodeService->registry().registerModel<CGenericNodeDecouplerDataModel<CZeltoGrabResultData>>(
         QStringLiteral("Tools"));
-#endif
     return true;
 }
 
