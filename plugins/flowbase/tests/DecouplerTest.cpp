@@ -179,9 +179,11 @@ TEST(DecouplerModel, HandsOnTwentyFivePerSecondAlwaysTheNewest)
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 20000));
     producer.join();
-    QTest::qWait(100); // the last pending item goes with the next tick
+    // The last pending item goes with the next tick.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !handedOn.empty() && handedOn.back() == lastFed; }, 2000));
 
-    EXPECT_NEAR(static_cast<double>(handedOn.size()), 125.0, 3.0);
+    EXPECT_NEAR(static_cast<double>(handedOn.size()), 125.0, 3.0)
+        << "a loaded machine delays the tick timer, which then skips ticks";
     EXPECT_TRUE(std::is_sorted(handedOn.begin(), handedOn.end()));
     EXPECT_EQ(std::adjacent_find(handedOn.begin(), handedOn.end()), handedOn.end()) << "an item was handed on twice";
     ASSERT_FALSE(handedOn.empty());
