@@ -19,6 +19,7 @@ using namespace GenICam;
 class CNodeMap;
 class CNode;
 class CPortNode;
+class RegisterAccess;
 
 // One child element of a node in the description.
 struct PropSpec
@@ -188,6 +189,7 @@ public:
     bool m_feature = false;
     bool m_cacheable = true;
     bool m_accessCacheable = true;
+    RegisterAccess* m_register = nullptr; // register kinds: their placement
     int64_t m_pollElapsed = 0;
 
     void AddRead(CNode* n)

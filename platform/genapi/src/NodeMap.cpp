@@ -820,10 +820,7 @@ void CNodeMap::Changed(CNode* node)
 void CNodeMap::RegisterWritten(CNode* node, CPortNode* port, int64_t address, int64_t length)
 {
     QueueClosure(node);
-    RegisterAccess* self = nullptr;
-    for (RegisterAccess* r : m_registerAccess)
-        if (r->m_owner == node)
-            self = r;
+    RegisterAccess* self = node->m_register;
     auto overlapping = [&](RegisterAccess* r) {
         if (r->m_owner == node || r->m_port != port)
             return false;

@@ -347,6 +347,7 @@ void RegisterAccess::Link(Linker& l, CNode& owner, const char* defaultAccess)
     else
         l.Fail("unknown endianess '" + endian + "'");
     m_caching = owner.OwnCaching();
+    owner.m_register = this;
     l.Map().m_registerAccess.push_back(this);
 }
 
