@@ -47,8 +47,9 @@ public:
     // The XML text of the description (after unzipping).
     const gcstring& GetXml() const;
 
+    struct Impl; // the parsed description, shared by copies
+
 private:
-    struct Impl;
     std::shared_ptr<const Impl> m_impl;
 };
 
