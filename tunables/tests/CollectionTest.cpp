@@ -144,7 +144,8 @@ TEST(Collection, FeatureStreamRoundTripRestoresValuesWithCallbacksHeldOff)
     std::atomic<int> changed{0};
     QObject::connect(gain.data(), &IParameter::parameterChanged, [&] { ++changed; });
     QString error;
-    EXPECT_TRUE(t.loadFeatureStreamFromString(saved, error, ParameterPath::CameraDevice)) << error.toStdString();
+    EXPECT_TRUE(t.loadFeatureStreamFromString(saved, error, ParameterPath::CameraDevice))
+        << error.toStdString() << "\n" << saved.toStdString();
     EXPECT_DOUBLE_EQ(gain->getValue(), 3.5);
     EXPECT_EQ(width->getValue(), 40);
     EXPECT_EQ(changed.load(), 0);

@@ -86,8 +86,10 @@ public:
     void Write(const void* buffer, int64_t address, int64_t length) override
     {
         std::memcpy(m_memory.data() + address, buffer, static_cast<size_t>(length));
-        if (address == kExecute)
+        if (address == kExecute) {
             execute();
+            setReg(kExecute, 0); // the command is done
+        }
     }
 
     std::vector<uint8_t> content;

@@ -44,6 +44,7 @@ inline const char* xml()
   </Category>
   <Integer Name="Width" NameSpace="Standard">
     <DisplayName>Image Width</DisplayName>
+    <Streamable>Yes</Streamable>
     <pValue>WidthReg</pValue>
     <Min>0</Min>
     <Max>100</Max>
@@ -54,6 +55,7 @@ inline const char* xml()
     <Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess>
   </IntReg>
   <Float Name="Gain" NameSpace="Standard">
+    <Streamable>Yes</Streamable>
     <pValue>GainReg</pValue>
     <Min>0</Min>
     <Max>10</Max>
