@@ -148,14 +148,17 @@ TEST(Collection, FeatureStreamRoundTripRestoresValuesWithCallbacksHeldOff)
         << error.toStdString() << "\n" << saved.toStdString();
     EXPECT_DOUBLE_EQ(gain->getValue(), 3.5);
     EXPECT_EQ(width->getValue(), 40);
-    EXPECT_EQ(changed.load(), 0);
+    // Nothing fires while the values are written; the invalidation after the
+    // load tells listeners once.
+    EXPECT_EQ(changed.load(), 1);
 
     // A damaged stream changes nothing and says why; callbacks work again.
     EXPECT_FALSE(t.loadFeatureStreamFromString(QStringLiteral("garbage\n"), error, ParameterPath::CameraDevice));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_DOUBLE_EQ(gain->getValue(), 3.5);
+    const int before = changed.load();
     gain->setValue(1.0);
-    EXPECT_EQ(changed.load(), 1);
+    EXPECT_EQ(changed.load(), before + 1);
     EXPECT_TRUE(t.saveFeatureStreamToString(QStringLiteral("@Nope")).isEmpty());
 }
 
