@@ -1,0 +1,252 @@
+// Callbacks, cache invalidation, polling and bad input.
+#include "TestXml.h"
+
+#include <GenApi/GenApi.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <thread>
+
+using namespace GenApi;
+using namespace GenICam;
+
+namespace {
+
+const char* const kNodes = R"(
+  <IntReg Name="Width"><Address>0</Address><Length>4</Length><AccessMode>RW</AccessMode>
+    <pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>
+  <IntReg Name="Height"><Address>4</Address><Length>4</Length><AccessMode>RW</AccessMode>
+    <pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>
+  <IntSwissKnife Name="Payload"><pVariable Name="W">Width</pVariable><pVariable Name="H">Height</pVariable>
+    <Formula>W*H</Formula></IntSwissKnife>
+  <MaskedIntReg Name="LowByte"><Address>0</Address><Length>4</Length><AccessMode>RW</AccessMode>
+    <pPort>Device</pPort><LSB>0</LSB><MSB>7</MSB><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></MaskedIntReg>
+  <IntReg Name="Status"><Address>8</Address><Length>4</Length><AccessMode>RO</AccessMode>
+    <pPort>Device</pPort><PollingTime>100</PollingTime></IntReg>
+  <IntReg Name="Volatile"><Address>12</Address><Length>4</Length><AccessMode>RO</AccessMode>
+    <pPort>Device</pPort><Cachable>NoCache</Cachable></IntReg>
+  <IntSwissKnife Name="Twice"><pVariable Name="V">Volatile</pVariable><Formula>V*2</Formula></IntSwissKnife>
+  <Integer Name="Limited"><Value>5</Value><Min>0</Min><Max>10</Max><Inc>5</Inc></Integer>
+  <IntReg Name="ReadOnly"><Address>16</Address><Length>4</Length><AccessMode>RO</AccessMode><pPort>Device</pPort></IntReg>
+  <Command Name="Start"><pValue>StartReg</pValue><CommandValue>1</CommandValue></Command>
+  <IntReg Name="StartReg"><Address>20</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+)";
+
+struct Counter
+{
+    std::map<std::string, int> calls;
+    void OnChange(INode* node) { ++calls[node->GetName().c_str()]; }
+};
+
+struct Fixture
+{
+    Fixture() : port(64)
+    {
+        map = CreateNodeMapFromXml(Describe(kNodes));
+        map->Connect(&port);
+    }
+    IInteger& Int(const char* name) { return *CIntegerPtr(map->GetNode(name)); }
+    CMemoryPort port;
+    std::unique_ptr<INodeMap> map;
+};
+
+} // namespace
+
+TEST(Callbacks, WriteFiresTheNodeAndItsReadersOnce)
+{
+    Fixture f;
+    Counter counter;
+    const CallbackHandleType hWidth = Register(f.map->GetNode("Width"), counter, &Counter::OnChange);
+    const CallbackHandleType hPayload = Register(f.map->GetNode("Payload"), counter, &Counter::OnChange);
+    Register(f.map->GetNode("Height"), counter, &Counter::OnChange);
+
+    f.Int("Width").SetValue(10);
+    EXPECT_EQ(counter.calls["Width"], 1);
+    EXPECT_EQ(counter.calls["Payload"], 1);
+    EXPECT_EQ(counter.calls["Height"], 0);
+
+    EXPECT_TRUE(Deregister(hWidth));
+    EXPECT_FALSE(Deregister(hWidth));
+    EXPECT_TRUE(f.map->GetNode("Payload")->DeregisterCallback(hPayload));
+    f.Int("Width").SetValue(11);
+    EXPECT_EQ(counter.calls["Width"], 1);
+    EXPECT_EQ(counter.calls["Payload"], 1);
+}
+
+TEST(Callbacks, CallbacksRunInsideTheLockOnTheWritersThread)
+{
+    Fixture f;
+    bool lockedElsewhere = true;
+    Register(f.map->GetNode("Payload"), [&](INode*) {
+        // The writer holds the map's lock: another thread cannot take it.
+        std::thread probe([&] {
+            lockedElsewhere = !f.map->GetLock().TryLock();
+            if (!lockedElsewhere)
+                f.map->GetLock().Unlock();
+        });
+        probe.join();
+    });
+    f.Int("Height").SetValue(3);
+    EXPECT_TRUE(lockedElsewhere);
+}
+
+TEST(Cache, WritesInvalidateDependentsAndOverlappingRegisters)
+{
+    Fixture f;
+    f.Int("Width").SetValue(0x1234);
+    f.Int("Height").SetValue(2);
+    EXPECT_EQ(f.Int("Payload").GetValue(), 0x1234 * 2);
+    EXPECT_EQ(f.Int("LowByte").GetValue(), 0x34);
+
+    const uint64_t reads = f.port.ReadCount();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(f.Int("Payload").GetValue(), 0x1234 * 2);
+    EXPECT_EQ(f.port.ReadCount(), reads) << "cached values must not touch the device";
+
+    // A write through the masked register changes the register Width reads.
+    f.Int("LowByte").SetValue(0x56);
+    EXPECT_EQ(f.Int("Width").GetValue(), 0x1256);
+    EXPECT_EQ(f.Int("Payload").GetValue(), 0x1256 * 2);
+
+    // Non-cachable registers are read every time, and so are their readers.
+    uint32_t v = 21;
+    f.port.Poke(12, &v, 4);
+    EXPECT_EQ(f.Int("Twice").GetValue(), 42);
+    v = 5;
+    f.port.Poke(12, &v, 4);
+    EXPECT_EQ(f.Int("Twice").GetValue(), 10);
+
+    // Changes behind the map's back show after InvalidateNodes.
+    v = 7;
+    f.port.Poke(0, &v, 4);
+    EXPECT_EQ(f.Int("Width").GetValue(), 0x1256);
+    EXPECT_EQ(f.Int("Width").GetValue(false, true), 7);
+    f.map->InvalidateNodes();
+    EXPECT_EQ(f.Int("Payload").GetValue(), 14);
+}
+
+TEST(Cache, PollingInvalidatesAndNotifies)
+{
+    Fixture f;
+    Counter counter;
+    Register(f.map->GetNode("Status"), counter, &Counter::OnChange);
+    EXPECT_EQ(f.Int("Status").GetValue(), 0);
+    uint32_t v = 9;
+    f.port.Poke(8, &v, 4);
+    f.map->Poll(50);
+    EXPECT_EQ(counter.calls["Status"], 0);
+    EXPECT_EQ(f.Int("Status").GetValue(), 0);
+    f.map->Poll(60);
+    EXPECT_EQ(counter.calls["Status"], 1);
+    EXPECT_EQ(f.Int("Status").GetValue(), 9);
+}
+
+TEST(Command, ExecuteWritesAndIsDoneFollowsTheDevice)
+{
+    Fixture f;
+    CCommandPtr start = f.map->GetNode("Start");
+    start->Execute();
+    uint32_t v = 0;
+    f.port.Peek(20, &v, 4);
+    EXPECT_EQ(v, 1u);
+    EXPECT_FALSE(start->IsDone());
+    v = 0;
+    f.port.Poke(20, &v, 4);
+    EXPECT_TRUE(start->IsDone());
+}
+
+TEST(BadInput, WritesOutOfRangeOrToReadOnlyNodesNameTheNode)
+{
+    Fixture f;
+    struct Row
+    {
+        const char* node;
+        int64_t value;
+        const char* type;
+    } rows[] = {{"Limited", 11, "OutOfRangeException"},
+                {"Limited", -1, "OutOfRangeException"},
+                {"Limited", 7, "OutOfRangeException"},
+                {"ReadOnly", 1, "AccessException"},
+                {"Payload", 1, "AccessException"}};
+    for (const Row& r : rows) {
+        try {
+            f.Int(r.node).SetValue(r.value);
+            ADD_FAILURE() << r.node << " accepted " << r.value;
+        } catch (const GenericException& e) {
+            EXPECT_STREQ(e.GetExceptionType(), r.type) << r.node;
+            EXPECT_NE(std::string(e.GetDescription()).find(r.node), std::string::npos) << e.GetDescription();
+        }
+    }
+    EXPECT_EQ(f.Int("Limited").GetValue(), 5);
+    EXPECT_THROW(CIntegerPtr(f.map->GetNode("Limited"))->FromString("ten"), InvalidArgumentException);
+}
+
+TEST(BadInput, BrokenDescriptionsAreRefusedWithTheNodeNamed)
+{
+    struct Row
+    {
+        const char* what;
+        std::string xml;
+        const char* mentions;
+    } rows[] = {
+        {"malformed XML", "<RegisterDescription><Integer Name=\"A\">", "well-formed"},
+        {"wrong root", "<Something/>", "RegisterDescription"},
+        {"unknown reference", Describe("<Integer Name=\"A\"><pValue>Nowhere</pValue></Integer>"), "'A'"},
+        {"formula syntax", Describe("<IntSwissKnife Name=\"K\"><Formula>1 + * 2</Formula></IntSwissKnife>"), "'K'"},
+        {"unknown variable", Describe("<IntSwissKnife Name=\"K\"><Formula>X+1</Formula></IntSwissKnife>"), "'K'"},
+        {"unbalanced", Describe("<SwissKnife Name=\"S\"><Formula>(1+2</Formula></SwissKnife>"), "'S'"},
+        {"pValue cycle",
+         Describe("<Integer Name=\"A\"><pValue>B</pValue></Integer><Integer Name=\"B\"><pValue>A</pValue></Integer>"),
+         "cycle"},
+        {"duplicate name", Describe("<Integer Name=\"A\"><Value>1</Value></Integer><Integer Name=\"A\"><Value>2</Value></Integer>"),
+         "'A'"},
+        {"bad number", Describe("<Integer Name=\"A\"><Value>abc</Value></Integer>"), "'A'"},
+        {"register without port", Describe("<IntReg Name=\"R\"><Address>0</Address><Length>4</Length></IntReg>"), "'R'"},
+    };
+    for (const Row& r : rows) {
+        try {
+            CreateNodeMapFromXml(r.xml);
+            ADD_FAILURE() << r.what << " was accepted";
+        } catch (const RuntimeException& e) {
+            EXPECT_NE(std::string(e.GetDescription()).find(r.mentions), std::string::npos)
+                << r.what << ": " << e.GetDescription();
+        }
+    }
+}
+
+TEST(BadInput, RegisterLengthsFromTheDeviceAreChecked)
+{
+    const std::string xml = Describe(R"(
+      <IntReg Name="Len"><Address>0</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+      <IntReg Name="Odd"><Address>8</Address><pLength>Len</pLength><AccessMode>RO</AccessMode><pPort>Device</pPort></IntReg>
+      <Integer Name="Div"><pValue>Len</pValue></Integer>
+      <IntSwissKnife Name="Ratio"><pVariable Name="L">Len</pVariable><Formula>100/L</Formula></IntSwissKnife>)");
+    auto map = CreateNodeMapFromXml(xml);
+    CMemoryPort port(64);
+    map->Connect(&port);
+    CIntegerPtr(map->GetNode("Len"))->SetValue(16);
+    EXPECT_THROW(CIntegerPtr(map->GetNode("Odd"))->GetValue(), RuntimeException);
+    CIntegerPtr(map->GetNode("Len"))->SetValue(0);
+    EXPECT_THROW(CIntegerPtr(map->GetNode("Ratio"))->GetValue(), RuntimeException);
+}
+
+TEST(Formula, SemanticsOfTheOperators)
+{
+    const std::pair<const char*, int64_t> ints[] = {
+        {"2+3*4", 14},  {"-2**2", -4}, {"2**3**2", 512}, {"7/2", 3},         {"-7/2", -3}, {"1&lt;&lt;40", 1LL << 40},
+        {"ABS(3-10)", 7}, {"5&gt;3 &amp;&amp; 2&gt;1", 1}, {"0x7FFFFFFFFFFFFFFF+1", INT64_MIN}, {"~0", -1},
+        {"1 ? 2 : 3 ? 4 : 5", 2}, {"0 ? 2 : 0 ? 4 : 5", 5}};
+    std::string nodes;
+    int i = 0;
+    for (const auto& e : ints)
+        nodes += "<IntSwissKnife Name=\"I" + std::to_string(i++) + "\"><Formula>" + e.first + "</Formula></IntSwissKnife>";
+    nodes += "<SwissKnife Name=\"F\"><Formula>7/2</Formula></SwissKnife>";
+    nodes += "<SwissKnife Name=\"R\"><Formula>ROUND(2.345, 2)</Formula></SwissKnife>";
+    auto map = CreateNodeMapFromXml(Describe(nodes));
+    i = 0;
+    for (const auto& e : ints)
+        EXPECT_EQ(CIntegerPtr(map->GetNode(("I" + std::to_string(i++)).c_str()))->GetValue(), e.second) << e.first;
+    EXPECT_DOUBLE_EQ(CFloatPtr(map->GetNode("F"))->GetValue(), 3.5) << "float formulas divide in floating point";
+    EXPECT_NEAR(CFloatPtr(map->GetNode("R"))->GetValue(), 2.35, 1e-12);
+}

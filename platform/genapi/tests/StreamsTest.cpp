@@ -1,0 +1,240 @@
+// Feature streams and device files.
+#include "TestXml.h"
+
+#include <GenApi/GenApi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+
+using namespace GenApi;
+using namespace GenICam;
+
+namespace {
+
+std::string Reg(const char* name, int address, const char* access = "RW", const char* extra = "")
+{
+    return std::string("<IntReg Name=\"") + name + "\"><Address>" + std::to_string(address) +
+           "</Address><Length>4</Length><AccessMode>" + access + "</AccessMode><pPort>Device</pPort>" + extra +
+           "</IntReg>\n";
+}
+
+const std::string kFeatures = R"(
+  <Category Name="Root"><pFeature>Width</pFeature><pFeature>GainSelector</pFeature><pFeature>Gain</pFeature>
+    <pFeature>Counter</pFeature><pFeature>Label</pFeature></Category>
+  <Integer Name="Width"><pValue>WidthReg</pValue><Min>8</Min><Max>4096</Max><Streamable>Yes</Streamable></Integer>
+  <Enumeration Name="GainSelector"><pValue>SelReg</pValue><pSelected>Gain</pSelected><Streamable>Yes</Streamable>
+    <EnumEntry Name="All"><Value>0</Value></EnumEntry><EnumEntry Name="Red"><Value>1</Value></EnumEntry>
+    <EnumEntry Name="Blue"><Value>2</Value></EnumEntry></Enumeration>
+  <FloatReg Name="Gain"><Address>0x20</Address><Length>8</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
+    <pIndex Offset="8">SelReg</pIndex><Streamable>Yes</Streamable></FloatReg>
+  <Integer Name="Counter"><pValue>CounterReg</pValue></Integer>
+  <StringReg Name="Label"><Address>0x60</Address><Length>16</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
+    <Streamable>Yes</Streamable></StringReg>
+)" + Reg("WidthReg", 0) + Reg("SelReg", 4) + Reg("CounterReg", 8);
+
+struct Camera
+{
+    explicit Camera(const std::string& model = "TestModel") : port(256)
+    {
+        map = CreateNodeMapFromXml(Describe(kFeatures, model));
+        map->Connect(&port);
+    }
+    CMemoryPort port;
+    std::unique_ptr<INodeMap> map;
+    IInteger& Int(const char* n) { return *CIntegerPtr(map->GetNode(n)); }
+    IFloat& Float(const char* n) { return *CFloatPtr(map->GetNode(n)); }
+    IEnumeration& Enum(const char* n) { return *CEnumerationPtr(map->GetNode(n)); }
+    IString& Str(const char* n) { return *CStringPtr(map->GetNode(n)); }
+
+    void SetUp()
+    {
+        Int("Width").SetValue(640);
+        const char* sel[] = {"All", "Red", "Blue"};
+        for (int i = 0; i < 3; ++i) {
+            Enum("GainSelector").FromString(sel[i]);
+            Float("Gain").SetValue(1.25 + i / 3.0);
+        }
+        Enum("GainSelector").FromString("Red");
+        Int("Counter").SetValue(77);
+        Str("Label").SetValue("left\tcam");
+    }
+    std::vector<uint8_t> Image()
+    {
+        std::vector<uint8_t> image(port.Size());
+        port.Peek(0, image.data(), image.size());
+        return image;
+    }
+};
+
+} // namespace
+
+TEST(FeatureStream, RoundTripWithSelectorWalk)
+{
+    Camera cam;
+    cam.SetUp();
+    const gcstring text = SaveFeatureStream(*cam.map);
+    EXPECT_NE(text.find("# Model: TestModel"), std::string::npos);
+    EXPECT_EQ(text.find("Counter"), std::string::npos) << "not streamable";
+    EXPECT_EQ(cam.Enum("GainSelector").ToString(), "Red") << "the walk restores the selector";
+
+    Camera other;
+    LoadFeatureStream(*other.map, text);
+    EXPECT_EQ(other.Int("Width").GetValue(), 640);
+    EXPECT_EQ(other.Str("Label").GetValue(), "left\tcam");
+    EXPECT_EQ(other.Enum("GainSelector").ToString(), "Red");
+    const char* sel[] = {"All", "Red", "Blue"};
+    for (int i = 0; i < 3; ++i) {
+        other.Enum("GainSelector").FromString(sel[i]);
+        EXPECT_DOUBLE_EQ(other.Float("Gain").GetValue(), 1.25 + i / 3.0) << sel[i];
+    }
+}
+
+TEST(FeatureStream, ForeignOrDamagedStreamsChangeNothing)
+{
+    Camera source;
+    source.SetUp();
+    const std::string text = SaveFeatureStream(*source.map).c_str();
+
+    Camera foreign("OtherModel");
+    const auto before = foreign.Image();
+    EXPECT_THROW(LoadFeatureStream(*foreign.map, text), InvalidArgumentException);
+    EXPECT_EQ(foreign.Image(), before);
+
+    std::string flipped = text;
+    flipped[flipped.find("640")] = '9';
+    std::string cut = text.substr(0, text.find("Label"));
+    std::string unknown = text;
+    unknown.replace(unknown.find("Width\t"), 5, "Wodth");
+    std::string badValue = text;
+    badValue.replace(badValue.find("\tRed"), 4, "\tGreen");
+    const std::pair<const char*, std::string> broken[] = {
+        {"flipped digit", flipped}, {"cut short", cut}, {"unknown feature", unknown}, {"bad entry", badValue},
+        {"not a stream", "hello"}, {"empty", ""}};
+    for (const auto& b : broken) {
+        Camera target;
+        const auto image = target.Image();
+        EXPECT_THROW(LoadFeatureStream(*target.map, b.second), RuntimeException) << b.first;
+        EXPECT_EQ(target.Image(), image) << b.first;
+    }
+}
+
+namespace {
+
+// A device that runs file operations when FileOperationExecute is written.
+class FileDevice : public CMemoryPort
+{
+public:
+    FileDevice() : CMemoryPort(0x400) {}
+    std::map<uint32_t, std::string> files{{0, "hello device file"}, {1, ""}};
+
+    void Write(const void* buffer, int64_t address, int64_t length) override
+    {
+        CMemoryPort::Write(buffer, address, length);
+        if (address != 0x10C || Get(0x10C) != 1)
+            return;
+        const uint32_t file = Get(0x100), op = Get(0x104), mode = Get(0x108);
+        const uint32_t offset = Get(0x118), len = Get(0x11C);
+        std::string& content = files[file];
+        uint32_t status = 0, result = 0;
+        switch (op) {
+        case 0: // Open
+            if (mode == 1)
+                content.clear();
+            break;
+        case 2: { // Read
+            const std::string part = offset < content.size() ? content.substr(offset, len) : std::string();
+            uint8_t chunk[16] = {};
+            std::memcpy(chunk, part.data(), part.size());
+            Poke(0x200, chunk, 16);
+            result = static_cast<uint32_t>(part.size());
+            break;
+        }
+        case 3: { // Write
+            uint8_t chunk[16];
+            Peek(0x200, chunk, 16);
+            if (content.size() < offset + len)
+                content.resize(offset + len);
+            std::memcpy(&content[offset], chunk, len);
+            result = len;
+            break;
+        }
+        default:
+            break;
+        }
+        Set(0x110, status);
+        Set(0x114, result);
+        Set(0x120, static_cast<uint32_t>(content.size()));
+        Set(0x10C, 0); // done
+    }
+
+private:
+    uint32_t Get(int64_t a)
+    {
+        uint32_t v = 0;
+        Peek(a, &v, 4);
+        return v;
+    }
+    void Set(int64_t a, uint32_t v) { Poke(a, &v, 4); }
+};
+
+const std::string kFileNodes = R"(
+  <Enumeration Name="FileSelector"><pValue>FileSelectorReg</pValue>
+    <EnumEntry Name="UserData"><Value>0</Value></EnumEntry><EnumEntry Name="Shadefix"><Value>1</Value></EnumEntry>
+  </Enumeration>
+  <Enumeration Name="FileOperationSelector"><pValue>OpReg</pValue>
+    <EnumEntry Name="Open"><Value>0</Value></EnumEntry><EnumEntry Name="Close"><Value>1</Value></EnumEntry>
+    <EnumEntry Name="Read"><Value>2</Value></EnumEntry><EnumEntry Name="Write"><Value>3</Value></EnumEntry>
+  </Enumeration>
+  <Enumeration Name="FileOpenMode"><pValue>ModeReg</pValue>
+    <EnumEntry Name="Read"><Value>0</Value></EnumEntry><EnumEntry Name="Write"><Value>1</Value></EnumEntry>
+    <EnumEntry Name="ReadWrite"><Value>2</Value></EnumEntry>
+  </Enumeration>
+  <Command Name="FileOperationExecute"><pValue>ExecReg</pValue><CommandValue>1</CommandValue></Command>
+  <Enumeration Name="FileOperationStatus"><pValue>StatusReg</pValue>
+    <EnumEntry Name="Success"><Value>0</Value></EnumEntry><EnumEntry Name="Failure"><Value>1</Value></EnumEntry>
+  </Enumeration>
+  <Register Name="FileAccessBuffer"><Address>0x200</Address><Length>16</Length><AccessMode>RW</AccessMode>
+    <pPort>Device</pPort><pInvalidator>ExecReg</pInvalidator></Register>
+)" + Reg("FileSelectorReg", 0x100) + Reg("OpReg", 0x104) + Reg("ModeReg", 0x108) + Reg("ExecReg", 0x10C) +
+    Reg("StatusReg", 0x110, "RO", "<pInvalidator>ExecReg</pInvalidator>") +
+    Reg("FileOperationResult", 0x114, "RO", "<pInvalidator>ExecReg</pInvalidator>") +
+    Reg("FileAccessOffset", 0x118) + Reg("FileAccessLength", 0x11C) +
+    Reg("FileSize", 0x120, "RO", "<pInvalidator>ExecReg</pInvalidator>");
+
+} // namespace
+
+TEST(FileAccess, StreamsReadAndWriteInChunks)
+{
+    FileDevice device;
+    auto map = CreateNodeMapFromXml(Describe(kFileNodes));
+    map->Connect(&device);
+
+    IDevFileStream in(map.get(), "UserData");
+    ASSERT_TRUE(in.is_open());
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "hello device file");
+    in.close();
+
+    const std::string data(100, 'x');
+    {
+        ODevFileStream out(map.get(), "Shadefix");
+        ASSERT_TRUE(out.is_open());
+        out << data << "end";
+        out.close();
+        EXPECT_FALSE(out.fail());
+    }
+    EXPECT_EQ(device.files[1], data + "end");
+
+    FileProtocolAdapter adapter;
+    ASSERT_TRUE(adapter.attach(map.get()));
+    EXPECT_EQ(adapter.getBufSize("Shadefix", std::ios::in), 16);
+    EXPECT_EQ(adapter.getFileSize("Shadefix"), 103);
+    EXPECT_FALSE(adapter.openFile("NoSuchFile", std::ios::in));
+
+    IDevFileStream missing(map.get(), "NoSuchFile");
+    EXPECT_TRUE(missing.fail());
+    auto bare = CreateNodeMapFromXml(Describe(""));
+    EXPECT_FALSE(adapter.attach(bare.get()));
+}
