@@ -1,0 +1,100 @@
+#include "SimConfig.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace mipisim {
+
+namespace {
+
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream stream(text);
+    while (std::getline(stream, part, separator))
+        if (!part.empty())
+            parts.push_back(part);
+    return parts;
+}
+
+bool parseVersion(const std::string& text, std::uint16_t& major, std::uint16_t& minor)
+{
+    unsigned a = 0, b = 0;
+    if (std::sscanf(text.c_str(), "%u.%u", &a, &b) != 2 || a > 0xFFFF || b > 0xFFFF)
+        return false;
+    major = static_cast<std::uint16_t>(a);
+    minor = static_cast<std::uint16_t>(b);
+    return true;
+}
+
+} // namespace
+
+std::vector<NodeConfig> parseNodeConfigs(const std::string& text)
+{
+    std::vector<NodeConfig> nodes;
+    for (const std::string& entry : split(text, ';')) {
+        const std::vector<std::string> fields = split(entry, ',');
+        NodeConfig node;
+        node.spec = entry;
+        bool good = !fields.empty();
+        for (std::size_t i = 0; good && i < fields.size(); ++i) {
+            const std::size_t eq = fields[i].find('=');
+            if (eq == std::string::npos) {
+                good = false;
+                break;
+            }
+            const std::string key = fields[i].substr(0, eq);
+            const std::string value = fields[i].substr(eq + 1);
+            if (i == 0) {
+                node.name = key;
+                if (value == "foreign")
+                    node.foreign = true;
+                else if (value == "Alder5C" || value == "Birch13C")
+                    node.model = value;
+                else
+                    good = false;
+                good = good && !key.empty() && key.find('/') == std::string::npos;
+            } else if (key == "serial") {
+                node.serial = value;
+            } else if (key == "user") {
+                node.userName = value;
+            } else if (key == "manufacturer") {
+                node.manufacturer = value;
+            } else if (key == "version") {
+                good = parseVersion(value, node.versionMajor, node.versionMinor);
+            } else if (key == "magic") {
+                node.badMagic = value == "bad";
+            } else if (key == "klix") {
+                good = parseVersion(value, node.klixMajor, node.klixMinor);
+            } else if (key == "zerosection") {
+                node.zeroSection = value == "1";
+            } else if (key == "nocsi") {
+                node.noCsi = value == "1";
+            } else if (key == "lanes") {
+                node.lanes = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 0));
+            } else if (key == "linkfreq") {
+                node.linkFrequency = std::strtoull(value.c_str(), nullptr, 0);
+            } else if (key == "buffers") {
+                node.maxBuffers = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 0));
+            } else if (key == "fps") {
+                node.fps = std::strtod(value.c_str(), nullptr);
+            } else if (key == "speedup") {
+                node.speedUp = std::strtod(value.c_str(), nullptr);
+            } else {
+                good = false;
+            }
+        }
+        if (good && node.speedUp <= 0)
+            node.speedUp = 1.0;
+        if (!good) {
+            std::fprintf(stderr, "mipisim: ignoring the node entry '%s'\n", entry.c_str());
+            continue;
+        }
+        nodes.push_back(node);
+    }
+    return nodes;
+}
+
+} // namespace mipisim

@@ -1,0 +1,94 @@
+#pragma once
+// One simulated capture node: the V4L2 capture interface of the camera
+// module's kernel driver (capability, format, memory-mapped buffers in a
+// memfd, streaming), its four private controls, and the sensor thread that
+// fills queued buffers with a moving UYVY pattern while the AP1302 streams.
+#include "ModuleHardware.h"
+#include "SimConfig.h"
+
+#include <sys/types.h>
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace mipisim {
+
+class SimNode;
+
+// One open file description of a node. Its descriptor is a real eventfd,
+// readable while a filled buffer waits to be dequeued, so select and poll
+// work on it unchanged.
+struct OpenFile
+{
+    int fd = -1;
+    std::shared_ptr<SimNode> node;
+    // The answer of the last bus read request, fetched by the next control read.
+    bool readPending = false;
+    std::uint8_t readAnswer[262] = {};
+};
+
+class SimNode
+{
+public:
+    explicit SimNode(const NodeConfig& config);
+    ~SimNode();
+    SimNode(const SimNode&) = delete;
+    SimNode& operator=(const SimNode&) = delete;
+
+    const NodeConfig& config() const { return m_config; }
+
+    // The node's part of ioctl and mmap; -1 with errno set on failure.
+    int ioctl(OpenFile& file, unsigned long request, void* argument);
+    void* mmap(OpenFile& file, void* address, std::size_t length, int protection, int flags, off_t offset);
+    // The file is being closed: a stream it owns stops and its buffers go.
+    void closing(OpenFile& file);
+
+private:
+    struct Buffer
+    {
+        std::size_t offset = 0;
+        std::uint32_t bytesUsed = 0;
+        std::uint32_t sequence = 0;
+        std::uint32_t flags = 0;
+        std::int64_t timestampUs = 0;
+        bool queued = false;
+    };
+
+    int privateControl(OpenFile& file, bool set, void* argument);
+    int requestBuffers(OpenFile& file, void* argument);
+    void freeBuffersLocked();
+    void stopStreaming(std::unique_lock<std::mutex>& lock);
+    void sensorLoop();
+    void fill(std::uint8_t* memory, std::uint64_t frame);
+    void signalLocked();
+    void drainLocked();
+
+    const NodeConfig m_config;
+    std::unique_ptr<ModuleHardware> m_hardware;
+    std::uint32_t m_sensorWidth = 0, m_sensorHeight = 0;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::uint32_t m_width = 0, m_height = 0, m_pixelFormat = 0;
+    OpenFile* m_owner = nullptr; // the file that requested the buffers
+    int m_memfd = -1;
+    std::size_t m_bufferStride = 0;
+    std::uint8_t* m_memory = nullptr; // the node's own mapping of every buffer
+    std::size_t m_memorySize = 0;
+    std::vector<Buffer> m_buffers;
+    std::deque<std::uint32_t> m_queued;
+    std::deque<std::uint32_t> m_done;
+    bool m_streaming = false;
+    bool m_stop = false;
+    std::thread m_sensor;
+    std::uint32_t m_sequence = 0;
+    std::vector<std::uint8_t> m_patternRow;
+};
+
+} // namespace mipisim
