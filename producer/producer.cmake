@@ -28,11 +28,29 @@ add_library(ProducerMCM OBJECT
   src/ProducerMCM/GenTLExports.cpp
   src/ProducerMCM/SystemMCM.cpp
   src/ProducerMCM/FileDataSource.cpp
+  src/InterfaceMCM/InterfaceMCM.cpp
+  src/InterfaceMCM/DeviceMCM.cpp
+  src/InterfaceMCM/StreamMCM.cpp
+  src/InterfaceMCM/CameraDevicePort.cpp
+  src/InterfaceMCM/CameraConnection.cpp
+  src/V4lXApi/V4lXTrace.cpp
+  src/V4lXApi/DriverControls.cpp
+  src/V4lXApi/Enumerator.cpp
+  src/V4lXApi/StreamGrabber.cpp
+  src/ModuleBus/McmLog.cpp
+  src/ModuleBus/McmBridge.cpp
+  src/ModuleBus/ModuleBusDevice.cpp
+  src/ModuleBus/ModuleController.cpp
+  src/runtime/Registers.cpp
+  src/runtime/CameraState.cpp
 )
 target_include_directories(ProducerMCM PUBLIC
   ${CMAKE_CURRENT_SOURCE_DIR}/src/ProducerMCM
-  ${CMAKE_CURRENT_SOURCE_DIR}/src/InterfaceMCM)
-target_link_libraries(ProducerMCM PUBLIC GenTLProducerBase)
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/InterfaceMCM
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/V4lXApi
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/ModuleBus
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/runtime)
+target_link_libraries(ProducerMCM PUBLIC GenTLProducerBase Ap1302Isp)
 set_target_properties(ProducerMCM PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 zs_warnings(ProducerMCM)
 
@@ -96,6 +114,7 @@ function(zs_add_producer model)
   set(target ${ZS_MODEL_PRODUCER})
   add_library(${target} SHARED
     $<TARGET_OBJECTS:ProducerMCM>
+    $<TARGET_OBJECTS:Ap1302Model_${model}>
     ${embedded}
     src/ProducerMCM/ProducerModel.cpp
     src/ProducerMCM/ProducerMain.cpp)

@@ -1,6 +1,6 @@
 // The producer's one interface, "MIPI CSI-2". Its device list comes from the
-// discovery of the camera's capture nodes; until a discovery is plugged in
-// through UpdateDeviceList and CreateDevice, the list is empty.
+// discovery of the capture nodes whose driver reports the producer's camera
+// model; opening an entry creates the camera's device module.
 #pragma once
 
 #include "DefaultInterface.h"
@@ -18,7 +18,8 @@ public:
                                                       "1.0.0.0", "Custom", "Vardek Klix GenTL Producer");
   }
 
+  GC_ERROR UpdateDeviceList(bool8_t* changed, uint64_t timeout) override;
+
 protected:
-  // No device is listed yet, so no entry can be opened.
-  GC_ERROR CreateDevice(size_t, int32_t, GenTLHandle_t*) override { return GC_ERR_NOT_AVAILABLE; }
+  GC_ERROR CreateDevice(size_t index, int32_t openFlags, GenTLHandle_t* handle) override;
 };
