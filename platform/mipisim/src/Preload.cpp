@@ -299,4 +299,19 @@ __attribute__((visibility("default"))) void* mmap64(void* address, size_t length
     return real(address, length, protection, flags, fd, offset);
 }
 
+// For tests in the same process: a 16- or 32-bit register of the AP1302
+// behind the named node (e.g. "video1"). 0 on success, -1 when there is no
+// such camera node.
+__attribute__((visibility("default"))) int mipisim_isp_peek(const char* node, unsigned address, unsigned size,
+                                                             unsigned* value)
+{
+    const std::string path = std::string("/dev/") + (node ? node : "");
+    std::shared_ptr<SimNode> sim = nodeForPath(path.c_str());
+    if (!sim || !sim->hardware() || !value)
+        return -1;
+    Ap1302Sim& isp = sim->hardware()->isp();
+    *value = size == 4 ? isp.peek32(static_cast<std::uint16_t>(address)) : isp.peek16(static_cast<std::uint16_t>(address));
+    return 0;
+}
+
 } // extern "C"

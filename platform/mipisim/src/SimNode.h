@@ -42,6 +42,8 @@ public:
     SimNode& operator=(const SimNode&) = delete;
 
     const NodeConfig& config() const { return m_config; }
+    // The camera module; null for a node of another driver.
+    ModuleHardware* hardware() { return m_hardware.get(); }
 
     // The node's part of ioctl and mmap; -1 with errno set on failure.
     int ioctl(OpenFile& file, unsigned long request, void* argument);
