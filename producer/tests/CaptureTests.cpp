@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -366,6 +368,69 @@ TEST_F(CaptureTest, TwoDevicesKeepTheirOwnRegisters) {
   EXPECT_EQ(PeekIsp("video8", 0x2000), 1600u);
   gentl->DevClose(second);
   gentl->DevClose(first);
+}
+
+
+TEST_F(CaptureTest, PeekingAtTheNewBufferEventLeavesTheBufferQueued) {
+  Use("video1=Alder5C,serial=SN:1234");
+  ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+  ASSERT_EQ(Write(kWidth, 320), GC_ERR_SUCCESS);
+  ASSERT_EQ(Write(kHeight, 240), GC_ERR_SUCCESS);
+  OpenStream(3);
+  QueueAll();
+  ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
+  ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
+  size_t size = 0;
+  ASSERT_EQ(gentl->EventGetData(newBuffer, nullptr, &size, 5000), GC_ERR_SUCCESS);
+  EXPECT_EQ(size, 16u);
+  BUFFER_HANDLE buffer = Wait();
+  ASSERT_NE(buffer, nullptr);
+  EXPECT_EQ(BufferInfo<uint64_t>(buffer, BUFFER_INFO_FRAMEID), 1u) << "the first frame was not taken by the peek";
+  ASSERT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+}
+
+TEST_F(CaptureTest, FlushingDuringCaptureHandsTheBuffersBackForGood) {
+  Use("video9=Alder5C,serial=SN:9,fps=400");
+  ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+  ASSERT_EQ(Write(kWidth, 320), GC_ERR_SUCCESS);
+  ASSERT_EQ(Write(kHeight, 240), GC_ERR_SUCCESS);
+  OpenStream(4);
+  QueueAll();
+  ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
+  ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
+  ASSERT_NE(Wait(), nullptr);
+  ASSERT_EQ(gentl->DSFlushQueue(ds, ACQ_QUEUE_ALL_DISCARD), GC_ERR_SUCCESS);
+  // The consumer owns every buffer now: whatever it writes stays.
+  for (BUFFER_HANDLE buffer : buffers)
+    std::memset(BufferInfo<void*>(buffer, BUFFER_INFO_BASE), 0xAB, payload);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  for (BUFFER_HANDLE buffer : buffers) {
+    auto* base = static_cast<const uint8_t*>(BufferInfo<void*>(buffer, BUFFER_INFO_BASE));
+    EXPECT_EQ(std::count(base, base + payload, 0xAB), static_cast<std::ptrdiff_t>(payload));
+  }
+  EVENT_NEW_BUFFER_DATA data{};
+  size_t size = sizeof data;
+  EXPECT_EQ(gentl->EventGetData(newBuffer, &data, &size, 50), GC_ERR_TIMEOUT);
+  // Queued again, they fill again.
+  QueueAll();
+  ASSERT_NE(Wait(), nullptr);
+  ASSERT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+}
+
+TEST_F(CaptureTest, AFailedStartLeavesTheStreamIdle) {
+  Use("video10=Alder5C,serial=SN:10,buffers=1");
+  ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+  OpenStream(2);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERROR(-10001));
+    const auto error = gentl->LastError();
+    EXPECT_EQ(error.second, "Failed to prepare capturing (V4lXApi call failed with error code 0xb)");
+    bool8_t grabbing = 1;
+    size_t size = sizeof grabbing;
+    INFO_DATATYPE type = 0;
+    ASSERT_EQ(gentl->DSGetInfo(ds, STREAM_INFO_IS_GRABBING, &type, &grabbing, &size), GC_ERR_SUCCESS);
+    EXPECT_FALSE(grabbing);
+  }
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ int SimNode::ioctl(OpenFile& file, unsigned long request, void* argument)
         buffer->index = index;
         buffer->type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         buffer->memory = V4L2_MEMORY_MMAP;
-        buffer->length = static_cast<std::uint32_t>(m_bufferStride);
+        buffer->length = frameSize;
         buffer->m.offset = static_cast<std::uint32_t>(state.offset);
         buffer->field = V4L2_FIELD_NONE;
         if (request == VIDIOC_DQBUF) {

@@ -119,6 +119,10 @@ GC_ERROR StreamMCM::LowLevelFinishGrab() {
     m_state = Released;
     stopGrab();
     MoveBuffer(ToBeFilledQueue, InputQueue, QueueFront);
+  } else if (m_grabber->isOpen() && m_grabber->isActive()) {
+    // A preparation that failed half-way left the engine marked active;
+    // releasing it lets the next acquisition start prepare afresh.
+    m_grabber->finishCapturing();
   }
   assert(m_toBeFilledQueue.empty() && "m_toBeFilledQueue.empty()");
   return GC_ERR_SUCCESS;

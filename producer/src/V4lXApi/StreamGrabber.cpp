@@ -255,7 +255,9 @@ STATUS StreamGrabber::PrepareLowLevelCaptureEngine() {
   }
   GRAB_TRACE(5, "Width=%u Height=%u Size=%u", format.fmt.pix.width, format.fmt.pix.height, format.fmt.pix.sizeimage);
   const STATUS status = PrepareLowLevelCaptureEngine_io_mmap();
-  m_buffersPrepared = status == 0;
+  m_buffersPrepared = true;
+  if (status != 0)
+    releaseCaptureBuffers();  // the driver keeps no half-set-up buffers that would block the next format
   return status;
 }
 
