@@ -85,6 +85,9 @@ public:
 
 private:
   HandleRegistry() = default;
+  // At process exit modules a consumer left open are destroyed here; their
+  // own closing calls back into the registry, which must still be whole.
+  ~HandleRegistry() { ClearAll(); }
 
   // One counter for every kind, never reset while the library stays loaded,
   // so a handle value is never handed out twice.
