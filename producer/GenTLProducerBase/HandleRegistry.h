@@ -27,11 +27,12 @@ inline int64_t BufferIndexFromHandle(GenTLHandle_t handle) {
 
 class HandleRegistry {
 public:
-  // The one registry of the process. It lives until the process ends, so a
-  // call that still holds a reference to it can never see it destroyed.
+  // The one registry of the process. It is never destroyed: a call that still
+  // holds a reference to it, and modules closed late at process exit, always
+  // find it intact.
   static HandleRegistry& Instance() {
-    static HandleRegistry registry;
-    return registry;
+    static HandleRegistry* const registry = new HandleRegistry;
+    return *registry;
   }
 
   // Drops every registered object (library close); handle values go on counting.

@@ -3,6 +3,7 @@
 // aravis reads every feature of the system and interface modules.
 
 #include "AravisPortDevice.h"
+#include "GenApiPortCheck.h"
 #include "TestConsumer.h"
 
 #include <arv.h>
@@ -88,6 +89,33 @@ TEST_P(DescriptionFile, LoadsInAravis) {
   g_object_unref(gc);
 }
 
+// Our GenICam engine builds the node map (it checks references, formulas and
+// cycles) and finds every feature that a category lists.
+TEST_P(DescriptionFile, LoadsInOurGenApiEngine) {
+  std::unique_ptr<GenApi::INodeMap> map;
+  try {
+    map = GenApi::CreateNodeMapFromFile(Path().c_str());
+  } catch (const std::exception& e) {
+    FAIL() << e.what();
+  }
+  ASSERT_TRUE(map);
+  GenApi::INode* root = map->GetNode("Root");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->GetPrincipalInterfaceType(), GenApi::intfICategory);
+  size_t features = 0;
+  std::function<void(GenApi::INode*)> walk = [&](GenApi::INode* node) {
+    GenApi::FeatureList_t list;
+    dynamic_cast<GenApi::ICategory*>(node)->GetFeatures(list);
+    for (GenApi::IValue* value : list) {
+      ++features;
+      if (value->GetNode()->GetPrincipalInterfaceType() == GenApi::intfICategory)
+        walk(value->GetNode());
+    }
+  };
+  walk(root);
+  EXPECT_GT(features, 5u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Embedded, DescriptionFile, ::testing::ValuesIn(kFiles),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name = info.param;
@@ -143,6 +171,21 @@ protected:
     EXPECT_EQ(map.ReadAll(&count), std::vector<std::string>());
     EXPECT_GT(count, 5u);
     check(map);
+
+    // Our engine reads the same features through the same port.
+    std::unique_ptr<GenApi::INodeMap> ours = GenApi::CreateNodeMapFromXml(GenICam::gcstring(xml.data(), xml.size()));
+    ForwardingPort forward([&](uint64_t a, void* buffer, size_t length, bool write) {
+      return Access(&context, a, buffer, length, write);
+    });
+    ASSERT_TRUE(ours->Connect(&forward));
+    size_t oursCount = 0;
+    EXPECT_EQ(ReadAllFeatures(*ours, &oursCount), std::vector<std::string>());
+    EXPECT_EQ(oursCount, count) << "both engines read the same features";
+    for (const char* feature : {"TLVendorName", "TLModelName", "TLType", "InterfaceType", "InterfaceDisplayName", "DeviceID"}) {
+      if (ours->GetNode(feature)) {
+        EXPECT_EQ(FeatureText(*ours, feature), map.Value(feature)) << feature;
+      }
+    }
   }
 
   TestConsumer* g = nullptr;

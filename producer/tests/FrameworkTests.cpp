@@ -3,6 +3,7 @@
 // delivery and flush orders, and aborting waits.
 
 #include "AravisPortDevice.h"
+#include "GenApiPortCheck.h"
 #include "SimulatedModules.h"
 
 #include <gtest/gtest.h>
@@ -513,9 +514,9 @@ GC_ERROR ModuleAccess(void* context, uint64_t address, void* buffer, size_t size
   }
 }
 
-// aravis evaluates the device and data-stream descriptions against the
-// registers the framework's modules serve.
-TEST_F(Framework, DeviceAndStreamDescriptionsReadInAravis) {
+// aravis and our engine evaluate the device and data-stream descriptions
+// against the registers the framework's modules serve.
+TEST_F(Framework, DeviceAndStreamDescriptionsReadInBothEngines) {
   for (IModule* module : {static_cast<IModule*>(device.get()), static_cast<IModule*>(stream.get())}) {
     uint64_t size = 0;
     INFO_DATATYPE type = 0;
@@ -529,6 +530,15 @@ TEST_F(Framework, DeviceAndStreamDescriptionsReadInAravis) {
     size_t count = 0;
     EXPECT_EQ(map.ReadAll(&count), std::vector<std::string>());
     EXPECT_GT(count, 5u);
+
+    std::unique_ptr<GenApi::INodeMap> ours = GenApi::CreateNodeMapFromXml(GenICam::gcstring(xml.data(), xml.size()));
+    ForwardingPort forward([&](uint64_t a, void* buffer, size_t length, bool write) {
+      return ModuleAccess(module, a, buffer, length, write);
+    });
+    ASSERT_TRUE(ours->Connect(&forward));
+    size_t oursCount = 0;
+    EXPECT_EQ(ReadAllFeatures(*ours, &oursCount), std::vector<std::string>());
+    EXPECT_EQ(oursCount, count);
   }
   uint64_t size = 0;
   INFO_DATATYPE type = 0;

@@ -12,18 +12,28 @@
 
 #include <boost/make_shared.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <set>
+#include <thread>
 
 class SimStream : public CDefaultStream {
 public:
   static constexpr uint64_t kPayloadSize = 64;
 
+  // When set, streams run a capture thread of their own while they acquire,
+  // filling one buffer every few milliseconds.
+  static inline std::atomic<bool> autoCapture{false};
+
   SimStream(const boost::shared_ptr<IEnumerationInfo>& info, GenTLHandle_t parent)
       : CDefaultStream(info, parent), m_bufferAvailable(CreatePipePair()) {}
-  ~SimStream() override { ClosePipePair(m_bufferAvailable); }
+  ~SimStream() override {
+    StopCapture();
+    ClosePipePair(m_bufferAvailable);
+  }
 
   void CreatePortInfo() override {
     m_portInfo = boost::make_shared<CDefaultPortInfo>(1, "Vardek Klix GenTL Stream Port", "TLDataStream", "StreamPort",
@@ -66,13 +76,26 @@ protected:
     ResetPipe(m_bufferAvailable);
     return GC_ERR_SUCCESS;
   }
-  GC_ERROR LowLevelFinishGrab() override { return MoveBuffer(ToBeFilledQueue, InputQueue, QueueFront); }
+  GC_ERROR LowLevelFinishGrab() override {
+    StopCapture();
+    return MoveBuffer(ToBeFilledQueue, InputQueue, QueueFront);
+  }
   GC_ERROR LowLevelStartAcquisition() override {
     ++starts;
+    if (autoCapture && !m_capture.joinable()) {
+      m_capturing = true;
+      m_capture = std::thread([this]() {
+        while (m_capturing) {
+          SimulateFrame();
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+      });
+    }
     return GC_ERR_SUCCESS;
   }
   GC_ERROR LowLevelStopAcquisition() override {
     ++stops;
+    StopCapture();
     return GC_ERR_SUCCESS;
   }
   GC_ERROR LowLevelRegisterBuffer(CDefaultStreamBuffer*) override { return GC_ERR_SUCCESS; }
@@ -111,6 +134,14 @@ protected:
   uint64_t GetPayloadSize() override { return kPayloadSize; }
 
 private:
+  // The capture thread takes only the engine mutex, so stopping it under the
+  // stream lock cannot deadlock.
+  void StopCapture() {
+    m_capturing = false;
+    if (m_capture.joinable())
+      m_capture.join();
+  }
+
   void Forget(CDefaultStreamBuffer* buffer) {
     for (auto it = m_engine.begin(); it != m_engine.end(); ++it) {
       if (*it == buffer) {
@@ -127,6 +158,8 @@ private:
   PipePair* m_bufferAvailable;
   uint64_t m_frames = 0;
   uint64_t m_frameId = 0;
+  std::atomic<bool> m_capturing{false};
+  std::thread m_capture;
 };
 
 class SimDevice : public CDefaultDevice {
