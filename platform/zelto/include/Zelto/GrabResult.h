@@ -1,6 +1,7 @@
 // Grab results: one filled buffer with what is known about it.
 #pragma once
 
+#include <Zelto/PixelType.h> // EPixelType, EImageOrientation
 #include <Zelto/ZeltoExport.h>
 
 #include <GenICam/GCString.h>
@@ -11,9 +12,6 @@
 
 namespace Zelto {
 
-// The pixel type enumeration (PFNC codes) is declared with the image classes.
-enum EPixelType : int32_t;
-
 enum EPayloadType {
     PayloadType_Undefined = -1,
     PayloadType_Image = 0,
@@ -22,8 +20,6 @@ enum EPayloadType {
     PayloadType_ChunkData = 3,
     PayloadType_DeviceSpecific = 0x8000
 };
-
-enum EImageOrientation { ImageOrientation_TopDown = 0, ImageOrientation_BottomUp = 1 };
 
 namespace Internal {
 struct SGrabResultState;
