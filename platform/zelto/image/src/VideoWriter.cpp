@@ -109,7 +109,8 @@ const char* const kDescription = R"(<?xml version="1.0" encoding="utf-8"?>
 class CCounterPort : public GenApi::CPortImpl
 {
 public:
-    CCounterPort(const std::atomic<int64_t>& frames, const std::atomic<int64_t>& bytes) : m_frames(frames), m_bytes(bytes)
+    CCounterPort(const std::atomic<int64_t>& frames, const std::atomic<int64_t>& bytes)
+        : m_frames(frames), m_bytes(bytes)
     {}
     GenApi::EAccessMode GetAccessMode() const override { return GenApi::RO; }
     void Read(void* buffer, int64_t address, int64_t length) override
