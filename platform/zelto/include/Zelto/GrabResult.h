@@ -1,7 +1,6 @@
 // Grab results: one filled buffer with what is known about it.
 #pragma once
 
-#include <Zelto/PixelType.h> // EPixelType, EImageOrientation
 #include <Zelto/ZeltoExport.h>
 
 #include <GenICam/GCString.h>
@@ -10,7 +9,18 @@
 #include <cstdint>
 #include <memory>
 
+#if __has_include(<Zelto/PixelType.h>)
+#include <Zelto/PixelType.h>
+#define ZELTO_HAVE_PIXEL_TYPES 1
+#endif
+
 namespace Zelto {
+
+#ifndef ZELTO_HAVE_PIXEL_TYPES
+// The pixel types (PFNC codes) and orientations belong to the image classes.
+enum EPixelType : int32_t;
+enum EImageOrientation : int32_t { ImageOrientation_TopDown = 0, ImageOrientation_BottomUp = 1 };
+#endif
 
 enum EPayloadType {
     PayloadType_Undefined = -1,
