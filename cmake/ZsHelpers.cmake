@@ -9,7 +9,13 @@ function(zs_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   zs_warnings(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  set(env QT_QPA_PLATFORM=offscreen ${ARG_ENV})
+  # gtest_discover_tests passes only the first entry of an ENVIRONMENT list
+  # through; the test's own variables therefore go to env(1) in front of the
+  # program (used for discovery and for every test).
+  if(ARG_ENV)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${ARG_ENV}")
+  endif()
+  set(env QT_QPA_PLATFORM=offscreen)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()

@@ -3,6 +3,8 @@
 #include "Errors.h"
 #include "ImageLayout.h"
 
+#include <GenApi/GenApi.h>
+
 #include <zlib.h>
 
 #include <cstring>
@@ -351,6 +353,70 @@ void CImageDecompressor::DecompressImage(IReusableImage& image, const void* payl
         std::memcpy(pixels.data(), c.body, c.imageSize);
     image.Reset(c.type, c.trailer.width, c.trailer.height, c.trailer.paddingX, ImageOrientation_TopDown);
     std::memcpy(image.GetBuffer(), pixels.data(), std::min(c.imageSize, image.GetImageSize()));
+}
+
+namespace {
+
+std::vector<uint8_t> readDescriptor(GenApi::INodeMap& nodeMap)
+{
+    GenApi::CRegisterPtr reg(nodeMap.GetNode("ImageCompressionDescriptor"));
+    if (!reg || !GenApi::IsReadable(reg))
+        return {};
+    const int64_t length = reg->GetLength();
+    if (length <= 0 || length > 4096)
+        ThrowRuntime("The camera's compression descriptor has an invalid length.");
+    std::vector<uint8_t> bytes(static_cast<size_t>(length));
+    reg->Get(bytes.data(), length);
+    return bytes;
+}
+
+void answer(const std::vector<uint8_t>& bytes, void* buffer, size_t* size)
+{
+    if (!size)
+        ThrowInvalidArgument("The size argument is null.");
+    if (!buffer) {
+        *size = bytes.size();
+        return;
+    }
+    if (*size < bytes.size())
+        ThrowInvalidArgument("The buffer holds " + std::to_string(*size) + " bytes; " + std::to_string(bytes.size())
+                             + " are needed.");
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    *size = bytes.size();
+}
+
+} // namespace
+
+int CImageDecompressor::GetCompressionMode(GenApi::INodeMap& nodeMap)
+{
+    GenApi::CEnumerationPtr mode(nodeMap.GetNode("ImageCompressionMode"));
+    if (!mode || !GenApi::IsReadable(mode))
+        return CompressionMode_Off;
+    return static_cast<int>(mode->GetIntValue());
+}
+
+void CImageDecompressor::GetCompressionDescriptor(void* buffer, size_t* size, GenApi::INodeMap& nodeMap)
+{
+    answer(readDescriptor(nodeMap), buffer, size);
+}
+
+void CImageDecompressor::GetCompressionDescriptorHash(void* buffer, size_t* size, GenApi::INodeMap& nodeMap)
+{
+    const std::vector<uint8_t> descriptor = readDescriptor(nodeMap);
+    std::vector<uint8_t> hash;
+    if (!descriptor.empty()) {
+        hash.resize(sizeof(uint64_t));
+        put64(hash.data(), fnv1a(descriptor.data(), descriptor.size()));
+    }
+    answer(hash, buffer, size);
+}
+
+size_t CImageDecompressor::GetImageSizeForDecompression(GenApi::INodeMap& nodeMap)
+{
+    const std::vector<uint8_t> descriptor = readDescriptor(nodeMap);
+    if (descriptor.empty())
+        return 0;
+    return CImageDecompressor(descriptor.data(), descriptor.size()).GetImageSizeForDecompression();
 }
 
 std::vector<uint8_t> CImageCompressor::CreateDescriptor(ECompressionMode mode, size_t maxImageSize)

@@ -7,6 +7,7 @@
 #include "Errors.h"
 #include "ImageLayout.h"
 
+#include <GenApi/GenApi.h>
 #include <GenICam/GCException.h>
 
 extern "C" {
@@ -19,6 +20,7 @@ extern "C" {
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
 #include <unistd.h>
@@ -81,6 +83,52 @@ void quietLibraries()
     });
 }
 
+const char* const kDescription = R"(<?xml version="1.0" encoding="utf-8"?>
+<RegisterDescription ModelName="VideoWriter" VendorName="Zelto" ToolTip="MP4 video writer"
+  StandardNameSpace="None" SchemaMajorVersion="1" SchemaMinorVersion="1" SchemaSubMinorVersion="0"
+  MajorVersion="1" MinorVersion="0" SubMinorVersion="0" ProductGuid="2b7e51c4-93d0-4f1a-8c6e-5a4d3b2c1e0f"
+  VersionGuid="8e9f0a1b-2c3d-4e5f-a6b7-c8d9e0f1a2b3" xmlns="http://www.genicam.org/GenApi/Version_1_1">
+  <Port Name="Device"/>
+  <Category Name="Root"><pFeature>FrameCount</pFeature><pFeature>BytesWritten</pFeature></Category>
+  <Integer Name="FrameCount">
+    <ToolTip>Frames added to the video.</ToolTip><DisplayName>Frame Count</DisplayName>
+    <pValue>FrameCountReg</pValue>
+  </Integer>
+  <IntReg Name="FrameCountReg"><Address>0</Address><Length>8</Length><AccessMode>RO</AccessMode>
+    <pPort>Device</pPort><Cachable>NoCache</Cachable><Sign>Signed</Sign><Endianess>LittleEndian</Endianess></IntReg>
+  <Integer Name="BytesWritten">
+    <ToolTip>Bytes of the video file written so far.</ToolTip><DisplayName>Bytes Written</DisplayName>
+    <pValue>BytesWrittenReg</pValue><Unit>B</Unit>
+  </Integer>
+  <IntReg Name="BytesWrittenReg"><Address>8</Address><Length>8</Length><AccessMode>RO</AccessMode>
+    <pPort>Device</pPort><Cachable>NoCache</Cachable><Sign>Signed</Sign><Endianess>LittleEndian</Endianess></IntReg>
+</RegisterDescription>
+)";
+
+// The counters as a read-only register block.
+class CCounterPort : public GenApi::CPortImpl
+{
+public:
+    CCounterPort(const std::atomic<int64_t>& frames, const std::atomic<int64_t>& bytes) : m_frames(frames), m_bytes(bytes)
+    {}
+    GenApi::EAccessMode GetAccessMode() const override { return GenApi::RO; }
+    void Read(void* buffer, int64_t address, int64_t length) override
+    {
+        const int64_t values[2] = {m_frames.load(), m_bytes.load()};
+        if (address < 0 || length < 0 || address + length > int64_t(sizeof values))
+            GCTHROW(AccessException, "The video writer has no register at that address.");
+        std::memcpy(buffer, reinterpret_cast<const uint8_t*>(values) + address, static_cast<size_t>(length));
+    }
+    void Write(const void*, int64_t, int64_t) override
+    {
+        GCTHROW(AccessException, "The video writer's counters are read-only.");
+    }
+
+private:
+    const std::atomic<int64_t>& m_frames;
+    const std::atomic<int64_t>& m_bytes;
+};
+
 } // namespace
 
 class CVideoWriter::Private
@@ -111,6 +159,10 @@ public:
 
     std::atomic<int64_t> frameCount{0};
     std::atomic<int64_t> bytesWritten{0};
+
+    std::mutex mapMutex;
+    std::unique_ptr<CCounterPort> counterPort;
+    std::unique_ptr<GenApi::INodeMap> nodeMap;
 
     static int writePacket(void* opaque, uint8_t* data, int size)
     {
@@ -433,6 +485,17 @@ int64_t CVideoWriter::GetFrameCount() const
 int64_t CVideoWriter::GetBytesWritten() const
 {
     return d->bytesWritten;
+}
+
+GenApi::INodeMap& CVideoWriter::GetNodeMap()
+{
+    std::lock_guard<std::mutex> lock(d->mapMutex);
+    if (!d->nodeMap) {
+        d->counterPort = std::make_unique<CCounterPort>(d->frameCount, d->bytesWritten);
+        d->nodeMap = GenApi::CreateNodeMapFromXml(kDescription, "VideoWriter");
+        d->nodeMap->Connect(d->counterPort.get());
+    }
+    return *d->nodeMap;
 }
 
 } // namespace Zelto

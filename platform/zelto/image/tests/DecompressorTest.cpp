@@ -3,6 +3,8 @@
 
 #include "FakeGrabResult.h"
 
+#include <GenApi/GenApi.h>
+#include <GenApi/MemoryPort.h>
 #include <GenICam/GCException.h>
 #include <gtest/gtest.h>
 
@@ -156,4 +158,57 @@ TEST_F(Decompressor, DescriptorQueries)
     EXPECT_THROW(CImageDecompressor(bad.data(), bad.size()), GenICam::InvalidArgumentException);
     EXPECT_THROW(CImageDecompressor(descriptor.data(), descriptor.size() - 1), GenICam::InvalidArgumentException);
     EXPECT_THROW(CImageDecompressor(nullptr, 24), GenICam::InvalidArgumentException);
+}
+
+TEST_F(Decompressor, CameraNodeMapQueries)
+{
+    const std::string xml = R"(<?xml version="1.0" encoding="utf-8"?>
+<RegisterDescription ModelName="Cam" VendorName="Test" ToolTip="t" StandardNameSpace="None"
+  SchemaMajorVersion="1" SchemaMinorVersion="1" SchemaSubMinorVersion="0" MajorVersion="1" MinorVersion="0"
+  SubMinorVersion="0" ProductGuid="00000000-0000-0000-0000-000000000001"
+  VersionGuid="00000000-0000-0000-0000-000000000002" xmlns="http://www.genicam.org/GenApi/Version_1_1">
+  <Port Name="Device"/>
+  <Enumeration Name="ImageCompressionMode">
+    <EnumEntry Name="Off"><Value>0</Value></EnumEntry>
+    <EnumEntry Name="Lossless"><Value>1</Value></EnumEntry>
+    <EnumEntry Name="Lossy"><Value>2</Value></EnumEntry>
+    <pValue>ModeReg</pValue>
+  </Enumeration>
+  <IntReg Name="ModeReg"><Address>0</Address><Length>4</Length><AccessMode>RW</AccessMode>
+    <pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>
+  <Register Name="ImageCompressionDescriptor"><Address>8</Address><Length>24</Length><AccessMode>RO</AccessMode>
+    <pPort>Device</pPort></Register>
+</RegisterDescription>
+)";
+    GenApi::CMemoryPort port(32);
+    const uint32_t lossless = 1;
+    port.Poke(0, &lossless, 4);
+    port.Poke(8, descriptor.data(), descriptor.size());
+    auto map = GenApi::CreateNodeMapFromXml(xml);
+    ASSERT_TRUE(map->Connect(&port));
+
+    EXPECT_EQ(CImageDecompressor::GetCompressionMode(*map), 1);
+    size_t size = 0;
+    CImageDecompressor::GetCompressionDescriptor(nullptr, &size, *map);
+    ASSERT_EQ(size, descriptor.size());
+    std::vector<uint8_t> bytes(size);
+    CImageDecompressor::GetCompressionDescriptor(bytes.data(), &size, *map);
+    EXPECT_EQ(bytes, descriptor);
+    size_t small = 3;
+    EXPECT_THROW(CImageDecompressor::GetCompressionDescriptor(bytes.data(), &small, *map),
+                 GenICam::InvalidArgumentException);
+
+    CImageDecompressor::GetCompressionDescriptorHash(nullptr, &size, *map);
+    std::vector<uint8_t> hash(size), expected(size);
+    CImageDecompressor::GetCompressionDescriptorHash(hash.data(), &size, *map);
+    decompressor.GetCompressionDescriptorHash(expected.data(), &size);
+    EXPECT_EQ(hash, expected);
+    EXPECT_EQ(CImageDecompressor::GetImageSizeForDecompression(*map), size_t(1) << 20);
+
+    // A camera without the features does not compress.
+    auto plain = GenApi::CreateNodeMapFromXml(
+        xml.substr(0, xml.find("<Enumeration")) + "</RegisterDescription>\n");
+    EXPECT_EQ(CImageDecompressor::GetCompressionMode(*plain), 0);
+    CImageDecompressor::GetCompressionDescriptor(nullptr, &size, *plain);
+    EXPECT_EQ(size, 0u);
 }

@@ -3,6 +3,7 @@
 
 #include "TempDir.h"
 
+#include <GenApi/GenApi.h>
 #include <GenICam/GCException.h>
 #include <gtest/gtest.h>
 
@@ -75,6 +76,12 @@ TEST(VideoWriter, HundredFramesAtTwentyFiveFps)
     EXPECT_FALSE(writer.IsOpen());
     EXPECT_EQ(writer.GetFrameCount(), 100);
     EXPECT_EQ(writer.GetBytesWritten(), fileSize(name));
+    GenApi::CIntegerPtr frames(writer.GetNodeMap().GetNode("FrameCount"));
+    GenApi::CIntegerPtr bytes(writer.GetNodeMap().GetNode("BytesWritten"));
+    ASSERT_TRUE(frames && bytes);
+    EXPECT_TRUE(GenApi::IsReadable(frames));
+    EXPECT_EQ(frames->GetValue(), 100);
+    EXPECT_EQ(bytes->GetValue(), fileSize(name));
     const std::string info = probe(name);
     EXPECT_NE(info.find("nb_read_frames=100"), std::string::npos) << info;
     EXPECT_NE(info.find("r_frame_rate=25/1"), std::string::npos) << info;

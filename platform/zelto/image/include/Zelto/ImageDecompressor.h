@@ -5,6 +5,10 @@
 #include <memory>
 #include <vector>
 
+namespace GenApi {
+class INodeMap;
+}
+
 namespace Zelto {
 
 // Compressed frames of our cameras.
@@ -15,6 +19,11 @@ namespace Zelto {
 // image is, and carries checksums of itself and of the body. A compressed
 // frame's body is a zlib stream of the image; an uncompressed frame's body
 // is the image itself, so it can be used in place.
+//
+// A camera announces its compression with two features: the enumeration
+// "ImageCompressionMode" (entries Off 0, Lossless 1, Lossy 2) and the
+// register "ImageCompressionDescriptor" holding the descriptor bytes that
+// CImageCompressor::CreateDescriptor makes.
 
 enum ECompressionMode : int32_t {
     CompressionMode_Off = 0,
@@ -60,6 +69,18 @@ public:
     CImageDecompressor(const CImageDecompressor&);
     CImageDecompressor& operator=(const CImageDecompressor&);
     ~CImageDecompressor();
+
+    // Queries on a camera's node map.
+    // The value of "ImageCompressionMode"; 0 (off) when the camera has none.
+    static int GetCompressionMode(GenApi::INodeMap& nodeMap);
+    // The descriptor: with a null buffer `size` receives its length (0
+    // when the camera has none); otherwise fills the buffer of `*size` bytes.
+    // Throws InvalidArgumentException for a buffer that is too small.
+    static void GetCompressionDescriptor(void* buffer, size_t* size, GenApi::INodeMap& nodeMap);
+    // The descriptor's hash, asked the same way.
+    static void GetCompressionDescriptorHash(void* buffer, size_t* size, GenApi::INodeMap& nodeMap);
+    // The largest image the camera's descriptor allows; 0 without one.
+    static size_t GetImageSizeForDecompression(GenApi::INodeMap& nodeMap);
 
     bool HasCompressionDescriptor() const;
     void SetCompressionDescriptor(const void* descriptor, size_t length);

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace GenApi {
+class INodeMap;
+}
+
 namespace Zelto {
 
 // Writes MP4 videos: H.264 when the system's codec library has an encoder
@@ -61,6 +65,8 @@ public:
     // Frames added to the current or last file, and bytes written to it.
     int64_t GetFrameCount() const;
     int64_t GetBytesWritten() const;
+    // The same as the read-only integer nodes "FrameCount" and "BytesWritten".
+    GenApi::INodeMap& GetNodeMap();
 
 private:
     class Private;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFlags>
+#include <QLocale>
+#include <QString>
+
+// Number texts for the user interface: fixed notation in a given locale, with
+// an optional unit and decimal (k, M, ...) or power-of-two (Ki, Mi, ...)
+// multiplier.
+namespace Utils {
+
+enum FormatValueFlag {
+    FormatDefault = 0x00,
+    TrimTrailingZeros = 0x01,    // fixed notation: drop trailing zeros down to one decimal
+    GeneralNotation = 0x02,      // 'g' instead of 'f'; no trimming or cutting then
+    CutZeroFraction = 0x04,      // fixed notation: whole numbers without decimals
+    KeepGroupSeparators = 0x08,  // keep the locale's digit grouping
+    PowerOfTwoMultiplier = 0x10, // Ki, Mi, ... instead of k, M, ...
+    ShowMultiplierPrefix = 0x20, // write the multiplier's prefix before the unit
+    LongMultiplierPrefix = 0x40  // "kilo" instead of "k"
+};
+Q_DECLARE_FLAGS(FormatValueFlags, FormatValueFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FormatValueFlags)
+
+enum FormatMultiplier {
+    MultiplierNone = 0,
+    MultiplierKilo,
+    MultiplierMega,
+    MultiplierGiga,
+    MultiplierTera,
+    MultiplierPeta,
+    MultiplierExa,
+    MultiplierZetta,
+    MultiplierYotta,
+    MultiplierMilli,
+    MultiplierMicro,
+    MultiplierNano,
+    MultiplierPico,
+    MultiplierFemto,
+    MultiplierAtto,
+    MultiplierZepto,
+    MultiplierYocto
+};
+
+// Group separators are removed from values of 1000 and more unless
+// KeepGroupSeparators is set.
+QString formatDoubleValue(double value, int precision, FormatValueFlags flags, const QLocale& locale = QLocale());
+// Group separators are removed unless KeepGroupSeparators is set.
+QString formatIntegerValue(qlonglong value, FormatValueFlags flags, const QLocale& locale = QLocale());
+QString formatUnsignedIntegerValue(qulonglong value, FormatValueFlags flags, const QLocale& locale = QLocale());
+
+// The value divided by the multiplier's factor, then " <prefix><unit>" (the
+// prefix only with ShowMultiplierPrefix). An unknown multiplier formats the
+// plain value with the unit.
+QString formatDoubleValueAndUnits(double value, int precision, FormatMultiplier multiplier, const QString& unit,
+                                  FormatValueFlags flags, const QLocale& locale = QLocale());
+QString formatIntegerValueAndUnits(qlonglong value, int precision, FormatMultiplier multiplier, const QString& unit,
+                                   FormatValueFlags flags, const QLocale& locale = QLocale());
+QString formatUnsignedIntegerValueAndUnits(qulonglong value, int precision, FormatMultiplier multiplier,
+                                           const QString& unit, FormatValueFlags flags,
+                                           const QLocale& locale = QLocale());
+
+} // namespace Utils

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(VENTRIX_LIBRARY)
+#define VENTRIX_EXPORT Q_DECL_EXPORT
+#else
+#define VENTRIX_EXPORT Q_DECL_IMPORT
+#endif

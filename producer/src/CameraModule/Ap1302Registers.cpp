@@ -1,0 +1,8 @@
+#include "Ap1302Registers.h"
+
+#include <utility>
+
+BusDevice makeBusDevice(BusDevice&& source)
+{
+    return BusDevice(std::move(source));
+}
