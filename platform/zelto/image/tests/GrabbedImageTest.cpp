@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace Zelto;
 
 class GrabbedImage : public ::testing::Test
@@ -77,4 +79,34 @@ TEST_F(GrabbedImage, EveryPixelFormatOfTheCameraConverts)
             EXPECT_EQ(converted.GetWidth(), 64u);
         }
     }
+}
+
+TEST_F(GrabbedImage, CompressedFramesOfTheCameraDecompress)
+{
+    GenApi::INodeMap& map = camera->GetNodeMap();
+    ZeltoTest::SetEnum(map, "TestImageSelector", "Testimage1"); // a still image
+    CGrabResultPtr plain;
+    ASSERT_TRUE(camera->GrabOne(2000, plain));
+    EXPECT_EQ(CImageDecompressor::GetCompressionMode(map), 0);
+
+    ZeltoTest::SetEnum(map, "ImageCompressionMode", "Lossless");
+    EXPECT_EQ(CImageDecompressor::GetCompressionMode(map), 1);
+    size_t size = 0;
+    CImageDecompressor::GetCompressionDescriptor(nullptr, &size, map);
+    ASSERT_GT(size, 0u);
+    std::vector<uint8_t> descriptor(size);
+    CImageDecompressor::GetCompressionDescriptor(descriptor.data(), &size, map);
+    const CImageDecompressor decompressor(descriptor.data(), descriptor.size());
+    EXPECT_GE(CImageDecompressor::GetImageSizeForDecompression(map), plain->GetPayloadSize());
+
+    CGrabResultPtr compressed;
+    ASSERT_TRUE(camera->GrabOne(2000, compressed));
+    CompressionInfo_t info;
+    ASSERT_TRUE(CImageDecompressor::GetCompressionInfo(info, compressed, Endianness_Auto));
+    EXPECT_TRUE(info.hasCompressedImage);
+    CZeltoImage image;
+    decompressor.DecompressImage(image, compressed);
+    EXPECT_EQ(image.GetPixelType(), plain->GetPixelType());
+    ASSERT_EQ(image.GetImageSize(), plain->GetPayloadSize());
+    EXPECT_EQ(0, std::memcmp(image.GetBuffer(), plain->GetBuffer(), image.GetImageSize()));
 }
