@@ -204,7 +204,12 @@ TEST(BadInput, BrokenDescriptionsAreRefusedWithTheNodeNamed)
         {"bad number", Describe("<Integer Name=\"A\"><Value>abc</Value></Integer>"), "'A'"},
         {"register without port", Describe("<IntReg Name=\"R\"><Address>0</Address><Length>4</Length></IntReg>"), "'R'"},
     };
-    for (const Row& r : rows) {
+    std::vector<Row> all(std::begin(rows), std::end(rows));
+    std::string chain = "<Integer Name=\"N0\"><Value>1</Value></Integer>";
+    for (int i = 1; i < 1000; ++i)
+        chain += "<Integer Name=\"N" + std::to_string(i) + "\"><pValue>N" + std::to_string(i - 1) + "</pValue></Integer>";
+    all.push_back({"deep chain", Describe(chain), "deeper"});
+    for (const Row& r : all) {
         try {
             CreateNodeMapFromXml(r.xml);
             ADD_FAILURE() << r.what << " was accepted";
