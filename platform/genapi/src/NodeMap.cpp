@@ -71,13 +71,14 @@ void CollectNodes(const pugi::xml_node& parent, Description& d, int depth)
             continue;
         }
         const pugi::xml_attribute nameAttr = element.attribute("Name");
-        if (!nameAttr) {
+        const bool isStructReg = std::strcmp(type, "StructReg") == 0; // has no name of its own
+        if (!nameAttr && !isStructReg) {
             // Root-level elements without a name are not nodes (e.g. extensions).
             continue;
         }
         NodeSpec spec;
         spec.type = type;
-        spec.name = nameAttr.value();
+        spec.name = isStructReg ? std::string("StructReg") : std::string(nameAttr.value());
         if (spec.name.empty())
             Throw(kRuntime, std::string("Description: a ") + type + " node has an empty name");
         spec.standardNameSpace = std::strcmp(element.attribute("NameSpace").value(), "Standard") == 0;
