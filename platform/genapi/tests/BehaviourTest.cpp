@@ -248,10 +248,14 @@ TEST(Formula, SemanticsOfTheOperators)
         nodes += "<IntSwissKnife Name=\"I" + std::to_string(i++) + "\"><Formula>" + e.first + "</Formula></IntSwissKnife>";
     nodes += "<SwissKnife Name=\"F\"><Formula>7/2</Formula></SwissKnife>";
     nodes += "<SwissKnife Name=\"R\"><Formula>ROUND(2.345, 2)</Formula></SwissKnife>";
+    nodes += "<Integer Name=\"Seven\"><Value>7</Value></Integer><IntSwissKnife Name=\"VE\"><pVariable "
+             "Name=\"E\">Seven</pVariable><Constant Name=\"C\">3</Constant><Expression Name=\"X\">E+C</Expression>"
+             "<Formula>X*2</Formula></IntSwissKnife>";
     auto map = CreateNodeMapFromXml(Describe(nodes));
     i = 0;
     for (const auto& e : ints)
         EXPECT_EQ(CIntegerPtr(map->GetNode(("I" + std::to_string(i++)).c_str()))->GetValue(), e.second) << e.first;
     EXPECT_DOUBLE_EQ(CFloatPtr(map->GetNode("F"))->GetValue(), 3.5) << "float formulas divide in floating point";
     EXPECT_NEAR(CFloatPtr(map->GetNode("R"))->GetValue(), 2.35, 1e-12);
+    EXPECT_EQ(CIntegerPtr(map->GetNode("VE"))->GetValue(), 20) << "declared names win over built-in constants";
 }
