@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -258,4 +259,35 @@ TEST(Formula, SemanticsOfTheOperators)
     EXPECT_DOUBLE_EQ(CFloatPtr(map->GetNode("F"))->GetValue(), 3.5) << "float formulas divide in floating point";
     EXPECT_NEAR(CFloatPtr(map->GetNode("R"))->GetValue(), 2.35, 1e-12);
     EXPECT_EQ(CIntegerPtr(map->GetNode("VE"))->GetValue(), 20) << "declared names win over built-in constants";
+}
+
+TEST(Threads, ConcurrentReadersWritersAndCallbacks)
+{
+    Fixture f;
+    std::atomic<int> fired{0};
+    const CallbackHandleType h = Register(f.map->GetNode("Payload"), [&](INode*) { ++fired; });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&f, t] {
+            for (int i = 0; i < 500; ++i) {
+                if (t % 2)
+                    f.Int("Width").SetValue(i);
+                else
+                    (void)f.Int("Payload").GetValue();
+                f.map->GetNode("Width")->GetAccessMode();
+            }
+        });
+    }
+    threads.emplace_back([&f] {
+        for (int i = 0; i < 200; ++i) {
+            f.map->Poll(10);
+            f.map->InvalidateNodes();
+        }
+    });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_TRUE(Deregister(h));
+    EXPECT_GE(fired.load(), 1000);
+    f.Int("Height").SetValue(1);
+    EXPECT_EQ(f.Int("Payload").GetValue(), f.Int("Width").GetValue());
 }
