@@ -599,7 +599,7 @@ void CNode::CheckWritable() const
 
 void CNode::Fail(int kind, const std::string& why) const
 {
-    Throw(kind, "Node '" + m_name + "' " + why);
+    Throw(kind, "Node '" + m_name + "'" + (why.empty() || why[0] == ':' ? "" : " ") + why);
 }
 
 // ---------------------------------------------------------------- CNodeMap
