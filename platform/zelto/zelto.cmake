@@ -28,6 +28,8 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/Parameter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/FeaturePersistence.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gentl/GenTLProducers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gentl/GenTLLibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gentl/GenTLTransportLayer.cpp
 )
 target_include_directories(Zelto
   PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include

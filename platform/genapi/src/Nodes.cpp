@@ -1465,6 +1465,13 @@ public:
     EAccessMode BaseAccess() const override { return RO; }
     int64_t GetValue() override { return m_value; }
     gcstring GetSymbolic() const override { return m_symbolic; }
+    // An entry without a display name shows its symbolic name, not the
+    // node name the engine gives it.
+    gcstring GetDisplayName() const override
+    {
+        const gcstring own = CValueNode::GetDisplayName();
+        return own == GetName() ? m_symbolic : own;
+    }
     double GetNumericValue() override { return m_numeric; }
     bool IsSelfClearing() override { return m_selfClearing; }
     gcstring ToString(bool, bool) override { return m_symbolic; }

@@ -47,7 +47,9 @@ bool PluginInfo::provides(const QString& name, const QString& version) const
         return false;
     if (version.isEmpty())
         return true;
-    return versionCompare(d->version, version) >= 0 && versionCompare(d->compatVersion, version) <= 0;
+    if (versionCompare(d->version, version) < 0)
+        return false;
+    return d->compatVersion.isEmpty() || versionCompare(d->compatVersion, version) <= 0;
 }
 
 static const QRegularExpression& versionPattern()

@@ -49,6 +49,9 @@ public:
     QList<PluginInfo*> loadQueue; // dependency order
     CPluginInitializer* initializer = nullptr;
     QSharedPointer<PluginInfoService> infoService;
+    // Plug-ins disabled by name although not on this run's folders.
+    QSet<QString> absentDisabled;
+    QSet<QString> absentEnabled;
     bool loaded = false;
     bool shutDown = false;
 
@@ -125,9 +128,8 @@ public:
         }
         if (!PluginInfo::isValidVersion(p->version))
             p->addError(QStringLiteral("Invalid plugin version \"%1\".").arg(p->version));
-        if (p->compatVersion.isEmpty())
-            p->compatVersion = p->version;
-        else if (!PluginInfo::isValidVersion(p->compatVersion))
+        // Without a CompatVersion every older version is taken as compatible.
+        if (!p->compatVersion.isEmpty() && !PluginInfo::isValidVersion(p->compatVersion))
             p->addError(QStringLiteral("Invalid plugin compatibility version \"%1\".").arg(p->compatVersion));
 
         const QJsonValue deps = data.value(QLatin1String("Dependencies"));
@@ -337,7 +339,14 @@ public:
     {
         PluginInfo* info = find(name);
         if (!info) {
-            qCWarning(ventrixLog, "No plugin named %s to %s.", qUtf8Printable(name), enabled ? "enable" : "disable");
+            // Remembered, so that the plug-in starts disabled once it is installed.
+            if (enabled) {
+                absentDisabled.remove(name);
+                absentEnabled.insert(name);
+            } else if (!name.isEmpty()) {
+                absentDisabled.insert(name);
+                absentEnabled.remove(name);
+            }
             return false;
         }
         if (!enabled && info->d->required) {
@@ -360,10 +369,16 @@ public:
         // Keep the entries of plug-ins that are not on this run's folders.
         const QStringList stored = settings->value(QLatin1String(kDisabledKey)).toStringList();
         for (const QString& name : stored)
-            if (!find(name) && !disabled.contains(name))
+            if (!find(name) && !disabled.contains(name) && !absentEnabled.contains(name))
+                disabled << name;
+        for (const QString& name : absentDisabled)
+            if (!disabled.contains(name))
                 disabled << name;
         disabled.sort();
-        settings->setValue(QLatin1String(kDisabledKey), disabled);
+        if (disabled.isEmpty())
+            settings->remove(QLatin1String(kDisabledKey));
+        else
+            settings->setValue(QLatin1String(kDisabledKey), disabled);
         settings->endGroup();
         settings->sync();
         if (settings->status() != QSettings::NoError)

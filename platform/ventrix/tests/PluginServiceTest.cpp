@@ -1,5 +1,6 @@
 #include "FixturePluginBase.h"
 
+#include <Ventrix/ALocalizedPlugin.h>
 #include <Ventrix/IPluginInfoService.h>
 #include <Ventrix/PluginService.h>
 
@@ -171,19 +172,23 @@ TEST_F(PluginServiceTest, FaultyPluginsAreNotLoadedAndSayWhy)
     EXPECT_TRUE(error("NeedsNewer").contains("Failing(3.0.0)")) << error("NeedsNewer").toStdString();
     EXPECT_TRUE(error("BadVersion").contains("Invalid plugin version")) << error("BadVersion").toStdString();
     EXPECT_TRUE(error("Failing").isEmpty());
+    EXPECT_TRUE(error("NeedsAncient").contains("Modern(1.9.0)")) << "below Modern's CompatVersion";
+    EXPECT_TRUE(error("NeedsOlder").isEmpty()) << error("NeedsOlder").toStdString();
 
     manager.loadPlugins();
     EXPECT_TRUE(error("Failing").contains("told to fail")) << error("Failing").toStdString();
     EXPECT_TRUE(error("OnFailing").contains("Failing(1.0.0)")) << error("OnFailing").toStdString();
     EXPECT_TRUE(error("OnCycle").contains("CycleA(1.0.0)")) << error("OnCycle").toStdString();
-    EXPECT_EQ(steps("initialize"), QStringList({"Failing", "Healthy"}));
+    EXPECT_EQ(steps("initialize"), QStringList({"Failing", "Healthy", "Modern", "NeedsOlder"}));
     EXPECT_EQ(manager.plugin(QStringLiteral("Healthy"))->state(), PluginInfo::Running);
     EXPECT_EQ(manager.plugin(QStringLiteral("NeedsGhost"))->plugin(), nullptr);
 
     VentrixFixtures::clearRecorded();
     manager.shutdown();
-    EXPECT_EQ(steps("unInitialize"), QStringList({"Healthy"})) << "only initialized plug-ins are uninitialized";
-    EXPECT_EQ(steps("destroy"), QStringList({"OnFailing", "Healthy", "Failing"})) << "loaded libraries are released";
+    EXPECT_EQ(steps("unInitialize"), QStringList({"NeedsOlder", "Modern", "Healthy"}))
+        << "only initialized plug-ins are uninitialized";
+    EXPECT_EQ(steps("destroy"), QStringList({"OnFailing", "NeedsOlder", "Modern", "Healthy", "Failing"}))
+        << "loaded plug-ins are destroyed";
 }
 
 TEST(PluginVersion, ComparesNumericallyAndChecksCompatibility)
@@ -196,4 +201,29 @@ TEST(PluginVersion, ComparesNumericallyAndChecksCompatibility)
     EXPECT_LT(PluginInfo::versionCompare("1.9", "1.10"), 0);
     EXPECT_EQ(PluginInfo::versionCompare("1.2", "1.2.0"), 0);
     EXPECT_GT(PluginInfo::versionCompare("1.2.3_2", "1.2.3"), 0);
+}
+
+TEST_F(PluginServiceTest, LocalizedPluginsInstallTheirCatalogueForTheLanguage)
+{
+    const char* source = "Hello";
+    for (const char* language : {"en", "../de", ""}) {
+        PluginService manager(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
+        manager.setLanguage(QString::fromLatin1(language));
+        manager.setPluginPaths({fixtures("localized")});
+        manager.loadPlugins();
+        EXPECT_EQ(QCoreApplication::translate("Fixture", source), "Hello") << language;
+    }
+    PluginService manager(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
+    manager.setLanguage(QStringLiteral("de"));
+    manager.setPluginPaths({fixtures("localized")});
+    manager.loadPlugins();
+    EXPECT_EQ(QCoreApplication::translate("Fixture", source), "Hallo");
+    auto* plugin = qobject_cast<ALocalizedPlugin*>(manager.plugin(QStringLiteral("Localized"))->plugin());
+    ASSERT_NE(plugin, nullptr);
+    plugin->setLanguage(QStringLiteral("ko"));
+    EXPECT_EQ(plugin->translator(), nullptr) << "no Korean catalogue: the German one is removed, none installed";
+    EXPECT_EQ(QCoreApplication::translate("Fixture", source), "Hello");
+    plugin->setLanguage(QStringLiteral("de"));
+    manager.shutdown();
+    EXPECT_EQ(QCoreApplication::translate("Fixture", source), "Hello") << "the catalogue goes with the plug-in";
 }

@@ -9,7 +9,9 @@ namespace Zelto::Internal {
 std::atomic<int64_t> SPoolBuffer::live{0};
 
 SPoolBuffer::SPoolBuffer(size_t bytes, size_t poolIndex)
-    : memory(new uint8_t[bytes ? bytes : 1]), size(bytes), index(poolIndex)
+    // Zeroed: the pages are touched now, at StartGrabbing, and not by the
+    // first frames, which would otherwise arrive late.
+    : memory(new uint8_t[bytes ? bytes : 1]()), size(bytes), index(poolIndex)
 {
     ++live;
 }

@@ -16,9 +16,9 @@ class PluginServicePrivate;
 }
 
 // One entry of a plug-in's "Dependencies": the plug-in named must be present,
-// enabled and load without error, in a version that is compatible with Version
-// (CompatVersion <= Version <= its own version). An optional dependency only
-// orders loading when present.
+// enabled and load without error, in a version that is compatible with Version:
+// at least Version, and, when it declares a CompatVersion, with CompatVersion
+// <= Version. An optional dependency only orders loading when present.
 struct VENTRIX_EXPORT PluginDependency
 {
     enum Type { Required, Optional };

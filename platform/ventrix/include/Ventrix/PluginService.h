@@ -48,7 +48,9 @@ public:
     PluginInfo* plugin(const QString& name) const;
 
     // Leaves a plug-in out of this run's loading; writeSettings() keeps it
-    // so. A required plug-in cannot be disabled (returns false).
+    // so. A required plug-in cannot be disabled (returns false). A name not
+    // on the folders returns false but is remembered: writeSettings() stores
+    // it, and the plug-in starts disabled once it is installed.
     bool disablePlugin(const QString& name);
     bool enablePlugin(const QString& name);
     void writeSettings();

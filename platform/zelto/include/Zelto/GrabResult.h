@@ -9,10 +9,18 @@
 #include <cstdint>
 #include <memory>
 
+#if __has_include(<Zelto/PixelType.h>)
+#include <Zelto/PixelType.h>
+#define ZELTO_HAVE_PIXEL_TYPES 1
+#endif
+
 namespace Zelto {
 
-// The pixel type enumeration (PFNC codes) is declared with the image classes.
+#ifndef ZELTO_HAVE_PIXEL_TYPES
+// The pixel types (PFNC codes) and orientations belong to the image classes.
 enum EPixelType : int32_t;
+enum EImageOrientation : int32_t { ImageOrientation_TopDown = 0, ImageOrientation_BottomUp = 1 };
+#endif
 
 enum EPayloadType {
     PayloadType_Undefined = -1,
@@ -22,8 +30,6 @@ enum EPayloadType {
     PayloadType_ChunkData = 3,
     PayloadType_DeviceSpecific = 0x8000
 };
-
-enum EImageOrientation { ImageOrientation_TopDown = 0, ImageOrientation_BottomUp = 1 };
 
 namespace Internal {
 struct SGrabResultState;

@@ -40,7 +40,7 @@ constexpr size_t ChunkTrailerBytes = 32;
 constexpr uint32_t SensorWidth = 4096;
 constexpr uint32_t SensorHeight = 3000;
 // Bytes per second the emulated link carries.
-constexpr double LinkBytesPerSecond = 4.0e9;
+constexpr double LinkBytesPerSecond = 16.0e9;
 
 // Chunk port.
 enum : int64_t { RegChunkFrameID = 0x00, RegChunkTimestamp = 0x08, RegChunkExposure = 0x10, RegChunkGain = 0x18 };

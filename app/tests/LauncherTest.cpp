@@ -1,0 +1,220 @@
+// Runs the real launcher against fixture plug-ins, in a temporary home.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+QString env(const char* name)
+{
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+QString fixtures(const char* set)
+{
+    return env("ZS_LAUNCHER_FIXTURES") + QLatin1Char('/') + QLatin1String(set);
+}
+
+struct RunResult
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+const QString kTime = QStringLiteral("\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}\\]");
+
+// The launcher is copied into a folder of its own, so that the plug-ins of
+// the build tree beside the real one stay out of these runs.
+class LauncherTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
+        ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("home")));
+        program = root.path() + QStringLiteral("/bin/zeltoscope");
+        ASSERT_TRUE(QFile::copy(env("ZS_LAUNCHER"), program));
+    }
+
+    QString home() const { return root.path() + QStringLiteral("/home"); }
+    QString builtInFolder() const { return root.path() + QStringLiteral("/lib/zeltoscope/plugins"); }
+    QString userFolder() const { return home() + QStringLiteral("/.local/share/data/Vardek/zeltoscope/plugins/6.2.3"); }
+
+    RunResult run(const QStringList& arguments, const QStringList& extraEnvironment = {})
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home());
+        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        environment.remove(QStringLiteral("XDG_DATA_HOME"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.path());
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), env("ZS_LIBRARY_DIR"));
+        for (const QString& entry : extraEnvironment)
+            environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        RunResult result;
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "the launcher did not end";
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        result.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    QVariant stored(const char* file, const char* key)
+    {
+        QSettings settings(home() + QStringLiteral("/.config/Vardek/") + QLatin1String(file), QSettings::IniFormat);
+        return settings.value(QLatin1String(key));
+    }
+
+    QTemporaryDir root;
+    QString program;
+};
+
+QStringList linesWith(const QString& text, const QString& marker)
+{
+    QStringList result;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.contains(marker))
+            result << line;
+    return result;
+}
+
+} // namespace
+
+TEST_F(LauncherTest, VersionAndHelpGoToStandardOutput)
+{
+    const QStringList base = {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
+                              fixtures("main")};
+    RunResult version = run(base + QStringList{QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+    const QString expected = QStringLiteral(
+                                 "\nZeltoscope 64-Bit 6.2.3 compiled against Qt %1\n\n"
+                                 "  Frame 1.2.3 Window frame\n"
+                                 "  Leaf 1.0.0 Depends on the main plug-in\n"
+                                 "  NeedsGhost 1.0.0 Cannot load\n"
+                                 "  Nodetree 6.2.3 Feature tree pane\n"
+                                 "  Zeltoscope 6.2.3 Main window\n"
+                                 "\n(C) 2026 Vardek test fixtures\n")
+                                 .arg(QLatin1String(qVersion()));
+    EXPECT_EQ(version.out.toStdString(), expected.toStdString());
+
+    RunResult both = run(base + QStringList{QStringLiteral("--help"), QStringLiteral("-v")});
+    EXPECT_EQ(both.exitCode, 0);
+    EXPECT_EQ(both.out, version.out) << "a version request wins over help";
+
+    RunResult help = run(base + QStringList{QStringLiteral("-h")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QLatin1String("Usage: zeltoscope [OPTION]... [FILE]...\nOptions:\n"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.endsWith(QLatin1String("3D hardware acceleration\n")));
+
+    RunResult badOpenGl = run(base + QStringList{QStringLiteral("--opengl"), QStringLiteral("fast")});
+    EXPECT_EQ(badOpenGl.exitCode, 0);
+    EXPECT_EQ(badOpenGl.out, help.out);
+}
+
+TEST_F(LauncherTest, RefusesToRunWithoutAUsableMainPlugin)
+{
+    QTemporaryDir empty;
+    RunResult missing = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("/p"), empty.path(),
+                       QStringLiteral("--version")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.out.isEmpty());
+    const QString text = QStringLiteral("Could not find Core plugin in %1,%2,%3\n")
+                             .arg(builtInFolder(), userFolder(), empty.path());
+    EXPECT_TRUE(missing.err.contains(text)) << missing.err.toStdString() << "\nexpected: " << text.toStdString();
+
+    RunResult broken = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
+                      fixtures("broken")});
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_TRUE(broken.err.contains(QLatin1String("Ghost(2.0.0)"))) << broken.err.toStdString();
+
+    {
+        QSettings ventrix(home() + QStringLiteral("/.config/Vardek/Ventrix.conf"), QSettings::IniFormat);
+        ventrix.setValue(QStringLiteral("Plugins/Disabled"), QStringList{QStringLiteral("Zeltoscope")});
+    }
+    RunResult disabled = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
+                        fixtures("main"), QStringLiteral("--version")});
+    EXPECT_EQ(disabled.exitCode, 1);
+    EXPECT_TRUE(disabled.err.contains(QLatin1String("Core plugin is disabled.\n"))) << disabled.err.toStdString();
+    EXPECT_TRUE(disabled.out.isEmpty());
+}
+
+TEST_F(LauncherTest, FirstStartDisablesTheFeatureTreePaneOnce)
+{
+    const QStringList version = {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
+                                 fixtures("main"), QStringLiteral("--version")};
+    EXPECT_FALSE(stored("Global.conf", "FirstStart_6-2-3").isValid());
+    EXPECT_EQ(run(version).exitCode, 0);
+    EXPECT_EQ(stored("Global.conf", "FirstStart_6-2-3").toString(), "false");
+    EXPECT_EQ(stored("Ventrix.conf", "Plugins/Disabled").toStringList(), QStringList{"Nodetree"});
+
+    // The user enables the pane again; later starts of this version leave it so.
+    {
+        QSettings ventrix(home() + QStringLiteral("/.config/Vardek/Ventrix.conf"), QSettings::IniFormat);
+        ventrix.remove(QStringLiteral("Plugins/Disabled"));
+    }
+    EXPECT_EQ(run(version).exitCode, 0);
+    EXPECT_FALSE(stored("Ventrix.conf", "Plugins/Disabled").isValid());
+    EXPECT_EQ(stored("Global.conf", "FirstStart_6-2-3").toString(), "false");
+}
+
+TEST_F(LauncherTest, RunsThePluginsAndUninitializesThemInReverseBeforeTheLoopEnds)
+{
+    RunResult r = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
+                 fixtures("main")},
+                {QStringLiteral("ZS_FIXTURE_QUIT=Zeltoscope")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    // A plug-in's log line, in the logging core's format.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("(^|\\n)%1\\[Info\\] Fixture: initialize Zeltoscope\\n").arg(kTime))
+                    .match(r.err)
+                    .hasMatch())
+        << r.err.toStdString();
+
+    QStringList initialized, uninitialized;
+    for (const QString& line : linesWith(r.err, QStringLiteral("Fixture: initialize ")))
+        initialized << line.section(QLatin1Char(' '), -1);
+    for (const QString& line : linesWith(r.err, QStringLiteral("Fixture: unInitialize ")))
+        uninitialized << line.section(QLatin1Char(' '), -1);
+    EXPECT_EQ(initialized, QStringList({"Frame", "Zeltoscope", "Leaf"})) << "Nodetree is off after the first start";
+    EXPECT_EQ(uninitialized, QStringList({"Leaf", "Zeltoscope", "Frame"}));
+    // Lines in the logging core's format were written before the log handler
+    // was removed, that is before the event loop returned.
+    for (const QString& line : linesWith(r.err, QStringLiteral("unInitialize ")))
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1\\[Info\\] Fixture: ").arg(kTime)).match(line).hasMatch())
+            << line.toStdString();
+
+    EXPECT_TRUE(linesWith(r.err, QStringLiteral("initialize NeedsGhost")).isEmpty());
+    EXPECT_FALSE(linesWith(r.err, QStringLiteral("NeedsGhost: Could not resolve dependency 'Ghost(1.0.0)'")).isEmpty())
+        << r.err.toStdString();
+}
+
+TEST_F(LauncherTest, PreparesQtBeforeThePluginsComeIn)
+{
+    const QStringList quit = {QStringLiteral("ZS_FIXTURE_QUIT=Zeltoscope"), QStringLiteral("ZS_FIXTURE_REPORT_SETUP=Frame"),
+                              QStringLiteral("QT_XCB_GL_INTEGRATION="), QStringLiteral("QT_QUICK_BACKEND=")};
+    const QStringList base = {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("/p"), fixtures("main")};
+    RunResult software = run(base, quit);
+    EXPECT_EQ(software.exitCode, 0);
+    EXPECT_EQ(linesWith(software.err, QStringLiteral("Fixture: setup[")).size(), 1);
+    EXPECT_TRUE(software.err.contains(QLatin1String("Fixture: setup[Zeltoscope 64-Bit|Vardek|none|gl:software|software] Frame\n")))
+        << software.err.toStdString();
+
+    RunResult hardware = run(base + QStringList{QStringLiteral("--opengl"), QStringLiteral("hardware")}, quit);
+    EXPECT_EQ(hardware.exitCode, 0) << hardware.err.toStdString();
+    EXPECT_TRUE(hardware.err.contains(QLatin1String("Fixture: setup[Zeltoscope 64-Bit|Vardek||gl:desktop|] Frame\n")))
+        << hardware.err.toStdString();
+}
