@@ -177,9 +177,11 @@ TEST_F(PluginServiceTest, FaultyPluginsAreNotLoadedAndSayWhy)
 
     manager.loadPlugins();
     EXPECT_TRUE(error("Failing").contains("told to fail")) << error("Failing").toStdString();
+    EXPECT_TRUE(error("Thrower").contains("InvalidOperationException: thrown on purpose"))
+        << error("Thrower").toStdString();
     EXPECT_TRUE(error("OnFailing").contains("Failing(1.0.0)")) << error("OnFailing").toStdString();
     EXPECT_TRUE(error("OnCycle").contains("CycleA(1.0.0)")) << error("OnCycle").toStdString();
-    EXPECT_EQ(steps("initialize"), QStringList({"Failing", "Healthy", "Modern", "NeedsOlder"}));
+    EXPECT_EQ(steps("initialize"), QStringList({"Failing", "Healthy", "Modern", "NeedsOlder", "Thrower"}));
     EXPECT_EQ(manager.plugin(QStringLiteral("Healthy"))->state(), PluginInfo::Running);
     EXPECT_EQ(manager.plugin(QStringLiteral("NeedsGhost"))->plugin(), nullptr);
 
@@ -187,7 +189,7 @@ TEST_F(PluginServiceTest, FaultyPluginsAreNotLoadedAndSayWhy)
     manager.shutdown();
     EXPECT_EQ(steps("unInitialize"), QStringList({"NeedsOlder", "Modern", "Healthy"}))
         << "only initialized plug-ins are uninitialized";
-    EXPECT_EQ(steps("destroy"), QStringList({"OnFailing", "NeedsOlder", "Modern", "Healthy", "Failing"}))
+    EXPECT_EQ(steps("destroy"), QStringList({"Thrower", "OnFailing", "NeedsOlder", "Modern", "Healthy", "Failing"}))
         << "loaded plug-ins are destroyed";
 }
 
