@@ -1,5 +1,6 @@
 #include "FixturePluginBase.h"
 
+#include <Foundry/CFeature.h>
 #include <Ventrix/ALocalizedPlugin.h>
 #include <Ventrix/IPluginInfoService.h>
 #include <Ventrix/PluginService.h>
@@ -228,4 +229,39 @@ TEST_F(PluginServiceTest, LocalizedPluginsInstallTheirCatalogueForTheLanguage)
     plugin->setLanguage(QStringLiteral("de"));
     manager.shutdown();
     EXPECT_EQ(QCoreApplication::translate("Fixture", source), "Hello") << "the catalogue goes with the plug-in";
+}
+
+TEST_F(PluginServiceTest, TheRegistryFindsServicesByInterfaceAndOwnsFeaturesAlone)
+{
+    PluginService manager(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
+    IPluginInitializer* registry = manager.initializer();
+    EXPECT_FALSE(registry->getService<IPluginInfoService>()) << "registered when the plug-ins load";
+
+    int added = 0;
+    QObject::connect(registry, &IPluginInitializer::featureAdded, [&](const QSharedPointer<Core::Factory::IFeature>&) { ++added; });
+    QObject owner;
+    QPointer<Core::Factory::IFeature> watched;
+    {
+        QSharedPointer<Core::Factory::IFeature> feature(new Core::Factory::CFeature(Core::CId("Test.Feature"), &owner));
+        watched = feature.data();
+        registry->addFeature(feature);
+    }
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(watched->parent(), nullptr);
+    ASSERT_EQ(registry->getFeatures().size(), 1);
+
+    auto plain = QSharedPointer<Core::Service::IService>(new Core::Service::IService);
+    registry->registerService(plain);
+    registry->registerService(plain);
+    EXPECT_TRUE(registry->getServices<IPluginInfoService>().isEmpty());
+    EXPECT_EQ(registry->getServices<Core::Service::IService>().size(), 2);
+    registry->deRegisterService(plain);
+    EXPECT_EQ(registry->getServices().size(), 1);
+
+    manager.setPluginPaths({fixtures("good")});
+    manager.loadPlugins();
+    EXPECT_TRUE(registry->getService<IPluginInfoService>());
+    manager.shutdown();
+    EXPECT_TRUE(watched.isNull()) << "shutdown lets go of the features";
+    EXPECT_TRUE(registry->getServices().isEmpty());
 }
