@@ -144,6 +144,10 @@ private:
 
     void Emit(Formula::Op op, int32_t arg = 0, Number v = Number())
     {
+        // Named expressions expand in place; nesting them can grow a program
+        // exponentially, so stop at a size no real formula comes near.
+        if (m_f.m_code.size() >= 65536)
+            Fail("formula too long");
         m_f.m_code.push_back(Formula::Instr{op, arg, v});
         switch (op) {
         case Formula::PushConst:

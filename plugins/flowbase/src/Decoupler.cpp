@@ -1,5 +1,7 @@
 #include "Flowbase/Decoupler.h"
 
+#include "WorkGuard.h"
+
 #include <QMutexLocker>
 
 namespace Plugin {
@@ -10,7 +12,11 @@ namespace {
 constexpr unsigned long kShutDownWarnAfterMs = 30000;
 } // namespace
 
-CDecoupler::CDecoupler() = default;
+CDecoupler::CDecoupler()
+{
+    // The hand-over signal is queued into the receivers' thread.
+    Internal::registerMetaTypes();
+}
 
 CDecoupler::~CDecoupler()
 {

@@ -161,47 +161,48 @@ void CNodeScene::removeNode(CNodeBase& node)
     m_nodesBeingRemoved[raw] = std::move(it->second);
     m_nodes.erase(it);
 
-    guarded([&] { emit nodeDeleted(*raw); });
+    // Everything below is only asked for while the scene is busy, and runs in
+    // order once the outermost busy step ends: no deletion can pull a
+    // connection or node away under this loop.
+    guarded([&] {
+        emit nodeDeleted(*raw);
 
-    for (ENodePortType side : {ENodePortType::In, ENodePortType::Out}) {
-        const std::vector<CNodeState::ConnectionPtrSet> tables = raw->nodeState().getEntries(side);
-        for (const auto& table : tables)
-            for (const auto& entry : table)
-                deleteConnection(*entry.second);
-    }
-    // One-sided connections are in no port table; they go with their node.
-    std::vector<CNodeConnection*> oneSided;
-    for (const auto& entry : m_connections) {
-        CNodeConnection* c = entry.second.get();
-        if ((c->getNode(ENodePortType::In) == nullptr) != (c->getNode(ENodePortType::Out) == nullptr)
-            && (c->getNode(ENodePortType::In) == raw || c->getNode(ENodePortType::Out) == raw))
-            oneSided.push_back(c);
-    }
-    for (CNodeConnection* c : oneSided)
-        deleteConnection(*c);
-
-    auto destroy = [this, raw] {
-        auto pos = m_nodesBeingRemoved.find(raw);
-        if (pos == m_nodesBeingRemoved.end())
-            return;
-        std::unique_ptr<CNodeBase> doomed = std::move(pos->second);
-        m_nodesBeingRemoved.erase(pos);
-        doomed.reset();
-    };
-    if (m_workStore.lockCount == 0)
-        destroy();
-    else
-        m_workStore.workQueue.push_back(destroy);
+        for (ENodePortType side : {ENodePortType::In, ENodePortType::Out}) {
+            for (const auto& table : raw->nodeState().getEntries(side))
+                for (const auto& entry : table)
+                    deleteConnection(*entry.second);
+        }
+        // One-sided connections are in no port table; they go with their node.
+        for (const auto& entry : m_connections) {
+            CNodeConnection* c = entry.second.get();
+            CNodeBase* in = c->getNode(ENodePortType::In);
+            CNodeBase* out = c->getNode(ENodePortType::Out);
+            if ((in == nullptr) != (out == nullptr) && (in == raw || out == raw))
+                deleteConnection(*c);
+        }
+        m_workStore.workQueue.push_back([this, raw] {
+            auto pos = m_nodesBeingRemoved.find(raw);
+            if (pos == m_nodesBeingRemoved.end())
+                return;
+            std::unique_ptr<CNodeBase> doomed = std::move(pos->second);
+            m_nodesBeingRemoved.erase(pos);
+            doomed.reset();
+        });
+    });
 }
 
 void CNodeScene::clearScene()
 {
-    std::vector<CNodeBase*> nodes;
-    nodes.reserve(m_nodes.size());
+    // By id: removing one node may take others along (through slots).
+    std::vector<Core::CId> ids;
+    ids.reserve(m_nodes.size());
     for (const auto& entry : m_nodes)
-        nodes.push_back(entry.second.get());
-    for (CNodeBase* node : nodes)
-        removeNode(*node);
+        ids.push_back(entry.first);
+    for (const Core::CId& id : ids) {
+        auto it = m_nodes.find(id);
+        if (it != m_nodes.end())
+            removeNode(*it->second);
+    }
 }
 
 std::shared_ptr<CNodeConnection> CNodeScene::createConnection(CNodeBase& nodeIn, int portIndexIn, CNodeBase& nodeOut,
@@ -211,10 +212,15 @@ std::shared_ptr<CNodeConnection> CNodeScene::createConnection(CNodeBase& nodeIn,
         std::make_shared<CNodeConnection>(nodeIn, portIndexIn, nodeOut, portIndexOut, std::move(converter));
     nodeIn.nodeState().setConnection(ENodePortType::In, portIndexIn, *connection);
     nodeOut.nodeState().setConnection(ENodePortType::Out, portIndexOut, *connection);
-    // The receiver gets the port's current output at once.
-    nodeOut.onDataUpdated(portIndexOut);
+    // In the table before any data flow, and busy until the creation is
+    // announced: a receiver that asks to remove a node or connection on its
+    // first data gets it done after connectionCreated, with this connection.
     m_connections[connection->id()] = connection;
-    guarded([&] { emit connectionCreated(*connection); });
+    guarded([&] {
+        // The receiver gets the port's current output at once.
+        nodeOut.onDataUpdated(portIndexOut);
+        emit connectionCreated(*connection);
+    });
     return connection;
 }
 
@@ -298,6 +304,14 @@ void CNodeScene::deleteConnectionNow(CNodeConnection& connection)
         // destruction hands empty data to the receiver, which may look at the scene.
         std::shared_ptr<CNodeConnection> held = std::move(it->second);
         m_connections.erase(it);
+        if (held.use_count() > 1) {
+            // Someone else still holds it: hand over the empty data now and
+            // cut it loose, so its late destruction touches no node that may
+            // be gone by then.
+            held->propagateEmptyData();
+            held->clearNode(ENodePortType::In);
+            held->clearNode(ENodePortType::Out);
+        }
         held.reset();
     });
 }

@@ -339,3 +339,39 @@ TEST(Scene, DestructionAnnouncesEverything)
     EXPECT_EQ(nodes, 2);
     EXPECT_EQ(connections, 1);
 }
+
+TEST(Scene, AConnectionHeldBeyondItsDeletionIsCutLoose)
+{
+    CNodeScene scene(testRegistry(), nullptr);
+    CNodeBase* src = add<CSourceModel>(scene);
+    CNodeBase* sink = add<CSinkModel>(scene);
+    std::shared_ptr<CNodeConnection> kept = scene.createConnection(*sink, 0, *src, 0);
+    scene.removeNode(*sink);
+    // The receiver had its empty data at the deletion; the held object names
+    // no node any more and its destruction delivers nothing.
+    EXPECT_EQ(kept->getNode(ENodePortType::In), nullptr);
+    EXPECT_EQ(kept->getNode(ENodePortType::Out), nullptr);
+    kept.reset();
+    EXPECT_TRUE(scene.connections().empty());
+}
+
+TEST(Scene, AReceiverRemovingItsSourceOnItsFirstDataIsServedAfterTheCreation)
+{
+    CNodeScene scene(testRegistry(), nullptr);
+    CNodeBase* src = add<CSourceModel>(scene);
+    CNodeBase* sink = add<CSinkModel>(scene);
+    model(src).push(number(1));
+    model(sink).onInput = [&](const CNodeDataPtr& d, int) {
+        if (d)
+            scene.removeNode(*src);
+    };
+    QStringList events;
+    QObject context;
+    QObject::connect(&scene, &CNodeScene::connectionCreated, &context, [&](CNodeConnection&) { events << "created"; });
+    QObject::connect(&scene, &CNodeScene::connectionDeleted, &context, [&](CNodeConnection&) { events << "deleted"; });
+    QObject::connect(&scene, &CNodeScene::nodeDeleted, &context, [&](CNodeBase&) { events << "nodeDeleted"; });
+    scene.createConnection(*sink, 0, *src, 0);
+    EXPECT_EQ(events, (QStringList{"nodeDeleted", "created", "deleted"}));
+    EXPECT_EQ(scene.nodes().size(), 1u);
+    EXPECT_TRUE(scene.connections().empty());
+}

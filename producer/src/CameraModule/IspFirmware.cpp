@@ -49,7 +49,11 @@ std::vector<UploadChunk> planUpload(std::uint64_t imageSize, std::uint64_t split
 
 void loadIspFirmware(IspSensor& sensor, const mcm::CsiConfiguration& csi)
 {
-    const Ap1302Firmware& firmware = Ap1302Firmware::instance();
+    loadIspFirmware(sensor, csi, Ap1302Firmware::instance());
+}
+
+void loadIspFirmware(IspSensor& sensor, const mcm::CsiConfiguration& csi, const Ap1302Firmware& firmware)
+{
     const std::uint16_t expectedChecksum = firmware.getBootdataChecksum();
 
     // The driver's datarate, unless the user supplies one.
@@ -105,11 +109,16 @@ void loadIspFirmware(IspSensor& sensor, const mcm::CsiConfiguration& csi)
     if (expectedChecksum == 0)
         throw std::runtime_error("ISP firmware has a checksum of ZERO -- action required!");
 
+    const std::vector<std::uint8_t>& image = firmware.getImage();
+    // The clocks are set inside the image; a split beyond it would have the
+    // upload read past the image's end.
+    if (firmware.getPllSplitOffset() > image.size())
+        throw std::runtime_error("ISP firmware split offset lies beyond the image");
+
     set_BOOTDATA_CHECKSUM(isp, 0);
     const IspClock& clock = sensor.clock();
     const auto uploadStart = clock.now();
 
-    const std::vector<std::uint8_t>& image = firmware.getImage();
     const std::vector<UploadChunk> chunks = planUpload(image.size(), firmware.getPllSplitOffset());
     const Csi::Timeout timeout = waitTimeout;
     const Csi::SetPll setPll(firmware, *entry, sensor, timeout, userSupplied, laneDatarate);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+class Ap1302Firmware;
 class IspSensor;
 
 namespace IspFirmware {
@@ -36,5 +37,8 @@ std::vector<UploadChunk> planUpload(std::uint64_t imageSize, std::uint64_t split
 // Runs the whole bring-up. Throws std::runtime_error with the bring-up's
 // own texts; errors of the bus and the register writers pass through.
 void loadIspFirmware(IspSensor& sensor, const mcm::CsiConfiguration& csi);
+
+// The same with a given firmware object in place of the model's.
+void loadIspFirmware(IspSensor& sensor, const mcm::CsiConfiguration& csi, const Ap1302Firmware& firmware);
 
 } // namespace IspFirmware

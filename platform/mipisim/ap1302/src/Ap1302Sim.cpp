@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <sstream>
 
 namespace mipisim {
@@ -75,7 +76,7 @@ struct Ap1302Sim::State
     Ap1302Faults faults;
     std::uint64_t transfers = 0;
     std::uint64_t bytesWritten = 0;
-    std::vector<Ap1302Transaction> log;
+    std::deque<Ap1302Transaction> log;
 
     // Boot data and hand-shake.
     std::uint64_t received = 0;
@@ -237,7 +238,10 @@ void Ap1302Sim::logLocked(bool write, std::uint16_t address, const std::uint8_t*
         t.data.assign(data, data + length);
     t.time = m_clock->now();
     t.status = status;
-    m_state->log.push_back(std::move(t));
+    auto& log = m_state->log;
+    log.push_back(std::move(t));
+    while (m_config.transactionLogLimit != 0 && log.size() > m_config.transactionLogLimit)
+        log.pop_front();
 }
 
 void Ap1302Sim::storeLocked(std::uint16_t address, const std::uint8_t* data, std::size_t length)
@@ -464,7 +468,7 @@ void Ap1302Sim::setWhitePoint(double a, double b)
 std::vector<Ap1302Transaction> Ap1302Sim::transactions() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_state->log;
+    return std::vector<Ap1302Transaction>(m_state->log.begin(), m_state->log.end());
 }
 
 void Ap1302Sim::clearTransactions()

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
+#include <thread>
 
 using namespace mipisim;
 using namespace std::chrono_literals;
@@ -144,6 +146,20 @@ TEST(Ap1302Sim, BigEndianAutoIncrementAndReadOnlyStatus)
     EXPECT_EQ(log[0].address, 0x2000);
     EXPECT_EQ(log[1].data, std::vector<std::uint8_t>(back, back + 4));
     EXPECT_EQ(log[5].sequence, 6u);
+}
+
+TEST(Ap1302Sim, TransactionLogKeepsTheMostRecent)
+{
+    Ap1302SimConfig config = virtualConfig();
+    config.transactionLogLimit = 3;
+    Ap1302Sim sim(config);
+    Bus bus{sim};
+    for (int i = 0; i < 5; ++i)
+        bus.read16(0x0000);
+    const auto log = sim.transactions();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log.front().sequence, 3u);
+    EXPECT_EQ(sim.transferCount(), 5u);
 }
 
 TEST(Ap1302Sim, FullBootGivesACleanVerdict)
@@ -311,4 +327,26 @@ TEST(SimClock, VirtualAndSpedUpTime)
     fast.sleepFor(2s);
     EXPECT_GE(fast.now(), 2s);
     EXPECT_LT(std::chrono::steady_clock::now() - real, 1s);
+}
+
+TEST(Ap1302Sim, InstancesAreIndependentAndSafeToShareAcrossThreads)
+{
+    Ap1302Sim first(virtualConfig(Ap1302Model::Alder5C));
+    Ap1302Sim second(virtualConfig(Ap1302Model::Birch13C));
+    auto hammer = [](Ap1302Sim& sim, std::uint16_t address) {
+        Bus bus{sim};
+        for (std::uint16_t i = 0; i < 2000; ++i) {
+            bus.write16(address, i);
+            EXPECT_EQ(bus.read16(address), i);
+        }
+    };
+    std::thread a(hammer, std::ref(first), 0x2000);
+    std::thread b(hammer, std::ref(first), 0x2002);
+    std::thread c(hammer, std::ref(second), 0x2000);
+    a.join();
+    b.join();
+    c.join();
+    EXPECT_EQ(first.transferCount(), 8000u);
+    EXPECT_EQ(second.transferCount(), 4000u);
+    EXPECT_EQ(second.peek16(0x00C4), 4208) << "each instance keeps its own model";
 }

@@ -1,23 +1,23 @@
 #include "Errors.h"
 
-#include <stdexcept>
+#include <GenICam/GCException.h>
 
 namespace Zelto {
 namespace Internal {
 
 void ThrowInvalidArgument(const std::string& message)
 {
-    throw std::invalid_argument(message);
+    GCTHROW(InvalidArgumentException, message);
 }
 
 void ThrowRuntime(const std::string& message)
 {
-    throw std::runtime_error(message);
+    GCTHROW(RuntimeException, message);
 }
 
 void ThrowBadAlloc(const std::string& message)
 {
-    throw std::runtime_error(message);
+    GCTHROW(BadAllocException, message);
 }
 
 } // namespace Internal

@@ -1,8 +1,8 @@
 #pragma once
 
-// One place where the image library raises its errors, so every failure
-// carries a message saying what went wrong and the exception types stay
-// uniform across the library.
+// One place where the image library raises its errors, as the GenICam
+// exceptions callers catch (InvalidArgumentException, RuntimeException,
+// BadAllocException), each with a message saying what went wrong.
 
 #include <string>
 

@@ -5,7 +5,8 @@ The eight anchor entries below are the set-ups given for the camera modules.
 The datarates in between follow the layout the clock set-up needs (331
 ascending entries from 80 to 1200 Mbit/s: 20 below 100, 96 from 100, 82 from
 200, 50 from 300, the rest up to 1200 with widening gaps); their register
-values are taken from the nearest anchor entry at or below them.
+values are taken from the nearest anchor entry at or below them (from 300 to
+400 Mbit/s with the low bit of PLL_0_DIV set).
 
 Usage: gen_csi_pll_table.py > CsiPllTable.cpp
 """
@@ -54,6 +55,9 @@ def main():
         second, *regs = ANCHORS[anchor]
         if rate not in ANCHORS:
             second = rate * -(-480.0 // rate) if rate < 480 else rate
+            if regs[0] == 0x001A0100 and 300 <= rate < 400:
+                # the same PLL_0 set-up with its low bit set
+                regs = [0x001A0101] + regs[1:]
         cpu_to_ip = ", ".join("0x%08X" % r for r in regs[2:8])
         print("    {%r, %r, 48.0, 0x%08X, 0x%08X, %s, 62, 0x%08X, 0x000100FF, 0}," %
               (rate, float(second), regs[0], regs[1], cpu_to_ip, regs[8]))

@@ -91,6 +91,9 @@ struct Ap1302SimConfig
     // exactly the model's image size reports this value as its checksum.
     std::optional<std::uint16_t> realImageChecksum;
     bool logTransactions = true;
+    // The log keeps the most recent transfers only, so a long-running
+    // simulation does not grow without bound.
+    std::size_t transactionLogLimit = 200000;
 };
 
 // The simulator's judgement of the last firmware upload and boot.

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <Zelto/Image.h>
+
+#include <memory>
+
+namespace GenApi {
+class INodeMap;
+}
+
+namespace Zelto {
+
+// Writes MP4 videos: H.264 when the system's codec library has an encoder
+// for it, MPEG-4 part 2 otherwise.
+//
+// Set the parameters, open a file, add frames of the announced form, close.
+// Frames of other pixel types are converted; the video's size is the
+// announced size rounded down to even numbers (4:2:0 video needs them).
+// The file is written under a temporary name and appears under the chosen
+// name when Close finishes it; a failed recording leaves nothing behind.
+//
+// Add and the counters may run on different threads; everything else on
+// one thread at a time.
+class ZELTOIMAGE_EXPORT CVideoWriter
+{
+public:
+    CVideoWriter();
+    ~CVideoWriter(); // closes an open file
+    CVideoWriter(const CVideoWriter&) = delete;
+    CVideoWriter& operator=(const CVideoWriter&) = delete;
+
+    // True when MP4 files can be written on this system.
+    static bool IsSupported();
+
+    // Frame size, the pixel type of the frames that will be added, the
+    // playback frame rate (frames per second, > 0) and the quality 0..100
+    // (higher is better; the encoder's own scale follows it monotonically).
+    // Throws InvalidArgumentException for values out of range and
+    // LogicalErrorException while a file is open.
+    void SetParameter(uint32_t width, uint32_t height, EPixelType inputPixelType, double playbackFrameRate,
+                      int quality = 85);
+
+    // Starts a video file. Throws RuntimeException when the file cannot be
+    // created or the encoder refuses the parameters.
+    void Open(const char* fileName);
+    bool IsOpen() const;
+    // Finishes the file and gives it its name. Throws RuntimeException when
+    // the file cannot be finished; nothing remains then.
+    void Close();
+
+    // Appends one frame. Throws InvalidArgumentException for a frame whose
+    // size differs from the parameters or whose buffer is too small, and
+    // RuntimeException when encoding or writing fails (the file is then
+    // dropped at Close).
+    void Add(const void* buffer, size_t bufferSize, EPixelType pixelType, uint32_t width, uint32_t height,
+             size_t paddingX, EImageOrientation orientation);
+    void Add(const IImage& image);
+
+    // True when a frame of this form goes to the encoder without a pixel
+    // format conversion of ours.
+    bool CanAddWithoutConversion(EPixelType pixelType, uint32_t width, uint32_t height, size_t paddingX,
+                                 EImageOrientation orientation) const;
+    bool CanAddWithoutConversion(const IImage& image) const;
+
+    // Frames added to the current or last file, and bytes written to it.
+    int64_t GetFrameCount() const;
+    int64_t GetBytesWritten() const;
+    // The same as the read-only integer nodes "FrameCount" and "BytesWritten".
+    GenApi::INodeMap& GetNodeMap();
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace Zelto

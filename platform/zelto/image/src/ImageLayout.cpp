@@ -1,0 +1,50 @@
+#include "ImageLayout.h"
+
+#include "Errors.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace Zelto {
+namespace Internal {
+
+std::string PixelTypeText(EPixelType pixelType)
+{
+    const char* name = CPixelTypeMapper::GetNameByPixelType(pixelType);
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08X", static_cast<uint32_t>(pixelType));
+    return *name ? std::string(name) + " (" + code + ")" : std::string("unknown pixel type ") + code;
+}
+
+Layout ComputeLayout(EPixelType pixelType, uint32_t width, uint32_t height, size_t paddingX)
+{
+    if (!IsKnownPixelType(pixelType))
+        ThrowInvalidArgument("The " + PixelTypeText(pixelType) + " is not supported.");
+    // Chroma is shared by a group of pixels; a row holds only whole groups.
+    if ((pixelType == PixelType_YUV411packed && width % 4 != 0)
+        || (IsYUV(pixelType) && SamplesPerPixel(pixelType) == 2 && width % 2 != 0))
+        ThrowInvalidArgument("The " + PixelTypeText(pixelType) + " needs a width that is a multiple of "
+                             + (pixelType == PixelType_YUV411packed ? "4" : "2") + ".");
+    Layout layout;
+    const uint64_t rowBytes = (uint64_t(width) * BitPerPixel(pixelType) + 7) / 8;
+    const size_t max = std::numeric_limits<size_t>::max();
+    if (paddingX > max - rowBytes || (height != 0 && rowBytes + paddingX > max / height))
+        ThrowInvalidArgument("The image size overflows.");
+    layout.rowBytes = static_cast<size_t>(rowBytes);
+    layout.stride = layout.rowBytes + paddingX;
+    layout.fullSize = layout.stride * height;
+    layout.minSize = height == 0 ? 0 : layout.stride * (height - 1) + layout.rowBytes;
+    return layout;
+}
+
+void CheckBuffer(const Layout& layout, const void* buffer, size_t bufferSize, const char* what)
+{
+    if (!buffer && layout.minSize != 0)
+        ThrowInvalidArgument(std::string("The ") + what + " is null.");
+    if (bufferSize < layout.minSize)
+        ThrowInvalidArgument(std::string("The ") + what + " holds " + std::to_string(bufferSize)
+                             + " bytes; the image needs " + std::to_string(layout.minSize) + ".");
+}
+
+} // namespace Internal
+} // namespace Zelto

@@ -1,0 +1,501 @@
+#include <Zelto/VideoWriter.h>
+
+#include <Zelto/ImageFormatConverter.h>
+#include <Zelto/ZeltoImage.h>
+
+#include "AtomicFile.h"
+#include "Errors.h"
+#include "ImageLayout.h"
+
+#include <GenApi/GenApi.h>
+#include <GenICam/GCException.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+
+#include <unistd.h>
+
+namespace Zelto {
+
+using namespace Internal;
+
+namespace {
+
+std::string avError(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+// The software encoders only: a hardware H.264 encoder listed by the codec
+// library may have no device behind it.
+const AVCodec* findEncoder()
+{
+    if (const AVCodec* h264 = avcodec_find_encoder_by_name("libx264"))
+        return h264;
+    return avcodec_find_encoder_by_name("mpeg4");
+}
+
+// Pixel formats the scaler takes straight from our buffers.
+AVPixelFormat scalerFormat(EPixelType type)
+{
+    switch (type) {
+    case PixelType_Mono8:
+        return AV_PIX_FMT_GRAY8;
+    case PixelType_RGB8packed:
+        return AV_PIX_FMT_RGB24;
+    case PixelType_BGR8packed:
+        return AV_PIX_FMT_BGR24;
+    case PixelType_BGRA8packed:
+        return AV_PIX_FMT_BGRA;
+    case PixelType_RGBA8packed:
+        return AV_PIX_FMT_RGBA;
+    case PixelType_YUV422packed:
+    case PixelType_YCbCr422_8_CbYCrY:
+        return AV_PIX_FMT_UYVY422;
+    case PixelType_YUV422_YUYV_Packed:
+    case PixelType_YCbCr422_8:
+        return AV_PIX_FMT_YUYV422;
+    default:
+        return AV_PIX_FMT_NONE;
+    }
+}
+
+void quietLibraries()
+{
+    // The encoders report their set-up at the information level on every
+    // file; only errors are worth a line.
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (av_log_get_level() > AV_LOG_ERROR)
+            av_log_set_level(AV_LOG_ERROR);
+    });
+}
+
+const char* const kDescription = R"(<?xml version="1.0" encoding="utf-8"?>
+<RegisterDescription ModelName="VideoWriter" VendorName="Zelto" ToolTip="MP4 video writer"
+  StandardNameSpace="None" SchemaMajorVersion="1" SchemaMinorVersion="1" SchemaSubMinorVersion="0"
+  MajorVersion="1" MinorVersion="0" SubMinorVersion="0" ProductGuid="2b7e51c4-93d0-4f1a-8c6e-5a4d3b2c1e0f"
+  VersionGuid="8e9f0a1b-2c3d-4e5f-a6b7-c8d9e0f1a2b3" xmlns="http://www.genicam.org/GenApi/Version_1_1">
+  <Port Name="Device"/>
+  <Category Name="Root"><pFeature>FrameCount</pFeature><pFeature>BytesWritten</pFeature></Category>
+  <Integer Name="FrameCount">
+    <ToolTip>Frames added to the video.</ToolTip><DisplayName>Frame Count</DisplayName>
+    <pValue>FrameCountReg</pValue>
+  </Integer>
+  <IntReg Name="FrameCountReg"><Address>0</Address><Length>8</Length><AccessMode>RO</AccessMode>
+    <pPort>Device</pPort><Cachable>NoCache</Cachable><Sign>Signed</Sign><Endianess>LittleEndian</Endianess></IntReg>
+  <Integer Name="BytesWritten">
+    <ToolTip>Bytes of the video file written so far.</ToolTip><DisplayName>Bytes Written</DisplayName>
+    <pValue>BytesWrittenReg</pValue><Unit>B</Unit>
+  </Integer>
+  <IntReg Name="BytesWrittenReg"><Address>8</Address><Length>8</Length><AccessMode>RO</AccessMode>
+    <pPort>Device</pPort><Cachable>NoCache</Cachable><Sign>Signed</Sign><Endianess>LittleEndian</Endianess></IntReg>
+</RegisterDescription>
+)";
+
+// The counters as a read-only register block.
+class CCounterPort : public GenApi::CPortImpl
+{
+public:
+    CCounterPort(const std::atomic<int64_t>& frames, const std::atomic<int64_t>& bytes) : m_frames(frames), m_bytes(bytes)
+    {}
+    GenApi::EAccessMode GetAccessMode() const override { return GenApi::RO; }
+    void Read(void* buffer, int64_t address, int64_t length) override
+    {
+        const int64_t values[2] = {m_frames.load(), m_bytes.load()};
+        if (address < 0 || length < 0 || address + length > int64_t(sizeof values))
+            GCTHROW(AccessException, "The video writer has no register at that address.");
+        std::memcpy(buffer, reinterpret_cast<const uint8_t*>(values) + address, static_cast<size_t>(length));
+    }
+    void Write(const void*, int64_t, int64_t) override
+    {
+        GCTHROW(AccessException, "The video writer's counters are read-only.");
+    }
+
+private:
+    const std::atomic<int64_t>& m_frames;
+    const std::atomic<int64_t>& m_bytes;
+};
+
+} // namespace
+
+class CVideoWriter::Private
+{
+public:
+    // Parameters.
+    uint32_t width = 0, height = 0;
+    EPixelType inputType = PixelType_Undefined;
+    double frameRate = 0;
+    int quality = 85;
+    bool parametersSet = false;
+
+    // Open file.
+    std::unique_ptr<CAtomicFile> file;
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    AVStream* stream = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
+    SwsContext* scaler = nullptr;
+    AVPixelFormat scalerInput = AV_PIX_FMT_NONE;
+    uint8_t* ioBuffer = nullptr;
+    bool failed = false;
+    int64_t nextPts = 0;
+
+    CImageFormatConverter converter;
+    CZeltoImage converted;
+
+    std::atomic<int64_t> frameCount{0};
+    std::atomic<int64_t> bytesWritten{0};
+
+    std::mutex mapMutex;
+    std::unique_ptr<CCounterPort> counterPort;
+    std::unique_ptr<GenApi::INodeMap> nodeMap;
+
+    static int writePacket(void* opaque, uint8_t* data, int size)
+    {
+        auto* self = static_cast<Private*>(opaque);
+        const uint8_t* p = data;
+        int left = size;
+        while (left > 0) {
+            const ssize_t n = ::write(self->file->fd(), p, static_cast<size_t>(left));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return AVERROR(errno);
+            }
+            p += n;
+            left -= static_cast<int>(n);
+        }
+        // The muxer goes back to patch sizes; count the file's length.
+        const off_t end = ::lseek(self->file->fd(), 0, SEEK_CUR);
+        if (end > self->bytesWritten)
+            self->bytesWritten = end;
+        return size;
+    }
+
+    static int64_t seek(void* opaque, int64_t offset, int whence)
+    {
+        auto* self = static_cast<Private*>(opaque);
+        if (whence & AVSEEK_SIZE) {
+            const off_t here = ::lseek(self->file->fd(), 0, SEEK_CUR);
+            const off_t end = ::lseek(self->file->fd(), 0, SEEK_END);
+            ::lseek(self->file->fd(), here, SEEK_SET);
+            return end;
+        }
+        const off_t at = ::lseek(self->file->fd(), offset, whence & ~AVSEEK_FORCE);
+        return at < 0 ? AVERROR(errno) : at;
+    }
+
+    void release()
+    {
+        sws_freeContext(scaler);
+        scaler = nullptr;
+        av_packet_free(&packet);
+        av_frame_free(&frame);
+        avcodec_free_context(&codec);
+        if (format) {
+            if (format->pb) {
+                av_freep(&format->pb->buffer);
+                avio_context_free(&format->pb);
+            }
+            avformat_free_context(format);
+            format = nullptr;
+        }
+        if (ioBuffer) {
+            av_free(ioBuffer); // only when the I/O context was never made
+            ioBuffer = nullptr;
+        }
+        stream = nullptr;
+    }
+
+    // Sends one frame (null drains the encoder) and writes what comes out.
+    void encode(AVFrame* input)
+    {
+        int result = avcodec_send_frame(codec, input);
+        if (result < 0)
+            fail("The video encoder refused a frame: " + avError(result) + ".");
+        for (;;) {
+            result = avcodec_receive_packet(codec, packet);
+            if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+                return;
+            if (result < 0)
+                fail("The video encoder failed: " + avError(result) + ".");
+            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+            packet->stream_index = stream->index;
+            result = av_interleaved_write_frame(format, packet);
+            if (result < 0)
+                fail("Cannot write the video file: " + avError(result) + ".");
+        }
+    }
+
+    [[noreturn]] void fail(const std::string& message)
+    {
+        failed = true;
+        ThrowRuntime(message);
+    }
+};
+
+CVideoWriter::CVideoWriter() : d(new Private) {}
+
+CVideoWriter::~CVideoWriter()
+{
+    try {
+        Close();
+    } catch (const std::exception&) {
+        // The file is gone; a destructor has nobody to tell.
+    }
+}
+
+bool CVideoWriter::IsSupported()
+{
+    return av_guess_format("mp4", nullptr, nullptr) != nullptr && findEncoder() != nullptr;
+}
+
+void CVideoWriter::SetParameter(uint32_t width, uint32_t height, EPixelType inputPixelType, double playbackFrameRate,
+                                int quality)
+{
+    if (IsOpen())
+        GCTHROW(LogicalErrorException, "The video parameters cannot change while a file is open.");
+    if (width < 2 || height < 2 || width > 16384 || height > 16384)
+        ThrowInvalidArgument("A video frame of " + std::to_string(width) + "x" + std::to_string(height)
+                             + " pixels is not supported.");
+    if (!CImageFormatConverter::IsSupportedInputFormat(inputPixelType))
+        ThrowInvalidArgument("The " + PixelTypeText(inputPixelType) + " is not supported for videos.");
+    if (!(playbackFrameRate > 0 && playbackFrameRate <= 1000))
+        ThrowInvalidArgument("The playback frame rate must lie between 0 and 1000 frames per second.");
+    if (quality < 0 || quality > 100)
+        ThrowInvalidArgument("The video quality must lie between 0 and 100.");
+    d->width = width;
+    d->height = height;
+    d->inputType = inputPixelType;
+    d->frameRate = playbackFrameRate;
+    d->quality = quality;
+    d->parametersSet = true;
+}
+
+void CVideoWriter::Open(const char* fileName)
+{
+    if (IsOpen())
+        GCTHROW(LogicalErrorException, "The video writer already has a file open.");
+    if (!d->parametersSet)
+        ThrowRuntime("The video parameters must be set before opening a file.");
+    if (!fileName || !*fileName)
+        ThrowRuntime("The video file name is empty.");
+    quietLibraries();
+    const AVCodec* encoder = findEncoder();
+    if (!encoder)
+        ThrowRuntime("No video encoder for MP4 files is available.");
+
+    // Everything is made before the file exists, except the I/O itself.
+    d->failed = false;
+    d->nextPts = 0;
+    d->frameCount = 0;
+    d->bytesWritten = 0;
+    try {
+        d->file = std::make_unique<CAtomicFile>(fileName);
+    } catch (const GenICam::GenericException& e) {
+        ThrowRuntime(e.GetDescription());
+    }
+    auto failOpen = [&](const std::string& message) {
+        d->release();
+        d->file.reset();
+        ThrowRuntime(message);
+    };
+
+    int result = avformat_alloc_output_context2(&d->format, nullptr, "mp4", nullptr);
+    if (result < 0 || !d->format)
+        failOpen("The MP4 writer is not available: " + avError(result) + ".");
+    const int ioSize = 1 << 16;
+    d->ioBuffer = static_cast<uint8_t*>(av_malloc(ioSize));
+    if (!d->ioBuffer)
+        failOpen("Out of memory opening the video file.");
+    d->format->pb = avio_alloc_context(d->ioBuffer, ioSize, 1, d.get(), nullptr, &Private::writePacket,
+                                       &Private::seek);
+    if (!d->format->pb)
+        failOpen("Out of memory opening the video file.");
+    d->ioBuffer = nullptr; // owned by the I/O context now
+
+    d->codec = avcodec_alloc_context3(encoder);
+    if (!d->codec)
+        failOpen("Out of memory opening the video file.");
+    const AVRational rate = av_d2q(d->frameRate, 100000);
+    d->codec->codec_id = encoder->id;
+    d->codec->width = static_cast<int>(d->width & ~1u);
+    d->codec->height = static_cast<int>(d->height & ~1u);
+    d->codec->pix_fmt = AV_PIX_FMT_YUV420P;
+    d->codec->time_base = av_inv_q(rate);
+    d->codec->framerate = rate;
+    d->codec->gop_size = std::max(1, static_cast<int>(std::lround(d->frameRate)));
+    if (d->format->oformat->flags & AVFMT_GLOBALHEADER)
+        d->codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    // Quality 0..100 onto the encoder's scale, higher quality always finer.
+    if (encoder->id == AV_CODEC_ID_H264) {
+        av_opt_set(d->codec->priv_data, "preset", "veryfast", 0);
+        av_opt_set_double(d->codec->priv_data, "crf", 51.0 - 0.4 * d->quality, 0);
+    } else {
+        d->codec->flags |= AV_CODEC_FLAG_QSCALE;
+        const int qscale = static_cast<int>(std::lround(31.0 - 0.3 * d->quality));
+        d->codec->global_quality = FF_QP2LAMBDA * std::max(1, qscale);
+    }
+    result = avcodec_open2(d->codec, encoder, nullptr);
+    if (result < 0)
+        failOpen("The video encoder refused the parameters: " + avError(result) + ".");
+
+    d->stream = avformat_new_stream(d->format, nullptr);
+    if (!d->stream)
+        failOpen("Out of memory opening the video file.");
+    d->stream->time_base = d->codec->time_base;
+    d->stream->avg_frame_rate = rate;
+    d->stream->r_frame_rate = rate;
+    avcodec_parameters_from_context(d->stream->codecpar, d->codec);
+
+    d->frame = av_frame_alloc();
+    d->packet = av_packet_alloc();
+    if (!d->frame || !d->packet)
+        failOpen("Out of memory opening the video file.");
+    d->frame->format = d->codec->pix_fmt;
+    d->frame->width = d->codec->width;
+    d->frame->height = d->codec->height;
+    result = av_frame_get_buffer(d->frame, 0);
+    if (result < 0)
+        failOpen("Out of memory opening the video file.");
+
+    result = avformat_write_header(d->format, nullptr);
+    if (result < 0)
+        failOpen("Cannot write the video file '" + std::string(fileName) + "': " + avError(result) + ".");
+}
+
+bool CVideoWriter::IsOpen() const
+{
+    return d->format != nullptr;
+}
+
+void CVideoWriter::Close()
+{
+    if (!IsOpen())
+        return;
+    std::string error;
+    if (!d->failed) {
+        try {
+            d->encode(nullptr);
+            const int result = av_write_trailer(d->format);
+            if (result < 0)
+                error = "Cannot finish the video file: " + avError(result) + ".";
+            else
+                avio_flush(d->format->pb);
+            if (error.empty() && d->format->pb->error < 0)
+                error = "Cannot write the video file: " + avError(d->format->pb->error) + ".";
+        } catch (const GenICam::GenericException& e) {
+            error = e.GetDescription();
+        }
+    } else {
+        error = "The video file was dropped after a failed frame.";
+    }
+    d->release();
+    std::unique_ptr<CAtomicFile> file = std::move(d->file);
+    if (!error.empty())
+        ThrowRuntime(error); // the temporary file goes with `file`
+    file->commit();
+}
+
+void CVideoWriter::Add(const void* buffer, size_t bufferSize, EPixelType pixelType, uint32_t width, uint32_t height,
+                       size_t paddingX, EImageOrientation orientation)
+{
+    if (!IsOpen())
+        ThrowRuntime("No video file is open.");
+    if (d->failed)
+        ThrowRuntime("The video file was dropped after a failed frame.");
+    if (width != d->width || height != d->height)
+        ThrowInvalidArgument("A frame of " + std::to_string(width) + "x" + std::to_string(height)
+                             + " pixels does not fit a video of " + std::to_string(d->width) + "x"
+                             + std::to_string(d->height) + ".");
+    const Layout layout = ComputeLayout(pixelType, width, height, paddingX);
+    CheckBuffer(layout, buffer, bufferSize, "frame buffer");
+
+    const uint8_t* data = static_cast<const uint8_t*>(buffer);
+    size_t stride = layout.stride;
+    AVPixelFormat input = scalerFormat(pixelType);
+    if (input == AV_PIX_FMT_NONE || orientation == ImageOrientation_BottomUp) {
+        d->converter.SetOutputPixelFormat(PixelType_BGRa8);
+        d->converter.SetOutputOrientation(OutputOrientation_TopDown);
+        d->converter.Convert(d->converted, buffer, bufferSize, pixelType, width, height, paddingX, orientation);
+        data = static_cast<const uint8_t*>(d->converted.GetBuffer());
+        d->converted.GetStride(stride);
+        input = AV_PIX_FMT_BGRA;
+    }
+    if (!d->scaler || input != d->scalerInput) {
+        sws_freeContext(d->scaler);
+        d->scaler = sws_getContext(d->codec->width, d->codec->height, input, d->codec->width, d->codec->height,
+                                   AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        d->scalerInput = input;
+        if (!d->scaler)
+            d->fail("The video frame cannot be converted.");
+    }
+    const int result = av_frame_make_writable(d->frame);
+    if (result < 0)
+        d->fail("Out of memory adding a video frame.");
+    const uint8_t* planes[4] = {data, nullptr, nullptr, nullptr};
+    const int strides[4] = {static_cast<int>(stride), 0, 0, 0};
+    sws_scale(d->scaler, planes, strides, 0, d->codec->height, d->frame->data, d->frame->linesize);
+    d->frame->pts = d->nextPts++;
+    d->encode(d->frame);
+    ++d->frameCount;
+}
+
+void CVideoWriter::Add(const IImage& image)
+{
+    if (!image.IsValid())
+        ThrowInvalidArgument("The frame is not a valid image.");
+    Add(image.GetBuffer(), image.GetImageSize(), image.GetPixelType(), image.GetWidth(), image.GetHeight(),
+        image.GetPaddingX(), image.GetOrientation());
+}
+
+bool CVideoWriter::CanAddWithoutConversion(EPixelType pixelType, uint32_t width, uint32_t height, size_t,
+                                           EImageOrientation orientation) const
+{
+    return d->parametersSet && width == d->width && height == d->height
+        && scalerFormat(pixelType) != AV_PIX_FMT_NONE && orientation == ImageOrientation_TopDown;
+}
+
+bool CVideoWriter::CanAddWithoutConversion(const IImage& image) const
+{
+    return image.IsValid()
+        && CanAddWithoutConversion(image.GetPixelType(), image.GetWidth(), image.GetHeight(), image.GetPaddingX(),
+                                   image.GetOrientation());
+}
+
+int64_t CVideoWriter::GetFrameCount() const
+{
+    return d->frameCount;
+}
+
+int64_t CVideoWriter::GetBytesWritten() const
+{
+    return d->bytesWritten;
+}
+
+GenApi::INodeMap& CVideoWriter::GetNodeMap()
+{
+    std::lock_guard<std::mutex> lock(d->mapMutex);
+    if (!d->nodeMap) {
+        d->counterPort = std::make_unique<CCounterPort>(d->frameCount, d->bytesWritten);
+        d->nodeMap = GenApi::CreateNodeMapFromXml(kDescription, "VideoWriter");
+        d->nodeMap->Connect(d->counterPort.get());
+    }
+    return *d->nodeMap;
+}
+
+} // namespace Zelto

@@ -1,0 +1,214 @@
+#include <Zelto/ImageDecompressor.h>
+#include <Zelto/ZeltoImage.h>
+
+#include "FakeGrabResult.h"
+
+#include <GenApi/GenApi.h>
+#include <GenApi/MemoryPort.h>
+#include <GenICam/GCException.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace Zelto;
+
+namespace {
+
+struct Frame
+{
+    std::vector<uint8_t> image;
+    std::vector<uint8_t> payload;
+};
+
+// A 32 x 8 Mono12 gradient with 4 bytes of row padding.
+Frame makeFrame(const CImageCompressor& compressor, double ratio = 1.0, bool compress = true)
+{
+    Frame f;
+    f.image.resize(ComputeBufferSize(PixelType_Mono12, 32, 8, 4));
+    for (size_t i = 0; i < f.image.size(); ++i)
+        f.image[i] = static_cast<uint8_t>(i % 7);
+    f.payload.resize(CImageCompressor::GetMaxPayloadSize(f.image.size()));
+    f.payload.resize(compressor.Compress(f.payload.data(), f.payload.size(), f.image.data(), f.image.size(),
+                                         PixelType_Mono12, 32, 8, 4, ratio, compress));
+    return f;
+}
+
+} // namespace
+
+class Decompressor : public ::testing::Test
+{
+protected:
+    std::vector<uint8_t> descriptor = CImageCompressor::CreateDescriptor(CompressionMode_Lossless, 1 << 20);
+    CImageCompressor compressor{descriptor.data(), descriptor.size()};
+    CImageDecompressor decompressor{descriptor.data(), descriptor.size()};
+};
+
+TEST_F(Decompressor, CompressedFramesComeBackExactly)
+{
+    const Frame frame = makeFrame(compressor);
+    EXPECT_LT(frame.payload.size(), frame.image.size());
+    CompressionInfo_t info;
+    ASSERT_TRUE(CImageDecompressor::GetCompressionInfo(info, frame.payload.data(), frame.payload.size()));
+    EXPECT_TRUE(info.hasCompressedImage);
+    EXPECT_EQ(info.compressionStatus, CompressionStatus_Ok);
+    EXPECT_FALSE(info.lossy);
+    EXPECT_EQ(info.decompressedImageSize, frame.image.size());
+    EXPECT_EQ(info.pixelType, PixelType_Mono12);
+
+    CZeltoImage image;
+    decompressor.DecompressImage(image, frame.payload.data(), frame.payload.size());
+    EXPECT_EQ(image.GetWidth(), 32u);
+    EXPECT_EQ(image.GetPaddingX(), 4u);
+    ASSERT_EQ(image.GetImageSize(), frame.image.size());
+    EXPECT_EQ(0, std::memcmp(image.GetBuffer(), frame.image.data(), frame.image.size()));
+
+    std::vector<uint8_t> out(frame.image.size());
+    size_t size = out.size();
+    decompressor.DecompressImage(out.data(), &size, frame.payload.data(), frame.payload.size());
+    EXPECT_EQ(out, frame.image);
+
+    // Through a grab result.
+    const FakeGrabResultPtr result = FakeGrabResultPtr::Make(frame.payload, PixelType_Undefined, 0, 0);
+    ASSERT_TRUE(CImageDecompressor::GetCompressionInfo(info, result, Endianness_Auto));
+    CZeltoImage fromResult;
+    decompressor.DecompressImage(fromResult, result);
+    EXPECT_EQ(0, std::memcmp(fromResult.GetBuffer(), frame.image.data(), frame.image.size()));
+}
+
+TEST_F(Decompressor, UncompressedAndOverflowingFrames)
+{
+    const Frame plain = makeFrame(compressor, 1.0, false);
+    CompressionInfo_t info;
+    ASSERT_TRUE(CImageDecompressor::GetCompressionInfo(info, plain.payload.data(), plain.payload.size()));
+    EXPECT_FALSE(info.hasCompressedImage);
+    // The image sits at the start, usable in place.
+    EXPECT_EQ(0, std::memcmp(plain.payload.data(), plain.image.data(), plain.image.size()));
+
+    const Frame over = makeFrame(compressor, 0.001);
+    ASSERT_TRUE(CImageDecompressor::GetCompressionInfo(info, over.payload.data(), over.payload.size()));
+    EXPECT_TRUE(info.hasCompressedImage);
+    EXPECT_EQ(info.compressionStatus, CompressionStatus_BufferOverflow);
+    CZeltoImage image;
+    EXPECT_THROW(decompressor.DecompressImage(image, over.payload.data(), over.payload.size()),
+                 GenICam::RuntimeException);
+
+    // A plain buffer from a camera that does not compress has no trailer.
+    const std::vector<uint8_t> raw(1000, 3);
+    EXPECT_FALSE(CImageDecompressor::GetCompressionInfo(info, raw.data(), raw.size()));
+    EXPECT_FALSE(CImageDecompressor::GetCompressionInfo(info, FakeGrabResultPtr()));
+}
+
+TEST_F(Decompressor, CorruptFramesGiveClearErrorsAndLeaveTheImage)
+{
+    CZeltoImage image(PixelType_Mono8, 2, 2);
+    static_cast<uint8_t*>(image.GetBuffer())[0] = 42;
+    auto expectFailure = [&](const std::vector<uint8_t>& payload, const char* text) {
+        try {
+            decompressor.DecompressImage(image, payload.data(), payload.size());
+            ADD_FAILURE() << "no exception for: " << text;
+        } catch (const GenICam::RuntimeException& e) {
+            EXPECT_NE(std::string(e.GetDescription()).find(text), std::string::npos) << e.GetDescription();
+        }
+        EXPECT_EQ(image.GetPixelType(), PixelType_Mono8);
+        EXPECT_EQ(static_cast<const uint8_t*>(image.GetBuffer())[0], 42);
+    };
+    const Frame frame = makeFrame(compressor);
+
+    auto body = frame.payload;
+    body[3] ^= 0x55;
+    expectFailure(body, "checksum");
+
+    auto trailer = frame.payload;
+    trailer[trailer.size() - 30] ^= 0x01;
+    expectFailure(trailer, "damaged");
+    CompressionInfo_t info;
+    ASSERT_TRUE(CImageDecompressor::GetCompressionInfo(info, trailer.data(), trailer.size()));
+    EXPECT_EQ(info.compressionStatus, CompressionStatus_Error);
+
+    // Cut short: the trailer is no longer where it belongs.
+    auto cut = frame.payload;
+    cut.erase(cut.begin() + 5, cut.begin() + 10);
+    expectFailure(cut, "corrupt");
+
+    expectFailure(std::vector<uint8_t>(100, 0), "no compression information");
+
+    // A frame of another camera's descriptor.
+    const auto other = CImageCompressor::CreateDescriptor(CompressionMode_Lossy, 1 << 20);
+    const CImageCompressor otherCompressor(other.data(), other.size());
+    expectFailure(makeFrame(otherCompressor).payload, "another compression descriptor");
+
+    // Without a descriptor compressed frames cannot be read.
+    const CImageDecompressor empty;
+    EXPECT_THROW(empty.DecompressImage(image, frame.payload.data(), frame.payload.size()), GenICam::RuntimeException);
+}
+
+TEST_F(Decompressor, DescriptorQueries)
+{
+    size_t size = 0;
+    ASSERT_TRUE(decompressor.GetCompressionDescriptorHash(nullptr, &size));
+    std::vector<uint8_t> hash(size);
+    EXPECT_TRUE(decompressor.GetCompressionDescriptorHash(hash.data(), &size));
+    EXPECT_EQ(decompressor.GetCompressionMode(), CompressionMode_Lossless);
+    EXPECT_EQ(decompressor.GetImageSizeForDecompression(), size_t(1) << 20);
+    const CImageDecompressor none;
+    EXPECT_FALSE(none.GetCompressionDescriptorHash(nullptr, &size));
+
+    auto bad = descriptor;
+    bad[0] = 'X';
+    EXPECT_THROW(CImageDecompressor(bad.data(), bad.size()), GenICam::InvalidArgumentException);
+    EXPECT_THROW(CImageDecompressor(descriptor.data(), descriptor.size() - 1), GenICam::InvalidArgumentException);
+    EXPECT_THROW(CImageDecompressor(nullptr, 24), GenICam::InvalidArgumentException);
+}
+
+TEST_F(Decompressor, CameraNodeMapQueries)
+{
+    const std::string xml = R"(<?xml version="1.0" encoding="utf-8"?>
+<RegisterDescription ModelName="Cam" VendorName="Test" ToolTip="t" StandardNameSpace="None"
+  SchemaMajorVersion="1" SchemaMinorVersion="1" SchemaSubMinorVersion="0" MajorVersion="1" MinorVersion="0"
+  SubMinorVersion="0" ProductGuid="00000000-0000-0000-0000-000000000001"
+  VersionGuid="00000000-0000-0000-0000-000000000002" xmlns="http://www.genicam.org/GenApi/Version_1_1">
+  <Port Name="Device"/>
+  <Enumeration Name="ImageCompressionMode">
+    <EnumEntry Name="Off"><Value>0</Value></EnumEntry>
+    <EnumEntry Name="Lossless"><Value>1</Value></EnumEntry>
+    <EnumEntry Name="Lossy"><Value>2</Value></EnumEntry>
+    <pValue>ModeReg</pValue>
+  </Enumeration>
+  <IntReg Name="ModeReg"><Address>0</Address><Length>4</Length><AccessMode>RW</AccessMode>
+    <pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>
+  <Register Name="ImageCompressionDescriptor"><Address>8</Address><Length>24</Length><AccessMode>RO</AccessMode>
+    <pPort>Device</pPort></Register>
+</RegisterDescription>
+)";
+    GenApi::CMemoryPort port(32);
+    const uint32_t lossless = 1;
+    port.Poke(0, &lossless, 4);
+    port.Poke(8, descriptor.data(), descriptor.size());
+    auto map = GenApi::CreateNodeMapFromXml(xml);
+    ASSERT_TRUE(map->Connect(&port));
+
+    EXPECT_EQ(CImageDecompressor::GetCompressionMode(*map), 1);
+    size_t size = 0;
+    CImageDecompressor::GetCompressionDescriptor(nullptr, &size, *map);
+    ASSERT_EQ(size, descriptor.size());
+    std::vector<uint8_t> bytes(size);
+    CImageDecompressor::GetCompressionDescriptor(bytes.data(), &size, *map);
+    EXPECT_EQ(bytes, descriptor);
+    size_t small = 3;
+    EXPECT_THROW(CImageDecompressor::GetCompressionDescriptor(bytes.data(), &small, *map),
+                 GenICam::InvalidArgumentException);
+
+    CImageDecompressor::GetCompressionDescriptorHash(nullptr, &size, *map);
+    std::vector<uint8_t> hash(size), expected(size);
+    CImageDecompressor::GetCompressionDescriptorHash(hash.data(), &size, *map);
+    decompressor.GetCompressionDescriptorHash(expected.data(), &size);
+    EXPECT_EQ(hash, expected);
+    EXPECT_EQ(CImageDecompressor::GetImageSizeForDecompression(*map), size_t(1) << 20);
+
+    // A camera without the features does not compress.
+    auto plain = GenApi::CreateNodeMapFromXml(
+        xml.substr(0, xml.find("<Enumeration")) + "</RegisterDescription>\n");
+    EXPECT_EQ(CImageDecompressor::GetCompressionMode(*plain), 0);
+    CImageDecompressor::GetCompressionDescriptor(nullptr, &size, *plain);
+    EXPECT_EQ(size, 0u);
+}

@@ -1,0 +1,183 @@
+#include <Zelto/ImagePersistence.h>
+#include <Zelto/ZeltoImage.h>
+
+#include "TempDir.h"
+
+#include <GenICam/GCException.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sys/stat.h>
+
+using namespace Zelto;
+
+namespace {
+
+CZeltoImage randomImage(EPixelType type, uint32_t width, uint32_t height, size_t paddingX = 0)
+{
+    CZeltoImage image(type, width, height, paddingX);
+    std::mt19937 random(width * 31 + height);
+    auto* p = static_cast<uint8_t*>(image.GetBuffer());
+    for (size_t i = 0; i < image.GetImageSize(); ++i)
+        p[i] = static_cast<uint8_t>(random());
+    return image;
+}
+
+// Pixels row by row, without padding.
+std::vector<uint8_t> pixels(const CZeltoImage& image)
+{
+    std::vector<uint8_t> out;
+    size_t stride = 0;
+    image.GetStride(stride);
+    const size_t rowBytes = stride - image.GetPaddingX();
+    for (uint32_t y = 0; y < image.GetHeight(); ++y)
+        out.insert(out.end(), image.GetRow(y), image.GetRow(y) + rowBytes);
+    return out;
+}
+
+std::vector<uint8_t> fileBytes(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+TEST(Persistence, RoundTripsKeepEveryPixel)
+{
+    TempDir dir;
+    const struct
+    {
+        EImageFileFormat format;
+        const char* name;
+    } formats[] = {{ImageFileFormat_Bmp, "a.bmp"}, {ImageFileFormat_Png, "a.png"}, {ImageFileFormat_Tiff, "a.tiff"}};
+    // Odd widths and row padding exercise the row handling of each format.
+    for (EPixelType type : {PixelType_Mono8, PixelType_BGRa8}) {
+        const CZeltoImage image = randomImage(type, 13, 7, 3);
+        for (const auto& f : formats) {
+            SCOPED_TRACE(std::string(f.name) + " " + CPixelTypeMapper::GetNameByPixelType(type));
+            CImagePersistence::Save(f.format, dir.file(f.name).c_str(), image);
+            CZeltoImage loaded;
+            CImagePersistence::Load(dir.file(f.name).c_str(), loaded);
+            EXPECT_EQ(loaded.GetPixelType(), type);
+            EXPECT_EQ(loaded.GetWidth(), 13u);
+            EXPECT_EQ(loaded.GetHeight(), 7u);
+            EXPECT_EQ(pixels(loaded), pixels(image));
+        }
+    }
+    // Deep grey and colour survive PNG and TIFF.
+    for (EPixelType type : {PixelType_Mono16, PixelType_RGB16, PixelType_RGB8}) {
+        const CZeltoImage image = randomImage(type, 5, 3);
+        for (const char* name : {"b.png", "b.tif"}) {
+            SCOPED_TRACE(name);
+            CImagePersistence::Save(name[2] == 'p' ? ImageFileFormat_Png : ImageFileFormat_Tiff,
+                                    dir.file(name).c_str(), image);
+            CZeltoImage loaded;
+            CImagePersistence::Load(dir.file(name).c_str(), loaded);
+            EXPECT_EQ(loaded.GetPixelType(), type);
+            EXPECT_EQ(pixels(loaded), pixels(image));
+        }
+    }
+    // Only the chosen names are left: no temporary files.
+    EXPECT_EQ(dir.files().size(), 5u);
+}
+
+TEST(Persistence, ConvertsWhatAFormatCannotHold)
+{
+    TempDir dir;
+    // A 12-bit grey image becomes 16-bit MSB-aligned grey; Bayer becomes RGB.
+    CZeltoImage mono12(PixelType_Mono12, 2, 1);
+    const uint16_t values[2] = {0x0FFF, 0x0001};
+    std::memcpy(mono12.GetBuffer(), values, 4);
+    CImagePersistence::Save(ImageFileFormat_Png, dir.file("m.png").c_str(), mono12);
+    CZeltoImage loaded;
+    CImagePersistence::Load(dir.file("m.png").c_str(), loaded);
+    ASSERT_EQ(loaded.GetPixelType(), PixelType_Mono16);
+    EXPECT_EQ(loaded.GetPixelData(0, 0).Data[0], 0xFFF0);
+    EXPECT_EQ(loaded.GetPixelData(1, 0).Data[0], 0x0010);
+
+    CZeltoImage bayer(PixelType_BayerRG8, 4, 4);
+    std::memset(bayer.GetBuffer(), 100, bayer.GetImageSize());
+    CImagePersistence::Save(ImageFileFormat_Tiff, dir.file("c.tiff").c_str(), bayer);
+    CImagePersistence::Load(dir.file("c.tiff").c_str(), loaded);
+    EXPECT_EQ(loaded.GetPixelType(), PixelType_RGB8);
+    EXPECT_FALSE(CImagePersistence::CanSaveWithoutConversion(ImageFileFormat_Tiff, bayer));
+    EXPECT_TRUE(CImagePersistence::CanSaveWithoutConversion(ImageFileFormat_Bmp, PixelType_BGRa8, 1, 1, 0,
+                                                            ImageOrientation_TopDown));
+}
+
+TEST(Persistence, RawWritesTheExactBytes)
+{
+    TempDir dir;
+    const CZeltoImage image = randomImage(PixelType_Mono12p, 10, 3, 2);
+    CImagePersistence::Save(ImageFileFormat_Raw, dir.file("r.raw").c_str(), image);
+    const auto bytes = fileBytes(dir.file("r.raw"));
+    ASSERT_EQ(bytes.size(), image.GetImageSize());
+    EXPECT_EQ(0, std::memcmp(bytes.data(), image.GetBuffer(), bytes.size()));
+    CZeltoImage loaded;
+    CImagePersistence::LoadRaw(dir.file("r.raw").c_str(), loaded, PixelType_Mono12p, 10, 3, 2);
+    EXPECT_EQ(pixels(loaded), pixels(image));
+    EXPECT_THROW(CImagePersistence::LoadRaw(dir.file("r.raw").c_str(), loaded, PixelType_Mono16, 10, 3),
+                 GenICam::RuntimeException);
+}
+
+TEST(Persistence, BadInputsWriteNothing)
+{
+    TempDir dir;
+    const CZeltoImage image = randomImage(PixelType_Mono8, 8, 8);
+    const std::string name = dir.file("x.png");
+    // Buffer smaller than the image.
+    EXPECT_THROW(CImagePersistence::Save(ImageFileFormat_Png, name.c_str(), image.GetBuffer(), 63, PixelType_Mono8,
+                                         8, 8, 0, ImageOrientation_TopDown),
+                 GenICam::InvalidArgumentException);
+    // Unknown pixel type, unsupported file format, empty name.
+    EXPECT_THROW(CImagePersistence::Save(ImageFileFormat_Tiff, name.c_str(), image.GetBuffer(), 64,
+                                         static_cast<EPixelType>(0x01080099), 8, 8, 0, ImageOrientation_TopDown),
+                 GenICam::InvalidArgumentException);
+    EXPECT_THROW(CImagePersistence::Save(ImageFileFormat_Jpeg, name.c_str(), image), GenICam::InvalidArgumentException);
+    EXPECT_THROW(CImagePersistence::Save(ImageFileFormat_Png, "", image), GenICam::InvalidArgumentException);
+    EXPECT_TRUE(dir.files().empty());
+    // An unwritable place: a folder that does not exist.
+    EXPECT_THROW(CImagePersistence::Save(ImageFileFormat_Png, dir.file("missing/x.png").c_str(), image),
+                 GenICam::RuntimeException);
+    // A name that is a folder: the write fails at the rename and leaves the folder alone.
+    ASSERT_EQ(0, mkdir(dir.file("folder.png").c_str(), 0700));
+    EXPECT_THROW(CImagePersistence::Save(ImageFileFormat_Png, dir.file("folder.png").c_str(), image),
+                 GenICam::RuntimeException);
+    EXPECT_EQ(dir.files(), std::vector<std::string>{"folder.png"});
+    rmdir(dir.file("folder.png").c_str());
+
+    // An existing file is replaced only by a complete one.
+    CImagePersistence::Save(ImageFileFormat_Bmp, name.c_str(), image);
+    const auto before = fileBytes(name);
+    EXPECT_THROW(CImagePersistence::Save(ImageFileFormat_Bmp, name.c_str(), image.GetBuffer(), 10, PixelType_Mono8,
+                                         8, 8, 0, ImageOrientation_TopDown),
+                 GenICam::InvalidArgumentException);
+    EXPECT_EQ(fileBytes(name), before);
+}
+
+TEST(Persistence, DamagedFilesGiveClearErrors)
+{
+    TempDir dir;
+    const CZeltoImage image = randomImage(PixelType_BGRa8, 16, 16);
+    CZeltoImage loaded;
+    for (const char* name : {"d.bmp", "d.png", "d.tiff"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.file(name);
+        const EImageFileFormat format = name[2] == 'b' ? ImageFileFormat_Bmp
+                                      : name[2] == 'p' ? ImageFileFormat_Png
+                                                       : ImageFileFormat_Tiff;
+        CImagePersistence::Save(format, path.c_str(), image);
+        auto bytes = fileBytes(path);
+        bytes.resize(bytes.size() / 2); // truncated
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                        std::streamsize(bytes.size()));
+        EXPECT_THROW(CImagePersistence::Load(path.c_str(), loaded), GenICam::RuntimeException);
+    }
+    std::ofstream(dir.file("t.txt")) << "not an image";
+    EXPECT_THROW(CImagePersistence::Load(dir.file("t.txt").c_str(), loaded), GenICam::RuntimeException);
+    EXPECT_THROW(CImagePersistence::Load(dir.file("none.png").c_str(), loaded), GenICam::RuntimeException);
+}

@@ -1,0 +1,166 @@
+#include <Zelto/VideoWriter.h>
+#include <Zelto/ZeltoImage.h>
+
+#include "TempDir.h"
+
+#include <GenApi/GenApi.h>
+#include <GenICam/GCException.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <sys/stat.h>
+
+using namespace Zelto;
+
+namespace {
+
+// Output of ffprobe on a file, or "" when ffprobe is not there.
+std::string probe(const std::string& file)
+{
+    const std::string command = "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                                "stream=codec_name,nb_read_frames,r_frame_rate,width,height -of default=nw=1 '"
+        + file + "' 2>&1";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char line[256];
+        while (fgets(line, sizeof line, pipe))
+            out += line;
+        pclose(pipe);
+    }
+    return out;
+}
+
+bool haveFfprobe()
+{
+    return std::system("ffprobe -version > /dev/null 2>&1") == 0;
+}
+
+off_t fileSize(const std::string& name)
+{
+    struct stat info;
+    return stat(name.c_str(), &info) == 0 ? info.st_size : -1;
+}
+
+// A moving gradient with noise, so the encoder has work to do.
+CZeltoImage frame(int index, EPixelType type, uint32_t width, uint32_t height)
+{
+    CZeltoImage image(type, width, height);
+    std::mt19937 random(static_cast<unsigned>(index));
+    auto* p = static_cast<uint8_t*>(image.GetBuffer());
+    for (size_t i = 0; i < image.GetImageSize(); ++i)
+        p[i] = static_cast<uint8_t>((i + index * 3) + (random() & 15));
+    return image;
+}
+
+} // namespace
+
+TEST(VideoWriter, HundredFramesAtTwentyFiveFps)
+{
+    if (!haveFfprobe())
+        GTEST_SKIP() << "ffprobe is not installed";
+    ASSERT_TRUE(CVideoWriter::IsSupported());
+    TempDir dir;
+    const std::string name = dir.file("clip.mp4");
+    CVideoWriter writer;
+    writer.SetParameter(64, 48, PixelType_BGRa8, 25.0, 85);
+    writer.Open(name.c_str());
+    EXPECT_TRUE(writer.IsOpen());
+    EXPECT_TRUE(writer.CanAddWithoutConversion(PixelType_BGRa8, 64, 48, 0, ImageOrientation_TopDown));
+    for (int i = 0; i < 100; ++i)
+        writer.Add(frame(i, PixelType_BGRa8, 64, 48));
+    // Until Close the file is not there under its name.
+    EXPECT_EQ(fileSize(name), -1);
+    writer.Close();
+    EXPECT_FALSE(writer.IsOpen());
+    EXPECT_EQ(writer.GetFrameCount(), 100);
+    EXPECT_EQ(writer.GetBytesWritten(), fileSize(name));
+    GenApi::CIntegerPtr frames(writer.GetNodeMap().GetNode("FrameCount"));
+    GenApi::CIntegerPtr bytes(writer.GetNodeMap().GetNode("BytesWritten"));
+    ASSERT_TRUE(frames && bytes);
+    EXPECT_TRUE(GenApi::IsReadable(frames));
+    EXPECT_EQ(frames->GetValue(), 100);
+    EXPECT_EQ(bytes->GetValue(), fileSize(name));
+    const std::string info = probe(name);
+    EXPECT_NE(info.find("nb_read_frames=100"), std::string::npos) << info;
+    EXPECT_NE(info.find("r_frame_rate=25/1"), std::string::npos) << info;
+    EXPECT_NE(info.find("width=64"), std::string::npos) << info;
+    EXPECT_EQ(dir.files().size(), 1u);
+}
+
+TEST(VideoWriter, ConvertsOtherPixelTypesAndEvensTheSize)
+{
+    if (!haveFfprobe())
+        GTEST_SKIP() << "ffprobe is not installed";
+    TempDir dir;
+    const std::string name = dir.file("bayer.mp4");
+    CVideoWriter writer;
+    writer.SetParameter(33, 21, PixelType_BayerRG12, 10.0, 50);
+    writer.Open(name.c_str());
+    EXPECT_FALSE(writer.CanAddWithoutConversion(PixelType_BayerRG12, 33, 21, 0, ImageOrientation_TopDown));
+    for (int i = 0; i < 5; ++i)
+        writer.Add(frame(i, PixelType_BayerRG12, 33, 21));
+    writer.Close();
+    const std::string info = probe(name);
+    EXPECT_NE(info.find("nb_read_frames=5"), std::string::npos) << info;
+    EXPECT_NE(info.find("width=32"), std::string::npos) << info;
+    EXPECT_NE(info.find("height=20"), std::string::npos) << info;
+}
+
+TEST(VideoWriter, HigherQualityGivesLargerFiles)
+{
+    TempDir dir;
+    off_t previous = 0;
+    for (int quality : {0, 50, 100}) {
+        const std::string name = dir.file("q" + std::to_string(quality) + ".mp4");
+        CVideoWriter writer;
+        writer.SetParameter(64, 64, PixelType_Mono8, 25.0, quality);
+        writer.Open(name.c_str());
+        for (int i = 0; i < 10; ++i)
+            writer.Add(frame(i, PixelType_Mono8, 64, 64));
+        writer.Close();
+        EXPECT_GT(fileSize(name), previous) << "quality " << quality;
+        previous = fileSize(name);
+    }
+}
+
+TEST(VideoWriter, BadInputsAreRefused)
+{
+    TempDir dir;
+    CVideoWriter writer;
+    EXPECT_THROW(writer.Open(dir.file("early.mp4").c_str()), GenICam::RuntimeException); // no parameters yet
+    EXPECT_THROW(writer.SetParameter(64, 48, PixelType_Undefined, 25, 85), GenICam::InvalidArgumentException);
+    EXPECT_THROW(writer.SetParameter(64, 48, PixelType_Mono8, 0, 85), GenICam::InvalidArgumentException);
+    EXPECT_THROW(writer.SetParameter(64, 48, PixelType_Mono8, 25, 101), GenICam::InvalidArgumentException);
+    writer.SetParameter(64, 48, PixelType_Mono8, 25, 85);
+    EXPECT_THROW(writer.Open(dir.file("missing/x.mp4").c_str()), GenICam::RuntimeException);
+    EXPECT_FALSE(writer.IsOpen());
+    EXPECT_TRUE(dir.files().empty());
+
+    const std::string name = dir.file("v.mp4");
+    writer.Open(name.c_str());
+    EXPECT_THROW(writer.SetParameter(32, 32, PixelType_Mono8, 25, 85), GenICam::LogicalErrorException);
+    const CZeltoImage wrongSize = frame(0, PixelType_Mono8, 32, 48);
+    EXPECT_THROW(writer.Add(wrongSize), GenICam::InvalidArgumentException);
+    const CZeltoImage good = frame(0, PixelType_Mono8, 64, 48);
+    EXPECT_THROW(writer.Add(good.GetBuffer(), 100, PixelType_Mono8, 64, 48, 0, ImageOrientation_TopDown),
+                 GenICam::InvalidArgumentException);
+    writer.Add(good); // a refused frame does not end the recording
+    writer.Close();
+    EXPECT_EQ(writer.GetFrameCount(), 1);
+    EXPECT_EQ(dir.files(), std::vector<std::string>{"v.mp4"});
+}
+
+TEST(VideoWriter, DestructorFinishesAnOpenFile)
+{
+    TempDir dir;
+    const std::string name = dir.file("d.mp4");
+    {
+        CVideoWriter writer;
+        writer.SetParameter(16, 16, PixelType_RGB8, 30, 85);
+        writer.Open(name.c_str());
+        writer.Add(frame(1, PixelType_RGB8, 16, 16));
+    }
+    EXPECT_GT(fileSize(name), 0);
+}

@@ -1,0 +1,35 @@
+// The emulated transport layer ("Mirrox") and its test hooks.
+//
+// The number of emulated cameras is read from the environment variable
+// ZELTO_MIRROX at every enumeration (default 1, limited to 0..256). Camera i
+// has the serial number MirroxSerialNumber(i) for the life of the process;
+// its user-defined name (DeviceUserID) and its "UserData" file live as long
+// as the process, like a real camera's flash.
+//
+// The hooks stand in for what real hardware does now and then; they are for
+// tests and demonstrations and act on the camera with the given serial.
+#pragma once
+
+#include <Zelto/Info.h>
+
+namespace Zelto::Mirrox {
+
+// Cameras the next enumeration lists (before SetPresent takes some away).
+ZELTO_API int GetDeviceCount();
+ZELTO_API gcstring SerialNumberOf(int index);
+
+// The next Open of that camera fails with RuntimeException(reason).
+ZELTO_API void FailNextOpen(const gcstring& serialNumber, const gcstring& reason = "Emulated open failure.");
+// The next frame of that camera is delivered as a failed grab result.
+ZELTO_API void FailNextGrab(const gcstring& serialNumber);
+// The open camera is lost as if its cable were pulled and plugged in again:
+// the device object reports removal; a new device object reaches it again.
+ZELTO_API void RemoveDevice(const gcstring& serialNumber);
+// Vanish from (false) or appear again in (true) the enumeration; vanishing
+// also loses the camera when it is open.
+ZELTO_API void SetPresent(const gcstring& serialNumber, bool present);
+// Every hook, presence, user-defined name and file back to the start state.
+ZELTO_API void ResetEmulation();
+
+
+} // namespace Zelto::Mirrox

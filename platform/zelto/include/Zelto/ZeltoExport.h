@@ -1,0 +1,3 @@
+#pragma once
+
+#define ZELTO_API __attribute__((visibility("default")))

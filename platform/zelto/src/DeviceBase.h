@@ -1,0 +1,87 @@
+// What the instant camera needs of a device beyond IZeltoDevice: its stream
+// channel and the removal notification. Every device this SDK creates
+// derives from CDeviceBase.
+#pragma once
+
+#include <Zelto/Device.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace Zelto::Internal {
+
+// One filled buffer as the stream hands it back.
+struct SFilledBuffer
+{
+    void* context = nullptr;   // what was given to Announce
+    size_t payloadSize = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t offsetX = 0;
+    uint32_t offsetY = 0;
+    uint32_t paddingX = 0;
+    int32_t pixelType = -1;
+    uint64_t frameId = 0;
+    uint64_t timestamp = 0;
+    int32_t payloadType = 1;   // EPayloadType
+    uint32_t errorCode = 0;    // 0: complete
+    std::string errorText;
+};
+
+enum class EWaitResult { Filled, Timeout, Cancelled, Removed };
+
+// A stream channel in the GenTL manner: the consumer owns the memory,
+// announces and queues buffers; the device fills queued buffers in order
+// and hands them back through WaitForBuffer. Thread-safe: Queue may be
+// called from any thread while another waits.
+class IStreamSource
+{
+public:
+    virtual ~IStreamSource() = default;
+    // Bytes one buffer needs with the current settings.
+    virtual size_t GetPayloadSize() = 0;
+    virtual void* Announce(uint8_t* memory, size_t size, void* context) = 0;
+    virtual void Revoke(void* handle) = 0;
+    virtual void Queue(void* handle) = 0;
+    // Starts the stream and has the camera acquire (unless monitorMode: then
+    // another application runs the camera and only the stream starts).
+    virtual void StartAcquisition(bool monitorMode) = 0;
+    // Stops camera and stream; tolerant of a lost device.
+    virtual void StopAcquisition(bool monitorMode) = 0;
+    // Returns every queued and every filled buffer to the announced state.
+    virtual void Flush() = 0;
+    // Timeout in milliseconds; 0xFFFFFFFF waits without limit.
+    virtual EWaitResult WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out) = 0;
+    // Wakes a waiter and makes every wait return Cancelled until the next
+    // StartAcquisition.
+    virtual void CancelWait() = 0;
+};
+
+class CDeviceBase : public IZeltoDevice
+{
+public:
+    // Null while closed.
+    virtual IStreamSource* GetStreamSource() = 0;
+
+    using RemovalCallback = std::function<void()>;
+    // The callback runs once, in whichever thread notices the loss. It is
+    // never running any more when DeregisterRemovalCallback returns (unless
+    // called from inside the callback itself).
+    int RegisterRemovalCallback(RemovalCallback callback);
+    void DeregisterRemovalCallback(int id);
+
+protected:
+    // Call once when the device is lost.
+    void FireRemoval();
+
+private:
+    std::recursive_mutex m_callbackMutex;
+    std::map<int, RemovalCallback> m_callbacks;
+    int m_nextId = 1;
+    bool m_fired = false;
+};
+
+} // namespace Zelto::Internal

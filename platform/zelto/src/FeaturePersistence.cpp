@@ -1,0 +1,80 @@
+#include <Zelto/FeaturePersistence.h>
+
+#include <GenApi/FeatureStream.h>
+#include <GenICam/GCException.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace Zelto {
+
+namespace {
+
+GenApi::INodeMap& Require(GenApi::INodeMap* map)
+{
+    if (!map)
+        throw GenICam::InvalidArgumentException("Feature persistence: no node map given.");
+    return *map;
+}
+
+} // namespace
+
+void CFeaturePersistence::LoadFromString(const GenICam::gcstring& features, GenApi::INodeMap* nodeMap, bool validate)
+{
+    GenApi::FeatureStreamOptions options;
+    options.passes = validate ? 2 : 1;
+    GenApi::LoadFeatureStream(Require(nodeMap), features, options);
+}
+
+void CFeaturePersistence::SaveToString(GenICam::gcstring& features, GenApi::INodeMap* nodeMap)
+{
+    features = GenApi::SaveFeatureStream(Require(nodeMap));
+}
+
+void CFeaturePersistence::Load(const GenICam::gcstring& fileName, GenApi::INodeMap* nodeMap, bool validate)
+{
+    Require(nodeMap);
+    std::ifstream file(fileName.c_str(), std::ios::binary);
+    if (!file)
+        throw GenICam::FileIOException("Cannot open the feature set '" + fileName + "': " + std::strerror(errno));
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad())
+        throw GenICam::FileIOException("Cannot read the feature set '" + fileName + "'.");
+    LoadFromString(text.str(), nodeMap, validate);
+}
+
+void CFeaturePersistence::Save(const GenICam::gcstring& fileName, GenApi::INodeMap* nodeMap)
+{
+    const GenICam::gcstring text = GenApi::SaveFeatureStream(Require(nodeMap));
+    // A temporary file beside the target, created exclusively, then renamed
+    // over it: the target is either the old or the complete new set.
+    std::string temp = std::string(fileName) + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0)
+        throw GenICam::FileIOException("Cannot write the feature set '" + fileName + "': " + std::strerror(errno));
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += size_t(n);
+    }
+    const bool ok = written == text.size() && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!ok || std::rename(temp.c_str(), fileName.c_str()) != 0) {
+        const int error = ok ? errno : savedErrno;
+        ::unlink(temp.c_str());
+        throw GenICam::FileIOException("Cannot write the feature set '" + fileName + "': " + std::strerror(error));
+    }
+}
+
+} // namespace Zelto

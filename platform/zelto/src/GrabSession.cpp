@@ -1,0 +1,175 @@
+#include "GrabSession.h"
+
+#include <GenICam/GCException.h>
+
+#include <cstring>
+
+namespace Zelto::Internal {
+
+std::atomic<int64_t> SPoolBuffer::live{0};
+
+SPoolBuffer::SPoolBuffer(size_t bytes, size_t poolIndex)
+    // Zeroed: the pages are touched now, at StartGrabbing, and not by the
+    // first frames, which would otherwise arrive late.
+    : memory(new uint8_t[bytes ? bytes : 1]()), size(bytes), index(poolIndex)
+{
+    ++live;
+}
+
+SPoolBuffer::~SPoolBuffer()
+{
+    --live;
+}
+
+SGrabResultState::~SGrabResultState()
+{
+    if (auto owner = session.lock())
+        owner->ReturnBuffer(buffer);
+}
+
+CGrabSession::CGrabSession(IStreamSource* stream, const SGrabSettings& settings)
+    : m_stream(stream), m_settings(settings)
+{
+    if (m_settings.bufferCount == 0)
+        m_settings.bufferCount = 1;
+    if (m_settings.maxQueued == 0)
+        m_settings.maxQueued = 1;
+}
+
+CGrabSession::~CGrabSession()
+{
+    Stop();
+}
+
+void CGrabSession::QueueLocked(SPoolBuffer* buffer)
+{
+    if (m_queued >= m_settings.maxQueued) {
+        m_waiting.push_back(buffer);
+        return;
+    }
+    if (m_settings.clearBuffers)
+        std::memset(buffer->memory.get(), 0, buffer->size);
+    m_stream->Queue(buffer->handle);
+    ++m_queued;
+}
+
+void CGrabSession::Start()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    try {
+        for (size_t i = 0; i < m_settings.bufferCount; ++i) {
+            auto buffer = std::make_shared<SPoolBuffer>(m_settings.bufferSize, i);
+            buffer->handle = m_stream->Announce(buffer->memory.get(), buffer->size,
+                                                reinterpret_cast<void*>(static_cast<intptr_t>(i)));
+            m_buffers.push_back(std::move(buffer));
+        }
+        m_active = true;
+        for (auto& buffer : m_buffers)
+            QueueLocked(buffer.get());
+        lock.unlock();
+        m_stream->StartAcquisition(m_settings.monitorMode);
+    } catch (...) {
+        if (lock.owns_lock())
+            lock.unlock();
+        Stop();
+        throw;
+    }
+}
+
+EWaitResult CGrabSession::Retrieve(uint32_t timeoutMs, CGrabResultPtr& result)
+{
+    SFilledBuffer filled;
+    const EWaitResult wait = m_stream->WaitForBuffer(timeoutMs, filled);
+    if (wait != EWaitResult::Filled)
+        return wait;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const size_t index = size_t(reinterpret_cast<intptr_t>(filled.context));
+    if (!m_active || index >= m_buffers.size())
+        return EWaitResult::Cancelled;
+    if (m_queued)
+        --m_queued;
+    // A buffer left the queue: one that waited for room may go in.
+    if (!m_waiting.empty()) {
+        SPoolBuffer* next = m_waiting.front();
+        m_waiting.pop_front();
+        try {
+            QueueLocked(next);
+        } catch (const std::exception&) {
+            // The stream failed; the loss shows in the next wait.
+        }
+    }
+    auto data = CGrabResultPtr::MakeData();
+    SGrabResultState& state = SGrabResultState::Of(*data);
+    state.info = std::move(filled);
+    state.imageNumber = ++m_imageNumber;
+    if (m_lastFrameId && state.info.frameId > m_lastFrameId + 1)
+        state.skipped = int64_t(state.info.frameId - m_lastFrameId - 1);
+    if (state.info.frameId)
+        m_lastFrameId = state.info.frameId;
+    state.buffer = m_buffers[index];
+    state.session = weak_from_this();
+    result = CGrabResultPtr(std::move(data));
+    if (m_settings.maxImages && size_t(m_imageNumber) >= m_settings.maxImages)
+        m_done = true;
+    return EWaitResult::Filled;
+}
+
+void CGrabSession::Cancel()
+{
+    m_stream->CancelWait();
+}
+
+bool CGrabSession::Stop()
+{
+    std::vector<std::shared_ptr<SPoolBuffer>> buffers;
+    bool wasActive = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopped)
+            return false;
+        m_stopped = true;
+        wasActive = m_active;
+        m_active = false;
+        buffers.swap(m_buffers);
+        m_waiting.clear();
+        m_queued = 0;
+    }
+    // The stream may belong to a lost device: every step is tried, none
+    // stops the others.
+    m_stream->CancelWait();
+    if (wasActive) {
+        try {
+            m_stream->StopAcquisition(m_settings.monitorMode);
+        } catch (const std::exception&) {
+        }
+    }
+    try {
+        m_stream->Flush();
+    } catch (const std::exception&) {
+    }
+    for (auto& buffer : buffers) {
+        if (!buffer->handle)
+            continue;
+        try {
+            m_stream->Revoke(buffer->handle);
+        } catch (const std::exception&) {
+        }
+        buffer->handle = nullptr;
+    }
+    // Buffers that results still hold live on with them.
+    return true;
+}
+
+void CGrabSession::ReturnBuffer(const std::shared_ptr<SPoolBuffer>& buffer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_active || !buffer)
+        return;
+    try {
+        QueueLocked(buffer.get());
+    } catch (const std::exception&) {
+        // The stream failed (device lost); the grab engine notices it.
+    }
+}
+
+} // namespace Zelto::Internal

@@ -1,0 +1,703 @@
+#include "GenTLTransportLayer.h"
+
+#include "../XmlBuilder.h"
+
+#include <Zelto/TlFactory.h>
+
+#include <GenApi/NodeMapFactory.h>
+#include <GenICam/GCException.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace Zelto::Internal::GenTL {
+
+namespace {
+
+template <class T, class Query> bool InfoValue(Query&& query, T& value)
+{
+    INFO_DATATYPE type = INFO_DATATYPE_UNKNOWN;
+    size_t size = sizeof(T);
+    return query(&type, &value, &size) == GC_ERR_SUCCESS;
+}
+
+// "local:///name;address;size?SchemaVersion=x" and "file:///path".
+std::string ReadUrl(const CLibrary& library, PORT_HANDLE port, const std::string& url)
+{
+    std::string lower = url;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (lower.compare(0, 6, "local:") == 0) {
+        std::string rest = url.substr(6);
+        const size_t query = rest.find('?');
+        if (query != std::string::npos)
+            rest.erase(query);
+        while (!rest.empty() && rest.front() == '/')
+            rest.erase(0, 1);
+        const size_t first = rest.find(';');
+        const size_t second = first == std::string::npos ? first : rest.find(';', first + 1);
+        if (second == std::string::npos)
+            throw GenICam::RuntimeException("Malformed description URL '" + url + "'.");
+        const uint64_t address = std::stoull(rest.substr(first + 1, second - first - 1), nullptr, 16);
+        const uint64_t length = std::stoull(rest.substr(second + 1), nullptr, 16);
+        if (length == 0 || length > (64u << 20))
+            throw GenICam::RuntimeException("Description URL '" + url + "' gives an unusable size.");
+        std::string data(length, '\0');
+        size_t done = 0;
+        while (done < length) {
+            size_t chunk = std::min<size_t>(length - done, 64 * 1024);
+            const GC_ERROR error = library.F().GCReadPort(port, address + done, &data[done], &chunk);
+            if (error != GC_ERR_SUCCESS || chunk == 0)
+                throw GenICam::RuntimeException("Reading the description '" + url +
+                                                "' failed: " + library.LastError(error));
+            done += chunk;
+        }
+        return data;
+    }
+    if (lower.compare(0, 5, "file:") == 0) {
+        std::string path = url.substr(5);
+        while (path.size() > 1 && path[0] == '/' && path[1] == '/')
+            path.erase(0, 1);
+        const size_t query = path.find('?');
+        if (query != std::string::npos)
+            path.erase(query);
+        std::ifstream file(path, std::ios::binary);
+        if (!file)
+            throw GenICam::FileIOException("Cannot read the description file '" + path + "'.");
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    throw GenICam::RuntimeException("Description URL '" + url + "' has an unsupported scheme.");
+}
+
+std::string EmptyDescription(const char* model)
+{
+    CXmlBuilder x(model, "GenTL", "Module without a description");
+    x.Category("Root", {});
+    x.Port("Device");
+    return x.Finish();
+}
+
+int32_t PayloadTypeOf(uint64_t gentlType)
+{
+    switch (gentlType) {
+    case PAYLOAD_TYPE_IMAGE: return 0;
+    case PAYLOAD_TYPE_RAW_DATA: return 1;
+    case PAYLOAD_TYPE_FILE: return 2;
+    case PAYLOAD_TYPE_CHUNK_DATA: return 3;
+    case PAYLOAD_TYPE_UNKNOWN: return 0;
+    default: return 0x8000;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<GenApi::INodeMap> NodeMapOfPort(const CLibrary& library, PORT_HANDLE port)
+{
+    std::string url;
+    uint32_t count = 0;
+    if (library.F().GCGetNumPortURLs && library.F().GCGetPortURLInfo &&
+        library.F().GCGetNumPortURLs(port, &count) == GC_ERR_SUCCESS && count > 0) {
+        url = InfoString([&](INFO_DATATYPE* type, void* buffer, size_t* size) {
+            return library.F().GCGetPortURLInfo(port, 0, URL_INFO_URL, type, buffer, size);
+        });
+    }
+    if (url.empty()) {
+        size_t size = 0;
+        if (library.F().GCGetPortURL(port, nullptr, &size) == GC_ERR_SUCCESS && size > 1) {
+            std::string text(size, '\0');
+            if (library.F().GCGetPortURL(port, &text[0], &size) == GC_ERR_SUCCESS)
+                url = text.c_str();
+        }
+    }
+    if (url.empty())
+        return nullptr;
+    const std::string data = ReadUrl(library, port, url);
+    return GenApi::CNodeMapFactory(GenApi::ContentType_Auto, data.data(), data.size()).CreateNodeMap("Device");
+}
+
+// ---- ports ------------------------------------------------------------------
+
+class CGenTLDevice;
+void NotifyLost(CGenTLDevice* device);
+
+void CPort::Fail(GC_ERROR error, const char* what)
+{
+    const std::string text = std::string(what) + " failed: " + m_library->LastError(error);
+    if (error == GC_ERR_INVALID_HANDLE || error == GC_ERR_NOT_AVAILABLE) {
+        if (m_owner)
+            NotifyLost(m_owner);
+        throw GenICam::AccessException(text);
+    }
+    if (error == GC_ERR_INVALID_ADDRESS)
+        throw GenICam::InvalidArgumentException(text);
+    if (error == GC_ERR_ACCESS_DENIED)
+        throw GenICam::AccessException(text);
+    if (error == GC_ERR_TIMEOUT)
+        throw GenICam::TimeoutException(text);
+    throw GenICam::RuntimeException(text);
+}
+
+void CPort::Read(void* buffer, int64_t address, int64_t length)
+{
+    size_t size = size_t(length);
+    const GC_ERROR error = m_library->F().GCReadPort(m_port, uint64_t(address), buffer, &size);
+    if (error != GC_ERR_SUCCESS)
+        Fail(error, "Port read");
+}
+
+void CPort::Write(const void* buffer, int64_t address, int64_t length)
+{
+    size_t size = size_t(length);
+    const GC_ERROR error = m_library->F().GCWritePort(m_port, uint64_t(address), buffer, &size);
+    if (error != GC_ERR_SUCCESS)
+        Fail(error, "Port write");
+}
+
+// ---- device and stream ----------------------------------------------------------
+
+class CGenTLDevice : public CDeviceBase, public IStreamSource
+{
+public:
+    CGenTLDevice(std::shared_ptr<CLibrary> library, CGenTLTransportLayer& tl, const CDeviceInfo& info)
+        : m_library(std::move(library)), m_tl(tl), m_info(info)
+    {}
+    ~CGenTLDevice() override { Close(); }
+
+    const CDeviceInfo& GetDeviceInfo() const override { return m_info; }
+    void Open() override;
+    void Close() override;
+    bool IsOpen() const override { return m_open; }
+    bool IsRemoved() const override { return m_lost; }
+    GenApi::INodeMap* GetNodeMap() override { return m_remoteMap.get(); }
+    GenApi::INodeMap* GetTLNodeMap() override { return m_deviceMap.get(); }
+    GenApi::INodeMap* GetStreamGrabberNodeMap() override { return m_streamMap.get(); }
+    size_t GetNumStreamGrabberChannels() const override { return m_stream ? 1 : 0; }
+    IChunkParser* CreateChunkParser() override { return nullptr; }
+    void DestroyChunkParser(IChunkParser*) override {}
+    IStreamSource* GetStreamSource() override { return m_open && m_stream ? this : nullptr; }
+
+    // IStreamSource
+    size_t GetPayloadSize() override;
+    void* Announce(uint8_t* memory, size_t size, void* context) override;
+    void Revoke(void* handle) override;
+    void Queue(void* handle) override;
+    void StartAcquisition(bool monitorMode) override;
+    void StopAcquisition(bool monitorMode) override;
+    void Flush() override;
+    EWaitResult WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out) override;
+    void CancelWait() override;
+
+    void Lost()
+    {
+        if (!m_lost.exchange(true))
+            FireRemoval();
+    }
+
+private:
+    void Execute(const char* command);
+    const SFunctions& F() const { return m_library->F(); }
+
+    std::shared_ptr<CLibrary> m_library;
+    CGenTLTransportLayer& m_tl;
+    CDeviceInfo m_info;
+    std::mutex m_mutex;
+    std::atomic<bool> m_open{false};
+    std::atomic<bool> m_lost{false};
+    std::atomic<bool> m_cancelled{false};
+    DEV_HANDLE m_device = nullptr;
+    PORT_HANDLE m_remote = nullptr;
+    DS_HANDLE m_stream = nullptr;
+    EVENT_HANDLE m_event = nullptr;
+    std::unique_ptr<CPort> m_remotePort, m_devicePort, m_streamPort;
+    std::unique_ptr<GenApi::INodeMap> m_remoteMap, m_deviceMap, m_streamMap;
+};
+
+void NotifyLost(CGenTLDevice* device)
+{
+    device->Lost();
+}
+
+void CGenTLDevice::Open()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_open)
+        throw GenICam::LogicalErrorException("The device is already open.");
+    if (m_lost)
+        throw GenICam::RuntimeException("The device was removed; create a new device object.");
+    IF_HANDLE iface = m_tl.Interface(m_info.GetInterfaceID());
+    if (!iface)
+        throw GenICam::RuntimeException("The interface '" + m_info.GetInterfaceID() + "' cannot be opened.");
+    const std::string id = m_info.GetDeviceID();
+    GC_ERROR error = F().IFOpenDevice(iface, id.c_str(), DEVICE_ACCESS_CONTROL, &m_device);
+    if (error != GC_ERR_SUCCESS)
+        error = F().IFOpenDevice(iface, id.c_str(), DEVICE_ACCESS_EXCLUSIVE, &m_device);
+    if (error != GC_ERR_SUCCESS)
+        throw GenICam::RuntimeException("Opening the device '" + id + "' failed: " + m_library->LastError(error));
+    try {
+        m_library->Check(F().DevGetPort(m_device, &m_remote), "DevGetPort");
+        m_remotePort = std::make_unique<CPort>(m_library, m_remote, this);
+        m_remoteMap = NodeMapOfPort(*m_library, m_remote);
+        if (!m_remoteMap)
+            throw GenICam::RuntimeException("The device '" + id + "' offers no description of its features.");
+        m_remoteMap->Connect(m_remotePort.get());
+
+        m_devicePort = std::make_unique<CPort>(m_library, m_device, this);
+        m_deviceMap = NodeMapOfPort(*m_library, m_device);
+        if (!m_deviceMap)
+            m_deviceMap = GenApi::CreateNodeMapFromXml(EmptyDescription("GenTLDevice"));
+        m_deviceMap->Connect(m_devicePort.get());
+
+        uint32_t streams = 0;
+        if (F().DevGetNumDataStreams(m_device, &streams) == GC_ERR_SUCCESS && streams > 0) {
+            char streamId[256] = {};
+            size_t size = sizeof streamId;
+            m_library->Check(F().DevGetDataStreamID(m_device, 0, streamId, &size), "DevGetDataStreamID");
+            m_library->Check(F().DevOpenDataStream(m_device, streamId, &m_stream), "DevOpenDataStream");
+            m_library->Check(F().GCRegisterEvent(m_stream, EVENT_NEW_BUFFER, &m_event), "GCRegisterEvent");
+            m_streamPort = std::make_unique<CPort>(m_library, m_stream, this);
+            m_streamMap = NodeMapOfPort(*m_library, m_stream);
+        }
+        if (!m_streamMap)
+            m_streamMap = GenApi::CreateNodeMapFromXml(EmptyDescription("GenTLStream"));
+        if (m_streamPort)
+            m_streamMap->Connect(m_streamPort.get());
+    } catch (const std::runtime_error& e) {
+        m_remoteMap.reset();
+        m_deviceMap.reset();
+        m_streamMap.reset();
+        if (m_event)
+            F().GCUnregisterEvent(m_stream, EVENT_NEW_BUFFER);
+        if (m_stream)
+            F().DSClose(m_stream);
+        F().DevClose(m_device);
+        m_event = m_stream = m_device = m_remote = nullptr;
+        throw GenICam::RuntimeException(e.what());
+    } catch (...) {
+        m_remoteMap.reset();
+        m_deviceMap.reset();
+        m_streamMap.reset();
+        if (m_event)
+            F().GCUnregisterEvent(m_stream, EVENT_NEW_BUFFER);
+        if (m_stream)
+            F().DSClose(m_stream);
+        F().DevClose(m_device);
+        m_event = m_stream = m_device = m_remote = nullptr;
+        throw;
+    }
+    m_open = true;
+}
+
+void CGenTLDevice::Close()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_open)
+        return;
+    m_open = false;
+    m_remoteMap.reset();
+    m_deviceMap.reset();
+    m_streamMap.reset();
+    if (m_stream) {
+        F().DSStopAcquisition(m_stream, ACQ_STOP_FLAGS_KILL);
+        F().DSFlushQueue(m_stream, ACQ_QUEUE_ALL_DISCARD);
+        if (m_event)
+            F().GCUnregisterEvent(m_stream, EVENT_NEW_BUFFER);
+        F().DSClose(m_stream);
+    }
+    F().DevClose(m_device);
+    m_event = m_stream = m_device = m_remote = nullptr;
+}
+
+size_t CGenTLDevice::GetPayloadSize()
+{
+    bool8_t defines = 0;
+    size_t payload = 0;
+    if (InfoValue([&](INFO_DATATYPE* t, void* b, size_t* s) {
+            return F().DSGetInfo(m_stream, STREAM_INFO_DEFINES_PAYLOADSIZE, t, b, s);
+        }, defines) &&
+        defines &&
+        InfoValue([&](INFO_DATATYPE* t, void* b, size_t* s) {
+            return F().DSGetInfo(m_stream, STREAM_INFO_PAYLOAD_SIZE, t, b, s);
+        }, payload))
+        return payload;
+    auto* node = dynamic_cast<GenApi::IInteger*>(m_remoteMap->GetNode("PayloadSize"));
+    if (!node)
+        throw GenICam::RuntimeException("The device reports no payload size.");
+    return size_t(node->GetValue());
+}
+
+void* CGenTLDevice::Announce(uint8_t* memory, size_t size, void* context)
+{
+    BUFFER_HANDLE buffer = nullptr;
+    m_library->Check(F().DSAnnounceBuffer(m_stream, memory, size, context, &buffer), "DSAnnounceBuffer");
+    return buffer;
+}
+
+void CGenTLDevice::Revoke(void* handle)
+{
+    m_library->Check(F().DSRevokeBuffer(m_stream, handle, nullptr, nullptr), "DSRevokeBuffer");
+}
+
+void CGenTLDevice::Queue(void* handle)
+{
+    m_library->Check(F().DSQueueBuffer(m_stream, handle), "DSQueueBuffer");
+}
+
+void CGenTLDevice::Execute(const char* command)
+{
+    auto* node = dynamic_cast<GenApi::ICommand*>(m_remoteMap->GetNode(command));
+    if (node && GenApi::IsWritable(node))
+        node->Execute();
+}
+
+void CGenTLDevice::StartAcquisition(bool monitorMode)
+{
+    m_cancelled = false;
+    if (m_event)
+        F().EventFlush(m_event);
+    m_library->Check(F().DSStartAcquisition(m_stream, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), "DSStartAcquisition");
+    if (!monitorMode) {
+        try {
+            Execute("AcquisitionStart");
+        } catch (...) {
+            F().DSStopAcquisition(m_stream, ACQ_STOP_FLAGS_KILL);
+            throw;
+        }
+    }
+}
+
+void CGenTLDevice::StopAcquisition(bool monitorMode)
+{
+    if (!monitorMode && !m_lost) {
+        try {
+            Execute("AcquisitionStop");
+        } catch (const std::exception&) {
+            // The stream is stopped below all the same.
+        }
+    }
+    F().DSStopAcquisition(m_stream, ACQ_STOP_FLAGS_KILL);
+}
+
+void CGenTLDevice::Flush()
+{
+    F().DSFlushQueue(m_stream, ACQ_QUEUE_ALL_DISCARD);
+}
+
+EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
+{
+    // Waits in slices so that a cancel is seen even where EventKill does not
+    // reach a wait that has not begun yet.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (m_cancelled)
+            return EWaitResult::Cancelled;
+        if (m_lost)
+            return EWaitResult::Removed;
+        uint64_t slice = 50;
+        if (timeoutMs != 0xFFFFFFFFu) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                return EWaitResult::Timeout;
+            slice = std::min<uint64_t>(slice, uint64_t(left.count()));
+        }
+        EVENT_NEW_BUFFER_DATA data{};
+        size_t size = sizeof data;
+        const GC_ERROR error = F().EventGetData(m_event, &data, &size, slice);
+        if (error == GC_ERR_TIMEOUT || error == GC_ERR_ABORT)
+            continue;
+        if (error != GC_ERR_SUCCESS) {
+            Lost();
+            return EWaitResult::Removed;
+        }
+        BUFFER_HANDLE buffer = data.BufferHandle;
+        auto query = [&](BUFFER_INFO_CMD cmd, auto& value) {
+            InfoValue([&](INFO_DATATYPE* t, void* b, size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, cmd, t, b, s); },
+                      value);
+        };
+        size_t filled = 0, width = 0, height = 0, x = 0, y = 0, padding = 0;
+        uint64_t frameId = 0, timestamp = 0, pixelFormat = 0;
+        size_t payloadType = PAYLOAD_TYPE_IMAGE;
+        bool8_t incomplete = 0;
+        query(BUFFER_INFO_SIZE_FILLED, filled);
+        query(BUFFER_INFO_WIDTH, width);
+        query(BUFFER_INFO_HEIGHT, height);
+        query(BUFFER_INFO_XOFFSET, x);
+        query(BUFFER_INFO_YOFFSET, y);
+        query(BUFFER_INFO_XPADDING, padding);
+        query(BUFFER_INFO_FRAMEID, frameId);
+        if (!InfoValue([&](INFO_DATATYPE* t, void* b, size_t* s) {
+                return F().DSGetBufferInfo(m_stream, buffer, BUFFER_INFO_TIMESTAMP_NS, t, b, s);
+            }, timestamp))
+            query(BUFFER_INFO_TIMESTAMP, timestamp);
+        query(BUFFER_INFO_PIXELFORMAT, pixelFormat);
+        query(BUFFER_INFO_PAYLOADTYPE, payloadType);
+        query(BUFFER_INFO_IS_INCOMPLETE, incomplete);
+        out = SFilledBuffer();
+        out.context = data.pUserPointer;
+        out.payloadSize = filled;
+        out.width = uint32_t(width);
+        out.height = uint32_t(height);
+        out.offsetX = uint32_t(x);
+        out.offsetY = uint32_t(y);
+        out.paddingX = uint32_t(padding);
+        out.frameId = frameId;
+        out.timestamp = timestamp;
+        out.pixelType = int32_t(uint32_t(pixelFormat));
+        out.payloadType = PayloadTypeOf(payloadType);
+        if (incomplete) {
+            out.errorCode = 0xE1000014u;
+            out.errorText = "The buffer was delivered incomplete.";
+        }
+        return EWaitResult::Filled;
+    }
+}
+
+void CGenTLDevice::CancelWait()
+{
+    m_cancelled = true;
+    if (m_event)
+        F().EventKill(m_event);
+}
+
+// ---- interface objects ----------------------------------------------------------
+
+namespace {
+
+class CGenTLInterface : public IInterface
+{
+public:
+    CGenTLInterface(std::shared_ptr<CLibrary> library, IF_HANDLE handle, const CInterfaceInfo& info)
+        : m_library(std::move(library)), m_handle(handle), m_info(info), m_port(m_library, handle, nullptr)
+    {}
+    const CInterfaceInfo& GetInterfaceInfo() const override { return m_info; }
+    void Open() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_map)
+            return;
+        m_map = NodeMapOfPort(*m_library, m_handle);
+        if (!m_map)
+            m_map = GenApi::CreateNodeMapFromXml(EmptyDescription("GenTLInterface"));
+        m_map->Connect(&m_port);
+    }
+    void Close() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_map.reset();
+    }
+    bool IsOpen() const override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return bool(m_map);
+    }
+    GenApi::INodeMap* GetNodeMap() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_map.get();
+    }
+    ~CGenTLInterface() override = default;
+
+private:
+    std::shared_ptr<CLibrary> m_library;
+    IF_HANDLE m_handle;
+    CInterfaceInfo m_info;
+    CPort m_port;
+    mutable std::mutex m_mutex;
+    std::unique_ptr<GenApi::INodeMap> m_map;
+};
+
+} // namespace
+
+// ---- transport layer ----------------------------------------------------------------
+
+std::string CGenTLTransportLayer::ClassOf(const CLibrary& library)
+{
+    std::string vendor = library.TlString(TL_INFO_VENDOR);
+    std::string type = library.TlString(TL_INFO_TLTYPE);
+    return std::string(GenTLDeviceClassPrefix) + (vendor.empty() ? "Unknown" : vendor) + "/" +
+           (type.empty() ? "Custom" : type);
+}
+
+CGenTLTransportLayer::CGenTLTransportLayer(std::shared_ptr<CLibrary> library, const std::string& deviceClass)
+    : m_library(std::move(library))
+{
+    const CLibrary& l = *m_library;
+    std::string name = l.TlString(TL_INFO_DISPLAYNAME);
+    if (name.empty())
+        name = l.TlString(TL_INFO_MODEL);
+    m_info.SetDeviceClass(deviceClass);
+    m_info.SetTLType(l.TlString(TL_INFO_TLTYPE));
+    m_info.SetVendorName(l.TlString(TL_INFO_VENDOR));
+    m_info.SetFriendlyName(name.empty() ? l.Path() : name);
+    m_info.SetFullName(l.Path());
+    m_info.SetPropertyValue(Key::FileName, l.Path());
+    m_info.SetPropertyValue(Key::Version, l.TlString(TL_INFO_VERSION));
+    m_info.SetPropertyValue(Key::InfoID, l.TlString(TL_INFO_ID));
+}
+
+CGenTLTransportLayer::~CGenTLTransportLayer() = default;
+
+IF_HANDLE CGenTLTransportLayer::Interface(const std::string& id)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_interfaces.find(id);
+    if (it != m_interfaces.end())
+        return it->second;
+    IF_HANDLE handle = nullptr;
+    if (m_library->F().TLOpenInterface(m_library->System(), id.c_str(), &handle) != GC_ERR_SUCCESS)
+        return nullptr;
+    m_interfaces[id] = handle;
+    return handle;
+}
+
+int CGenTLTransportLayer::EnumerateInterfaces(InterfaceInfoList& list, bool addToList)
+{
+    const SFunctions& f = m_library->F();
+    TL_HANDLE tl = m_library->System();
+    InterfaceInfoList found;
+    bool8_t changed = 0;
+    f.TLUpdateInterfaceList(tl, &changed, 500);
+    uint32_t count = 0;
+    if (f.TLGetNumInterfaces(tl, &count) == GC_ERR_SUCCESS) {
+        for (uint32_t i = 0; i < count; ++i) {
+            char id[512] = {};
+            size_t size = sizeof id;
+            if (f.TLGetInterfaceID(tl, i, id, &size) != GC_ERR_SUCCESS)
+                continue;
+            auto text = [&](INTERFACE_INFO_CMD cmd) {
+                return InfoString([&](INFO_DATATYPE* t, void* b, size_t* s) {
+                    return f.TLGetInterfaceInfo(tl, id, cmd, t, b, s);
+                });
+            };
+            CInterfaceInfo info;
+            info.SetInterfaceID(id);
+            const std::string display = text(INTERFACE_INFO_DISPLAYNAME);
+            info.SetFriendlyName(display.empty() ? std::string(id) : display);
+            info.SetFullName(m_info.GetDeviceClass() + "::" + id);
+            info.SetDeviceClass(m_info.GetDeviceClass());
+            info.SetTLType(text(INTERFACE_INFO_TLTYPE));
+            info.SetVendorName(m_info.GetVendorName());
+            found.push_back(info);
+        }
+    }
+    if (!addToList)
+        list.clear();
+    list.insert(list.end(), found.begin(), found.end());
+    return int(found.size());
+}
+
+int CGenTLTransportLayer::EnumerateDevices(DeviceInfoList& list, bool addToList)
+{
+    const SFunctions& f = m_library->F();
+    InterfaceInfoList interfaces;
+    EnumerateInterfaces(interfaces);
+    DeviceInfoList found;
+    for (const CInterfaceInfo& ifInfo : interfaces) {
+        const std::string ifId = ifInfo.GetInterfaceID();
+        IF_HANDLE iface = Interface(ifId);
+        if (!iface)
+            continue;
+        bool8_t changed = 0;
+        f.IFUpdateDeviceList(iface, &changed, 500);
+        uint32_t count = 0;
+        if (f.IFGetNumDevices(iface, &count) != GC_ERR_SUCCESS)
+            continue;
+        for (uint32_t i = 0; i < count; ++i) {
+            char id[512] = {};
+            size_t size = sizeof id;
+            if (f.IFGetDeviceID(iface, i, id, &size) != GC_ERR_SUCCESS)
+                continue;
+            auto text = [&](DEVICE_INFO_CMD cmd, bool& available) {
+                INFO_DATATYPE type = INFO_DATATYPE_UNKNOWN;
+                size_t length = 0;
+                available = f.IFGetDeviceInfo(iface, id, cmd, &type, nullptr, &length) == GC_ERR_SUCCESS;
+                return InfoString([&](INFO_DATATYPE* t, void* b, size_t* s) {
+                    return f.IFGetDeviceInfo(iface, id, cmd, t, b, s);
+                });
+            };
+            bool available = false;
+            CDeviceInfo info;
+            info.SetDeviceClass(m_info.GetDeviceClass());
+            info.SetFullName(m_info.GetDeviceClass() + "::" + ifId + "::" + id);
+            info.SetPropertyValue(Key::DeviceID, id);
+            info.SetInterfaceID(ifId);
+            info.SetVendorName(text(DEVICE_INFO_VENDOR, available));
+            info.SetModelName(text(DEVICE_INFO_MODEL, available));
+            info.SetSerialNumber(text(DEVICE_INFO_SERIAL_NUMBER, available));
+            info.SetDeviceVersion(text(DEVICE_INFO_VERSION, available));
+            info.SetTLType(text(DEVICE_INFO_TLTYPE, available));
+            const std::string user = text(DEVICE_INFO_USER_DEFINED_NAME, available);
+            if (available)
+                info.SetUserDefinedName(user);
+            const std::string display = text(DEVICE_INFO_DISPLAYNAME, available);
+            info.SetFriendlyName(!display.empty() ? display
+                                                  : info.GetVendorName() + " " + info.GetModelName() + " (" +
+                                                        info.GetSerialNumber() + ")");
+            info.SetDeviceFactory(m_info.GetFriendlyName());
+            found.push_back(info);
+        }
+    }
+    if (!addToList)
+        list.clear();
+    list.insert(list.end(), found.begin(), found.end());
+    return int(found.size());
+}
+
+IZeltoDevice* CGenTLTransportLayer::CreateDevice(const CDeviceInfo& info)
+{
+    DeviceInfoList devices;
+    EnumerateDevices(devices);
+    for (const CDeviceInfo& device : devices) {
+        const bool sameName = info.IsFullNameAvailable() && device.GetFullName() == info.GetFullName();
+        const bool sameSerial = !info.IsFullNameAvailable() && info.IsSerialNumberAvailable() &&
+                                device.GetSerialNumber() == info.GetSerialNumber();
+        if (sameName || sameSerial)
+            return new CGenTLDevice(m_library, *this, device);
+    }
+    throw GenICam::RuntimeException("The GenTL producer '" + m_info.GetFullName() + "' has no device '" +
+                                    std::string(info.GetFullName()) + "'.");
+}
+
+void CGenTLTransportLayer::DestroyDevice(IZeltoDevice* device)
+{
+    delete device;
+}
+
+IInterface* CGenTLTransportLayer::CreateInterface(const CInterfaceInfo& info)
+{
+    IF_HANDLE handle = Interface(info.GetInterfaceID());
+    if (!handle)
+        return nullptr;
+    return new CGenTLInterface(m_library, handle, info);
+}
+
+void CGenTLTransportLayer::DestroyInterface(IInterface* interface)
+{
+    delete static_cast<CGenTLInterface*>(interface);
+}
+
+GenApi::INodeMap* CGenTLTransportLayer::GetNodeMap()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_mapTried) {
+        m_mapTried = true;
+        try {
+            m_map = NodeMapOfPort(*m_library, m_library->System());
+            if (m_map) {
+                m_port = std::make_unique<CPort>(m_library, m_library->System(), nullptr);
+                m_map->Connect(m_port.get());
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Zelto: the system module of '%s' has no usable description: %s\n",
+                         m_library->Path().c_str(), e.what());
+        }
+    }
+    return m_map.get();
+}
+
+} // namespace Zelto::Internal::GenTL

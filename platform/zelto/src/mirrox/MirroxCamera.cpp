@@ -1,0 +1,802 @@
+#include "MirroxCamera.h"
+
+#include "../XmlBuilder.h"
+#include "MirroxRegistry.h"
+
+#include <GenApi/NodeMapFactory.h>
+#include <GenICam/GCException.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Zelto::Internal::Mirrox {
+
+namespace {
+
+// Remote device registers.
+enum : int64_t {
+    RegVendorName = 0x0000, RegModelName = 0x0020, RegSerialNumber = 0x0040, RegFirmwareVersion = 0x0060,
+    RegUserID = 0x0080, RegDeviceReset = 0x00A0, RegColorPipelineVersion = 0x00A4, RegTLParamsLocked = 0x00A8,
+    RegSensorWidth = 0x0100, RegSensorHeight = 0x0104, RegWidth = 0x0108, RegHeight = 0x010C,
+    RegOffsetX = 0x0110, RegOffsetY = 0x0114, RegPixelFormat = 0x0118, RegTestImage = 0x011C,
+    RegPayloadSize = 0x0120,
+    RegAcquisitionMode = 0x0200, RegAcquisitionStart = 0x0204, RegAcquisitionStop = 0x0208,
+    RegAcquisitionFrameCount = 0x020C, RegFrameRateEnable = 0x0210, RegTriggerMode = 0x0214,
+    RegTriggerSource = 0x0218, RegTriggerSoftware = 0x021C,
+    RegFrameRate = 0x0240, RegResultingFrameRate = 0x0248, RegExposureTime = 0x0250, RegGain = 0x0258,
+    RegBlackLevel = 0x0260, RegGamma = 0x0268,
+    RegChunkModeActive = 0x0300,
+    RegFileSelector = 0x0400, RegFileOperationSelector = 0x0404, RegFileOpenMode = 0x0408,
+    RegFileOperationExecute = 0x040C, RegFileOperationStatus = 0x0410, RegFileOperationResult = 0x0414,
+    RegFileAccessOffset = 0x0418, RegFileAccessLength = 0x041C, RegFileSize = 0x0420,
+    RegFileAccessBuffer = 0x1000,
+    DevicePortSize = 0x1400,
+};
+constexpr int StringLength = 32;
+constexpr int FileBufferLength = 1024;
+constexpr size_t MaxFileSize = 64 * 1024;
+constexpr size_t ChunkTrailerBytes = 32;
+constexpr uint32_t SensorWidth = 4096;
+constexpr uint32_t SensorHeight = 3000;
+// Bytes per second the emulated link carries.
+constexpr double LinkBytesPerSecond = 16.0e9;
+
+// Chunk port.
+enum : int64_t { RegChunkFrameID = 0x00, RegChunkTimestamp = 0x08, RegChunkExposure = 0x10, RegChunkGain = 0x18 };
+// Stream port.
+enum : int64_t { RegStreamPayload = 0x00, RegStatDelivered = 0x08, RegStatFailed = 0x10, RegStatUnderrun = 0x18 };
+// Transport-layer port.
+enum : int64_t { RegTlDeviceID = 0x00, RegTlVendor = 0x40, RegTlModel = 0x60, RegTlType = 0x80 };
+
+enum : uint32_t { ModeContinuous = 0, ModeSingleFrame = 1, ModeMultiFrame = 2 };
+enum : uint32_t { FileOpOpen = 0, FileOpClose = 1, FileOpRead = 2, FileOpWrite = 3, FileOpDelete = 4 };
+enum : uint32_t { FileModeRead = 0, FileModeWrite = 1, FileModeReadWrite = 2 };
+
+constexpr const char* VendorName = "Vardek";
+constexpr const char* ModelName = "Mirrox Emulation";
+constexpr const char* FirmwareVersion = "1.4.0";
+
+SNodeOptions Feature(const std::string& toolTip, bool streamable = false, const std::string& unit = {})
+{
+    SNodeOptions options;
+    options.toolTip = toolTip;
+    options.streamable = streamable;
+    options.unit = unit;
+    return options;
+}
+
+SNodeOptions Locked(SNodeOptions options)
+{
+    options.isLocked = "TLParamsLocked";
+    return options;
+}
+
+std::string BuildDeviceXml()
+{
+    CXmlBuilder x(ModelName, VendorName, "Emulated camera of the Zelto SDK");
+    x.Category("Root", {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl",
+                        "ChunkDataControl", "FileAccessControl", "TransportLayerControl"});
+    x.Category("DeviceControl", {"DeviceVendorName", "DeviceModelName", "DeviceSerialNumber",
+                                 "DeviceFirmwareVersion", "DeviceUserID", "DeviceColorPipelineVersion",
+                                 "DeviceReset"});
+    x.StringReg("DeviceVendorName", RegVendorName, StringLength, "RO", true, Feature("Name of the manufacturer."));
+    x.StringReg("DeviceModelName", RegModelName, StringLength, "RO", true, Feature("Model of the camera."));
+    x.StringReg("DeviceSerialNumber", RegSerialNumber, StringLength, "RO", true, Feature("Serial number."));
+    x.StringReg("DeviceFirmwareVersion", RegFirmwareVersion, StringLength, "RO", true,
+                Feature("Version of the firmware."));
+    x.StringReg("DeviceUserID", RegUserID, StringLength, "RW", true,
+                Feature("User-defined name of the camera.", true));
+    x.IntReg("DeviceColorPipelineVersion", RegColorPipelineVersion, 4, "RO", true,
+             Feature("Version of the colour pipeline."));
+    x.IntReg("DeviceResetReg", RegDeviceReset, 4, "RW", false);
+    x.Command("DeviceReset", "DeviceResetReg", Feature("Resets the camera; it has to be opened again."));
+    x.IntReg("TLParamsLockedReg", RegTLParamsLocked, 4, "RW", false);
+    {
+        SNodeOptions hidden = CXmlBuilder::hidden();
+        x.Integer("TLParamsLocked", "TLParamsLockedReg", "0", "1", 1, hidden);
+    }
+
+    x.Category("ImageFormatControl", {"SensorWidth", "SensorHeight", "Width", "Height", "OffsetX", "OffsetY",
+                                      "PixelFormat", "TestImageSelector"});
+    x.IntReg("SensorWidth", RegSensorWidth, 4, "RO", true, Feature("Width of the sensor in pixels."));
+    x.IntReg("SensorHeight", RegSensorHeight, 4, "RO", true, Feature("Height of the sensor in pixels."));
+    x.IntReg("WidthReg", RegWidth, 4, "RW");
+    x.IntReg("HeightReg", RegHeight, 4, "RW");
+    x.IntReg("OffsetXReg", RegOffsetX, 4, "RW");
+    x.IntReg("OffsetYReg", RegOffsetY, 4, "RW");
+    x.IntSwissKnife("WidthMax", {{"SW", "SensorWidth"}, {"OX", "OffsetXReg"}}, "SW-OX");
+    x.IntSwissKnife("HeightMax", {{"SH", "SensorHeight"}, {"OY", "OffsetYReg"}}, "SH-OY");
+    x.IntSwissKnife("OffsetXMax", {{"SW", "SensorWidth"}, {"W", "WidthReg"}}, "SW-W");
+    x.IntSwissKnife("OffsetYMax", {{"SH", "SensorHeight"}, {"H", "HeightReg"}}, "SH-H");
+    x.Integer("Width", "WidthReg", "8", "WidthMax", 8, Locked(Feature("Width of the image.", true, "px")));
+    x.Integer("Height", "HeightReg", "2", "HeightMax", 2, Locked(Feature("Height of the image.", true, "px")));
+    x.Integer("OffsetX", "OffsetXReg", "0", "OffsetXMax", 8, Locked(Feature("Horizontal offset.", true, "px")));
+    x.Integer("OffsetY", "OffsetYReg", "0", "OffsetYMax", 2, Locked(Feature("Vertical offset.", true, "px")));
+    x.IntReg("PixelFormatReg", RegPixelFormat, 4, "RW");
+    {
+        std::vector<std::pair<std::string, int64_t>> entries;
+        for (const auto& format : PixelFormats())
+            entries.emplace_back(format.name, int64_t(format.code));
+        x.Enumeration("PixelFormat", "PixelFormatReg", entries,
+                      Locked(Feature("Format of the pixels in the image.", true)));
+    }
+    x.IntReg("TestImageSelectorReg", RegTestImage, 4, "RW");
+    x.Enumeration("TestImageSelector", "TestImageSelectorReg",
+                  {{"Off", 0}, {"Testimage1", 1}, {"Testimage2", 2}},
+                  Feature("Test image: Off is a moving diagonal gradient, Testimage1 a still one, "
+                          "Testimage2 moving bars.", true));
+
+    x.Category("AcquisitionControl",
+               {"AcquisitionMode", "AcquisitionStart", "AcquisitionStop", "AcquisitionFrameCount",
+                "AcquisitionFrameRateEnable", "AcquisitionFrameRate", "ResultingFrameRate", "ExposureTime",
+                "TriggerSelector", "TriggerMode", "TriggerSource", "TriggerSoftware"});
+    x.IntReg("AcquisitionModeReg", RegAcquisitionMode, 4, "RW");
+    x.Enumeration("AcquisitionMode", "AcquisitionModeReg",
+                  {{"Continuous", ModeContinuous}, {"SingleFrame", ModeSingleFrame}, {"MultiFrame", ModeMultiFrame}},
+                  Feature("Number of frames one acquisition start gives.", true));
+    x.IntReg("AcquisitionStartReg", RegAcquisitionStart, 4, "RW", false);
+    x.Command("AcquisitionStart", "AcquisitionStartReg", Feature("Starts the acquisition."));
+    x.IntReg("AcquisitionStopReg", RegAcquisitionStop, 4, "RW", false);
+    x.Command("AcquisitionStop", "AcquisitionStopReg", Feature("Stops the acquisition."));
+    x.IntReg("AcquisitionFrameCountReg", RegAcquisitionFrameCount, 4, "RW");
+    x.Integer("AcquisitionFrameCount", "AcquisitionFrameCountReg", "1", "65535", 1,
+              Feature("Frames of one MultiFrame acquisition.", true));
+    x.IntReg("AcquisitionFrameRateEnableReg", RegFrameRateEnable, 4, "RW");
+    x.Boolean("AcquisitionFrameRateEnable", "AcquisitionFrameRateEnableReg",
+              Feature("Limits the frame rate to AcquisitionFrameRate.", true));
+    x.FloatReg("AcquisitionFrameRateReg", RegFrameRate, "RW");
+    x.Float("AcquisitionFrameRate", "AcquisitionFrameRateReg", "0.1", "1000",
+            Feature("Frame rate limit when enabled.", true, "Hz"));
+    {
+        SNodeOptions options = Feature("Frame rate the current settings give.", false, "Hz");
+        x.FloatReg("ResultingFrameRate", RegResultingFrameRate, "RO", false, options);
+    }
+    x.FloatReg("ExposureTimeReg", RegExposureTime, "RW");
+    x.Float("ExposureTime", "ExposureTimeReg", "10", "10000000", Feature("Exposure time.", true, "us"));
+    x.Enumeration("TriggerSelector", "TriggerSelectorReg", {{"FrameStart", 0}}, Feature("Trigger to configure."));
+    x.IntReg("TriggerSelectorReg", RegTriggerMode + 0x100, 4, "RW");
+    x.IntReg("TriggerModeReg", RegTriggerMode, 4, "RW");
+    x.Enumeration("TriggerMode", "TriggerModeReg", {{"Off", 0}, {"On", 1}},
+                  Feature("Frames start on a trigger when On.", true));
+    x.IntReg("TriggerSourceReg", RegTriggerSource, 4, "RW");
+    x.Enumeration("TriggerSource", "TriggerSourceReg", {{"Software", 0}, {"Line1", 1}},
+                  Feature("Source of the frame trigger.", true));
+    x.IntReg("TriggerSoftwareReg", RegTriggerSoftware, 4, "RW", false);
+    x.Command("TriggerSoftware", "TriggerSoftwareReg", Feature("Triggers one frame."));
+
+    x.Category("AnalogControl", {"Gain", "BlackLevel", "Gamma"});
+    x.FloatReg("GainReg", RegGain, "RW");
+    x.Float("Gain", "GainReg", "0", "24", Feature("Amplification of the signal.", true, "dB"));
+    x.FloatReg("BlackLevelReg", RegBlackLevel, "RW");
+    x.Float("BlackLevel", "BlackLevelReg", "0", "255", Feature("Offset added to every pixel.", true, "DN"));
+    x.FloatReg("GammaReg", RegGamma, "RW");
+    x.Float("Gamma", "GammaReg", "0.25", "4", Feature("Gamma correction.", true));
+
+    x.Category("ChunkDataControl", {"ChunkModeActive", "ChunkFrameID", "ChunkTimestamp", "ChunkExposureTime",
+                                    "ChunkGain"});
+    x.IntReg("ChunkModeActiveReg", RegChunkModeActive, 4, "RW");
+    x.Boolean("ChunkModeActive", "ChunkModeActiveReg",
+              Locked(Feature("Appends chunk data (frame ID, time stamp, exposure, gain) to every image.", true)));
+    auto chunkReg = [](const char* kind, const char* name, int64_t address, const char* extra) {
+        char text[512];
+        std::snprintf(text, sizeof text,
+                      "  <%s Name=\"%s\" NameSpace=\"Standard\">\n    <Visibility>Expert</Visibility>\n"
+                      "    <Address>0x%llx</Address>\n    <Length>8</Length>\n    <AccessMode>RO</AccessMode>\n"
+                      "    <pPort>ChunkPort</pPort>\n    <Cachable>NoCache</Cachable>\n%s"
+                      "    <Endianess>LittleEndian</Endianess>\n  </%s>\n",
+                      kind, name, static_cast<unsigned long long>(address), extra, kind);
+        return std::string(text);
+    };
+    x.Raw(chunkReg("IntReg", "ChunkFrameID", RegChunkFrameID, "    <Sign>Unsigned</Sign>\n"));
+    x.Raw(chunkReg("IntReg", "ChunkTimestamp", RegChunkTimestamp, "    <Sign>Unsigned</Sign>\n"));
+    x.Raw(chunkReg("FloatReg", "ChunkExposureTime", RegChunkExposure, ""));
+    x.Raw(chunkReg("FloatReg", "ChunkGain", RegChunkGain, ""));
+
+    x.Category("FileAccessControl",
+               {"FileSelector", "FileOperationSelector", "FileOpenMode", "FileAccessOffset", "FileAccessLength",
+                "FileOperationExecute", "FileOperationStatus", "FileOperationResult", "FileSize",
+                "FileAccessBuffer"});
+    x.IntReg("FileSelectorReg", RegFileSelector, 4, "RW");
+    x.Enumeration("FileSelector", "FileSelectorReg", {{"UserData", 0}}, Feature("File to access."));
+    x.IntReg("FileOperationSelectorReg", RegFileOperationSelector, 4, "RW");
+    x.Enumeration("FileOperationSelector", "FileOperationSelectorReg",
+                  {{"Open", FileOpOpen}, {"Close", FileOpClose}, {"Read", FileOpRead}, {"Write", FileOpWrite},
+                   {"Delete", FileOpDelete}},
+                  Feature("Operation FileOperationExecute carries out."));
+    x.IntReg("FileOpenModeReg", RegFileOpenMode, 4, "RW");
+    x.Enumeration("FileOpenMode", "FileOpenModeReg",
+                  {{"Read", FileModeRead}, {"Write", FileModeWrite}, {"ReadWrite", FileModeReadWrite}},
+                  Feature("Access mode of the file."));
+    x.IntReg("FileAccessOffsetReg", RegFileAccessOffset, 4, "RW");
+    x.Integer("FileAccessOffset", "FileAccessOffsetReg", "0", std::to_string(MaxFileSize), 1,
+              Feature("Offset of the next read or write.", false, "B"));
+    x.IntReg("FileAccessLengthReg", RegFileAccessLength, 4, "RW");
+    x.Integer("FileAccessLength", "FileAccessLengthReg", "0", std::to_string(FileBufferLength), 1,
+              Feature("Bytes of the next read or write.", false, "B"));
+    x.IntReg("FileOperationExecuteReg", RegFileOperationExecute, 4, "RW", false);
+    x.Command("FileOperationExecute", "FileOperationExecuteReg", Feature("Carries out the file operation."));
+    x.IntReg("FileOperationStatusReg", RegFileOperationStatus, 4, "RO", false);
+    x.Enumeration("FileOperationStatus", "FileOperationStatusReg", {{"Success", 0}, {"Failure", 1}},
+                  Feature("Outcome of the last file operation."));
+    x.IntReg("FileOperationResult", RegFileOperationResult, 4, "RO", false,
+             Feature("Bytes read or written by the last operation."));
+    x.IntReg("FileSize", RegFileSize, 4, "RO", false, Feature("Size of the selected file."));
+    x.Register("FileAccessBuffer", RegFileAccessBuffer, FileBufferLength, "RW", false,
+               Feature("Data of file reads and writes."));
+
+    x.Category("TransportLayerControl", {"PayloadSize"});
+    {
+        SNodeOptions options = Feature("Bytes of one buffer.", false, "B");
+        x.IntReg("PayloadSize", RegPayloadSize, 4, "RO", false, options);
+    }
+    x.Port("Device");
+    x.Port("ChunkPort");
+    return x.Finish();
+}
+
+std::string BuildTlXml()
+{
+    CXmlBuilder x("MirroxDevice", VendorName, "Transport-layer features of an emulated camera");
+    x.Category("Root", {"DeviceInformation"});
+    x.Category("DeviceInformation", {"DeviceID", "DeviceVendorName", "DeviceModelName", "DeviceTLType"});
+    x.StringReg("DeviceID", RegTlDeviceID, 64, "RO", true, Feature("Identifier of the device."));
+    x.StringReg("DeviceVendorName", RegTlVendor, StringLength, "RO", true, Feature("Vendor of the device."));
+    x.StringReg("DeviceModelName", RegTlModel, StringLength, "RO", true, Feature("Model of the device."));
+    x.StringReg("DeviceTLType", RegTlType, StringLength, "RO", true, Feature("Transport-layer type."));
+    x.Port("Device");
+    return x.Finish();
+}
+
+std::string BuildStreamXml()
+{
+    CXmlBuilder x("MirroxStream", VendorName, "Stream features of an emulated camera");
+    x.Category("Root", {"StreamInformation", "Statistics"});
+    x.Category("StreamInformation", {"PayloadSize"});
+    x.IntReg("PayloadSize", RegStreamPayload, 8, "RO", false, Feature("Bytes of one buffer."));
+    x.Category("Statistics", {"Statistic_Total_Buffer_Count", "Statistic_Failed_Buffer_Count",
+                              "Statistic_Buffer_Underrun_Count"});
+    x.IntReg("Statistic_Total_Buffer_Count", RegStatDelivered, 8, "RO", false,
+             Feature("Buffers delivered since the stream was opened."));
+    x.IntReg("Statistic_Failed_Buffer_Count", RegStatFailed, 8, "RO", false,
+             Feature("Buffers delivered with an error."));
+    x.IntReg("Statistic_Buffer_Underrun_Count", RegStatUnderrun, 8, "RO", false,
+             Feature("Frames skipped because no buffer was queued."));
+    x.Port("Device");
+    return x.Finish();
+}
+
+std::unique_ptr<GenApi::INodeMap> MakeMap(const std::string& xml)
+{
+    // The factory keeps parsed descriptions: every camera after the first
+    // reuses the parse.
+    return GenApi::CNodeMapFactory::FromXmlString(xml).CreateNodeMap("Device");
+}
+
+} // namespace
+
+class CChunkParser : public IChunkParser
+{
+public:
+    explicit CChunkParser(CRegisterPort& port) : m_port(port) {}
+    void AttachBuffer(const void* buffer, int64_t length) override
+    {
+        if (!buffer || length < int64_t(ChunkTrailerBytes))
+            throw GenICam::InvalidArgumentException("The buffer holds no chunk data.");
+        m_port.Poke(0, static_cast<const uint8_t*>(buffer) + length - ChunkTrailerBytes, ChunkTrailerBytes);
+    }
+    void DetachBuffer() override
+    {
+        const uint8_t zero[ChunkTrailerBytes] = {};
+        m_port.Poke(0, zero, ChunkTrailerBytes);
+    }
+    void UpdateBuffer(const void*) override {}
+    bool HasCRC() const override { return false; }
+    bool CheckCRC() const override { return false; }
+
+private:
+    CRegisterPort& m_port;
+};
+
+const std::string& CMirroxCamera::DeviceXml()
+{
+    static const std::string xml = BuildDeviceXml();
+    return xml;
+}
+
+CMirroxCamera::CMirroxCamera(const std::string& serial)
+    : m_serial(serial), m_port(DevicePortSize), m_chunkPort(0x40), m_tlPort(0xA0), m_streamPort(0x40)
+{
+    ResetRegisters();
+    m_port.onWrite = [this](int64_t a, int64_t l) { OnDeviceWrite(a, l); };
+    m_port.onRead = [this](int64_t a, int64_t l) { OnDeviceRead(a, l); };
+    m_streamPort.onRead = [this](int64_t a, int64_t l) { OnStreamRead(a, l); };
+
+    m_tlPort.SetString(RegTlDeviceID, 64, CRegistry::FullNameOf(serial));
+    m_tlPort.SetString(RegTlVendor, StringLength, VendorName);
+    m_tlPort.SetString(RegTlModel, StringLength, ModelName);
+    m_tlPort.SetString(RegTlType, StringLength, "Mirrox");
+
+    static const std::string tlXml = BuildTlXml();
+    static const std::string streamXml = BuildStreamXml();
+    m_deviceMap = MakeMap(DeviceXml());
+    m_deviceMap->Connect(&m_port, "Device");
+    m_deviceMap->Connect(&m_chunkPort, "ChunkPort");
+    m_tlMap = MakeMap(tlXml);
+    m_tlMap->Connect(&m_tlPort, "Device");
+    m_streamMap = MakeMap(streamXml);
+    m_streamMap->Connect(&m_streamPort, "Device");
+}
+
+CMirroxCamera::~CMirroxCamera()
+{
+    Shutdown();
+    for (SBuffer* buffer : m_announced)
+        delete buffer;
+    for (CChunkParser* parser : m_parsers)
+        delete parser;
+}
+
+void CMirroxCamera::ResetRegisters()
+{
+    std::string userId;
+    {
+        CRegistry& registry = CRegistry::Instance();
+        std::lock_guard<std::mutex> lock(registry.Mutex());
+        if (SDeviceState* state = registry.Find(m_serial))
+            userId = state->userId;
+    }
+    m_port.SetString(RegVendorName, StringLength, VendorName);
+    m_port.SetString(RegModelName, StringLength, ModelName);
+    m_port.SetString(RegSerialNumber, StringLength, m_serial);
+    m_port.SetString(RegFirmwareVersion, StringLength, FirmwareVersion);
+    m_port.SetString(RegUserID, StringLength, userId);
+    m_port.SetU32(RegColorPipelineVersion, 1);
+    m_port.SetU32(RegSensorWidth, SensorWidth);
+    m_port.SetU32(RegSensorHeight, SensorHeight);
+    m_port.SetU32(RegWidth, SensorWidth);
+    m_port.SetU32(RegHeight, SensorHeight);
+    m_port.SetU32(RegPixelFormat, Mono8);
+    m_port.SetU32(RegAcquisitionMode, ModeContinuous);
+    m_port.SetU32(RegAcquisitionFrameCount, 1);
+    m_port.SetU32(RegFrameRateEnable, 1);
+    m_port.SetDouble(RegFrameRate, 30.0);
+    m_port.SetDouble(RegExposureTime, 10000.0);
+    m_port.SetDouble(RegGain, 0.0);
+    m_port.SetDouble(RegBlackLevel, 0.0);
+    m_port.SetDouble(RegGamma, 1.0);
+}
+
+SFrameSettings CMirroxCamera::ReadSettings() const
+{
+    SFrameSettings s;
+    s.width = m_port.GetU32(RegWidth);
+    s.height = m_port.GetU32(RegHeight);
+    s.offsetX = m_port.GetU32(RegOffsetX);
+    s.offsetY = m_port.GetU32(RegOffsetY);
+    s.pixelFormat = m_port.GetU32(RegPixelFormat);
+    s.pattern = static_cast<EPattern>(std::min<uint32_t>(m_port.GetU32(RegTestImage), 2));
+    s.exposureUs = m_port.GetDouble(RegExposureTime);
+    s.gainDb = m_port.GetDouble(RegGain);
+    s.blackLevel = m_port.GetDouble(RegBlackLevel);
+    s.gamma = m_port.GetDouble(RegGamma);
+    return s;
+}
+
+size_t CMirroxCamera::PayloadFor(const SFrameSettings& settings) const
+{
+    size_t bytes = RowBytes(settings.pixelFormat, settings.width) * settings.height;
+    if (m_port.GetU32(RegChunkModeActive))
+        bytes += ChunkTrailerBytes;
+    return bytes;
+}
+
+double CMirroxCamera::ResultingFrameRate() const
+{
+    const SFrameSettings s = ReadSettings();
+    double rate = 1.0e6 / std::max(1.0, s.exposureUs);
+    rate = std::min(rate, LinkBytesPerSecond / double(std::max<size_t>(1, PayloadFor(s))));
+    if (m_port.GetU32(RegFrameRateEnable))
+        rate = std::min(rate, std::max(0.1, m_port.GetDouble(RegFrameRate)));
+    return rate;
+}
+
+size_t CMirroxCamera::GetPayloadSize()
+{
+    return PayloadFor(ReadSettings());
+}
+
+void CMirroxCamera::OnDeviceRead(int64_t address, int64_t length)
+{
+    auto covers = [&](int64_t reg, int64_t size) { return address < reg + size && reg < address + length; };
+    if (covers(RegPayloadSize, 4))
+        m_port.SetU32(RegPayloadSize, uint32_t(GetPayloadSize()));
+    if (covers(RegResultingFrameRate, 8))
+        m_port.SetDouble(RegResultingFrameRate, ResultingFrameRate());
+    if (covers(RegFileSize, 4)) {
+        CRegistry& registry = CRegistry::Instance();
+        std::lock_guard<std::mutex> lock(registry.Mutex());
+        SDeviceState* state = registry.Find(m_serial);
+        m_port.SetU32(RegFileSize, state ? uint32_t(state->userData.size()) : 0);
+    }
+}
+
+void CMirroxCamera::OnStreamRead(int64_t, int64_t)
+{
+    const uint64_t payload = GetPayloadSize();
+    m_streamPort.Poke(RegStreamPayload, &payload, 8);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_streamPort.Poke(RegStatDelivered, &m_delivered, 8);
+    m_streamPort.Poke(RegStatFailed, &m_failed, 8);
+    m_streamPort.Poke(RegStatUnderrun, &m_skipped, 8);
+}
+
+void CMirroxCamera::OnDeviceWrite(int64_t address, int64_t length)
+{
+    auto covers = [&](int64_t reg, int64_t size) { return address < reg + size && reg < address + length; };
+    if (covers(RegUserID, StringLength)) {
+        const std::string userId = m_port.GetString(RegUserID, StringLength);
+        CRegistry& registry = CRegistry::Instance();
+        std::lock_guard<std::mutex> lock(registry.Mutex());
+        if (SDeviceState* state = registry.Find(m_serial))
+            state->userId = userId;
+    }
+    if (covers(RegPixelFormat, 4) && !IsKnownPixelFormat(m_port.GetU32(RegPixelFormat)))
+        throw GenICam::InvalidArgumentException("PixelFormat: unknown pixel format value.");
+    // The description checks the limits; keep the region on the sensor even
+    // when registers are written directly.
+    if (covers(RegWidth, 16)) {
+        const uint32_t ox = std::min(m_port.GetU32(RegOffsetX), SensorWidth - 8);
+        const uint32_t oy = std::min(m_port.GetU32(RegOffsetY), SensorHeight - 2);
+        m_port.SetU32(RegOffsetX, ox & ~7u);
+        m_port.SetU32(RegOffsetY, oy & ~1u);
+        m_port.SetU32(RegWidth, std::clamp(m_port.GetU32(RegWidth), 8u, SensorWidth - (ox & ~7u)) & ~7u);
+        m_port.SetU32(RegHeight, std::clamp(m_port.GetU32(RegHeight), 2u, SensorHeight - (oy & ~1u)) & ~1u);
+    }
+    if (covers(RegAcquisitionStart, 4) && m_port.GetU32(RegAcquisitionStart)) {
+        m_port.SetU32(RegAcquisitionStart, 0);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        AcquisitionStartLocked();
+    }
+    if (covers(RegAcquisitionStop, 4) && m_port.GetU32(RegAcquisitionStop)) {
+        m_port.SetU32(RegAcquisitionStop, 0);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_acquiring = false;
+        m_cv.notify_all();
+    }
+    if (covers(RegTriggerSoftware, 4) && m_port.GetU32(RegTriggerSoftware)) {
+        m_port.SetU32(RegTriggerSoftware, 0);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_acquiring) {
+            ++m_pendingTriggers;
+            m_cv.notify_all();
+        }
+    }
+    if (covers(RegFileOperationExecute, 4) && m_port.GetU32(RegFileOperationExecute)) {
+        m_port.SetU32(RegFileOperationExecute, 0);
+        ExecuteFileOperation();
+    }
+    if (covers(RegDeviceReset, 4) && m_port.GetU32(RegDeviceReset)) {
+        m_port.SetU32(RegDeviceReset, 0);
+        // A real camera reboots: the connection is gone and the camera comes
+        // back with its start-up settings.
+        Lose("The camera was reset.");
+    }
+}
+
+void CMirroxCamera::ExecuteFileOperation()
+{
+    std::lock_guard<std::mutex> fileLock(m_fileMutex);
+    const uint32_t op = m_port.GetU32(RegFileOperationSelector);
+    bool ok = false;
+    uint32_t result = 0;
+    CRegistry& registry = CRegistry::Instance();
+    std::lock_guard<std::mutex> lock(registry.Mutex());
+    SDeviceState* state = registry.Find(m_serial);
+    if (state) {
+        std::vector<uint8_t>& data = state->userData;
+        const uint32_t offset = m_port.GetU32(RegFileAccessOffset);
+        const uint32_t length = std::min<uint32_t>(m_port.GetU32(RegFileAccessLength), FileBufferLength);
+        switch (op) {
+        case FileOpOpen:
+            if (!m_fileOpen) {
+                m_fileOpen = true;
+                m_fileMode = m_port.GetU32(RegFileOpenMode);
+                if (m_fileMode == FileModeWrite)
+                    data.clear();
+                ok = true;
+            }
+            break;
+        case FileOpClose:
+            ok = m_fileOpen;
+            m_fileOpen = false;
+            break;
+        case FileOpRead:
+            if (m_fileOpen && m_fileMode != FileModeWrite) {
+                const size_t available = offset < data.size() ? data.size() - offset : 0;
+                result = uint32_t(std::min<size_t>(length, available));
+                if (result)
+                    m_port.Poke(RegFileAccessBuffer, data.data() + offset, result);
+                ok = true;
+            }
+            break;
+        case FileOpWrite:
+            if (m_fileOpen && m_fileMode != FileModeRead && size_t(offset) + length <= MaxFileSize) {
+                if (data.size() < size_t(offset) + length)
+                    data.resize(size_t(offset) + length);
+                m_port.Peek(RegFileAccessBuffer, data.data() + offset, length);
+                result = length;
+                ok = true;
+            }
+            break;
+        case FileOpDelete:
+            if (!m_fileOpen) {
+                data.clear();
+                ok = true;
+            }
+            break;
+        default: break;
+        }
+    }
+    m_port.SetU32(RegFileOperationStatus, ok ? 0 : 1);
+    m_port.SetU32(RegFileOperationResult, result);
+}
+
+void CMirroxCamera::AcquisitionStartLocked()
+{
+    if (m_lost)
+        return;
+    m_acquiring = true;
+    m_pendingTriggers = 0;
+    const uint32_t mode = m_port.GetU32(RegAcquisitionMode);
+    m_framesLeft = mode == ModeSingleFrame ? 1 : mode == ModeMultiFrame ? std::max(1u, m_port.GetU32(RegAcquisitionFrameCount)) : 0;
+    m_nextFrame = std::chrono::steady_clock::now();
+    m_cv.notify_all();
+}
+
+void* CMirroxCamera::Announce(uint8_t* memory, size_t size, void* context)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto* buffer = new SBuffer{memory, size, context};
+    m_announced.insert(buffer);
+    return buffer;
+}
+
+void CMirroxCamera::Revoke(void* handle)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto* buffer = static_cast<SBuffer*>(handle);
+    if (!m_announced.erase(buffer))
+        throw GenICam::InvalidArgumentException("Revoke: the buffer is not announced.");
+    m_input.erase(std::remove(m_input.begin(), m_input.end(), buffer), m_input.end());
+    m_output.erase(std::remove_if(m_output.begin(), m_output.end(),
+                                  [&](const SFilledBuffer& f) { return f.context == buffer->context; }),
+                   m_output.end());
+    delete buffer;
+}
+
+void CMirroxCamera::Queue(void* handle)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto* buffer = static_cast<SBuffer*>(handle);
+    if (!m_announced.count(buffer))
+        throw GenICam::InvalidArgumentException("Queue: the buffer is not announced.");
+    m_input.push_back(buffer);
+    m_cv.notify_all();
+}
+
+void CMirroxCamera::StartAcquisition(bool monitorMode)
+{
+    if (m_lost)
+        throw GenICam::RuntimeException("The camera was removed.");
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_streamRunning = true;
+        m_cancelled = false;
+        m_stopThread = false;
+    }
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { AcquisitionLoop(); });
+    if (!monitorMode) {
+        // Through the register, as a client's AcquisitionStart would.
+        const uint32_t one = 1;
+        m_port.Write(&one, RegAcquisitionStart, 4);
+    }
+}
+
+void CMirroxCamera::StopAcquisition(bool monitorMode)
+{
+    if (!monitorMode && !m_lost) {
+        try {
+            const uint32_t one = 1;
+            m_port.Write(&one, RegAcquisitionStop, 4);
+        } catch (const GenICam::GenericException&) {
+            // Lost meanwhile: the stream is stopped below all the same.
+        }
+    }
+    StopThread();
+}
+
+void CMirroxCamera::StopThread()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_streamRunning = false;
+        m_acquiring = false;
+        m_stopThread = true;
+        m_cv.notify_all();
+    }
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        m_thread.join();
+}
+
+void CMirroxCamera::Flush()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_input.clear();
+    m_output.clear();
+}
+
+EWaitResult CMirroxCamera::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    auto ready = [&] { return !m_output.empty() || m_cancelled || m_lost; };
+    if (timeoutMs == 0xFFFFFFFFu)
+        m_cv.wait(lock, ready);
+    else if (!m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready))
+        return EWaitResult::Timeout;
+    if (m_cancelled)
+        return EWaitResult::Cancelled;
+    if (!m_output.empty()) {
+        out = std::move(m_output.front());
+        m_output.pop_front();
+        return EWaitResult::Filled;
+    }
+    return EWaitResult::Removed;
+}
+
+void CMirroxCamera::CancelWait()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_cancelled = true;
+    m_cv.notify_all();
+}
+
+void CMirroxCamera::AcquisitionLoop()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stopThread) {
+        const bool triggered = m_port.GetU32(RegTriggerMode) == 1;
+        if (m_lost || !m_streamRunning || !m_acquiring || (triggered && m_pendingTriggers == 0)) {
+            m_cv.wait(lock);
+            continue;
+        }
+        // Wait for the frame clock; a stop or a setting change wakes us.
+        if (std::chrono::steady_clock::now() < m_nextFrame) {
+            m_cv.wait_until(lock, m_nextFrame);
+            continue;
+        }
+        lock.unlock();
+        const double rate = ResultingFrameRate();
+        const SFrameSettings settings = ReadSettings();
+        const bool chunks = m_port.GetU32(RegChunkModeActive) != 0;
+        bool failGrab = false;
+        {
+            CRegistry& registry = CRegistry::Instance();
+            std::lock_guard<std::mutex> registryLock(registry.Mutex());
+            if (SDeviceState* state = registry.Find(m_serial)) {
+                failGrab = state->failNextGrab;
+                state->failNextGrab = false;
+            }
+        }
+        lock.lock();
+        const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / rate));
+        m_nextFrame = std::max(m_nextFrame + period, std::chrono::steady_clock::now());
+        if (triggered)
+            --m_pendingTriggers;
+        const uint64_t frameId = ++m_frameCounter;
+        if (m_framesLeft && --m_framesLeft == 0)
+            m_acquiring = false;
+        if (m_input.empty()) {
+            ++m_skipped;
+            continue;
+        }
+        SBuffer* buffer = m_input.front();
+        m_input.pop_front();
+        lock.unlock();
+
+        // The buffer is ours until it is in the output queue: Revoke and Flush
+        // run only after this thread has been stopped.
+        SFilledBuffer filled;
+        filled.context = buffer->context;
+        filled.width = settings.width;
+        filled.height = settings.height;
+        filled.offsetX = settings.offsetX;
+        filled.offsetY = settings.offsetY;
+        filled.pixelType = int32_t(settings.pixelFormat);
+        filled.frameId = frameId;
+        filled.timestamp = uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::steady_clock::now() - m_epoch)
+                                        .count());
+        filled.payloadType = chunks ? 3 : 0;
+        m_generator.Configure(settings);
+        const size_t imageBytes = m_generator.FrameBytes();
+        const size_t payload = imageBytes + (chunks ? ChunkTrailerBytes : 0);
+        if (failGrab) {
+            filled.errorCode = 0xE1000014u;
+            filled.errorText = "The emulated camera failed to deliver the frame.";
+        } else if (payload > buffer->size) {
+            filled.errorCode = 0xE1000015u;
+            filled.errorText = "The buffer is too small for the frame (" + std::to_string(payload) +
+                               " bytes needed, " + std::to_string(buffer->size) + " given).";
+        } else {
+            m_generator.Fill(buffer->memory, frameId);
+            if (chunks) {
+                uint8_t trailer[ChunkTrailerBytes];
+                const double exposure = settings.exposureUs, gain = settings.gainDb;
+                std::memcpy(trailer, &frameId, 8);
+                std::memcpy(trailer + 8, &filled.timestamp, 8);
+                std::memcpy(trailer + 16, &exposure, 8);
+                std::memcpy(trailer + 24, &gain, 8);
+                std::memcpy(buffer->memory + imageBytes, trailer, ChunkTrailerBytes);
+            }
+            filled.payloadSize = payload;
+        }
+        lock.lock();
+        ++m_delivered;
+        if (filled.errorCode)
+            ++m_failed;
+        m_output.push_back(std::move(filled));
+        m_cv.notify_all();
+    }
+}
+
+void CMirroxCamera::Lose(const std::string& reason)
+{
+    if (m_lost.exchange(true))
+        return;
+    m_port.SetFailure(reason);
+    m_tlPort.SetFailure(reason);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_acquiring = false;
+        m_cv.notify_all();
+    }
+    std::lock_guard<std::recursive_mutex> lock(m_lostMutex);
+    if (m_onLost)
+        m_onLost();
+}
+
+void CMirroxCamera::SetOnLost(std::function<void()> callback)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_lostMutex);
+    m_onLost = std::move(callback);
+}
+
+void CMirroxCamera::Shutdown()
+{
+    StopThread();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_input.clear();
+    m_output.clear();
+}
+
+IChunkParser* CMirroxCamera::CreateChunkParser()
+{
+    std::lock_guard<std::mutex> lock(m_parserMutex);
+    auto* parser = new CChunkParser(m_chunkPort);
+    m_parsers.insert(parser);
+    return parser;
+}
+
+void CMirroxCamera::DestroyChunkParser(IChunkParser* parser)
+{
+    std::lock_guard<std::mutex> lock(m_parserMutex);
+    auto* own = static_cast<CChunkParser*>(parser);
+    if (!m_parsers.erase(own))
+        throw GenICam::InvalidArgumentException("DestroyChunkParser: the parser was not made by this device.");
+    delete own;
+}
+
+} // namespace Zelto::Internal::Mirrox

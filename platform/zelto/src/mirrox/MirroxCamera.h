@@ -1,0 +1,125 @@
+// One opened emulated camera: its register space and GenICam description,
+// the acquisition engine with its frame clock and triggers, the stream
+// channel with buffer queues, file access and chunk data.
+#pragma once
+
+#include "../DeviceBase.h"
+#include "../RegisterPort.h"
+#include "FrameGenerator.h"
+
+#include <GenApi/Interfaces.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace Zelto::Internal::Mirrox {
+
+class CChunkParser;
+
+class CMirroxCamera : public IStreamSource
+{
+public:
+    // Builds the registers from the camera's persistent state (serial,
+    // user-defined name) and the node maps over them.
+    explicit CMirroxCamera(const std::string& serial);
+    ~CMirroxCamera() override;
+
+    GenApi::INodeMap* DeviceNodeMap() { return m_deviceMap.get(); }
+    GenApi::INodeMap* TLNodeMap() { return m_tlMap.get(); }
+    GenApi::INodeMap* StreamNodeMap() { return m_streamMap.get(); }
+
+    // Runs once, in the thread that loses the camera. SetOnLost(nullptr)
+    // waits for a call in progress in another thread.
+    void SetOnLost(std::function<void()> callback);
+    // Loss of the camera (hook, reset): stops everything, fails register
+    // access, wakes waiters, calls onLost.
+    void Lose(const std::string& reason);
+    bool IsLost() const { return m_lost; }
+    // Frees the stream side; called by the device's Close.
+    void Shutdown();
+
+    IChunkParser* CreateChunkParser();
+    void DestroyChunkParser(IChunkParser* parser);
+
+    // IStreamSource
+    size_t GetPayloadSize() override;
+    void* Announce(uint8_t* memory, size_t size, void* context) override;
+    void Revoke(void* handle) override;
+    void Queue(void* handle) override;
+    void StartAcquisition(bool monitorMode) override;
+    void StopAcquisition(bool monitorMode) override;
+    void Flush() override;
+    EWaitResult WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out) override;
+    void CancelWait() override;
+
+    // The XML text of the camera description (same for every camera).
+    static const std::string& DeviceXml();
+
+private:
+    struct SBuffer
+    {
+        uint8_t* memory;
+        size_t size;
+        void* context;
+    };
+
+    void ResetRegisters();
+    void OnDeviceWrite(int64_t address, int64_t length);
+    void OnDeviceRead(int64_t address, int64_t length);
+    void OnStreamRead(int64_t address, int64_t length);
+    void ExecuteFileOperation();
+    SFrameSettings ReadSettings() const;
+    size_t PayloadFor(const SFrameSettings& settings) const;
+    double ResultingFrameRate() const;
+    void AcquisitionStartLocked();
+    void AcquisitionLoop();
+    void StopThread();
+
+    std::string m_serial;
+    CRegisterPort m_port;
+    CRegisterPort m_chunkPort;
+    CRegisterPort m_tlPort;
+    CRegisterPort m_streamPort;
+    std::unique_ptr<GenApi::INodeMap> m_deviceMap;
+    std::unique_ptr<GenApi::INodeMap> m_tlMap;
+    std::unique_ptr<GenApi::INodeMap> m_streamMap;
+
+    // Acquisition and stream state.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::atomic<bool> m_lost{false};
+    bool m_streamRunning = false;
+    bool m_acquiring = false;
+    bool m_cancelled = false;
+    bool m_stopThread = false;
+    uint64_t m_framesLeft = 0;    // 0: no limit
+    uint64_t m_pendingTriggers = 0;
+    uint64_t m_frameCounter = 0;
+    std::chrono::steady_clock::time_point m_nextFrame;
+    std::set<SBuffer*> m_announced;
+    std::deque<SBuffer*> m_input;
+    std::deque<SFilledBuffer> m_output;
+    std::thread m_thread;
+    uint64_t m_delivered = 0;
+    uint64_t m_failed = 0;
+    uint64_t m_skipped = 0;
+    std::chrono::steady_clock::time_point m_epoch = std::chrono::steady_clock::now();
+
+    CFrameGenerator m_generator;  // used only by the acquisition thread
+    std::mutex m_fileMutex;
+    bool m_fileOpen = false;
+    uint32_t m_fileMode = 0;
+    std::mutex m_parserMutex;
+    std::set<CChunkParser*> m_parsers;
+    std::recursive_mutex m_lostMutex;
+    std::function<void()> m_onLost;
+};
+
+} // namespace Zelto::Internal::Mirrox

@@ -1,0 +1,220 @@
+#include "TestSupport.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+using namespace Zelto;
+using namespace ZeltoTest;
+
+namespace {
+
+class EmulatedFeatures : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetCameraCount("2");
+        Mirrox::ResetEmulation();
+        camera = OpenSmallCamera(0, 128, 64);
+    }
+    void TearDown() override
+    {
+        camera.reset();
+        SetCameraCount(nullptr);
+        Mirrox::ResetEmulation();
+    }
+    GenApi::INodeMap& Map() { return camera->GetNodeMap(); }
+    std::unique_ptr<CInstantCamera> camera;
+};
+
+std::string TempPath(const char* name)
+{
+    return std::string(testing::TempDir()) + "/" + name + std::to_string(getpid());
+}
+
+} // namespace
+
+TEST_F(EmulatedFeatures, TheDescriptionHasTheFeaturesTheViewerUses)
+{
+    const char* names[] = {"Width", "Height", "OffsetX", "OffsetY", "PixelFormat", "ExposureTime", "Gain",
+                           "BlackLevel", "Gamma", "AcquisitionMode", "AcquisitionStart", "AcquisitionStop",
+                           "AcquisitionFrameRate", "AcquisitionFrameRateEnable", "ResultingFrameRate",
+                           "TriggerMode", "TriggerSource", "TriggerSoftware", "PayloadSize", "DeviceVendorName",
+                           "DeviceModelName", "DeviceSerialNumber", "DeviceFirmwareVersion", "DeviceUserID",
+                           "DeviceReset", "TestImageSelector", "ChunkModeActive", "DeviceColorPipelineVersion",
+                           "FileSelector", "FileOperationSelector", "FileOperationExecute", "FileOpenMode",
+                           "FileAccessBuffer", "FileAccessOffset", "FileAccessLength", "FileOperationStatus",
+                           "FileOperationResult", "FileSize"};
+    for (const char* name : names)
+        EXPECT_NE(Map().GetNode(name), nullptr) << name;
+    EXPECT_EQ(Node<GenApi::IInteger>(Map(), "DeviceColorPipelineVersion")->GetValue(), 1);
+    EXPECT_EQ(Node<GenApi::IString>(Map(), "DeviceSerialNumber")->GetValue(), Mirrox::SerialNumberOf(0));
+    EXPECT_NE(Node<GenApi::IString>(Map(), "DeviceModelName")->GetValue().find("Emulation"), std::string::npos);
+
+    GenApi::StringList_t formats;
+    Node<GenApi::IEnumeration>(Map(), "PixelFormat")->GetSymbolics(formats);
+    for (const char* format : {"Mono8", "Mono10", "Mono12", "Mono16", "Mono10p", "Mono12p", "Mono12Packed",
+                               "BayerRG8", "BayerBG10", "BayerGB12p", "BayerGR16", "BayerRG12Packed", "RGB8",
+                               "BGR8", "YUV422_8"})
+        EXPECT_NE(std::find(formats.begin(), formats.end(), gcstring(format)), formats.end()) << format;
+    for (const char* map : {"@DeviceTransportLayer", "@StreamGrabber0", "@EventGrabber"}) {
+        GenApi::INodeMap& m = std::string(map) == "@DeviceTransportLayer" ? camera->GetTLNodeMap()
+                              : std::string(map) == "@StreamGrabber0" ? camera->GetStreamGrabberNodeMap()
+                                                                      : camera->GetEventGrabberNodeMap();
+        EXPECT_GT(m.GetNumNodes(), 0u) << map;
+    }
+    EXPECT_NE(camera->GetStreamGrabberNodeMap().GetNode("PayloadSize"), nullptr);
+}
+
+TEST_F(EmulatedFeatures, PayloadAndFrameRateFollowTheSettings)
+{
+    auto* payload = Node<GenApi::IInteger>(Map(), "PayloadSize");
+    EXPECT_EQ(payload->GetValue(), 128 * 64);
+    SetEnum(Map(), "PixelFormat", "RGB8");
+    EXPECT_EQ(payload->GetValue(), 128 * 64 * 3);
+    SetEnum(Map(), "PixelFormat", "Mono12p");
+    EXPECT_EQ(payload->GetValue(), 128 * 64 * 12 / 8);
+    EXPECT_EQ(Node<GenApi::IInteger>(camera->GetStreamGrabberNodeMap(), "PayloadSize")->GetValue(),
+              payload->GetValue());
+
+    auto* resulting = Node<GenApi::IFloat>(Map(), "ResultingFrameRate");
+    EXPECT_NEAR(resulting->GetValue(), 1000.0, 1e-6);  // exposure 1000 us, no limit
+    Node<GenApi::IBoolean>(Map(), "AcquisitionFrameRateEnable")->SetValue(true);
+    Node<GenApi::IFloat>(Map(), "AcquisitionFrameRate")->SetValue(25.0);
+    EXPECT_NEAR(resulting->GetValue(), 25.0, 1e-6);
+
+    // Width is limited by the offset and locked while grabbing.
+    SetInt(Map(), "OffsetX", 3968);
+    EXPECT_THROW(SetInt(Map(), "Width", 136), GenICam::OutOfRangeException);
+    SetInt(Map(), "OffsetX", 0);
+    camera->StartGrabbing();
+    EXPECT_FALSE(GenApi::IsWritable(Map().GetNode("Width")));
+    camera->StopGrabbing();
+    EXPECT_TRUE(GenApi::IsWritable(Map().GetNode("Width")));
+}
+
+TEST_F(EmulatedFeatures, UserDefinedNameIsKeptAndEnumerated)
+{
+    Node<GenApi::IString>(Map(), "DeviceUserID")->SetValue("Left");
+    DeviceInfoList devices;
+    CDeviceInfo filter;
+    filter.SetSerialNumber(Mirrox::SerialNumberOf(0));
+    CTlFactory::GetInstance().EnumerateDevices(devices, DeviceInfoList{filter});
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0].GetUserDefinedName(), "Left");
+    EXPECT_EQ(devices[0].GetFriendlyName(), "Left (" + std::string(Mirrox::SerialNumberOf(0)) + ")");
+    camera->Close();
+    camera->Open();
+    EXPECT_EQ(Node<GenApi::IString>(Map(), "DeviceUserID")->GetValue(), "Left");
+}
+
+TEST_F(EmulatedFeatures, UserDataFileIsWrittenAndReadBack)
+{
+    auto* selector = Node<GenApi::IEnumeration>(Map(), "FileSelector");
+    auto* operation = Node<GenApi::IEnumeration>(Map(), "FileOperationSelector");
+    auto* mode = Node<GenApi::IEnumeration>(Map(), "FileOpenMode");
+    auto* execute = Node<GenApi::ICommand>(Map(), "FileOperationExecute");
+    auto* buffer = Node<GenApi::IRegister>(Map(), "FileAccessBuffer");
+    auto* status = Node<GenApi::IEnumeration>(Map(), "FileOperationStatus");
+    auto* result = Node<GenApi::IInteger>(Map(), "FileOperationResult");
+    selector->FromString("UserData");
+    const char text[] = "calibration table";
+
+    mode->FromString("Write");
+    operation->FromString("Open");
+    execute->Execute();
+    EXPECT_EQ(status->ToString(), "Success");
+    std::vector<uint8_t> data(1024, 0);
+    std::memcpy(data.data(), text, sizeof text);
+    buffer->Set(data.data(), 1024);
+    SetInt(Map(), "FileAccessOffset", 0);
+    SetInt(Map(), "FileAccessLength", sizeof text);
+    operation->FromString("Write");
+    execute->Execute();
+    EXPECT_EQ(result->GetValue(), int64_t(sizeof text));
+    operation->FromString("Close");
+    execute->Execute();
+    EXPECT_EQ(Node<GenApi::IInteger>(Map(), "FileSize")->GetValue(), int64_t(sizeof text));
+
+    mode->FromString("Read");
+    operation->FromString("Open");
+    execute->Execute();
+    operation->FromString("Read");
+    execute->Execute();
+    EXPECT_EQ(result->GetValue(), int64_t(sizeof text));
+    std::vector<uint8_t> back(1024, 0);
+    buffer->Get(back.data(), 1024);
+    EXPECT_STREQ(reinterpret_cast<const char*>(back.data()), text);
+    // Reading while open for reading only: writes fail.
+    operation->FromString("Write");
+    execute->Execute();
+    EXPECT_EQ(status->ToString(), "Failure");
+    operation->FromString("Close");
+    execute->Execute();
+}
+
+TEST_F(EmulatedFeatures, ChunkDataReachesTheChunkFeatures)
+{
+    Node<GenApi::IBoolean>(Map(), "ChunkModeActive")->SetValue(true);
+    EXPECT_EQ(Node<GenApi::IInteger>(Map(), "PayloadSize")->GetValue(), 128 * 64 + 32);
+    CGrabResultPtr result;
+    ASSERT_TRUE(camera->GrabOne(2000, result));
+    EXPECT_EQ(result->GetPayloadType(), PayloadType_ChunkData);
+    IChunkParser* parser = camera->GetDevice()->CreateChunkParser();
+    parser->AttachBuffer(result->GetBuffer(), int64_t(result->GetPayloadSize()));
+    EXPECT_EQ(uint64_t(Node<GenApi::IInteger>(Map(), "ChunkFrameID")->GetValue()), result->GetBlockID());
+    EXPECT_DOUBLE_EQ(Node<GenApi::IFloat>(Map(), "ChunkExposureTime")->GetValue(), 1000.0);
+    parser->DetachBuffer();
+    camera->GetDevice()->DestroyChunkParser(parser);
+}
+
+TEST_F(EmulatedFeatures, DeviceResetLosesTheConnection)
+{
+    class CRemoved : public CConfigurationEventHandler
+    {
+    public:
+        void OnCameraDeviceRemoved(CInstantCamera&) override { ++count; }
+        int count = 0;
+    } removed;
+    camera->RegisterConfiguration(&removed, RegistrationMode_Append, Cleanup_None);
+    Node<GenApi::ICommand>(Map(), "DeviceReset")->Execute(false);
+    EXPECT_TRUE(camera->IsCameraDeviceRemoved());
+    EXPECT_EQ(removed.count, 1);
+    camera->DestroyDevice();
+    camera->DeregisterConfiguration(&removed);
+}
+
+TEST_F(EmulatedFeatures, FeatureSetRestoresGainAndRefusesAnotherModel)
+{
+    auto* gain = Node<GenApi::IFloat>(Map(), "Gain");
+    gain->SetValue(6.0);
+    const std::string path = TempPath("features.zefs");
+    CFeaturePersistence::Save(path, &Map());
+    gain->SetValue(12.0);
+    CFeaturePersistence::Load(path, &Map());
+    EXPECT_DOUBLE_EQ(gain->GetValue(), 6.0);
+
+    // The same set claiming another model is refused and changes nothing.
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string foreign = text.str();
+    const size_t model = foreign.find("Mirrox Emulation");
+    ASSERT_NE(model, std::string::npos);
+    foreign.replace(model, std::strlen("Mirrox Emulation"), "Other Model");
+    gain->SetValue(12.0);
+    try {
+        CFeaturePersistence::LoadFromString(foreign, &Map());
+        FAIL() << "a feature set of another model was loaded";
+    } catch (const GenICam::GenericException& e) {
+        EXPECT_NE(std::string(e.GetDescription()).find("Other Model"), std::string::npos) << e.GetDescription();
+    }
+    EXPECT_DOUBLE_EQ(gain->GetValue(), 12.0);
+
+    EXPECT_THROW(CFeaturePersistence::Load(path + ".missing", &Map()), GenICam::FileIOException);
+    EXPECT_THROW(CFeaturePersistence::Save("/nonexistent-dir/x.zefs", &Map()), GenICam::FileIOException);
+    std::remove(path.c_str());
+}

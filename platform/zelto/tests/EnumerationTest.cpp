@@ -1,0 +1,138 @@
+#include "TestSupport.h"
+
+#include <set>
+
+using namespace Zelto;
+using ZeltoTest::SetCameraCount;
+
+namespace {
+
+DeviceInfoList Enumerate()
+{
+    DeviceInfoList devices;
+    CTlFactory::GetInstance().EnumerateDevices(devices);
+    DeviceInfoList emulated;
+    for (const auto& device : devices)
+        if (device.GetDeviceClass() == MirroxDeviceClass)
+            emulated.push_back(device);
+    return emulated;
+}
+
+} // namespace
+
+TEST(Enumeration, CameraCountFollowsTheEnvironmentAtEveryEnumeration)
+{
+    struct Case
+    {
+        const char* value;
+        size_t expected;
+    };
+    const Case cases[] = {{nullptr, 1}, {"3", 3}, {"0", 0}, {"300", 256}, {"-4", 0}, {"", 0}, {"abc", 0}, {"2", 2}};
+    for (const Case& c : cases) {
+        SetCameraCount(c.value);
+        EXPECT_EQ(Enumerate().size(), c.expected) << (c.value ? c.value : "(unset)");
+    }
+    SetCameraCount(nullptr);
+}
+
+TEST(Enumeration, DevicesHaveDistinctStableNamesAndTheRecordsTheRosterReads)
+{
+    SetCameraCount("3");
+    const DeviceInfoList first = Enumerate();
+    const DeviceInfoList second = Enumerate();
+    ASSERT_EQ(first.size(), 3u);
+    std::set<std::string> fullNames, serials;
+    for (size_t i = 0; i < first.size(); ++i) {
+        const CDeviceInfo& d = first[i];
+        fullNames.insert(d.GetFullName());
+        serials.insert(d.GetSerialNumber());
+        EXPECT_EQ(d.GetFullName(), second[i].GetFullName());
+        EXPECT_EQ(d.GetSerialNumber(), Mirrox::SerialNumberOf(int(i)));
+        EXPECT_NE(std::string(d.GetModelName()).find("Emulation"), std::string::npos);
+        EXPECT_EQ(d.GetTLType(), "Mirrox");
+        EXPECT_FALSE(d.GetVendorName().empty());
+        EXPECT_FALSE(d.GetFriendlyName().empty());
+        EXPECT_TRUE(d.IsUserDefinedNameAvailable());
+        EXPECT_FALSE(d.GetDeviceFactory().empty());
+    }
+    EXPECT_EQ(fullNames.size(), 3u);
+    EXPECT_EQ(serials.size(), 3u);
+    SetCameraCount(nullptr);
+}
+
+TEST(Enumeration, TransportLayersAreStableAndCreatedByClassWithReferenceCounts)
+{
+    CTlFactory& factory = CTlFactory::GetInstance();
+    TlInfoList tls;
+    ASSERT_GE(factory.EnumerateTls(tls), 1);
+    EXPECT_EQ(tls.front().GetDeviceClass(), MirroxDeviceClass);
+    EXPECT_EQ(tls.front().GetTLType(), "Mirrox");
+
+    ITransportLayer* a = factory.CreateTl(tls.front());
+    ITransportLayer* b = factory.CreateTl(gcstring(MirroxDeviceClass));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, b);
+    factory.ReleaseTl(a);
+    factory.ReleaseTl(b);
+    EXPECT_THROW(factory.ReleaseTl(a), GenICam::LogicalErrorException);
+    EXPECT_EQ(factory.CreateTl(gcstring("VardekGigE")), nullptr);
+    EXPECT_EQ(factory.CreateTl(gcstring("NoSuchClass")), nullptr);
+
+    InterfaceInfoList interfaces;
+    EXPECT_EQ(a->EnumerateInterfaces(interfaces), 0);
+}
+
+TEST(Enumeration, FilterByDeviceClassAndSerialNumber)
+{
+    SetCameraCount("4");
+    CDeviceInfo filter;
+    filter.SetDeviceClass(MirroxDeviceClass);
+    filter.SetSerialNumber(Mirrox::SerialNumberOf(2));
+    DeviceInfoList found;
+    EXPECT_EQ(CTlFactory::GetInstance().EnumerateDevices(found, DeviceInfoList{filter}), 1);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].GetSerialNumber(), Mirrox::SerialNumberOf(2));
+
+    filter.SetSerialNumber("0815-9999");
+    EXPECT_EQ(CTlFactory::GetInstance().EnumerateDevices(found, DeviceInfoList{filter}), 0);
+    SetCameraCount(nullptr);
+}
+
+TEST(Enumeration, VanishedDevicesLeaveTheListAndComeBack)
+{
+    SetCameraCount("2");
+    const gcstring serial = Mirrox::SerialNumberOf(1);
+    Mirrox::SetPresent(serial, false);
+    EXPECT_EQ(Enumerate().size(), 1u);
+    Mirrox::SetPresent(serial, true);
+    EXPECT_EQ(Enumerate().size(), 2u);
+    EXPECT_THROW(Mirrox::SetPresent("not-a-serial", true), GenICam::InvalidArgumentException);
+    SetCameraCount(nullptr);
+}
+
+TEST(Enumeration, CreateDeviceRefusesUnknownDevices)
+{
+    CDeviceInfo info;
+    info.SetDeviceClass(MirroxDeviceClass);
+    info.SetSerialNumber("nope");
+    EXPECT_THROW(CTlFactory::GetInstance().CreateDevice(info), GenICam::RuntimeException);
+    info.SetDeviceClass("NoSuchClass");
+    EXPECT_THROW(CTlFactory::GetInstance().CreateDevice(info), GenICam::RuntimeException);
+}
+
+TEST(ZeltoBase, InitializeTerminateNestAndVersionIsReported)
+{
+    ZeltoInitialize();
+    ZeltoInitialize();
+    ZeltoTerminate(true);
+    ZeltoTerminate(true);
+    ZeltoTerminate(true);  // unbalanced: tolerated
+    unsigned major = 0, minor = 0, sub = 0, build = 0;
+    GetZeltoVersion(&major, &minor, &sub, &build);
+    EXPECT_EQ(std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(sub) + "." +
+                  std::to_string(build),
+              GetZeltoVersionString());
+    int lo = 0, hi = 0;
+    GetRTThreadPriorityCapabilities(lo, hi);
+    EXPECT_LE(lo, hi);
+}

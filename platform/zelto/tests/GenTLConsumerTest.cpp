@@ -1,0 +1,140 @@
+#include "GrabSession.h"
+
+#include <Zelto/Zelto.h>
+
+#include <GenApi/GenApi.h>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+using namespace Zelto;
+
+namespace {
+
+// The producers of this test: a text file, one that fails to start, and
+// the working one.
+const bool g_pathSet = setenv("GENICAM_GENTL64_PATH", ZELTO_TEST_GENTL_PATH, 1) == 0;
+
+CDeviceInfo TestCamera()
+{
+    CDeviceInfo filter;
+    filter.SetSerialNumber("TC-0001");
+    DeviceInfoList found;
+    CTlFactory::GetInstance().EnumerateDevices(found, DeviceInfoList{filter});
+    return found.empty() ? CDeviceInfo() : found.front();
+}
+
+} // namespace
+
+TEST(GenTLConsumer, ListsTheWorkingProducerAndSkipsFailingAndForeignOnes)
+{
+    ASSERT_TRUE(g_pathSet);
+    TlInfoList tls;
+    CTlFactory::GetInstance().EnumerateTls(tls);
+    // The emulation and the one working producer; the text file and the
+    // producer whose GCInitLib fails are left out.
+    ASSERT_EQ(tls.size(), 2u);
+    EXPECT_EQ(tls[0].GetDeviceClass(), MirroxDeviceClass);
+    const CTlInfo tl = tls[1];
+    EXPECT_EQ(tl.GetDeviceClass(), "VardekGTC/TestVendor/Custom");
+    EXPECT_EQ(tl.GetTLType(), "Custom");
+    EXPECT_EQ(tl.GetFriendlyName(), "Test Producer");
+    EXPECT_NE(std::string(tl.GetFileName()).find("zelto_test_good.cti"), std::string::npos);
+
+    ITransportLayer* layer = CTlFactory::GetInstance().CreateTl(tl);
+    ASSERT_NE(layer, nullptr);
+    InterfaceInfoList interfaces;
+    ASSERT_EQ(layer->EnumerateInterfaces(interfaces), 1);
+    EXPECT_EQ(interfaces[0].GetInterfaceID(), "TestIF");
+    IInterface* iface = layer->CreateInterface(interfaces[0]);
+    ASSERT_NE(iface, nullptr);
+    iface->Open();
+    EXPECT_TRUE(iface->IsOpen());
+    EXPECT_NE(iface->GetNodeMap(), nullptr);
+    iface->Close();
+    layer->DestroyInterface(iface);
+
+    DeviceInfoList devices;
+    ASSERT_EQ(layer->EnumerateDevices(devices), 1);
+    const CDeviceInfo& device = devices[0];
+    EXPECT_EQ(device.GetModelName(), "TestCam");
+    EXPECT_EQ(device.GetVendorName(), "TestVendor");
+    EXPECT_EQ(device.GetDeviceClass(), tl.GetDeviceClass());
+    EXPECT_EQ(device.GetFullName(), "VardekGTC/TestVendor/Custom::TestIF::TestDev0");
+    EXPECT_EQ(device.GetInterfaceID(), "TestIF");
+    CTlFactory::GetInstance().ReleaseTl(layer);
+}
+
+TEST(GenTLConsumer, OpensTheCameraAndGrabsFromItsStream)
+{
+    const CDeviceInfo info = TestCamera();
+    ASSERT_EQ(info.GetSerialNumber(), "TC-0001");
+    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+    camera.Open();
+    GenApi::INodeMap& map = camera.GetNodeMap();
+    auto* width = dynamic_cast<GenApi::IInteger*>(map.GetNode("Width"));
+    ASSERT_NE(width, nullptr);
+    width->SetValue(64);
+    EXPECT_EQ(dynamic_cast<GenApi::IInteger*>(map.GetNode("PayloadSize"))->GetValue(), 64 * 8);
+    EXPECT_NE(&camera.GetTLNodeMap(), nullptr);
+    EXPECT_NE(&camera.GetStreamGrabberNodeMap(), nullptr);
+
+    camera.MaxNumBuffer.SetValue(4);
+    camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+    int64_t last = 0;
+    for (int i = 0; i < 20; ++i) {
+        CGrabResultPtr result;
+        ASSERT_TRUE(camera.RetrieveResult(2000, result));
+        EXPECT_TRUE(result->GrabSucceeded());
+        EXPECT_EQ(result->GetWidth(), 64u);
+        EXPECT_EQ(result->GetPayloadSize(), 64u * 8u);
+        EXPECT_EQ(int32_t(result->GetPixelType()), 0x01080001);
+        EXPECT_GT(int64_t(result->GetBlockID()), last);
+        last = int64_t(result->GetBlockID());
+        const auto* pixels = static_cast<const uint8_t*>(result->GetBuffer());
+        EXPECT_EQ(pixels[5], uint8_t(5 + result->GetBlockID()));
+    }
+    camera.StopGrabbing();
+    // Single shot through the grab loop.
+    CGrabResultPtr one;
+    EXPECT_TRUE(camera.GrabOne(2000, one));
+    one.Release();
+    camera.Close();
+    camera.DestroyDevice();
+    EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0);
+}
+
+TEST(GenTLConsumer, AnUnpluggedCameraIsReportedRemovedAndTheGrabEnds)
+{
+    const CDeviceInfo info = TestCamera();
+    ASSERT_FALSE(info.GetFullName().empty());
+    class CRemoved : public CConfigurationEventHandler
+    {
+    public:
+        void OnCameraDeviceRemoved(CInstantCamera&) override { removed.Signal(); }
+        void OnGrabStopped(CInstantCamera&) override { stopped.Signal(); }
+        WaitObjectEx removed = WaitObjectEx::Create();
+        WaitObjectEx stopped = WaitObjectEx::Create();
+    } handler;
+    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+    camera.RegisterConfiguration(&handler, RegistrationMode_Append, Cleanup_None);
+    camera.Open();
+    camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByInstantCamera);
+
+    void* producer = dlopen(ZELTO_TEST_PRODUCER, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(producer, nullptr);
+    auto unplug = reinterpret_cast<void (*)()>(dlsym(producer, "TestProducerUnplug"));
+    ASSERT_NE(unplug, nullptr);
+    unplug();
+    EXPECT_TRUE(handler.removed.Wait(3000));
+    EXPECT_TRUE(handler.stopped.Wait(3000));
+    EXPECT_TRUE(camera.IsCameraDeviceRemoved());
+    EXPECT_FALSE(camera.IsGrabbing());
+    camera.DestroyDevice();
+    camera.DeregisterConfiguration(&handler);
+    dlclose(producer);
+    EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0);
+    // Gone from the enumeration too.
+    EXPECT_TRUE(TestCamera().GetFullName().empty());
+}

@@ -1,0 +1,390 @@
+#include "TestSupport.h"
+
+#include "GrabSession.h"
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Zelto;
+using namespace ZeltoTest;
+
+namespace {
+
+// Records every event as a word, and the image numbers it saw.
+class CRecorder : public CConfigurationEventHandler, public CImageEventHandler
+{
+public:
+    explicit CRecorder(size_t stopAfter = 0) : m_stopAfter(stopAfter) {}
+
+    void OnAttach(CInstantCamera&) override { Add("Attach"); }
+    void OnAttached(CInstantCamera&) override { Add("Attached"); }
+    void OnDetach(CInstantCamera&) override { Add("Detach"); }
+    void OnDetached(CInstantCamera&) override { Add("Detached"); }
+    void OnDestroy(CInstantCamera&) override { Add("Destroy"); }
+    void OnDestroyed(CInstantCamera&) override { Add("Destroyed"); }
+    void OnOpen(CInstantCamera&) override { Add("Open"); }
+    void OnOpened(CInstantCamera&) override { Add("Opened"); }
+    void OnClose(CInstantCamera&) override { Add("Close"); }
+    void OnClosed(CInstantCamera&) override { Add("Closed"); }
+    void OnGrabStart(CInstantCamera&) override { Add("GrabStart"); }
+    void OnGrabStarted(CInstantCamera&) override { Add("GrabStarted"); }
+    void OnGrabStop(CInstantCamera&) override { Add("GrabStop"); }
+    void OnGrabStopped(CInstantCamera&) override
+    {
+        Add("GrabStopped");
+        stopped.Signal();
+    }
+    void OnGrabError(CInstantCamera&, const char* text) override
+    {
+        Add("GrabError");
+        std::lock_guard<std::mutex> lock(m_mutex);
+        errorText = text;
+    }
+    void OnCameraDeviceRemoved(CInstantCamera&) override
+    {
+        Add("Removed");
+        removed.Signal();
+    }
+    void OnImageGrabbed(CInstantCamera& camera, const CGrabResultPtr& result) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        numbers.push_back(result->GetImageNumber());
+        succeeded.push_back(result->GrabSucceeded());
+        last = result;
+        if (m_stopAfter && numbers.size() == m_stopAfter)
+            camera.StopGrabbing();  // from the grab-loop thread
+    }
+
+    std::vector<std::string> Events()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return events;
+    }
+    std::vector<int64_t> Numbers()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return numbers;
+    }
+
+    WaitObjectEx stopped = WaitObjectEx::Create();
+    WaitObjectEx removed = WaitObjectEx::Create();
+    std::mutex m_mutex;
+    std::vector<std::string> events;
+    std::vector<int64_t> numbers;
+    std::vector<bool> succeeded;
+    std::string errorText;
+    CGrabResultPtr last;
+
+private:
+    void Add(const char* event)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        events.push_back(event);
+    }
+    size_t m_stopAfter;
+};
+
+bool WaitUntil(const std::function<bool()>& condition, int ms = 3000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return condition();
+}
+
+class InstantCamera : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetCameraCount("2");
+        Mirrox::ResetEmulation();
+    }
+    void TearDown() override
+    {
+        SetCameraCount(nullptr);
+        Mirrox::ResetEmulation();
+        EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0) << "grab buffers leaked";
+    }
+};
+
+} // namespace
+
+TEST_F(InstantCamera, GrabsContinuouslyThroughTheHandlerWithIncreasingImageNumbers)
+{
+    CRecorder recorder(100);
+    auto camera = OpenSmallCamera();
+    camera->RegisterImageEventHandler(&recorder, RegistrationMode_ReplaceAll, Cleanup_None);
+    camera->RegisterConfiguration(&recorder, RegistrationMode_ReplaceAll, Cleanup_None);
+    camera->MaxNumBuffer.SetValue(5);
+    camera->StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByInstantCamera);
+    ASSERT_TRUE(recorder.stopped.Wait(10000));
+    EXPECT_FALSE(camera->IsGrabbing());
+    const auto numbers = recorder.Numbers();
+    ASSERT_EQ(numbers.size(), 100u);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(numbers[i], int64_t(i + 1));
+    ASSERT_TRUE(recorder.last.IsValid());
+    EXPECT_TRUE(recorder.last->GrabSucceeded());
+    EXPECT_EQ(recorder.last->GetWidth(), 64u);
+    EXPECT_EQ(recorder.last->GetHeight(), 48u);
+    EXPECT_EQ(recorder.last->GetPayloadSize(), 64u * 48u);
+    EXPECT_EQ(int32_t(recorder.last->GetPixelType()), 0x01080001);
+    recorder.last.Release();
+    const std::vector<std::string> expected = {"GrabStart", "GrabStarted", "GrabStop", "GrabStopped"};
+    EXPECT_EQ(recorder.Events(), expected);
+    camera->Close();
+}
+
+TEST_F(InstantCamera, SingleShotDeliversOneImageAndStopsByItself)
+{
+    CRecorder recorder;
+    auto camera = OpenSmallCamera();
+    camera->RegisterImageEventHandler(&recorder, RegistrationMode_ReplaceAll, Cleanup_None);
+    camera->RegisterConfiguration(&recorder, RegistrationMode_Append, Cleanup_None);
+    SetEnum(camera->GetNodeMap(), "AcquisitionMode", "SingleFrame");
+    camera->GrabLoopThreadUseTimeout.SetValue(true);
+    camera->GrabLoopThreadTimeout.SetValue(2000);
+    camera->StartGrabbing(1, GrabStrategy_OneByOne, GrabLoop_ProvidedByInstantCamera);
+    ASSERT_TRUE(recorder.stopped.Wait(5000));
+    EXPECT_EQ(recorder.Numbers(), std::vector<int64_t>{1});
+    EXPECT_FALSE(camera->IsGrabbing());
+    recorder.last.Release();
+
+    // GrabOne with a user-side wait.
+    CGrabResultPtr result;
+    EXPECT_TRUE(camera->GrabOne(2000, result));
+    ASSERT_TRUE(result.IsValid());
+    EXPECT_EQ(result->GetImageNumber(), 1);
+}
+
+TEST_F(InstantCamera, SingleShotTimesOutWithAGrabErrorWithinItsTimeout)
+{
+    CRecorder recorder;
+    auto camera = OpenSmallCamera();
+    camera->RegisterConfiguration(&recorder, RegistrationMode_ReplaceAll, Cleanup_None);
+    // Waits for a trigger that never comes.
+    SetEnum(camera->GetNodeMap(), "TriggerMode", "On");
+    camera->GrabLoopThreadUseTimeout.SetValue(true);
+    camera->GrabLoopThreadTimeout.SetValue(150);
+    const auto start = std::chrono::steady_clock::now();
+    camera->StartGrabbing(1, GrabStrategy_OneByOne, GrabLoop_ProvidedByInstantCamera);
+    ASSERT_TRUE(recorder.stopped.Wait(3000));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(140));
+    EXPECT_LT(elapsed, std::chrono::milliseconds(2000));
+    const std::vector<std::string> expected = {"GrabStart", "GrabStarted", "GrabError", "GrabStop", "GrabStopped"};
+    EXPECT_EQ(recorder.Events(), expected);
+    EXPECT_NE(recorder.errorText.find("150 ms"), std::string::npos);
+
+    // A software trigger delivers the frame.
+    CGrabResultPtr result;
+    camera->StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+    EXPECT_FALSE(camera->RetrieveResult(50, result, TimeoutHandling_Return));
+    EXPECT_THROW(camera->RetrieveResult(10, result), GenICam::TimeoutException);
+    Node<GenApi::ICommand>(camera->GetNodeMap(), "TriggerSoftware")->Execute();
+    EXPECT_TRUE(camera->RetrieveResult(2000, result));
+    camera->StopGrabbing();
+}
+
+TEST_F(InstantCamera, CloseWhileGrabbingReturnsEveryBufferAndResultsOutliveTheCamera)
+{
+    CGrabResultPtr kept;
+    {
+        CRecorder recorder;
+        auto camera = OpenSmallCamera();
+        camera->RegisterImageEventHandler(&recorder, RegistrationMode_ReplaceAll, Cleanup_None);
+        camera->StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByInstantCamera);
+        ASSERT_TRUE(WaitUntil([&] { return recorder.Numbers().size() >= 5; }));
+        camera->Close();
+        EXPECT_FALSE(camera->IsGrabbing());
+        EXPECT_FALSE(camera->IsOpen());
+        std::lock_guard<std::mutex> lock(recorder.m_mutex);
+        kept = recorder.last;
+        recorder.last.Release();
+    }
+    // The camera and its device are gone; the result still holds its pixels.
+    ASSERT_TRUE(kept.IsValid());
+    EXPECT_EQ(Internal::SPoolBuffer::live.load(), 1);
+    const auto* pixels = static_cast<const uint8_t*>(kept->GetBuffer());
+    volatile uint32_t sum = 0;
+    for (size_t i = 0; i < kept->GetPayloadSize(); ++i)
+        sum = sum + pixels[i];
+    kept.Release();
+}
+
+TEST_F(InstantCamera, StopFromAnotherThreadWhileResultsAreHeldElsewhere)
+{
+    auto camera = OpenSmallCamera();
+    camera->MaxNumBuffer.SetValue(3);
+    std::atomic<bool> run{true};
+    std::vector<CGrabResultPtr> held;
+    std::mutex heldMutex;
+    class CKeeper : public CImageEventHandler
+    {
+    public:
+        CKeeper(std::vector<CGrabResultPtr>& h, std::mutex& m) : held(h), mutex(m) {}
+        void OnImageGrabbed(CInstantCamera&, const CGrabResultPtr& r) override
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            held.push_back(r);
+            if (held.size() > 2)
+                held.erase(held.begin());
+        }
+        std::vector<CGrabResultPtr>& held;
+        std::mutex& mutex;
+    } keeper(held, heldMutex);
+    camera->RegisterImageEventHandler(&keeper, RegistrationMode_ReplaceAll, Cleanup_None);
+    // Another thread releases results while the grab starts and stops.
+    std::thread releaser([&] {
+        while (run) {
+            {
+                std::lock_guard<std::mutex> lock(heldMutex);
+                if (!held.empty())
+                    held.erase(held.begin());
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    });
+    for (int i = 0; i < 5; ++i) {
+        camera->StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByInstantCamera);
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        camera->StopGrabbing();
+    }
+    run = false;
+    releaser.join();
+    held.clear();
+    camera->DestroyDevice();
+}
+
+TEST_F(InstantCamera, RemovalWhileGrabbingEndsTheLoopAndReportsTheDevice)
+{
+    CRecorder recorder;
+    auto camera = OpenSmallCamera(1);
+    camera->RegisterImageEventHandler(&recorder, RegistrationMode_ReplaceAll, Cleanup_None);
+    camera->RegisterConfiguration(&recorder, RegistrationMode_Append, Cleanup_None);
+    camera->StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByInstantCamera);
+    ASSERT_TRUE(WaitUntil([&] { return recorder.Numbers().size() >= 3; }));
+    Mirrox::RemoveDevice(Mirrox::SerialNumberOf(1));
+    ASSERT_TRUE(recorder.removed.Wait(3000));
+    ASSERT_TRUE(recorder.stopped.Wait(3000));
+    EXPECT_TRUE(camera->IsCameraDeviceRemoved());
+    EXPECT_FALSE(camera->IsGrabbing());
+    EXPECT_TRUE(camera->IsOpen());  // until closed by its owner
+    EXPECT_THROW(camera->StartGrabbing(), GenICam::RuntimeException);
+    // Feature access fails cleanly on a lost device.
+    EXPECT_THROW(Node<GenApi::IInteger>(camera->GetNodeMap(), "Width")->GetValue(false, true),
+                 GenICam::GenericException);
+    recorder.last.Release();
+    camera->Close();
+    camera->DestroyDevice();
+
+    // A new device object reaches the camera again.
+    auto again = OpenSmallCamera(1);
+    CGrabResultPtr result;
+    EXPECT_TRUE(again->GrabOne(2000, result));
+}
+
+TEST_F(InstantCamera, EventsComeInTheOrderOfTheOperations)
+{
+    CDeviceInfo info;
+    info.SetDeviceClass(MirroxDeviceClass);
+    info.SetSerialNumber(Mirrox::SerialNumberOf(0));
+    CInstantCamera camera;
+    auto* recorder = new CRecorder;
+    camera.RegisterConfiguration(recorder, RegistrationMode_ReplaceAll, Cleanup_Delete);
+    EXPECT_THROW(camera.Open(), GenICam::LogicalErrorException);
+    camera.Attach(CTlFactory::GetInstance().CreateDevice(info), Cleanup_Delete);
+    EXPECT_TRUE(camera.IsZeltoDeviceAttached());
+    EXPECT_TRUE(camera.HasOwnership());
+    EXPECT_EQ(camera.GetDeviceInfo().GetSerialNumber(), info.GetSerialNumber());
+    EXPECT_THROW(camera.GetNodeMap(), GenICam::LogicalErrorException);
+    camera.Open();
+    camera.Open();  // open already: nothing
+    camera.Close();
+    camera.DestroyDevice();
+    const std::vector<std::string> expected = {"Attach", "Attached", "Open", "Opened", "Close", "Closed",
+                                               "Destroy", "Detach", "Detached", "Destroyed"};
+    EXPECT_EQ(recorder->Events(), expected);
+    EXPECT_FALSE(camera.IsZeltoDeviceAttached());
+    // Replacing all configurations with none deletes the owned handler.
+    camera.RegisterConfiguration(nullptr, RegistrationMode_ReplaceAll, Cleanup_Delete);
+}
+
+TEST_F(InstantCamera, HooksFailTheNextOpenAndTheNextGrab)
+{
+    const gcstring serial = Mirrox::SerialNumberOf(0);
+    Mirrox::FailNextOpen(serial, "The camera is busy.");
+    try {
+        OpenSmallCamera(0);
+        FAIL() << "open succeeded";
+    } catch (const GenICam::RuntimeException& e) {
+        EXPECT_STREQ(e.GetDescription(), "The camera is busy.");
+    }
+    auto camera = OpenSmallCamera(0);  // only the next open fails
+    Mirrox::FailNextGrab(serial);
+    camera->StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+    CGrabResultPtr first, second;
+    ASSERT_TRUE(camera->RetrieveResult(2000, first));
+    ASSERT_TRUE(camera->RetrieveResult(2000, second));
+    EXPECT_FALSE(first->GrabSucceeded());
+    EXPECT_NE(first->GetErrorCode(), 0u);
+    EXPECT_FALSE(first->GetErrorDescription().empty());
+    EXPECT_TRUE(second->GrabSucceeded());
+    camera->StopGrabbing();
+}
+
+TEST_F(InstantCamera, FramesAreSkippedWhileNoBufferIsFree)
+{
+    auto camera = OpenSmallCamera();
+    camera->MaxNumBuffer.SetValue(1);
+    camera->StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+    CGrabResultPtr held;
+    ASSERT_TRUE(camera->RetrieveResult(2000, held));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // ~30 frames at 1000 fps
+    CGrabResultPtr next;
+    EXPECT_FALSE(camera->RetrieveResult(20, next, TimeoutHandling_Return));
+    held.Release();  // the buffer goes back to the stream
+    ASSERT_TRUE(camera->RetrieveResult(2000, next));
+    EXPECT_GT(next->GetNumberOfSkippedImages(), 0);
+    EXPECT_EQ(next->GetImageNumber(), 2);
+    auto* underrun = Node<GenApi::IInteger>(camera->GetStreamGrabberNodeMap(), "Statistic_Buffer_Underrun_Count");
+    EXPECT_GT(underrun->GetValue(), 0);
+    camera->StopGrabbing();
+}
+
+TEST_F(InstantCamera, OneDeviceObjectAtATimeOpensACamera)
+{
+    auto first = OpenSmallCamera(0);
+    EXPECT_THROW(OpenSmallCamera(0), GenICam::AccessException);
+    first->Close();
+    auto second = OpenSmallCamera(0);
+    EXPECT_TRUE(second->IsOpen());
+}
+
+TEST_F(InstantCamera, InstanceParametersAreInTheirNodeMapAndChecked)
+{
+    CInstantCamera camera;
+    GenApi::INodeMap& map = camera.GetInstantCameraNodeMap();
+    camera.MaxNumBuffer.SetValue(7);
+    EXPECT_EQ(Node<GenApi::IInteger>(map, "MaxNumBuffer")->GetValue(), 7);
+    Node<GenApi::IInteger>(map, "MaxNumQueuedBuffer")->SetValue(4);
+    EXPECT_EQ(camera.MaxNumQueuedBuffer.GetValue(), 4);
+    EXPECT_THROW(camera.MaxNumBuffer.SetValue(0), GenICam::OutOfRangeException);
+    EXPECT_FALSE(camera.GrabLoopThreadPriority.TrySetValue(100));
+    camera.GrabLoopThreadTimeout.SetValue(0xFFFFFFFEll);
+    EXPECT_EQ(camera.GrabLoopThreadTimeout.GetValue(), 0xFFFFFFFEll);
+    EXPECT_TRUE(CBooleanParameter(map, "ClearBufferModeEnable").TrySetValue(true));
+    EXPECT_TRUE(camera.ClearBufferModeEnable.GetValue());
+    EXPECT_FALSE(CBooleanParameter(map, "NoSuchFeature").TrySetValue(true));
+    EXPECT_TRUE(CBooleanParameter(map, "NoSuchFeature").GetValueOrDefault(true));
+    camera.MonitorModeActive.SetValue(true);
+    EXPECT_TRUE(CBooleanParameter(map, "MonitorModeActive").GetValue());
+}

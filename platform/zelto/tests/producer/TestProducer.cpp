@@ -1,0 +1,580 @@
+// A minimal GenTL producer for the consumer tests: one interface with one
+// camera that sends a Mono8 ramp. Built twice: as a working producer and,
+// with TEST_PRODUCER_FAIL_INIT, as one whose GCInitLib fails.
+#include "XmlBuilder.h"
+
+#include <GenTL/GenTL.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#define EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+// Handles are addresses of these tags.
+char g_tl, g_if, g_dev, g_remote, g_ds, g_event;
+
+enum : uint64_t { RegWidth = 0x100, RegHeight = 0x104, RegPayload = 0x108, RegStart = 0x10C, RegStop = 0x110,
+                  RegXml = 0x10000 };
+
+struct SBuffer
+{
+    uint8_t* memory;
+    size_t size;
+    void* user;
+    size_t filled = 0;
+    uint64_t frameId = 0;
+};
+
+struct SState
+{
+    std::recursive_mutex mutex;
+    std::condition_variable_any cv;
+    bool initialised = false, tlOpen = false, devOpen = false, dsOpen = false, eventRegistered = false;
+    bool streaming = false, acquiring = false, killed = false, unplugged = false, stopThread = false;
+    uint32_t width = 32, height = 8;
+    std::string xml;
+    std::set<SBuffer*> announced;
+    std::deque<SBuffer*> input, output;
+    uint64_t frameCounter = 0;
+    std::thread thread;
+    std::string lastError;
+};
+
+SState& S()
+{
+    static SState state;
+    return state;
+}
+
+std::string Xml()
+{
+    Zelto::Internal::CXmlBuilder x("TestCam", "TestVendor", "Camera of the test producer");
+    x.Category("Root", {"Width", "Height", "PixelFormat", "PayloadSize", "AcquisitionStart", "AcquisitionStop",
+                        "DeviceModelName"});
+    x.IntReg("WidthReg", RegWidth, 4, "RW");
+    x.Integer("Width", "WidthReg", "8", "256", 8);
+    x.IntReg("HeightReg", RegHeight, 4, "RW");
+    x.Integer("Height", "HeightReg", "1", "256", 1);
+    x.IntReg("PixelFormatReg", 0x120, 4, "RO");
+    x.Enumeration("PixelFormat", "PixelFormatReg", {{"Mono8", 0x01080001}});
+    x.IntReg("PayloadSize", RegPayload, 4, "RO", false);
+    x.IntReg("AcquisitionStartReg", RegStart, 4, "RW", false);
+    x.Command("AcquisitionStart", "AcquisitionStartReg");
+    x.IntReg("AcquisitionStopReg", RegStop, 4, "RW", false);
+    x.Command("AcquisitionStop", "AcquisitionStopReg");
+    x.StringReg("DeviceModelName", 0x140, 16, "RO");
+    x.Port("Device");
+    return x.Finish();
+}
+
+GC_ERROR Fail(GC_ERROR error, const char* text)
+{
+    S().lastError = text;
+    return error;
+}
+
+GC_ERROR String(const std::string& value, INFO_DATATYPE* type, void* buffer, size_t* size)
+{
+    if (type)
+        *type = INFO_DATATYPE_STRING;
+    if (!size)
+        return GC_ERR_INVALID_PARAMETER;
+    if (!buffer) {
+        *size = value.size() + 1;
+        return GC_ERR_SUCCESS;
+    }
+    if (*size < value.size() + 1)
+        return GC_ERR_BUFFER_TOO_SMALL;
+    std::memcpy(buffer, value.c_str(), value.size() + 1);
+    *size = value.size() + 1;
+    return GC_ERR_SUCCESS;
+}
+
+template <class T> GC_ERROR Value(T value, INFO_DATATYPE kind, INFO_DATATYPE* type, void* buffer, size_t* size)
+{
+    if (type)
+        *type = kind;
+    if (!size)
+        return GC_ERR_INVALID_PARAMETER;
+    if (!buffer) {
+        *size = sizeof(T);
+        return GC_ERR_SUCCESS;
+    }
+    if (*size < sizeof(T))
+        return GC_ERR_BUFFER_TOO_SMALL;
+    std::memcpy(buffer, &value, sizeof(T));
+    *size = sizeof(T);
+    return GC_ERR_SUCCESS;
+}
+
+std::string Url()
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "local:///TestCam.xml;%llx;%zx?SchemaVersion=1.1.0",
+                  static_cast<unsigned long long>(RegXml), S().xml.size());
+    return text;
+}
+
+void Loop()
+{
+    SState& s = S();
+    std::unique_lock<std::recursive_mutex> lock(s.mutex);
+    while (!s.stopThread) {
+        if (!s.streaming || !s.acquiring || s.input.empty() || s.unplugged) {
+            s.cv.wait_for(lock, std::chrono::milliseconds(5));
+            continue;
+        }
+        SBuffer* buffer = s.input.front();
+        s.input.pop_front();
+        const size_t bytes = size_t(s.width) * s.height;
+        buffer->frameId = ++s.frameCounter;
+        buffer->filled = std::min(bytes, buffer->size);
+        for (size_t i = 0; i < buffer->filled; ++i)
+            buffer->memory[i] = uint8_t(i + buffer->frameId);
+        s.output.push_back(buffer);
+        s.cv.notify_all();
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        lock.lock();
+    }
+}
+
+void StopThread()
+{
+    SState& s = S();
+    {
+        std::lock_guard<std::recursive_mutex> lock(s.mutex);
+        s.stopThread = true;
+        s.cv.notify_all();
+    }
+    if (s.thread.joinable())
+        s.thread.join();
+    s.stopThread = false;
+}
+
+} // namespace
+
+// Test hook: the camera is unplugged.
+EXPORT void TestProducerUnplug()
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    S().unplugged = true;
+    S().cv.notify_all();
+}
+
+EXPORT GC_ERROR GCInitLib(void)
+{
+#ifdef TEST_PRODUCER_FAIL_INIT
+    (void)Xml;
+    return Fail(GC_ERR_ERROR, "This producer refuses to start.");
+#else
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    if (S().initialised)
+        return GC_ERR_RESOURCE_IN_USE;
+    S().initialised = true;
+    S().xml = Xml();
+    return GC_ERR_SUCCESS;
+#endif
+}
+EXPORT GC_ERROR GCCloseLib(void)
+{
+    StopThread();
+    S().initialised = false;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR GCGetInfo(TL_INFO_CMD, INFO_DATATYPE*, void*, size_t*) { return GC_ERR_NOT_IMPLEMENTED; }
+EXPORT GC_ERROR GCGetLastError(GC_ERROR* code, char* text, size_t* size)
+{
+    if (code)
+        *code = GC_ERR_ERROR;
+    return String(S().lastError, nullptr, text, size);
+}
+
+EXPORT GC_ERROR TLOpen(TL_HANDLE* tl)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    S().tlOpen = true;
+    *tl = &g_tl;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR TLClose(TL_HANDLE) { return GC_ERR_SUCCESS; }
+EXPORT GC_ERROR TLGetInfo(TL_HANDLE, TL_INFO_CMD cmd, INFO_DATATYPE* type, void* buffer, size_t* size)
+{
+    switch (cmd) {
+    case TL_INFO_ID: return String("TestTL", type, buffer, size);
+    case TL_INFO_VENDOR: return String("TestVendor", type, buffer, size);
+    case TL_INFO_MODEL: return String("TestProducer", type, buffer, size);
+    case TL_INFO_VERSION: return String("1.0", type, buffer, size);
+    case TL_INFO_TLTYPE: return String("Custom", type, buffer, size);
+    case TL_INFO_DISPLAYNAME: return String("Test Producer", type, buffer, size);
+    default: return GC_ERR_NOT_IMPLEMENTED;
+    }
+}
+EXPORT GC_ERROR TLGetNumInterfaces(TL_HANDLE, uint32_t* count)
+{
+    *count = 1;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR TLGetInterfaceID(TL_HANDLE, uint32_t index, char* id, size_t* size)
+{
+    if (index != 0)
+        return GC_ERR_INVALID_INDEX;
+    return String("TestIF", nullptr, id, size);
+}
+EXPORT GC_ERROR TLGetInterfaceInfo(TL_HANDLE, const char*, INTERFACE_INFO_CMD cmd, INFO_DATATYPE* type, void* buffer,
+                                   size_t* size)
+{
+    if (cmd == INTERFACE_INFO_DISPLAYNAME)
+        return String("Test Interface", type, buffer, size);
+    if (cmd == INTERFACE_INFO_TLTYPE)
+        return String("Custom", type, buffer, size);
+    return String("TestIF", type, buffer, size);
+}
+EXPORT GC_ERROR TLOpenInterface(TL_HANDLE, const char* id, IF_HANDLE* handle)
+{
+    if (std::string(id) != "TestIF")
+        return Fail(GC_ERR_INVALID_ID, "unknown interface");
+    *handle = &g_if;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR TLUpdateInterfaceList(TL_HANDLE, bool8_t* changed, uint64_t)
+{
+    if (changed)
+        *changed = 0;
+    return GC_ERR_SUCCESS;
+}
+
+EXPORT GC_ERROR IFClose(IF_HANDLE) { return GC_ERR_SUCCESS; }
+EXPORT GC_ERROR IFGetInfo(IF_HANDLE, INTERFACE_INFO_CMD, INFO_DATATYPE*, void*, size_t*) { return GC_ERR_NOT_IMPLEMENTED; }
+EXPORT GC_ERROR IFGetNumDevices(IF_HANDLE, uint32_t* count)
+{
+    *count = S().unplugged ? 0 : 1;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR IFGetDeviceID(IF_HANDLE, uint32_t index, char* id, size_t* size)
+{
+    if (index != 0)
+        return GC_ERR_INVALID_INDEX;
+    return String("TestDev0", nullptr, id, size);
+}
+EXPORT GC_ERROR IFUpdateDeviceList(IF_HANDLE, bool8_t* changed, uint64_t)
+{
+    if (changed)
+        *changed = 0;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR IFGetDeviceInfo(IF_HANDLE, const char*, DEVICE_INFO_CMD cmd, INFO_DATATYPE* type, void* buffer,
+                                size_t* size)
+{
+    switch (cmd) {
+    case DEVICE_INFO_ID: return String("TestDev0", type, buffer, size);
+    case DEVICE_INFO_VENDOR: return String("TestVendor", type, buffer, size);
+    case DEVICE_INFO_MODEL: return String("TestCam", type, buffer, size);
+    case DEVICE_INFO_TLTYPE: return String("Custom", type, buffer, size);
+    case DEVICE_INFO_SERIAL_NUMBER: return String("TC-0001", type, buffer, size);
+    case DEVICE_INFO_VERSION: return String("2.0", type, buffer, size);
+    case DEVICE_INFO_DISPLAYNAME: return String("TestVendor TestCam (TC-0001)", type, buffer, size);
+    default: return GC_ERR_NOT_IMPLEMENTED;
+    }
+}
+EXPORT GC_ERROR IFOpenDevice(IF_HANDLE, const char* id, DEVICE_ACCESS_FLAGS, DEV_HANDLE* device)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    if (std::string(id) != "TestDev0" || S().unplugged)
+        return Fail(GC_ERR_INVALID_ID, "unknown device");
+    if (S().devOpen)
+        return Fail(GC_ERR_RESOURCE_IN_USE, "the device is open");
+    S().devOpen = true;
+    *device = &g_dev;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR IFGetParentTL(IF_HANDLE, TL_HANDLE* tl)
+{
+    *tl = &g_tl;
+    return GC_ERR_SUCCESS;
+}
+
+EXPORT GC_ERROR DevGetPort(DEV_HANDLE, PORT_HANDLE* port)
+{
+    *port = &g_remote;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR DevGetNumDataStreams(DEV_HANDLE, uint32_t* count)
+{
+    *count = 1;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR DevGetDataStreamID(DEV_HANDLE, uint32_t, char* id, size_t* size)
+{
+    return String("Stream0", nullptr, id, size);
+}
+EXPORT GC_ERROR DevOpenDataStream(DEV_HANDLE, const char*, DS_HANDLE* stream)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    S().dsOpen = true;
+    if (!S().thread.joinable())
+        S().thread = std::thread(Loop);
+    *stream = &g_ds;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR DevGetInfo(DEV_HANDLE, DEVICE_INFO_CMD, INFO_DATATYPE*, void*, size_t*) { return GC_ERR_NOT_IMPLEMENTED; }
+EXPORT GC_ERROR DevClose(DEV_HANDLE)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    S().devOpen = false;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR DevGetParentIF(DEV_HANDLE, IF_HANDLE* iface)
+{
+    *iface = &g_if;
+    return GC_ERR_SUCCESS;
+}
+
+EXPORT GC_ERROR GCReadPort(PORT_HANDLE port, uint64_t address, void* buffer, size_t* size)
+{
+    SState& s = S();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    if (port != &g_remote)
+        return Fail(GC_ERR_INVALID_HANDLE, "no such port");
+    if (s.unplugged)
+        return Fail(GC_ERR_IO, "the camera is unplugged");
+    auto reg = [&](uint32_t value) -> GC_ERROR {
+        if (*size != 4)
+            return Fail(GC_ERR_INVALID_PARAMETER, "registers are 4 bytes");
+        std::memcpy(buffer, &value, 4);
+        return GC_ERR_SUCCESS;
+    };
+    if (address >= RegXml) {
+        const uint64_t offset = address - RegXml;
+        if (offset + *size > s.xml.size())
+            return Fail(GC_ERR_INVALID_ADDRESS, "beyond the description");
+        std::memcpy(buffer, s.xml.data() + offset, *size);
+        return GC_ERR_SUCCESS;
+    }
+    switch (address) {
+    case RegWidth: return reg(s.width);
+    case RegHeight: return reg(s.height);
+    case RegPayload: return reg(s.width * s.height);
+    case RegStart:
+    case RegStop: return reg(0);
+    case 0x120: return reg(0x01080001);
+    case 0x140: {
+        char text[16] = "TestCam";
+        if (*size != 16)
+            return Fail(GC_ERR_INVALID_PARAMETER, "bad length");
+        std::memcpy(buffer, text, 16);
+        return GC_ERR_SUCCESS;
+    }
+    default: return Fail(GC_ERR_INVALID_ADDRESS, "no register there");
+    }
+}
+EXPORT GC_ERROR GCWritePort(PORT_HANDLE port, uint64_t address, const void* buffer, size_t* size)
+{
+    SState& s = S();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    if (port != &g_remote)
+        return Fail(GC_ERR_INVALID_HANDLE, "no such port");
+    if (s.unplugged)
+        return Fail(GC_ERR_IO, "the camera is unplugged");
+    if (*size != 4)
+        return Fail(GC_ERR_INVALID_PARAMETER, "registers are 4 bytes");
+    uint32_t value = 0;
+    std::memcpy(&value, buffer, 4);
+    switch (address) {
+    case RegWidth: s.width = value; break;
+    case RegHeight: s.height = value; break;
+    case RegStart: s.acquiring = value != 0 || s.acquiring; break;
+    case RegStop:
+        if (value)
+            s.acquiring = false;
+        break;
+    default: return Fail(GC_ERR_ACCESS_DENIED, "read-only register");
+    }
+    s.cv.notify_all();
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR GCGetPortURL(PORT_HANDLE port, char* url, size_t* size)
+{
+    if (port != &g_remote)
+        return Fail(GC_ERR_NOT_AVAILABLE, "this module has no description");
+    return String(Url(), nullptr, url, size);
+}
+EXPORT GC_ERROR GCGetPortInfo(PORT_HANDLE, PORT_INFO_CMD, INFO_DATATYPE*, void*, size_t*) { return GC_ERR_NOT_IMPLEMENTED; }
+EXPORT GC_ERROR GCGetNumPortURLs(PORT_HANDLE port, uint32_t* count)
+{
+    *count = port == &g_remote ? 1 : 0;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR GCGetPortURLInfo(PORT_HANDLE port, uint32_t index, URL_INFO_CMD cmd, INFO_DATATYPE* type, void* buffer,
+                                 size_t* size)
+{
+    if (port != &g_remote || index != 0)
+        return GC_ERR_INVALID_INDEX;
+    if (cmd == URL_INFO_URL)
+        return String(Url(), type, buffer, size);
+    return GC_ERR_NOT_IMPLEMENTED;
+}
+
+EXPORT GC_ERROR GCRegisterEvent(EVENTSRC_HANDLE source, EVENT_TYPE type, EVENT_HANDLE* event)
+{
+    if (source != &g_ds || type != EVENT_NEW_BUFFER)
+        return GC_ERR_NOT_IMPLEMENTED;
+    S().eventRegistered = true;
+    *event = &g_event;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR GCUnregisterEvent(EVENTSRC_HANDLE, EVENT_TYPE)
+{
+    S().eventRegistered = false;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR EventGetData(EVENT_HANDLE, void* buffer, size_t* size, uint64_t timeout)
+{
+    SState& s = S();
+    std::unique_lock<std::recursive_mutex> lock(s.mutex);
+    auto ready = [&] { return !s.output.empty() || s.killed || s.unplugged; };
+    if (timeout == GENTL_INFINITE)
+        s.cv.wait(lock, ready);
+    else if (!s.cv.wait_for(lock, std::chrono::milliseconds(timeout), ready))
+        return GC_ERR_TIMEOUT;
+    if (s.killed) {
+        s.killed = false;
+        return GC_ERR_ABORT;
+    }
+    if (s.unplugged)
+        return Fail(GC_ERR_IO, "the camera is unplugged");
+    SBuffer* b = s.output.front();
+    s.output.pop_front();
+    EVENT_NEW_BUFFER_DATA data{b, b->user};
+    std::memcpy(buffer, &data, std::min(*size, sizeof data));
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR EventGetDataInfo(EVENT_HANDLE, const void*, size_t, EVENT_DATA_INFO_CMD, INFO_DATATYPE*, void*, size_t*)
+{
+    return GC_ERR_NOT_IMPLEMENTED;
+}
+EXPORT GC_ERROR EventGetInfo(EVENT_HANDLE, EVENT_INFO_CMD, INFO_DATATYPE*, void*, size_t*) { return GC_ERR_NOT_IMPLEMENTED; }
+EXPORT GC_ERROR EventFlush(EVENT_HANDLE)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    S().killed = false;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR EventKill(EVENT_HANDLE)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    S().killed = true;
+    S().cv.notify_all();
+    return GC_ERR_SUCCESS;
+}
+
+EXPORT GC_ERROR DSAnnounceBuffer(DS_HANDLE, void* memory, size_t size, void* user, BUFFER_HANDLE* handle)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    auto* b = new SBuffer{static_cast<uint8_t*>(memory), size, user};
+    S().announced.insert(b);
+    *handle = b;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR DSAllocAndAnnounceBuffer(DS_HANDLE, size_t, void*, BUFFER_HANDLE*) { return GC_ERR_NOT_IMPLEMENTED; }
+EXPORT GC_ERROR DSFlushQueue(DS_HANDLE, ACQ_QUEUE_TYPE)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    S().input.clear();
+    S().output.clear();
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR DSStartAcquisition(DS_HANDLE, ACQ_START_FLAGS, uint64_t)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    S().streaming = true;
+    S().cv.notify_all();
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR DSStopAcquisition(DS_HANDLE, ACQ_STOP_FLAGS)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    S().streaming = false;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR DSGetInfo(DS_HANDLE, STREAM_INFO_CMD cmd, INFO_DATATYPE* type, void* buffer, size_t* size)
+{
+    if (cmd == STREAM_INFO_DEFINES_PAYLOADSIZE)
+        return Value<bool8_t>(0, INFO_DATATYPE_BOOL8, type, buffer, size);
+    return GC_ERR_NOT_IMPLEMENTED;
+}
+EXPORT GC_ERROR DSGetBufferID(DS_HANDLE, uint32_t, BUFFER_HANDLE*) { return GC_ERR_NOT_IMPLEMENTED; }
+EXPORT GC_ERROR DSClose(DS_HANDLE)
+{
+    StopThread();
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    for (SBuffer* b : S().announced)
+        delete b;
+    S().announced.clear();
+    S().input.clear();
+    S().output.clear();
+    S().dsOpen = false;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR DSRevokeBuffer(DS_HANDLE, BUFFER_HANDLE handle, void** memory, void** user)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    auto* b = static_cast<SBuffer*>(handle);
+    if (!S().announced.erase(b))
+        return Fail(GC_ERR_INVALID_HANDLE, "unknown buffer");
+    auto drop = [&](std::deque<SBuffer*>& q) {
+        for (auto it = q.begin(); it != q.end();)
+            it = *it == b ? q.erase(it) : it + 1;
+    };
+    drop(S().input);
+    drop(S().output);
+    if (memory)
+        *memory = b->memory;
+    if (user)
+        *user = b->user;
+    delete b;
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR DSQueueBuffer(DS_HANDLE, BUFFER_HANDLE handle)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    auto* b = static_cast<SBuffer*>(handle);
+    if (!S().announced.count(b))
+        return Fail(GC_ERR_INVALID_HANDLE, "unknown buffer");
+    S().input.push_back(b);
+    S().cv.notify_all();
+    return GC_ERR_SUCCESS;
+}
+EXPORT GC_ERROR DSGetBufferInfo(DS_HANDLE, BUFFER_HANDLE handle, BUFFER_INFO_CMD cmd, INFO_DATATYPE* type, void* buffer,
+                                size_t* size)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    auto* b = static_cast<SBuffer*>(handle);
+    if (!S().announced.count(b))
+        return Fail(GC_ERR_INVALID_HANDLE, "unknown buffer");
+    switch (cmd) {
+    case BUFFER_INFO_SIZE_FILLED: return Value<size_t>(b->filled, INFO_DATATYPE_SIZET, type, buffer, size);
+    case BUFFER_INFO_WIDTH: return Value<size_t>(S().width, INFO_DATATYPE_SIZET, type, buffer, size);
+    case BUFFER_INFO_HEIGHT: return Value<size_t>(S().height, INFO_DATATYPE_SIZET, type, buffer, size);
+    case BUFFER_INFO_FRAMEID: return Value<uint64_t>(b->frameId, INFO_DATATYPE_UINT64, type, buffer, size);
+    case BUFFER_INFO_PIXELFORMAT: return Value<uint64_t>(0x01080001, INFO_DATATYPE_UINT64, type, buffer, size);
+    case BUFFER_INFO_PAYLOADTYPE: return Value<size_t>(PAYLOAD_TYPE_IMAGE, INFO_DATATYPE_SIZET, type, buffer, size);
+    case BUFFER_INFO_IS_INCOMPLETE: return Value<bool8_t>(0, INFO_DATATYPE_BOOL8, type, buffer, size);
+    default: return GC_ERR_NOT_IMPLEMENTED;
+    }
+}
+EXPORT GC_ERROR DSGetParentDev(DS_HANDLE, DEV_HANDLE* device)
+{
+    *device = &g_dev;
+    return GC_ERR_SUCCESS;
+}

@@ -1,0 +1,39 @@
+# Tests of the camera SDK core. A minimal GenTL producer (tests/producer)
+# is built as a .cti for the consumer tests.
+zs_add_gtest(zelto_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TestSupport.h
+    ${CMAKE_CURRENT_LIST_DIR}/EnumerationTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FrameGeneratorTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InstantCameraTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EmulatedFeaturesTest.cpp
+  LIBS Zelto
+  TIMEOUT 120)
+target_include_directories(zelto_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)
+
+# The minimal GenTL producers: a working one and one that refuses to start.
+foreach(variant IN ITEMS good failing)
+  add_library(zelto_test_producer_${variant} MODULE
+    ${CMAKE_CURRENT_LIST_DIR}/producer/TestProducer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../src/XmlBuilder.cpp)
+  target_include_directories(zelto_test_producer_${variant} PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/../src ${ZELTO_GENTL_INCLUDE})
+  target_link_libraries(zelto_test_producer_${variant} PRIVATE Threads::Threads)
+  set_target_properties(zelto_test_producer_${variant} PROPERTIES
+    PREFIX "" SUFFIX ".cti" OUTPUT_NAME "zelto_test_${variant}"
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/gentl/${variant})
+  zs_warnings(zelto_test_producer_${variant})
+endforeach()
+target_compile_definitions(zelto_test_producer_failing PRIVATE TEST_PRODUCER_FAIL_INIT)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/gentl/foreign)
+file(WRITE ${CMAKE_BINARY_DIR}/tests/gentl/foreign/not_a_producer.cti "this is not a shared object\n")
+
+zs_add_gtest(zelto_gentl_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/GenTLConsumerTest.cpp
+  LIBS Zelto
+  TIMEOUT 60)
+target_include_directories(zelto_gentl_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)
+add_dependencies(zelto_gentl_tests zelto_test_producer_good zelto_test_producer_failing)
+target_compile_definitions(zelto_gentl_tests PRIVATE
+  ZELTO_TEST_PRODUCER="${CMAKE_BINARY_DIR}/tests/gentl/good/zelto_test_good.cti"
+  ZELTO_TEST_GENTL_PATH="${CMAKE_BINARY_DIR}/tests/gentl/foreign:${CMAKE_BINARY_DIR}/tests/gentl/failing:${CMAKE_BINARY_DIR}/tests/gentl/good")

@@ -1,0 +1,46 @@
+# The camera SDK core (target Zelto, no Qt): transport-layer factory, the
+# emulated cameras ("Mirrox"), the GenTL consumer, the instant camera with
+# its grab engine, grab results, wait objects, feature persistence.
+if(NOT TARGET GenApi)
+  message(STATUS "Zelto: GenApi is not part of this build; the camera SDK is left out")
+  return()
+endif()
+
+find_package(Threads REQUIRED)
+set(ZELTO_GENTL_INCLUDE ${PROJECT_SOURCE_DIR}/producer/include)
+
+add_library(Zelto SHARED
+  ${CMAKE_CURRENT_LIST_DIR}/src/ZeltoBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/Info.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/TlFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/DeviceBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/RegisterPort.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/XmlBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/GrabSession.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/GrabResult.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/InstanceParameters.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/InstantCamera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/FrameGenerator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxCamera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxRegistry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxTransportLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/WaitObject.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/Parameter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/FeaturePersistence.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gentl/GenTLProducers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gentl/GenTLLibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gentl/GenTLTransportLayer.cpp
+)
+target_include_directories(Zelto
+  PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include
+  PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src ${ZELTO_GENTL_INCLUDE})
+target_link_libraries(Zelto PUBLIC GenApi PRIVATE Threads::Threads ${CMAKE_DL_LIBS})
+if(TARGET ZeltoImage)
+  target_link_libraries(Zelto PUBLIC ZeltoImage)
+endif()
+zs_warnings(Zelto)
+install(TARGETS Zelto LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/tests/tests.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/tests/tests.cmake)
+endif()

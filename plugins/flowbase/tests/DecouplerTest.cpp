@@ -1,0 +1,192 @@
+// Decoupler thread and decoupler node models.
+
+#include "TestModels.h"
+
+#include "Flowbase/NodeDecouplerDataModel.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+using namespace FlowbaseTest;
+
+namespace {
+
+using CNumberDecoupler = CGenericNodeDecouplerDataModel<CNumberData>;
+
+// Collects what a decoupler hands on, in the test's thread.
+struct Receiver
+{
+    QObject context;
+    std::vector<CNodeDataPtr> items;
+    explicit Receiver(CDecoupler& decoupler)
+    {
+        QObject::connect(&decoupler, &CDecoupler::nodeDataAvailable, &context,
+                         [this](CNodeDataPtr d) { items.push_back(d); });
+    }
+};
+
+} // namespace
+
+TEST(Decoupler, OnlyTheNewestOfATickIsHandedOn)
+{
+    CDecoupler decoupler;
+    decoupler.enableThrottle(true);
+    Receiver receiver(decoupler);
+    for (int i = 0; i < 10; ++i)
+        decoupler.setNodeData(number(i));
+    QTest::qWait(30);
+    EXPECT_TRUE(receiver.items.empty()); // throttled, no tick yet
+    decoupler.throttleTimerTick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !receiver.items.empty(); }, 2000));
+    QTest::qWait(30);
+    ASSERT_EQ(receiver.items.size(), 1u);
+    EXPECT_EQ(valueOf(receiver.items[0]), 9);
+
+    // Data after the tick was spent wait for the next one.
+    decoupler.setNodeData(number(10));
+    decoupler.setNodeData(number(11));
+    QTest::qWait(30);
+    EXPECT_EQ(receiver.items.size(), 1u);
+    decoupler.throttleTimerTick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return receiver.items.size() == 2; }, 2000));
+    EXPECT_EQ(valueOf(receiver.items[1]), 11);
+
+    // After an idle tick the first data pass at once.
+    decoupler.throttleTimerTick();
+    decoupler.setNodeData(number(12));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return receiver.items.size() == 3; }, 2000));
+    EXPECT_EQ(valueOf(receiver.items[2]), 12);
+
+    // Shut down: later data are ignored.
+    decoupler.shutDown();
+    EXPECT_FALSE(decoupler.isRunning());
+    decoupler.throttleTimerTick();
+    decoupler.setNodeData(number(13));
+    QTest::qWait(30);
+    EXPECT_EQ(receiver.items.size(), 3u);
+}
+
+TEST(Decoupler, UnthrottledPassesEveryItemWhenTheThreadIsIdle)
+{
+    CDecoupler decoupler;
+    Receiver receiver(decoupler);
+    decoupler.setNodeData(number(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return receiver.items.size() == 1; }, 2000));
+    decoupler.setNodeData(number(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return receiver.items.size() == 2; }, 2000));
+    EXPECT_EQ(valueOf(receiver.items[1]), 2);
+}
+
+TEST(DecouplerModel, DescribesItselfByItsDataType)
+{
+    CNumberDecoupler model;
+    EXPECT_EQ(model.name(), "DecouplerNUM");
+    EXPECT_EQ(model.caption(), "Decoupler for NUM");
+    EXPECT_EQ(model.portCaption(ENodePortType::Out, 3), "NUM");
+    EXPECT_EQ(model.dataType(ENodePortType::In, 0).id, "test Number");
+    EXPECT_EQ(model.nPorts(ENodePortType::In), 1u);
+    EXPECT_EQ(model.nPorts(ENodePortType::Out), 1u);
+    EXPECT_EQ(model.nPorts(ENodePortType::None), 0u);
+    EXPECT_EQ(model.nodeKind(), ENodeKind::Processor);
+    EXPECT_FALSE(model.isUnique());
+    EXPECT_EQ(model.save(), (QJsonObject{{"name", "DecouplerNUM"},
+                                         {"is_unique", false},
+                                         {"property", QJsonObject{{"frames_per_second", 25}}}}));
+}
+
+TEST(DecouplerModel, RateChangesSetTheTickAndRefuseNonsense)
+{
+    CNumberDecoupler model;
+    std::vector<double> changes;
+    QObject::connect(&model, &CNodeDecouplerDataModelBase::framesPerSecondChanged,
+                     [&](double fps) { changes.push_back(fps); });
+    EXPECT_EQ(model.tickInterval(), 40);
+    model.setFramesPerSecond(25);
+    EXPECT_TRUE(changes.empty());
+
+    struct Case
+    {
+        double fps;
+        double expectedFps;
+        int expectedInterval;
+    };
+    for (const Case& c : {Case{10, 10, 100}, Case{30, 30, 33}, Case{0, 30, 33}, Case{-5, 30, 33},
+                          Case{std::nan(""), 30, 33}, Case{INFINITY, 30, 33}, Case{5000, 5000, 1}}) {
+        model.setFramesPerSecond(c.fps);
+        EXPECT_EQ(model.framesPerSecond(), c.expectedFps) << c.fps;
+        EXPECT_EQ(model.tickInterval(), c.expectedInterval) << c.fps;
+    }
+    EXPECT_EQ(changes, (std::vector<double>{10, 30, 5000}));
+    EXPECT_EQ(model.property("framesPerSecond").toDouble(), 5000);
+
+    model.restore(QJsonObject{{"property", QJsonObject{{"frames_per_second", 12.5}}}});
+    EXPECT_EQ(model.framesPerSecond(), 12.5);
+    EXPECT_EQ(model.tickInterval(), 80);
+    model.restore(QJsonObject{{"property", QJsonObject{{"frames_per_second", "fast"}}}});
+    EXPECT_EQ(model.framesPerSecond(), 12.5);
+}
+
+TEST(DecouplerModel, PassesPortZeroOnlyAndTakesEmptyDataAsNothingPending)
+{
+    CNumberDecoupler model;
+    model.setFramesPerSecond(200);
+    std::vector<CNodeDataPtr> out;
+    QObject::connect(&model, &CNodeDataModel::dataUpdated, [&](int port) { out.push_back(model.outData(port)); });
+    model.setInData(number(1), 1);
+    QTest::qWait(50);
+    EXPECT_TRUE(out.empty());
+    model.setInData(number(2), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.size() == 1; }, 2000));
+    EXPECT_EQ(valueOf(out[0]), 2);
+    EXPECT_EQ(model.outData(1), nullptr);
+
+    // Empty data mean "nothing pending": they replace what was waiting and
+    // are not handed on.
+    model.setFramesPerSecond(1);
+    QTest::qWait(20);
+    model.setInData(number(3), 0);
+    model.setInData(nullptr, 0);
+    QTest::qWait(1100);
+    EXPECT_EQ(out.size(), 1u);
+    EXPECT_EQ(valueOf(model.outData(0)), 2);
+}
+
+// A producer at 1000 items per second for 5 s behind a 25 fps decoupler.
+TEST(DecouplerModel, HandsOnTwentyFivePerSecondAlwaysTheNewest)
+{
+    CNumberDecoupler model;
+    std::vector<int> handedOn;
+    QObject::connect(&model, &CNodeDataModel::dataUpdated,
+                     [&](int) { handedOn.push_back(valueOf(model.outData(0))); });
+
+    std::atomic<bool> done{false};
+    int lastFed = -1;
+    std::thread producer([&] {
+        auto next = std::chrono::steady_clock::now();
+        for (int i = 0; i < 5000; ++i) {
+            QMetaObject::invokeMethod(
+                &model, [&model, &lastFed, i] { model.setInData(number(i), 0), lastFed = i; }, Qt::QueuedConnection);
+            next += std::chrono::milliseconds(1);
+            std::this_thread::sleep_until(next);
+        }
+        done = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 20000));
+    producer.join();
+    // The last pending item goes with the next tick.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !handedOn.empty() && handedOn.back() == lastFed; }, 2000));
+
+    EXPECT_NEAR(static_cast<double>(handedOn.size()), 125.0, 3.0)
+        << "a loaded machine delays the tick timer, which then skips ticks";
+    EXPECT_TRUE(std::is_sorted(handedOn.begin(), handedOn.end()));
+    EXPECT_EQ(std::adjacent_find(handedOn.begin(), handedOn.end()), handedOn.end()) << "an item was handed on twice";
+    ASSERT_FALSE(handedOn.empty());
+    EXPECT_EQ(handedOn.back(), lastFed);
+    EXPECT_EQ(lastFed, 4999);
+}

@@ -1,0 +1,45 @@
+#include "Parameter.h"
+
+#include "Tunables/ObjectState.h"
+#include "Tunables/ParameterData.h"
+
+namespace Tunables {
+
+ParameterData::~ParameterData() = default;
+
+CObjectState::CObjectState(QObject* /*owner*/)
+    : QObject(nullptr)
+    , m_mutex(new QMutex(QMutex::Recursive))
+{
+}
+
+CObjectState::~CObjectState()
+{
+    delete m_mutex;
+}
+
+namespace Internal {
+
+void registerParameterMetaTypes()
+{
+    qRegisterMetaType<QSharedPointer<Tunables::IParameter>>("QSharedPointer<Tunables::IParameter>");
+    qRegisterMetaType<QSharedPointer<const Tunables::ParameterData>>("QSharedPointer<const ParameterData>");
+}
+
+EParameterType parameterTypeOf(GenApi::INode* node)
+{
+    switch (node->GetPrincipalInterfaceType()) {
+    case GenApi::intfIInteger: return EParameterType::Integer;
+    case GenApi::intfIBoolean: return EParameterType::Boolean;
+    case GenApi::intfIFloat: return EParameterType::Float;
+    case GenApi::intfICommand: return EParameterType::Command;
+    case GenApi::intfIString: return EParameterType::String;
+    case GenApi::intfIEnumeration: return EParameterType::Enumeration;
+    case GenApi::intfICategory: return EParameterType::Category;
+    case GenApi::intfIRegister: return EParameterType::Register;
+    default: return EParameterType::None;
+    }
+}
+
+} // namespace Internal
+} // namespace Tunables

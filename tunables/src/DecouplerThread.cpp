@@ -1,0 +1,106 @@
+#include "DecouplerThread.h"
+
+#include <Utils/Exceptions.h>
+
+#include <QDebug>
+
+#include <exception>
+
+namespace Tunables {
+namespace Internal {
+
+CModeratedCallbackDecouplerThread::CModeratedCallbackDecouplerThread(QSharedPointer<CObjectState> objectState)
+    : m_objectState(std::move(objectState))
+{
+}
+
+CModeratedCallbackDecouplerThread::~CModeratedCallbackDecouplerThread()
+{
+    shutdown();
+}
+
+bool CModeratedCallbackDecouplerThread::pushParameterForDecoupledParameterDataChangedSignalling(const Check& check)
+{
+    if (!m_started.load()) {
+        QMutexLocker startLock(&m_startMutex);
+        if (!m_started.load()) {
+            m_started.store(true);
+            start(QThread::InheritPriority);
+        }
+    }
+    Check copy = check;
+    if (!copy)
+        return false;
+    QMutexLocker lock(&m_queueMutex);
+    for (const Check& queued : qAsConst(m_queue))
+        if (queued == copy)
+            return false;
+    m_queue.append(std::move(copy));
+    return true;
+}
+
+bool CModeratedCallbackDecouplerThread::removeParameterFromDecoupledParameterDataChangedSignalling(const Check& check)
+{
+    if (!check)
+        return false;
+    CScopedObjectStateLock stateLock(m_objectState.data());
+    QMutexLocker lock(&m_queueMutex);
+    const int index = m_queue.indexOf(check);
+    if (index < 0)
+        return false;
+    m_queue.remove(index);
+    return true;
+}
+
+bool CModeratedCallbackDecouplerThread::waitForShutdown(int milliseconds)
+{
+    QMutexLocker lock(&m_wakeMutex);
+    if (!m_shutdownRequested)
+        m_wake.wait(&m_wakeMutex, static_cast<unsigned long>(milliseconds));
+    return m_shutdownRequested;
+}
+
+void CModeratedCallbackDecouplerThread::shutdown()
+{
+    {
+        QMutexLocker lock(&m_wakeMutex);
+        m_shutdownRequested = true;
+        m_wake.wakeAll();
+    }
+    if (isRunning() && !wait(30000)) {
+        // A check that does not return keeps the thread (and the device lock)
+        // busy. Ending the thread by force could leave the device lock held,
+        // so wait for the check to finish instead.
+        qWarning("Parameter change-check thread did not stop within 30 s; waiting for it to finish.");
+        wait();
+    }
+}
+
+void CModeratedCallbackDecouplerThread::run()
+{
+    for (;;) {
+        if (waitForShutdown(30))
+            return;
+        for (;;) {
+            CScopedObjectStateLock stateLock(m_objectState.data());
+            Check check;
+            {
+                QMutexLocker lock(&m_queueMutex);
+                if (m_queue.isEmpty())
+                    break;
+                check = m_queue.takeFirst();
+            }
+            try {
+                (*check)();
+            } catch (const std::exception& e) {
+                qDebug() << "Event could not be forwarded:" << (QStringLiteral(": ") + QString::fromUtf8(e.what()));
+            } catch (...) {
+                qDebug() << "Event could not be forwarded";
+                qDebug() << ": Unspecified exception occurred.";
+            }
+        }
+    }
+}
+
+} // namespace Internal
+} // namespace Tunables

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Tunables/ObjectState.h"
+#include "Tunables/TunablesExport.h"
+
+#include <QMutex>
+#include <QSharedPointer>
+#include <QThread>
+#include <QVector>
+#include <QWaitCondition>
+
+#include <functional>
+#include <memory>
+
+namespace Tunables {
+namespace Internal {
+
+// Runs the parameters' change checks off the node callbacks: at most every
+// 30 ms, on its own thread, under the device's object-state lock. A check
+// that is already queued is not queued again.
+class TUNABLES_EXPORT CModeratedCallbackDecouplerThread : public QThread
+{
+    Q_OBJECT
+public:
+    using Check = std::shared_ptr<std::function<bool()>>;
+
+    explicit CModeratedCallbackDecouplerThread(QSharedPointer<CObjectState> objectState);
+    ~CModeratedCallbackDecouplerThread() override;
+
+    // Queues a check; false for an empty check or one already queued.
+    // Callable from node callbacks: takes only the queue's mutex.
+    bool pushParameterForDecoupledParameterDataChangedSignalling(const Check& check);
+    // Removes a queued check. Takes the object-state lock, so once it has
+    // returned the thread is not running that check.
+    bool removeParameterFromDecoupledParameterDataChangedSignalling(const Check& check);
+    // Wakes the thread and joins it. A check in progress is never cut off.
+    void shutdown();
+
+protected:
+    void run() override;
+
+private:
+    bool waitForShutdown(int milliseconds);
+
+    QMutex m_queueMutex{QMutex::Recursive};
+    QVector<Check> m_queue;
+
+    QMutex m_wakeMutex;
+    QWaitCondition m_wake;
+    bool m_shutdownRequested = false;
+
+    std::atomic<bool> m_started{false};
+    QMutex m_startMutex{QMutex::Recursive};
+    QSharedPointer<CObjectState> m_objectState;
+};
+
+} // namespace Internal
+} // namespace Tunables

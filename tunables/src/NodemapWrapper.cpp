@@ -1,0 +1,329 @@
+#include "NodemapWrapper.h"
+
+#include <QFile>
+
+namespace Tunables {
+namespace Internal {
+
+CNodemapWrapper::CNodemapWrapper(const QString& name, QSharedPointer<CModeratedCallbackDecouplerThread> decoupler,
+                                 QSharedPointer<CObjectState> objectState)
+    : m_objectState(std::move(objectState))
+    , m_name(name)
+    , m_decoupler(std::move(decoupler))
+{
+}
+
+CNodemapWrapper::~CNodemapWrapper() = default;
+
+namespace {
+
+// The typed attach of a kept parameter, whatever its class.
+bool attachParameter(IParameter* parameter, GenApi::INodeMap* map)
+{
+    if (auto* p = dynamic_cast<CIntegerParameter*>(parameter)) return p->attach(map);
+    if (auto* p = dynamic_cast<CFloatParameter*>(parameter)) return p->attach(map);
+    if (auto* p = dynamic_cast<CEnumParameter*>(parameter)) return p->attach(map);
+    if (auto* p = dynamic_cast<CBooleanParameter*>(parameter)) return p->attach(map);
+    if (auto* p = dynamic_cast<CCommandParameter*>(parameter)) return p->attach(map);
+    if (auto* p = dynamic_cast<CStringParameter*>(parameter)) return p->attach(map);
+    if (auto* p = dynamic_cast<CPortParameter*>(parameter)) return p->attach(map);
+    if (auto* p = dynamic_cast<CPlainParameter*>(parameter)) return p->attach(map);
+    return false;
+}
+
+void setCallbacks(IParameter* parameter, bool enabled)
+{
+    if (auto* p = dynamic_cast<CIntegerParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
+    if (auto* p = dynamic_cast<CFloatParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
+    if (auto* p = dynamic_cast<CEnumParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
+    if (auto* p = dynamic_cast<CBooleanParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
+    if (auto* p = dynamic_cast<CCommandParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
+    if (auto* p = dynamic_cast<CStringParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
+    if (auto* p = dynamic_cast<CPortParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
+    if (auto* p = dynamic_cast<CPlainParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
+}
+
+QString describe(const Core::Exception::BaseException& e) { return QString::fromLatin1(e.typeName()) + ": " + e.message(); }
+
+} // namespace
+
+bool CNodemapWrapper::Attach(GenApi::INodeMap* map)
+{
+    const auto parameters = m_parameters;
+    QString failure;
+    try {
+        for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+            attachParameter(it.value().data(), map);
+        m_nodeMap = map;
+        return true;
+    } catch (const Core::Exception::BaseException& e) {
+        failure = describe(e);
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = QStringLiteral("unknown error");
+    }
+    // A failed re-attach leaves this node map detached rather than half bound.
+    qCritical("Attaching node map failed! %s: %s", qPrintable(m_name), qPrintable(failure));
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
+        try {
+            attachParameter(it.value().data(), nullptr);
+        } catch (...) {
+        }
+    }
+    m_nodeMap = nullptr;
+    return false;
+}
+
+void CNodemapWrapper::setCallbacksEnabled(bool enabled)
+{
+    for (auto it = m_parameters.cbegin(); it != m_parameters.cend(); ++it)
+        setCallbacks(it.value().data(), enabled);
+}
+
+QSharedPointer<IParameter> CNodemapWrapper::lookUpWithUnknownTypeInTunables(const QString& name, bool alias)
+{
+    const QString key = alias ? name + QStringLiteral("/Alias") : name;
+    auto it = m_parameters.constFind(key);
+    if (it != m_parameters.constEnd())
+        return it.value();
+    GenApi::INode* node = m_nodeMap ? m_nodeMap->GetNode(toGc(name)) : nullptr;
+    if (!node)
+        return createAndAddToListIfNoDummy<CPlainParameter>(name, false);
+    if (alias) {
+        node = node->GetAlias();
+        if (!node)
+            return {};
+    }
+    switch (node->GetPrincipalInterfaceType()) {
+    case GenApi::intfIInteger: return createAndAddToListIfNoDummy<CIntegerParameter>(name, alias);
+    case GenApi::intfIFloat: return createAndAddToListIfNoDummy<CFloatParameter>(name, alias);
+    case GenApi::intfIEnumeration: return createAndAddToListIfNoDummy<CEnumParameter>(name, alias);
+    case GenApi::intfIBoolean: return createAndAddToListIfNoDummy<CBooleanParameter>(name, alias);
+    case GenApi::intfICommand: return createAndAddToListIfNoDummy<CCommandParameter>(name, alias);
+    case GenApi::intfIString: return createAndAddToListIfNoDummy<CStringParameter>(name, alias);
+    case GenApi::intfIPort: return createAndAddToListIfNoDummy<CPortParameter>(name, alias);
+    default: return createAndAddToListIfNoDummy<CPlainParameter>(name, alias);
+    }
+}
+
+bool CNodemapWrapper::containsWithUnknownTypeInTunables(const QString& name, bool alias) const
+{
+    if (m_parameters.contains(alias ? name + QStringLiteral("/Alias") : name))
+        return true;
+    if (!m_nodeMap)
+        return false;
+    GenApi::INode* node = m_nodeMap->GetNode(toGc(name));
+    if (!alias)
+        return node != nullptr;
+    return node && node->GetAlias();
+}
+
+QSharedPointer<IAdvancedParameterAccess> CNodemapWrapper::getAdvancedParameterAccess(const QString& enumName,
+                                                                                     const QString& entryName)
+{
+    const QString nodeName = QStringLiteral("EnumEntry_") + enumName + QLatin1Char('_') + entryName;
+    return lookUpWithUnknownTypeInTunables(nodeName, false)->getAdvancedParameterAccess();
+}
+
+template <typename Body>
+bool CNodemapWrapper::loadWithCallbacksOff(Body&& body, QString& errorMessage)
+{
+    setCallbacksEnabled(false);
+    try {
+        body();
+    } catch (const GenICam::GenericException& e) {
+        errorMessage = QString::fromUtf8(e.GetDescription());
+        setCallbacksEnabled(true);
+        return false;
+    } catch (...) {
+        setCallbacksEnabled(true);
+        throw;
+    }
+    setCallbacksEnabled(true);
+    return true;
+}
+
+bool CNodemapWrapper::loadFeatureStreamFromString(const QString& text, QString& errorMessage)
+{
+    return loadWithCallbacksOff(
+        [&] {
+            if (!m_nodeMap)
+                throw GenICam::LogicalErrorException("No node map is attached.");
+            GenApi::LoadFeatureStream(*m_nodeMap, toGc(text));
+        },
+        errorMessage);
+}
+
+bool CNodemapWrapper::loadFeatureStream(const QString& fileName, QString& errorMessage)
+{
+    return loadWithCallbacksOff(
+        [&] {
+            if (!m_nodeMap)
+                throw GenICam::LogicalErrorException("No node map is attached.");
+            QFile file(fileName);
+            if (!file.open(QIODevice::ReadOnly))
+                throw GenICam::FileIOException(
+                    QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()).toUtf8().constData());
+            const QByteArray text = file.readAll();
+            GenApi::LoadFeatureStream(*m_nodeMap, GenICam::gcstring(text.constData(), static_cast<size_t>(text.size())));
+        },
+        errorMessage);
+}
+
+QString CNodemapWrapper::saveFeatureStreamToString()
+{
+    if (!m_nodeMap)
+        return QString();
+    setCallbacksEnabled(false);
+    QString result(QLatin1String(""));
+    try {
+        result = fromGc(GenApi::SaveFeatureStream(*m_nodeMap));
+    } catch (const GenICam::GenericException& e) {
+        qDebug("%s", e.what());
+    } catch (...) {
+        setCallbacksEnabled(true);
+        throw;
+    }
+    setCallbacksEnabled(true);
+    return result;
+}
+
+QString CNodemapWrapper::buildPath(GenApi::INode* node) const
+{
+    return m_name + QLatin1Char('/') + fromGc(node->GetName(false));
+}
+
+QStringList CNodemapWrapper::getParameterRelationFromTunables(const QString& name, EParameterRelation relation, bool flag)
+{
+    QStringList result;
+    if (!m_nodeMap)
+        return result;
+    GenApi::INode* node = m_nodeMap->GetNode(toGc(name));
+    if (!node)
+        return result;
+    return translateGenICamExceptions([&] {
+        GenApi::FeatureList_t features;
+        bool featuresOnly = false;
+        switch (relation) {
+        case EParameterRelation::Children: {
+            auto* category = dynamic_cast<GenApi::ICategory*>(node);
+            if (!category)
+                return result;
+            category->GetFeatures(features);
+            featuresOnly = !flag;
+            break;
+        }
+        case EParameterRelation::SelectedFeatures:
+        case EParameterRelation::SelectingFeatures: {
+            auto* selector = dynamic_cast<GenApi::ISelector*>(node);
+            if (!selector)
+                return result;
+            if (relation == EParameterRelation::SelectedFeatures)
+                selector->GetSelectedFeatures(features);
+            else
+                selector->GetSelectingFeatures(features);
+            featuresOnly = flag;
+            break;
+        }
+        case EParameterRelation::CategoryPath: {
+            bool found = false;
+            const QString paths = depthSearch(name, found, QStringLiteral("Root"));
+            if (found)
+                result = paths.split(QLatin1Char('@'), Qt::SkipEmptyParts);
+            return result;
+        }
+        default:
+            return result;
+        }
+        for (GenApi::IValue* value : features) {
+            GenApi::INode* related = value ? value->GetNode() : nullptr;
+            if (!related || (featuresOnly && !related->IsFeature()))
+                continue;
+            result << buildPath(related);
+        }
+        return result;
+    });
+}
+
+QString CNodemapWrapper::depthSearch(const QString& target, bool& found, const QString& category)
+{
+    QString result;
+    found = false;
+    const QStringList children = getParameterRelationFromTunables(category, EParameterRelation::Children, true);
+    for (const QString& child : children) {
+        const QString childName = child.section(QLatin1Char('/'), -1);
+        if (childName == target) {
+            result += category;
+            found = true;
+            continue;
+        }
+        bool childFound = false;
+        const QString sub = depthSearch(target, childFound, childName);
+        if (!childFound)
+            continue;
+        found = true;
+        if (!result.isEmpty() && category != QLatin1String("Root"))
+            result += QLatin1Char('/');
+        result += category == QLatin1String("Root") ? QStringLiteral("@") + category : category;
+        result += QLatin1Char('/');
+        result += sub;
+    }
+    return result;
+}
+
+QStringList CNodemapWrapper::getParameterPaths() const
+{
+    QStringList paths;
+    if (!m_nodeMap)
+        return paths;
+    GenApi::NodeList_t nodes;
+    m_nodeMap->GetNodes(nodes);
+    for (GenApi::INode* node : nodes) {
+        if (!node->IsFeature())
+            continue;
+        switch (node->GetPrincipalInterfaceType()) {
+        case GenApi::intfIInteger:
+        case GenApi::intfIBoolean:
+        case GenApi::intfICommand:
+        case GenApi::intfIFloat:
+        case GenApi::intfIString:
+        case GenApi::intfIEnumeration:
+        case GenApi::intfIPort:
+            paths << buildPath(node);
+            break;
+        default:
+            break;
+        }
+    }
+    return paths;
+}
+
+void CNodemapWrapper::invalidate()
+{
+    if (m_nodeMap)
+        translateGenICamExceptions([&] { m_nodeMap->InvalidateNodes(); });
+}
+
+void CNodemapWrapper::poll(long elapsedTime)
+{
+    if (m_nodeMap)
+        translateGenICamExceptions([&] { m_nodeMap->Poll(elapsedTime); });
+}
+
+QSharedPointer<IFileParameter> CNodemapWrapper::createFileParameter(const QString& fileName)
+{
+    QSharedPointer<CFileParameter> parameter(new CFileParameter(fileName, m_name, m_objectState, m_decoupler, nullptr));
+    if (parameter->attach(m_nodeMap))
+        return parameter;
+    return QSharedPointer<IFileParameter>(new CFileParameter(fileName, m_name, m_objectState, m_decoupler, nullptr));
+}
+
+void CNodemapWrapper::raiseExceptionIfArgumentNull(const QString& value, const QString& message)
+{
+    if (value.isNull())
+        throw Core::Exception::ArgumentNullException(message);
+}
+
+} // namespace Internal
+} // namespace Tunables

@@ -1,0 +1,179 @@
+#include "NodemapToJsonConverter.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QThread>
+
+#include <atomic>
+
+using namespace Tunables;
+
+TEST(Collection, ResolvesNamesToOneObject)
+{
+    TestDevice::Fixture device;
+    auto& t = *device.tunables;
+    auto a = t.get(QStringLiteral("Gain"));
+    auto b = t.get(QStringLiteral("@CameraDevice/Gain"));
+    EXPECT_EQ(a.data(), b.data());
+    EXPECT_EQ(t.get(FloatParameterName(QStringLiteral("@CameraDevice/Gain"))).data(), b.data());
+
+    auto missing = t.get(QStringLiteral("@CameraDevice/Nope"));
+    EXPECT_TRUE(missing->isEmpty());
+    EXPECT_EQ(missing->toString(), "<not found>");
+    EXPECT_NE(missing.data(), t.get(QStringLiteral("@CameraDevice/Nope")).data());
+
+    // Alternatives: the first one the device has wins.
+    const FloatParameterName either = FloatParameterName(QStringLiteral("@CameraDevice/GainAbs"))
+        || FloatParameterName(QStringLiteral("@CameraDevice/Gain"));
+    EXPECT_EQ(either.text(), "@CameraDevice/GainAbs|@CameraDevice/Gain");
+    EXPECT_EQ(t.get(either)->getName(), "Gain");
+    EXPECT_TRUE(t.contains(either));
+    EXPECT_FALSE(t.contains(IntegerParameterName(QStringLiteral("@CameraDevice/Gain"))));
+
+    EXPECT_THROW(t.get(QString()), Core::Exception::ArgumentNullException);
+    EXPECT_THROW(t.get(QLatin1String("")), Core::Exception::ArgumentException);
+    EXPECT_THROW(t.get(QStringLiteral("@CameraDevice/Nope||@CameraDevice/Gain")), Core::Exception::ArgumentException);
+    auto onePart = t.get(QStringLiteral("@StreamGrabber0"));
+    EXPECT_TRUE(onePart->isEmpty());
+
+    // The alias of Width is its own parameter; a typed name ignores the suffix.
+    auto alias = t.get(QStringLiteral("@CameraDevice/SensorWidth/Alias"));
+    EXPECT_FALSE(alias->isEmpty());
+    EXPECT_NE(alias.data(), t.get(QStringLiteral("@CameraDevice/SensorWidth")).data());
+    EXPECT_TRUE(t.get(QStringLiteral("@CameraDevice/Width/Alias"))->isEmpty());
+}
+
+TEST(Collection, DetachAndReattachKeepIdentity)
+{
+    TestDevice::Fixture device;
+    auto& t = *device.tunables;
+    auto gain = t.get(QStringLiteral("@CameraDevice/Gain"));
+    std::atomic<int> attached{0};
+    QObject::connect(&t, &ITunables::nodeMapAttached, [&](const QString& name) {
+        EXPECT_EQ(name, "@CameraDevice");
+        ++attached;
+    });
+    t.detachNodeMap(ParameterPath::CameraDevice);
+    EXPECT_TRUE(gain->isEmpty());
+    EXPECT_TRUE(t.getTunablesNames().isEmpty());
+    t.attachNodeMap(ParameterPath::CameraDevice, device.nodeMap.get());
+    EXPECT_EQ(attached.load(), 1);
+    EXPECT_FALSE(gain->isEmpty());
+    EXPECT_EQ(t.get(QStringLiteral("Gain")).data(), gain.data());
+    EXPECT_EQ(t.getTunablesNames(), QStringList({"@CameraDevice"}));
+}
+
+TEST(Collection, DisposedOwnerRefusesOperations)
+{
+    TestDevice::Fixture device;
+    auto gain = device.tunables->get(FloatParameterName(QStringLiteral("@CameraDevice/Gain")));
+    device.state->setState(EObjectState::Disposed);
+    EXPECT_THROW(device.tunables->get(QStringLiteral("Gain")), Core::Exception::InvalidOperationException);
+    EXPECT_NO_THROW(device.tunables->getTunablesNames());
+    try {
+        gain->getValue();
+        FAIL();
+    } catch (const Core::Exception::ObjectDisposedException& e) {
+        EXPECT_TRUE(e.message().contains("@CameraDevice/Gain"));
+    }
+    device.state->setState(EObjectState::Open);
+}
+
+TEST(Collection, AttachAndDetachFromTwoThreads)
+{
+    TestDevice::Fixture device;
+    auto width = device.tunables->get(IntegerParameterName(QStringLiteral("@CameraDevice/Width")));
+    std::atomic<bool> stop{false};
+    QScopedPointer<QThread> toggler(QThread::create([&] {
+        while (!stop) {
+            device.tunables->detachNodeMap(ParameterPath::CameraDevice);
+            device.tunables->attachNodeMap(ParameterPath::CameraDevice, device.nodeMap.get());
+        }
+    }));
+    toggler->start();
+    for (int i = 0; i < 2000; ++i) {
+        width->trySetValue(4 * (i % 10));
+        width->getValueOrDefault(0);
+        width->getParameterData();
+    }
+    stop = true;
+    toggler->wait();
+    EXPECT_FALSE(width->isEmpty());
+}
+
+TEST(Collection, SfncVersionAndRelations)
+{
+    TestDevice::Fixture device;
+    auto& t = *device.tunables;
+    EXPECT_EQ(t.getSfncVersion(), QVersionNumber(2, 1, 0));
+
+    const QStringList children = t.getParameterRelation(QStringLiteral("@CameraDevice/ImageFormatControl"),
+                                                        EParameterRelation::Children, true);
+    EXPECT_TRUE(children.contains("@CameraDevice/Width"));
+    EXPECT_EQ(t.getParameterRelation(QStringLiteral("@CameraDevice/Width"), EParameterRelation::CategoryPath, false),
+              QStringList({"Root/ImageFormatControl", "Root/AcquisitionControl"}));
+    EXPECT_EQ(t.getParameterRelation(QStringLiteral("@CameraDevice/Gain"), EParameterRelation::CategoryPath, false),
+              QStringList({"Root/AcquisitionControl"}));
+    EXPECT_TRUE(t.getParameterRelation(QStringLiteral("@CameraDevice/Zero"), EParameterRelation::CategoryPath, false).isEmpty());
+    EXPECT_TRUE(t.getParameterRelation(QStringLiteral("@CameraDevice/Width"), EParameterRelation::Children, true).isEmpty());
+
+    const auto all = t.getAllParameter();
+    QStringList names;
+    for (const auto& p : all)
+        names << p->getName();
+    EXPECT_TRUE(names.contains("Width") && names.contains("PixelFormat") && names.contains("TriggerSoftware"));
+    EXPECT_FALSE(names.contains("WidthReg") || names.contains("Root"));
+}
+
+TEST(Collection, FeatureStreamRoundTripRestoresValuesWithCallbacksHeldOff)
+{
+    TestDevice::Fixture device;
+    auto& t = *device.tunables;
+    auto gain = t.get(FloatParameterName(QStringLiteral("@CameraDevice/Gain")));
+    auto width = t.get(IntegerParameterName(QStringLiteral("@CameraDevice/Width")));
+    gain->setValue(3.5);
+    width->setValue(40, true);
+    const QString saved = t.saveFeatureStreamToString(ParameterPath::CameraDevice);
+    ASSERT_FALSE(saved.isEmpty());
+
+    gain->setValue(7.0);
+    width->setValue(8, true);
+    std::atomic<int> changed{0};
+    QObject::connect(gain.data(), &IParameter::parameterChanged, [&] { ++changed; });
+    QString error;
+    EXPECT_TRUE(t.loadFeatureStreamFromString(saved, error, ParameterPath::CameraDevice))
+        << error.toStdString() << "\n" << saved.toStdString();
+    EXPECT_DOUBLE_EQ(gain->getValue(), 3.5);
+    EXPECT_EQ(width->getValue(), 40);
+    // Nothing fires while the values are written; the invalidation after the
+    // load tells listeners once.
+    EXPECT_EQ(changed.load(), 1);
+
+    // A damaged stream changes nothing and says why; callbacks work again.
+    EXPECT_FALSE(t.loadFeatureStreamFromString(QStringLiteral("garbage\n"), error, ParameterPath::CameraDevice));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_DOUBLE_EQ(gain->getValue(), 3.5);
+    const int before = changed.load();
+    gain->setValue(1.0);
+    EXPECT_EQ(changed.load(), before + 1);
+    EXPECT_TRUE(t.saveFeatureStreamToString(QStringLiteral("@Nope")).isEmpty());
+}
+
+TEST(JsonExport, WritesVisibleImplementedFeatures)
+{
+    TestDevice::Fixture device;
+    const QJsonObject root = Internal::CNodemapToJsonConverter::getJson(device.nodeMap->GetNode("ImageFormatControl"));
+    EXPECT_EQ(root.value("identifier").toString(), "ImageFormatControl");
+    EXPECT_EQ(root.value("type").toString(), "ICategory");
+    EXPECT_EQ(root.value("visibility").toString(), "Beginner");
+    QStringList ids;
+    for (const QJsonValue& child : root.value("children").toArray())
+        ids << child.toObject().value("identifier").toString();
+    EXPECT_EQ(ids, QStringList({"Width", "PixelFormat", "ReverseX", "DeviceUserID"})); // Hidden is invisible
+    const QJsonObject trigger = Internal::CNodemapToJsonConverter::getJson(device.nodeMap->GetNode("TriggerSoftware"));
+    EXPECT_EQ(trigger.value("type").toString(), "ICommnad");
+    EXPECT_TRUE(Internal::CNodemapToJsonConverter::getJson(device.nodeMap->GetNode("WidthReg")).isEmpty());
+}
