@@ -23,3 +23,9 @@ if(ZS_SANITIZE MATCHES "address")
   set(_zs_mipisim_preload "${_zs_asan}:${_zs_mipisim_preload}")
 endif()
 set_property(GLOBAL PROPERTY ZS_MIPISIM_PRELOAD "${_zs_mipisim_preload}")
+
+zs_add_gtest(mipisim_tests
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/SimulatedDeviceTest.cpp
+  ENV LD_PRELOAD=${_zs_mipisim_preload}
+  TIMEOUT 60)
+add_dependencies(mipisim_tests mipisim)

@@ -314,4 +314,11 @@ __attribute__((visibility("default"))) int mipisim_isp_peek(const char* node, un
     return 0;
 }
 
+// For benchmarks: the CPU time the simulated sensors spent, in nanoseconds,
+// so that it can be told apart from the producer's own.
+__attribute__((visibility("default"))) long long mipisim_sensor_cpu_ns()
+{
+    return sensorCpuNanoseconds().load();
+}
+
 } // extern "C"

@@ -6,11 +6,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <ctime>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 
 namespace mipisim {
+
+std::atomic<std::int64_t>& sensorCpuNanoseconds()
+{
+    static std::atomic<std::int64_t> total{0};
+    return total;
+}
 
 namespace {
 
@@ -21,6 +29,13 @@ constexpr std::uint32_t kCsiInformationControl = 0x981004;
 constexpr std::uint32_t kDeviceInformationMagic = 0x050991B0;
 constexpr std::size_t kDeviceInformationSize = 464;
 constexpr std::size_t kBusPayloadSize = 262;
+
+std::int64_t threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 int fail(int error)
 {
@@ -416,6 +431,7 @@ void SimNode::sensorLoop()
     auto next = Clock::now();
     std::unique_lock<std::mutex> lock(m_mutex);
     std::uint64_t frame = 0;
+    std::int64_t cpu = threadCpuNs();
     while (!m_stop) {
         if (period.count() > 0) {
             next += period;
@@ -444,6 +460,9 @@ void SimNode::sensorLoop()
         std::uint8_t* memory = m_memory + m_buffers[index].offset;
         lock.unlock(); // buffers cannot go away while streaming
         fill(memory, frame);
+        const std::int64_t cpuNow = threadCpuNs();
+        sensorCpuNanoseconds() += cpuNow - cpu;
+        cpu = cpuNow;
         const auto stamp = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch());
         lock.lock();
         Buffer& buffer = m_buffers[index];

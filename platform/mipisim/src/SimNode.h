@@ -8,6 +8,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,9 @@
 #include <vector>
 
 namespace mipisim {
+
+// CPU time the sensor threads of every node spent producing frames.
+std::atomic<std::int64_t>& sensorCpuNanoseconds();
 
 class SimNode;
 

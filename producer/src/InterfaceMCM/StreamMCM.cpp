@@ -189,8 +189,12 @@ GC_ERROR StreamMCM::LowLevelUpdateQueues() {
 
 GC_ERROR StreamMCM::RetrieveBuffers(Queue destination, QueueEnd end) {
   assert(destination != ToBeFilledQueue && "destQueue != ToBeFilledQueue");
-  if (m_toBeFilledQueue.empty())
+  if (m_toBeFilledQueue.empty()) {
+    // No buffer waits, so no result can: a signal left from buffers taken
+    // back must not wake the new-buffer event for nothing.
+    ResetPipe(m_bufferAvailable);
     return GC_ERR_SUCCESS;
+  }
   CStreamBufferQueue& target = GetQueue(destination);
   for (;;) {
     V4lX::GrabResult result;
