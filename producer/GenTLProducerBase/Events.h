@@ -62,56 +62,69 @@ public:
     if (m_waitList.size() < 2)
       return GC_ERR_ERROR;
 
-    std::vector<pollfd> fds(m_waitList.size());
-    for (size_t i = 0; i < m_waitList.size(); ++i) {
-      fds[i].fd = m_waitList[i] ? m_waitList[i]->readFd : -1;  // poll ignores negative descriptors
-      fds[i].events = POLLIN;
-      fds[i].revents = 0;
-    }
+    // A wake-up can find nothing to deliver (a capture side that signalled a
+    // result which an earlier call already took): such a wait goes on until
+    // data comes or the time is up, rather than failing.
+    const uint64_t deadline = unlimited ? 0 : NowMs() + effective;
+    for (;;) {
+      std::vector<pollfd> fds(m_waitList.size());
+      for (size_t i = 0; i < m_waitList.size(); ++i) {
+        fds[i].fd = m_waitList[i] ? m_waitList[i]->readFd : -1;  // poll ignores negative descriptors
+        fds[i].events = POLLIN;
+        fds[i].revents = 0;
+      }
 
-    int result;
-    if (unlimited) {
-      do {
-        result = poll(fds.data(), fds.size(), -1);
-      } while (result < 0 && errno == EINTR);
-    } else {
-      // 64-bit milliseconds of the monotonic clock: no wrap-around.
-      const uint64_t deadline = NowMs() + effective;
-      for (;;) {
-        const uint64_t now = NowMs();
-        const int remaining = now >= deadline ? 0 : static_cast<int>(std::min<uint64_t>(deadline - now, 0x7FFFFFFF));
-        result = poll(fds.data(), fds.size(), remaining);
-        if (result >= 0 || errno != EINTR)
-          break;
-        if (NowMs() >= deadline) {
-          result = 0;
+      int result;
+      if (unlimited) {
+        do {
+          result = poll(fds.data(), fds.size(), -1);
+        } while (result < 0 && errno == EINTR);
+      } else {
+        // 64-bit milliseconds of the monotonic clock: no wrap-around.
+        for (;;) {
+          const uint64_t now = NowMs();
+          const int remaining = now >= deadline ? 0 : static_cast<int>(std::min<uint64_t>(deadline - now, 0x7FFFFFFF));
+          result = poll(fds.data(), fds.size(), remaining);
+          if (result >= 0 || errno != EINTR)
+            break;
+          if (NowMs() >= deadline) {
+            result = 0;
+            break;
+          }
+        }
+        if (result == 0)
+          return GC_ERR_TIMEOUT;
+      }
+      if (result <= 0) {
+        GENTL_TRACE(GENTL_TRACE_EVENT, 2,
+                    "Error: CDefaultEvent::GetData failed, WaitExWaitMultipleObjectsWithTimeout returns %d. Only 0 or "
+                    "Timeout expected\n",
+                    -1);
+        return GC_ERR_ERROR;
+      }
+      bool retry = false;
+      for (size_t i = 0; i < fds.size(); ++i) {
+        if (fds[i].revents == 0)
+          continue;
+        if (i == 0) {
+          boost::lock_guard<boost::mutex> killLock(m_killLock);
+          if (m_killCount > 0 && --m_killCount == 0)
+            ResetPipe(m_waitList[0]);
+          return GC_ERR_ABORT;
+        }
+        GC_ERROR status = ReadData(buffer, size);
+        // A signal that is still set will not clear by waiting: report it.
+        if (status == GC_ERR_NO_DATA && !PipeIsReadable(m_waitList[i])) {
+          retry = true;
           break;
         }
+        // A call without a data buffer only asks for the size and consumes nothing.
+        if (status == GC_ERR_SUCCESS && buffer != nullptr)
+          ++m_firedCount;
+        return status;
       }
-      if (result == 0)
-        return GC_ERR_TIMEOUT;
-    }
-    if (result <= 0) {
-      GENTL_TRACE(GENTL_TRACE_EVENT, 2,
-                  "Error: CDefaultEvent::GetData failed, WaitExWaitMultipleObjectsWithTimeout returns %d. Only 0 or "
-                  "Timeout expected\n",
-                  -1);
-      return GC_ERR_ERROR;
-    }
-    for (size_t i = 0; i < fds.size(); ++i) {
-      if (fds[i].revents == 0)
-        continue;
-      if (i == 0) {
-        boost::lock_guard<boost::mutex> killLock(m_killLock);
-        if (m_killCount > 0 && --m_killCount == 0)
-          ResetPipe(m_waitList[0]);
-        return GC_ERR_ABORT;
-      }
-      GC_ERROR status = ReadData(buffer, size);
-      // A call without a data buffer only asks for the size and consumes nothing.
-      if (status == GC_ERR_SUCCESS && buffer != nullptr)
-        ++m_firedCount;
-      return status;
+      if (!retry)
+        break;
     }
     return GC_ERR_ERROR;
   }
