@@ -7,6 +7,7 @@
 // simulator and left out of the producer's share.
 #include "../../producer/tests/TestConsumer.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -126,12 +127,36 @@ int main(int argc, char** argv) {
   }
   const double copy = (threadCpuSeconds() - copyStart) / frames;
 
+  // The copy as the producer has to make it: out of a driver buffer, which
+  // is a shared mapping of the driver's memory, into the consumer's buffer.
+  double mappedCopy = copy;
+  const int memfd = memfd_create("bench-driver-buffer", MFD_CLOEXEC);
+  if (memfd >= 0 && ftruncate(memfd, payload) == 0) {
+    void* mapped = mmap(nullptr, payload, PROT_READ | PROT_WRITE, MAP_SHARED, memfd, 0);
+    if (mapped != MAP_FAILED) {
+      auto* driver = static_cast<uint8_t*>(mapped);
+      std::memset(driver, 0x55, payload);
+      std::memcpy(target.data(), driver, payload);
+      const double start2 = threadCpuSeconds();
+      for (int i = 0; i < frames; ++i) {
+        driver[static_cast<size_t>(i) % payload] = static_cast<uint8_t>(i);
+        std::memcpy(target.data(), driver, payload);
+      }
+      mappedCopy = (threadCpuSeconds() - start2) / frames;
+      munmap(mapped, payload);
+    }
+  }
+  if (memfd >= 0)
+    close(memfd);
+
   const double producer = (cpu - sensor) / frames;
   std::printf("frame: 4208x3120 UYVY, %u bytes, %d frames\n", payload, frames);
   std::printf("frames per second:            %.1f\n", frames / wall);
   std::printf("producer CPU per frame:       %.3f ms\n", producer * 1e3);
   std::printf("memcpy of one frame:          %.3f ms\n", copy * 1e3);
-  std::printf("producer overhead beyond copy: %.1f %%\n", (producer - copy) / copy * 100.0);
+  std::printf("memcpy out of a shared mapping: %.3f ms\n", mappedCopy * 1e3);
+  std::printf("producer overhead beyond copy: %.1f %% (against the mapped copy: %.1f %%)\n",
+              (producer - copy) / copy * 100.0, (producer - mappedCopy) / mappedCopy * 100.0);
   std::printf("(simulated sensor CPU per frame, not counted: %.3f ms)\n", sensor / frames * 1e3);
   return 0;
 }
