@@ -188,6 +188,11 @@ TEST_F(CaptureTest, DiscoveryKeepsTheFirstNodeOfTheModelAndSkipsOthers) {
   EXPECT_STREQ(text, "Unknown");
   DeviceIds(&changed);
   EXPECT_FALSE(changed) << "nothing changed since the last update";
+
+  // The entry stands for the first node: opening it brings up that module only.
+  ASSERT_EQ(gentl->IFOpenDevice(iface, ids[0].c_str(), DEVICE_ACCESS_CONTROL, &dev), GC_ERR_SUCCESS);
+  EXPECT_EQ(PeekIsp("video1", 0x0042), 0x0107u) << "FW_ID of the booted AP1302";
+  EXPECT_EQ(PeekIsp("video2", 0x0042), 0u);
 }
 
 TEST_F(CaptureTest, TheOtherModelsProducerListsNone) {
