@@ -40,7 +40,7 @@ private:
     void abrmWrite(std::uint16_t offset, std::uint8_t byte);
 
     std::mutex m_mutex;
-    std::array<std::uint8_t, 0x200> m_abrm{};
+    std::array<std::uint8_t, 0x400> m_abrm{};
     std::array<std::uint8_t, 0x400> m_controller{};
     std::unique_ptr<Ap1302Sim> m_isp;
 };
