@@ -1453,6 +1453,8 @@ public:
         m_value = l.IntConst("Value", 0);
         m_numeric = l.DblConst("NumericValue", static_cast<double>(m_value));
         m_selfClearing = l.Text("IsSelfClearing") == "Yes";
+        if (l.Has("Symbolic"))
+            m_symbolic = l.Text("Symbolic");
         const int parent = l.Spec().parent;
         auto* e = parent >= 0 ? dynamic_cast<CEnumerationNode*>(m_map.Nodes()[static_cast<size_t>(parent)].get()) : nullptr;
         if (!e)
