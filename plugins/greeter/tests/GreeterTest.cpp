@@ -7,6 +7,7 @@
 #include <Ventrix/IPluginInitializer.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
@@ -205,9 +206,13 @@ TEST_F(GreeterTest, WelcomeDialogOpensAfterTheWindowAndStoresTheChoice)
         QQuickItem* header = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("headerBar"));
         ASSERT_NE(header, nullptr);
         EXPECT_EQ(header->height(), 64);
-        // The dialog fits the screen at the screen's own DPI factor.
+        // Scaled down until the dialog fits the screen under the main window.
         auto controller = initializer.getService<IGreeterService>().dynamicCast<NavigationController>();
-        EXPECT_DOUBLE_EQ(controller->scaleFactor(), controller->dpiScaleFactor());
+        double factor = 0;
+        const QRect expected = Internal::dialogRectangle(QGuiApplication::primaryScreen()->geometry(),
+                                                         controller->dpiScaleFactor(), &factor);
+        EXPECT_DOUBLE_EQ(controller->scaleFactor(), factor);
+        EXPECT_EQ(view->geometry(), expected);
         QTest::qWait(200);
         const QImage shot = view->grabFramebuffer();
         EXPECT_EQ(shot.size(), view->size());
