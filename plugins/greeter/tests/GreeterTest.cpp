@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QReadWriteLock>
 #include <QSettings>
@@ -275,4 +277,24 @@ TEST_F(GreeterTest, SkippedDialogOpensOnlyForAPageThatNeedsApplying)
     EXPECT_FALSE(findView()->isVisible());
     ASSERT_TRUE(plugin.unInitialize(&initializer));
     EXPECT_EQ(stored(QStringLiteral("SkipGreeter_6-2-3")), QVariant(true));
+}
+
+// The view's list model runs JSON path queries through the installed library.
+TEST_F(GreeterTest, JsonListModelQueriesThroughTheJsonPathLibrary)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:///greeter/qml/imports"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.10\nimport Greeter 1.0\nJsonListModel {\n"
+                      "  json: '[{\"screenDisplayName\":\"A\",\"n\":1},{\"screenDisplayName\":\"B\",\"n\":2}]'\n}\n",
+                      QUrl());
+    QScopedPointer<QObject> model(component.create());
+    ASSERT_TRUE(model) << component.errorString().toStdString();
+    EXPECT_EQ(model->property("count").toInt(), 2);
+    model->setProperty("query", QStringLiteral("$[1]"));
+    EXPECT_EQ(model->property("count").toInt(), 1);
+    model->setProperty("query", QStringLiteral("$[?(@.n > 1)]")); // script expressions are refused
+    EXPECT_EQ(model->property("count").toInt(), 0);
+    model->setProperty("query", QString());
+    EXPECT_EQ(model->property("count").toInt(), 2);
 }
