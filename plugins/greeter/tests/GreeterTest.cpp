@@ -65,6 +65,9 @@ protected:
         static int argc = 1;
         static char name[] = "greeter_tests";
         static char* argv[] = {name, nullptr};
+        // As the launcher does without hardware OpenGL.
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
         if (!QApplication::instance())
             new QApplication(argc, argv);
         static QTemporaryDir dir;
