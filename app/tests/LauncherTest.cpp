@@ -110,6 +110,17 @@ TEST_F(LauncherTest, VersionAndHelpGoToStandardOutput)
                                  "\n(C) 2026 Vardek test fixtures\n")
                                  .arg(QLatin1String(qVersion()));
     EXPECT_EQ(version.out.toStdString(), expected.toStdString());
+    EXPECT_TRUE(version.err.isEmpty()) << version.err.toStdString();
+
+    // A language without catalogues is no error and says nothing.
+    {
+        QSettings global(home() + QStringLiteral("/.config/Vardek/Global.conf"), QSettings::IniFormat);
+        global.setValue(QStringLiteral("Language"), QStringLiteral("de"));
+    }
+    RunResult german = run(base + QStringList{QStringLiteral("--version")});
+    EXPECT_EQ(german.exitCode, 0);
+    EXPECT_EQ(german.out, version.out);
+    EXPECT_TRUE(german.err.isEmpty()) << german.err.toStdString();
 
     RunResult both = run(base + QStringList{QStringLiteral("--help"), QStringLiteral("-v")});
     EXPECT_EQ(both.exitCode, 0);

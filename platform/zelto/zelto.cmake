@@ -37,6 +37,8 @@ target_include_directories(Zelto
 target_link_libraries(Zelto PUBLIC GenApi PRIVATE Threads::Threads ${CMAKE_DL_LIBS})
 if(TARGET ZeltoImage)
   target_link_libraries(Zelto PUBLIC ZeltoImage)
+  # Emulated cameras compress frames in the image library's format.
+  target_compile_definitions(Zelto PRIVATE ZELTO_WITH_IMAGE)
 endif()
 zs_warnings(Zelto)
 install(TARGETS Zelto LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})

@@ -65,6 +65,9 @@ struct Description
 std::shared_ptr<Description> ParseDescription(const std::string& xml);
 
 [[noreturn]] void Throw(int kind, const std::string& message);
+// Longest reference chain a description may have.
+constexpr int kMaxDepth = 400;
+
 enum { kAccess, kOutOfRange, kInvalidArgument, kLogical, kRuntime, kTimeout };
 
 // A constant or a reference to another node.

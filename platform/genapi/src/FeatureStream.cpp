@@ -182,7 +182,12 @@ private:
                 if (Storable(s->GetNode()))
                     Emit(s->GetNode(), depth + 1);
         }
-        value->FromString(original.c_str());
+        try {
+            value->FromString(original.c_str());
+        } catch (const GenericException&) {
+            // The device no longer takes the old position; the stream still
+            // ends on it so that loading restores it where it can.
+        }
         Line(n, original);
     }
 

@@ -323,14 +323,6 @@ private:
             }
             Fail("unknown function '" + name + "'");
         }
-        if (upper == "PI") {
-            Emit(Formula::PushConst, 0, Number::Float(M_PI));
-            return;
-        }
-        if (upper == "E") {
-            Emit(Formula::PushConst, 0, Number::Float(M_E));
-            return;
-        }
         const auto constant = m_constants.find(name);
         if (constant != m_constants.end()) {
             Emit(Formula::PushConst, 0, constant->second);
@@ -356,10 +348,22 @@ private:
             m_expanding.erase(name);
             return;
         }
+        // Declared names win over the built-in constants (a variable may be
+        // called E).
         const int index = m_resolve ? m_resolve(name) : -1;
-        if (index < 0)
-            Fail("unknown variable '" + name + "'");
-        Emit(Formula::PushVar, index);
+        if (index >= 0) {
+            Emit(Formula::PushVar, index);
+            return;
+        }
+        if (upper == "PI") {
+            Emit(Formula::PushConst, 0, Number::Float(M_PI));
+            return;
+        }
+        if (upper == "E") {
+            Emit(Formula::PushConst, 0, Number::Float(M_E));
+            return;
+        }
+        Fail("unknown variable '" + name + "'");
     }
 
     struct Guard

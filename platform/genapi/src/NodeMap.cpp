@@ -71,13 +71,14 @@ void CollectNodes(const pugi::xml_node& parent, Description& d, int depth)
             continue;
         }
         const pugi::xml_attribute nameAttr = element.attribute("Name");
-        if (!nameAttr) {
+        const bool isStructReg = std::strcmp(type, "StructReg") == 0; // has no name of its own
+        if (!nameAttr && !isStructReg) {
             // Root-level elements without a name are not nodes (e.g. extensions).
             continue;
         }
         NodeSpec spec;
         spec.type = type;
-        spec.name = nameAttr.value();
+        spec.name = isStructReg ? std::string("StructReg") : std::string(nameAttr.value());
         if (spec.name.empty())
             Throw(kRuntime, std::string("Description: a ") + type + " node has an empty name");
         spec.standardNameSpace = std::strcmp(element.attribute("NameSpace").value(), "Standard") == 0;
@@ -265,6 +266,8 @@ void Linker::Fail(const std::string& why) const
 
 namespace {
 
+thread_local int t_accessDepth = 0;
+
 std::mutex& RegistryMutex()
 {
     static std::mutex m;
@@ -331,6 +334,7 @@ gcstring CNode::GetName(bool fullQualified) const
 
 EVisibility CNode::GetVisibility() const
 {
+    AutoLock lock(m_map.GetLock());
     // Imposing only ever hides more.
     return m_imposedVisibility > m_visibility ? m_imposedVisibility : m_visibility;
 }
@@ -457,6 +461,7 @@ void CNode::ImposeAccessMode(EAccessMode mode)
 
 void CNode::ImposeVisibility(EVisibility visibility)
 {
+    AutoLock lock(m_map.GetLock());
     m_imposedVisibility = visibility;
 }
 
@@ -519,6 +524,13 @@ EAccessMode CNode::GetAccessMode() const
         return m_accessCache;
     if (m_inAccess) // the node's availability depends on itself: neutral
         return RW;
+    if (t_accessDepth >= kMaxDepth)
+        Fail(kLogical, "has availability conditions nested too deeply");
+    struct Depth
+    {
+        Depth() { ++t_accessDepth; }
+        ~Depth() { --t_accessDepth; }
+    } depthGuard;
     m_inAccess = true;
     EAccessMode mode = RW;
     try {
@@ -587,7 +599,7 @@ void CNode::CheckWritable() const
 
 void CNode::Fail(int kind, const std::string& why) const
 {
-    Throw(kind, "Node '" + m_name + "' " + why);
+    Throw(kind, "Node '" + m_name + "'" + (why.empty() || why[0] == ':' ? "" : " ") + why);
 }
 
 // ---------------------------------------------------------------- CNodeMap
@@ -676,7 +688,9 @@ void CNodeMap::Build()
     // A value is cachable only when everything it reads is (post-order).
     {
         std::unordered_map<CNode*, uint8_t> done;
+        std::unordered_map<CNode*, int> depth;
         done.reserve(m_nodes.size());
+        depth.reserve(m_nodes.size());
         for (const auto& root : m_nodes) {
             if (done[root.get()])
                 continue;
@@ -694,9 +708,16 @@ void CNodeMap::Build()
                     CNode* n = top.first;
                     if (n->GetCachingMode() == NoCache)
                         n->m_cacheable = false;
-                    for (CNode* c : n->m_reads)
+                    int d = 0;
+                    for (CNode* c : n->m_reads) {
                         if (!c->m_cacheable)
                             n->m_cacheable = false;
+                        d = std::max(d, depth[c]);
+                    }
+                    // Reads recurse along references: bound the stack they need.
+                    if ((depth[n] = d + 1) > kMaxDepth)
+                        Throw(kRuntime, "Node '" + n->Name() + "': references nested deeper than " +
+                                            std::to_string(kMaxDepth));
                     n->m_accessCacheable = n->m_cacheable;
                     stack.pop_back();
                 }

@@ -1453,6 +1453,8 @@ public:
         m_value = l.IntConst("Value", 0);
         m_numeric = l.DblConst("NumericValue", static_cast<double>(m_value));
         m_selfClearing = l.Text("IsSelfClearing") == "Yes";
+        if (l.Has("Symbolic"))
+            m_symbolic = l.Text("Symbolic");
         const int parent = l.Spec().parent;
         auto* e = parent >= 0 ? dynamic_cast<CEnumerationNode*>(m_map.Nodes()[static_cast<size_t>(parent)].get()) : nullptr;
         if (!e)
@@ -1465,6 +1467,13 @@ public:
     EAccessMode BaseAccess() const override { return RO; }
     int64_t GetValue() override { return m_value; }
     gcstring GetSymbolic() const override { return m_symbolic; }
+    // An entry without a display name shows its symbolic name, not the
+    // node name the engine gives it.
+    gcstring GetDisplayName() const override
+    {
+        const gcstring own = CValueNode::GetDisplayName();
+        return own == GetName() ? m_symbolic : own;
+    }
     double GetNumericValue() override { return m_numeric; }
     bool IsSelfClearing() override { return m_selfClearing; }
     gcstring ToString(bool, bool) override { return m_symbolic; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -204,7 +205,12 @@ TEST(BadInput, BrokenDescriptionsAreRefusedWithTheNodeNamed)
         {"bad number", Describe("<Integer Name=\"A\"><Value>abc</Value></Integer>"), "'A'"},
         {"register without port", Describe("<IntReg Name=\"R\"><Address>0</Address><Length>4</Length></IntReg>"), "'R'"},
     };
-    for (const Row& r : rows) {
+    std::vector<Row> all(std::begin(rows), std::end(rows));
+    std::string chain = "<Integer Name=\"N0\"><Value>1</Value></Integer>";
+    for (int i = 1; i < 1000; ++i)
+        chain += "<Integer Name=\"N" + std::to_string(i) + "\"><pValue>N" + std::to_string(i - 1) + "</pValue></Integer>";
+    all.push_back({"deep chain", Describe(chain), "deeper"});
+    for (const Row& r : all) {
         try {
             CreateNodeMapFromXml(r.xml);
             ADD_FAILURE() << r.what << " was accepted";
@@ -243,10 +249,45 @@ TEST(Formula, SemanticsOfTheOperators)
         nodes += "<IntSwissKnife Name=\"I" + std::to_string(i++) + "\"><Formula>" + e.first + "</Formula></IntSwissKnife>";
     nodes += "<SwissKnife Name=\"F\"><Formula>7/2</Formula></SwissKnife>";
     nodes += "<SwissKnife Name=\"R\"><Formula>ROUND(2.345, 2)</Formula></SwissKnife>";
+    nodes += "<Integer Name=\"Seven\"><Value>7</Value></Integer><IntSwissKnife Name=\"VE\"><pVariable "
+             "Name=\"E\">Seven</pVariable><Constant Name=\"C\">3</Constant><Expression Name=\"X\">E+C</Expression>"
+             "<Formula>X*2</Formula></IntSwissKnife>";
     auto map = CreateNodeMapFromXml(Describe(nodes));
     i = 0;
     for (const auto& e : ints)
         EXPECT_EQ(CIntegerPtr(map->GetNode(("I" + std::to_string(i++)).c_str()))->GetValue(), e.second) << e.first;
     EXPECT_DOUBLE_EQ(CFloatPtr(map->GetNode("F"))->GetValue(), 3.5) << "float formulas divide in floating point";
     EXPECT_NEAR(CFloatPtr(map->GetNode("R"))->GetValue(), 2.35, 1e-12);
+    EXPECT_EQ(CIntegerPtr(map->GetNode("VE"))->GetValue(), 20) << "declared names win over built-in constants";
+}
+
+TEST(Threads, ConcurrentReadersWritersAndCallbacks)
+{
+    Fixture f;
+    std::atomic<int> fired{0};
+    const CallbackHandleType h = Register(f.map->GetNode("Payload"), [&](INode*) { ++fired; });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&f, t] {
+            for (int i = 0; i < 500; ++i) {
+                if (t % 2)
+                    f.Int("Width").SetValue(i);
+                else
+                    (void)f.Int("Payload").GetValue();
+                f.map->GetNode("Width")->GetAccessMode();
+            }
+        });
+    }
+    threads.emplace_back([&f] {
+        for (int i = 0; i < 200; ++i) {
+            f.map->Poll(10);
+            f.map->InvalidateNodes();
+        }
+    });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_TRUE(Deregister(h));
+    EXPECT_GE(fired.load(), 1000);
+    f.Int("Height").SetValue(1);
+    EXPECT_EQ(f.Int("Payload").GetValue(), f.Int("Width").GetValue());
 }

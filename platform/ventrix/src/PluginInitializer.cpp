@@ -36,6 +36,10 @@ void CPluginInitializer::addFeature(const QSharedPointer<Core::Factory::IFeature
 {
     if (!feature)
         return;
+    // Shared pointers are a feature's only owners from here on: a QObject
+    // parent (often the plug-in) would delete it behind their back.
+    if (feature->parent())
+        feature->setParent(nullptr);
     {
         QWriteLocker locker(&m_lock);
         m_features.append(feature);

@@ -5,6 +5,8 @@
 #include "Ventrix/IPlugin.h"
 #include "Ventrix/IPluginInfoService.h"
 
+#include <Utils/Exceptions.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +17,8 @@
 #include <QPluginLoader>
 #include <QSet>
 #include <QSettings>
+
+#include <exception>
 
 namespace Core {
 namespace Plugin {
@@ -30,6 +34,23 @@ const char kDisabledKey[] = "Disabled";
 QString text(const QJsonObject& o, const char* key)
 {
     return o.value(QLatin1String(key)).toString();
+}
+
+// Runs one life-cycle step of a plug-in. An exception that escapes the
+// plug-in marks the step failed instead of ending the whole application.
+template <class Step>
+bool guarded(Step step, QString* exceptionText)
+{
+    try {
+        return step();
+    } catch (const Core::Exception::BaseException& e) {
+        *exceptionText = QStringLiteral("%1: %2").arg(QLatin1String(e.typeName()), e.message());
+    } catch (const std::exception& e) {
+        *exceptionText = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        *exceptionText = QStringLiteral("unknown exception");
+    }
+    return false;
 }
 } // namespace
 
@@ -268,6 +289,13 @@ public:
         }
     }
 
+    static QString failureReason(IPlugin* plugin, const QString& exception)
+    {
+        if (!exception.isEmpty())
+            return exception;
+        return plugin->errorString().isEmpty() ? QStringLiteral("no reason given") : plugin->errorString();
+    }
+
     // A required dependency that failed keeps the dependent from loading.
     bool dependenciesOk(PluginInfo* info, PluginInfo::State atLeast)
     {
@@ -298,8 +326,10 @@ public:
             p->addError(QStringLiteral("Could not load %1: %2").arg(p->filePath, loader.errorString()));
             return;
         }
-        auto* plugin = qobject_cast<IPlugin*>(loader.instance());
+        QObject* root = loader.instance();
+        auto* plugin = qobject_cast<IPlugin*>(root);
         if (!plugin) {
+            delete root;
             p->addError(QStringLiteral("Plugin %1 is not valid: its root object is no Core::Plugin::IPlugin.").arg(p->name));
             return;
         }
@@ -314,10 +344,11 @@ public:
         PluginInfoPrivate* p = info->d;
         if (p->state != PluginInfo::Loaded || !dependenciesOk(info, PluginInfo::Initialized))
             return;
-        if (!p->plugin->initialize(QPointer<IPluginInitializer>(initializer))) {
-            p->addError(QStringLiteral("Plugin initialization failed: %1")
-                            .arg(p->plugin->errorString().isEmpty() ? QStringLiteral("no reason given")
-                                                                    : p->plugin->errorString()));
+        QString exception;
+        IPlugin* plugin = p->plugin;
+        QPointer<IPluginInitializer> registry(initializer);
+        if (!guarded([&] { return plugin->initialize(registry); }, &exception)) {
+            p->addError(QStringLiteral("Plugin initialization failed: %1").arg(failureReason(plugin, exception)));
             return;
         }
         p->state = PluginInfo::Initialized;
@@ -328,10 +359,10 @@ public:
         PluginInfoPrivate* p = info->d;
         if (p->state != PluginInfo::Initialized)
             return;
-        if (!p->plugin->postInitialize())
-            p->addError(QStringLiteral("Plugin post-initialization failed: %1")
-                            .arg(p->plugin->errorString().isEmpty() ? QStringLiteral("no reason given")
-                                                                    : p->plugin->errorString()));
+        QString exception;
+        IPlugin* plugin = p->plugin;
+        if (!guarded([&] { return plugin->postInitialize(); }, &exception))
+            p->addError(QStringLiteral("Plugin post-initialization failed: %1").arg(failureReason(plugin, exception)));
         p->state = PluginInfo::Running;
     }
 
@@ -524,15 +555,24 @@ void PluginService::shutdown()
     const QList<PluginInfo*> queue = d->loadQueue;
     for (auto it = queue.crbegin(); it != queue.crend(); ++it) {
         PluginInfo* info = *it;
-        if (info->state() >= PluginInfo::Initialized && info->plugin())
-            info->plugin()->aboutToUninitialize();
+        if (info->state() >= PluginInfo::Initialized && info->plugin()) {
+            IPlugin* plugin = info->plugin();
+            QString exception;
+            Internal::guarded([&] { return plugin->aboutToUninitialize(); }, &exception);
+            if (!exception.isEmpty())
+                qCWarning(ventrixLog, "Plugin %s: %s", qUtf8Printable(info->name()), qUtf8Printable(exception));
+        }
     }
     for (auto it = queue.crbegin(); it != queue.crend(); ++it) {
         PluginInfo* info = *it;
         if (info->state() < PluginInfo::Initialized || !info->plugin())
             continue;
-        if (!info->plugin()->unInitialize(QPointer<IPluginInitializer>(d->initializer)))
-            qCWarning(ventrixLog, "Plugin %s did not uninitialize cleanly.", qUtf8Printable(info->name()));
+        IPlugin* plugin = info->plugin();
+        QPointer<IPluginInitializer> registry(d->initializer);
+        QString exception;
+        if (!Internal::guarded([&] { return plugin->unInitialize(registry); }, &exception))
+            qCWarning(ventrixLog, "Plugin %s did not uninitialize cleanly%s%s", qUtf8Printable(info->name()),
+                      exception.isEmpty() ? "." : ": ", qUtf8Printable(exception));
         Internal::PluginServicePrivate::priv(info)->state = PluginInfo::Stopped;
     }
     // The registry lets go of services and features before their plug-ins

@@ -1,5 +1,6 @@
 #include "FixturePluginBase.h"
 
+#include <Foundry/CFeature.h>
 #include <Ventrix/ALocalizedPlugin.h>
 #include <Ventrix/IPluginInfoService.h>
 #include <Ventrix/PluginService.h>
@@ -177,9 +178,11 @@ TEST_F(PluginServiceTest, FaultyPluginsAreNotLoadedAndSayWhy)
 
     manager.loadPlugins();
     EXPECT_TRUE(error("Failing").contains("told to fail")) << error("Failing").toStdString();
+    EXPECT_TRUE(error("Thrower").contains("InvalidOperationException: thrown on purpose"))
+        << error("Thrower").toStdString();
     EXPECT_TRUE(error("OnFailing").contains("Failing(1.0.0)")) << error("OnFailing").toStdString();
     EXPECT_TRUE(error("OnCycle").contains("CycleA(1.0.0)")) << error("OnCycle").toStdString();
-    EXPECT_EQ(steps("initialize"), QStringList({"Failing", "Healthy", "Modern", "NeedsOlder"}));
+    EXPECT_EQ(steps("initialize"), QStringList({"Failing", "Healthy", "Modern", "NeedsOlder", "Thrower"}));
     EXPECT_EQ(manager.plugin(QStringLiteral("Healthy"))->state(), PluginInfo::Running);
     EXPECT_EQ(manager.plugin(QStringLiteral("NeedsGhost"))->plugin(), nullptr);
 
@@ -187,7 +190,7 @@ TEST_F(PluginServiceTest, FaultyPluginsAreNotLoadedAndSayWhy)
     manager.shutdown();
     EXPECT_EQ(steps("unInitialize"), QStringList({"NeedsOlder", "Modern", "Healthy"}))
         << "only initialized plug-ins are uninitialized";
-    EXPECT_EQ(steps("destroy"), QStringList({"OnFailing", "NeedsOlder", "Modern", "Healthy", "Failing"}))
+    EXPECT_EQ(steps("destroy"), QStringList({"Thrower", "OnFailing", "NeedsOlder", "Modern", "Healthy", "Failing"}))
         << "loaded plug-ins are destroyed";
 }
 
@@ -226,4 +229,39 @@ TEST_F(PluginServiceTest, LocalizedPluginsInstallTheirCatalogueForTheLanguage)
     plugin->setLanguage(QStringLiteral("de"));
     manager.shutdown();
     EXPECT_EQ(QCoreApplication::translate("Fixture", source), "Hello") << "the catalogue goes with the plug-in";
+}
+
+TEST_F(PluginServiceTest, TheRegistryFindsServicesByInterfaceAndOwnsFeaturesAlone)
+{
+    PluginService manager(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
+    IPluginInitializer* registry = manager.initializer();
+    EXPECT_FALSE(registry->getService<IPluginInfoService>()) << "registered when the plug-ins load";
+
+    int added = 0;
+    QObject::connect(registry, &IPluginInitializer::featureAdded, [&](const QSharedPointer<Core::Factory::IFeature>&) { ++added; });
+    QObject owner;
+    QPointer<Core::Factory::IFeature> watched;
+    {
+        QSharedPointer<Core::Factory::IFeature> feature(new Core::Factory::CFeature(Core::CId("Test.Feature"), &owner));
+        watched = feature.data();
+        registry->addFeature(feature);
+    }
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(watched->parent(), nullptr);
+    ASSERT_EQ(registry->getFeatures().size(), 1);
+
+    auto plain = QSharedPointer<Core::Service::IService>(new Core::Service::IService);
+    registry->registerService(plain);
+    registry->registerService(plain);
+    EXPECT_TRUE(registry->getServices<IPluginInfoService>().isEmpty());
+    EXPECT_EQ(registry->getServices<Core::Service::IService>().size(), 2);
+    registry->deRegisterService(plain);
+    EXPECT_EQ(registry->getServices().size(), 1);
+
+    manager.setPluginPaths({fixtures("good")});
+    manager.loadPlugins();
+    EXPECT_TRUE(registry->getService<IPluginInfoService>());
+    manager.shutdown();
+    EXPECT_TRUE(watched.isNull()) << "shutdown lets go of the features";
+    EXPECT_TRUE(registry->getServices().isEmpty());
 }

@@ -1,5 +1,10 @@
 #include "TestSupport.h"
 
+#if __has_include(<Zelto/ImageDecompressor.h>)
+#include <Zelto/ImageDecompressor.h>
+#define ZELTO_TEST_COMPRESSION 1
+#endif
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -218,3 +223,38 @@ TEST_F(EmulatedFeatures, FeatureSetRestoresGainAndRefusesAnotherModel)
     EXPECT_THROW(CFeaturePersistence::Save("/nonexistent-dir/x.zefs", &Map()), GenICam::FileIOException);
     std::remove(path.c_str());
 }
+
+#ifdef ZELTO_TEST_COMPRESSION
+TEST_F(EmulatedFeatures, CompressedFramesDecompressToTheImage)
+{
+    SetEnum(Map(), "TestImageSelector", "Testimage1");  // a still image
+    CGrabResultPtr plain;
+    ASSERT_TRUE(camera->GrabOne(2000, plain));
+    CompressionInfo_t info;
+    EXPECT_FALSE(CImageDecompressor::GetCompressionInfo(info, plain));
+
+    EXPECT_EQ(Node<GenApi::IInteger>(Map(), "CompressionDescriptorSize")->GetValue(), 0);
+    SetEnum(Map(), "ImageCompressionMode", "Lossless");
+    const auto size = Node<GenApi::IInteger>(Map(), "CompressionDescriptorSize")->GetValue();
+    ASSERT_GT(size, 0);
+    std::vector<uint8_t> descriptor(256);
+    Node<GenApi::IRegister>(Map(), "CompressionDescriptor")->Get(descriptor.data(), 256);
+    descriptor.resize(size_t(size));
+    const CImageDecompressor decompressor(descriptor.data(), descriptor.size());
+    EXPECT_EQ(decompressor.GetCompressionMode(), CompressionMode_Lossless);
+
+    CGrabResultPtr compressed;
+    ASSERT_TRUE(camera->GrabOne(2000, compressed));
+    ASSERT_TRUE(compressed->GrabSucceeded()) << compressed->GetErrorDescription();
+    ASSERT_TRUE(CImageDecompressor::GetCompressionInfo(info, compressed));
+    EXPECT_TRUE(info.hasCompressedImage);
+    EXPECT_EQ(info.compressionStatus, CompressionStatus_Ok);
+    EXPECT_EQ(info.decompressedImageSize, plain->GetPayloadSize());
+    EXPECT_LT(compressed->GetPayloadSize(), plain->GetPayloadSize());
+    std::vector<uint8_t> image(info.decompressedImageSize);
+    size_t imageSize = image.size();
+    decompressor.DecompressImage(image.data(), &imageSize, compressed->GetBuffer(), compressed->GetPayloadSize());
+    ASSERT_EQ(imageSize, plain->GetPayloadSize());
+    EXPECT_EQ(std::memcmp(image.data(), plain->GetBuffer(), imageSize), 0);
+}
+#endif

@@ -3,6 +3,7 @@
 #include "TestModels.h"
 
 #include "Flowbase/NodeDecouplerDataModel.h"
+#include "Flowbase/NodeScene.h"
 
 #include <QTest>
 
@@ -155,6 +156,22 @@ TEST(DecouplerModel, PassesPortZeroOnlyAndTakesEmptyDataAsNothingPending)
     QTest::qWait(1100);
     EXPECT_EQ(out.size(), 1u);
     EXPECT_EQ(valueOf(model.outData(0)), 2);
+}
+
+TEST(DecouplerModel, SceneDocumentsCarryTheRate)
+{
+    auto registry = std::make_shared<CNodeDataModelRegistry>();
+    registry->registerModel<CNumberDecoupler>("Tools");
+    CNodeScene scene(registry, nullptr);
+    scene.loadFromMemory(R"({"nodes":[{"id":"d","model":{"name":"DecouplerNUM","is_unique":false,
+        "property":{"frames_per_second":10}}}],"connections":[]})");
+    ASSERT_EQ(scene.nodes().size(), 1u);
+    auto* model = dynamic_cast<CNumberDecoupler*>(scene.nodes().begin()->second->nodeDataModel());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->framesPerSecond(), 10);
+    EXPECT_EQ(model->tickInterval(), 100);
+    EXPECT_EQ(scene.nodes().begin()->second->save().value("model").toObject().value("property"),
+              QJsonObject({{"frames_per_second", 10}}));
 }
 
 // A producer at 1000 items per second for 5 s behind a 25 fps decoupler.

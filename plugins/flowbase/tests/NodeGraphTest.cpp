@@ -116,7 +116,7 @@ TEST(NodeModel, SourceBaseAnswersLatestForEveryPortAndSinkBaseStaysQuiet)
     EXPECT_EQ(sinkUpdated, 0);
 }
 
-TEST(Node, SavesAndRestoresIdAndModel)
+TEST(FlowNode, SavesAndRestoresIdAndModel)
 {
     auto model = std::make_unique<CPassModel>();
     model->gain = 3;
@@ -130,7 +130,7 @@ TEST(Node, SavesAndRestoresIdAndModel)
     EXPECT_EQ(static_cast<CPassModel*>(copy.nodeDataModel())->gain, 3);
 }
 
-TEST(Node, AskingForAMissingPortWritesADebugLine)
+TEST(FlowNode, AskingForAMissingPortWritesADebugLine)
 {
     CNodeBase node(std::make_unique<CPassModel>());
     g_messages.clear();
@@ -170,7 +170,7 @@ struct Wiring
     }
 };
 
-TEST(Connection, OutputReachesEveryReceiverAsTheSameObject)
+TEST(NodeConnection, OutputReachesEveryReceiverAsTheSameObject)
 {
     Wiring w;
     w.join(w.a, 0, w.source, 0);
@@ -190,7 +190,7 @@ TEST(Connection, OutputReachesEveryReceiverAsTheSameObject)
     EXPECT_EQ(Wiring::model(w.a).received.size(), 1u);
 }
 
-TEST(Connection, ConverterTurnsDataAndMayAnswerEmpty)
+TEST(NodeConnection, ConverterTurnsDataAndMayAnswerEmpty)
 {
     Wiring w;
     std::vector<CNodeDataPtr> seen;
@@ -219,7 +219,7 @@ TEST(Connection, ConverterTurnsDataAndMayAnswerEmpty)
     EXPECT_TRUE(received[2].data.isNull());
 }
 
-TEST(Connection, SavesFullConnectionsWithTheirConverterTypes)
+TEST(NodeConnection, SavesFullConnectionsWithTheirConverterTypes)
 {
     Wiring w;
     CNodeConnection oneSided(ENodePortType::Out, w.source, 0);
@@ -239,7 +239,7 @@ TEST(Connection, SavesFullConnectionsWithTheirConverterTypes)
     EXPECT_EQ(plain.save().value("converter").toObject(), (QJsonObject{{"in", type}, {"out", type}}));
 }
 
-TEST(Registry, FirstRegistrationOfANameWins)
+TEST(ModelRegistry, FirstRegistrationOfANameWins)
 {
     CNodeDataModelRegistry registry;
     registry.registerModel<CPassModel>("Tools");
@@ -255,7 +255,7 @@ TEST(Registry, FirstRegistrationOfANameWins)
     EXPECT_EQ(registry.create("Nothing"), nullptr);
 }
 
-TEST(Registry, ConvertersAreFoundByTheIdsInOrder)
+TEST(ModelRegistry, ConvertersAreFoundByTheIdsInOrder)
 {
     CNodeDataModelRegistry registry;
     registry.registerTypeConverter({{"A", "a"}, {"B", "b"}}, [](CNodeDataPtr) { return number(1); });

@@ -81,7 +81,7 @@ QJsonObject normalized(const QByteArray& text)
 
 } // namespace
 
-TEST(Scene, RemovingANodeAnnouncesItThenItsConnectionsInputsFirst)
+TEST(NodeScene, RemovingANodeAnnouncesItThenItsConnectionsInputsFirst)
 {
     CNodeScene scene(testRegistry(), nullptr);
     CNodeBase* s1 = add<CSourceModel>(scene);
@@ -115,7 +115,7 @@ TEST(Scene, RemovingANodeAnnouncesItThenItsConnectionsInputsFirst)
     EXPECT_EQ(scene.connections().size(), 1u);
 }
 
-TEST(Scene, DeletionsAskedForDuringADeletionRunAfterItInOrder)
+TEST(NodeScene, DeletionsAskedForDuringADeletionRunAfterItInOrder)
 {
     CNodeScene scene(testRegistry(), nullptr);
     CNodeBase* src = add<CSourceModel>(scene);
@@ -145,7 +145,7 @@ TEST(Scene, DeletionsAskedForDuringADeletionRunAfterItInOrder)
     EXPECT_TRUE(scene.connections().empty());
 }
 
-TEST(Scene, NewConnectionDeliversThePortsCurrentOutputToAllItsReceivers)
+TEST(NodeScene, NewConnectionDeliversThePortsCurrentOutputToAllItsReceivers)
 {
     CNodeScene scene(testRegistry(), nullptr);
     CNodeBase* src = add<CSourceModel>(scene);
@@ -160,7 +160,7 @@ TEST(Scene, NewConnectionDeliversThePortsCurrentOutputToAllItsReceivers)
     EXPECT_EQ(model(a).received.size(), 2u); // once on push, again on the new connection
 }
 
-TEST(Scene, SavedSceneLoadsIntoAnEmptySceneWithTheSameIdsAndModels)
+TEST(NodeScene, SavedSceneLoadsIntoAnEmptySceneWithTheSameIdsAndModels)
 {
     const QByteArray golden = readData("scene.json");
     CNodeScene first(testRegistry(), nullptr);
@@ -189,7 +189,7 @@ TEST(Scene, SavedSceneLoadsIntoAnEmptySceneWithTheSameIdsAndModels)
     EXPECT_EQ(valueOf(model(sink).received.back().data), 11);
 }
 
-TEST(Scene, UniqueNodeOfADocumentIsTheSceneOwn)
+TEST(NodeScene, UniqueNodeOfADocumentIsTheSceneOwn)
 {
     auto registry = testRegistry();
     CNodeScene scene(registry, nullptr);
@@ -212,7 +212,7 @@ TEST(Scene, UniqueNodeOfADocumentIsTheSceneOwn)
     EXPECT_TRUE(empty.connections().empty());
 }
 
-TEST(Scene, BadDocumentsLeaveTheSceneAsItWas)
+TEST(NodeScene, BadDocumentsLeaveTheSceneAsItWas)
 {
     CNodeScene scene(testRegistry(), nullptr);
     add<CSourceModel>(scene);
@@ -232,7 +232,7 @@ TEST(Scene, BadDocumentsLeaveTheSceneAsItWas)
     EXPECT_EQ(scene.saveToMemory(), before);
 }
 
-TEST(Scene, ConnectionsToUnknownNodesOrPortsAreSkipped)
+TEST(NodeScene, ConnectionsToUnknownNodesOrPortsAreSkipped)
 {
     CNodeScene scene(testRegistry(), nullptr);
     CNodeBase* src = add<CSourceModel>(scene);
@@ -249,7 +249,7 @@ TEST(Scene, ConnectionsToUnknownNodesOrPortsAreSkipped)
     EXPECT_NE(scene.restoreConnection(QJsonObject{{"in_id", k}, {"out_id", s}}), nullptr);
 }
 
-TEST(Scene, RestoredNodeWithAHeldIdGetsAFreshOne)
+TEST(NodeScene, RestoredNodeWithAHeldIdGetsAFreshOne)
 {
     CNodeScene scene(testRegistry(), nullptr);
     CNodeBase* held = add<CSourceModel>(scene);
@@ -267,7 +267,7 @@ TEST(Scene, RestoredNodeWithAHeldIdGetsAFreshOne)
     EXPECT_NE(c.getNode(ENodePortType::Out)->id(), held->id());
 }
 
-TEST(Scene, RemovingANodeFromInsideItsOwnSignalsIsSafe)
+TEST(NodeScene, RemovingANodeFromInsideItsOwnSignalsIsSafe)
 {
     CNodeScene scene(testRegistry(), nullptr);
     CNodeBase* src = add<CSourceModel>(scene);
@@ -314,7 +314,7 @@ TEST(Scene, RemovingANodeFromInsideItsOwnSignalsIsSafe)
     }
 }
 
-TEST(Scene, OneSidedConnectionsGoWithTheirNode)
+TEST(NodeScene, OneSidedConnectionsGoWithTheirNode)
 {
     CNodeScene scene(testRegistry(), nullptr);
     CNodeBase* sink = add<CSinkModel>(scene);
@@ -325,7 +325,7 @@ TEST(Scene, OneSidedConnectionsGoWithTheirNode)
     EXPECT_TRUE(scene.connections().empty());
 }
 
-TEST(Scene, DestructionAnnouncesEverything)
+TEST(NodeScene, DestructionAnnouncesEverything)
 {
     auto scene = std::make_unique<CNodeScene>(testRegistry(), nullptr);
     CNodeBase* src = add<CSourceModel>(*scene);
@@ -340,7 +340,7 @@ TEST(Scene, DestructionAnnouncesEverything)
     EXPECT_EQ(connections, 1);
 }
 
-TEST(Scene, AConnectionHeldBeyondItsDeletionIsCutLoose)
+TEST(NodeScene, AConnectionHeldBeyondItsDeletionIsCutLoose)
 {
     CNodeScene scene(testRegistry(), nullptr);
     CNodeBase* src = add<CSourceModel>(scene);
@@ -355,7 +355,7 @@ TEST(Scene, AConnectionHeldBeyondItsDeletionIsCutLoose)
     EXPECT_TRUE(scene.connections().empty());
 }
 
-TEST(Scene, AReceiverRemovingItsSourceOnItsFirstDataIsServedAfterTheCreation)
+TEST(NodeScene, AReceiverRemovingItsSourceOnItsFirstDataIsServedAfterTheCreation)
 {
     CNodeScene scene(testRegistry(), nullptr);
     CNodeBase* src = add<CSourceModel>(scene);

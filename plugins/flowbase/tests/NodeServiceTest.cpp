@@ -22,13 +22,13 @@ QString sceneName(CNodeScene* scene)
 }
 
 // A service with the test models registered and its signals traced.
-struct ServiceFixture : ::testing::Test
+struct NodeService : ::testing::Test
 {
     CNodeService service;
     QStringList events;
     QObject context;
 
-    ServiceFixture()
+    NodeService()
     {
         service.registry().registerModel<CSourceModel>("Sources");
         service.registry().registerModel<CPassModel>("Tools");
@@ -93,7 +93,7 @@ const char* kWorkedTemplate = R"([
 
 } // namespace
 
-TEST_F(ServiceFixture, UniqueSourceGetsASceneOfItsOwnWhichBecomesActive)
+TEST_F(NodeService, UniqueSourceGetsASceneOfItsOwnWhichBecomesActive)
 {
     const Core::CId first = addCamera();
     EXPECT_FALSE(first.isEmpty());
@@ -109,7 +109,7 @@ TEST_F(ServiceFixture, UniqueSourceGetsASceneOfItsOwnWhichBecomesActive)
     EXPECT_EQ(service.findNode(first)->id(), first);
 }
 
-TEST_F(ServiceFixture, OtherModelsGoIntoTheActiveSceneOrStayWithTheCaller)
+TEST_F(NodeService, OtherModelsGoIntoTheActiveSceneOrStayWithTheCaller)
 {
     // (A pointer of the interface's own type: a converted one would be a
     // temporary that deletes the model whatever the service does.)
@@ -140,7 +140,7 @@ TEST_F(ServiceFixture, OtherModelsGoIntoTheActiveSceneOrStayWithTheCaller)
     EXPECT_EQ(events, (QStringList{"activeSceneChanged scene1"}));
 }
 
-TEST_F(ServiceFixture, ActiveSceneFollowsSetActiveSceneAndRemoval)
+TEST_F(NodeService, ActiveSceneFollowsSetActiveSceneAndRemoval)
 {
     addCamera();
     addCamera();
@@ -164,7 +164,7 @@ TEST_F(ServiceFixture, ActiveSceneFollowsSetActiveSceneAndRemoval)
     EXPECT_TRUE(service.getActiveScene().isNull());
 }
 
-TEST_F(ServiceFixture, RemovingASourceWithCleanTakesALoneSinkAndTheSceneAlong)
+TEST_F(NodeService, RemovingASourceWithCleanTakesALoneSinkAndTheSceneAlong)
 {
     const Core::CId camera = addCamera();
     auto sink = std::make_unique<CSinkModel>();
@@ -187,7 +187,7 @@ TEST_F(ServiceFixture, RemovingASourceWithCleanTakesALoneSinkAndTheSceneAlong)
     EXPECT_EQ(service.scenes().size(), 2);
 }
 
-TEST_F(ServiceFixture, ConnectionsJoinModelsOfOneScene)
+TEST_F(NodeService, ConnectionsJoinModelsOfOneScene)
 {
     CCameraModel* camera = nullptr;
     addCamera(&camera);
@@ -209,7 +209,7 @@ TEST_F(ServiceFixture, ConnectionsJoinModelsOfOneScene)
     EXPECT_TRUE(service.createConnection(*rawSink, 0, *otherCamera, 0).isEmpty()); // another scene
 }
 
-TEST_F(ServiceFixture, ModelsByNameAndConverters)
+TEST_F(NodeService, ModelsByNameAndConverters)
 {
     auto model = service.createNodeDataModel("TestPass");
     ASSERT_NE(model, nullptr);
@@ -222,7 +222,7 @@ TEST_F(ServiceFixture, ModelsByNameAndConverters)
     EXPECT_EQ(valueOf(service.registry().getTypeConverter(pair.first, pair.second)(nullptr)), 2);
 }
 
-TEST_F(ServiceFixture, WorkedTemplateGivesTheDocumentedRestoreDocument)
+TEST_F(NodeService, WorkedTemplateGivesTheDocumentedRestoreDocument)
 {
     const Core::CId s = addCamera();
     const QJsonObject document = service.generateRestoreJson({kWorkedTemplate});
@@ -252,7 +252,7 @@ TEST_F(ServiceFixture, WorkedTemplateGivesTheDocumentedRestoreDocument)
     EXPECT_EQ(valueOf(sink->received[0].data), 5);
 }
 
-TEST_F(ServiceFixture, TemplatesShareNamesAndSkipWhatNamesNothing)
+TEST_F(NodeService, TemplatesShareNamesAndSkipWhatNamesNothing)
 {
     const Core::CId s = addCamera();
     const QString display = R"([
@@ -296,7 +296,7 @@ TEST_F(ServiceFixture, TemplatesShareNamesAndSkipWhatNamesNothing)
               1);
 }
 
-TEST_F(ServiceFixture, AutoConnectAppliesRegisteredTemplatesEachTimeAnew)
+TEST_F(NodeService, AutoConnectAppliesRegisteredTemplatesEachTimeAnew)
 {
     EXPECT_FALSE(service.autoConnect());
     const Core::CId s = addCamera();
@@ -317,7 +317,7 @@ TEST_F(ServiceFixture, AutoConnectAppliesRegisteredTemplatesEachTimeAnew)
     EXPECT_EQ(fromCamera, 2);
 }
 
-TEST_F(ServiceFixture, TemplateNamingAnUnknownModelChangesNothing)
+TEST_F(NodeService, TemplateNamingAnUnknownModelChangesNothing)
 {
     addCamera();
     const QString bad = R"([{"name": "A", "model": {"name": "TestPass"}, "unique_sources": [["TestCamera"]]},
@@ -327,7 +327,7 @@ TEST_F(ServiceFixture, TemplateNamingAnUnknownModelChangesNothing)
     EXPECT_TRUE(service.getActiveScene()->connections().empty());
 }
 
-TEST_F(ServiceFixture, ARestoredNodeIsFoundByIdOnly)
+TEST_F(NodeService, ARestoredNodeIsFoundByIdOnly)
 {
     addCamera();
     ASSERT_TRUE(service.autoConnect(R"([{"name": "A", "model": {"name": "TestPass"}}])"));
@@ -341,7 +341,7 @@ TEST_F(ServiceFixture, ARestoredNodeIsFoundByIdOnly)
     EXPECT_EQ(service.findNode(*static_cast<ANodeDataModel*>(restored->nodeDataModel())), nullptr);
 }
 
-TEST_F(ServiceFixture, ANodeRemovedFromItsOwnDataFlowGoesSafely)
+TEST_F(NodeService, ANodeRemovedFromItsOwnDataFlowGoesSafely)
 {
     CCameraModel* camera = nullptr;
     const Core::CId cameraId = addCamera(&camera);

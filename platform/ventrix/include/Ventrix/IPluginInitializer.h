@@ -36,7 +36,8 @@ public:
     virtual QList<QSharedPointer<Core::Service::IService>> getServices() const = 0;
 
     // Hands a user-interface feature to the window framework, which picks the
-    // features up from here (getFeatures, featureAdded).
+    // features up from here (getFeatures, featureAdded). The shared pointers
+    // become the feature's only owners (a QObject parent is removed).
     virtual void addFeature(const QSharedPointer<Core::Factory::IFeature>& feature) = 0;
     // A copy of all features handed over so far, in the order added.
     virtual QList<QSharedPointer<Core::Factory::IFeature>> getFeatures() const = 0;

@@ -357,16 +357,24 @@ void CImageDecompressor::DecompressImage(IReusableImage& image, const void* payl
 
 namespace {
 
+// The camera publishes the descriptor at the start of the register
+// "CompressionDescriptor" and its length in "CompressionDescriptorSize"
+// (0 while compression is off).
 std::vector<uint8_t> readDescriptor(GenApi::INodeMap& nodeMap)
 {
-    GenApi::CRegisterPtr reg(nodeMap.GetNode("ImageCompressionDescriptor"));
-    if (!reg || !GenApi::IsReadable(reg))
+    GenApi::CIntegerPtr size(nodeMap.GetNode("CompressionDescriptorSize"));
+    GenApi::CRegisterPtr reg(nodeMap.GetNode("CompressionDescriptor"));
+    if (!size || !reg || !GenApi::IsReadable(size) || !GenApi::IsReadable(reg))
         return {};
-    const int64_t length = reg->GetLength();
-    if (length <= 0 || length > 4096)
+    const int64_t length = size->GetValue();
+    const int64_t capacity = reg->GetLength();
+    if (length == 0)
+        return {};
+    if (length < 0 || length > capacity || capacity > 65536)
         ThrowRuntime("The camera's compression descriptor has an invalid length.");
-    std::vector<uint8_t> bytes(static_cast<size_t>(length));
-    reg->Get(bytes.data(), length);
+    std::vector<uint8_t> bytes(static_cast<size_t>(capacity));
+    reg->Get(bytes.data(), capacity);
+    bytes.resize(static_cast<size_t>(length));
     return bytes;
 }
 

@@ -220,8 +220,8 @@ void CImageFormatConverter::Private::planarRow8(const uint8_t* src, size_t srcSt
         bool redRow, greenFirst;
         bayerRow(type, r, redRow, greenFirst);
         if (BitPerPixel(type) == 8) {
-            DemosaicRow8(rowAt(src, srcStride, height, int64_t(r) - 1), row, rowAt(src, srcStride, height, int64_t(r) + 1),
-                         width, redRow, greenFirst, R, G, B);
+            DemosaicRow8(rowAt(src, srcStride, height, int64_t(r) - 1), row,
+                         rowAt(src, srcStride, height, int64_t(r) + 1), width, redRow, greenFirst, R, G, B);
             if (!lut8Identity)
                 for (auto& p : planes8)
                     ApplyLut8(lut8.data(), p.data(), width, p.data());

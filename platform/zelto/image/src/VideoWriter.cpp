@@ -109,7 +109,8 @@ const char* const kDescription = R"(<?xml version="1.0" encoding="utf-8"?>
 class CCounterPort : public GenApi::CPortImpl
 {
 public:
-    CCounterPort(const std::atomic<int64_t>& frames, const std::atomic<int64_t>& bytes) : m_frames(frames), m_bytes(bytes)
+    CCounterPort(const std::atomic<int64_t>& frames, const std::atomic<int64_t>& bytes)
+        : m_frames(frames), m_bytes(bytes)
     {}
     GenApi::EAccessMode GetAccessMode() const override { return GenApi::RO; }
     void Read(void* buffer, int64_t address, int64_t length) override
@@ -270,14 +271,14 @@ void CVideoWriter::SetParameter(uint32_t width, uint32_t height, EPixelType inpu
     if (IsOpen())
         GCTHROW(LogicalErrorException, "The video parameters cannot change while a file is open.");
     if (width < 2 || height < 2 || width > 16384 || height > 16384)
-        ThrowInvalidArgument("A video frame of " + std::to_string(width) + "x" + std::to_string(height)
+        ThrowRuntime("A video frame of " + std::to_string(width) + "x" + std::to_string(height)
                              + " pixels is not supported.");
     if (!CImageFormatConverter::IsSupportedInputFormat(inputPixelType))
-        ThrowInvalidArgument("The " + PixelTypeText(inputPixelType) + " is not supported for videos.");
+        ThrowRuntime("The " + PixelTypeText(inputPixelType) + " is not supported for videos.");
     if (!(playbackFrameRate > 0 && playbackFrameRate <= 1000))
-        ThrowInvalidArgument("The playback frame rate must lie between 0 and 1000 frames per second.");
+        ThrowRuntime("The playback frame rate must lie between 0 and 1000 frames per second.");
     if (quality < 0 || quality > 100)
-        ThrowInvalidArgument("The video quality must lie between 0 and 100.");
+        ThrowRuntime("The video quality must lie between 0 and 100.");
     d->width = width;
     d->height = height;
     d->inputType = inputPixelType;

@@ -161,7 +161,8 @@ TEST(Converter, GreySourcesGiveGreyColour)
 {
     CImageFormatConverter converter;
     converter.SetOutputPixelFormat(PixelType_BGRa8);
-    EXPECT_EQ(convert(converter, {7, 250}, PixelType_Mono8, 2, 1), (std::vector<uint8_t>{7, 7, 7, 255, 250, 250, 250, 255}));
+    EXPECT_EQ(convert(converter, {7, 250}, PixelType_Mono8, 2, 1),
+              (std::vector<uint8_t>{7, 7, 7, 255, 250, 250, 250, 255}));
     converter.SetOutputPixelFormat(PixelType_RGB16);
     EXPECT_EQ(asWords(convert(converter, words({4095}), PixelType_Mono12, 1, 1)),
               (std::vector<uint16_t>{0xFFF0, 0xFFF0, 0xFFF0}));
@@ -437,21 +438,25 @@ TEST(Converter, BadInputsAreRefusedAndTouchNothing)
     auto call = [&](size_t dstSize, size_t srcSize, EPixelType type, uint32_t w, uint32_t h) {
         converter.Convert(dst.data(), dstSize, src.data(), srcSize, type, w, h, 0, ImageOrientation_TopDown);
     };
-    EXPECT_THROW(call(dst.size(), src.size() - 1, PixelType_Mono8, 16, 4), GenICam::InvalidArgumentException);        // source too small
-    EXPECT_THROW(call(dst.size() - 1, src.size(), PixelType_Mono8, 16, 4), GenICam::InvalidArgumentException);        // target too small
-    EXPECT_THROW(call(dst.size(), src.size(), static_cast<EPixelType>(0x01080077), 16, 4), GenICam::InvalidArgumentException); // unknown type
-    EXPECT_THROW(call(dst.size(), src.size(), PixelType_Undefined, 16, 4), GenICam::InvalidArgumentException);
-    EXPECT_THROW(call(dst.size(), src.size(), PixelType_YUV422_8_UYVY, 15, 2), GenICam::InvalidArgumentException);   // odd 4:2:2 width
+    using GenICam::InvalidArgumentException;
+    const auto unknown = static_cast<EPixelType>(0x01080077);
+    EXPECT_THROW(call(dst.size(), src.size() - 1, PixelType_Mono8, 16, 4), InvalidArgumentException); // source short
+    EXPECT_THROW(call(dst.size() - 1, src.size(), PixelType_Mono8, 16, 4), InvalidArgumentException); // target short
+    EXPECT_THROW(call(dst.size(), src.size(), unknown, 16, 4), InvalidArgumentException);
+    EXPECT_THROW(call(dst.size(), src.size(), PixelType_Undefined, 16, 4), InvalidArgumentException);
+    EXPECT_THROW(call(dst.size(), src.size(), PixelType_YUV422_8_UYVY, 15, 2), InvalidArgumentException); // odd 4:2:2
     EXPECT_THROW(converter.Convert(nullptr, dst.size(), src.data(), src.size(), PixelType_Mono8, 16, 4, 0,
-                                       ImageOrientation_TopDown), GenICam::InvalidArgumentException);
+                                   ImageOrientation_TopDown),
+                 InvalidArgumentException);
     EXPECT_THROW(converter.Convert(dst.data(), dst.size(), nullptr, src.size(), PixelType_Mono8, 16, 4, 0,
-                                       ImageOrientation_TopDown), GenICam::InvalidArgumentException);
+                                   ImageOrientation_TopDown),
+                 InvalidArgumentException);
     EXPECT_EQ(dst, untouched);
-    EXPECT_THROW(converter.SetOutputPixelFormat(PixelType_YUV422_8_UYVY), GenICam::InvalidArgumentException);
-    EXPECT_THROW(converter.SetOutputPixelFormat(PixelType_Undefined), GenICam::InvalidArgumentException);
+    EXPECT_THROW(converter.SetOutputPixelFormat(PixelType_YUV422_8_UYVY), InvalidArgumentException);
+    EXPECT_THROW(converter.SetOutputPixelFormat(PixelType_Undefined), InvalidArgumentException);
     EXPECT_EQ(converter.GetOutputPixelFormat(), PixelType_BGRa8);
     CZeltoImage target;
-    EXPECT_THROW(converter.Convert(target, CZeltoImage()), GenICam::InvalidArgumentException);
+    EXPECT_THROW(converter.Convert(target, CZeltoImage()), InvalidArgumentException);
 }
 
 TEST(Converter, NodeMapAndTypedParametersAreOneState)

@@ -176,13 +176,17 @@ TEST_F(Decompressor, CameraNodeMapQueries)
   </Enumeration>
   <IntReg Name="ModeReg"><Address>0</Address><Length>4</Length><AccessMode>RW</AccessMode>
     <pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>
-  <Register Name="ImageCompressionDescriptor"><Address>8</Address><Length>24</Length><AccessMode>RO</AccessMode>
+  <Register Name="CompressionDescriptor"><Address>8</Address><Length>64</Length><AccessMode>RO</AccessMode>
     <pPort>Device</pPort></Register>
+  <Integer Name="CompressionDescriptorSize"><pValue>SizeReg</pValue></Integer>
+  <IntReg Name="SizeReg"><Address>4</Address><Length>4</Length><AccessMode>RO</AccessMode>
+    <pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>
 </RegisterDescription>
 )";
-    GenApi::CMemoryPort port(32);
-    const uint32_t lossless = 1;
+    GenApi::CMemoryPort port(72);
+    const uint32_t lossless = 1, length = static_cast<uint32_t>(descriptor.size());
     port.Poke(0, &lossless, 4);
+    port.Poke(4, &length, 4);
     port.Poke(8, descriptor.data(), descriptor.size());
     auto map = GenApi::CreateNodeMapFromXml(xml);
     ASSERT_TRUE(map->Connect(&port));

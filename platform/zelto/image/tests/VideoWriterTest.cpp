@@ -130,9 +130,10 @@ TEST(VideoWriter, BadInputsAreRefused)
     TempDir dir;
     CVideoWriter writer;
     EXPECT_THROW(writer.Open(dir.file("early.mp4").c_str()), GenICam::RuntimeException); // no parameters yet
-    EXPECT_THROW(writer.SetParameter(64, 48, PixelType_Undefined, 25, 85), GenICam::InvalidArgumentException);
-    EXPECT_THROW(writer.SetParameter(64, 48, PixelType_Mono8, 0, 85), GenICam::InvalidArgumentException);
-    EXPECT_THROW(writer.SetParameter(64, 48, PixelType_Mono8, 25, 101), GenICam::InvalidArgumentException);
+    EXPECT_THROW(writer.SetParameter(64, 48, PixelType_Undefined, 25, 85), GenICam::RuntimeException);
+    EXPECT_THROW(writer.SetParameter(64, 48, PixelType_Mono8, 0, 85), GenICam::RuntimeException);
+    EXPECT_THROW(writer.SetParameter(64, 48, PixelType_Mono8, 25, 101), GenICam::RuntimeException);
+    EXPECT_THROW(writer.SetParameter(0, 48, PixelType_Mono8, 25, 85), GenICam::RuntimeException);
     writer.SetParameter(64, 48, PixelType_Mono8, 25, 85);
     EXPECT_THROW(writer.Open(dir.file("missing/x.mp4").c_str()), GenICam::RuntimeException);
     EXPECT_FALSE(writer.IsOpen());

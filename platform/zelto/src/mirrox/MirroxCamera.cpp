@@ -3,6 +3,10 @@
 #include "../XmlBuilder.h"
 #include "MirroxRegistry.h"
 
+#ifdef ZELTO_WITH_IMAGE
+#include <Zelto/ImageDecompressor.h>
+#endif
+
 #include <GenApi/NodeMapFactory.h>
 #include <GenICam/GCException.h>
 
@@ -27,6 +31,7 @@ enum : int64_t {
     RegFrameRate = 0x0240, RegResultingFrameRate = 0x0248, RegExposureTime = 0x0250, RegGain = 0x0258,
     RegBlackLevel = 0x0260, RegGamma = 0x0268,
     RegChunkModeActive = 0x0300,
+    RegCompressionMode = 0x0310, RegCompressionRatio = 0x0318, RegDescriptorSize = 0x0320, RegDescriptor = 0x0800,
     RegFileSelector = 0x0400, RegFileOperationSelector = 0x0404, RegFileOpenMode = 0x0408,
     RegFileOperationExecute = 0x040C, RegFileOperationStatus = 0x0410, RegFileOperationResult = 0x0414,
     RegFileAccessOffset = 0x0418, RegFileAccessLength = 0x041C, RegFileSize = 0x0420,
@@ -37,6 +42,7 @@ constexpr int StringLength = 32;
 constexpr int FileBufferLength = 1024;
 constexpr size_t MaxFileSize = 64 * 1024;
 constexpr size_t ChunkTrailerBytes = 32;
+constexpr int DescriptorBytes = 256;
 constexpr uint32_t SensorWidth = 4096;
 constexpr uint32_t SensorHeight = 3000;
 // Bytes per second the emulated link carries.
@@ -76,7 +82,11 @@ std::string BuildDeviceXml()
 {
     CXmlBuilder x(ModelName, VendorName, "Emulated camera of the Zelto SDK");
     x.Category("Root", {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl",
-                        "ChunkDataControl", "FileAccessControl", "TransportLayerControl"});
+                        "ChunkDataControl", "FileAccessControl", "TransportLayerControl"
+#ifdef ZELTO_WITH_IMAGE
+                        , "ImageCompressionControl"
+#endif
+                       });
     x.Category("DeviceControl", {"DeviceVendorName", "DeviceModelName", "DeviceSerialNumber",
                                  "DeviceFirmwareVersion", "DeviceUserID", "DeviceColorPipelineVersion",
                                  "DeviceReset"});
@@ -225,6 +235,25 @@ std::string BuildDeviceXml()
     x.Register("FileAccessBuffer", RegFileAccessBuffer, FileBufferLength, "RW", false,
                Feature("Data of file reads and writes."));
 
+#ifdef ZELTO_WITH_IMAGE
+    // Compressed frames in the image library's format: the descriptor is
+    // published once, every frame carries its trailer. Chunk data is not sent
+    // while compressing.
+    x.Category("ImageCompressionControl",
+               {"ImageCompressionMode", "ImageCompressionRatio", "CompressionDescriptorSize", "CompressionDescriptor"});
+    x.IntReg("ImageCompressionModeReg", RegCompressionMode, 4, "RW");
+    x.Enumeration("ImageCompressionMode", "ImageCompressionModeReg", {{"Off", 0}, {"Lossless", 1}, {"Lossy", 2}},
+                  Locked(Feature("Compression of the frames.", true)));
+    x.FloatReg("ImageCompressionRatioReg", RegCompressionRatio, "RW");
+    x.Float("ImageCompressionRatio", "ImageCompressionRatioReg", "1", "100",
+            Feature("Largest compressed size in percent of the image; larger frames are sent as overflow.", true,
+                    "%"));
+    x.IntReg("CompressionDescriptorSize", RegDescriptorSize, 4, "RO", false,
+             Feature("Bytes of the compression descriptor (0 without compression)."));
+    x.Register("CompressionDescriptor", RegDescriptor, DescriptorBytes, "RO", false,
+               Feature("Descriptor the decompressor needs."));
+#endif
+
     x.Category("TransportLayerControl", {"PayloadSize"});
     {
         SNodeOptions options = Feature("Bytes of one buffer.", false, "B");
@@ -365,6 +394,20 @@ void CMirroxCamera::ResetRegisters()
     m_port.SetDouble(RegGain, 0.0);
     m_port.SetDouble(RegBlackLevel, 0.0);
     m_port.SetDouble(RegGamma, 1.0);
+    m_port.SetDouble(RegCompressionRatio, 100.0);
+}
+
+std::vector<uint8_t> CMirroxCamera::Descriptor() const
+{
+#ifdef ZELTO_WITH_IMAGE
+    const uint32_t mode = m_port.GetU32(RegCompressionMode);
+    if (mode == 0)
+        return {};
+    // Large enough for every format the sensor can send.
+    return CImageCompressor::CreateDescriptor(ECompressionMode(mode), size_t(SensorWidth) * SensorHeight * 3);
+#else
+    return {};
+#endif
 }
 
 SFrameSettings CMirroxCamera::ReadSettings() const
@@ -386,6 +429,10 @@ SFrameSettings CMirroxCamera::ReadSettings() const
 size_t CMirroxCamera::PayloadFor(const SFrameSettings& settings) const
 {
     size_t bytes = RowBytes(settings.pixelFormat, settings.width) * settings.height;
+#ifdef ZELTO_WITH_IMAGE
+    if (m_port.GetU32(RegCompressionMode))
+        return CImageCompressor::GetMaxPayloadSize(bytes);
+#endif
     if (m_port.GetU32(RegChunkModeActive))
         bytes += ChunkTrailerBytes;
     return bytes;
@@ -411,6 +458,13 @@ void CMirroxCamera::OnDeviceRead(int64_t address, int64_t length)
     auto covers = [&](int64_t reg, int64_t size) { return address < reg + size && reg < address + length; };
     if (covers(RegPayloadSize, 4))
         m_port.SetU32(RegPayloadSize, uint32_t(GetPayloadSize()));
+    if (covers(RegDescriptorSize, 4) || covers(RegDescriptor, DescriptorBytes)) {
+        std::vector<uint8_t> descriptor = Descriptor();
+        descriptor.resize(std::min<size_t>(descriptor.size(), DescriptorBytes));
+        m_port.SetU32(RegDescriptorSize, uint32_t(descriptor.size()));
+        descriptor.resize(DescriptorBytes, 0);
+        m_port.Poke(RegDescriptor, descriptor.data(), DescriptorBytes);
+    }
     if (covers(RegResultingFrameRate, 8))
         m_port.SetDouble(RegResultingFrameRate, ResultingFrameRate());
     if (covers(RegFileSize, 4)) {
@@ -679,7 +733,9 @@ void CMirroxCamera::AcquisitionLoop()
         lock.unlock();
         const double rate = ResultingFrameRate();
         const SFrameSettings settings = ReadSettings();
-        const bool chunks = m_port.GetU32(RegChunkModeActive) != 0;
+        const std::vector<uint8_t> descriptor = Descriptor();
+        const double ratio = m_port.GetDouble(RegCompressionRatio) / 100.0;
+        const bool chunks = descriptor.empty() && m_port.GetU32(RegChunkModeActive) != 0;
         bool failGrab = false;
         {
             CRegistry& registry = CRegistry::Instance();
@@ -730,6 +786,20 @@ void CMirroxCamera::AcquisitionLoop()
             filled.errorCode = 0xE1000015u;
             filled.errorText = "The buffer is too small for the frame (" + std::to_string(payload) +
                                " bytes needed, " + std::to_string(buffer->size) + " given).";
+        } else if (!descriptor.empty()) {
+#ifdef ZELTO_WITH_IMAGE
+            try {
+                m_scratch.resize(imageBytes);
+                m_generator.Fill(m_scratch.data(), frameId);
+                const CImageCompressor compressor(descriptor.data(), descriptor.size());
+                filled.payloadSize = compressor.Compress(buffer->memory, buffer->size, m_scratch.data(), imageBytes,
+                                                         EPixelType(settings.pixelFormat), settings.width,
+                                                         settings.height, 0, ratio, true);
+            } catch (const std::exception& e) {
+                filled.errorCode = 0xE1000016u;
+                filled.errorText = std::string("Compressing the frame failed: ") + e.what();
+            }
+#endif
         } else {
             m_generator.Fill(buffer->memory, frameId);
             if (chunks) {

@@ -76,6 +76,8 @@ private:
     void OnStreamRead(int64_t address, int64_t length);
     void ExecuteFileOperation();
     SFrameSettings ReadSettings() const;
+    // The compression descriptor of the current mode; empty when off.
+    std::vector<uint8_t> Descriptor() const;
     size_t PayloadFor(const SFrameSettings& settings) const;
     double ResultingFrameRate() const;
     void AcquisitionStartLocked();
@@ -113,6 +115,7 @@ private:
     std::chrono::steady_clock::time_point m_epoch = std::chrono::steady_clock::now();
 
     CFrameGenerator m_generator;  // used only by the acquisition thread
+    std::vector<uint8_t> m_scratch;  // the image before compression, same thread
     std::mutex m_fileMutex;
     bool m_fileOpen = false;
     uint32_t m_fileMode = 0;

@@ -40,6 +40,8 @@ public:
     // an empty id when no node was made (the model then stays with the
     // caller). A unique source model gets a scene of its own, which becomes
     // active; any other model goes into the active scene.
+    // Pass a std::unique_ptr<ANodeDataModel> variable: a pointer to a derived
+    // class converts into a temporary, which deletes a refused model.
     virtual Core::CId createNode(std::unique_ptr<ANodeDataModel>&& model, Plugin::Hubrix::InfoPtr info) = 0;
     // The node createNode made from this model; null when there is none.
     virtual CNodeBase* findNode(ANodeDataModel& model) = 0;

@@ -20,10 +20,11 @@ namespace Zelto {
 // frame's body is a zlib stream of the image; an uncompressed frame's body
 // is the image itself, so it can be used in place.
 //
-// A camera announces its compression with two features: the enumeration
-// "ImageCompressionMode" (entries Off 0, Lossless 1, Lossy 2) and the
-// register "ImageCompressionDescriptor" holding the descriptor bytes that
-// CImageCompressor::CreateDescriptor makes.
+// A camera announces its compression with the enumeration
+// "ImageCompressionMode" (entries Off 0, Lossless 1, Lossy 2), the register
+// "CompressionDescriptor" starting with the descriptor bytes that
+// CImageCompressor::CreateDescriptor makes, and the integer
+// "CompressionDescriptorSize" giving their number (0 while off).
 
 enum ECompressionMode : int32_t {
     CompressionMode_Off = 0,

@@ -35,8 +35,8 @@ public:
     // Frame size, the pixel type of the frames that will be added, the
     // playback frame rate (frames per second, > 0) and the quality 0..100
     // (higher is better; the encoder's own scale follows it monotonically).
-    // Throws InvalidArgumentException for values out of range and
-    // LogicalErrorException while a file is open.
+    // Throws RuntimeException for values out of range (a recording cannot
+    // start with them) and LogicalErrorException while a file is open.
     void SetParameter(uint32_t width, uint32_t height, EPixelType inputPixelType, double playbackFrameRate,
                       int quality = 85);
 
