@@ -99,14 +99,15 @@ QDockWidget* CWindowService::addDockPanel(const SDockPanelFactoryProduct& produc
     m_panelOrder.append(product.id);
     m_placements.insert(product.id, product.placement);
 
-    if (product.hasToggleCommand && m_menuService) {
+    if (m_menuService) {
         QAction* toggle = dock->toggleViewAction();
         toggle->setIcon(product.icon);
         ICommand* command = m_menuService->registerAction(toggle, product.id.withSuffix(Constants::TOGGLE_VIEW_SUFFIX),
                                                           CContext{Core::CId(Constants::C_HUBRIX_GLOBAL)});
         command->setAttribute(ICommand::CA_UpdateText);
-        if (IActionContainer* windowMenu = m_menuService->actionContainer(Constants::M_WINDOW))
-            windowMenu->addAction(command, Constants::G_WINDOW_PANELS);
+        if (product.inWindowMenu)
+            if (IActionContainer* windowMenu = m_menuService->actionContainer(Constants::M_WINDOW))
+                windowMenu->addAction(command, Constants::G_WINDOW_PANELS);
     }
     if (m_window)
         placeDockPanel(dock, product.placement);

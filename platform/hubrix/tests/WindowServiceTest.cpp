@@ -30,7 +30,7 @@ SDockPanelFactoryProduct panel(const char* id, int placement, bool toggle = true
     SDockPanelFactoryProduct product;
     product.widget = new QLabel(QString::fromLatin1(id));
     product.placement = placement;
-    product.hasToggleCommand = toggle;
+    product.inWindowMenu = toggle;
     product.title = QString::fromLatin1(id);
     product.id = Core::CId(id);
     return product;
@@ -150,8 +150,11 @@ TEST_F(WindowServiceTest, PanelsGetToggleCommandsInTheWindowMenu)
 
     ICommand* toggle = menus.command(Core::CId("Test.Focus").withSuffix(Constants::TOGGLE_VIEW_SUFFIX));
     ASSERT_NE(toggle, nullptr);
-    EXPECT_EQ(menus.command(Core::CId("Test.Image").withSuffix(Constants::TOGGLE_VIEW_SUFFIX)), nullptr);
     EXPECT_TRUE(windowMenu->menu()->actions().contains(toggle->action()));
+    // Every panel has the command; only listed ones appear in the Window menu.
+    ICommand* imageToggle = menus.command(Core::CId("Test.Image").withSuffix(Constants::TOGGLE_VIEW_SUFFIX));
+    ASSERT_NE(imageToggle, nullptr);
+    EXPECT_FALSE(windowMenu->menu()->actions().contains(imageToggle->action()));
     EXPECT_TRUE(toggle->action()->isChecked());
     toggle->action()->trigger();
     EXPECT_TRUE(windows.isPanelClosed("Test.Focus"));

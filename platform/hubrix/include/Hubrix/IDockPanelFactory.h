@@ -28,8 +28,9 @@ struct SDockPanelFactoryProduct
 {
     QWidget* widget = nullptr;
     int placement = DockDefault;
-    // The panel gets a "<id>.ToggleView" entry in the Window menu.
-    bool hasToggleCommand = false;
+    // Every panel has a "<id>.ToggleView" command; this one is also listed
+    // in the Window menu.
+    bool inWindowMenu = false;
     // The user may detach the panel into a floating window.
     bool floatable = true;
     QString title;
