@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -250,6 +251,18 @@ TEST_F(SidekickTest, SupportTextsAndAddresses)
     const QUrlQuery query(catcher->urls.first());
     EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("a&b"));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), QStringLiteral("x=1 & y"));
+}
+
+TEST_F(SidekickTest, MethodNamesFollowTheInstalledCatalogue)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/translation/Sidekick_ja.qm")));
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(formatIPConfiguration(5u, 0), QString::fromUtf8("\xE5\x9B\xBA\xE5\xAE\x9A IP, \xE8\x87\xAA\xE5\x8B\x95 IP"));
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(formatIPConfiguration(5u, 0), QStringLiteral("Static IP, Auto IP"));
+    for (const char* language : {"en", "zh", "ko"})
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/translation/Sidekick_%1.qm").arg(QLatin1String(language))));
 }
 
 #include "SidekickTest.moc"

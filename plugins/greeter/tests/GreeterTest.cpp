@@ -236,6 +236,12 @@ TEST_F(GreeterTest, WelcomeDialogOpensAfterTheWindowAndStoresTheChoice)
     EXPECT_FALSE(QSettings().contains(QStringLiteral("Greeter/SkipAllHints")));
 }
 
+TEST_F(GreeterTest, CarriesItsCatalogues)
+{
+    for (const char* language : {"en", "ja", "ko", "zh"})
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/translation/Greeter_%1.qm").arg(QLatin1String(language)))) << language;
+}
+
 TEST_F(GreeterTest, NothingIsStoredWithoutAChoice)
 {
     Initializer initializer; // no window service: the dialog never had its chance
