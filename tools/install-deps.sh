@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build and the tests need.
-# The package lists live in tools/deps/*.txt, one package a line, '#' starts a comment.
+# The Debian package lists live in tools/deps/*.txt (npm.txt excepted, it lists
+# npm packages), one package a line, '#' starts a comment.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-packages=$(cat "$here"/deps/*.txt | sed -e 's/#.*//' | tr -s ' \t' '\n' | grep -v '^$' | sort -u)
+lists=$(ls "$here"/deps/*.txt | grep -v '/npm\.txt$')
+# shellcheck disable=SC2086
+packages=$(cat $lists | sed -e 's/#.*//' | tr -s ' \t' '\n' | grep -v '^$' | sort -u)
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
