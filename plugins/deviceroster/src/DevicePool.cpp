@@ -187,7 +187,19 @@ CDeviceRoster::CDeviceRoster(QObject* parent) : ADevicePool(parent)
     qRegisterMetaType<uint64_t>("uint64_t");
 }
 
-CDeviceRoster::~CDeviceRoster() { m_listLockedCameras.clear(); }
+CDeviceRoster::~CDeviceRoster()
+{
+    m_listLockedCameras.clear();
+    // Cameras that die with the base pool still announce their close, but
+    // must not reach the slots of this part, which is gone by then.
+    for (const auto& device : qAsConst(m_vecDevices)) {
+        auto* camera = qobject_cast<ICamera*>(device.data());
+        if (!camera)
+            continue;
+        disconnect(camera, nullptr, this, nullptr);
+        connect(camera, &IDevice::deviceClosed, this, &CDeviceRoster::onDeviceClosed);
+    }
+}
 
 QSharedPointer<ICamera> CDeviceRoster::findCamera(const BaseInfoPtr& info) const
 {

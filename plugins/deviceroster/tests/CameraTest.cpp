@@ -215,3 +215,33 @@ TEST_F(CameraPoolTest, CompressionQueriesNameWhatIsMissing)
         EXPECT_EQ(e.message(), "Invalid compression descriptor size found.");
     }
 }
+
+TEST_F(CameraPoolTest, APoolDestroyedWhileGrabbingStopsAndClosesItsCameras)
+{
+    QSharedPointer<ICamera> held;
+    {
+        int images = 0;
+        QObject::connect(pool.get(), &CDeviceRoster::cameraImageGrabbed, [&] { ++images; });
+        ASSERT_TRUE(pool->openDevice(info, false));
+        pool->startGrabbing(info);
+        ASSERT_TRUE(waitFor([&] { return images >= 2; }));
+        held = pool->findDevice(info).dynamicCast<ICamera>();
+    }
+    // A holder keeps the camera alive past the pool; the camera stays usable.
+    pool.reset();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->isGrabbing());
+    QSignalSpy closed(held.data(), &IDevice::deviceClosed);
+    held->close();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(held->isOpen());
+
+    // Without holders the pool closes its grabbing cameras on the way out.
+    pool.reset(new CDeviceRoster());
+    ASSERT_TRUE(pool->openDevice(info, false));
+    pool->startGrabbing(info);
+    ASSERT_TRUE(waitFor([&] { return pool->isCameraGrabbing(info); }));
+    QSignalSpy poolClosed(pool.get(), &ADevicePool::deviceClosed);
+    pool.reset();
+    EXPECT_EQ(poolClosed.count(), 1);
+}
