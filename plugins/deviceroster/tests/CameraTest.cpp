@@ -5,6 +5,7 @@
 
 #include "Camera.h"
 #include "DevicePool.h"
+#include "ServicesImpl.h"
 
 #include <Tunables/ZTCamera.h>
 #include <Utils/Exceptions.h>
@@ -244,4 +245,40 @@ TEST_F(CameraPoolTest, APoolDestroyedWhileGrabbingStopsAndClosesItsCameras)
     QSignalSpy poolClosed(pool.get(), &ADevicePool::deviceClosed);
     pool.reset();
     EXPECT_EQ(poolClosed.count(), 1);
+}
+
+TEST_F(CameraPoolTest, ACompressingCameraGetsADecompressorAndCompressionFigures)
+{
+    CImageDecompressorService service(pool.get());
+    ASSERT_TRUE(pool->openDevice(info, false));
+    const auto tunables = pool->findDevice(info)->getTunables();
+    ASSERT_TRUE(tunables->get(Tunables::EnumParameterName(QStringLiteral("ImageCompressionMode")))
+                    ->trySetValue(QStringLiteral("Lossless")));
+    EXPECT_EQ(pool->getCompressionMode(info), 1);
+    EXPECT_FALSE(pool->getCompressionDescriptor(info).isEmpty());
+    EXPECT_FALSE(pool->getCompressionDescriptorHash(info).isEmpty());
+    EXPECT_GT(pool->getImageSizeForDecompression(info), 0u);
+
+    CCompressionStatistic last;
+    int updates = 0;
+    QObject::connect(pool.get(), &CDeviceRoster::cameraStatisticUpdated,
+                     [&](CameraInfoPtr, int, int, double, uint64_t, CCompressionStatistic statistic) {
+                         last = statistic;
+                         ++updates;
+                     });
+    pool->startGrabbing(info);
+    ASSERT_TRUE(waitFor([&] { return updates >= 3; }));
+    pool->stopGrabbing(info);
+    EXPECT_TRUE(service.getImageDecompressor(info));
+    EXPECT_TRUE(last.compressionEnabled);
+    EXPECT_GT(last.losslessCount, 0);
+    EXPECT_EQ(last.lossyCount, 0);
+    EXPECT_GT(last.compressionRatio, 0.0);
+    EXPECT_LE(last.minCompressionRatio, last.maxCompressionRatio);
+
+    // Closing the camera drops its decompressor; a held one stays usable.
+    const auto held = service.getImageDecompressor(info);
+    pool->closeDevice(BaseInfoPtr(info));
+    EXPECT_FALSE(service.getImageDecompressor(info));
+    EXPECT_TRUE(held);
 }
