@@ -9,14 +9,10 @@ ParameterData::~ParameterData() = default;
 
 CObjectState::CObjectState(QObject* /*owner*/)
     : QObject(nullptr)
-    , m_mutex(new QMutex(QMutex::Recursive))
 {
 }
 
-CObjectState::~CObjectState()
-{
-    delete m_mutex;
-}
+CObjectState::~CObjectState() = default;
 
 namespace Internal {
 

@@ -22,7 +22,7 @@ CModeratedCallbackDecouplerThread::~CModeratedCallbackDecouplerThread()
 bool CModeratedCallbackDecouplerThread::pushParameterForDecoupledParameterDataChangedSignalling(const Check& check)
 {
     if (!m_started.load()) {
-        QMutexLocker startLock(&m_startMutex);
+        std::lock_guard<std::mutex> startLock(m_startMutex);
         if (!m_started.load()) {
             m_started.store(true);
             start(QThread::InheritPriority);
@@ -31,7 +31,7 @@ bool CModeratedCallbackDecouplerThread::pushParameterForDecoupledParameterDataCh
     Check copy = check;
     if (!copy)
         return false;
-    QMutexLocker lock(&m_queueMutex);
+    std::lock_guard<std::mutex> lock(m_queueMutex);
     for (const Check& queued : qAsConst(m_queue))
         if (queued == copy)
             return false;
@@ -44,7 +44,7 @@ bool CModeratedCallbackDecouplerThread::removeParameterFromDecoupledParameterDat
     if (!check)
         return false;
     CScopedObjectStateLock stateLock(m_objectState.data());
-    QMutexLocker lock(&m_queueMutex);
+    std::lock_guard<std::mutex> lock(m_queueMutex);
     const int index = m_queue.indexOf(check);
     if (index < 0)
         return false;
@@ -54,19 +54,18 @@ bool CModeratedCallbackDecouplerThread::removeParameterFromDecoupledParameterDat
 
 bool CModeratedCallbackDecouplerThread::waitForShutdown(int milliseconds)
 {
-    QMutexLocker lock(&m_wakeMutex);
-    if (!m_shutdownRequested)
-        m_wake.wait(&m_wakeMutex, static_cast<unsigned long>(milliseconds));
+    std::unique_lock<std::mutex> lock(m_wakeMutex);
+    m_wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_shutdownRequested; });
     return m_shutdownRequested;
 }
 
 void CModeratedCallbackDecouplerThread::shutdown()
 {
     {
-        QMutexLocker lock(&m_wakeMutex);
+        std::lock_guard<std::mutex> lock(m_wakeMutex);
         m_shutdownRequested = true;
-        m_wake.wakeAll();
     }
+    m_wake.notify_all();
     if (isRunning() && !wait(30000)) {
         // A check that does not return keeps the thread (and the device lock)
         // busy. Ending the thread by force could leave the device lock held,
@@ -85,7 +84,7 @@ void CModeratedCallbackDecouplerThread::run()
             CScopedObjectStateLock stateLock(m_objectState.data());
             Check check;
             {
-                QMutexLocker lock(&m_queueMutex);
+                std::lock_guard<std::mutex> lock(m_queueMutex);
                 if (m_queue.isEmpty())
                     break;
                 check = m_queue.takeFirst();

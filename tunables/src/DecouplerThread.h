@@ -3,13 +3,14 @@
 #include "Tunables/ObjectState.h"
 #include "Tunables/TunablesExport.h"
 
-#include <QMutex>
 #include <QSharedPointer>
 #include <QThread>
 #include <QVector>
-#include <QWaitCondition>
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <memory>
 
 namespace Tunables {
@@ -42,15 +43,15 @@ protected:
 private:
     bool waitForShutdown(int milliseconds);
 
-    QMutex m_queueMutex{QMutex::Recursive};
+    std::mutex m_queueMutex;
     QVector<Check> m_queue;
 
-    QMutex m_wakeMutex;
-    QWaitCondition m_wake;
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wake;
     bool m_shutdownRequested = false;
 
     std::atomic<bool> m_started{false};
-    QMutex m_startMutex{QMutex::Recursive};
+    std::mutex m_startMutex;
     QSharedPointer<CObjectState> m_objectState;
 };
 

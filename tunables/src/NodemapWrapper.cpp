@@ -20,27 +20,14 @@ namespace {
 // The typed attach of a kept parameter, whatever its class.
 bool attachParameter(IParameter* parameter, GenApi::INodeMap* map)
 {
-    if (auto* p = dynamic_cast<CIntegerParameter*>(parameter)) return p->attach(map);
-    if (auto* p = dynamic_cast<CFloatParameter*>(parameter)) return p->attach(map);
-    if (auto* p = dynamic_cast<CEnumParameter*>(parameter)) return p->attach(map);
-    if (auto* p = dynamic_cast<CBooleanParameter*>(parameter)) return p->attach(map);
-    if (auto* p = dynamic_cast<CCommandParameter*>(parameter)) return p->attach(map);
-    if (auto* p = dynamic_cast<CStringParameter*>(parameter)) return p->attach(map);
-    if (auto* p = dynamic_cast<CPortParameter*>(parameter)) return p->attach(map);
-    if (auto* p = dynamic_cast<CPlainParameter*>(parameter)) return p->attach(map);
-    return false;
+    auto* binding = dynamic_cast<CParameterBinding*>(parameter);
+    return binding && binding->attach(map);
 }
 
 void setCallbacks(IParameter* parameter, bool enabled)
 {
-    if (auto* p = dynamic_cast<CIntegerParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
-    if (auto* p = dynamic_cast<CFloatParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
-    if (auto* p = dynamic_cast<CEnumParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
-    if (auto* p = dynamic_cast<CBooleanParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
-    if (auto* p = dynamic_cast<CCommandParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
-    if (auto* p = dynamic_cast<CStringParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
-    if (auto* p = dynamic_cast<CPortParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
-    if (auto* p = dynamic_cast<CPlainParameter*>(parameter)) return p->setCallbacksEnabled(enabled);
+    if (auto* binding = dynamic_cast<CParameterBinding*>(parameter))
+        binding->setCallbacksEnabled(enabled);
 }
 
 QString describe(const Core::Exception::BaseException& e) { return QString::fromLatin1(e.typeName()) + ": " + e.message(); }

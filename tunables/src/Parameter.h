@@ -25,11 +25,21 @@ TUNABLES_EXPORT void registerParameterMetaTypes();
 // Maps a node's principal interface to the parameter type.
 TUNABLES_EXPORT EParameterType parameterTypeOf(GenApi::INode* node);
 
+// What the node-map wrapper needs of every parameter it keeps, whatever
+// its class: re-binding to a map and switching its node callbacks.
+class CParameterBinding
+{
+public:
+    virtual ~CParameterBinding() = default;
+    virtual bool attach(GenApi::INodeMap* map) = 0;
+    virtual void setCallbacksEnabled(bool enabled) = 0;
+};
+
 // The parameter over one GenApi node: names, state guards, access flags,
 // text value, snapshots and change notification. I is the interface the
 // class presents (IParameter or one of the typed interfaces).
 template <typename I>
-class CParameter : public I
+class CParameter : public I, public CParameterBinding
 {
 public:
     CParameter(const QString& name, const QString& nodeMapName, QSharedPointer<CObjectState> objectState,
@@ -143,7 +153,7 @@ public:
     // --- the template's own operations --------------------------------------
 
     // Binds the node of this parameter's name in map, or unbinds with null.
-    virtual bool attach(GenApi::INodeMap* map)
+    bool attach(GenApi::INodeMap* map) override
     {
         CScopedObjectStateLock lock(m_objectState.data());
         return translateGenICamExceptions([&] { return AttachImpl(map) != nullptr; });
@@ -201,11 +211,31 @@ public:
         return QSharedPointer<const ParameterData>(new ParameterData(*m_snapshot));
     }
 
+    // Runs body under the object-state lock after the disposed and readable
+    // (or writable) guards, with GenICam exceptions translated.
+    template <typename Body>
+    auto guardedRead(Body&& body) -> decltype(body())
+    {
+        CScopedObjectStateLock lock(m_objectState.data());
+        raiseExceptionIfDisposed();
+        raiseExceptionIfNotReadable();
+        return translateGenICamExceptions(std::forward<Body>(body));
+    }
+
+    template <typename Body>
+    auto guardedWrite(Body&& body) -> decltype(body())
+    {
+        CScopedObjectStateLock lock(m_objectState.data());
+        raiseExceptionIfDisposed();
+        raiseExceptionIfNotWritable();
+        return translateGenICamExceptions(std::forward<Body>(body));
+    }
+
     // --- used by the wrapper and the collection ------------------------------
 
     void setAlias(bool alias) { m_alias = alias; }
     bool isAlias() const { return m_alias; }
-    void setCallbacksEnabled(bool enabled) { m_callbacksEnabled = enabled; }
+    void setCallbacksEnabled(bool enabled) override { m_callbacksEnabled = enabled; }
     bool callbacksEnabled() const { return m_callbacksEnabled; }
     GenApi::INode* node() const { return m_node.load(); }
 

@@ -47,20 +47,32 @@ public:
         return wrappers.first();
     }
 
+    // Tries the "|" alternatives of text from left to right under the lock;
+    // visit(wrapper, parameterName, isAlias) answers true to stop. The names
+    // of the last alternative parsed stay in parameterName and nodeMapName.
+    template <typename Visit>
+    bool forEachAlternative(const QString& text, QString& parameterName, QString& nodeMapName, Visit&& visit)
+    {
+        bool isAlias = false;
+        for (const QString& alternative : text.split(QLatin1Char('|'))) {
+            CNodemapWrapper* wrapper = parseFullName(parameterName, nodeMapName, isAlias, alternative);
+            if (wrapper && visit(*wrapper, parameterName, isAlias))
+                return true;
+        }
+        return false;
+    }
+
     QSharedPointer<IParameter> lookUpWithUnknownType(const QString& text)
     {
         CScopedObjectStateLock lock(objectState.data());
         raiseExceptionIfDisposed();
         QString parameterName, nodeMapName;
-        bool isAlias = false;
-        for (const QString& alternative : text.split(QLatin1Char('|'))) {
-            CNodemapWrapper* wrapper = parseFullName(parameterName, nodeMapName, isAlias, alternative);
-            if (!wrapper)
-                continue;
-            QSharedPointer<IParameter> parameter = wrapper->lookUpWithUnknownTypeInTunables(parameterName, isAlias);
-            if (parameter && !parameter->isEmpty())
-                return parameter;
-        }
+        QSharedPointer<IParameter> found;
+        if (forEachAlternative(text, parameterName, nodeMapName, [&](CNodemapWrapper& w, const QString& name, bool alias) {
+                found = w.lookUpWithUnknownTypeInTunables(name, alias);
+                return found && !found->isEmpty();
+            }))
+            return found;
         return QSharedPointer<IParameter>(new CPlainParameter(parameterName, nodeMapName, objectState, decoupler, nullptr));
     }
 
@@ -69,30 +81,24 @@ public:
         CScopedObjectStateLock lock(objectState.data());
         raiseExceptionIfDisposed();
         QString parameterName, nodeMapName;
-        bool isAlias = false;
-        for (const QString& alternative : text.split(QLatin1Char('|'))) {
-            CNodemapWrapper* wrapper = parseFullName(parameterName, nodeMapName, isAlias, alternative);
-            if (wrapper && wrapper->containsWithUnknownTypeInTunables(parameterName, isAlias))
-                return true;
-        }
-        return false;
+        return forEachAlternative(text, parameterName, nodeMapName, [](CNodemapWrapper& w, const QString& name, bool alias) {
+            return w.containsWithUnknownTypeInTunables(name, alias);
+        });
     }
 
+    // Typed look-ups never use an alias: a "/Alias" suffix is parsed and ignored.
     template <typename C>
     QSharedPointer<C> lookUpWithKnownType(const QString& text)
     {
         CScopedObjectStateLock lock(objectState.data());
         raiseExceptionIfDisposed();
         QString parameterName, nodeMapName;
-        bool isAlias = false;
-        for (const QString& alternative : text.split(QLatin1Char('|'))) {
-            CNodemapWrapper* wrapper = parseFullName(parameterName, nodeMapName, isAlias, alternative);
-            if (!wrapper)
-                continue;
-            QSharedPointer<C> parameter = wrapper->lookUpWithKnownTypeInTunables<C>(parameterName);
-            if (parameter && !parameter->isEmpty())
-                return parameter;
-        }
+        QSharedPointer<C> found;
+        if (forEachAlternative(text, parameterName, nodeMapName, [&](CNodemapWrapper& w, const QString& name, bool) {
+                found = w.lookUpWithKnownTypeInTunables<C>(name);
+                return found && !found->isEmpty();
+            }))
+            return found;
         return QSharedPointer<C>(new C(parameterName, nodeMapName, objectState, decoupler, nullptr));
     }
 
@@ -102,13 +108,9 @@ public:
         CScopedObjectStateLock lock(objectState.data());
         raiseExceptionIfDisposed();
         QString parameterName, nodeMapName;
-        bool isAlias = false;
-        for (const QString& alternative : text.split(QLatin1Char('|'))) {
-            CNodemapWrapper* wrapper = parseFullName(parameterName, nodeMapName, isAlias, alternative);
-            if (wrapper && wrapper->containsWithKnownType<C>(parameterName))
-                return true;
-        }
-        return false;
+        return forEachAlternative(text, parameterName, nodeMapName, [](CNodemapWrapper& w, const QString& name, bool) {
+            return w.containsWithKnownType<C>(name);
+        });
     }
 
     QSharedPointer<IFileParameter> getCameraFileParameter(const QString& fileName)

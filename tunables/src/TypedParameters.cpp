@@ -84,10 +84,7 @@ qint64 CIntegerParameter::valueAtPercent(double percent, qint64 minimum, qint64 
 
 void CIntegerParameter::setValue(qint64 value, bool verify)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotWritable();
-    translateGenICamExceptions([&] {
+    guardedWrite([&] {
         GenApi::IInteger& node = typedNode(); // a node of another kind is a failed write
         postSetValue(QString::number(value));
         node.SetValue(value, verify);
@@ -96,34 +93,22 @@ void CIntegerParameter::setValue(qint64 value, bool verify)
 
 qint64 CIntegerParameter::getValue()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] { return typedNode().GetValue(false, false); });
+    return guardedRead([&] { return typedNode().GetValue(false, false); });
 }
 
 qint64 CIntegerParameter::getMinimum()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] { return typedNode().GetMin(); });
+    return guardedRead([&] { return typedNode().GetMin(); });
 }
 
 qint64 CIntegerParameter::getMaximum()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] { return typedNode().GetMax(); });
+    return guardedRead([&] { return typedNode().GetMax(); });
 }
 
 qint64 CIntegerParameter::getIncrement()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] { return typedNode().GetInc(); });
+    return guardedRead([&] { return typedNode().GetInc(); });
 }
 
 bool CIntegerParameter::trySetValue(qint64 value)
@@ -308,10 +293,7 @@ bool CFloatParameter::typedReadable() const { return modeOf(m_typed, isReadableM
 
 void CFloatParameter::setValue(double value)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotWritable();
-    translateGenICamExceptions([&] {
+    guardedWrite([&] {
         GenApi::IFloat& node = typedNode(); // a node of another kind is a failed write
         postSetValue(QString::number(value, 'g', 6));
         node.SetValue(value, true);
@@ -320,34 +302,22 @@ void CFloatParameter::setValue(double value)
 
 double CFloatParameter::getValue()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] { return typedNode().GetValue(false, false); });
+    return guardedRead([&] { return typedNode().GetValue(false, false); });
 }
 
 double CFloatParameter::getMinimum()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] { return typedNode().GetMin(); });
+    return guardedRead([&] { return typedNode().GetMin(); });
 }
 
 double CFloatParameter::getMaximum()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] { return typedNode().GetMax(); });
+    return guardedRead([&] { return typedNode().GetMax(); });
 }
 
 double CFloatParameter::getIncrement()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] {
+    return guardedRead([&] {
         GenApi::IFloat& node = typedNode();
         return node.HasInc() ? node.GetInc() : -1.0;
     });
@@ -355,10 +325,7 @@ double CFloatParameter::getIncrement()
 
 bool CFloatParameter::hasIncrement()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] { return typedNode().HasInc(); });
+    return guardedRead([&] { return typedNode().HasInc(); });
 }
 
 bool CFloatParameter::trySetValue(double value)
@@ -587,10 +554,7 @@ bool CEnumParameter::canSetValue(const QString& value)
 
 void CEnumParameter::setValue(const QString& value)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotWritable();
-    translateGenICamExceptions([&] {
+    guardedWrite([&] {
         GenApi::IEnumeration& node = typedNode(); // a node of another kind is a failed write
         postSetValue(notificationText(value));
         node.FromString(toGc(value), true);
@@ -599,10 +563,7 @@ void CEnumParameter::setValue(const QString& value)
 
 QString CEnumParameter::getValue()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] {
+    return guardedRead([&] {
         GenApi::IEnumEntry* entry = typedNode().GetCurrentEntry(false, false);
         if (!entry)
             throw Core::Exception::InvalidOperationException(
@@ -613,10 +574,7 @@ QString CEnumParameter::getValue()
 
 qint64 CEnumParameter::getIntValue(bool verify, bool ignoreCache)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] { return typedNode().GetIntValue(verify, ignoreCache); });
+    return guardedRead([&] { return typedNode().GetIntValue(verify, ignoreCache); });
 }
 
 QVector<QString> CEnumParameter::entryNames(bool settableOnly)
@@ -647,10 +605,7 @@ QVector<QString> CEnumParameter::getAllValues()
 
 QVector<QString> CEnumParameter::getSettableValues()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] { return entryNames(true); });
+    return guardedRead([&] { return entryNames(true); });
 }
 
 QString CEnumParameter::getValueOrDefault(const QString& defaultValue)
@@ -760,10 +715,7 @@ CBooleanParameter::CBooleanParameter(const QString& name, const QString& nodeMap
 
 bool CBooleanParameter::getValue(bool verify, bool ignoreCache)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] {
+    return guardedRead([&] {
         if (!m_typed)
             throwFeatureNotPresent();
         return m_typed->GetValue(verify, ignoreCache);
@@ -772,10 +724,7 @@ bool CBooleanParameter::getValue(bool verify, bool ignoreCache)
 
 void CBooleanParameter::setValue(bool value, bool verify)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotWritable();
-    translateGenICamExceptions([&] {
+    guardedWrite([&] {
         if (!m_typed) // a node of another kind is a failed write
             throwFeatureNotPresent();
         postSetValue(value ? QStringLiteral("1") : QStringLiteral("0"));
@@ -839,10 +788,7 @@ CCommandParameter::CCommandParameter(const QString& name, const QString& nodeMap
 
 void CCommandParameter::execute(bool verify)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotWritable();
-    translateGenICamExceptions([&] {
+    guardedWrite([&] {
         if (!m_typed)
             throwFeatureNotPresent();
         m_typed->Execute(verify);
@@ -918,20 +864,14 @@ GenApi::IString& CStringParameter::typedNode()
 
 QString CStringParameter::getValue()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] { return fromGc(typedNode().GetValue(false, false)); });
+    return guardedRead([&] { return fromGc(typedNode().GetValue(false, false)); });
 }
 
 void CStringParameter::setValue(const QString& value)
 {
     if (value.isNull())
         throw Core::Exception::ArgumentNullException(QStringLiteral("Value is null"));
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotWritable();
-    translateGenICamExceptions([&] {
+    guardedWrite([&] {
         GenApi::IString& node = typedNode(); // a node of another kind is a failed write
         const QByteArray utf8 = value.toUtf8();
         postSetValue(QString::fromLatin1(utf8));
@@ -941,10 +881,7 @@ void CStringParameter::setValue(const QString& value)
 
 int CStringParameter::getMaxLength()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotReadable();
-    return translateGenICamExceptions([&] { return static_cast<int>(static_cast<quint32>(typedNode().GetMaxLength())); });
+    return guardedRead([&] { return static_cast<int>(static_cast<quint32>(typedNode().GetMaxLength())); });
 }
 
 bool CStringParameter::trySetValue(const QString& value)

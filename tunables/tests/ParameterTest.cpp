@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <atomic>
@@ -99,21 +98,19 @@ TEST(Parameter, ChangesAreSignalledAtOnceAndDecoupledOnce)
     auto width = device.tunables->get(IntegerParameterName(QStringLiteral("@CameraDevice/Width")));
     std::atomic<int> changed{0}, decoupled{0};
     std::atomic<qint64> lastValue{-1};
-    std::atomic<qint64> firstDecoupledAfterMs{-1};
-    QElapsedTimer timer;
+    std::atomic<QThread*> decoupledOn{nullptr};
     QObject::connect(width.data(), &IParameter::parameterChanged, [&] { ++changed; });
     QObject::connect(
         width.data(), &IParameter::parameterDataChangedDecoupled, width.data(),
         [&](QSharedPointer<const ParameterData> data) {
-            if (decoupled++ == 0)
-                firstDecoupledAfterMs = timer.elapsed();
+            ++decoupled;
+            decoupledOn = QThread::currentThread();
             lastValue = static_cast<const IntegerParameterData&>(*data).value;
         },
         Qt::DirectConnection);
     width->getParameterData(); // settle the snapshot
     QThread::msleep(80);
     decoupled = 0;
-    timer.start();
     width->setValue(8, true);
     width->setValue(12, true);
     EXPECT_EQ(changed.load(), 2);
@@ -121,7 +118,7 @@ TEST(Parameter, ChangesAreSignalledAtOnceAndDecoupledOnce)
     QThread::msleep(100);
     EXPECT_EQ(decoupled.load(), 1);
     EXPECT_EQ(lastValue.load(), 12);
-    EXPECT_LE(firstDecoupledAfterMs.load(), 200); // one 30 ms cycle, with slack for loaded machines
+    EXPECT_NE(decoupledOn.load(), QThread::currentThread()); // from the change-check thread
 
     // A forced check reports even without a change.
     decoupled = 0;

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
+#include <QTemporaryDir>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -50,11 +51,17 @@ class PluginServiceTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Each test keeps its settings in a folder of its own, so tests that
+        // run in parallel never share the manager's settings file.
+        ASSERT_TRUE(m_settingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
         QCoreApplication::setOrganizationName(QStringLiteral("VentrixTest"));
         QSettings(QStringLiteral("VentrixTest"), QStringLiteral("Ventrix")).clear();
         VentrixFixtures::clearRecorded();
     }
 
+    QTemporaryDir m_settingsDir;
     int argc = 1;
     char name[8] = "ventrix";
     char* argv[1] = {name};

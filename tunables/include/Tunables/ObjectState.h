@@ -2,11 +2,11 @@
 
 #include "Tunables/TunablesExport.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 namespace Tunables {
 
@@ -30,24 +30,24 @@ public:
 
     EObjectState getState() const { return m_state.load(); }
     void setState(EObjectState state) { m_state.store(state); }
-    int getEntryCount() const { return m_entryCount; }
-    void setEntryCount(int count) { m_entryCount = count; }
+    int getEntryCount() const { return m_entryCount.load(); }
+    void setEntryCount(int count) { m_entryCount.store(count); }
     void incrementEntryCount() { ++m_entryCount; }
     void decrementEntryCount() { --m_entryCount; }
-    bool isInUse() const { return m_inUse; }
-    void setIsInUse(bool inUse) { m_inUse = inUse; }
+    bool isInUse() const { return m_inUse.load(); }
+    void setIsInUse(bool inUse) { m_inUse.store(inUse); }
     QString getName() const { return m_name; }
     void setName(const QString& name) { m_name = name; }
 
-    void lock() { m_mutex->lock(); }
-    void unlock() { m_mutex->unlock(); }
+    void lock() { m_mutex.lock(); }
+    void unlock() { m_mutex.unlock(); }
 
 private:
     std::atomic<EObjectState> m_state{EObjectState::Closed};
-    int m_entryCount = 0;
-    bool m_inUse = false;
+    std::atomic<int> m_entryCount{0};
+    std::atomic<bool> m_inUse{false};
     QString m_name;
-    QMutex* m_mutex;
+    std::recursive_mutex m_mutex;
 };
 
 // Holds an object state's lock for one scope; a null state does nothing.

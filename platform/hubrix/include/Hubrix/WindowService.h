@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Hubrix/IWindowService.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+
+namespace Plugin {
+namespace Hubrix {
+
+class CMenuService;
+
+// The framework's window service. The plug-in builds the window once every
+// plug-in is initialized and shows it after every plug-in's postInitialize.
+class HUBRIX_EXPORT CWindowService : public IWindowService
+{
+    Q_OBJECT
+public:
+    explicit CWindowService(CMenuService* menuService, QObject* parent = nullptr);
+    ~CWindowService() override;
+
+    // Creates the main window with the menu bar and tool bars made so far.
+    // Panels added before are placed now. Idempotent.
+    void buildMainWindow();
+    // windowAboutToShow, show, windowShown.
+    void showMainWindow();
+
+    QMainWindow* mainWindow() const override;
+
+    QDockWidget* addDockPanel(const SDockPanelFactoryProduct& product) override;
+    QDockWidget* dockPanel(const Core::CId& id) const override;
+    QList<Core::CId> dockPanelIds() const override;
+    bool isPanelVisible(const Core::CId& id) const override;
+    bool isPanelClosed(const Core::CId& id) const override;
+    void showPanel(const Core::CId& id, bool show) override;
+    void setPanelTitle(const Core::CId& id, const QString& title) override;
+    void removeDockPanel(const Core::CId& id) override;
+
+    void setCentralWidget(QWidget* widget) override;
+    void setStatusBar(QStatusBar* statusBar) override;
+
+    bool hasStoredLayout(const QSettings* settings, const QString& geometryKey, const QString& barsKey,
+                         const QString& panelsKey) const override;
+    void saveLayout(QSettings* settings, const QString& geometryKey, const QString& barsKey,
+                    const QString& panelsKey) const override;
+    bool restoreLayout(const QSettings* settings, const QString& geometryKey, const QString& barsKey,
+                       const QString& panelsKey) override;
+    bool loadLayoutFile(const QString& path) override;
+    void fitToScreen() override;
+    void refreshLayout() override;
+
+    // The three layout values as stored.
+    QByteArray barsState() const;
+    QByteArray panelsState() const;
+    bool applyLayout(const QByteArray& geometry, const QByteArray& bars, const QByteArray& panels);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void attachBars();
+    void placeDockPanel(QDockWidget* dock, int placement);
+    void notifyAboutToClose();
+
+    QPointer<CMenuService> m_menuService;
+    QPointer<QMainWindow> m_window;
+    QHash<Core::CId, QPointer<QDockWidget>> m_panels;
+    QList<Core::CId> m_panelOrder;
+    QHash<Core::CId, int> m_placements;
+    QByteArray m_lastGeometry, m_lastBars, m_lastPanels;
+};
+
+} // namespace Hubrix
+} // namespace Plugin

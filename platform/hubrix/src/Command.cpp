@@ -1,0 +1,149 @@
+#include "Command.h"
+
+#include <QAction>
+
+namespace Plugin {
+namespace Hubrix {
+namespace Internal {
+
+CCommand::CCommand(const Core::CId& id, QObject* parent) : ICommand(parent), m_id(id), m_proxy(new QAction(this))
+{
+    m_proxy->setObjectName(id.toString());
+    m_proxy->setEnabled(false);
+    connect(m_proxy, &QAction::triggered, this, &CCommand::onProxyTriggered);
+}
+
+CCommand::~CCommand()
+{
+    disconnect(m_activeChanged);
+}
+
+QAction* CCommand::actionForContext(const Core::CId& context) const
+{
+    for (const auto& entry : m_actions)
+        if (entry.first == context && entry.second)
+            return entry.second.data();
+    return nullptr;
+}
+
+void CCommand::setDefaultKeySequence(const QKeySequence& key)
+{
+    m_proxy->setShortcut(key);
+}
+
+QKeySequence CCommand::keySequence() const
+{
+    return m_proxy->shortcut();
+}
+
+void CCommand::setAttribute(int attribute)
+{
+    m_attributes |= attribute;
+    updateProxy();
+}
+
+void CCommand::removeAttribute(int attribute)
+{
+    m_attributes &= ~attribute;
+    updateProxy();
+}
+
+void CCommand::addAction(QAction* action, const CContext& contexts)
+{
+    for (const Core::CId& context : contexts) {
+        bool present = false;
+        for (auto& entry : m_actions) {
+            if (entry.first == context) {
+                // A context carries one action: the latest registration wins.
+                entry.second = action;
+                present = true;
+            }
+        }
+        if (!present)
+            m_actions.append(qMakePair(context, QPointer<QAction>(action)));
+    }
+    // The entry keeps the text of the first action unless it follows the active one.
+    if (m_proxy->text().isEmpty()) {
+        m_proxy->setText(action->text());
+        m_proxy->setIcon(action->icon());
+        m_proxy->setMenuRole(action->menuRole());
+        m_proxy->setSeparator(action->isSeparator());
+    }
+    connect(action, &QObject::destroyed, this, [this] { setActiveContexts(m_lastActive); });
+    setActiveContexts(m_lastActive);
+}
+
+void CCommand::removeAction(QAction* action)
+{
+    for (int i = m_actions.size() - 1; i >= 0; --i)
+        if (m_actions.at(i).second == action || !m_actions.at(i).second)
+            m_actions.removeAt(i);
+    disconnect(action, nullptr, this, nullptr);
+    setActiveContexts(m_lastActive);
+}
+
+void CCommand::setActiveContexts(const CContext& active)
+{
+    m_lastActive = active;
+    QAction* found = nullptr;
+    for (const Core::CId& context : active) {
+        if ((found = actionForContext(context)))
+            break;
+    }
+    setActive(found);
+}
+
+void CCommand::setActive(QAction* action)
+{
+    if (m_active == action) {
+        updateProxy();
+        return;
+    }
+    disconnect(m_activeChanged);
+    m_active = action;
+    if (action)
+        m_activeChanged = connect(action, &QAction::changed, this, &CCommand::updateProxy);
+    updateProxy();
+    emit activeStateChanged();
+}
+
+void CCommand::updateProxy()
+{
+    if (m_syncing)
+        return;
+    m_syncing = true;
+    QAction* active = m_active.data();
+    if (active) {
+        if (hasAttribute(CA_UpdateText)) {
+            m_proxy->setText(active->text());
+            m_proxy->setIconText(active->iconText());
+        }
+        if (hasAttribute(CA_UpdateIcon))
+            m_proxy->setIcon(active->icon());
+        m_proxy->setToolTip(active->toolTip());
+        m_proxy->setStatusTip(active->statusTip());
+        m_proxy->setCheckable(active->isCheckable());
+        m_proxy->setChecked(active->isChecked());
+        m_proxy->setEnabled(active->isEnabled());
+        m_proxy->setVisible(active->isVisible());
+    } else {
+        m_proxy->setEnabled(false);
+        m_proxy->setVisible(!hasAttribute(CA_Hide));
+    }
+    m_syncing = false;
+}
+
+void CCommand::onProxyTriggered(bool checked)
+{
+    QAction* active = m_active.data();
+    if (!active || !active->isEnabled())
+        return;
+    // trigger() toggles a checkable action; the proxy toggled itself already.
+    if (!active->isCheckable() || active->isChecked() != checked)
+        active->trigger();
+    updateProxy();
+}
+
+} // namespace Internal
+} // namespace Hubrix
+} // namespace Plugin

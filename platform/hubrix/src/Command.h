@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Hubrix/ICommand.h"
+
+#include <QAction>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+
+namespace Plugin {
+namespace Hubrix {
+namespace Internal {
+
+class CCommand : public ICommand
+{
+    Q_OBJECT
+public:
+    CCommand(const Core::CId& id, QObject* parent);
+    ~CCommand() override;
+
+    Core::CId id() const override { return m_id; }
+    QAction* action() const override { return m_proxy; }
+    QAction* activeAction() const override { return m_active.data(); }
+    QAction* actionForContext(const Core::CId& context) const override;
+    bool isActive() const override { return m_active; }
+
+    void setDefaultKeySequence(const QKeySequence& key) override;
+    QKeySequence keySequence() const override;
+
+    void setAttribute(int attribute) override;
+    void removeAttribute(int attribute) override;
+    bool hasAttribute(int attribute) const override { return (m_attributes & attribute) == attribute; }
+
+    void addAction(QAction* action, const CContext& contexts);
+    void removeAction(QAction* action);
+    bool isEmpty() const { return m_actions.isEmpty(); }
+    // Picks the action of the first active context that has one.
+    void setActiveContexts(const CContext& active);
+
+private:
+    void setActive(QAction* action);
+    void updateProxy();
+    void onProxyTriggered(bool checked);
+
+    Core::CId m_id;
+    QAction* m_proxy;
+    QList<QPair<Core::CId, QPointer<QAction>>> m_actions;
+    QPointer<QAction> m_active;
+    QMetaObject::Connection m_activeChanged;
+    CContext m_lastActive;
+    int m_attributes = 0;
+    bool m_syncing = false;
+};
+
+} // namespace Internal
+} // namespace Hubrix
+} // namespace Plugin
