@@ -13,6 +13,7 @@
 #include <QHostAddress>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -356,8 +357,10 @@ bool CCameraSignalcastService::send(bool scheduled, unsigned int deviceKey, unsi
                 SGigEActionCommandResult result;
                 result.failed = records[i].Status == 0 ? 0 : 1;
                 // At most 15 characters, always terminated.
-                std::strncpy(result.deviceAddress, records[i].DeviceAddress, sizeof(result.deviceAddress) - 1);
-                result.deviceAddress[sizeof(result.deviceAddress) - 1] = '\0';
+                const size_t length = std::min(strnlen(records[i].DeviceAddress, sizeof(records[i].DeviceAddress)),
+                                               sizeof(result.deviceAddress) - 1);
+                std::memcpy(result.deviceAddress, records[i].DeviceAddress, length);
+                result.deviceAddress[length] = '\0';
                 results.append(result);
             }
             *numResults = filled;
