@@ -1,0 +1,642 @@
+#include "Camera.h"
+#include "DeviceInfoImpl.h"
+
+#include <GenICam/GCException.h>
+#include <Tunables/ZTCamera.h>
+#include <Utils/Exceptions.h>
+#include <Zelto/ImageDecompressor.h>
+#include <Zelto/Parameter.h>
+#include <Zelto/TlFactory.h>
+#include <Zelto/ZeltoBase.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace Plugin {
+namespace DeviceRoster {
+namespace Internal {
+
+namespace {
+const QString GrabGroup = QStringLiteral("Grab");
+const QString MinKey = QStringLiteral("MinNumBuffersContinuousShot");
+const QString MaxKey = QStringLiteral("MaxNumBuffersContinuousShot");
+const QString MemoryKey = QStringLiteral("UsedBufferMemory");
+
+// Holds a CObjectState lock for a scope.
+class CStateLocker
+{
+public:
+    explicit CStateLocker(Tunables::CObjectState* state) : m_state(state) { m_state->lock(); }
+    ~CStateLocker() { m_state->unlock(); }
+    CStateLocker(const CStateLocker&) = delete;
+    CStateLocker& operator=(const CStateLocker&) = delete;
+
+private:
+    Tunables::CObjectState* m_state;
+};
+
+// The SDK's exceptions become the Utils exceptions of the same kind.
+[[noreturn]] void rethrowAsCore(const GenICam::GenericException& e)
+{
+    const QString text = QString::fromUtf8(e.GetDescription());
+    if (dynamic_cast<const GenICam::InvalidArgumentException*>(&e))
+        throw Core::Exception::ArgumentException(text);
+    if (dynamic_cast<const GenICam::OutOfRangeException*>(&e))
+        throw Core::Exception::ArgumentOutOfRangeException(text);
+    if (dynamic_cast<const GenICam::AccessException*>(&e))
+        throw Core::Exception::InvalidOperationException(text);
+    if (dynamic_cast<const GenICam::TimeoutException*>(&e))
+        throw Core::Exception::TimeoutException(text);
+    if (dynamic_cast<const GenICam::LogicalErrorException*>(&e))
+        throw Core::Exception::InvalidOperationException(text);
+    if (dynamic_cast<const GenICam::BadAllocException*>(&e))
+        throw Core::Exception::BadAllocException(text);
+    if (dynamic_cast<const GenICam::RuntimeException*>(&e))
+        throw Core::Exception::RuntimeException(text);
+    throw Core::Exception::BaseException(text);
+}
+
+QString tr(const char* text) { return QCoreApplication::translate("Plugin::DeviceRoster::Internal::CCamera", text); }
+
+template <class Query>
+QVector<unsigned char> twoStepQuery(Query query, const char* errorText)
+{
+    size_t size = 0;
+    query(nullptr, &size);
+    if (size == 0)
+        throw Core::Exception::RuntimeException(tr(errorText));
+    QVector<unsigned char> bytes(static_cast<int>(size));
+    size_t filled = size;
+    query(bytes.data(), &filled);
+    if (filled == 0 || filled > size)
+        throw Core::Exception::RuntimeException(tr(errorText));
+    bytes.resize(int(filled));
+    return bytes;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Chunk parsing
+
+CChunkParsingEventHander::CChunkParsingEventHander(QSharedPointer<Tunables::CObjectState> cameraLock)
+    : m_cameraLock(std::move(cameraLock))
+{
+}
+
+CChunkParsingEventHander::~CChunkParsingEventHander()
+{
+    m_heldResult.Release();
+    m_cameraLock.reset();
+}
+
+void CChunkParsingEventHander::OnAttached(Zelto::CInstantCamera& camera)
+{
+    m_device = camera.GetDevice();
+    if (!m_device)
+        return;
+    try {
+        m_parser = m_device->CreateChunkParser();
+    } catch (...) {
+        m_parser = nullptr;
+    }
+}
+
+void CChunkParsingEventHander::destroyParser()
+{
+    Zelto::IChunkParser* parser = m_parser;
+    m_parser = nullptr;
+    m_heldResult.Release();
+    if (m_device && parser)
+        m_device->DestroyChunkParser(parser);
+}
+
+void CChunkParsingEventHander::OnOpened(Zelto::CInstantCamera& camera)
+{
+    if (!m_parser) {
+        OnAttached(camera);
+        return;
+    }
+    if (camera.GetDevice() != m_device) {
+        destroyParser();
+        OnAttached(camera);
+    }
+}
+
+void CChunkParsingEventHander::OnGrabStarted(Zelto::CInstantCamera& camera)
+{
+    if (m_parser) {
+        m_parser->DetachBuffer();
+        m_heldResult.Release();
+    }
+    try {
+        m_chunkModeActive = Zelto::CBooleanParameter(camera.GetNodeMap(), "ChunkModeActive").GetValueOrDefault(false);
+    } catch (...) {
+        m_chunkModeActive = false;
+    }
+}
+
+void CChunkParsingEventHander::OnImageGrabbed(Zelto::CInstantCamera&, const Zelto::CGrabResultPtr& grabResult)
+{
+    if (!m_parser || !m_chunkModeActive || !grabResult.IsValid())
+        return;
+    try {
+        if (!grabResult->GrabSucceeded() || grabResult->GetPayloadType() != Zelto::PayloadType_ChunkData)
+            return;
+        m_heldResult = grabResult;
+        m_parser->AttachBuffer(grabResult->GetBuffer(), int64_t(grabResult->GetPayloadSize()));
+    } catch (...) {
+        // Chunk parsing never disturbs grabbing.
+    }
+}
+
+void CChunkParsingEventHander::OnClose(Zelto::CInstantCamera&)
+{
+    if (m_parser)
+        destroyParser();
+}
+
+void CChunkParsingEventHander::OnDetach(Zelto::CInstantCamera&)
+{
+    if (m_parser)
+        destroyParser();
+}
+
+// ---------------------------------------------------------------------------
+// Camera object
+
+CCamera::CCamera(QSharedPointer<ICameraInfo> info, QObject* parent)
+    : ICamera(parent), m_camera(new Zelto::CInstantCamera()), m_info(std::move(info))
+{
+    m_cameraLock = QSharedPointer<Tunables::CObjectState>::create(this);
+    m_collectionState = QSharedPointer<Tunables::CObjectState>::create(this);
+    m_chunkHandler.reset(new CChunkParsingEventHander(m_cameraLock));
+    qRegisterMetaType<CCompressionStatistic>("CCompressionStatistic");
+    m_timer = new QTimer();
+    m_timeoutInterval = 500;
+    initialize();
+}
+
+void CCamera::initialize()
+{
+    createTunables();
+    m_camera->RegisterImageEventHandler(this, Zelto::RegistrationMode_ReplaceAll, Zelto::Cleanup_None);
+    m_camera->RegisterConfiguration(this, Zelto::RegistrationMode_ReplaceAll, Zelto::Cleanup_None);
+    m_camera->RegisterImageEventHandler(m_chunkHandler.get(), Zelto::RegistrationMode_Append, Zelto::Cleanup_None);
+    m_camera->RegisterConfiguration(m_chunkHandler.get(), Zelto::RegistrationMode_Append, Zelto::Cleanup_None);
+    qRegisterMetaType<Zelto::CGrabResultPtr>("Zelto::CGrabResultPtr");
+    qRegisterMetaType<uint64_t>("uint64_t");
+
+    QSettings settings;
+    settings.beginGroup(GrabGroup);
+    m_minNumBuffers = settings.value(MinKey, 10).toInt();
+    m_maxNumBuffers = settings.value(MaxKey, 450).toInt();
+    m_usedBufferMemory = settings.value(MemoryKey, 8388608u).toUInt();
+    settings.endGroup();
+
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &CCamera::onFrameGrabberTimeout);
+    connect(this, &CCamera::invokeTimeout, this,
+            [this](qint64 number) {
+                {
+                    QMutexLocker lock(&m_statisticMutex);
+                    m_lastKnownImageNumber = number;
+                }
+                m_timer->start(m_timeoutInterval);
+            },
+            Qt::QueuedConnection);
+}
+
+void CCamera::createTunables()
+{
+    if (m_tunables)
+        return;
+    m_tunables = QSharedPointer<Tunables::CTunables>::create(m_collectionState);
+    m_tunables->announceNodeMap(Tunables::ParameterPath::CameraDevice);
+    m_tunables->announceNodeMap(Tunables::ParameterPath::StreamGrabber0);
+    m_tunables->announceNodeMap(Tunables::ParameterPath::DeviceTransportLayer);
+    m_tunables->announceNodeMap(Tunables::ParameterPath::EventGrabber);
+}
+
+CCamera::~CCamera()
+{
+    if (m_camera) {
+        try {
+            stopGrabbing();
+            close();
+        } catch (const std::exception& e) {
+            reportError("Camera could not be closed. Reason: ", QString::fromUtf8(e.what()),
+                        QString::fromUtf8(e.what()));
+        }
+        CStateLocker cameraLock(m_cameraLock.data());
+        CStateLocker stateLock(m_collectionState.data());
+        try {
+            if (m_tunables)
+                m_tunables->detachAllNodeMaps();
+        } catch (const GenICam::GenericException& e) {
+            reportError("Could not detach from camera node maps. Unexpected exceptions e.g. from callbacks. Reason: ",
+                        QString::fromUtf8(e.GetDescription()), QString::fromUtf8(e.what()));
+        } catch (const std::exception& e) {
+            reportError("Could not detach from camera node maps. Unexpected exceptions e.g. from callbacks. Reason: ",
+                        QString::fromUtf8(e.what()), QString::fromUtf8(e.what()));
+        }
+    }
+    try {
+        if (m_camera)
+            m_camera->DestroyDevice();
+    } catch (...) {
+    }
+    m_camera.reset();
+    m_chunkHandler.reset();
+    m_collectionState->setState(Tunables::EObjectState::Disposed);
+    m_cameraLock->setState(Tunables::EObjectState::Disposed);
+
+    QSettings settings;
+    settings.beginGroup(GrabGroup);
+    settings.setValue(MinKey, m_minNumBuffers);
+    settings.setValue(MaxKey, m_maxNumBuffers);
+    settings.setValue(MemoryKey, m_usedBufferMemory);
+    settings.endGroup();
+
+    delete m_timer;
+    m_timer = nullptr;
+}
+
+void CCamera::reportError(const char* context, const QString& description, const QString& fullText) const
+{
+    if (auto* info = dynamic_cast<CCameraInfo*>(m_info.data()))
+        info->setErrorString(description);
+    qDebug("%s%s", qUtf8Printable(tr(context)), qUtf8Printable(fullText));
+}
+
+BaseInfoPtr CCamera::getInfo() const { return m_info; }
+
+QSharedPointer<Tunables::ITunables> CCamera::getTunables() const { return m_tunables; }
+
+bool CCamera::isOpen() const
+{
+    CStateLocker lock(m_cameraLock.data());
+    return m_camera && m_camera->IsOpen();
+}
+
+bool CCamera::isConnected() const
+{
+    CStateLocker lock(m_cameraLock.data());
+    return m_camera && m_camera->IsOpen() && !m_camera->IsCameraDeviceRemoved();
+}
+
+bool CCamera::isGrabbing() const
+{
+    CStateLocker lock(m_cameraLock.data());
+    return m_camera && m_camera->IsGrabbing();
+}
+
+bool CCamera::isMonitorModeActive() const
+{
+    return m_camera && m_camera->MonitorModeActive.GetValue() && isOpen();
+}
+
+void CCamera::lazyCreateZeltoDevice()
+{
+    if (m_camera->IsZeltoDeviceAttached() && !m_camera->IsCameraDeviceRemoved())
+        return;
+    try {
+        Zelto::IZeltoDevice* device = Zelto::CTlFactory::GetInstance().CreateDevice(m_info->getZeltoDeviceInfo());
+        m_camera->Attach(device, Zelto::Cleanup_Delete);
+    } catch (const GenICam::GenericException& e) {
+        reportError("Zelto device creation failed. Reason: ", QString::fromUtf8(e.GetDescription()),
+                    QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) {
+        reportError("Zelto device creation failed. Reason: ", QString::fromUtf8(e.what()),
+                    QString::fromUtf8(e.what()));
+    }
+}
+
+bool CCamera::open(bool monitorMode)
+{
+    CStateLocker lock(m_cameraLock.data());
+    if (m_camera->IsOpen())
+        return true;
+    lazyCreateZeltoDevice();
+    if (!m_camera->IsZeltoDeviceAttached())
+        return false;
+    bool sdkOpened = false;
+    try {
+        m_camera->MonitorModeActive.SetValue(monitorMode);
+        m_camera->GrabCameraEvents.SetValue(!monitorMode);
+        m_camera->Open();
+        sdkOpened = true;
+        if (!Zelto::CBooleanParameter(m_camera->GetInstantCameraNodeMap(), "ClearBufferModeEnable").TrySetValue(true))
+            qDebug("Couldn't set ClearBufferModeEnable to true");
+        attachZeltoDeviceToTunables();
+    } catch (const std::exception& e) {
+        const auto* genicam = dynamic_cast<const GenICam::GenericException*>(&e);
+        reportError("Camera could not be opened. Reason: ",
+                    QString::fromUtf8(genicam ? genicam->GetDescription() : e.what()), QString::fromUtf8(e.what()));
+        // A camera that the SDK opened is closed again, so that it is not
+        // left open without its node maps.
+        if (sdkOpened) {
+            try {
+                detachZeltoDeviceFromTunables();
+                m_camera->Close();
+            } catch (...) {
+            }
+        }
+        return false;
+    }
+    m_collectionState->setState(Tunables::EObjectState::Open);
+    emit deviceOpened();
+    return true;
+}
+
+void CCamera::attachZeltoDeviceToTunables()
+{
+    m_tunables->attachNodeMap(Tunables::ParameterPath::CameraDevice, &m_camera->GetNodeMap());
+    m_tunables->attachNodeMap(Tunables::ParameterPath::DeviceTransportLayer, &m_camera->GetTLNodeMap());
+    m_tunables->attachNodeMap(Tunables::ParameterPath::StreamGrabber0, &m_camera->GetStreamGrabberNodeMap());
+    m_tunables->attachNodeMap(Tunables::ParameterPath::EventGrabber, &m_camera->GetEventGrabberNodeMap());
+}
+
+void CCamera::detachZeltoDeviceFromTunables()
+{
+    if (!m_tunables)
+        return;
+    try {
+        m_tunables->attachNodeMap(Tunables::ParameterPath::CameraDevice, nullptr);
+        m_tunables->attachNodeMap(Tunables::ParameterPath::DeviceTransportLayer, nullptr);
+        m_tunables->attachNodeMap(Tunables::ParameterPath::StreamGrabber0, nullptr);
+        m_tunables->attachNodeMap(Tunables::ParameterPath::EventGrabber, nullptr);
+    } catch (...) {
+    }
+}
+
+void CCamera::close()
+{
+    CStateLocker cameraLock(m_cameraLock.data());
+    CStateLocker stateLock(m_collectionState.data());
+    if (!m_camera->IsOpen())
+        return;
+    if (m_camera->IsGrabbing())
+        stopGrabbing();
+    m_collectionState->setState(Tunables::EObjectState::Closed);
+    detachZeltoDeviceFromTunables();
+    m_camera->Close();
+    m_camera->DestroyDevice();
+    emit deviceClosed();
+}
+
+void CCamera::OnCameraDeviceRemoved(Zelto::CInstantCamera&)
+{
+    m_collectionState->setState(Tunables::EObjectState::DeviceRemoved);
+    emit cameraConnectionLost();
+}
+
+// ---------------------------------------------------------------------------
+// Grabbing
+
+void CCamera::prepareGrab()
+{
+    auto cameraPayload = m_tunables->get(Tunables::IntegerParameterName(QStringLiteral("PayloadSize")));
+    auto streamPayload = m_tunables->get(Tunables::IntegerParameterName(QStringLiteral("@StreamGrabber0/PayloadSize")));
+    if (cameraPayload && streamPayload) {
+        const qint64 stream = streamPayload->getValueOrDefault(0);
+        const qint64 payload = stream != 0 ? stream : cameraPayload->getValueOrDefault(0);
+        if (payload > 0) {
+            // A broken setting must not leave the SDK without buffers.
+            const qint64 minimum = std::max(1, m_minNumBuffers);
+            const qint64 memory = std::max(1u, m_usedBufferMemory);
+            qint64 count = qint64(uint64_t(memory) / uint64_t(payload));
+            count = std::min<qint64>(count, m_maxNumBuffers);
+            count = std::max<qint64>(count, minimum);
+            m_camera->MaxNumBuffer.SetValue(count);
+            m_camera->MaxNumQueuedBuffer.SetValue(count);
+        }
+    }
+    try {
+        int minimum = 0, maximum = 0;
+        Zelto::GetRTThreadPriorityCapabilities(minimum, maximum);
+        const int priority = (minimum + maximum) / 2;
+        m_camera->GrabLoopThreadPriorityOverride.SetValue(true);
+        m_camera->GrabLoopThreadPriority.SetValue(priority);
+        qDebug() << "Boosted Instant Camera Thread Priority to: " << priority;
+    } catch (const GenICam::GenericException& e) {
+        qDebug() << "Boosting Instant Camera Thread Priority failed: " << e.GetDescription();
+    }
+}
+
+void CCamera::startGrabbing()
+{
+    CStateLocker lock(m_cameraLock.data());
+    if (!isConnected()) {
+        qDebug("CCamera::startGrabbing failed, because the camera is not connected.");
+        return;
+    }
+    if (m_camera->IsGrabbing()) {
+        qDebug("CCamera::startGrabbing failed, because the camera is currently grabbing.");
+        return;
+    }
+    prepareGrab();
+    emit cameraGrabStart();
+    if (m_camera->MonitorModeActive.GetValue()) {
+        try {
+            if (auto p = m_tunables->get(Tunables::EnumParameterName(QStringLiteral("TransmissionType"))))
+                p->trySetValue(QStringLiteral("UseCameraConfig"));
+            m_camera->StartGrabbing(Zelto::GrabStrategy_OneByOne, Zelto::GrabLoop_ProvidedByInstantCamera);
+        } catch (const std::exception& e) {
+            const auto* g = dynamic_cast<const GenICam::GenericException*>(&e);
+            reportError("Could't start grabbing in monitor mode. Reason: ",
+                        QString::fromUtf8(g ? g->GetDescription() : e.what()), QString::fromUtf8(e.what()));
+        }
+        return;
+    }
+    try {
+        if (auto p = m_tunables->get(Tunables::ZTCamera::AcquisitionMode))
+            p->trySetValue(QStringLiteral("Continuous"));
+        m_camera->GrabLoopThreadUseTimeout.SetValue(false);
+        m_camera->StartGrabbing(Zelto::GrabStrategy_OneByOne, Zelto::GrabLoop_ProvidedByInstantCamera);
+    } catch (const std::exception& e) {
+        const auto* g = dynamic_cast<const GenICam::GenericException*>(&e);
+        reportError("Couldn't start continuous grab. Reason: ", QString::fromUtf8(g ? g->GetDescription() : e.what()),
+                    QString::fromUtf8(e.what()));
+    }
+}
+
+void CCamera::singleShot(unsigned int timeout)
+{
+    CStateLocker lock(m_cameraLock.data());
+    if (!isConnected()) {
+        qDebug("CCamera::singleShot failed, because the camera is not connected.");
+        return;
+    }
+    if (m_camera->IsGrabbing()) {
+        qDebug("CCamera::singleShot failed, because the camera is currently grabbing.");
+        return;
+    }
+    emit cameraGrabStart();
+    try {
+        if (!m_camera->MonitorModeActive.GetValue()) {
+            if (auto p = m_tunables->get(Tunables::ZTCamera::AcquisitionMode))
+                p->trySetValue(QStringLiteral("SingleFrame"));
+        }
+        m_camera->GrabLoopThreadUseTimeout.SetValue(true);
+        m_camera->GrabLoopThreadTimeout.SetValue(timeout);
+        m_camera->StartGrabbing(1, Zelto::GrabStrategy_OneByOne, Zelto::GrabLoop_ProvidedByInstantCamera);
+    } catch (const std::exception& e) {
+        const auto* g = dynamic_cast<const GenICam::GenericException*>(&e);
+        reportError("Couldn't start grabbing for single shot. Reason: ",
+                    QString::fromUtf8(g ? g->GetDescription() : e.what()), QString::fromUtf8(e.what()));
+    }
+}
+
+void CCamera::stopGrabbing()
+{
+    CStateLocker lock(m_cameraLock.data());
+    if (m_camera && m_camera->IsOpen() && m_camera->IsGrabbing())
+        m_camera->StopGrabbing();
+}
+
+void CCamera::OnGrabStart(Zelto::CInstantCamera&)
+{
+    QMutexLocker lock(&m_statisticMutex);
+    m_failedImageCount = 0;
+    m_fpsStatistic.reset();
+    m_compressionStatistic = CCompressionStatistic();
+}
+
+void CCamera::OnGrabStarted(Zelto::CInstantCamera&) { emit cameraGrabStarted(); }
+
+void CCamera::OnGrabStopped(Zelto::CInstantCamera&) { emit cameraGrabStopped(); }
+
+void CCamera::OnGrabError(Zelto::CInstantCamera&, const char* errorMessage)
+{
+    qDebug("%s", errorMessage ? errorMessage : "");
+    emit cameraImageGrabFailed();
+}
+
+void CCamera::OnImageGrabbed(Zelto::CInstantCamera&, const Zelto::CGrabResultPtr& grabResult)
+{
+    if (!grabResult.IsValid())
+        return;
+    const qint64 imageNumber = grabResult->GetImageNumber();
+    double fps = 0.0;
+    uint64_t bps = 0;
+    int failed = 0;
+    CCompressionStatistic compression;
+    {
+        QMutexLocker lock(&m_statisticMutex);
+        m_fpsStatistic.addSample(grabResult->GetPayloadSize());
+        if (!grabResult->GrabSucceeded())
+            ++m_failedImageCount;
+        Zelto::CompressionInfo_t info;
+        if (!Zelto::CImageDecompressor::GetCompressionInfo(info, grabResult, Zelto::Endianness_Auto)) {
+            m_compressionStatistic.compressionEnabled = false;
+        } else {
+            m_compressionStatistic.compressionEnabled = true;
+            if (info.compressionStatus != Zelto::CompressionStatus_Ok) {
+                ++m_compressionStatistic.failedCount;
+            } else if (info.hasCompressedImage && info.decompressedImageSize > 0) {
+                const double ratio = double(grabResult->GetPayloadSize()) / double(info.decompressedImageSize) * 100.0;
+                m_compressionStatistic.compressionRatio = ratio;
+                if (!(ratio > m_compressionStatistic.minCompressionRatio))
+                    m_compressionStatistic.minCompressionRatio = ratio;
+                if (ratio > m_compressionStatistic.maxCompressionRatio)
+                    m_compressionStatistic.maxCompressionRatio = ratio;
+                if (info.lossy)
+                    ++m_compressionStatistic.lossyCount;
+                else
+                    ++m_compressionStatistic.losslessCount;
+            }
+        }
+        m_fpsStatistic.computeResult(fps, bps);
+        failed = m_failedImageCount;
+        compression = m_compressionStatistic;
+    }
+    emit cameraStatisticChanged(int(imageNumber), failed, fps, bps, compression);
+    emit cameraImageGrabbed(grabResult);
+    emit invokeTimeout(imageNumber);
+}
+
+void CCamera::onFrameGrabberTimeout()
+{
+    double fps = 0.0;
+    uint64_t bps = 0;
+    int failed = 0;
+    qint64 number = 0;
+    CCompressionStatistic compression;
+    {
+        QMutexLocker lock(&m_statisticMutex);
+        m_fpsStatistic.addNoSample();
+        m_fpsStatistic.computeResult(fps, bps);
+        failed = m_failedImageCount;
+        number = m_lastKnownImageNumber;
+        compression = m_compressionStatistic;
+    }
+    emit cameraStatisticChanged(int(number), failed, fps, bps, compression);
+    if (isGrabbing())
+        m_timer->start(m_timeoutInterval);
+}
+
+// ---------------------------------------------------------------------------
+// Compression queries. They take the camera lock so that the camera cannot
+// close underneath them.
+
+int CCamera::getCompressionMode() const
+{
+    CStateLocker lock(m_cameraLock.data());
+    int mode = 0;
+    try {
+        mode = Zelto::CImageDecompressor::GetCompressionMode(m_camera->GetNodeMap());
+    } catch (const GenICam::GenericException& e) {
+        rethrowAsCore(e);
+    }
+    if (mode < 0 || mode > 2)
+        throw Core::Exception::RuntimeException(tr("Unknown compression mode found."));
+    return mode;
+}
+
+QVector<unsigned char> CCamera::getCompressionDescriptor() const
+{
+    CStateLocker lock(m_cameraLock.data());
+    try {
+        auto& map = m_camera->GetNodeMap();
+        return twoStepQuery([&](void* b, size_t* s) { Zelto::CImageDecompressor::GetCompressionDescriptor(b, s, map); },
+                            "Invalid compression descriptor size found.");
+    } catch (const GenICam::GenericException& e) {
+        rethrowAsCore(e);
+    }
+}
+
+QVector<unsigned char> CCamera::getCompressionDescriptorHash() const
+{
+    CStateLocker lock(m_cameraLock.data());
+    try {
+        auto& map = m_camera->GetNodeMap();
+        return twoStepQuery(
+            [&](void* b, size_t* s) { Zelto::CImageDecompressor::GetCompressionDescriptorHash(b, s, map); },
+            "Invalid compression descriptor hash size found.");
+    } catch (const GenICam::GenericException& e) {
+        rethrowAsCore(e);
+    }
+}
+
+uint64_t CCamera::getImageSizeForDecompression() const
+{
+    CStateLocker lock(m_cameraLock.data());
+    size_t size = 0;
+    try {
+        size = Zelto::CImageDecompressor::GetImageSizeForDecompression(m_camera->GetNodeMap());
+    } catch (const GenICam::GenericException& e) {
+        rethrowAsCore(e);
+    }
+    if (size == 0)
+        throw Core::Exception::RuntimeException(tr("Invalid image size for decompression found."));
+    return size;
+}
+
+} // namespace Internal
+} // namespace DeviceRoster
+} // namespace Plugin

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "DeviceRoster/Device.h"
+
+#include <Tunables/ObjectState.h>
+#include <Tunables/Tunables.h>
+#include <Utils/FpsStatistic.h>
+#include <Zelto/EventHandlers.h>
+#include <Zelto/InstantCamera.h>
+
+#include <QMutex>
+#include <QTimer>
+#include <QVector>
+
+#include <memory>
+
+namespace Plugin {
+namespace DeviceRoster {
+namespace Internal {
+
+class CCameraInfo;
+
+// Feeds the chunk data of grabbed images to the device's chunk parser, so
+// that the chunk features of the device node map describe the last image.
+class CChunkParsingEventHander : public Zelto::CImageEventHandler, public Zelto::CConfigurationEventHandler
+{
+public:
+    explicit CChunkParsingEventHander(QSharedPointer<Tunables::CObjectState> cameraLock);
+    ~CChunkParsingEventHander() override;
+
+    void OnImageGrabbed(Zelto::CInstantCamera& camera, const Zelto::CGrabResultPtr& grabResult) override;
+    void OnAttached(Zelto::CInstantCamera& camera) override;
+    void OnDetach(Zelto::CInstantCamera& camera) override;
+    void OnOpened(Zelto::CInstantCamera& camera) override;
+    void OnClose(Zelto::CInstantCamera& camera) override;
+    void OnGrabStarted(Zelto::CInstantCamera& camera) override;
+
+private:
+    void destroyParser();
+
+    Zelto::CGrabResultPtr m_heldResult;
+    Zelto::IChunkParser* m_parser = nullptr;
+    Zelto::IZeltoDevice* m_device = nullptr;
+    bool m_chunkModeActive = false;
+    QSharedPointer<Tunables::CObjectState> m_cameraLock;
+};
+
+// The roster's handle of one camera: the SDK instant camera, the parameter
+// collection and the locks that keep one camera's SDK calls in order.
+class CCamera : public ICamera, public Zelto::CImageEventHandler, public Zelto::CConfigurationEventHandler
+{
+    Q_OBJECT
+public:
+    CCamera(QSharedPointer<ICameraInfo> info, QObject* parent = nullptr);
+    ~CCamera() override;
+
+    BaseInfoPtr getInfo() const override;
+    bool isConnected() const override;
+    bool isOpen() const override;
+    QSharedPointer<Tunables::ITunables> getTunables() const override;
+    bool isGrabbing() const override;
+    bool isMonitorModeActive() const override;
+
+    bool open(bool monitorMode) override;
+    using IDevice::open;
+    void close() override;
+    void startGrabbing() override;
+    void stopGrabbing() override;
+    void singleShot(unsigned int timeout = 4294967294u) override;
+
+    int getCompressionMode() const;
+    QVector<unsigned char> getCompressionDescriptor() const;
+    QVector<unsigned char> getCompressionDescriptorHash() const;
+    uint64_t getImageSizeForDecompression() const;
+
+    // SDK events.
+    void OnCameraDeviceRemoved(Zelto::CInstantCamera& camera) override;
+    void OnGrabStart(Zelto::CInstantCamera& camera) override;
+    void OnGrabStarted(Zelto::CInstantCamera& camera) override;
+    void OnGrabStopped(Zelto::CInstantCamera& camera) override;
+    void OnGrabError(Zelto::CInstantCamera& camera, const char* errorMessage) override;
+    void OnImageGrabbed(Zelto::CInstantCamera& camera, const Zelto::CGrabResultPtr& grabResult) override;
+
+Q_SIGNALS:
+    void invokeTimeout(qint64 lastKnownImageNumber);
+
+private Q_SLOTS:
+    void onFrameGrabberTimeout();
+
+private:
+    void initialize();
+    void createTunables();
+    void lazyCreateZeltoDevice();
+    void attachZeltoDeviceToTunables();
+    void detachZeltoDeviceFromTunables();
+    void prepareGrab();
+    void reportError(const char* context, const QString& description, const QString& fullText) const;
+
+    std::unique_ptr<Zelto::CInstantCamera> m_camera;
+    QSharedPointer<ICameraInfo> m_info;
+    QSharedPointer<Tunables::CTunables> m_tunables;
+    QSharedPointer<Tunables::CObjectState> m_cameraLock;
+    QSharedPointer<Tunables::CObjectState> m_collectionState;
+    std::unique_ptr<CChunkParsingEventHander> m_chunkHandler;
+
+    // Written by the grab thread, read by the timer in the camera's thread.
+    mutable QMutex m_statisticMutex;
+    CCompressionStatistic m_compressionStatistic;
+    FpsStatistic m_fpsStatistic;
+    int m_failedImageCount = 0;
+    qint64 m_lastKnownImageNumber = 0;
+
+    QTimer* m_timer = nullptr;
+    int m_timeoutInterval = 500;
+    int m_minNumBuffers = 10;
+    int m_maxNumBuffers = 450;
+    unsigned int m_usedBufferMemory = 8388608u;
+};
+
+} // namespace Internal
+} // namespace DeviceRoster
+} // namespace Plugin

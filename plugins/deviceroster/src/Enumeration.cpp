@@ -1,0 +1,249 @@
+#include "Enumeration.h"
+
+#include "DeviceInfoImpl.h"
+#include "DevicePool.h"
+#include "Logging.h"
+
+#include <GenApi/NodeMapFactory.h>
+#include <Zelto/ZeltoBase.h>
+
+#include <QMutexLocker>
+
+namespace Plugin {
+namespace DeviceRoster {
+namespace Internal {
+
+void CGenicamCacheHelper::clearGenicamCache() { GenApi::CNodeMapFactory::ClearCache(); }
+
+// ---------------------------------------------------------------------------
+// Thread
+
+CCameraEnumerationThread::CCameraEnumerationThread(QObject* parent) : QThread(parent)
+{
+    setObjectName(QStringLiteral("CameraEnumerationThread"));
+    registerInfoMetaTypes();
+    Zelto::ZeltoInitialize();
+}
+
+CCameraEnumerationThread::~CCameraEnumerationThread()
+{
+    stop();
+    wait(); // joined, never terminated
+    CTransportLayerList::releaseTovoProducer();
+    Zelto::ZeltoTerminate(true);
+}
+
+void CCameraEnumerationThread::startLoop()
+{
+    if (isRunning())
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop = false;
+    }
+    start(QThread::InheritPriority);
+}
+
+void CCameraEnumerationThread::doEnumerationAsync(bool flag)
+{
+    QMutexLocker lock(&m_mutex);
+    m_flag = flag;
+    m_condition.wakeAll();
+}
+
+void CCameraEnumerationThread::stop()
+{
+    if (!isRunning())
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop = true;
+        m_condition.wakeAll();
+    }
+    wait(30000);
+}
+
+void CCameraEnumerationThread::run()
+{
+    qCDebug(CameraEnumeration, "CameraEnumerationThread started.");
+    CTransportLayerList list;
+    for (;;) {
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_stop)
+                break;
+            if (!m_condition.wait(&m_mutex) || m_stop)
+                break;
+        }
+        emit enumerationStarted();
+        try {
+            CTransportLayerList::refreshTransportLayerList(list, false, false, true);
+            QMutexLocker lock(&m_mutex);
+            m_flag = false;
+        } catch (...) {
+            qCDebug(CameraEnumeration, "CCameraEnumerationThread has errors.");
+        }
+        emit enumerationFinished(QVector<TransportLayerInfoPtr>(list));
+    }
+    qCDebug(CameraEnumeration, "CameraEnumerationThread ended");
+}
+
+// ---------------------------------------------------------------------------
+// Service
+
+CCameraEnumerationService::CCameraEnumerationService(QPointer<CDeviceRoster> cameraPool,
+                                                     QPointer<CInterfacePool> interfacePool)
+    : ICameraEnumerationService(nullptr)
+{
+    m_thread = new CCameraEnumerationThread(this);
+    m_cameraPool = cameraPool;
+    m_interfacePool = interfacePool;
+    m_timer = new QTimer();
+    connect(m_timer, &QTimer::timeout, this, &CCameraEnumerationService::triggerEnumeration);
+    connect(m_thread.data(), &CCameraEnumerationThread::enumerationFinished, this,
+            &CCameraEnumerationService::onEnumerationFinished);
+    if (m_cameraPool)
+        connect(m_cameraPool.data(), &CDeviceRoster::cameraConnectionLost, this,
+                &CCameraEnumerationService::removeDevice);
+    m_thread->startLoop();
+    QTimer::singleShot(100, this, &CCameraEnumerationService::triggerEnumeration);
+    m_timer->start(10000);
+}
+
+CCameraEnumerationService::~CCameraEnumerationService()
+{
+    if (m_thread)
+        m_thread->stop();
+    m_timer->stop();
+    if (m_thread && m_thread->isRunning())
+        m_thread->wait();
+    delete m_timer;
+    m_timer = nullptr;
+}
+
+QVector<TransportLayerInfoPtr> CCameraEnumerationService::enumerate()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_current;
+}
+
+QVector<TransportLayerInfoPtr> CCameraEnumerationService::enumerate(QString)
+{
+    QMutexLocker lock(&m_mutex);
+    return {};
+}
+
+QVector<CameraInfoPtr> CCameraEnumerationService::getOpenCameras()
+{
+    if (!m_cameraPool)
+        return {};
+    return m_cameraPool->getOpenCameras();
+}
+
+bool CCameraEnumerationService::isEnumerationEnabled() { return m_thread && m_thread->isRunning(); }
+
+void CCameraEnumerationService::triggerEnumeration()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_thread)
+        m_thread->doEnumerationAsync(true);
+}
+
+void CCameraEnumerationService::forceUpdate()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_thread)
+        return;
+    if (!m_thread->isRunning()) {
+        m_thread->startLoop();
+        m_stopAfterPass = true;
+        m_disableOnceConnection = connect(m_thread.data(), &CCameraEnumerationThread::enumerationFinished, this,
+                                          &CCameraEnumerationService::disableOnce);
+    }
+    QPointer<CCameraEnumerationThread> thread = m_thread;
+    QTimer::singleShot(50, m_thread.data(), [thread] {
+        if (thread)
+            thread->doEnumerationAsync(false);
+    });
+}
+
+void CCameraEnumerationService::disableOnce()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_stopAfterPass)
+        return;
+    disconnect(m_disableOnceConnection);
+    setEnumerationEnabled(false);
+    m_stopAfterPass = false;
+}
+
+void CCameraEnumerationService::setEnumerationEnabled(bool enabled)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_thread)
+        return;
+    if (enabled) {
+        if (m_stopAfterPass) {
+            m_stopAfterPass = false;
+            disconnect(m_disableOnceConnection);
+        }
+        m_thread->startLoop();
+    } else {
+        m_thread->stop();
+    }
+}
+
+void CCameraEnumerationService::onEnumerationFinished(QVector<TransportLayerInfoPtr> newList)
+{
+    QMutexLocker lock(&m_mutex);
+    bool changed = false;
+    if (m_current.size() == newList.size()) {
+        if (newList.isEmpty())
+            return;
+        for (int i = 0; i < m_current.size() && !changed; ++i)
+            changed = m_current[i] != newList[i] || m_current[i]->haveContainedCamerasChanged();
+        if (!changed)
+            return;
+    }
+    m_current = newList;
+    m_pendingNotification = true;
+    notifyEnumerationChanged();
+}
+
+void CCameraEnumerationService::notifyEnumerationChanged()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_pendingNotification)
+        return;
+    if (m_cameraPool && m_interfacePool) {
+        m_cameraPool->beginAnnounce();
+        m_interfacePool->beginAnnounce();
+        for (const auto& layer : qAsConst(m_current)) {
+            m_cameraPool->announceDevices(layer->getCameraInfoList().toBaseInfoVector());
+            m_interfacePool->announceDevices(layer->getInterfaceInfoList().toBaseInfoVector());
+        }
+        m_cameraPool->endAnnounce();
+        m_interfacePool->endAnnounce();
+    }
+    emit enumerationChanged();
+    m_pendingNotification = false;
+}
+
+void CCameraEnumerationService::removeDevice(CameraInfoPtr ptrDeviceInfo)
+{
+    QMutexLocker lock(&m_mutex);
+    const QVector<TransportLayerInfoPtr> copy = m_current;
+    for (const auto& layer : copy) {
+        auto* description = qobject_cast<CTransportLayerInfo*>(layer.data());
+        if (!description)
+            continue;
+        CCameraInfoList cameras = description->getCameraInfoList();
+        if (cameras.removeOne(ptrDeviceInfo))
+            description->setCameraInfoList(cameras);
+    }
+    onEnumerationFinished(copy);
+}
+
+} // namespace Internal
+} // namespace DeviceRoster
+} // namespace Plugin

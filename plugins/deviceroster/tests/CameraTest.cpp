@@ -1,0 +1,284 @@
+// Camera objects in the camera pool, on emulated cameras: opening with the
+// parameter collection, grabbing with statistics, removal.
+
+#include "TestSupport.h"
+
+#include "Camera.h"
+#include "DevicePool.h"
+#include "ServicesImpl.h"
+
+#include <Tunables/ZTCamera.h>
+#include <Utils/Exceptions.h>
+#include <Zelto/ZeltoBase.h>
+
+#include <QSignalSpy>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace Plugin::DeviceRoster;
+using namespace Plugin::DeviceRoster::Internal;
+
+namespace {
+class CameraPoolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("ZELTO_MIRROX", "2");
+        Zelto::ZeltoInitialize();
+        Zelto::Mirrox::ResetEmulation();
+        info = emulatedCamera(0);
+        ASSERT_TRUE(info);
+        pool.reset(new CDeviceRoster());
+    }
+    void TearDown() override
+    {
+        pool.reset();
+        Zelto::ZeltoTerminate(true);
+    }
+
+    QSharedPointer<CCameraInfo> info;
+    std::unique_ptr<CDeviceRoster> pool;
+};
+} // namespace
+
+TEST_F(CameraPoolTest, OpensWithTheParameterCollectionAttachedAndClosesAgain)
+{
+    QSignalSpy opened(pool.get(), &ADevicePool::deviceOpened);
+    QSignalSpy closed(pool.get(), &ADevicePool::deviceClosed);
+
+    ASSERT_TRUE(pool->openDevice(info, false));
+    EXPECT_TRUE(pool->openDevice(info, false)); // open already: nothing again
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_TRUE(pool->isDeviceOpen(info));
+
+    const auto device = pool->findDevice(info);
+    ASSERT_TRUE(device);
+    const auto tunables = device->getTunables();
+    const auto mode = tunables->get(Tunables::ZTCamera::AcquisitionMode);
+    ASSERT_TRUE(mode);
+    EXPECT_FALSE(mode->getValue().isEmpty());
+
+    pool->closeDevice(BaseInfoPtr(info));
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(pool->isDeviceOpen(info));
+    EXPECT_THROW(mode->getValue(), Core::Exception::BaseException);
+    pool->closeDevice(BaseInfoPtr(info)); // closed: nothing more
+    EXPECT_EQ(closed.count(), 1);
+
+    // A closed camera opens again with a new device.
+    EXPECT_TRUE(pool->openDevice(info, false));
+    EXPECT_FALSE(tunables->get(Tunables::ZTCamera::AcquisitionMode)->getValue().isEmpty());
+}
+
+TEST_F(CameraPoolTest, AFailedOpenLeavesTheCameraClosedWithTheReason)
+{
+    Zelto::Mirrox::FailNextOpen(info->getZeltoDeviceInfo().GetSerialNumber(), "cable unplugged");
+    QSignalSpy opened(pool.get(), &ADevicePool::deviceOpened);
+    EXPECT_FALSE(pool->openDevice(info, false));
+    EXPECT_EQ(opened.count(), 0);
+    EXPECT_FALSE(pool->isDeviceOpen(info));
+    EXPECT_TRUE(info->errorString().contains(QStringLiteral("cable unplugged"))) << info->errorString().toStdString();
+    EXPECT_TRUE(pool->openDevice(info, false)); // the failure was one-off
+}
+
+TEST_F(CameraPoolTest, GrabsContinuouslyWithStatisticsAndAnnouncesThemOnceMoreAfterTheStop)
+{
+    QStringList events;
+    int images = 0;
+    QVector<int> grabbedCounts;
+    QVector<double> rates;
+    QObject::connect(pool.get(), &CDeviceRoster::cameraGrabStart, [&] { events << "start"; });
+    QObject::connect(pool.get(), &CDeviceRoster::cameraGrabStarted, [&] { events << "started"; });
+    QObject::connect(pool.get(), &CDeviceRoster::cameraGrabStopped, [&] { events << "stopped"; });
+    QObject::connect(pool.get(), &CDeviceRoster::cameraImageGrabbed,
+                     [&](CameraInfoPtr who, Zelto::CGrabResultPtr result) {
+                         EXPECT_EQ(who, info);
+                         EXPECT_TRUE(result.IsValid());
+                         if (images++ == 0)
+                             events << "image";
+                     });
+    QObject::connect(pool.get(), &CDeviceRoster::cameraStatisticUpdated,
+                     [&](CameraInfoPtr who, int grabbed, int failed, double fps, uint64_t, CCompressionStatistic) {
+                         EXPECT_EQ(who, info);
+                         EXPECT_EQ(failed, 0);
+                         grabbedCounts << grabbed;
+                         rates << fps;
+                     });
+
+    ASSERT_TRUE(pool->openDevice(info, false));
+    pool->startGrabbing(info);
+    ASSERT_TRUE(waitFor([&] { return images >= 10; }));
+    EXPECT_TRUE(pool->isCameraGrabbing(info));
+    EXPECT_EQ(pool->getCountGrabbing(), 1);
+    pool->startGrabbing(info); // grabbing already: refused
+    pool->stopGrabbing(info);
+    ASSERT_TRUE(waitFor([&] { return events.contains("stopped"); }));
+    processFor(100);
+    EXPECT_EQ(events, (QStringList{"start", "started", "image", "stopped"}));
+    EXPECT_GT(rates.last(), 0.0);
+
+    const int updates = grabbedCounts.size();
+    EXPECT_EQ(updates, images);
+    processFor(900);
+    ASSERT_EQ(grabbedCounts.size(), updates + 1); // once more, then no more
+    EXPECT_EQ(grabbedCounts.last(), grabbedCounts[updates - 1]);
+    EXPECT_LT(rates.last(), rates[updates - 1]);
+}
+
+TEST_F(CameraPoolTest, ASingleShotDeliversOneImageAndStops)
+{
+    int images = 0;
+    QSignalSpy stopped(pool.get(), &CDeviceRoster::cameraGrabStopped);
+    QObject::connect(pool.get(), &CDeviceRoster::cameraImageGrabbed, [&] { ++images; });
+    ASSERT_TRUE(pool->openDevice(info, false));
+    pool->singleShot(info, 2000);
+    ASSERT_TRUE(waitFor([&] { return stopped.count() == 1; }));
+    processFor(50);
+    EXPECT_EQ(images, 1);
+    EXPECT_FALSE(pool->isCameraGrabbing(info));
+}
+
+TEST_F(CameraPoolTest, ARemovedCameraReportsConnectionLostThenClosedAndLeavesThePool)
+{
+    QStringList events;
+    QObject::connect(pool.get(), &CDeviceRoster::cameraConnectionLost, [&](CameraInfoPtr who) {
+        EXPECT_EQ(who, info);
+        events << "lost";
+    });
+    QObject::connect(pool.get(), &ADevicePool::deviceClosed, [&](BaseInfoPtr who) {
+        EXPECT_EQ(who, info);
+        events << "closed";
+    });
+    int images = 0;
+    QObject::connect(pool.get(), &CDeviceRoster::cameraImageGrabbed, [&] { ++images; });
+    ASSERT_TRUE(pool->openDevice(info, false));
+    pool->startGrabbing(info);
+    ASSERT_TRUE(waitFor([&] { return images >= 2; }));
+
+    Zelto::Mirrox::RemoveDevice(info->getZeltoDeviceInfo().GetSerialNumber());
+    ASSERT_TRUE(waitFor([&] { return events.contains("lost"); }));
+    processFor(100);
+    ASSERT_GE(events.size(), 2);
+    EXPECT_EQ(events[0], "lost");
+    EXPECT_EQ(events[1], "closed");
+    EXPECT_FALSE(pool->findDevice(info));
+    EXPECT_FALSE(pool->isDeviceOpen(info));
+}
+
+TEST_F(CameraPoolTest, ALockedCameraLeavesTheSharedTrafficUntilUnlocked)
+{
+    ASSERT_TRUE(pool->openDevice(info, false));
+    QSignalSpy detached(pool.get(), &CDeviceRoster::cameraDetached);
+    QSignalSpy attached(pool.get(), &CDeviceRoster::cameraAttached);
+    const auto camera = pool->tryLock(info);
+    ASSERT_TRUE(camera);
+    EXPECT_FALSE(pool->tryLock(info));
+    EXPECT_EQ(detached.count(), 1);
+    EXPECT_TRUE(pool->isCameraOpenExclusive(info));
+    EXPECT_FALSE(pool->openDevice(info, false));
+    EXPECT_TRUE(pool->getOpenCameras().isEmpty());
+    EXPECT_THROW(pool->getCompressionMode(info), Core::Exception::AccessException);
+
+    // The enumeration does not drop a locked camera.
+    pool->beginAnnounce();
+    pool->endAnnounce();
+    EXPECT_TRUE(pool->findDevice(info));
+
+    EXPECT_TRUE(pool->unlock(camera));
+    EXPECT_FALSE(pool->unlock(camera));
+    EXPECT_EQ(attached.count(), 1);
+    EXPECT_EQ(pool->getOpenCameras().size(), 1);
+    EXPECT_EQ(pool->getCompressionMode(info), 0);
+}
+
+TEST_F(CameraPoolTest, CompressionQueriesNameWhatIsMissing)
+{
+    ADevicePool::setActiveDevice(BaseInfoPtr());
+    try {
+        pool->getCompressionMode();
+        FAIL();
+    } catch (const Core::Exception::RuntimeException& e) {
+        EXPECT_EQ(e.message(), "No active camera available at the moment.");
+    }
+    try {
+        pool->getCompressionDescriptor(info);
+        FAIL();
+    } catch (const Core::Exception::RuntimeException& e) {
+        EXPECT_EQ(e.message(), "No camera found for the provided camera info.");
+    }
+    ASSERT_TRUE(pool->openDevice(info, false));
+    try {
+        pool->getCompressionDescriptor(info); // the camera does not compress
+        FAIL();
+    } catch (const Core::Exception::RuntimeException& e) {
+        EXPECT_EQ(e.message(), "Invalid compression descriptor size found.");
+    }
+}
+
+TEST_F(CameraPoolTest, APoolDestroyedWhileGrabbingStopsAndClosesItsCameras)
+{
+    QSharedPointer<ICamera> held;
+    {
+        int images = 0;
+        QObject::connect(pool.get(), &CDeviceRoster::cameraImageGrabbed, [&] { ++images; });
+        ASSERT_TRUE(pool->openDevice(info, false));
+        pool->startGrabbing(info);
+        ASSERT_TRUE(waitFor([&] { return images >= 2; }));
+        held = pool->findDevice(info).dynamicCast<ICamera>();
+    }
+    // A holder keeps the camera alive past the pool; the camera stays usable.
+    pool.reset();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->isGrabbing());
+    QSignalSpy closed(held.data(), &IDevice::deviceClosed);
+    held->close();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(held->isOpen());
+
+    // Without holders the pool closes its grabbing cameras on the way out.
+    pool.reset(new CDeviceRoster());
+    ASSERT_TRUE(pool->openDevice(info, false));
+    pool->startGrabbing(info);
+    ASSERT_TRUE(waitFor([&] { return pool->isCameraGrabbing(info); }));
+    QSignalSpy poolClosed(pool.get(), &ADevicePool::deviceClosed);
+    pool.reset();
+    EXPECT_EQ(poolClosed.count(), 1);
+}
+
+TEST_F(CameraPoolTest, ACompressingCameraGetsADecompressorAndCompressionFigures)
+{
+    CImageDecompressorService service(pool.get());
+    ASSERT_TRUE(pool->openDevice(info, false));
+    const auto tunables = pool->findDevice(info)->getTunables();
+    ASSERT_TRUE(tunables->get(Tunables::EnumParameterName(QStringLiteral("ImageCompressionMode")))
+                    ->trySetValue(QStringLiteral("Lossless")));
+    EXPECT_EQ(pool->getCompressionMode(info), 1);
+    EXPECT_FALSE(pool->getCompressionDescriptor(info).isEmpty());
+    EXPECT_FALSE(pool->getCompressionDescriptorHash(info).isEmpty());
+    EXPECT_GT(pool->getImageSizeForDecompression(info), 0u);
+
+    CCompressionStatistic last;
+    int updates = 0;
+    QObject::connect(pool.get(), &CDeviceRoster::cameraStatisticUpdated,
+                     [&](CameraInfoPtr, int, int, double, uint64_t, CCompressionStatistic statistic) {
+                         last = statistic;
+                         ++updates;
+                     });
+    pool->startGrabbing(info);
+    ASSERT_TRUE(waitFor([&] { return updates >= 3; }));
+    pool->stopGrabbing(info);
+    EXPECT_TRUE(service.getImageDecompressor(info));
+    EXPECT_TRUE(last.compressionEnabled);
+    EXPECT_GT(last.losslessCount, 0);
+    EXPECT_EQ(last.lossyCount, 0);
+    EXPECT_GT(last.compressionRatio, 0.0);
+    EXPECT_LE(last.minCompressionRatio, last.maxCompressionRatio);
+
+    // Closing the camera drops its decompressor; a held one stays usable.
+    const auto held = service.getImageDecompressor(info);
+    pool->closeDevice(BaseInfoPtr(info));
+    EXPECT_FALSE(service.getImageDecompressor(info));
+    EXPECT_TRUE(held);
+}
