@@ -113,11 +113,7 @@ qint64 CIntegerParameter::getIncrement()
 
 bool CIntegerParameter::trySetValue(qint64 value)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable())
-        return false;
-    setValue(value, true);
-    return true;
+    return tryGuarded([this] { return typedWritable(); }, [&] { setValue(value, true); });
 }
 
 qint64 CIntegerParameter::getValueOrDefault(qint64 defaultValue)
@@ -191,11 +187,7 @@ void CIntegerParameter::setValuePercentOfRange(double percent)
 
 bool CIntegerParameter::trySetValuePercentOfRange(double percent)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable() || !typedReadable())
-        return false;
-    writePercent(percent);
-    return true;
+    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { writePercent(percent); });
 }
 
 void CIntegerParameter::setToMaximum()
@@ -216,20 +208,12 @@ void CIntegerParameter::setToMinimum()
 
 bool CIntegerParameter::trySetToMaximum()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable() || !typedReadable())
-        return false;
-    setValue(getMaximum(), true);
-    return true;
+    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { setValue(getMaximum(), true); });
 }
 
 bool CIntegerParameter::trySetToMinimum()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable() || !typedReadable())
-        return false;
-    setValue(getMinimum(), true);
-    return true;
+    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { setValue(getMinimum(), true); });
 }
 
 bool CIntegerParameter::attach(GenApi::INodeMap* map) { return typedAttach(map, m_typed); }
@@ -330,11 +314,7 @@ bool CFloatParameter::hasIncrement()
 
 bool CFloatParameter::trySetValue(double value)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable())
-        return false;
-    setValue(value);
-    return true;
+    return tryGuarded([this] { return typedWritable(); }, [&] { setValue(value); });
 }
 
 double CFloatParameter::getValueOrDefault(double defaultValue)
@@ -422,11 +402,7 @@ void CFloatParameter::setValuePercentOfRange(double percent)
 
 bool CFloatParameter::trySetValuePercentOfRange(double percent)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable() || !typedReadable())
-        return false;
-    writePercent(percent);
-    return true;
+    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { writePercent(percent); });
 }
 
 void CFloatParameter::setToMaximum()
@@ -447,20 +423,12 @@ void CFloatParameter::setToMinimum()
 
 bool CFloatParameter::trySetToMaximum()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable() || !typedReadable())
-        return false;
-    setValue(getMaximum());
-    return true;
+    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { setValue(getMaximum()); });
 }
 
 bool CFloatParameter::trySetToMinimum()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable() || !typedReadable())
-        return false;
-    setValue(getMinimum());
-    return true;
+    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { setValue(getMinimum()); });
 }
 
 bool CFloatParameter::attach(GenApi::INodeMap* map) { return typedAttach(map, m_typed); }
