@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 namespace GenApi {
 namespace Detail {
@@ -821,29 +822,12 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
-class CIntSwissKnife : public CIntegerBase
+// A value computed from other nodes, kept until the node's cache is dropped.
+template <class Base, class T>
+class CCachedValue : public Base
 {
 public:
-    using CIntegerBase::CIntegerBase;
-    void Link(Linker& l) override
-    {
-        CIntegerBase::Link(l);
-        m_set.LinkVariables(l, *this);
-        m_set.Parse(l, m_formula, "Formula", false, false);
-    }
-    EAccessMode BaseAccess() const override { return RO; }
-    int64_t Get(bool ignoreCache) override
-    {
-        if (!ignoreCache && m_valid)
-            return m_cache;
-        const int64_t v = m_set.Evaluate(*this, m_formula, ignoreCache).AsInt();
-        if (m_cacheable) {
-            m_cache = v;
-            m_valid = true;
-        }
-        return v;
-    }
-    void Set(int64_t) override { Fail(kAccess, "is a formula and cannot be written"); }
+    using Base::Base;
     void DropCache() override
     {
         CNode::DropCache();
@@ -851,12 +835,63 @@ public:
     }
     bool ValueCacheValid() const override { return m_valid; }
 
+protected:
+    template <class Compute>
+    T Cached(bool ignoreCache, Compute&& compute)
+    {
+        if (!ignoreCache && m_valid)
+            return m_cache;
+        const T v = compute();
+        if (this->m_cacheable) {
+            m_cache = v;
+            m_valid = true;
+        }
+        return v;
+    }
+
+private:
+    T m_cache = 0;
+    bool m_valid = false;
+};
+
+template <class T>
+T NumberAs(const Number& n);
+template <>
+int64_t NumberAs<int64_t>(const Number& n)
+{
+    return n.AsInt();
+}
+template <>
+double NumberAs<double>(const Number& n)
+{
+    return n.AsDouble();
+}
+
+// IntSwissKnife and SwissKnife: a read-only formula.
+template <class Base, class T>
+class CSwissKnifeNode : public CCachedValue<Base, T>
+{
+public:
+    using CCachedValue<Base, T>::CCachedValue;
+    void Link(Linker& l) override
+    {
+        Base::Link(l);
+        m_set.LinkVariables(l, *this);
+        m_set.Parse(l, m_formula, "Formula", std::is_floating_point<T>::value, false);
+    }
+    EAccessMode BaseAccess() const override { return RO; }
+    T Get(bool ignoreCache) override
+    {
+        return this->Cached(ignoreCache, [&] { return NumberAs<T>(m_set.Evaluate(*this, m_formula, ignoreCache)); });
+    }
+    void Set(T) override { this->Fail(kAccess, "is a formula and cannot be written"); }
+
 private:
     FormulaSet m_set;
     Formula m_formula;
-    int64_t m_cache = 0;
-    bool m_valid = false;
 };
+
+using CIntSwissKnife = CSwissKnifeNode<CIntegerBase, int64_t>;
 
 // Min and max through a converter's FormulaFrom.
 template <class T>
@@ -884,10 +919,10 @@ ESlope ParseSlope(Linker& l)
     l.Fail("unknown slope '" + s + "'");
 }
 
-class CIntConverter : public CIntegerBase
+class CIntConverter : public CCachedValue<CIntegerBase, int64_t>
 {
 public:
-    using CIntegerBase::CIntegerBase;
+    using CCachedValue::CCachedValue;
     void Link(Linker& l) override
     {
         CIntegerBase::Link(l);
@@ -903,15 +938,10 @@ public:
     EAccessMode BaseAccess() const override { return m_value->GetAccessMode(); }
     int64_t Get(bool ignoreCache) override
     {
-        if (!ignoreCache && m_valid)
-            return m_cache;
-        const Number to = m_value->ReadNumber(ignoreCache);
-        const int64_t v = m_set.Evaluate(*this, m_from, ignoreCache, to).AsInt();
-        if (m_cacheable) {
-            m_cache = v;
-            m_valid = true;
-        }
-        return v;
+        return Cached(ignoreCache, [&] {
+            const Number to = m_value->ReadNumber(ignoreCache);
+            return m_set.Evaluate(*this, m_from, ignoreCache, to).AsInt();
+        });
     }
     void Set(int64_t value) override
     {
@@ -931,20 +961,12 @@ public:
     }
     int64_t NaturalMin() override { int64_t a, b; Range(a, b); return a; }
     int64_t NaturalMax() override { int64_t a, b; Range(a, b); return b; }
-    void DropCache() override
-    {
-        CNode::DropCache();
-        m_valid = false;
-    }
-    bool ValueCacheValid() const override { return m_valid; }
 
 private:
     CNode* m_value = nullptr;
     FormulaSet m_set;
     Formula m_from, m_to;
     ESlope m_slope = Automatic;
-    int64_t m_cache = 0;
-    bool m_valid = false;
 };
 
 // ---------------------------------------------------------------- floats
@@ -1174,47 +1196,12 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
-class CSwissKnife : public CFloatBase
+using CSwissKnife = CSwissKnifeNode<CFloatBase, double>;
+
+class CConverter : public CCachedValue<CFloatBase, double>
 {
 public:
-    using CFloatBase::CFloatBase;
-    void Link(Linker& l) override
-    {
-        CFloatBase::Link(l);
-        m_set.LinkVariables(l, *this);
-        m_set.Parse(l, m_formula, "Formula", true, false);
-    }
-    EAccessMode BaseAccess() const override { return RO; }
-    double Get(bool ignoreCache) override
-    {
-        if (!ignoreCache && m_valid)
-            return m_cache;
-        const double v = m_set.Evaluate(*this, m_formula, ignoreCache).AsDouble();
-        if (m_cacheable) {
-            m_cache = v;
-            m_valid = true;
-        }
-        return v;
-    }
-    void Set(double) override { Fail(kAccess, "is a formula and cannot be written"); }
-    void DropCache() override
-    {
-        CNode::DropCache();
-        m_valid = false;
-    }
-    bool ValueCacheValid() const override { return m_valid; }
-
-private:
-    FormulaSet m_set;
-    Formula m_formula;
-    double m_cache = 0;
-    bool m_valid = false;
-};
-
-class CConverter : public CFloatBase
-{
-public:
-    using CFloatBase::CFloatBase;
+    using CCachedValue::CCachedValue;
     void Link(Linker& l) override
     {
         CFloatBase::Link(l);
@@ -1230,16 +1217,10 @@ public:
     EAccessMode BaseAccess() const override { return m_value->GetAccessMode(); }
     double Get(bool ignoreCache) override
     {
-        if (!ignoreCache && m_valid)
-            return m_cache;
-        Number to = m_value->ReadNumber(ignoreCache);
-        to = Number::Float(to.AsDouble());
-        const double v = m_set.Evaluate(*this, m_from, ignoreCache, to).AsDouble();
-        if (m_cacheable) {
-            m_cache = v;
-            m_valid = true;
-        }
-        return v;
+        return Cached(ignoreCache, [&] {
+            const Number to = Number::Float(m_value->ReadNumber(ignoreCache).AsDouble());
+            return m_set.Evaluate(*this, m_from, ignoreCache, to).AsDouble();
+        });
     }
     void Set(double value) override
     {
@@ -1263,20 +1244,12 @@ public:
     }
     double NaturalMin() override { double a, b; Range(a, b); return a; }
     double NaturalMax() override { double a, b; Range(a, b); return b; }
-    void DropCache() override
-    {
-        CNode::DropCache();
-        m_valid = false;
-    }
-    bool ValueCacheValid() const override { return m_valid; }
 
 private:
     CNode* m_value = nullptr;
     FormulaSet m_set;
     Formula m_from, m_to;
     ESlope m_slope = Automatic;
-    double m_cache = 0;
-    bool m_valid = false;
 };
 
 // ---------------------------------------------------------------- boolean, command
