@@ -13,6 +13,15 @@ namespace {
     throw Core::Exception::AccessException(QStringLiteral("Feature not present (reference not valid)"));
 }
 
+// The attached typed node, or the "feature not present" error.
+template <typename T>
+T& presentNode(T* typed)
+{
+    if (!typed)
+        throwFeatureNotPresent();
+    return *typed;
+}
+
 template <typename T>
 bool modeOf(T* typed, bool (*test)(GenApi::EAccessMode))
 {
@@ -41,9 +50,7 @@ CIntegerParameter::CIntegerParameter(const QString& name, const QString& nodeMap
 
 GenApi::IInteger& CIntegerParameter::typedNode()
 {
-    if (!m_typed)
-        throwFeatureNotPresent();
-    return *m_typed;
+    return presentNode(m_typed);
 }
 
 bool CIntegerParameter::typedWritable() const { return modeOf(m_typed, isWritableMode); }
@@ -267,9 +274,7 @@ CFloatParameter::CFloatParameter(const QString& name, const QString& nodeMapName
 
 GenApi::IFloat& CFloatParameter::typedNode()
 {
-    if (!m_typed)
-        throwFeatureNotPresent();
-    return *m_typed;
+    return presentNode(m_typed);
 }
 
 bool CFloatParameter::typedWritable() const { return modeOf(m_typed, isWritableMode); }
@@ -503,9 +508,7 @@ CEnumParameter::CEnumParameter(const QString& name, const QString& nodeMapName, 
 
 GenApi::IEnumeration& CEnumParameter::typedNode()
 {
-    if (!m_typed)
-        throwFeatureNotPresent();
-    return *m_typed;
+    return presentNode(m_typed);
 }
 
 bool CEnumParameter::canSetValue(const QString& value)
@@ -825,9 +828,7 @@ CStringParameter::CStringParameter(const QString& name, const QString& nodeMapNa
 
 GenApi::IString& CStringParameter::typedNode()
 {
-    if (!m_typed)
-        throwFeatureNotPresent();
-    return *m_typed;
+    return presentNode(m_typed);
 }
 
 QString CStringParameter::getValue()
@@ -892,9 +893,7 @@ CPortParameter::CPortParameter(const QString& name, const QString& nodeMapName, 
 
 GenApi::IPort& CPortParameter::typedNode()
 {
-    if (!m_typed)
-        throwFeatureNotPresent();
-    return *m_typed;
+    return presentNode(m_typed);
 }
 
 void CPortParameter::parseAndSetValue(const QString&)
