@@ -231,6 +231,18 @@ public:
         return translateGenICamExceptions(std::forward<Body>(body));
     }
 
+    // Runs body under the object-state lock when the parameter is attached and
+    // gate() allows it; false, with nothing done, otherwise.
+    template <typename Gate, typename Body>
+    bool tryGuarded(Gate&& gate, Body&& body)
+    {
+        CScopedObjectStateLock lock(m_objectState.data());
+        if (isEmpty() || !gate())
+            return false;
+        body();
+        return true;
+    }
+
     // --- used by the wrapper and the collection ------------------------------
 
     void setAlias(bool alias) { m_alias = alias; }

@@ -13,6 +13,15 @@ namespace {
     throw Core::Exception::AccessException(QStringLiteral("Feature not present (reference not valid)"));
 }
 
+// The attached typed node, or the "feature not present" error.
+template <typename T>
+T& presentNode(T* typed)
+{
+    if (!typed)
+        throwFeatureNotPresent();
+    return *typed;
+}
+
 template <typename T>
 bool modeOf(T* typed, bool (*test)(GenApi::EAccessMode))
 {
@@ -41,9 +50,7 @@ CIntegerParameter::CIntegerParameter(const QString& name, const QString& nodeMap
 
 GenApi::IInteger& CIntegerParameter::typedNode()
 {
-    if (!m_typed)
-        throwFeatureNotPresent();
-    return *m_typed;
+    return presentNode(m_typed);
 }
 
 bool CIntegerParameter::typedWritable() const { return modeOf(m_typed, isWritableMode); }
@@ -113,11 +120,7 @@ qint64 CIntegerParameter::getIncrement()
 
 bool CIntegerParameter::trySetValue(qint64 value)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable())
-        return false;
-    setValue(value, true);
-    return true;
+    return tryGuarded([this] { return typedWritable(); }, [&] { setValue(value, true); });
 }
 
 qint64 CIntegerParameter::getValueOrDefault(qint64 defaultValue)
@@ -191,11 +194,7 @@ void CIntegerParameter::setValuePercentOfRange(double percent)
 
 bool CIntegerParameter::trySetValuePercentOfRange(double percent)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable() || !typedReadable())
-        return false;
-    writePercent(percent);
-    return true;
+    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { writePercent(percent); });
 }
 
 void CIntegerParameter::setToMaximum()
@@ -216,20 +215,12 @@ void CIntegerParameter::setToMinimum()
 
 bool CIntegerParameter::trySetToMaximum()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable() || !typedReadable())
-        return false;
-    setValue(getMaximum(), true);
-    return true;
+    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { setValue(getMaximum(), true); });
 }
 
 bool CIntegerParameter::trySetToMinimum()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable() || !typedReadable())
-        return false;
-    setValue(getMinimum(), true);
-    return true;
+    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { setValue(getMinimum(), true); });
 }
 
 bool CIntegerParameter::attach(GenApi::INodeMap* map) { return typedAttach(map, m_typed); }
@@ -283,9 +274,7 @@ CFloatParameter::CFloatParameter(const QString& name, const QString& nodeMapName
 
 GenApi::IFloat& CFloatParameter::typedNode()
 {
-    if (!m_typed)
-        throwFeatureNotPresent();
-    return *m_typed;
+    return presentNode(m_typed);
 }
 
 bool CFloatParameter::typedWritable() const { return modeOf(m_typed, isWritableMode); }
@@ -330,11 +319,7 @@ bool CFloatParameter::hasIncrement()
 
 bool CFloatParameter::trySetValue(double value)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable())
-        return false;
-    setValue(value);
-    return true;
+    return tryGuarded([this] { return typedWritable(); }, [&] { setValue(value); });
 }
 
 double CFloatParameter::getValueOrDefault(double defaultValue)
@@ -422,11 +407,7 @@ void CFloatParameter::setValuePercentOfRange(double percent)
 
 bool CFloatParameter::trySetValuePercentOfRange(double percent)
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable() || !typedReadable())
-        return false;
-    writePercent(percent);
-    return true;
+    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { writePercent(percent); });
 }
 
 void CFloatParameter::setToMaximum()
@@ -447,20 +428,12 @@ void CFloatParameter::setToMinimum()
 
 bool CFloatParameter::trySetToMaximum()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable() || !typedReadable())
-        return false;
-    setValue(getMaximum());
-    return true;
+    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { setValue(getMaximum()); });
 }
 
 bool CFloatParameter::trySetToMinimum()
 {
-    CScopedObjectStateLock lock(m_objectState.data());
-    if (isEmpty() || !typedWritable() || !typedReadable())
-        return false;
-    setValue(getMinimum());
-    return true;
+    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { setValue(getMinimum()); });
 }
 
 bool CFloatParameter::attach(GenApi::INodeMap* map) { return typedAttach(map, m_typed); }
@@ -535,9 +508,7 @@ CEnumParameter::CEnumParameter(const QString& name, const QString& nodeMapName, 
 
 GenApi::IEnumeration& CEnumParameter::typedNode()
 {
-    if (!m_typed)
-        throwFeatureNotPresent();
-    return *m_typed;
+    return presentNode(m_typed);
 }
 
 bool CEnumParameter::canSetValue(const QString& value)
@@ -857,9 +828,7 @@ CStringParameter::CStringParameter(const QString& name, const QString& nodeMapNa
 
 GenApi::IString& CStringParameter::typedNode()
 {
-    if (!m_typed)
-        throwFeatureNotPresent();
-    return *m_typed;
+    return presentNode(m_typed);
 }
 
 QString CStringParameter::getValue()
@@ -924,9 +893,7 @@ CPortParameter::CPortParameter(const QString& name, const QString& nodeMapName, 
 
 GenApi::IPort& CPortParameter::typedNode()
 {
-    if (!m_typed)
-        throwFeatureNotPresent();
-    return *m_typed;
+    return presentNode(m_typed);
 }
 
 void CPortParameter::parseAndSetValue(const QString&)

@@ -41,6 +41,44 @@ struct FileProtocolAdapter::Impl
         }
         return !status.IsValid() || status->ToString() == "Success";
     }
+
+    // Moves up to count bytes of a device file from position on, in pieces of
+    // the file buffer's size, running op once a piece: fill(chunk, done, n)
+    // prepares the buffer before the run, take(chunk, done, n, result) handles
+    // the device's positive result and says whether to go on. Returns the
+    // bytes moved, or -1 when nothing could be moved.
+    template <class Fill, class Take>
+    std::streamsize Transfer(const char* fileName, const char* op, std::streamoff position, std::streamsize count,
+                             bool validBuffer, Fill&& fill, Take&& take)
+    {
+        if (!map || count < 0 || !validBuffer)
+            return -1;
+        AutoLock lock(map->GetLock());
+        try {
+            if (!Select(fileName))
+                return -1;
+            const int64_t unit = buffer->GetLength();
+            std::vector<uint8_t> chunk(static_cast<size_t>(unit), 0);
+            std::streamsize done = 0;
+            while (done < count) {
+                const int64_t n = std::min<int64_t>(unit, count - done);
+                fill(chunk, done, n);
+                if (offset)
+                    offset->SetValue(position + done);
+                length->SetValue(n);
+                if (!Run(op))
+                    return done ? done : -1;
+                const int64_t moved = result->GetValue();
+                if (moved <= 0)
+                    break; // nothing more written, or end of file
+                if (!take(chunk, done, n, moved))
+                    break;
+            }
+            return done;
+        } catch (const GenICam::GenericException&) {
+            return -1;
+        }
+    }
 };
 
 FileProtocolAdapter::FileProtocolAdapter() : m_impl(std::make_unique<Impl>()) {}
@@ -105,70 +143,33 @@ std::streamsize FileProtocolAdapter::write(const char* buffer, std::streamoff of
                                            const char* fileName)
 {
     Impl& d = *m_impl;
-    if (!d.map || length < 0 || (!buffer && length))
-        return -1;
-    AutoLock lock(d.map->GetLock());
-    try {
-        if (!d.Select(fileName))
-            return -1;
-        const int64_t unit = d.buffer->GetLength();
-        std::vector<uint8_t> chunk(static_cast<size_t>(unit), 0);
-        std::streamsize done = 0;
-        while (done < length) {
-            const int64_t n = std::min<int64_t>(unit, length - done);
+    return d.Transfer(
+        fileName, "Write", offset, length, buffer || !length,
+        [&](std::vector<uint8_t>& chunk, std::streamsize done, int64_t n) {
             std::memset(chunk.data(), 0, chunk.size());
             std::memcpy(chunk.data(), buffer + done, static_cast<size_t>(n));
-            d.buffer->Set(chunk.data(), unit);
-            if (d.offset)
-                d.offset->SetValue(offset + done);
-            d.length->SetValue(n);
-            if (!d.Run("Write"))
-                return done ? done : -1;
-            const int64_t written = d.result->GetValue();
-            if (written <= 0)
-                break;
+            d.buffer->Set(chunk.data(), static_cast<int64_t>(chunk.size()));
+        },
+        [&](std::vector<uint8_t>&, std::streamsize& done, int64_t, int64_t written) {
             done += written;
-        }
-        return done;
-    } catch (const GenICam::GenericException&) {
-        return -1;
-    }
+            return true;
+        });
 }
 
 std::streamsize FileProtocolAdapter::read(char* buffer, std::streamoff offset, std::streamsize length,
                                           const char* fileName)
 {
     Impl& d = *m_impl;
-    if (!d.map || length < 0 || (!buffer && length))
-        return -1;
-    AutoLock lock(d.map->GetLock());
-    try {
-        if (!d.Select(fileName))
-            return -1;
-        const int64_t unit = d.buffer->GetLength();
-        std::vector<uint8_t> chunk(static_cast<size_t>(unit), 0);
-        std::streamsize done = 0;
-        while (done < length) {
-            const int64_t n = std::min<int64_t>(unit, length - done);
-            if (d.offset)
-                d.offset->SetValue(offset + done);
-            d.length->SetValue(n);
-            if (!d.Run("Read"))
-                return done ? done : -1;
-            const int64_t got = d.result->GetValue();
-            if (got <= 0)
-                break; // end of file
+    return d.Transfer(
+        fileName, "Read", offset, length, buffer || !length,
+        [](std::vector<uint8_t>&, std::streamsize, int64_t) {},
+        [&](std::vector<uint8_t>& chunk, std::streamsize& done, int64_t n, int64_t got) {
             const int64_t take = std::min<int64_t>(got, n);
-            d.buffer->Get(chunk.data(), unit, false, true);
+            d.buffer->Get(chunk.data(), static_cast<int64_t>(chunk.size()), false, true);
             std::memcpy(buffer + done, chunk.data(), static_cast<size_t>(take));
             done += take;
-            if (got < n)
-                break;
-        }
-        return done;
-    } catch (const GenICam::GenericException&) {
-        return -1;
-    }
+            return got >= n;
+        });
 }
 
 int64_t FileProtocolAdapter::getBufSize(const char* fileName, std::ios_base::openmode)

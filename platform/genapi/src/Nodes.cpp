@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace GenApi {
 namespace Detail {
@@ -441,39 +443,100 @@ public:
 
 // ---------------------------------------------------------------- integers
 
-class CIntegerBase : public CValueNode<IInteger>
+template <class T>
+T NumberAs(const Number& n);
+template <>
+int64_t NumberAs<int64_t>(const Number& n)
+{
+    return n.AsInt();
+}
+template <>
+double NumberAs<double>(const Number& n)
+{
+    return n.AsDouble();
+}
+
+// What integer and float nodes share: the limits with their imposed bounds,
+// the unit and representation, and the locked read of the value.
+template <class Interface, class T>
+class CNumberBase : public CValueNode<Interface>
 {
 public:
-    using CValueNode::CValueNode;
+    using CValueNode<Interface>::CValueNode;
 
     void Link(Linker& l) override
     {
         CNode::Link(l);
-        m_min = l.Value("Min", "pMin", false);
-        m_max = l.Value("Max", "pMax", false);
-        m_inc = l.Value("Inc", "pInc", false);
-        AddRead(m_min);
-        AddRead(m_max);
-        AddRead(m_inc);
+        const bool isFloat = std::is_floating_point<T>::value;
+        m_min = l.Value("Min", "pMin", isFloat);
+        m_max = l.Value("Max", "pMax", isFloat);
+        m_inc = l.Value("Inc", "pInc", isFloat);
+        this->AddRead(m_min);
+        this->AddRead(m_max);
+        this->AddRead(m_inc);
         m_unit = l.Text("Unit");
         if (l.Has("Representation") && !ERepresentationClass::FromString(l.Text("Representation"), m_repr))
             l.Fail("unknown representation '" + l.Text("Representation") + "'");
     }
 
-    virtual int64_t Get(bool ignoreCache) = 0;
-    virtual void Set(int64_t value) = 0;
-    virtual int64_t NaturalMin() { return INT64_MIN; }
-    virtual int64_t NaturalMax() { return INT64_MAX; }
+    virtual T Get(bool ignoreCache) = 0;
+    virtual void Set(T value) = 0;
+    virtual T NaturalMin() { return std::numeric_limits<T>::lowest(); }
+    virtual T NaturalMax() { return std::numeric_limits<T>::max(); }
+
+    T GetValue(bool, bool ignoreCache) override
+    {
+        AutoLock lock(this->m_map.GetLock());
+        this->CheckReadable();
+        return Get(ignoreCache);
+    }
+    T GetMin() override
+    {
+        AutoLock lock(this->m_map.GetLock());
+        const T v = m_min.present ? Limit(m_min) : NaturalMin();
+        return v > m_imposedMin ? v : m_imposedMin;
+    }
+    T GetMax() override
+    {
+        AutoLock lock(this->m_map.GetLock());
+        const T v = m_max.present ? Limit(m_max) : NaturalMax();
+        return v < m_imposedMax ? v : m_imposedMax;
+    }
+    ERepresentation GetRepresentation() override
+    {
+        return m_repr == _UndefinedRepresentation ? PureNumber : m_repr;
+    }
+    void ImposeMin(T value) override
+    {
+        WriteScope scope(this->m_map);
+        m_imposedMin = value;
+        this->m_map.Changed(this);
+    }
+    void ImposeMax(T value) override
+    {
+        WriteScope scope(this->m_map);
+        m_imposedMax = value;
+        this->m_map.Changed(this);
+    }
+
+protected:
+    static T Limit(const Ref& r) { return std::is_floating_point<T>::value ? T(r.Dbl()) : T(r.Int()); }
+
+    Ref m_min, m_max, m_inc;
+    gcstring m_unit;
+    ERepresentation m_repr = _UndefinedRepresentation;
+    T m_imposedMin = std::numeric_limits<T>::lowest();
+    T m_imposedMax = std::numeric_limits<T>::max();
+};
+
+class CIntegerBase : public CNumberBase<IInteger, int64_t>
+{
+public:
+    using CNumberBase::CNumberBase;
+
     virtual int64_t NaturalInc() { return 1; }
 
     EInterfaceType GetPrincipalInterfaceType() const override { return intfIInteger; }
-
-    int64_t GetValue(bool, bool ignoreCache) override
-    {
-        AutoLock lock(m_map.GetLock());
-        CheckReadable();
-        return Get(ignoreCache);
-    }
 
     void SetValue(int64_t value, bool) override
     {
@@ -496,18 +559,6 @@ public:
         Set(value);
     }
 
-    int64_t GetMin() override
-    {
-        AutoLock lock(m_map.GetLock());
-        const int64_t v = m_min.present ? m_min.Int() : NaturalMin();
-        return v > m_imposedMin ? v : m_imposedMin;
-    }
-    int64_t GetMax() override
-    {
-        AutoLock lock(m_map.GetLock());
-        const int64_t v = m_max.present ? m_max.Int() : NaturalMax();
-        return v < m_imposedMax ? v : m_imposedMax;
-    }
     EIncMode GetIncMode() override { return fixedIncrement; }
     int64_t GetInc() override
     {
@@ -518,23 +569,7 @@ public:
         return inc;
     }
     int64_autovector_t GetListOfValidValues(bool) override { return {}; }
-    ERepresentation GetRepresentation() override
-    {
-        return m_repr == _UndefinedRepresentation ? PureNumber : m_repr;
-    }
     gcstring GetUnit() override { return m_unit; }
-    void ImposeMin(int64_t value) override
-    {
-        WriteScope scope(m_map);
-        m_imposedMin = value;
-        m_map.Changed(this);
-    }
-    void ImposeMax(int64_t value) override
-    {
-        WriteScope scope(m_map);
-        m_imposedMax = value;
-        m_map.Changed(this);
-    }
 
     gcstring ToString(bool verify, bool ignoreCache) override
     {
@@ -550,13 +585,6 @@ public:
 
     Number ReadNumber(bool ignoreCache) override { return Number::Int(Get(ignoreCache)); }
     void WriteNumber(Number value) override { WriteChecked(value.AsInt()); }
-
-protected:
-    Ref m_min, m_max, m_inc;
-    gcstring m_unit;
-    ERepresentation m_repr = _UndefinedRepresentation;
-    int64_t m_imposedMin = INT64_MIN;
-    int64_t m_imposedMax = INT64_MAX;
 };
 
 // Integer, Float: a constant, a pValue, or a value chosen by pIndex.
@@ -821,29 +849,12 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
-class CIntSwissKnife : public CIntegerBase
+// A value computed from other nodes, kept until the node's cache is dropped.
+template <class Base, class T>
+class CCachedValue : public Base
 {
 public:
-    using CIntegerBase::CIntegerBase;
-    void Link(Linker& l) override
-    {
-        CIntegerBase::Link(l);
-        m_set.LinkVariables(l, *this);
-        m_set.Parse(l, m_formula, "Formula", false, false);
-    }
-    EAccessMode BaseAccess() const override { return RO; }
-    int64_t Get(bool ignoreCache) override
-    {
-        if (!ignoreCache && m_valid)
-            return m_cache;
-        const int64_t v = m_set.Evaluate(*this, m_formula, ignoreCache).AsInt();
-        if (m_cacheable) {
-            m_cache = v;
-            m_valid = true;
-        }
-        return v;
-    }
-    void Set(int64_t) override { Fail(kAccess, "is a formula and cannot be written"); }
+    using Base::Base;
     void DropCache() override
     {
         CNode::DropCache();
@@ -851,12 +862,50 @@ public:
     }
     bool ValueCacheValid() const override { return m_valid; }
 
+protected:
+    template <class Compute>
+    T Cached(bool ignoreCache, Compute&& compute)
+    {
+        if (!ignoreCache && m_valid)
+            return m_cache;
+        const T v = compute();
+        if (this->m_cacheable) {
+            m_cache = v;
+            m_valid = true;
+        }
+        return v;
+    }
+
+private:
+    T m_cache = 0;
+    bool m_valid = false;
+};
+
+// IntSwissKnife and SwissKnife: a read-only formula.
+template <class Base, class T>
+class CSwissKnifeNode : public CCachedValue<Base, T>
+{
+public:
+    using CCachedValue<Base, T>::CCachedValue;
+    void Link(Linker& l) override
+    {
+        Base::Link(l);
+        m_set.LinkVariables(l, *this);
+        m_set.Parse(l, m_formula, "Formula", std::is_floating_point<T>::value, false);
+    }
+    EAccessMode BaseAccess() const override { return RO; }
+    T Get(bool ignoreCache) override
+    {
+        return this->Cached(ignoreCache, [&] { return NumberAs<T>(m_set.Evaluate(*this, m_formula, ignoreCache)); });
+    }
+    void Set(T) override { this->Fail(kAccess, "is a formula and cannot be written"); }
+
 private:
     FormulaSet m_set;
     Formula m_formula;
-    int64_t m_cache = 0;
-    bool m_valid = false;
 };
+
+using CIntSwissKnife = CSwissKnifeNode<CIntegerBase, int64_t>;
 
 // Min and max through a converter's FormulaFrom.
 template <class T>
@@ -884,10 +933,10 @@ ESlope ParseSlope(Linker& l)
     l.Fail("unknown slope '" + s + "'");
 }
 
-class CIntConverter : public CIntegerBase
+class CIntConverter : public CCachedValue<CIntegerBase, int64_t>
 {
 public:
-    using CIntegerBase::CIntegerBase;
+    using CCachedValue::CCachedValue;
     void Link(Linker& l) override
     {
         CIntegerBase::Link(l);
@@ -903,15 +952,10 @@ public:
     EAccessMode BaseAccess() const override { return m_value->GetAccessMode(); }
     int64_t Get(bool ignoreCache) override
     {
-        if (!ignoreCache && m_valid)
-            return m_cache;
-        const Number to = m_value->ReadNumber(ignoreCache);
-        const int64_t v = m_set.Evaluate(*this, m_from, ignoreCache, to).AsInt();
-        if (m_cacheable) {
-            m_cache = v;
-            m_valid = true;
-        }
-        return v;
+        return Cached(ignoreCache, [&] {
+            const Number to = m_value->ReadNumber(ignoreCache);
+            return m_set.Evaluate(*this, m_from, ignoreCache, to).AsInt();
+        });
     }
     void Set(int64_t value) override
     {
@@ -931,60 +975,32 @@ public:
     }
     int64_t NaturalMin() override { int64_t a, b; Range(a, b); return a; }
     int64_t NaturalMax() override { int64_t a, b; Range(a, b); return b; }
-    void DropCache() override
-    {
-        CNode::DropCache();
-        m_valid = false;
-    }
-    bool ValueCacheValid() const override { return m_valid; }
 
 private:
     CNode* m_value = nullptr;
     FormulaSet m_set;
     Formula m_from, m_to;
     ESlope m_slope = Automatic;
-    int64_t m_cache = 0;
-    bool m_valid = false;
 };
 
 // ---------------------------------------------------------------- floats
 
-class CFloatBase : public CValueNode<IFloat>
+class CFloatBase : public CNumberBase<IFloat, double>
 {
 public:
-    using CValueNode::CValueNode;
+    using CNumberBase::CNumberBase;
 
     void Link(Linker& l) override
     {
-        CNode::Link(l);
-        m_min = l.Value("Min", "pMin", true);
-        m_max = l.Value("Max", "pMax", true);
-        m_inc = l.Value("Inc", "pInc", true);
-        AddRead(m_min);
-        AddRead(m_max);
-        AddRead(m_inc);
-        m_unit = l.Text("Unit");
-        if (l.Has("Representation") && !ERepresentationClass::FromString(l.Text("Representation"), m_repr))
-            l.Fail("unknown representation '" + l.Text("Representation") + "'");
+        CNumberBase::Link(l);
         if (l.Has("DisplayNotation") && !EDisplayNotationClass::FromString(l.Text("DisplayNotation"), m_notation))
             l.Fail("unknown display notation '" + l.Text("DisplayNotation") + "'");
         m_precision = l.IntConst("DisplayPrecision", 6);
     }
 
-    virtual double Get(bool ignoreCache) = 0;
-    virtual void Set(double value) = 0;
-    virtual double NaturalMin() { return -DBL_MAX; }
-    virtual double NaturalMax() { return DBL_MAX; }
-
     EInterfaceType GetPrincipalInterfaceType() const override { return intfIFloat; }
     bool IsFloatValued() const override { return true; }
 
-    double GetValue(bool, bool ignoreCache) override
-    {
-        AutoLock lock(m_map.GetLock());
-        CheckReadable();
-        return Get(ignoreCache);
-    }
     void SetValue(double value, bool) override
     {
         WriteScope scope(m_map);
@@ -1003,18 +1019,6 @@ public:
             Fail(kOutOfRange, ": value " + Num(value) + " is above the maximum " + Num(max));
         Set(value);
     }
-    double GetMin() override
-    {
-        AutoLock lock(m_map.GetLock());
-        const double v = m_min.present ? m_min.Dbl() : NaturalMin();
-        return v > m_imposedMin ? v : m_imposedMin;
-    }
-    double GetMax() override
-    {
-        AutoLock lock(m_map.GetLock());
-        const double v = m_max.present ? m_max.Dbl() : NaturalMax();
-        return v < m_imposedMax ? v : m_imposedMax;
-    }
     bool HasInc() override { return m_inc.present; }
     EIncMode GetIncMode() override { return m_inc.present ? fixedIncrement : noIncrement; }
     double GetInc() override
@@ -1025,25 +1029,9 @@ public:
         return m_inc.Dbl();
     }
     double_autovector_t GetListOfValidValues(bool) override { return {}; }
-    ERepresentation GetRepresentation() override
-    {
-        return m_repr == _UndefinedRepresentation ? PureNumber : m_repr;
-    }
     gcstring GetUnit() const override { return m_unit; }
     EDisplayNotation GetDisplayNotation() const override { return m_notation; }
     int64_t GetDisplayPrecision() const override { return m_precision; }
-    void ImposeMin(double value) override
-    {
-        WriteScope scope(m_map);
-        m_imposedMin = value;
-        m_map.Changed(this);
-    }
-    void ImposeMax(double value) override
-    {
-        WriteScope scope(m_map);
-        m_imposedMax = value;
-        m_map.Changed(this);
-    }
     gcstring ToString(bool verify, bool ignoreCache) override
     {
         return FormatDouble(GetValue(verify, ignoreCache), m_notation, m_precision);
@@ -1059,13 +1047,8 @@ public:
     void WriteNumber(Number value) override { WriteChecked(value.AsDouble()); }
 
 protected:
-    Ref m_min, m_max, m_inc;
-    gcstring m_unit;
-    ERepresentation m_repr = _UndefinedRepresentation;
     EDisplayNotation m_notation = fnAutomatic;
     int64_t m_precision = 6;
-    double m_imposedMin = -DBL_MAX;
-    double m_imposedMax = DBL_MAX;
 };
 
 class CFloatNode : public CFloatBase
@@ -1174,47 +1157,12 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
-class CSwissKnife : public CFloatBase
+using CSwissKnife = CSwissKnifeNode<CFloatBase, double>;
+
+class CConverter : public CCachedValue<CFloatBase, double>
 {
 public:
-    using CFloatBase::CFloatBase;
-    void Link(Linker& l) override
-    {
-        CFloatBase::Link(l);
-        m_set.LinkVariables(l, *this);
-        m_set.Parse(l, m_formula, "Formula", true, false);
-    }
-    EAccessMode BaseAccess() const override { return RO; }
-    double Get(bool ignoreCache) override
-    {
-        if (!ignoreCache && m_valid)
-            return m_cache;
-        const double v = m_set.Evaluate(*this, m_formula, ignoreCache).AsDouble();
-        if (m_cacheable) {
-            m_cache = v;
-            m_valid = true;
-        }
-        return v;
-    }
-    void Set(double) override { Fail(kAccess, "is a formula and cannot be written"); }
-    void DropCache() override
-    {
-        CNode::DropCache();
-        m_valid = false;
-    }
-    bool ValueCacheValid() const override { return m_valid; }
-
-private:
-    FormulaSet m_set;
-    Formula m_formula;
-    double m_cache = 0;
-    bool m_valid = false;
-};
-
-class CConverter : public CFloatBase
-{
-public:
-    using CFloatBase::CFloatBase;
+    using CCachedValue::CCachedValue;
     void Link(Linker& l) override
     {
         CFloatBase::Link(l);
@@ -1230,16 +1178,10 @@ public:
     EAccessMode BaseAccess() const override { return m_value->GetAccessMode(); }
     double Get(bool ignoreCache) override
     {
-        if (!ignoreCache && m_valid)
-            return m_cache;
-        Number to = m_value->ReadNumber(ignoreCache);
-        to = Number::Float(to.AsDouble());
-        const double v = m_set.Evaluate(*this, m_from, ignoreCache, to).AsDouble();
-        if (m_cacheable) {
-            m_cache = v;
-            m_valid = true;
-        }
-        return v;
+        return Cached(ignoreCache, [&] {
+            const Number to = Number::Float(m_value->ReadNumber(ignoreCache).AsDouble());
+            return m_set.Evaluate(*this, m_from, ignoreCache, to).AsDouble();
+        });
     }
     void Set(double value) override
     {
@@ -1263,20 +1205,12 @@ public:
     }
     double NaturalMin() override { double a, b; Range(a, b); return a; }
     double NaturalMax() override { double a, b; Range(a, b); return b; }
-    void DropCache() override
-    {
-        CNode::DropCache();
-        m_valid = false;
-    }
-    bool ValueCacheValid() const override { return m_valid; }
 
 private:
     CNode* m_value = nullptr;
     FormulaSet m_set;
     Formula m_from, m_to;
     ESlope m_slope = Automatic;
-    double m_cache = 0;
-    bool m_valid = false;
 };
 
 // ---------------------------------------------------------------- boolean, command

@@ -62,6 +62,15 @@ public:
     Internal::CConverterParameters registers;
     Internal::ConverterParameters p; // snapshot of the running conversion
 
+    // Writes one checked value into the register block, keeping the others.
+    template <class Field, class Value>
+    void store(Field Internal::ConverterParameters::*field, Value value)
+    {
+        Internal::ConverterParameters parameters = registers.Load();
+        parameters.*field = value;
+        registers.Store(parameters);
+    }
+
     // Tables of the last conversion, rebuilt when depth or parameters change.
     std::vector<uint8_t> lut8;
     uint32_t lut8Depth = 0;
@@ -452,9 +461,7 @@ void CImageFormatConverter::SetOutputPixelFormat(EPixelType pixelType)
 {
     if (!IsSupportedOutputFormat(pixelType))
         ThrowInvalidArgument("The " + PixelTypeText(pixelType) + " is not supported as output format.");
-    ConverterParameters p = d->registers.Load();
-    p.outputType = pixelType;
-    d->registers.Store(p);
+    d->store(&Internal::ConverterParameters::outputType, pixelType);
 }
 
 EPixelType CImageFormatConverter::GetOutputPixelFormat() const
@@ -466,9 +473,7 @@ void CImageFormatConverter::SetOutputPaddingX(size_t paddingX)
 {
     if (paddingX > (1u << 20))
         ThrowInvalidArgument("The output padding of " + std::to_string(paddingX) + " bytes is too large.");
-    ConverterParameters p = d->registers.Load();
-    p.outputPaddingX = paddingX;
-    d->registers.Store(p);
+    d->store(&Internal::ConverterParameters::outputPaddingX, paddingX);
 }
 
 size_t CImageFormatConverter::GetOutputPaddingX() const
@@ -480,9 +485,7 @@ void CImageFormatConverter::SetOutputBitAlignment(EOutputBitAlignment alignment)
 {
     if (alignment != OutputBitAlignment_LsbAligned && alignment != OutputBitAlignment_MsbAligned)
         ThrowInvalidArgument("Unknown output bit alignment " + std::to_string(int(alignment)) + ".");
-    ConverterParameters p = d->registers.Load();
-    p.alignment = alignment;
-    d->registers.Store(p);
+    d->store(&Internal::ConverterParameters::alignment, alignment);
 }
 
 EOutputBitAlignment CImageFormatConverter::GetOutputBitAlignment() const
@@ -494,9 +497,7 @@ void CImageFormatConverter::SetInconvertibleEdgeHandling(EInconvertibleEdgeHandl
 {
     if (handling != InconvertibleEdgeHandling_SetZero && handling != InconvertibleEdgeHandling_Extend)
         ThrowInvalidArgument("Unknown edge handling " + std::to_string(int(handling)) + ".");
-    ConverterParameters p = d->registers.Load();
-    p.edges = handling;
-    d->registers.Store(p);
+    d->store(&Internal::ConverterParameters::edges, handling);
 }
 
 EInconvertibleEdgeHandling CImageFormatConverter::GetInconvertibleEdgeHandling() const
@@ -508,9 +509,7 @@ void CImageFormatConverter::SetMonoConversionMethod(EMonoConversionMethod method
 {
     if (method != MonoConversionMethod_Truncate && method != MonoConversionMethod_Gamma)
         ThrowInvalidArgument("Unknown mono conversion method " + std::to_string(int(method)) + ".");
-    ConverterParameters p = d->registers.Load();
-    p.monoMethod = method;
-    d->registers.Store(p);
+    d->store(&Internal::ConverterParameters::monoMethod, method);
 }
 
 EMonoConversionMethod CImageFormatConverter::GetMonoConversionMethod() const
@@ -522,9 +521,7 @@ void CImageFormatConverter::SetGamma(double gamma)
 {
     if (!(gamma >= 0.1 && gamma <= 10.0))
         ThrowInvalidArgument("The gamma value must lie between 0.1 and 10.");
-    ConverterParameters p = d->registers.Load();
-    p.gamma = gamma;
-    d->registers.Store(p);
+    d->store(&Internal::ConverterParameters::gamma, gamma);
 }
 
 double CImageFormatConverter::GetGamma() const
@@ -536,9 +533,7 @@ void CImageFormatConverter::SetAdditionalLeftShift(uint32_t shift)
 {
     if (shift > 15)
         ThrowInvalidArgument("The additional left shift must lie between 0 and 15.");
-    ConverterParameters p = d->registers.Load();
-    p.leftShift = shift;
-    d->registers.Store(p);
+    d->store(&Internal::ConverterParameters::leftShift, shift);
 }
 
 uint32_t CImageFormatConverter::GetAdditionalLeftShift() const
@@ -550,9 +545,7 @@ void CImageFormatConverter::SetOutputOrientation(EOutputOrientation orientation)
 {
     if (orientation < OutputOrientation_Unchanged || orientation > OutputOrientation_BottomUp)
         ThrowInvalidArgument("Unknown output orientation " + std::to_string(int(orientation)) + ".");
-    ConverterParameters p = d->registers.Load();
-    p.orientation = orientation;
-    d->registers.Store(p);
+    d->store(&Internal::ConverterParameters::orientation, orientation);
 }
 
 EOutputOrientation CImageFormatConverter::GetOutputOrientation() const

@@ -274,7 +274,6 @@ void Yuv422ToBgra(const uint8_t* row, uint32_t width, bool uyvy, uint8_t* dst)
 {
     uint32_t x = 0;
 #if ZELTO_SSE2
-    const __m128i alpha = _mm_set1_epi8(-1);
     for (; x + 16 <= width; x += 16) {
         __m128i r0, g0, b0, r1, g1, b1;
         yuv8Pixels(row + 2 * x, uyvy, r0, g0, b0);
@@ -282,13 +281,7 @@ void Yuv422ToBgra(const uint8_t* row, uint32_t width, bool uyvy, uint8_t* dst)
         const __m128i r = _mm_packus_epi16(r0, r1);
         const __m128i g = _mm_packus_epi16(g0, g1);
         const __m128i b = _mm_packus_epi16(b0, b1);
-        const __m128i bgLo = _mm_unpacklo_epi8(b, g), bgHi = _mm_unpackhi_epi8(b, g);
-        const __m128i raLo = _mm_unpacklo_epi8(r, alpha), raHi = _mm_unpackhi_epi8(r, alpha);
-        __m128i* out = reinterpret_cast<__m128i*>(dst + 4 * size_t(x));
-        _mm_storeu_si128(out, _mm_unpacklo_epi16(bgLo, raLo));
-        _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(bgLo, raLo));
-        _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(bgHi, raHi));
-        _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(bgHi, raHi));
+        storeBgra(b, g, r, dst + 4 * size_t(x));
     }
 #endif
     for (; x + 2 <= width; x += 2) {
@@ -309,18 +302,11 @@ void packFour(const uint8_t* c0, const uint8_t* c1, const uint8_t* c2, uint32_t 
 {
     uint32_t x = 0;
 #if ZELTO_SSE2
-    const __m128i alpha = _mm_set1_epi8(-1);
     for (; x + 16 <= width; x += 16) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c0 + x));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c1 + x));
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c2 + x));
-        const __m128i abLo = _mm_unpacklo_epi8(a, b), abHi = _mm_unpackhi_epi8(a, b);
-        const __m128i cdLo = _mm_unpacklo_epi8(c, alpha), cdHi = _mm_unpackhi_epi8(c, alpha);
-        __m128i* out = reinterpret_cast<__m128i*>(dst + 4 * size_t(x));
-        _mm_storeu_si128(out, _mm_unpacklo_epi16(abLo, cdLo));
-        _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(abLo, cdLo));
-        _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(abHi, cdHi));
-        _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(abHi, cdHi));
+        storeBgra(a, b, c, dst + 4 * size_t(x));
     }
 #endif
     for (; x < width; ++x) {

@@ -239,6 +239,18 @@ void CGenTLDevice::Open()
         error = F().IFOpenDevice(iface, id.c_str(), DEVICE_ACCESS_EXCLUSIVE, &m_device);
     if (error != GC_ERR_SUCCESS)
         throw GenICam::RuntimeException("Opening the device '" + id + "' failed: " + m_library->LastError(error));
+    // Releases what a failed open had acquired so far.
+    const auto undoOpen = [this] {
+        m_remoteMap.reset();
+        m_deviceMap.reset();
+        m_streamMap.reset();
+        if (m_event)
+            F().GCUnregisterEvent(m_stream, EVENT_NEW_BUFFER);
+        if (m_stream)
+            F().DSClose(m_stream);
+        F().DevClose(m_device);
+        m_event = m_stream = m_device = m_remote = nullptr;
+    };
     try {
         m_library->Check(F().DevGetPort(m_device, &m_remote), "DevGetPort");
         m_remotePort = std::make_unique<CPort>(m_library, m_remote, this);
@@ -268,26 +280,10 @@ void CGenTLDevice::Open()
         if (m_streamPort)
             m_streamMap->Connect(m_streamPort.get());
     } catch (const std::runtime_error& e) {
-        m_remoteMap.reset();
-        m_deviceMap.reset();
-        m_streamMap.reset();
-        if (m_event)
-            F().GCUnregisterEvent(m_stream, EVENT_NEW_BUFFER);
-        if (m_stream)
-            F().DSClose(m_stream);
-        F().DevClose(m_device);
-        m_event = m_stream = m_device = m_remote = nullptr;
+        undoOpen();
         throw GenICam::RuntimeException(e.what());
     } catch (...) {
-        m_remoteMap.reset();
-        m_deviceMap.reset();
-        m_streamMap.reset();
-        if (m_event)
-            F().GCUnregisterEvent(m_stream, EVENT_NEW_BUFFER);
-        if (m_stream)
-            F().DSClose(m_stream);
-        F().DevClose(m_device);
-        m_event = m_stream = m_device = m_remote = nullptr;
+        undoOpen();
         throw;
     }
     m_open = true;
