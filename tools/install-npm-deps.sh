@@ -8,8 +8,11 @@ prefix="$here/../third_party/npm"
 packages=$(sed -e 's/#.*//' "$here/deps/npm.txt" | tr -s ' \t' '\n' | grep -v '^$' || true)
 [ -n "$packages" ] || exit 0
 if ! command -v npm >/dev/null; then
-  echo "install-npm-deps: npm is missing (Debian package npm)" >&2
-  exit 1
+  # Machines that come with Node.js bring their own npm; a plain Debian
+  # machine gets Debian's.
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends npm
 fi
 mkdir -p "$prefix"
 # shellcheck disable=SC2086
