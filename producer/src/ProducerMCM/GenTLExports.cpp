@@ -641,10 +641,13 @@ GC_API EventKill(EVENT_HANDLE hEvent) {
 /* ---------------------------------------------------------------- interface */
 
 namespace {
-template <typename T, typename Body>
+// Runs body on the module of a handle of kind T. Device and stream handles
+// need no open-TL check of their own (RequireOpenTL false): they are
+// registered only while their interface, and so the TL, is open.
+template <typename T, bool RequireOpenTL = true, typename Body>
 GC_ERROR ModuleCall(const char* name, const void* handle, std::initializer_list<bool> nullArgs, Body&& body) {
   return Run(name, ExceptionPolicy::General, [&]() -> GC_ERROR {
-    if (!TLOpenNow() || handle == nullptr)
+    if ((RequireOpenTL && !TLOpenNow()) || handle == nullptr)
       return Fail(GC_ERR_INVALID_HANDLE);
     for (bool isNull : nullArgs)
       if (isNull)
@@ -769,17 +772,7 @@ namespace {
 // handle is registered only while its interface (and so the TL) is open.
 template <typename Body>
 GC_ERROR DeviceCall(const char* name, DEV_HANDLE hDevice, std::initializer_list<bool> nullArgs, Body&& body) {
-  return Run(name, ExceptionPolicy::General, [&]() -> GC_ERROR {
-    if (hDevice == nullptr)
-      return Fail(GC_ERR_INVALID_HANDLE);
-    for (bool isNull : nullArgs)
-      if (isNull)
-        return Fail(GC_ERR_INVALID_PARAMETER);
-    auto device = LookupModuleAs<IDevice>(hDevice);
-    if (!device)
-      return Fail(GC_ERR_INVALID_HANDLE);
-    return body(*device);
-  });
+  return ModuleCall<IDevice, false>(name, hDevice, nullArgs, std::forward<Body>(body));
 }
 }  // namespace
 
@@ -878,17 +871,7 @@ GC_API DevGetParentIF(DEV_HANDLE hDevice, IF_HANDLE* phIface) {
 namespace {
 template <typename Body>
 GC_ERROR StreamCall(const char* name, DS_HANDLE hDataStream, std::initializer_list<bool> nullArgs, Body&& body) {
-  return Run(name, ExceptionPolicy::General, [&]() -> GC_ERROR {
-    if (hDataStream == nullptr)
-      return Fail(GC_ERR_INVALID_HANDLE);
-    for (bool isNull : nullArgs)
-      if (isNull)
-        return Fail(GC_ERR_INVALID_PARAMETER);
-    auto stream = LookupModuleAs<IStream>(hDataStream);
-    if (!stream)
-      return Fail(GC_ERR_INVALID_HANDLE);
-    return body(*stream);
-  });
+  return ModuleCall<IStream, false>(name, hDataStream, nullArgs, std::forward<Body>(body));
 }
 }  // namespace
 
