@@ -117,33 +117,40 @@ int main(int argc, char** argv) {
   gentl.TLClose(tl);
   gentl.GCCloseLib();
 
-  // The reference: one copy of the same bytes per frame, between the same kind of buffers.
-  std::vector<uint8_t> source(payload, 0x55), target(payload);
-  std::memcpy(target.data(), source.data(), payload);
+  // The reference: one copy of the same bytes per frame, between as many
+  // buffers as the producer rotates through (the consumer's four buffers and
+  // the driver's buffers), so neither side stays in the cache.
+  constexpr int kRotation = 4;
+  std::vector<std::vector<uint8_t>> sources(kRotation, std::vector<uint8_t>(payload, 0x55));
+  std::vector<std::vector<uint8_t>> targets(kRotation, std::vector<uint8_t>(payload));
+  for (int i = 0; i < kRotation; ++i)
+    std::memcpy(targets[i].data(), sources[i].data(), payload);
   const double copyStart = threadCpuSeconds();
   for (int i = 0; i < frames; ++i) {
+    auto& source = sources[static_cast<size_t>(i % kRotation)];
     source[static_cast<size_t>(i) % payload] = static_cast<uint8_t>(i);
-    std::memcpy(target.data(), source.data(), payload);
+    std::memcpy(targets[static_cast<size_t>(i % kRotation)].data(), source.data(), payload);
   }
   const double copy = (threadCpuSeconds() - copyStart) / frames;
 
-  // The copy as the producer has to make it: out of a driver buffer, which
-  // is a shared mapping of the driver's memory, into the consumer's buffer.
+  // The copy as the producer has to make it: out of driver buffers, which
+  // are shared mappings of the driver's memory, into the consumer's buffers.
   double mappedCopy = copy;
   const int memfd = memfd_create("bench-driver-buffer", MFD_CLOEXEC);
-  if (memfd >= 0 && ftruncate(memfd, payload) == 0) {
-    void* mapped = mmap(nullptr, payload, PROT_READ | PROT_WRITE, MAP_SHARED, memfd, 0);
+  const size_t mappedSize = static_cast<size_t>(payload) * kRotation;
+  if (memfd >= 0 && ftruncate(memfd, static_cast<off_t>(mappedSize)) == 0) {
+    void* mapped = mmap(nullptr, mappedSize, PROT_READ | PROT_WRITE, MAP_SHARED, memfd, 0);
     if (mapped != MAP_FAILED) {
       auto* driver = static_cast<uint8_t*>(mapped);
-      std::memset(driver, 0x55, payload);
-      std::memcpy(target.data(), driver, payload);
+      std::memset(driver, 0x55, mappedSize);
       const double start2 = threadCpuSeconds();
       for (int i = 0; i < frames; ++i) {
-        driver[static_cast<size_t>(i) % payload] = static_cast<uint8_t>(i);
-        std::memcpy(target.data(), driver, payload);
+        uint8_t* frame = driver + static_cast<size_t>(i % kRotation) * payload;
+        frame[static_cast<size_t>(i) % payload] = static_cast<uint8_t>(i);
+        std::memcpy(targets[static_cast<size_t>(i % kRotation)].data(), frame, payload);
       }
       mappedCopy = (threadCpuSeconds() - start2) / frames;
-      munmap(mapped, payload);
+      munmap(mapped, mappedSize);
     }
   }
   if (memfd >= 0)
