@@ -933,48 +933,66 @@ ESlope ParseSlope(Linker& l)
     l.Fail("unknown slope '" + s + "'");
 }
 
-class CIntConverter : public CCachedValue<CIntegerBase, int64_t>
+// IntConverter and Converter: a value that FormulaFrom computes from the node
+// behind pValue and FormulaTo writes back to it.
+template <class Base, class T>
+class CConverterNode : public CCachedValue<Base, T>
 {
+    static constexpr bool kFloat = std::is_floating_point<T>::value;
+    static Number Make(T value)
+    {
+        if constexpr (kFloat)
+            return Number::Float(value);
+        else
+            return Number::Int(value);
+    }
+
 public:
-    using CCachedValue::CCachedValue;
+    using CCachedValue<Base, T>::CCachedValue;
     void Link(Linker& l) override
     {
-        CIntegerBase::Link(l);
+        Base::Link(l);
         m_value = l.Optional("pValue");
         if (!m_value)
             l.Fail("has no <pValue>");
-        AddRead(m_value);
+        this->AddRead(m_value);
         m_set.LinkVariables(l, *this);
-        m_set.Parse(l, m_from, "FormulaFrom", false, true);
-        m_set.Parse(l, m_to, "FormulaTo", false, true);
+        m_set.Parse(l, m_from, "FormulaFrom", kFloat, true);
+        m_set.Parse(l, m_to, "FormulaTo", kFloat, true);
         m_slope = ParseSlope(l);
     }
     EAccessMode BaseAccess() const override { return m_value->GetAccessMode(); }
-    int64_t Get(bool ignoreCache) override
+    T Get(bool ignoreCache) override
     {
-        return Cached(ignoreCache, [&] {
-            const Number to = m_value->ReadNumber(ignoreCache);
-            return m_set.Evaluate(*this, m_from, ignoreCache, to).AsInt();
+        return this->Cached(ignoreCache, [&] {
+            Number to = m_value->ReadNumber(ignoreCache);
+            if constexpr (kFloat)
+                to = Number::Float(to.AsDouble());
+            return NumberAs<T>(m_set.Evaluate(*this, m_from, ignoreCache, to));
         });
     }
-    void Set(int64_t value) override
+    void Set(T value) override
     {
-        m_value->WriteNumber(m_set.Evaluate(*this, m_to, false, Number::Int(value)));
+        const Number to = m_set.Evaluate(*this, m_to, false, Make(value));
+        if (kFloat && !m_value->IsFloatValued())
+            m_value->WriteNumber(Number::Int(static_cast<int64_t>(std::llround(to.AsDouble()))));
+        else
+            m_value->WriteNumber(to);
     }
-    void Range(int64_t& min, int64_t& max)
+    void Range(T& min, T& max)
     {
-        int64_t a = INT64_MIN, b = INT64_MAX;
+        T a = std::numeric_limits<T>::lowest(), b = std::numeric_limits<T>::max();
         if (IInteger* i = dynamic_cast<IInteger*>(m_value)) {
-            a = m_set.Evaluate(*this, m_from, false, Number::Int(i->GetMin())).AsInt();
-            b = m_set.Evaluate(*this, m_from, false, Number::Int(i->GetMax())).AsInt();
+            a = NumberAs<T>(m_set.Evaluate(*this, m_from, false, Make(static_cast<T>(i->GetMin()))));
+            b = NumberAs<T>(m_set.Evaluate(*this, m_from, false, Make(static_cast<T>(i->GetMax()))));
         } else if (IFloat* f = dynamic_cast<IFloat*>(m_value)) {
-            a = m_set.Evaluate(*this, m_from, false, Number::Float(f->GetMin())).AsInt();
-            b = m_set.Evaluate(*this, m_from, false, Number::Float(f->GetMax())).AsInt();
+            a = NumberAs<T>(m_set.Evaluate(*this, m_from, false, Number::Float(f->GetMin())));
+            b = NumberAs<T>(m_set.Evaluate(*this, m_from, false, Number::Float(f->GetMax())));
         }
         ConvertedRange(m_slope, a, b, min, max);
     }
-    int64_t NaturalMin() override { int64_t a, b; Range(a, b); return a; }
-    int64_t NaturalMax() override { int64_t a, b; Range(a, b); return b; }
+    T NaturalMin() override { T a, b; Range(a, b); return a; }
+    T NaturalMax() override { T a, b; Range(a, b); return b; }
 
 private:
     CNode* m_value = nullptr;
@@ -982,6 +1000,8 @@ private:
     Formula m_from, m_to;
     ESlope m_slope = Automatic;
 };
+
+using CIntConverter = CConverterNode<CIntegerBase, int64_t>;
 
 // ---------------------------------------------------------------- floats
 
@@ -1159,59 +1179,7 @@ private:
 
 using CSwissKnife = CSwissKnifeNode<CFloatBase, double>;
 
-class CConverter : public CCachedValue<CFloatBase, double>
-{
-public:
-    using CCachedValue::CCachedValue;
-    void Link(Linker& l) override
-    {
-        CFloatBase::Link(l);
-        m_value = l.Optional("pValue");
-        if (!m_value)
-            l.Fail("has no <pValue>");
-        AddRead(m_value);
-        m_set.LinkVariables(l, *this);
-        m_set.Parse(l, m_from, "FormulaFrom", true, true);
-        m_set.Parse(l, m_to, "FormulaTo", true, true);
-        m_slope = ParseSlope(l);
-    }
-    EAccessMode BaseAccess() const override { return m_value->GetAccessMode(); }
-    double Get(bool ignoreCache) override
-    {
-        return Cached(ignoreCache, [&] {
-            const Number to = Number::Float(m_value->ReadNumber(ignoreCache).AsDouble());
-            return m_set.Evaluate(*this, m_from, ignoreCache, to).AsDouble();
-        });
-    }
-    void Set(double value) override
-    {
-        const Number to = m_set.Evaluate(*this, m_to, false, Number::Float(value));
-        if (!m_value->IsFloatValued())
-            m_value->WriteNumber(Number::Int(static_cast<int64_t>(std::llround(to.AsDouble()))));
-        else
-            m_value->WriteNumber(to);
-    }
-    void Range(double& min, double& max)
-    {
-        double a = -DBL_MAX, b = DBL_MAX;
-        if (IInteger* i = dynamic_cast<IInteger*>(m_value)) {
-            a = m_set.Evaluate(*this, m_from, false, Number::Float(static_cast<double>(i->GetMin()))).AsDouble();
-            b = m_set.Evaluate(*this, m_from, false, Number::Float(static_cast<double>(i->GetMax()))).AsDouble();
-        } else if (IFloat* f = dynamic_cast<IFloat*>(m_value)) {
-            a = m_set.Evaluate(*this, m_from, false, Number::Float(f->GetMin())).AsDouble();
-            b = m_set.Evaluate(*this, m_from, false, Number::Float(f->GetMax())).AsDouble();
-        }
-        ConvertedRange(m_slope, a, b, min, max);
-    }
-    double NaturalMin() override { double a, b; Range(a, b); return a; }
-    double NaturalMax() override { double a, b; Range(a, b); return b; }
-
-private:
-    CNode* m_value = nullptr;
-    FormulaSet m_set;
-    Formula m_from, m_to;
-    ESlope m_slope = Automatic;
-};
+using CConverter = CConverterNode<CFloatBase, double>;
 
 // ---------------------------------------------------------------- boolean, command
 
