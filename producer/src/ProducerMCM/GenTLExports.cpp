@@ -140,8 +140,13 @@ GC_ERROR Run(const char* name, ExceptionPolicy policy, Body&& body) {
 bool TLOpenNow() { return Library().tlHandle.load() != 0; }
 
 template <typename T>
+boost::shared_ptr<T> LookupModuleAs(GenTLHandle_t handle) {
+  return boost::dynamic_pointer_cast<T>(HandleRegistry::Instance().LookupModule(handle));
+}
+
+template <typename T>
 boost::shared_ptr<T> LookupModuleAs(const void* handle) {
-  return boost::dynamic_pointer_cast<T>(HandleRegistry::Instance().LookupModule(H(handle)));
+  return LookupModuleAs<T>(H(handle));
 }
 
 const char* QueueOperationName(int32_t operation) {
@@ -660,7 +665,7 @@ GC_ERROR ModuleCall(const char* name, const void* handle, std::initializer_list<
 }
 
 boost::shared_ptr<ISystem> OpenSystem() {
-  return boost::dynamic_pointer_cast<ISystem>(HandleRegistry::Instance().LookupModule(Library().tlHandle.load()));
+  return LookupModuleAs<ISystem>(Library().tlHandle.load());
 }
 }  // namespace
 
@@ -779,7 +784,7 @@ GC_ERROR DeviceCall(const char* name, DEV_HANDLE hDevice, std::initializer_list<
 GC_API DevClose(DEV_HANDLE hDevice) {
   ENTRY_TRACE("DevClose", "hDevice=%p", hDevice);
   return DeviceCall("DevClose", hDevice, {}, [&](IDevice& device) -> GC_ERROR {
-    auto iface = boost::dynamic_pointer_cast<IInterface>(HandleRegistry::Instance().LookupModule(device.GetParent()));
+    auto iface = LookupModuleAs<IInterface>(device.GetParent());
     if (!iface)
       return Fail(GC_ERR_INVALID_HANDLE);
     return Finish(iface->CloseDevice(device.GetID().c_str()));
@@ -791,7 +796,7 @@ GC_API DevGetInfo(DEV_HANDLE hDevice, DEVICE_INFO_CMD iInfoCmd, INFO_DATATYPE* p
   ENTRY_TRACE("DevGetInfo", "hDevice=%p, iInfoCmd=%d, piType=%p, pBuffer=%p, piSize=%p", hDevice, iInfoCmd,
               static_cast<void*>(piType), pBuffer, static_cast<void*>(piSize));
   return DeviceCall("DevGetInfo", hDevice, {piType == nullptr || piSize == nullptr}, [&](IDevice& device) -> GC_ERROR {
-    auto iface = boost::dynamic_pointer_cast<IInterface>(HandleRegistry::Instance().LookupModule(device.GetParent()));
+    auto iface = LookupModuleAs<IInterface>(device.GetParent());
     if (!iface)
       return Fail(GC_ERR_INVALID_HANDLE);
     return Finish(iface->GetDeviceInfo(device.GetID().c_str(), iInfoCmd, piType, pBuffer, piSize));
@@ -878,7 +883,7 @@ GC_ERROR StreamCall(const char* name, DS_HANDLE hDataStream, std::initializer_li
 GC_API DSClose(DS_HANDLE hDataStream) {
   ENTRY_TRACE("DSClose", "hDataStream=%p", hDataStream);
   return StreamCall("DSClose", hDataStream, {}, [&](IStream& stream) -> GC_ERROR {
-    auto device = boost::dynamic_pointer_cast<IDevice>(HandleRegistry::Instance().LookupModule(stream.GetParent()));
+    auto device = LookupModuleAs<IDevice>(stream.GetParent());
     if (!device)
       return Fail(GC_ERR_INVALID_HANDLE);
     return Finish(device->CloseDataStream(stream.GetID().c_str()));
