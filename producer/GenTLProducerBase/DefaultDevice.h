@@ -130,19 +130,7 @@ public:
     if (index >= m_streams.size())
       return GC_ERR_INVALID_INDEX;
     const auto& info = m_streams.at(index).info;
-    const char* text = info ? info->GetID() : "";
-    const size_t needed = std::strlen(text) + 1;
-    if (size == nullptr)
-      return GC_ERR_INVALID_PARAMETER;
-    if (id == nullptr) {
-      *size = needed;
-      return GC_ERR_SUCCESS;
-    }
-    if (*size < needed)
-      return GC_ERR_BUFFER_TOO_SMALL;
-    std::memcpy(id, text, needed);
-    *size = needed;
-    return GC_ERR_SUCCESS;
+    return CopyIdText(info ? info->GetID() : "", id, size);
   }
 
   GC_ERROR OpenDataStream(const char* id, GenTLHandle_t* handle) override {

@@ -288,21 +288,6 @@ protected:
     SelectDevice(m_selectedIndex);
   }
 
-  static GC_ERROR CopyIdText(const char* text, char* buffer, size_t* size) {
-    const size_t needed = std::strlen(text) + 1;
-    if (size == nullptr)
-      return GC_ERR_INVALID_PARAMETER;
-    if (buffer == nullptr) {
-      *size = needed;
-      return GC_ERR_SUCCESS;
-    }
-    if (*size < needed)
-      return GC_ERR_BUFFER_TOO_SMALL;
-    std::memcpy(buffer, text, needed);
-    *size = needed;
-    return GC_ERR_SUCCESS;
-  }
-
   boost::shared_ptr<IEnumerationInfo> m_info;
   uint32_t m_selectedIndex = 0;
   bool m_updated = false;

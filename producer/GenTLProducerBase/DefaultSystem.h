@@ -322,23 +322,6 @@ protected:
   }
 
   // The string size contract of the id functions.
-  static GC_ERROR CopyIdText(const char* text, char* buffer, size_t* size) {
-    const size_t needed = std::strlen(text) + 1;
-    if (buffer == nullptr) {
-      if (size == nullptr)
-        return GC_ERR_INVALID_PARAMETER;
-      *size = needed;
-      return GC_ERR_SUCCESS;
-    }
-    if (size == nullptr)
-      return GC_ERR_INVALID_PARAMETER;
-    if (*size < needed)
-      return GC_ERR_BUFFER_TOO_SMALL;
-    std::memcpy(buffer, text, needed);
-    *size = needed;
-    return GC_ERR_SUCCESS;
-  }
-
   CModuleIndex<IInterface> m_moduleIndex;
   uint32_t m_selectedIndex = 0;
   boost::shared_ptr<IEnumerationInfo> m_systemInfo;

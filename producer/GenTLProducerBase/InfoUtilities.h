@@ -26,6 +26,23 @@ namespace InfoDetail {
 inline bool InfoTraceEnabled() { return GenTLTraceEnabled(GENTL_TRACE_ERROR, 5); }
 }  // namespace InfoDetail
 
+// Copies a NUL-terminated id into a caller's buffer the GenTL way: a null
+// buffer asks for the size, a short one gives GC_ERR_BUFFER_TOO_SMALL.
+inline GC_ERROR CopyIdText(const char* text, char* buffer, size_t* size) {
+  const size_t needed = std::strlen(text) + 1;
+  if (size == nullptr)
+    return GC_ERR_INVALID_PARAMETER;
+  if (buffer == nullptr) {
+    *size = needed;
+    return GC_ERR_SUCCESS;
+  }
+  if (*size < needed)
+    return GC_ERR_BUFFER_TOO_SMALL;
+  std::memcpy(buffer, text, needed);
+  *size = needed;
+  return GC_ERR_SUCCESS;
+}
+
 // The answer to a command that the object does not know.
 inline GC_ERROR NotImplementedInfo(INFO_DATATYPE* type, size_t* size) {
   *type = INFO_DATATYPE_UNKNOWN;
