@@ -148,14 +148,18 @@ TEST(DecouplerModel, PassesPortZeroOnlyAndTakesEmptyDataAsNothingPending)
     EXPECT_EQ(model.outData(1), nullptr);
 
     // Empty data mean "nothing pending": they replace what was waiting and
-    // are not handed on.
+    // are not handed on. At one frame per second, a hand-over made by a tick
+    // leaves a second before the next one: input given then has to wait.
     model.setFramesPerSecond(1);
-    QTest::qWait(20);
+    model.setInData(number(4), 0); // may go at once, on a tick left from before
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.size() == 2; }, 3000));
+    model.setInData(number(5), 0); // goes on the next tick
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.size() == 3; }, 3000));
     model.setInData(number(3), 0);
     model.setInData(nullptr, 0);
     QTest::qWait(1100);
-    EXPECT_EQ(out.size(), 1u);
-    EXPECT_EQ(valueOf(model.outData(0)), 2);
+    EXPECT_EQ(out.size(), 3u);
+    EXPECT_EQ(valueOf(model.outData(0)), 5);
 }
 
 TEST(DecouplerModel, SceneDocumentsCarryTheRate)
