@@ -17,15 +17,9 @@ namespace Launcher {
 
 namespace {
 
-bool is(const char* argument, const char* option)
-{
-    return std::strcmp(argument, option) == 0;
-}
+bool is(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
 
-bool onWindows()
-{
-    return QSysInfo::productType().contains(QLatin1String("windows"));
-}
+bool onWindows() { return QSysInfo::productType().contains(QLatin1String("windows")); }
 
 void toConsole(FILE* stream, const QString& text)
 {
@@ -101,7 +95,9 @@ QStringList getPluginPaths()
 
 QString applicationTitle()
 {
-    return QStringLiteral("%1 %2-Bit").arg(QLatin1String(Core::Constants::ZELTOSCOPE_DISPLAY_NAME)).arg(applicationBits);
+    return QStringLiteral("%1 %2-Bit")
+        .arg(QLatin1String(Core::Constants::ZELTOSCOPE_DISPLAY_NAME))
+        .arg(applicationBits);
 }
 
 // The texts also go to the console on release builds of Qt, which drop debug
@@ -142,10 +138,7 @@ QString versionText(const Core::Plugin::PluginInfo* corePlugin, const QList<Core
     return text;
 }
 
-void printHelp(const QString& programName)
-{
-    showHelp(helpText(programName));
-}
+void printHelp(const QString& programName) { showHelp(helpText(programName)); }
 
 void printVersion(const Core::Plugin::PluginInfo* corePlugin, QList<Core::Plugin::PluginInfo*>& plugins)
 {

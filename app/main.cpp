@@ -38,7 +38,8 @@ void installQtTranslator(QTranslator& translator, const QString& prefix, const Q
 
 QString firstStartKey()
 {
-    return QStringLiteral("FirstStart_") + QString::fromLatin1(applicationVersion).replace(QLatin1Char('.'), QLatin1Char('-'));
+    return QStringLiteral("FirstStart_")
+        + QString::fromLatin1(applicationVersion).replace(QLatin1Char('.'), QLatin1Char('-'));
 }
 
 } // namespace

@@ -49,7 +49,8 @@ TEST(CommandLine, OptionsAreTakenAndEverythingElseGoesToQt)
     EXPECT_FALSE(o.helpRequested) << "options are case-sensitive";
     EXPECT_FALSE(o.versionRequested);
     EXPECT_TRUE(o.platformGiven);
-    EXPECT_EQ(qtArgs(o), (std::vector<std::string>{"zeltoscope", "-H", "--HELP", "-platform", "offscreen", "file.zefs"}));
+    EXPECT_EQ(qtArgs(o),
+              (std::vector<std::string>{"zeltoscope", "-H", "--HELP", "-platform", "offscreen", "file.zefs"}));
     EXPECT_EQ(o.attributes, kFixed);
 }
 
@@ -68,7 +69,13 @@ TEST(CommandLine, ValueOptionsAtTheEndGoToQt)
 
 TEST(CommandLine, OpenGlChoices)
 {
-    struct Case { const char* value; bool software; bool hardware; bool help; };
+    struct Case
+    {
+        const char* value;
+        bool software;
+        bool hardware;
+        bool help;
+    };
     for (const Case& k : {Case{"SOFTWARE", true, false, false}, Case{"my-software-gl", true, false, false},
                           Case{"hardware-or-software", true, false, false}, Case{"Hardware", false, true, false},
                           Case{"fast", false, false, true}}) {

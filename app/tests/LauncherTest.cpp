@@ -11,15 +11,9 @@
 
 namespace {
 
-QString env(const char* name)
-{
-    return QString::fromLocal8Bit(qgetenv(name));
-}
+QString env(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
 
-QString fixtures(const char* set)
-{
-    return env("ZS_LAUNCHER_FIXTURES") + QLatin1Char('/') + QLatin1String(set);
-}
+QString fixtures(const char* set) { return env("ZS_LAUNCHER_FIXTURES") + QLatin1Char('/') + QLatin1String(set); }
 
 struct RunResult
 {
@@ -100,14 +94,13 @@ TEST_F(LauncherTest, VersionAndHelpGoToStandardOutput)
                               fixtures("main")};
     RunResult version = run(base + QStringList{QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
-    const QString expected = QStringLiteral(
-                                 "\nZeltoscope 64-Bit 6.2.3 compiled against Qt %1\n\n"
-                                 "  Frame 1.2.3 Window frame\n"
-                                 "  Leaf 1.0.0 Depends on the main plug-in\n"
-                                 "  NeedsGhost 1.0.0 Cannot load\n"
-                                 "  Nodetree 6.2.3 Feature tree pane\n"
-                                 "  Zeltoscope 6.2.3 Main window\n"
-                                 "\n(C) 2026 Vardek test fixtures\n")
+    const QString expected = QStringLiteral("\nZeltoscope 64-Bit 6.2.3 compiled against Qt %1\n\n"
+                                            "  Frame 1.2.3 Window frame\n"
+                                            "  Leaf 1.0.0 Depends on the main plug-in\n"
+                                            "  NeedsGhost 1.0.0 Cannot load\n"
+                                            "  Nodetree 6.2.3 Feature tree pane\n"
+                                            "  Zeltoscope 6.2.3 Main window\n"
+                                            "\n(C) 2026 Vardek test fixtures\n")
                                  .arg(QLatin1String(qVersion()));
     EXPECT_EQ(version.out.toStdString(), expected.toStdString());
     EXPECT_TRUE(version.err.isEmpty()) << version.err.toStdString();
@@ -128,7 +121,8 @@ TEST_F(LauncherTest, VersionAndHelpGoToStandardOutput)
 
     RunResult help = run(base + QStringList{QStringLiteral("-h")});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith(QLatin1String("Usage: zeltoscope [OPTION]... [FILE]...\nOptions:\n"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.startsWith(QLatin1String("Usage: zeltoscope [OPTION]... [FILE]...\nOptions:\n")))
+        << help.out.toStdString();
     EXPECT_TRUE(help.out.endsWith(QLatin1String("3D hardware acceleration\n")));
 
     RunResult badOpenGl = run(base + QStringList{QStringLiteral("--opengl"), QStringLiteral("fast")});
@@ -139,16 +133,16 @@ TEST_F(LauncherTest, VersionAndHelpGoToStandardOutput)
 TEST_F(LauncherTest, RefusesToRunWithoutAUsableMainPlugin)
 {
     QTemporaryDir empty;
-    RunResult missing = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("/p"), empty.path(),
-                       QStringLiteral("--version")});
+    RunResult missing = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("/p"),
+                             empty.path(), QStringLiteral("--version")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.out.isEmpty());
-    const QString text = QStringLiteral("Could not find Core plugin in %1,%2,%3\n")
-                             .arg(builtInFolder(), userFolder(), empty.path());
+    const QString text =
+        QStringLiteral("Could not find Core plugin in %1,%2,%3\n").arg(builtInFolder(), userFolder(), empty.path());
     EXPECT_TRUE(missing.err.contains(text)) << missing.err.toStdString() << "\nexpected: " << text.toStdString();
 
-    RunResult broken = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
-                      fixtures("broken")});
+    RunResult broken = run(
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"), fixtures("broken")});
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_TRUE(broken.err.contains(QLatin1String("Ghost(2.0.0)"))) << broken.err.toStdString();
 
@@ -157,7 +151,7 @@ TEST_F(LauncherTest, RefusesToRunWithoutAUsableMainPlugin)
         ventrix.setValue(QStringLiteral("Plugins/Disabled"), QStringList{QStringLiteral("Zeltoscope")});
     }
     RunResult disabled = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
-                        fixtures("main"), QStringLiteral("--version")});
+                              fixtures("main"), QStringLiteral("--version")});
     EXPECT_EQ(disabled.exitCode, 1);
     EXPECT_TRUE(disabled.err.contains(QLatin1String("Core plugin is disabled.\n"))) << disabled.err.toStdString();
     EXPECT_TRUE(disabled.out.isEmpty());
@@ -165,8 +159,8 @@ TEST_F(LauncherTest, RefusesToRunWithoutAUsableMainPlugin)
 
 TEST_F(LauncherTest, FirstStartDisablesTheFeatureTreePaneOnce)
 {
-    const QStringList version = {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
-                                 fixtures("main"), QStringLiteral("--version")};
+    const QStringList version = {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                 QStringLiteral("--pluginpath"), fixtures("main"), QStringLiteral("--version")};
     EXPECT_FALSE(stored("Global.conf", "FirstStart_6-2-3").isValid());
     EXPECT_EQ(run(version).exitCode, 0);
     EXPECT_EQ(stored("Global.conf", "FirstStart_6-2-3").toString(), "false");
@@ -184,9 +178,9 @@ TEST_F(LauncherTest, FirstStartDisablesTheFeatureTreePaneOnce)
 
 TEST_F(LauncherTest, RunsThePluginsAndUninitializesThemInReverseBeforeTheLoopEnds)
 {
-    RunResult r = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
-                 fixtures("main")},
-                {QStringLiteral("ZS_FIXTURE_QUIT=Zeltoscope")});
+    RunResult r = run(
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"), fixtures("main")},
+        {QStringLiteral("ZS_FIXTURE_QUIT=Zeltoscope")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     // A plug-in's log line, in the logging core's format.
@@ -215,13 +209,16 @@ TEST_F(LauncherTest, RunsThePluginsAndUninitializesThemInReverseBeforeTheLoopEnd
 
 TEST_F(LauncherTest, PreparesQtBeforeThePluginsComeIn)
 {
-    const QStringList quit = {QStringLiteral("ZS_FIXTURE_QUIT=Zeltoscope"), QStringLiteral("ZS_FIXTURE_REPORT_SETUP=Frame"),
-                              QStringLiteral("QT_XCB_GL_INTEGRATION="), QStringLiteral("QT_QUICK_BACKEND=")};
-    const QStringList base = {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("/p"), fixtures("main")};
+    const QStringList quit = {QStringLiteral("ZS_FIXTURE_QUIT=Zeltoscope"),
+                              QStringLiteral("ZS_FIXTURE_REPORT_SETUP=Frame"), QStringLiteral("QT_XCB_GL_INTEGRATION="),
+                              QStringLiteral("QT_QUICK_BACKEND=")};
+    const QStringList base = {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("/p"),
+                              fixtures("main")};
     RunResult software = run(base, quit);
     EXPECT_EQ(software.exitCode, 0);
     EXPECT_EQ(linesWith(software.err, QStringLiteral("Fixture: setup[")).size(), 1);
-    EXPECT_TRUE(software.err.contains(QLatin1String("Fixture: setup[Zeltoscope 64-Bit|Vardek|none|gl:software|software] Frame\n")))
+    EXPECT_TRUE(software.err.contains(
+        QLatin1String("Fixture: setup[Zeltoscope 64-Bit|Vardek|none|gl:software|software] Frame\n")))
         << software.err.toStdString();
 
     RunResult hardware = run(base + QStringList{QStringLiteral("--opengl"), QStringLiteral("hardware")}, quit);

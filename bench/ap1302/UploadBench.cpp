@@ -58,7 +58,8 @@ void BM_FirmwareUpload(benchmark::State& state)
     state.counters["window_transfers"] = static_cast<double>(windowTransfers);
     state.counters["minimum_transfers"] = static_cast<double>(minimum);
     state.counters["bus_transfers"] = static_cast<double>(allTransfers);
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Ap1302Firmware::instance().getImage().size()));
+    state.SetBytesProcessed(state.iterations()
+                            * static_cast<std::int64_t>(Ap1302Firmware::instance().getImage().size()));
     mcm::setIspLogSink({});
 }
 BENCHMARK(BM_FirmwareUpload)->Unit(benchmark::kMicrosecond);

@@ -118,8 +118,8 @@ void BM_PlainCallChain(benchmark::State& state)
         chain.run(data);
         benchmark::ClobberMemory();
     }
-    state.counters["ns_per_hop"] =
-        benchmark::Counter(double(state.iterations() * kHops), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_hop"] = benchmark::Counter(double(state.iterations() * kHops),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

@@ -29,9 +29,9 @@ std::string Header()
 
 std::string Reg(const std::string& name, int address)
 {
-    return "<IntReg Name=\"" + name + "\"><Address>" + std::to_string(address) +
-           "</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort><Sign>Unsigned</Sign>"
-           "<Endianess>LittleEndian</Endianess></IntReg>\n";
+    return "<IntReg Name=\"" + name + "\"><Address>" + std::to_string(address)
+        + "</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort><Sign>Unsigned</Sign>"
+          "<Endianess>LittleEndian</Endianess></IntReg>\n";
 }
 
 const std::string& PayloadXml()
@@ -46,7 +46,8 @@ const std::string& PayloadXml()
   <EnumEntry Name="Mono16"><Value>0x01100007</Value></EnumEntry></Enumeration>
 <IntSwissKnife Name="PayloadSize"><pVariable Name="W">WidthReg</pVariable><pVariable Name="H">HeightReg</pVariable>
   <pVariable Name="PF">PixelFormatReg</pVariable><Formula>W*H*((PF&gt;&gt;16)&amp;0xFF)/8</Formula></IntSwissKnife>
-)" + Reg("WidthReg", 0) + Reg("HeightReg", 4) + Reg("PixelFormatReg", 8) + "</RegisterDescription>\n";
+)" + Reg("WidthReg", 0)
+        + Reg("HeightReg", 4) + Reg("PixelFormatReg", 8) + "</RegisterDescription>\n";
     return xml;
 }
 
@@ -63,17 +64,20 @@ const std::string& LargeXml()
         x += "</Category>\n";
         for (int b = 0; b < blocks; ++b) {
             const std::string s = std::to_string(b);
-            x += "<Category Name=\"Cat" + s + "\"><pFeature>Value" + s + "</pFeature><pFeature>Mode" + s +
-                 "</pFeature><pFeature>Sum" + s + "</pFeature></Category>\n";
-            x += "<Integer Name=\"Value" + s + "\"><ToolTip>Value " + s + "</ToolTip><pValue>Reg" + s +
-                 "</pValue><Min>0</Min><Max>1000000</Max><Inc>1</Inc></Integer>\n";
+            x += "<Category Name=\"Cat" + s + "\"><pFeature>Value" + s + "</pFeature><pFeature>Mode" + s
+                + "</pFeature><pFeature>Sum" + s + "</pFeature></Category>\n";
+            x += "<Integer Name=\"Value" + s + "\"><ToolTip>Value " + s + "</ToolTip><pValue>Reg" + s
+                + "</pValue><Min>0</Min><Max>1000000</Max><Inc>1</Inc></Integer>\n";
             x += Reg("Reg" + s, (b * 8) % 4096);
-            x += "<Enumeration Name=\"Mode" + s + "\"><pValue>ModeReg" + s + "</pValue>"
-                 "<EnumEntry Name=\"Off\"><Value>0</Value></EnumEntry><EnumEntry Name=\"On\"><Value>1</Value></EnumEntry>"
-                 "<EnumEntry Name=\"Auto\"><Value>2</Value></EnumEntry></Enumeration>\n";
+            x += "<Enumeration Name=\"Mode" + s + "\"><pValue>ModeReg" + s
+                + "</pValue>"
+                  "<EnumEntry Name=\"Off\"><Value>0</Value></EnumEntry><EnumEntry "
+                  "Name=\"On\"><Value>1</Value></EnumEntry>"
+                  "<EnumEntry Name=\"Auto\"><Value>2</Value></EnumEntry></Enumeration>\n";
             x += Reg("ModeReg" + s, (b * 8 + 4) % 4096);
-            x += "<IntSwissKnife Name=\"Sum" + s + "\"><pVariable Name=\"A\">Reg" + s +
-                 "</pVariable><pVariable Name=\"B\">ModeReg" + s + "</pVariable><Formula>A*2+B</Formula></IntSwissKnife>\n";
+            x += "<IntSwissKnife Name=\"Sum" + s + "\"><pVariable Name=\"A\">Reg" + s
+                + "</pVariable><pVariable Name=\"B\">ModeReg" + s
+                + "</pVariable><Formula>A*2+B</Formula></IntSwissKnife>\n";
         }
         x += "</RegisterDescription>\n";
         return x;
@@ -98,8 +102,8 @@ struct Theirs
     {
         device = test_memory_device_new(memory.data(), memory.size());
         gc = arv_gc_new(device, xml.data(), xml.size());
-        arv_gc_set_register_cache_policy(gc, registerCache ? ARV_REGISTER_CACHE_POLICY_ENABLE
-                                                           : ARV_REGISTER_CACHE_POLICY_DISABLE);
+        arv_gc_set_register_cache_policy(
+            gc, registerCache ? ARV_REGISTER_CACHE_POLICY_ENABLE : ARV_REGISTER_CACHE_POLICY_DISABLE);
     }
     ~Theirs()
     {

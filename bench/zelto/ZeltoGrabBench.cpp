@@ -49,7 +49,8 @@ public:
     std::atomic<uint64_t> checksum{0};
 };
 
-template <class T> T* Node(GenApi::INodeMap& map, const char* name)
+template <class T>
+T* Node(GenApi::INodeMap& map, const char* name)
 {
     auto* node = dynamic_cast<T*>(map.GetNode(name));
     if (!node) {
@@ -87,7 +88,7 @@ int main(int argc, char** argv)
     CCounter counter;
     camera.RegisterImageEventHandler(&counter, Zelto::RegistrationMode_ReplaceAll, Zelto::Cleanup_None);
     camera.StartGrabbing(Zelto::GrabStrategy_OneByOne, Zelto::GrabLoop_ProvidedByInstantCamera);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // warm-up
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // warm-up
     const uint64_t startFrames = counter.frames;
     const double startWall = WallSeconds(), startCpu = CpuSeconds();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
@@ -114,9 +115,10 @@ int main(int argc, char** argv)
     const double cpuPerFrame = frames ? cpu / double(frames) : 0.0;
     std::printf("emulated camera %ux%u Mono8, %zu bytes per frame, camera limit %.0f fps\n", width, height, bytes,
                 cameraRate);
-    std::printf("instant camera: %llu frames in %.2f s = %.1f fps (%.2f GB/s), failed %llu, skipped by the camera %lld\n",
-                static_cast<unsigned long long>(frames), wall, fps, fps * double(bytes) / 1e9,
-                static_cast<unsigned long long>(counter.failed.load()), static_cast<long long>(skipped));
+    std::printf(
+        "instant camera: %llu frames in %.2f s = %.1f fps (%.2f GB/s), failed %llu, skipped by the camera %lld\n",
+        static_cast<unsigned long long>(frames), wall, fps, fps * double(bytes) / 1e9,
+        static_cast<unsigned long long>(counter.failed.load()), static_cast<long long>(skipped));
     std::printf("CPU time per frame: %.3f ms (generation in the emulated camera included)\n", cpuPerFrame * 1e3);
     std::printf("memcpy of the same bytes: %.3f ms wall, %.3f ms CPU (%.2f GB/s)\n", copyWall * 1e3, copyCpu * 1e3,
                 double(bytes) / copyWall / 1e9);

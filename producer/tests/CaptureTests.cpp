@@ -9,11 +9,11 @@
 #include <png.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,421 +21,447 @@
 namespace {
 
 constexpr uint64_t kWidth = 0x100001CC, kHeight = 0x100001D0, kOffsetX = 0x100001D4, kPixelFormat = 0x100001DC,
-                   kExposureAuto = 0x100001E0, kExposureTime = 0x100001E4, kGain = 0x100001E8,
-                   kGainAuto = 0x100001EC, kTestPattern = 0x100001F0, kPayloadSize = 0x100000FC,
-                   kOffsetXMax = 0x10000110, kAcquisitionStart = 0x10000238, kAcquisitionStop = 0x1000023C,
-                   kTLParamsLocked = 0x1000022C;
+                   kExposureAuto = 0x100001E0, kExposureTime = 0x100001E4, kGain = 0x100001E8, kGainAuto = 0x100001EC,
+                   kTestPattern = 0x100001F0, kPayloadSize = 0x100000FC, kOffsetXMax = 0x10000110,
+                   kAcquisitionStart = 0x10000238, kAcquisitionStop = 0x1000023C, kTLParamsLocked = 0x1000022C;
 constexpr uint32_t kUYVY = 0x0210001F;
 
-const char* const kTwoCameras =
-    "video0=foreign;video1=Alder5C,serial=SN:1234;video2=Alder5C,serial=SN:1234;video3=Alder5C,serial=SN:77,version=2.0";
+const char* const kTwoCameras = "video0=foreign;video1=Alder5C,serial=SN:1234;video2=Alder5C,serial=SN:1234;video3="
+                                "Alder5C,serial=SN:77,version=2.0";
 
 // The AP1302 register of a simulated node, through the simulator's test hook.
-unsigned PeekIsp(const char* node, unsigned address, unsigned size = 2) {
-  using Peek = int (*)(const char*, unsigned, unsigned, unsigned*);
-  static auto peek = reinterpret_cast<Peek>(dlsym(RTLD_DEFAULT, "mipisim_isp_peek"));
-  unsigned value = 0;
-  if (!peek || peek(node, address, size, &value) != 0)
-    ADD_FAILURE() << "the simulated device is not preloaded";
-  return value;
+unsigned PeekIsp(const char* node, unsigned address, unsigned size = 2)
+{
+    using Peek = int (*)(const char*, unsigned, unsigned, unsigned*);
+    static auto peek = reinterpret_cast<Peek>(dlsym(RTLD_DEFAULT, "mipisim_isp_peek"));
+    unsigned value = 0;
+    if (!peek || peek(node, address, size, &value) != 0)
+        ADD_FAILURE() << "the simulated device is not preloaded";
+    return value;
 }
 
-class CaptureTest : public ::testing::Test {
+class CaptureTest : public ::testing::Test
+{
 protected:
-  void Use(const char* devices, const char* cti = ZS_ALDER5_CTI) {
-    setenv("MIPISIM_DEVICES", devices, 1);
-    gentl = &Consumer(cti);
-    ASSERT_EQ(gentl->GCInitLib(), GC_ERR_SUCCESS);
-    ASSERT_EQ(gentl->TLOpen(&tl), GC_ERR_SUCCESS);
-    ASSERT_EQ(gentl->TLUpdateInterfaceList(tl, nullptr, 1000), GC_ERR_SUCCESS);
-    char id[256] = {};
-    size_t size = sizeof id;
-    ASSERT_EQ(gentl->TLGetInterfaceID(tl, 0, id, &size), GC_ERR_SUCCESS);
-    ASSERT_EQ(gentl->TLOpenInterface(tl, id, &iface), GC_ERR_SUCCESS);
-  }
-
-  void TearDown() override {
-    if (!gentl)
-      return;
-    if (ds)
-      gentl->DSClose(ds);
-    if (dev)
-      gentl->DevClose(dev);
-    if (iface)
-      gentl->IFClose(iface);
-    if (tl)
-      gentl->TLClose(tl);
-    gentl->GCCloseLib();
-  }
-
-  std::vector<std::string> DeviceIds(bool8_t* changed = nullptr) {
-    EXPECT_EQ(gentl->IFUpdateDeviceList(iface, changed, 1000), GC_ERR_SUCCESS);
-    uint32_t count = 0;
-    EXPECT_EQ(gentl->IFGetNumDevices(iface, &count), GC_ERR_SUCCESS);
-    std::vector<std::string> ids;
-    for (uint32_t i = 0; i < count; ++i) {
-      char id[256] = {};
-      size_t size = sizeof id;
-      EXPECT_EQ(gentl->IFGetDeviceID(iface, i, id, &size), GC_ERR_SUCCESS);
-      ids.push_back(id);
+    void Use(const char* devices, const char* cti = ZS_ALDER5_CTI)
+    {
+        setenv("MIPISIM_DEVICES", devices, 1);
+        gentl = &Consumer(cti);
+        ASSERT_EQ(gentl->GCInitLib(), GC_ERR_SUCCESS);
+        ASSERT_EQ(gentl->TLOpen(&tl), GC_ERR_SUCCESS);
+        ASSERT_EQ(gentl->TLUpdateInterfaceList(tl, nullptr, 1000), GC_ERR_SUCCESS);
+        char id[256] = {};
+        size_t size = sizeof id;
+        ASSERT_EQ(gentl->TLGetInterfaceID(tl, 0, id, &size), GC_ERR_SUCCESS);
+        ASSERT_EQ(gentl->TLOpenInterface(tl, id, &iface), GC_ERR_SUCCESS);
     }
-    return ids;
-  }
 
-  GC_ERROR OpenDevice(int32_t flags = DEVICE_ACCESS_CONTROL) {
-    const std::vector<std::string> ids = DeviceIds();
-    if (ids.empty())
-      return GC_ERR_NOT_AVAILABLE;
-    GC_ERROR status = gentl->IFOpenDevice(iface, ids[0].c_str(), flags, &dev);
-    if (status == GC_ERR_SUCCESS) {
-      EXPECT_EQ(gentl->DevGetPort(dev, &port), GC_ERR_SUCCESS);
+    void TearDown() override
+    {
+        if (!gentl)
+            return;
+        if (ds)
+            gentl->DSClose(ds);
+        if (dev)
+            gentl->DevClose(dev);
+        if (iface)
+            gentl->IFClose(iface);
+        if (tl)
+            gentl->TLClose(tl);
+        gentl->GCCloseLib();
     }
-    return status;
-  }
 
-  GC_ERROR Write(uint64_t address, uint32_t value) {
-    size_t size = 4;
-    return gentl->GCWritePort(port, address, &value, &size);
-  }
-  uint32_t Read(uint64_t address) {
-    uint32_t value = 0;
-    size_t size = 4;
-    EXPECT_EQ(gentl->GCReadPort(port, address, &value, &size), GC_ERR_SUCCESS) << std::hex << address;
-    return value;
-  }
-
-  // Opens the stream with `count` buffers of the payload size, queued.
-  void OpenStream(size_t count, size_t bufferSize = 0) {
-    char id[64] = {};
-    size_t size = sizeof id;
-    ASSERT_EQ(gentl->DevGetDataStreamID(dev, 0, id, &size), GC_ERR_SUCCESS);
-    ASSERT_STREQ(id, "Stream0");
-    ASSERT_EQ(gentl->DevOpenDataStream(dev, id, &ds), GC_ERR_SUCCESS);
-    payload = Read(kPayloadSize);
-    for (size_t i = 0; i < count; ++i) {
-      BUFFER_HANDLE buffer = nullptr;
-      ASSERT_EQ(gentl->DSAllocAndAnnounceBuffer(ds, bufferSize ? bufferSize : payload, nullptr, &buffer), GC_ERR_SUCCESS);
-      buffers.push_back(buffer);
+    std::vector<std::string> DeviceIds(bool8_t* changed = nullptr)
+    {
+        EXPECT_EQ(gentl->IFUpdateDeviceList(iface, changed, 1000), GC_ERR_SUCCESS);
+        uint32_t count = 0;
+        EXPECT_EQ(gentl->IFGetNumDevices(iface, &count), GC_ERR_SUCCESS);
+        std::vector<std::string> ids;
+        for (uint32_t i = 0; i < count; ++i) {
+            char id[256] = {};
+            size_t size = sizeof id;
+            EXPECT_EQ(gentl->IFGetDeviceID(iface, i, id, &size), GC_ERR_SUCCESS);
+            ids.push_back(id);
+        }
+        return ids;
     }
-    ASSERT_EQ(gentl->GCRegisterEvent(ds, EVENT_NEW_BUFFER, &newBuffer), GC_ERR_SUCCESS);
-  }
 
-  void QueueAll() {
-    for (BUFFER_HANDLE buffer : buffers)
-      ASSERT_EQ(gentl->DSQueueBuffer(ds, buffer), GC_ERR_SUCCESS);
-  }
+    GC_ERROR OpenDevice(int32_t flags = DEVICE_ACCESS_CONTROL)
+    {
+        const std::vector<std::string> ids = DeviceIds();
+        if (ids.empty())
+            return GC_ERR_NOT_AVAILABLE;
+        GC_ERROR status = gentl->IFOpenDevice(iface, ids[0].c_str(), flags, &dev);
+        if (status == GC_ERR_SUCCESS) {
+            EXPECT_EQ(gentl->DevGetPort(dev, &port), GC_ERR_SUCCESS);
+        }
+        return status;
+    }
 
-  BUFFER_HANDLE Wait(uint64_t timeoutMs = 5000) {
-    EVENT_NEW_BUFFER_DATA data{};
-    size_t size = sizeof data;
-    const GC_ERROR status = gentl->EventGetData(newBuffer, &data, &size, timeoutMs);
-    EXPECT_EQ(status, GC_ERR_SUCCESS);
-    return status == GC_ERR_SUCCESS ? data.BufferHandle : nullptr;
-  }
+    GC_ERROR Write(uint64_t address, uint32_t value)
+    {
+        size_t size = 4;
+        return gentl->GCWritePort(port, address, &value, &size);
+    }
+    uint32_t Read(uint64_t address)
+    {
+        uint32_t value = 0;
+        size_t size = 4;
+        EXPECT_EQ(gentl->GCReadPort(port, address, &value, &size), GC_ERR_SUCCESS) << std::hex << address;
+        return value;
+    }
 
-  template <typename T>
-  T BufferInfo(BUFFER_HANDLE buffer, int32_t command) {
-    T value{};
-    size_t size = sizeof value;
-    INFO_DATATYPE type = 0;
-    EXPECT_EQ(gentl->DSGetBufferInfo(ds, buffer, command, &type, &value, &size), GC_ERR_SUCCESS) << command;
-    return value;
-  }
+    // Opens the stream with `count` buffers of the payload size, queued.
+    void OpenStream(size_t count, size_t bufferSize = 0)
+    {
+        char id[64] = {};
+        size_t size = sizeof id;
+        ASSERT_EQ(gentl->DevGetDataStreamID(dev, 0, id, &size), GC_ERR_SUCCESS);
+        ASSERT_STREQ(id, "Stream0");
+        ASSERT_EQ(gentl->DevOpenDataStream(dev, id, &ds), GC_ERR_SUCCESS);
+        payload = Read(kPayloadSize);
+        for (size_t i = 0; i < count; ++i) {
+            BUFFER_HANDLE buffer = nullptr;
+            ASSERT_EQ(gentl->DSAllocAndAnnounceBuffer(ds, bufferSize ? bufferSize : payload, nullptr, &buffer),
+                      GC_ERR_SUCCESS);
+            buffers.push_back(buffer);
+        }
+        ASSERT_EQ(gentl->GCRegisterEvent(ds, EVENT_NEW_BUFFER, &newBuffer), GC_ERR_SUCCESS);
+    }
 
-  std::string RemoteXml() {
-    char url[512] = {};
-    size_t size = sizeof url;
-    EXPECT_EQ(gentl->GCGetPortURL(port, url, &size), GC_ERR_SUCCESS);
-    unsigned long long address = 0, length = 0;
-    char name[64] = {};
-    EXPECT_EQ(std::sscanf(url, "local:///%63[^;];%llx;%llx", name, &address, &length), 3) << url;
-    EXPECT_STREQ(name, "RemoteDevice.xml");
-    std::string xml(length, '\0');
-    size_t readSize = length;
-    EXPECT_EQ(gentl->GCReadPort(port, address, &xml[0], &readSize), GC_ERR_SUCCESS);
-    return xml;
-  }
+    void QueueAll()
+    {
+        for (BUFFER_HANDLE buffer : buffers)
+            ASSERT_EQ(gentl->DSQueueBuffer(ds, buffer), GC_ERR_SUCCESS);
+    }
 
-  TestConsumer* gentl = nullptr;
-  TL_HANDLE tl = nullptr;
-  IF_HANDLE iface = nullptr;
-  DEV_HANDLE dev = nullptr;
-  PORT_HANDLE port = nullptr;
-  DS_HANDLE ds = nullptr;
-  EVENT_HANDLE newBuffer = nullptr;
-  std::vector<BUFFER_HANDLE> buffers;
-  uint32_t payload = 0;
+    BUFFER_HANDLE Wait(uint64_t timeoutMs = 5000)
+    {
+        EVENT_NEW_BUFFER_DATA data{};
+        size_t size = sizeof data;
+        const GC_ERROR status = gentl->EventGetData(newBuffer, &data, &size, timeoutMs);
+        EXPECT_EQ(status, GC_ERR_SUCCESS);
+        return status == GC_ERR_SUCCESS ? data.BufferHandle : nullptr;
+    }
+
+    template <typename T>
+    T BufferInfo(BUFFER_HANDLE buffer, int32_t command)
+    {
+        T value{};
+        size_t size = sizeof value;
+        INFO_DATATYPE type = 0;
+        EXPECT_EQ(gentl->DSGetBufferInfo(ds, buffer, command, &type, &value, &size), GC_ERR_SUCCESS) << command;
+        return value;
+    }
+
+    std::string RemoteXml()
+    {
+        char url[512] = {};
+        size_t size = sizeof url;
+        EXPECT_EQ(gentl->GCGetPortURL(port, url, &size), GC_ERR_SUCCESS);
+        unsigned long long address = 0, length = 0;
+        char name[64] = {};
+        EXPECT_EQ(std::sscanf(url, "local:///%63[^;];%llx;%llx", name, &address, &length), 3) << url;
+        EXPECT_STREQ(name, "RemoteDevice.xml");
+        std::string xml(length, '\0');
+        size_t readSize = length;
+        EXPECT_EQ(gentl->GCReadPort(port, address, &xml[0], &readSize), GC_ERR_SUCCESS);
+        return xml;
+    }
+
+    TestConsumer* gentl = nullptr;
+    TL_HANDLE tl = nullptr;
+    IF_HANDLE iface = nullptr;
+    DEV_HANDLE dev = nullptr;
+    PORT_HANDLE port = nullptr;
+    DS_HANDLE ds = nullptr;
+    EVENT_HANDLE newBuffer = nullptr;
+    std::vector<BUFFER_HANDLE> buffers;
+    uint32_t payload = 0;
 };
 
-TEST_F(CaptureTest, DiscoveryKeepsTheFirstNodeOfTheModelAndSkipsOthers) {
-  testing::internal::CaptureStderr();
-  Use(kTwoCameras);
-  bool8_t changed = 0;
-  const std::vector<std::string> ids = DeviceIds(&changed);
-  const std::string log = testing::internal::GetCapturedStderr();
-  ASSERT_EQ(ids, std::vector<std::string>{"Vardek Alder5C (1234)"});
-  EXPECT_TRUE(changed);
-  EXPECT_NE(log.find("WARNING: DriverVersionIsGood: Vardek Interface version mismatch: expected: 1.0, got 2.0"),
-            std::string::npos)
-      << log;
-  char text[256] = {};
-  size_t size = sizeof text;
-  INFO_DATATYPE type = 0;
-  ASSERT_EQ(gentl->IFGetDeviceInfo(iface, ids[0].c_str(), DEVICE_INFO_DISPLAYNAME, &type, text, &size), GC_ERR_SUCCESS);
-  EXPECT_STREQ(text, "Alder5C (1234)");
-  size = sizeof text;
-  ASSERT_EQ(gentl->IFGetDeviceInfo(iface, ids[0].c_str(), DEVICE_INFO_VERSION, &type, text, &size), GC_ERR_SUCCESS);
-  EXPECT_STREQ(text, "Unknown");
-  DeviceIds(&changed);
-  EXPECT_FALSE(changed) << "nothing changed since the last update";
-
-  // The entry stands for the first node: opening it brings up that module only.
-  ASSERT_EQ(gentl->IFOpenDevice(iface, ids[0].c_str(), DEVICE_ACCESS_CONTROL, &dev), GC_ERR_SUCCESS);
-  EXPECT_EQ(PeekIsp("video1", 0x0042), 0x0107u) << "FW_ID of the booted AP1302";
-  EXPECT_EQ(PeekIsp("video2", 0x0042), 0u);
-}
-
-TEST_F(CaptureTest, TheOtherModelsProducerListsNone) {
-  Use(kTwoCameras, ZS_BIRCH13_CTI);
-  EXPECT_TRUE(DeviceIds().empty());
-}
-
-TEST_F(CaptureTest, ThirtyUyvyFramesWithIncreasingIds) {
-  Use("video1=Alder5C,serial=SN:1234");
-  ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
-  const std::string xml = RemoteXml();
-  pugi::xml_document document;
-  ASSERT_TRUE(document.load_buffer(xml.data(), xml.size())) << "RemoteDevice.xml is well-formed";
-  EXPECT_STREQ(document.child("RegisterDescription").attribute("ModelName").value(), "Alder5C");
-
-  ASSERT_EQ(Read(kPixelFormat), kUYVY);
-  ASSERT_EQ(Write(kWidth, 640), GC_ERR_SUCCESS);
-  ASSERT_EQ(Write(kHeight, 480), GC_ERR_SUCCESS);
-  OpenStream(4);
-  ASSERT_EQ(payload, 640u * 480u * 2u);
-  QueueAll();
-  ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
-  ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
-
-  uint64_t lastId = 0;
-  std::vector<uint8_t> frame;
-  for (int i = 0; i < 30; ++i) {
-    BUFFER_HANDLE buffer = Wait();
-    ASSERT_NE(buffer, nullptr) << "frame " << i;
-    EXPECT_FALSE(BufferInfo<bool8_t>(buffer, BUFFER_INFO_IS_INCOMPLETE));
-    EXPECT_EQ(BufferInfo<uint64_t>(buffer, BUFFER_INFO_PIXELFORMAT), kUYVY);
-    EXPECT_EQ(BufferInfo<size_t>(buffer, BUFFER_INFO_WIDTH), 640u);
-    EXPECT_EQ(BufferInfo<size_t>(buffer, BUFFER_INFO_HEIGHT), 480u);
-    const uint64_t id = BufferInfo<uint64_t>(buffer, BUFFER_INFO_FRAMEID);
-    EXPECT_GT(id, lastId);
-    lastId = id;
-    if (i == 29) {
-      auto* base = static_cast<const uint8_t*>(BufferInfo<void*>(buffer, BUFFER_INFO_BASE));
-      frame.assign(base, base + payload);
-    }
-    ASSERT_EQ(gentl->DSQueueBuffer(ds, buffer), GC_ERR_SUCCESS);
-  }
-  ASSERT_EQ(Write(kAcquisitionStop, 1), GC_ERR_SUCCESS);
-  ASSERT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
-
-  // The test pattern: eight colour bars; the top-left pixel pair's luma is one of theirs.
-  const uint8_t lumas[] = {235, 210, 170, 145, 106, 81, 41, 16};
-  EXPECT_NE(std::find(std::begin(lumas), std::end(lumas), frame[1]), std::end(lumas));
-  int changes = 0;
-  for (size_t x = 1; x < 640; ++x)
-    changes += frame[x * 2 + 1] != frame[(x - 1) * 2 + 1];
-  EXPECT_GE(changes, 7);
-  EXPECT_LE(changes, 8);
-
-  // The frame as a picture, for whoever wants to look.
-  std::vector<uint8_t> rgb(640 * 480 * 3);
-  for (size_t p = 0; p < 640 * 480; ++p) {
-    const int u = frame[(p & ~size_t(1)) * 2] - 128, v = frame[(p & ~size_t(1)) * 2 + 2] - 128;
-    const int y = frame[p * 2 + 1];
-    auto clamp = [](double value) { return static_cast<uint8_t>(std::min(255.0, std::max(0.0, value))); };
-    rgb[p * 3 + 0] = clamp(y + 1.402 * v);
-    rgb[p * 3 + 1] = clamp(y - 0.344 * u - 0.714 * v);
-    rgb[p * 3 + 2] = clamp(y + 1.772 * u);
-  }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = 640;
-  image.height = 480;
-  image.format = PNG_FORMAT_RGB;
-  EXPECT_TRUE(png_image_write_to_file(&image, "mipisim_test_pattern.png", 0, rgb.data(), 0, nullptr));
-}
-
-TEST_F(CaptureTest, FeatureWritesReachTheImageProcessor) {
-  Use("video1=Alder5C,serial=SN:1234");
-  ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
-  EXPECT_EQ(Write(kWidth, 1000), GC_ERR_SUCCESS);
-  EXPECT_EQ(PeekIsp("video1", 0x2000), 1000u) << "PREVIEW_WIDTH";
-  EXPECT_EQ(Read(kPayloadSize), 1000u * Read(kHeight) * 2u);
-  EXPECT_EQ(Read(kOffsetXMax), 2592u - 1000u);
-
-  // Width off the increment: refused with the register map's status, nothing changes.
-  EXPECT_EQ(Write(kWidth, 1001), GC_ERR_ERROR);
-  EXPECT_EQ(Read(kWidth), 1000u);
-  EXPECT_EQ(PeekIsp("video1", 0x2000), 1000u);
-
-  EXPECT_EQ(Write(kExposureAuto, 0), GC_ERR_SUCCESS);
-  EXPECT_EQ(Write(kExposureTime, 20000), GC_ERR_SUCCESS);
-  EXPECT_EQ(PeekIsp("video1", 0x500C, 4), 20000u) << "AE_MANUAL_EXP_TIME";
-  EXPECT_EQ(Write(kGainAuto, 0), GC_ERR_SUCCESS);
-  EXPECT_EQ(Write(kGain, 512), GC_ERR_SUCCESS);
-  EXPECT_EQ(PeekIsp("video1", 0x5006), 0x0200u) << "AE_MANUAL_GAIN, factor 2";
-
-  EXPECT_EQ(Write(kTestPattern, 3), GC_ERR_SUCCESS);
-  EXPECT_EQ(Read(kTestPattern), 3u);
-  EXPECT_EQ(Write(kTestPattern, 2), GC_ERR_ERROR) << "not a valid entry";
-  EXPECT_EQ(Write(kTestPattern, 35), GC_ERR_ERROR) << "not a listed entry";
-
-  // Only UYVY is available.
-  EXPECT_EQ(Write(kPixelFormat, 0x01080001), GC_ERR_ERROR);
-  EXPECT_EQ(Write(kPixelFormat, kUYVY), GC_ERR_SUCCESS);
-  EXPECT_EQ(Read(kPixelFormat), kUYVY);
-
-  EXPECT_EQ(Write(kTLParamsLocked, 1), GC_ERR_SUCCESS);
-  EXPECT_EQ(Write(kWidth, 800), GC_ERR_ERROR) << "locked";
-  EXPECT_EQ(Write(kTLParamsLocked, 0), GC_ERR_SUCCESS);
-  EXPECT_EQ(Write(kWidth, 800), GC_ERR_SUCCESS);
-  EXPECT_EQ(Write(kOffsetX, 2000), GC_ERR_ERROR) << "beyond the OffsetX maximum";
-  EXPECT_EQ(Write(kOffsetX, 16), GC_ERR_SUCCESS);
-}
-
-TEST_F(CaptureTest, ReopeningSkipsTheFirmwareUpload) {
-  Use("video4=Alder5C,serial=SN:4");
-  ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
-  ASSERT_EQ(gentl->DevClose(dev), GC_ERR_SUCCESS);
-  dev = nullptr;
-  testing::internal::CaptureStderr();
-  ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("ISP firmware already running"), std::string::npos) << log;
-}
-
-TEST_F(CaptureTest, DriverProblemsFailTheOpenWithTheCaptureLayersMessage) {
-  struct Case {
-    const char* devices;
-    const char* log;
-  };
-  const Case cases[] = {
-      {"video5=Alder5C,serial=SN:5,nocsi=1", "Missing lane frequency setting in device-tree"},
-      {"video6=Alder5C,serial=SN:6,klix=3.0", "Problem using McmDevice: Klix version mismatch, expected 2.0, connected: 3.0"},
-      {"video7=Alder5C,serial=SN:7,zerosection=1", "section of length 0"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.devices);
-    Use(c.devices);
+TEST_F(CaptureTest, DiscoveryKeepsTheFirstNodeOfTheModelAndSkipsOthers)
+{
     testing::internal::CaptureStderr();
-    EXPECT_EQ(OpenDevice(), GC_ERROR(-10001));
+    Use(kTwoCameras);
+    bool8_t changed = 0;
+    const std::vector<std::string> ids = DeviceIds(&changed);
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find(c.log), std::string::npos) << log;
-    const auto error = gentl->LastError();
-    EXPECT_EQ(error.first, GC_ERR_ERROR);
-    EXPECT_EQ(error.second, "Failed to open the V4L device (V4lXApi call failed with error code 0x4)");
-    TearDown();
-    tl = nullptr;
-    iface = nullptr;
-    dev = nullptr;
-  }
-}
-
-TEST_F(CaptureTest, AccessModesOfTheRemotePort) {
-  Use("video1=Alder5C,serial=SN:1234");
-  EXPECT_EQ(OpenDevice(DEVICE_ACCESS_NONE), GC_ERR_ACCESS_DENIED);
-  ASSERT_EQ(OpenDevice(DEVICE_ACCESS_READONLY), GC_ERR_SUCCESS);
-  EXPECT_EQ(Read(kWidth), 2592u);
-  EXPECT_EQ(Write(kWidth, 1000), GC_ERR_ACCESS_DENIED);
-  uint32_t value = 0;
-  size_t size = 8;
-  EXPECT_EQ(gentl->GCReadPort(port, 0xFFFFFFF8, &value, &size), GC_ERR_INVALID_PARAMETER);
-}
-
-TEST_F(CaptureTest, TwoDevicesKeepTheirOwnRegisters) {
-  Use("video1=Alder5C,serial=SN:1234;video8=Alder5C,serial=SN:8");
-  const std::vector<std::string> ids = DeviceIds();
-  ASSERT_EQ(ids.size(), 2u);
-  DEV_HANDLE first = nullptr, second = nullptr;
-  PORT_HANDLE firstPort = nullptr, secondPort = nullptr;
-  ASSERT_EQ(gentl->IFOpenDevice(iface, ids[0].c_str(), DEVICE_ACCESS_CONTROL, &first), GC_ERR_SUCCESS);
-  ASSERT_EQ(gentl->IFOpenDevice(iface, ids[1].c_str(), DEVICE_ACCESS_CONTROL, &second), GC_ERR_SUCCESS);
-  ASSERT_EQ(gentl->DevGetPort(first, &firstPort), GC_ERR_SUCCESS);
-  ASSERT_EQ(gentl->DevGetPort(second, &secondPort), GC_ERR_SUCCESS);
-  port = firstPort;
-  ASSERT_EQ(Write(kWidth, 800), GC_ERR_SUCCESS);
-  port = secondPort;
-  ASSERT_EQ(Write(kWidth, 1600), GC_ERR_SUCCESS);
-  EXPECT_EQ(Read(kWidth), 1600u);
-  port = firstPort;
-  EXPECT_EQ(Read(kWidth), 800u);
-  EXPECT_EQ(PeekIsp("video1", 0x2000), 800u);
-  EXPECT_EQ(PeekIsp("video8", 0x2000), 1600u);
-  gentl->DevClose(second);
-  gentl->DevClose(first);
-}
-
-
-TEST_F(CaptureTest, PeekingAtTheNewBufferEventLeavesTheBufferQueued) {
-  Use("video1=Alder5C,serial=SN:1234");
-  ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
-  ASSERT_EQ(Write(kWidth, 320), GC_ERR_SUCCESS);
-  ASSERT_EQ(Write(kHeight, 240), GC_ERR_SUCCESS);
-  OpenStream(3);
-  QueueAll();
-  ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
-  ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
-  size_t size = 0;
-  ASSERT_EQ(gentl->EventGetData(newBuffer, nullptr, &size, 5000), GC_ERR_SUCCESS);
-  EXPECT_EQ(size, 16u);
-  BUFFER_HANDLE buffer = Wait();
-  ASSERT_NE(buffer, nullptr);
-  EXPECT_EQ(BufferInfo<uint64_t>(buffer, BUFFER_INFO_FRAMEID), 1u) << "the first frame was not taken by the peek";
-  ASSERT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
-}
-
-TEST_F(CaptureTest, FlushingDuringCaptureHandsTheBuffersBackForGood) {
-  Use("video9=Alder5C,serial=SN:9,fps=400");
-  ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
-  ASSERT_EQ(Write(kWidth, 320), GC_ERR_SUCCESS);
-  ASSERT_EQ(Write(kHeight, 240), GC_ERR_SUCCESS);
-  OpenStream(4);
-  QueueAll();
-  ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
-  ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
-  ASSERT_NE(Wait(), nullptr);
-  ASSERT_EQ(gentl->DSFlushQueue(ds, ACQ_QUEUE_ALL_DISCARD), GC_ERR_SUCCESS);
-  // The consumer owns every buffer now: whatever it writes stays.
-  for (BUFFER_HANDLE buffer : buffers)
-    std::memset(BufferInfo<void*>(buffer, BUFFER_INFO_BASE), 0xAB, payload);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  for (BUFFER_HANDLE buffer : buffers) {
-    auto* base = static_cast<const uint8_t*>(BufferInfo<void*>(buffer, BUFFER_INFO_BASE));
-    EXPECT_EQ(std::count(base, base + payload, 0xAB), static_cast<std::ptrdiff_t>(payload));
-  }
-  EVENT_NEW_BUFFER_DATA data{};
-  size_t size = sizeof data;
-  EXPECT_EQ(gentl->EventGetData(newBuffer, &data, &size, 50), GC_ERR_TIMEOUT);
-  // Queued again, they fill again.
-  QueueAll();
-  ASSERT_NE(Wait(), nullptr);
-  ASSERT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
-}
-
-TEST_F(CaptureTest, AFailedStartLeavesTheStreamIdle) {
-  Use("video10=Alder5C,serial=SN:10,buffers=1");
-  ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
-  OpenStream(2);
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    EXPECT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERROR(-10001));
-    const auto error = gentl->LastError();
-    EXPECT_EQ(error.second, "Failed to prepare capturing (V4lXApi call failed with error code 0xb)");
-    bool8_t grabbing = 1;
-    size_t size = sizeof grabbing;
+    ASSERT_EQ(ids, std::vector<std::string>{"Vardek Alder5C (1234)"});
+    EXPECT_TRUE(changed);
+    EXPECT_NE(log.find("WARNING: DriverVersionIsGood: Vardek Interface version mismatch: expected: 1.0, got 2.0"),
+              std::string::npos)
+        << log;
+    char text[256] = {};
+    size_t size = sizeof text;
     INFO_DATATYPE type = 0;
-    ASSERT_EQ(gentl->DSGetInfo(ds, STREAM_INFO_IS_GRABBING, &type, &grabbing, &size), GC_ERR_SUCCESS);
-    EXPECT_FALSE(grabbing);
-  }
+    ASSERT_EQ(gentl->IFGetDeviceInfo(iface, ids[0].c_str(), DEVICE_INFO_DISPLAYNAME, &type, text, &size),
+              GC_ERR_SUCCESS);
+    EXPECT_STREQ(text, "Alder5C (1234)");
+    size = sizeof text;
+    ASSERT_EQ(gentl->IFGetDeviceInfo(iface, ids[0].c_str(), DEVICE_INFO_VERSION, &type, text, &size), GC_ERR_SUCCESS);
+    EXPECT_STREQ(text, "Unknown");
+    DeviceIds(&changed);
+    EXPECT_FALSE(changed) << "nothing changed since the last update";
+
+    // The entry stands for the first node: opening it brings up that module only.
+    ASSERT_EQ(gentl->IFOpenDevice(iface, ids[0].c_str(), DEVICE_ACCESS_CONTROL, &dev), GC_ERR_SUCCESS);
+    EXPECT_EQ(PeekIsp("video1", 0x0042), 0x0107u) << "FW_ID of the booted AP1302";
+    EXPECT_EQ(PeekIsp("video2", 0x0042), 0u);
 }
 
-}  // namespace
+TEST_F(CaptureTest, TheOtherModelsProducerListsNone)
+{
+    Use(kTwoCameras, ZS_BIRCH13_CTI);
+    EXPECT_TRUE(DeviceIds().empty());
+}
+
+TEST_F(CaptureTest, ThirtyUyvyFramesWithIncreasingIds)
+{
+    Use("video1=Alder5C,serial=SN:1234");
+    ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+    const std::string xml = RemoteXml();
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_buffer(xml.data(), xml.size())) << "RemoteDevice.xml is well-formed";
+    EXPECT_STREQ(document.child("RegisterDescription").attribute("ModelName").value(), "Alder5C");
+
+    ASSERT_EQ(Read(kPixelFormat), kUYVY);
+    ASSERT_EQ(Write(kWidth, 640), GC_ERR_SUCCESS);
+    ASSERT_EQ(Write(kHeight, 480), GC_ERR_SUCCESS);
+    OpenStream(4);
+    ASSERT_EQ(payload, 640u * 480u * 2u);
+    QueueAll();
+    ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
+    ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
+
+    uint64_t lastId = 0;
+    std::vector<uint8_t> frame;
+    for (int i = 0; i < 30; ++i) {
+        BUFFER_HANDLE buffer = Wait();
+        ASSERT_NE(buffer, nullptr) << "frame " << i;
+        EXPECT_FALSE(BufferInfo<bool8_t>(buffer, BUFFER_INFO_IS_INCOMPLETE));
+        EXPECT_EQ(BufferInfo<uint64_t>(buffer, BUFFER_INFO_PIXELFORMAT), kUYVY);
+        EXPECT_EQ(BufferInfo<size_t>(buffer, BUFFER_INFO_WIDTH), 640u);
+        EXPECT_EQ(BufferInfo<size_t>(buffer, BUFFER_INFO_HEIGHT), 480u);
+        const uint64_t id = BufferInfo<uint64_t>(buffer, BUFFER_INFO_FRAMEID);
+        EXPECT_GT(id, lastId);
+        lastId = id;
+        if (i == 29) {
+            auto* base = static_cast<const uint8_t*>(BufferInfo<void*>(buffer, BUFFER_INFO_BASE));
+            frame.assign(base, base + payload);
+        }
+        ASSERT_EQ(gentl->DSQueueBuffer(ds, buffer), GC_ERR_SUCCESS);
+    }
+    ASSERT_EQ(Write(kAcquisitionStop, 1), GC_ERR_SUCCESS);
+    ASSERT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+
+    // The test pattern: eight colour bars; the top-left pixel pair's luma is one of theirs.
+    const uint8_t lumas[] = {235, 210, 170, 145, 106, 81, 41, 16};
+    EXPECT_NE(std::find(std::begin(lumas), std::end(lumas), frame[1]), std::end(lumas));
+    int changes = 0;
+    for (size_t x = 1; x < 640; ++x)
+        changes += frame[x * 2 + 1] != frame[(x - 1) * 2 + 1];
+    EXPECT_GE(changes, 7);
+    EXPECT_LE(changes, 8);
+
+    // The frame as a picture, for whoever wants to look.
+    std::vector<uint8_t> rgb(640 * 480 * 3);
+    for (size_t p = 0; p < 640 * 480; ++p) {
+        const int u = frame[(p & ~size_t(1)) * 2] - 128, v = frame[(p & ~size_t(1)) * 2 + 2] - 128;
+        const int y = frame[p * 2 + 1];
+        auto clamp = [](double value) { return static_cast<uint8_t>(std::min(255.0, std::max(0.0, value))); };
+        rgb[p * 3 + 0] = clamp(y + 1.402 * v);
+        rgb[p * 3 + 1] = clamp(y - 0.344 * u - 0.714 * v);
+        rgb[p * 3 + 2] = clamp(y + 1.772 * u);
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 640;
+    image.height = 480;
+    image.format = PNG_FORMAT_RGB;
+    EXPECT_TRUE(png_image_write_to_file(&image, "mipisim_test_pattern.png", 0, rgb.data(), 0, nullptr));
+}
+
+TEST_F(CaptureTest, FeatureWritesReachTheImageProcessor)
+{
+    Use("video1=Alder5C,serial=SN:1234");
+    ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+    EXPECT_EQ(Write(kWidth, 1000), GC_ERR_SUCCESS);
+    EXPECT_EQ(PeekIsp("video1", 0x2000), 1000u) << "PREVIEW_WIDTH";
+    EXPECT_EQ(Read(kPayloadSize), 1000u * Read(kHeight) * 2u);
+    EXPECT_EQ(Read(kOffsetXMax), 2592u - 1000u);
+
+    // Width off the increment: refused with the register map's status, nothing changes.
+    EXPECT_EQ(Write(kWidth, 1001), GC_ERR_ERROR);
+    EXPECT_EQ(Read(kWidth), 1000u);
+    EXPECT_EQ(PeekIsp("video1", 0x2000), 1000u);
+
+    EXPECT_EQ(Write(kExposureAuto, 0), GC_ERR_SUCCESS);
+    EXPECT_EQ(Write(kExposureTime, 20000), GC_ERR_SUCCESS);
+    EXPECT_EQ(PeekIsp("video1", 0x500C, 4), 20000u) << "AE_MANUAL_EXP_TIME";
+    EXPECT_EQ(Write(kGainAuto, 0), GC_ERR_SUCCESS);
+    EXPECT_EQ(Write(kGain, 512), GC_ERR_SUCCESS);
+    EXPECT_EQ(PeekIsp("video1", 0x5006), 0x0200u) << "AE_MANUAL_GAIN, factor 2";
+
+    EXPECT_EQ(Write(kTestPattern, 3), GC_ERR_SUCCESS);
+    EXPECT_EQ(Read(kTestPattern), 3u);
+    EXPECT_EQ(Write(kTestPattern, 2), GC_ERR_ERROR) << "not a valid entry";
+    EXPECT_EQ(Write(kTestPattern, 35), GC_ERR_ERROR) << "not a listed entry";
+
+    // Only UYVY is available.
+    EXPECT_EQ(Write(kPixelFormat, 0x01080001), GC_ERR_ERROR);
+    EXPECT_EQ(Write(kPixelFormat, kUYVY), GC_ERR_SUCCESS);
+    EXPECT_EQ(Read(kPixelFormat), kUYVY);
+
+    EXPECT_EQ(Write(kTLParamsLocked, 1), GC_ERR_SUCCESS);
+    EXPECT_EQ(Write(kWidth, 800), GC_ERR_ERROR) << "locked";
+    EXPECT_EQ(Write(kTLParamsLocked, 0), GC_ERR_SUCCESS);
+    EXPECT_EQ(Write(kWidth, 800), GC_ERR_SUCCESS);
+    EXPECT_EQ(Write(kOffsetX, 2000), GC_ERR_ERROR) << "beyond the OffsetX maximum";
+    EXPECT_EQ(Write(kOffsetX, 16), GC_ERR_SUCCESS);
+}
+
+TEST_F(CaptureTest, ReopeningSkipsTheFirmwareUpload)
+{
+    Use("video4=Alder5C,serial=SN:4");
+    ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+    ASSERT_EQ(gentl->DevClose(dev), GC_ERR_SUCCESS);
+    dev = nullptr;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("ISP firmware already running"), std::string::npos) << log;
+}
+
+TEST_F(CaptureTest, DriverProblemsFailTheOpenWithTheCaptureLayersMessage)
+{
+    struct Case
+    {
+        const char* devices;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"video5=Alder5C,serial=SN:5,nocsi=1", "Missing lane frequency setting in device-tree"},
+        {"video6=Alder5C,serial=SN:6,klix=3.0",
+         "Problem using McmDevice: Klix version mismatch, expected 2.0, connected: 3.0"},
+        {"video7=Alder5C,serial=SN:7,zerosection=1", "section of length 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.devices);
+        Use(c.devices);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(OpenDevice(), GC_ERROR(-10001));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(c.log), std::string::npos) << log;
+        const auto error = gentl->LastError();
+        EXPECT_EQ(error.first, GC_ERR_ERROR);
+        EXPECT_EQ(error.second, "Failed to open the V4L device (V4lXApi call failed with error code 0x4)");
+        TearDown();
+        tl = nullptr;
+        iface = nullptr;
+        dev = nullptr;
+    }
+}
+
+TEST_F(CaptureTest, AccessModesOfTheRemotePort)
+{
+    Use("video1=Alder5C,serial=SN:1234");
+    EXPECT_EQ(OpenDevice(DEVICE_ACCESS_NONE), GC_ERR_ACCESS_DENIED);
+    ASSERT_EQ(OpenDevice(DEVICE_ACCESS_READONLY), GC_ERR_SUCCESS);
+    EXPECT_EQ(Read(kWidth), 2592u);
+    EXPECT_EQ(Write(kWidth, 1000), GC_ERR_ACCESS_DENIED);
+    uint32_t value = 0;
+    size_t size = 8;
+    EXPECT_EQ(gentl->GCReadPort(port, 0xFFFFFFF8, &value, &size), GC_ERR_INVALID_PARAMETER);
+}
+
+TEST_F(CaptureTest, TwoDevicesKeepTheirOwnRegisters)
+{
+    Use("video1=Alder5C,serial=SN:1234;video8=Alder5C,serial=SN:8");
+    const std::vector<std::string> ids = DeviceIds();
+    ASSERT_EQ(ids.size(), 2u);
+    DEV_HANDLE first = nullptr, second = nullptr;
+    PORT_HANDLE firstPort = nullptr, secondPort = nullptr;
+    ASSERT_EQ(gentl->IFOpenDevice(iface, ids[0].c_str(), DEVICE_ACCESS_CONTROL, &first), GC_ERR_SUCCESS);
+    ASSERT_EQ(gentl->IFOpenDevice(iface, ids[1].c_str(), DEVICE_ACCESS_CONTROL, &second), GC_ERR_SUCCESS);
+    ASSERT_EQ(gentl->DevGetPort(first, &firstPort), GC_ERR_SUCCESS);
+    ASSERT_EQ(gentl->DevGetPort(second, &secondPort), GC_ERR_SUCCESS);
+    port = firstPort;
+    ASSERT_EQ(Write(kWidth, 800), GC_ERR_SUCCESS);
+    port = secondPort;
+    ASSERT_EQ(Write(kWidth, 1600), GC_ERR_SUCCESS);
+    EXPECT_EQ(Read(kWidth), 1600u);
+    port = firstPort;
+    EXPECT_EQ(Read(kWidth), 800u);
+    EXPECT_EQ(PeekIsp("video1", 0x2000), 800u);
+    EXPECT_EQ(PeekIsp("video8", 0x2000), 1600u);
+    gentl->DevClose(second);
+    gentl->DevClose(first);
+}
+
+TEST_F(CaptureTest, PeekingAtTheNewBufferEventLeavesTheBufferQueued)
+{
+    Use("video1=Alder5C,serial=SN:1234");
+    ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+    ASSERT_EQ(Write(kWidth, 320), GC_ERR_SUCCESS);
+    ASSERT_EQ(Write(kHeight, 240), GC_ERR_SUCCESS);
+    OpenStream(3);
+    QueueAll();
+    ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
+    ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
+    size_t size = 0;
+    ASSERT_EQ(gentl->EventGetData(newBuffer, nullptr, &size, 5000), GC_ERR_SUCCESS);
+    EXPECT_EQ(size, 16u);
+    BUFFER_HANDLE buffer = Wait();
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(BufferInfo<uint64_t>(buffer, BUFFER_INFO_FRAMEID), 1u) << "the first frame was not taken by the peek";
+    ASSERT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+}
+
+TEST_F(CaptureTest, FlushingDuringCaptureHandsTheBuffersBackForGood)
+{
+    Use("video9=Alder5C,serial=SN:9,fps=400");
+    ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+    ASSERT_EQ(Write(kWidth, 320), GC_ERR_SUCCESS);
+    ASSERT_EQ(Write(kHeight, 240), GC_ERR_SUCCESS);
+    OpenStream(4);
+    QueueAll();
+    ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
+    ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
+    ASSERT_NE(Wait(), nullptr);
+    ASSERT_EQ(gentl->DSFlushQueue(ds, ACQ_QUEUE_ALL_DISCARD), GC_ERR_SUCCESS);
+    // The consumer owns every buffer now: whatever it writes stays.
+    for (BUFFER_HANDLE buffer : buffers)
+        std::memset(BufferInfo<void*>(buffer, BUFFER_INFO_BASE), 0xAB, payload);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (BUFFER_HANDLE buffer : buffers) {
+        auto* base = static_cast<const uint8_t*>(BufferInfo<void*>(buffer, BUFFER_INFO_BASE));
+        EXPECT_EQ(std::count(base, base + payload, 0xAB), static_cast<std::ptrdiff_t>(payload));
+    }
+    EVENT_NEW_BUFFER_DATA data{};
+    size_t size = sizeof data;
+    EXPECT_EQ(gentl->EventGetData(newBuffer, &data, &size, 50), GC_ERR_TIMEOUT);
+    // Queued again, they fill again.
+    QueueAll();
+    ASSERT_NE(Wait(), nullptr);
+    ASSERT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+}
+
+TEST_F(CaptureTest, AFailedStartLeavesTheStreamIdle)
+{
+    Use("video10=Alder5C,serial=SN:10,buffers=1");
+    ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+    OpenStream(2);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERROR(-10001));
+        const auto error = gentl->LastError();
+        EXPECT_EQ(error.second, "Failed to prepare capturing (V4lXApi call failed with error code 0xb)");
+        bool8_t grabbing = 1;
+        size_t size = sizeof grabbing;
+        INFO_DATATYPE type = 0;
+        ASSERT_EQ(gentl->DSGetInfo(ds, STREAM_INFO_IS_GRABBING, &type, &grabbing, &size), GC_ERR_SUCCESS);
+        EXPECT_FALSE(grabbing);
+    }
+}
+
+} // namespace

@@ -9,41 +9,42 @@
 
 using namespace Zelto;
 
-TEST(SdkEndToEnd, TheInstantCameraGrabsAHundredFramesFromTheSimulatedModule) {
-  DeviceInfoList found;
-  CTlFactory::GetInstance().EnumerateDevices(found);
-  const CDeviceInfo* camera = nullptr;
-  for (const CDeviceInfo& info : found)
-    if (info.GetModelName() == "Alder5C")
-      camera = &info;
-  ASSERT_NE(camera, nullptr) << "the Alder5C module is listed";
-  EXPECT_EQ(camera->GetSerialNumber(), "42");
+TEST(SdkEndToEnd, TheInstantCameraGrabsAHundredFramesFromTheSimulatedModule)
+{
+    DeviceInfoList found;
+    CTlFactory::GetInstance().EnumerateDevices(found);
+    const CDeviceInfo* camera = nullptr;
+    for (const CDeviceInfo& info : found)
+        if (info.GetModelName() == "Alder5C")
+            camera = &info;
+    ASSERT_NE(camera, nullptr) << "the Alder5C module is listed";
+    EXPECT_EQ(camera->GetSerialNumber(), "42");
 
-  CInstantCamera instant(CTlFactory::GetInstance().CreateDevice(*camera));
-  instant.Open();
-  GenApi::INodeMap& map = instant.GetNodeMap();
-  auto* width = dynamic_cast<GenApi::IInteger*>(map.GetNode("Width"));
-  auto* height = dynamic_cast<GenApi::IInteger*>(map.GetNode("Height"));
-  ASSERT_NE(width, nullptr);
-  ASSERT_NE(height, nullptr);
-  width->SetValue(640);
-  height->SetValue(480);
-  EXPECT_EQ(dynamic_cast<GenApi::IInteger*>(map.GetNode("PayloadSize"))->GetValue(), 640 * 480 * 2);
+    CInstantCamera instant(CTlFactory::GetInstance().CreateDevice(*camera));
+    instant.Open();
+    GenApi::INodeMap& map = instant.GetNodeMap();
+    auto* width = dynamic_cast<GenApi::IInteger*>(map.GetNode("Width"));
+    auto* height = dynamic_cast<GenApi::IInteger*>(map.GetNode("Height"));
+    ASSERT_NE(width, nullptr);
+    ASSERT_NE(height, nullptr);
+    width->SetValue(640);
+    height->SetValue(480);
+    EXPECT_EQ(dynamic_cast<GenApi::IInteger*>(map.GetNode("PayloadSize"))->GetValue(), 640 * 480 * 2);
 
-  instant.MaxNumBuffer.SetValue(5);
-  instant.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
-  int64_t last = 0;
-  for (int i = 0; i < 100; ++i) {
-    CGrabResultPtr result;
-    ASSERT_TRUE(instant.RetrieveResult(5000, result)) << "frame " << i;
-    ASSERT_TRUE(result->GrabSucceeded());
-    EXPECT_EQ(result->GetWidth(), 640u);
-    EXPECT_EQ(result->GetHeight(), 480u);
-    EXPECT_EQ(int32_t(result->GetPixelType()), 0x0210001F);
-    EXPECT_GT(int64_t(result->GetBlockID()), last);
-    last = int64_t(result->GetBlockID());
-  }
-  instant.StopGrabbing();
-  instant.Close();
-  instant.DestroyDevice();
+    instant.MaxNumBuffer.SetValue(5);
+    instant.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+    int64_t last = 0;
+    for (int i = 0; i < 100; ++i) {
+        CGrabResultPtr result;
+        ASSERT_TRUE(instant.RetrieveResult(5000, result)) << "frame " << i;
+        ASSERT_TRUE(result->GrabSucceeded());
+        EXPECT_EQ(result->GetWidth(), 640u);
+        EXPECT_EQ(result->GetHeight(), 480u);
+        EXPECT_EQ(int32_t(result->GetPixelType()), 0x0210001F);
+        EXPECT_GT(int64_t(result->GetBlockID()), last);
+        last = int64_t(result->GetBlockID());
+    }
+    instant.StopGrabbing();
+    instant.Close();
+    instant.DestroyDevice();
 }

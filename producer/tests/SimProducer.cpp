@@ -4,11 +4,13 @@
 #include "SimulatedModules.h"
 
 namespace {
-struct EnableCapture {
-  EnableCapture() { SimStream::autoCapture = true; }
+struct EnableCapture
+{
+    EnableCapture() { SimStream::autoCapture = true; }
 } g_enableCapture;
-}  // namespace
+} // namespace
 
-boost::shared_ptr<ISystem> CreateSystemModule(const boost::shared_ptr<IEnumerationInfo>& systemInfo) {
-  return boost::make_shared<SimSystem>(systemInfo);
+boost::shared_ptr<ISystem> CreateSystemModule(const boost::shared_ptr<IEnumerationInfo>& systemInfo)
+{
+    return boost::make_shared<SimSystem>(systemInfo);
 }

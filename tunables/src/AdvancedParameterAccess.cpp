@@ -14,9 +14,12 @@ using Internal::translateGenICamExceptions;
 namespace {
 
 const char* const kCommonKeys[] = {
-    "Description", "ShortDescription", "DisplayName", "DocuURL", "IsDeprecated", "Visibility",
-    "Namespace", "IsCacheable", "IsAccessModeCacheable", "CachingMode", "PollingTime", "DevicePortName",
-    "EventID", "IsStreamable", "AccessMode", "IsFeature", "Tooltip", "PrincipalInterfaceType",
+    "Description", "ShortDescription", "DisplayName",
+    "DocuURL",     "IsDeprecated",     "Visibility",
+    "Namespace",   "IsCacheable",      "IsAccessModeCacheable",
+    "CachingMode", "PollingTime",      "DevicePortName",
+    "EventID",     "IsStreamable",     "AccessMode",
+    "IsFeature",   "Tooltip",          "PrincipalInterfaceType",
 };
 
 bool isCommonKey(const QString& key)
@@ -32,11 +35,16 @@ QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLi
 QString visibilityText(GenApi::EVisibility v)
 {
     switch (v) {
-    case GenApi::Beginner: return QStringLiteral("Beginner");
-    case GenApi::Expert: return QStringLiteral("Expert");
-    case GenApi::Guru: return QStringLiteral("Guru");
-    case GenApi::Invisible: return QStringLiteral("Invisible");
-    default: return QStringLiteral("_UndefinedVisibility");
+    case GenApi::Beginner:
+        return QStringLiteral("Beginner");
+    case GenApi::Expert:
+        return QStringLiteral("Expert");
+    case GenApi::Guru:
+        return QStringLiteral("Guru");
+    case GenApi::Invisible:
+        return QStringLiteral("Invisible");
+    default:
+        return QStringLiteral("_UndefinedVisibility");
     }
 }
 
@@ -50,24 +58,34 @@ QStringList splitTabs(const GenICam::gcstring& text)
 QString principalInterfaceTypeToQString(GenApi::INode* node)
 {
     switch (node->GetPrincipalInterfaceType()) {
-    case GenApi::intfIInteger: return QStringLiteral("intfIInteger");
-    case GenApi::intfIBoolean: return QStringLiteral("intfIBoolean");
-    case GenApi::intfICommand: return QStringLiteral("intfICommand");
-    case GenApi::intfIFloat: return QStringLiteral("intfIFloat");
-    case GenApi::intfIString: return QStringLiteral("intfIString");
-    case GenApi::intfIRegister: return QStringLiteral("intfIRegister");
-    case GenApi::intfICategory: return QStringLiteral("intfICategory");
-    case GenApi::intfIEnumeration: return QStringLiteral("intfIEnumeration");
-    case GenApi::intfIEnumEntry: return QStringLiteral("intfIEnumEntry");
-    case GenApi::intfIPort: return QStringLiteral("intfIPort");
-    default: return QStringLiteral("undefined");
+    case GenApi::intfIInteger:
+        return QStringLiteral("intfIInteger");
+    case GenApi::intfIBoolean:
+        return QStringLiteral("intfIBoolean");
+    case GenApi::intfICommand:
+        return QStringLiteral("intfICommand");
+    case GenApi::intfIFloat:
+        return QStringLiteral("intfIFloat");
+    case GenApi::intfIString:
+        return QStringLiteral("intfIString");
+    case GenApi::intfIRegister:
+        return QStringLiteral("intfIRegister");
+    case GenApi::intfICategory:
+        return QStringLiteral("intfICategory");
+    case GenApi::intfIEnumeration:
+        return QStringLiteral("intfIEnumeration");
+    case GenApi::intfIEnumEntry:
+        return QStringLiteral("intfIEnumEntry");
+    case GenApi::intfIPort:
+        return QStringLiteral("intfIPort");
+    default:
+        return QStringLiteral("undefined");
     }
 }
 
 CAdvancedParameterAccess::CAdvancedParameterAccess(QSharedPointer<CObjectState> objectState)
     : m_objectState(std::move(objectState))
-{
-}
+{}
 
 CAdvancedParameterAccess::~CAdvancedParameterAccess() = default;
 
@@ -81,7 +99,8 @@ void CAdvancedParameterAccess::attach(GenApi::INode* node, bool attached)
 void CAdvancedParameterAccess::raiseExceptionIfDisposed()
 {
     if (m_objectState->getState() == EObjectState::Disposed)
-        throw Core::Exception::ObjectDisposedException(QStringLiteral("The parent object of the parameter has been disposed."));
+        throw Core::Exception::ObjectDisposedException(
+            QStringLiteral("The parent object of the parameter has been disposed."));
 }
 
 void CAdvancedParameterAccess::raiseExceptionIfNotAvailable()
@@ -90,7 +109,8 @@ void CAdvancedParameterAccess::raiseExceptionIfNotAvailable()
     if (state == EObjectState::Closed && m_attached && !m_node)
         throw Core::Exception::ObjectDisposedException(QStringLiteral("The parent object of the parameter is closed."));
     if (state == EObjectState::Disposed)
-        throw Core::Exception::ObjectDisposedException(QStringLiteral("The parent object of the parameter has been disposed."));
+        throw Core::Exception::ObjectDisposedException(
+            QStringLiteral("The parent object of the parameter has been disposed."));
 }
 
 bool CAdvancedParameterAccess::containsProperty(const QString& key)
@@ -102,7 +122,8 @@ bool CAdvancedParameterAccess::containsProperty(const QString& key)
         return true;
     const GenApi::EInterfaceType type = m_node->GetPrincipalInterfaceType();
     const bool numeric = type == GenApi::intfIInteger || type == GenApi::intfIFloat;
-    if (key == QLatin1String("Representation") || key == QLatin1String("Unit") || key == QLatin1String("DisplayPrecision"))
+    if (key == QLatin1String("Representation") || key == QLatin1String("Unit")
+        || key == QLatin1String("DisplayPrecision"))
         return numeric;
     if (key == QLatin1String("DisplayNotation"))
         return type == GenApi::intfIFloat;
@@ -112,44 +133,68 @@ bool CAdvancedParameterAccess::containsProperty(const QString& key)
 QString CAdvancedParameterAccess::getProperty(const QString& key)
 {
     if (key.isEmpty() || !m_node)
-        throw Core::Exception::ArgumentException(QStringLiteral("CAdvancedParameterAccess::getProperty(): Key is empty."));
+        throw Core::Exception::ArgumentException(
+            QStringLiteral("CAdvancedParameterAccess::getProperty(): Key is empty."));
     CScopedObjectStateLock lock(m_objectState.data());
     raiseExceptionIfDisposed();
     raiseExceptionIfNotAvailable();
     if (!m_node)
-        throw Core::Exception::ArgumentException(QStringLiteral("CAdvancedParameterAccess::getProperty(): Key is empty."));
+        throw Core::Exception::ArgumentException(
+            QStringLiteral("CAdvancedParameterAccess::getProperty(): Key is empty."));
     GenApi::INode* node = m_node;
     return translateGenICamExceptions([&]() -> QString {
-        if (key == QLatin1String("Description")) return fromGc(node->GetDescription());
-        if (key == QLatin1String("ShortDescription")) return fromGc(node->GetToolTip());
-        if (key == QLatin1String("DisplayName")) return fromGc(node->GetDisplayName());
-        if (key == QLatin1String("DocuURL")) return fromGc(node->GetDocuURL());
-        if (key == QLatin1String("IsDeprecated")) return boolText(node->IsDeprecated());
-        if (key == QLatin1String("Visibility")) return visibilityText(node->GetVisibility());
+        if (key == QLatin1String("Description"))
+            return fromGc(node->GetDescription());
+        if (key == QLatin1String("ShortDescription"))
+            return fromGc(node->GetToolTip());
+        if (key == QLatin1String("DisplayName"))
+            return fromGc(node->GetDisplayName());
+        if (key == QLatin1String("DocuURL"))
+            return fromGc(node->GetDocuURL());
+        if (key == QLatin1String("IsDeprecated"))
+            return boolText(node->IsDeprecated());
+        if (key == QLatin1String("Visibility"))
+            return visibilityText(node->GetVisibility());
         if (key == QLatin1String("Namespace")) {
             switch (node->GetNameSpace()) {
-            case GenApi::Custom: return QStringLiteral("Custom");
-            case GenApi::Standard: return QStringLiteral("Standard");
-            default: return QStringLiteral("_UndefinedNameSpace");
+            case GenApi::Custom:
+                return QStringLiteral("Custom");
+            case GenApi::Standard:
+                return QStringLiteral("Standard");
+            default:
+                return QStringLiteral("_UndefinedNameSpace");
             }
         }
-        if (key == QLatin1String("IsCacheable")) return boolText(node->IsCachable());
+        if (key == QLatin1String("IsCacheable"))
+            return boolText(node->IsCachable());
         if (key == QLatin1String("IsAccessModeCacheable")) {
             switch (node->IsAccessModeCacheable()) {
-            case GenApi::Yes: return QStringLiteral("Yes");
-            case GenApi::No: return QStringLiteral("No");
-            default: return QStringLiteral("_UndefinedYesNo");
+            case GenApi::Yes:
+                return QStringLiteral("Yes");
+            case GenApi::No:
+                return QStringLiteral("No");
+            default:
+                return QStringLiteral("_UndefinedYesNo");
             }
         }
-        if (key == QLatin1String("CachingMode")) return fromGc(GenApi::ECachingModeClass::ToString(node->GetCachingMode()));
-        if (key == QLatin1String("PollingTime")) return QString::number(node->GetPollingTime());
-        if (key == QLatin1String("DevicePortName")) return fromGc(node->GetDeviceName());
-        if (key == QLatin1String("EventID")) return fromGc(node->GetEventID());
-        if (key == QLatin1String("IsStreamable")) return boolText(node->IsStreamable());
-        if (key == QLatin1String("AccessMode")) return fromGc(GenApi::EAccessModeClass::ToString(node->GetAccessMode()));
-        if (key == QLatin1String("IsFeature")) return boolText(node->IsFeature());
-        if (key == QLatin1String("Tooltip")) return fromGc(node->GetToolTip());
-        if (key == QLatin1String("PrincipalInterfaceType")) return principalInterfaceTypeToQString(node);
+        if (key == QLatin1String("CachingMode"))
+            return fromGc(GenApi::ECachingModeClass::ToString(node->GetCachingMode()));
+        if (key == QLatin1String("PollingTime"))
+            return QString::number(node->GetPollingTime());
+        if (key == QLatin1String("DevicePortName"))
+            return fromGc(node->GetDeviceName());
+        if (key == QLatin1String("EventID"))
+            return fromGc(node->GetEventID());
+        if (key == QLatin1String("IsStreamable"))
+            return boolText(node->IsStreamable());
+        if (key == QLatin1String("AccessMode"))
+            return fromGc(GenApi::EAccessModeClass::ToString(node->GetAccessMode()));
+        if (key == QLatin1String("IsFeature"))
+            return boolText(node->IsFeature());
+        if (key == QLatin1String("Tooltip"))
+            return fromGc(node->GetToolTip());
+        if (key == QLatin1String("PrincipalInterfaceType"))
+            return principalInterfaceTypeToQString(node);
         auto* integer = dynamic_cast<GenApi::IInteger*>(node);
         auto* floating = dynamic_cast<GenApi::IFloat*>(node);
         const GenApi::EInterfaceType type = node->GetPrincipalInterfaceType();
@@ -158,22 +203,28 @@ QString CAdvancedParameterAccess::getProperty(const QString& key)
         if (type != GenApi::intfIFloat)
             floating = nullptr;
         if (key == QLatin1String("Representation")) {
-            if (integer) return fromGc(GenApi::ERepresentationClass::ToString(integer->GetRepresentation()));
-            if (floating) return fromGc(GenApi::ERepresentationClass::ToString(floating->GetRepresentation()));
+            if (integer)
+                return fromGc(GenApi::ERepresentationClass::ToString(integer->GetRepresentation()));
+            if (floating)
+                return fromGc(GenApi::ERepresentationClass::ToString(floating->GetRepresentation()));
             return QString();
         }
         if (key == QLatin1String("Unit")) {
-            if (integer) return fromGc(integer->GetUnit());
-            if (floating) return fromGc(floating->GetUnit());
+            if (integer)
+                return fromGc(integer->GetUnit());
+            if (floating)
+                return fromGc(floating->GetUnit());
             return QString();
         }
         if (key == QLatin1String("DisplayNotation"))
-            return floating ? fromGc(GenApi::EDisplayNotationClass::ToString(floating->GetDisplayNotation())) : QString();
+            return floating ? fromGc(GenApi::EDisplayNotationClass::ToString(floating->GetDisplayNotation()))
+                            : QString();
         if (key == QLatin1String("DisplayPrecision"))
             return floating ? QString::number(floating->GetDisplayPrecision()) : QString();
         if (key == QLatin1String("DebugGenApiNodeProperties"))
             return debugNodeProperties();
-        throw Core::Exception::OperationNotSupportedException(QStringLiteral("The property key %1 is not available.").arg(key));
+        throw Core::Exception::OperationNotSupportedException(
+            QStringLiteral("The property key %1 is not available.").arg(key));
     });
 }
 
@@ -217,14 +268,17 @@ void CAdvancedParameterAccess::refresh()
 void CAdvancedParameterAccess::setProperty(const QString& key, const QString& value)
 {
     if (key.isEmpty())
-        throw Core::Exception::ArgumentException(QStringLiteral("CAdvancedParameterAccess::setProperty(): Key is empty"));
+        throw Core::Exception::ArgumentException(
+            QStringLiteral("CAdvancedParameterAccess::setProperty(): Key is empty"));
     CScopedObjectStateLock lock(m_objectState.data());
     raiseExceptionIfDisposed();
     raiseExceptionIfNotAvailable();
     const QByteArray utf8 = value.toUtf8();
     if (key == QLatin1String("Visibility")) {
-        static const std::pair<const char*, GenApi::EVisibility> table[] = {
-            {"Beginner", GenApi::Beginner}, {"Expert", GenApi::Expert}, {"Guru", GenApi::Guru}, {"Invisible", GenApi::Invisible}};
+        static const std::pair<const char*, GenApi::EVisibility> table[] = {{"Beginner", GenApi::Beginner},
+                                                                            {"Expert", GenApi::Expert},
+                                                                            {"Guru", GenApi::Guru},
+                                                                            {"Invisible", GenApi::Invisible}};
         for (const auto& [text, visibility] : table) {
             if (utf8 == text) {
                 if (!m_node)

@@ -7,10 +7,7 @@ namespace Tunables {
 
 ParameterData::~ParameterData() = default;
 
-CObjectState::CObjectState(QObject* /*owner*/)
-    : QObject(nullptr)
-{
-}
+CObjectState::CObjectState(QObject* /*owner*/) : QObject(nullptr) {}
 
 CObjectState::~CObjectState() = default;
 
@@ -25,15 +22,24 @@ void registerParameterMetaTypes()
 EParameterType parameterTypeOf(GenApi::INode* node)
 {
     switch (node->GetPrincipalInterfaceType()) {
-    case GenApi::intfIInteger: return EParameterType::Integer;
-    case GenApi::intfIBoolean: return EParameterType::Boolean;
-    case GenApi::intfIFloat: return EParameterType::Float;
-    case GenApi::intfICommand: return EParameterType::Command;
-    case GenApi::intfIString: return EParameterType::String;
-    case GenApi::intfIEnumeration: return EParameterType::Enumeration;
-    case GenApi::intfICategory: return EParameterType::Category;
-    case GenApi::intfIRegister: return EParameterType::Register;
-    default: return EParameterType::None;
+    case GenApi::intfIInteger:
+        return EParameterType::Integer;
+    case GenApi::intfIBoolean:
+        return EParameterType::Boolean;
+    case GenApi::intfIFloat:
+        return EParameterType::Float;
+    case GenApi::intfICommand:
+        return EParameterType::Command;
+    case GenApi::intfIString:
+        return EParameterType::String;
+    case GenApi::intfIEnumeration:
+        return EParameterType::Enumeration;
+    case GenApi::intfICategory:
+        return EParameterType::Category;
+    case GenApi::intfIRegister:
+        return EParameterType::Register;
+    default:
+        return EParameterType::None;
     }
 }
 

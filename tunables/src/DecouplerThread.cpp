@@ -11,13 +11,9 @@ namespace Internal {
 
 CModeratedCallbackDecouplerThread::CModeratedCallbackDecouplerThread(QSharedPointer<CObjectState> objectState)
     : m_objectState(std::move(objectState))
-{
-}
+{}
 
-CModeratedCallbackDecouplerThread::~CModeratedCallbackDecouplerThread()
-{
-    shutdown();
-}
+CModeratedCallbackDecouplerThread::~CModeratedCallbackDecouplerThread() { shutdown(); }
 
 bool CModeratedCallbackDecouplerThread::pushParameterForDecoupledParameterDataChangedSignalling(const Check& check)
 {

@@ -10,8 +10,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <memory>
+#include <mutex>
 
 namespace Tunables {
 namespace Internal {

@@ -80,13 +80,13 @@ private:
 using Internal::CFileStreamHelper;
 using Internal::translateGenICamExceptions;
 
-CFileParameter::CFileParameter(const QString& fileName, const QString& nodeMapName, QSharedPointer<CObjectState> objectState,
+CFileParameter::CFileParameter(const QString& fileName, const QString& nodeMapName,
+                               QSharedPointer<CObjectState> objectState,
                                QSharedPointer<Internal::CModeratedCallbackDecouplerThread> decoupler, QObject* parent)
     : CParameter(fileName, nodeMapName, std::move(objectState), std::move(decoupler), parent)
     , m_fileName(fileName)
     , m_nodeMapNameCopy(nodeMapName)
-{
-}
+{}
 
 CFileParameter::~CFileParameter()
 {
@@ -138,15 +138,9 @@ bool CFileParameter::attach(GenApi::INodeMap* map)
     return isAvailable();
 }
 
-bool CFileParameter::openForReading()
-{
-    return holder().Open(m_map, m_fileName.toUtf8().constData(), true);
-}
+bool CFileParameter::openForReading() { return holder().Open(m_map, m_fileName.toUtf8().constData(), true); }
 
-bool CFileParameter::openForWriting()
-{
-    return holder().Open(m_map, m_fileName.toUtf8().constData(), false);
-}
+bool CFileParameter::openForWriting() { return holder().Open(m_map, m_fileName.toUtf8().constData(), false); }
 
 bool CFileParameter::isReadable()
 {

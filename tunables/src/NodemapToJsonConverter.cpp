@@ -5,10 +5,7 @@
 namespace Tunables {
 namespace Internal {
 
-QJsonObject CNodemapToJsonConverter::getJson(GenApi::INode* node)
-{
-    return visitNode(node);
-}
+QJsonObject CNodemapToJsonConverter::getJson(GenApi::INode* node) { return visitNode(node); }
 
 QJsonObject CNodemapToJsonConverter::visitNode(GenApi::INode* node)
 {
@@ -36,28 +33,44 @@ QJsonObject CNodemapToJsonConverter::visitNode(GenApi::INode* node)
 QString CNodemapToJsonConverter::getNodeType(GenApi::INode* node)
 {
     switch (node->GetPrincipalInterfaceType()) {
-    case GenApi::intfIInteger: return QStringLiteral("IInteger");
-    case GenApi::intfIBoolean: return QStringLiteral("IBoolean");
-    case GenApi::intfICommand: return QStringLiteral("ICommnad"); // the spelling readers of this format expect
-    case GenApi::intfIFloat: return QStringLiteral("IFloat");
-    case GenApi::intfIString: return QStringLiteral("IString");
-    case GenApi::intfIRegister: return QStringLiteral("IRegister");
-    case GenApi::intfICategory: return QStringLiteral("ICategory");
-    case GenApi::intfIEnumeration: return QStringLiteral("IEnum");
-    case GenApi::intfIEnumEntry: return QStringLiteral("IEnumEntry");
-    case GenApi::intfIPort: return QStringLiteral("IPort");
-    default: return QStringLiteral("<unknown-type>");
+    case GenApi::intfIInteger:
+        return QStringLiteral("IInteger");
+    case GenApi::intfIBoolean:
+        return QStringLiteral("IBoolean");
+    case GenApi::intfICommand:
+        return QStringLiteral("ICommnad"); // the spelling readers of this format expect
+    case GenApi::intfIFloat:
+        return QStringLiteral("IFloat");
+    case GenApi::intfIString:
+        return QStringLiteral("IString");
+    case GenApi::intfIRegister:
+        return QStringLiteral("IRegister");
+    case GenApi::intfICategory:
+        return QStringLiteral("ICategory");
+    case GenApi::intfIEnumeration:
+        return QStringLiteral("IEnum");
+    case GenApi::intfIEnumEntry:
+        return QStringLiteral("IEnumEntry");
+    case GenApi::intfIPort:
+        return QStringLiteral("IPort");
+    default:
+        return QStringLiteral("<unknown-type>");
     }
 }
 
 QString CNodemapToJsonConverter::getNodeVisibility(GenApi::INode* node)
 {
     switch (node->GetVisibility()) {
-    case GenApi::Beginner: return QStringLiteral("Beginner");
-    case GenApi::Expert: return QStringLiteral("Expert");
-    case GenApi::Guru: return QStringLiteral("Guru");
-    case GenApi::Invisible: return QStringLiteral("Invisible");
-    default: return QStringLiteral("<undefined>");
+    case GenApi::Beginner:
+        return QStringLiteral("Beginner");
+    case GenApi::Expert:
+        return QStringLiteral("Expert");
+    case GenApi::Guru:
+        return QStringLiteral("Guru");
+    case GenApi::Invisible:
+        return QStringLiteral("Invisible");
+    default:
+        return QStringLiteral("<undefined>");
     }
 }
 

@@ -7,11 +7,8 @@ namespace Internal {
 
 CNodemapWrapper::CNodemapWrapper(const QString& name, QSharedPointer<CModeratedCallbackDecouplerThread> decoupler,
                                  QSharedPointer<CObjectState> objectState)
-    : m_objectState(std::move(objectState))
-    , m_name(name)
-    , m_decoupler(std::move(decoupler))
-{
-}
+    : m_objectState(std::move(objectState)), m_name(name), m_decoupler(std::move(decoupler))
+{}
 
 CNodemapWrapper::~CNodemapWrapper() = default;
 
@@ -30,7 +27,10 @@ void setCallbacks(IParameter* parameter, bool enabled)
         binding->setCallbacksEnabled(enabled);
 }
 
-QString describe(const Core::Exception::BaseException& e) { return QString::fromLatin1(e.typeName()) + ": " + e.message(); }
+QString describe(const Core::Exception::BaseException& e)
+{
+    return QString::fromLatin1(e.typeName()) + ": " + e.message();
+}
 
 } // namespace
 
@@ -83,14 +83,22 @@ QSharedPointer<IParameter> CNodemapWrapper::lookUpWithUnknownTypeInTunables(cons
             return {};
     }
     switch (node->GetPrincipalInterfaceType()) {
-    case GenApi::intfIInteger: return createAndAddToListIfNoDummy<CIntegerParameter>(name, alias);
-    case GenApi::intfIFloat: return createAndAddToListIfNoDummy<CFloatParameter>(name, alias);
-    case GenApi::intfIEnumeration: return createAndAddToListIfNoDummy<CEnumParameter>(name, alias);
-    case GenApi::intfIBoolean: return createAndAddToListIfNoDummy<CBooleanParameter>(name, alias);
-    case GenApi::intfICommand: return createAndAddToListIfNoDummy<CCommandParameter>(name, alias);
-    case GenApi::intfIString: return createAndAddToListIfNoDummy<CStringParameter>(name, alias);
-    case GenApi::intfIPort: return createAndAddToListIfNoDummy<CPortParameter>(name, alias);
-    default: return createAndAddToListIfNoDummy<CPlainParameter>(name, alias);
+    case GenApi::intfIInteger:
+        return createAndAddToListIfNoDummy<CIntegerParameter>(name, alias);
+    case GenApi::intfIFloat:
+        return createAndAddToListIfNoDummy<CFloatParameter>(name, alias);
+    case GenApi::intfIEnumeration:
+        return createAndAddToListIfNoDummy<CEnumParameter>(name, alias);
+    case GenApi::intfIBoolean:
+        return createAndAddToListIfNoDummy<CBooleanParameter>(name, alias);
+    case GenApi::intfICommand:
+        return createAndAddToListIfNoDummy<CCommandParameter>(name, alias);
+    case GenApi::intfIString:
+        return createAndAddToListIfNoDummy<CStringParameter>(name, alias);
+    case GenApi::intfIPort:
+        return createAndAddToListIfNoDummy<CPortParameter>(name, alias);
+    default:
+        return createAndAddToListIfNoDummy<CPlainParameter>(name, alias);
     }
 }
 
@@ -153,7 +161,8 @@ bool CNodemapWrapper::loadFeatureStream(const QString& fileName, QString& errorM
                 throw GenICam::FileIOException(
                     QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()).toUtf8().constData());
             const QByteArray text = file.readAll();
-            GenApi::LoadFeatureStream(*m_nodeMap, GenICam::gcstring(text.constData(), static_cast<size_t>(text.size())));
+            GenApi::LoadFeatureStream(*m_nodeMap,
+                                      GenICam::gcstring(text.constData(), static_cast<size_t>(text.size())));
         },
         errorMessage);
 }
@@ -181,7 +190,8 @@ QString CNodemapWrapper::buildPath(GenApi::INode* node) const
     return m_name + QLatin1Char('/') + fromGc(node->GetName(false));
 }
 
-QStringList CNodemapWrapper::getParameterRelationFromTunables(const QString& name, EParameterRelation relation, bool flag)
+QStringList CNodemapWrapper::getParameterRelationFromTunables(const QString& name, EParameterRelation relation,
+                                                              bool flag)
 {
     QStringList result;
     if (!m_nodeMap)

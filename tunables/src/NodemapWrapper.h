@@ -69,14 +69,43 @@ private:
 };
 
 // The GenApi interface a typed parameter class binds.
-template <typename T> struct GenApiInterfaceOf;
-template <> struct GenApiInterfaceOf<CIntegerParameter> { using type = GenApi::IInteger; };
-template <> struct GenApiInterfaceOf<CFloatParameter> { using type = GenApi::IFloat; };
-template <> struct GenApiInterfaceOf<CBooleanParameter> { using type = GenApi::IBoolean; };
-template <> struct GenApiInterfaceOf<CEnumParameter> { using type = GenApi::IEnumeration; };
-template <> struct GenApiInterfaceOf<CStringParameter> { using type = GenApi::IString; };
-template <> struct GenApiInterfaceOf<CCommandParameter> { using type = GenApi::ICommand; };
-template <> struct GenApiInterfaceOf<CPortParameter> { using type = GenApi::IPort; };
+template <typename T>
+struct GenApiInterfaceOf;
+template <>
+struct GenApiInterfaceOf<CIntegerParameter>
+{
+    using type = GenApi::IInteger;
+};
+template <>
+struct GenApiInterfaceOf<CFloatParameter>
+{
+    using type = GenApi::IFloat;
+};
+template <>
+struct GenApiInterfaceOf<CBooleanParameter>
+{
+    using type = GenApi::IBoolean;
+};
+template <>
+struct GenApiInterfaceOf<CEnumParameter>
+{
+    using type = GenApi::IEnumeration;
+};
+template <>
+struct GenApiInterfaceOf<CStringParameter>
+{
+    using type = GenApi::IString;
+};
+template <>
+struct GenApiInterfaceOf<CCommandParameter>
+{
+    using type = GenApi::ICommand;
+};
+template <>
+struct GenApiInterfaceOf<CPortParameter>
+{
+    using type = GenApi::IPort;
+};
 
 template <typename T>
 QSharedPointer<T> CNodemapWrapper::createAndAddToListIfNoDummy(const QString& name, bool alias)

@@ -39,7 +39,9 @@ public:
 // text value, snapshots and change notification. I is the interface the
 // class presents (IParameter or one of the typed interfaces).
 template <typename I>
-class CParameter : public I, public CParameterBinding
+class CParameter
+    : public I
+    , public CParameterBinding
 {
 public:
     CParameter(const QString& name, const QString& nodeMapName, QSharedPointer<CObjectState> objectState,
@@ -118,7 +120,8 @@ public:
         if (!m_node)
             return GenApi::_UndefinedVisibility;
         CScopedObjectStateLock lock(m_objectState.data());
-        return translateGenICamExceptions([&] { return m_node ? m_node.load()->GetVisibility() : GenApi::_UndefinedVisibility; });
+        return translateGenICamExceptions(
+            [&] { return m_node ? m_node.load()->GetVisibility() : GenApi::_UndefinedVisibility; });
     }
 
     EParameterType getParameterType() override
@@ -177,7 +180,8 @@ public:
         if (isEmpty())
             throw Core::Exception::InvalidOperationException(QCoreApplication::translate("QObject", "Node is empty."));
         if (!m_node || !isReadableMode(m_node.load()->GetAccessMode()))
-            throw Core::Exception::InvalidOperationException(QCoreApplication::translate("QObject", "Node not readable."));
+            throw Core::Exception::InvalidOperationException(
+                QCoreApplication::translate("QObject", "Node not readable."));
     }
 
     virtual void raiseExceptionIfNotWritable()
@@ -185,7 +189,8 @@ public:
         if (isEmpty())
             throw Core::Exception::InvalidOperationException(QCoreApplication::translate("QObject", "Node is empty."));
         if (!m_node || !isWritableMode(m_node.load()->GetAccessMode()))
-            throw Core::Exception::InvalidOperationException(QCoreApplication::translate("QObject", "Node not writable."));
+            throw Core::Exception::InvalidOperationException(
+                QCoreApplication::translate("QObject", "Node not writable."));
     }
 
     // Refreshes the snapshot; true when something changed.
@@ -267,7 +272,8 @@ public:
         if (node != m_node || !m_callbacksEnabled)
             return;
         emit this->parameterChanged();
-        if (this->receivers(SIGNAL(parameterDataChangedDecoupled(QSharedPointer<const ParameterData>))) > 0 && m_decoupler)
+        if (this->receivers(SIGNAL(parameterDataChangedDecoupled(QSharedPointer<const ParameterData>))) > 0
+            && m_decoupler)
             m_decoupler->pushParameterForDecoupledParameterDataChangedSignalling(m_changeCheck);
     }
 

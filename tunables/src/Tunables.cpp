@@ -23,7 +23,8 @@ public:
 
     // Resolves one full name ("@Map/Feature", "@Map/Feature/Alias" or a bare
     // feature name of the first map) to its wrapper.
-    CNodemapWrapper* parseFullName(QString& parameterName, QString& nodeMapName, bool& isAlias, const QString& fullName) const
+    CNodemapWrapper* parseFullName(QString& parameterName, QString& nodeMapName, bool& isAlias,
+                                   const QString& fullName) const
     {
         if (fullName.isNull())
             throw Core::Exception::ArgumentNullException(QStringLiteral("name"));
@@ -68,12 +69,14 @@ public:
         raiseExceptionIfDisposed();
         QString parameterName, nodeMapName;
         QSharedPointer<IParameter> found;
-        if (forEachAlternative(text, parameterName, nodeMapName, [&](CNodemapWrapper& w, const QString& name, bool alias) {
-                found = w.lookUpWithUnknownTypeInTunables(name, alias);
-                return found && !found->isEmpty();
-            }))
+        if (forEachAlternative(text, parameterName, nodeMapName,
+                               [&](CNodemapWrapper& w, const QString& name, bool alias) {
+                                   found = w.lookUpWithUnknownTypeInTunables(name, alias);
+                                   return found && !found->isEmpty();
+                               }))
             return found;
-        return QSharedPointer<IParameter>(new CPlainParameter(parameterName, nodeMapName, objectState, decoupler, nullptr));
+        return QSharedPointer<IParameter>(
+            new CPlainParameter(parameterName, nodeMapName, objectState, decoupler, nullptr));
     }
 
     bool containsWithUnknownType(const QString& text)
@@ -81,9 +84,10 @@ public:
         CScopedObjectStateLock lock(objectState.data());
         raiseExceptionIfDisposed();
         QString parameterName, nodeMapName;
-        return forEachAlternative(text, parameterName, nodeMapName, [](CNodemapWrapper& w, const QString& name, bool alias) {
-            return w.containsWithUnknownTypeInTunables(name, alias);
-        });
+        return forEachAlternative(text, parameterName, nodeMapName,
+                                  [](CNodemapWrapper& w, const QString& name, bool alias) {
+                                      return w.containsWithUnknownTypeInTunables(name, alias);
+                                  });
     }
 
     // Typed look-ups never use an alias: a "/Alias" suffix is parsed and ignored.
@@ -134,11 +138,10 @@ public:
     QSharedPointer<CModeratedCallbackDecouplerThread> decoupler;
 };
 
-CTunables::CTunables(QSharedPointer<CObjectState> objectState)
-    : ITunables(nullptr)
-    , d(new CTunablesImpl(objectState))
+CTunables::CTunables(QSharedPointer<CObjectState> objectState) : ITunables(nullptr), d(new CTunablesImpl(objectState))
 {
-    d->decoupler = QSharedPointer<CModeratedCallbackDecouplerThread>(new CModeratedCallbackDecouplerThread(objectState));
+    d->decoupler =
+        QSharedPointer<CModeratedCallbackDecouplerThread>(new CModeratedCallbackDecouplerThread(objectState));
 }
 
 CTunables::~CTunables()
@@ -190,25 +193,73 @@ void CTunables::detachAllNodeMaps()
 
 QSharedPointer<IParameter> CTunables::get(const QString& fullName) { return d->lookUpWithUnknownType(fullName); }
 QSharedPointer<IParameter> CTunables::get(const ParameterName& name) { return d->lookUpWithUnknownType(name.text()); }
-QSharedPointer<IIntegerParameter> CTunables::get(const IntegerParameterName& name) { return d->lookUpWithKnownType<CIntegerParameter>(name.text()); }
-QSharedPointer<IBooleanParameter> CTunables::get(const BooleanParameterName& name) { return d->lookUpWithKnownType<CBooleanParameter>(name.text()); }
-QSharedPointer<IEnumParameter> CTunables::get(const EnumParameterName& name) { return d->lookUpWithKnownType<CEnumParameter>(name.text()); }
-QSharedPointer<IFloatParameter> CTunables::get(const FloatParameterName& name) { return d->lookUpWithKnownType<CFloatParameter>(name.text()); }
-QSharedPointer<IStringParameter> CTunables::get(const StringParameterName& name) { return d->lookUpWithKnownType<CStringParameter>(name.text()); }
-QSharedPointer<IPortParameter> CTunables::get(const PortParameterName& name) { return d->lookUpWithKnownType<CPortParameter>(name.text()); }
-QSharedPointer<IFileParameter> CTunables::get(const FileParameterName& name) { return d->getCameraFileParameter(name.text()); }
-QSharedPointer<ICommandParameter> CTunables::get(const CommandParameterName& name) { return d->lookUpWithKnownType<CCommandParameter>(name.text()); }
+QSharedPointer<IIntegerParameter> CTunables::get(const IntegerParameterName& name)
+{
+    return d->lookUpWithKnownType<CIntegerParameter>(name.text());
+}
+QSharedPointer<IBooleanParameter> CTunables::get(const BooleanParameterName& name)
+{
+    return d->lookUpWithKnownType<CBooleanParameter>(name.text());
+}
+QSharedPointer<IEnumParameter> CTunables::get(const EnumParameterName& name)
+{
+    return d->lookUpWithKnownType<CEnumParameter>(name.text());
+}
+QSharedPointer<IFloatParameter> CTunables::get(const FloatParameterName& name)
+{
+    return d->lookUpWithKnownType<CFloatParameter>(name.text());
+}
+QSharedPointer<IStringParameter> CTunables::get(const StringParameterName& name)
+{
+    return d->lookUpWithKnownType<CStringParameter>(name.text());
+}
+QSharedPointer<IPortParameter> CTunables::get(const PortParameterName& name)
+{
+    return d->lookUpWithKnownType<CPortParameter>(name.text());
+}
+QSharedPointer<IFileParameter> CTunables::get(const FileParameterName& name)
+{
+    return d->getCameraFileParameter(name.text());
+}
+QSharedPointer<ICommandParameter> CTunables::get(const CommandParameterName& name)
+{
+    return d->lookUpWithKnownType<CCommandParameter>(name.text());
+}
 
 bool CTunables::contains(const QString& fullName) { return d->containsWithUnknownType(fullName); }
 bool CTunables::contains(const ParameterName& name) { return d->containsWithUnknownType(name.text()); }
-bool CTunables::contains(const IntegerParameterName& name) { return d->containsWithKnownType<CIntegerParameter>(name.text()); }
-bool CTunables::contains(const BooleanParameterName& name) { return d->containsWithKnownType<CBooleanParameter>(name.text()); }
-bool CTunables::contains(const EnumParameterName& name) { return d->containsWithKnownType<CEnumParameter>(name.text()); }
-bool CTunables::contains(const StringParameterName& name) { return d->containsWithKnownType<CStringParameter>(name.text()); }
-bool CTunables::contains(const FloatParameterName& name) { return d->containsWithKnownType<CFloatParameter>(name.text()); }
-bool CTunables::contains(const PortParameterName& name) { return d->containsWithKnownType<CPortParameter>(name.text()); }
-bool CTunables::contains(const CommandParameterName& name) { return d->containsWithKnownType<CCommandParameter>(name.text()); }
-bool CTunables::contains(const FileParameterName& name) { return d->getCameraFileParameter(name.text())->isAvailable(); }
+bool CTunables::contains(const IntegerParameterName& name)
+{
+    return d->containsWithKnownType<CIntegerParameter>(name.text());
+}
+bool CTunables::contains(const BooleanParameterName& name)
+{
+    return d->containsWithKnownType<CBooleanParameter>(name.text());
+}
+bool CTunables::contains(const EnumParameterName& name)
+{
+    return d->containsWithKnownType<CEnumParameter>(name.text());
+}
+bool CTunables::contains(const StringParameterName& name)
+{
+    return d->containsWithKnownType<CStringParameter>(name.text());
+}
+bool CTunables::contains(const FloatParameterName& name)
+{
+    return d->containsWithKnownType<CFloatParameter>(name.text());
+}
+bool CTunables::contains(const PortParameterName& name)
+{
+    return d->containsWithKnownType<CPortParameter>(name.text());
+}
+bool CTunables::contains(const CommandParameterName& name)
+{
+    return d->containsWithKnownType<CCommandParameter>(name.text());
+}
+bool CTunables::contains(const FileParameterName& name)
+{
+    return d->getCameraFileParameter(name.text())->isAvailable();
+}
 
 QStringList CTunables::getTunablesNames()
 {
@@ -248,7 +299,8 @@ QVersionNumber CTunables::getSfncVersion()
     auto minor = get(IntegerParameterName(QStringLiteral("DeviceSFNCVersionMinor")));
     auto subMinor = get(IntegerParameterName(QStringLiteral("DeviceSFNCVersionSubMinor")));
     try {
-        return QVersionNumber(static_cast<int>(major->getValueOrDefault(0)), static_cast<int>(minor->getValueOrDefault(0)),
+        return QVersionNumber(static_cast<int>(major->getValueOrDefault(0)),
+                              static_cast<int>(minor->getValueOrDefault(0)),
                               static_cast<int>(subMinor->getValueOrDefault(0)));
     } catch (const GenICam::GenericException&) {
         return Sfnc_VersionUndefined;
@@ -262,7 +314,8 @@ QString CTunables::saveFeatureStreamToString(const QString& nodeMapName)
     return wrapper ? wrapper->saveFeatureStreamToString() : QString(QLatin1String(""));
 }
 
-bool CTunables::loadFeatureStreamFromString(const QString& featureStream, QString& errorText, const QString& nodeMapName)
+bool CTunables::loadFeatureStreamFromString(const QString& featureStream, QString& errorText,
+                                            const QString& nodeMapName)
 {
     CScopedObjectStateLock lock(d->objectState.data());
     CNodemapWrapper* wrapper = d->wrappersByName.value(nodeMapName, nullptr);

@@ -42,16 +42,13 @@ qint64 roundSaturated(double x)
 
 // --- integer -----------------------------------------------------------------
 
-CIntegerParameter::CIntegerParameter(const QString& name, const QString& nodeMapName, QSharedPointer<CObjectState> objectState,
+CIntegerParameter::CIntegerParameter(const QString& name, const QString& nodeMapName,
+                                     QSharedPointer<CObjectState> objectState,
                                      QSharedPointer<CModeratedCallbackDecouplerThread> decoupler, QObject* parent)
     : CParameter(name, nodeMapName, std::move(objectState), std::move(decoupler), parent)
-{
-}
+{}
 
-GenApi::IInteger& CIntegerParameter::typedNode()
-{
-    return presentNode(m_typed);
-}
+GenApi::IInteger& CIntegerParameter::typedNode() { return presentNode(m_typed); }
 
 bool CIntegerParameter::typedWritable() const { return modeOf(m_typed, isWritableMode); }
 bool CIntegerParameter::typedReadable() const { return modeOf(m_typed, isReadableMode); }
@@ -242,7 +239,8 @@ bool CIntegerParameter::updateCachedParameterData()
         maximum = getMaximum();
         increment = getIncrement();
         if (auto access = getAdvancedParameterAccess())
-            representation = access->getPropertyOrDefault(QStringLiteral("Representation"), QStringLiteral("undefined"));
+            representation =
+                access->getPropertyOrDefault(QStringLiteral("Representation"), QStringLiteral("undefined"));
     } catch (...) {
         m_snapshotValid = false;
         throw;
@@ -266,16 +264,13 @@ QSharedPointer<const ParameterData> CIntegerParameter::getCachedParameterData()
 
 // --- float -------------------------------------------------------------------
 
-CFloatParameter::CFloatParameter(const QString& name, const QString& nodeMapName, QSharedPointer<CObjectState> objectState,
+CFloatParameter::CFloatParameter(const QString& name, const QString& nodeMapName,
+                                 QSharedPointer<CObjectState> objectState,
                                  QSharedPointer<CModeratedCallbackDecouplerThread> decoupler, QObject* parent)
     : CParameter(name, nodeMapName, std::move(objectState), std::move(decoupler), parent)
-{
-}
+{}
 
-GenApi::IFloat& CFloatParameter::typedNode()
-{
-    return presentNode(m_typed);
-}
+GenApi::IFloat& CFloatParameter::typedNode() { return presentNode(m_typed); }
 
 bool CFloatParameter::typedWritable() const { return modeOf(m_typed, isWritableMode); }
 bool CFloatParameter::typedReadable() const { return modeOf(m_typed, isReadableMode); }
@@ -353,8 +348,9 @@ void CFloatParameter::setValue(double value, EFloatValueCorrection correction)
     const double minimum = getMinimum();
     const double maximum = getMaximum();
     if (correction != EFloatValueCorrection::ClipToRange)
-        throw Core::Exception::ArgumentException(
-            QStringLiteral("Unsupported value correction %1 for %2.").arg(static_cast<int>(correction)).arg(getFullName()));
+        throw Core::Exception::ArgumentException(QStringLiteral("Unsupported value correction %1 for %2.")
+                                                     .arg(static_cast<int>(correction))
+                                                     .arg(getFullName()));
     setValue(value < minimum ? minimum : std::min(value, maximum));
 }
 
@@ -460,7 +456,8 @@ bool CFloatParameter::updateCachedParameterData()
             increment = getIncrement();
         precision = typedNode().GetDisplayPrecision();
         if (auto access = getAdvancedParameterAccess())
-            representation = access->getPropertyOrDefault(QStringLiteral("Representation"), QStringLiteral("undefined"));
+            representation =
+                access->getPropertyOrDefault(QStringLiteral("Representation"), QStringLiteral("undefined"));
     } catch (...) {
         m_snapshotValid = false;
         throw;
@@ -500,16 +497,13 @@ void lookDisplayUpDisplayName(GenApi::IEnumeration* enumeration, const QString& 
     }
 }
 
-CEnumParameter::CEnumParameter(const QString& name, const QString& nodeMapName, QSharedPointer<CObjectState> objectState,
+CEnumParameter::CEnumParameter(const QString& name, const QString& nodeMapName,
+                               QSharedPointer<CObjectState> objectState,
                                QSharedPointer<CModeratedCallbackDecouplerThread> decoupler, QObject* parent)
     : CParameter(name, nodeMapName, std::move(objectState), std::move(decoupler), parent)
-{
-}
+{}
 
-GenApi::IEnumeration& CEnumParameter::typedNode()
-{
-    return presentNode(m_typed);
-}
+GenApi::IEnumeration& CEnumParameter::typedNode() { return presentNode(m_typed); }
 
 bool CEnumParameter::canSetValue(const QString& value)
 {
@@ -678,11 +672,11 @@ QSharedPointer<const ParameterData> CEnumParameter::getCachedParameterData()
 
 // --- boolean -----------------------------------------------------------------
 
-CBooleanParameter::CBooleanParameter(const QString& name, const QString& nodeMapName, QSharedPointer<CObjectState> objectState,
+CBooleanParameter::CBooleanParameter(const QString& name, const QString& nodeMapName,
+                                     QSharedPointer<CObjectState> objectState,
                                      QSharedPointer<CModeratedCallbackDecouplerThread> decoupler, QObject* parent)
     : CParameter(name, nodeMapName, std::move(objectState), std::move(decoupler), parent)
-{
-}
+{}
 
 bool CBooleanParameter::getValue(bool verify, bool ignoreCache)
 {
@@ -751,11 +745,11 @@ QSharedPointer<const ParameterData> CBooleanParameter::getCachedParameterData()
 
 // --- command -----------------------------------------------------------------
 
-CCommandParameter::CCommandParameter(const QString& name, const QString& nodeMapName, QSharedPointer<CObjectState> objectState,
+CCommandParameter::CCommandParameter(const QString& name, const QString& nodeMapName,
+                                     QSharedPointer<CObjectState> objectState,
                                      QSharedPointer<CModeratedCallbackDecouplerThread> decoupler, QObject* parent)
     : CParameter(name, nodeMapName, std::move(objectState), std::move(decoupler), parent)
-{
-}
+{}
 
 void CCommandParameter::execute(bool verify)
 {
@@ -820,16 +814,13 @@ QSharedPointer<const ParameterData> CCommandParameter::getCachedParameterData()
 
 // --- string ------------------------------------------------------------------
 
-CStringParameter::CStringParameter(const QString& name, const QString& nodeMapName, QSharedPointer<CObjectState> objectState,
+CStringParameter::CStringParameter(const QString& name, const QString& nodeMapName,
+                                   QSharedPointer<CObjectState> objectState,
                                    QSharedPointer<CModeratedCallbackDecouplerThread> decoupler, QObject* parent)
     : CParameter(name, nodeMapName, std::move(objectState), std::move(decoupler), parent)
-{
-}
+{}
 
-GenApi::IString& CStringParameter::typedNode()
-{
-    return presentNode(m_typed);
-}
+GenApi::IString& CStringParameter::typedNode() { return presentNode(m_typed); }
 
 QString CStringParameter::getValue()
 {
@@ -885,16 +876,13 @@ QSharedPointer<const ParameterData> CStringParameter::getCachedParameterData()
 
 // --- port --------------------------------------------------------------------
 
-CPortParameter::CPortParameter(const QString& name, const QString& nodeMapName, QSharedPointer<CObjectState> objectState,
+CPortParameter::CPortParameter(const QString& name, const QString& nodeMapName,
+                               QSharedPointer<CObjectState> objectState,
                                QSharedPointer<CModeratedCallbackDecouplerThread> decoupler, QObject* parent)
     : CParameter(name, nodeMapName, std::move(objectState), std::move(decoupler), parent)
-{
-}
+{}
 
-GenApi::IPort& CPortParameter::typedNode()
-{
-    return presentNode(m_typed);
-}
+GenApi::IPort& CPortParameter::typedNode() { return presentNode(m_typed); }
 
 void CPortParameter::parseAndSetValue(const QString&)
 {
@@ -907,7 +895,8 @@ void CPortParameter::readRaw(long address, void* buffer, long length)
     if (length == 0)
         return;
     if (length < 0)
-        throw Core::Exception::ArgumentException(QStringLiteral("CPortParameter::readRaw Argument must not be negative."));
+        throw Core::Exception::ArgumentException(
+            QStringLiteral("CPortParameter::readRaw Argument must not be negative."));
     if (!buffer)
         throw Core::Exception::ArgumentException(QStringLiteral("CPortParameter::readRaw Invalid buffer passed."));
     CScopedObjectStateLock lock(m_objectState.data());
@@ -920,7 +909,8 @@ void CPortParameter::writeRaw(long address, void* buffer, long length)
     if (length == 0)
         return;
     if (length < 0)
-        throw Core::Exception::ArgumentException(QStringLiteral("CPortParameter::writeRaw Argument must not be negative."));
+        throw Core::Exception::ArgumentException(
+            QStringLiteral("CPortParameter::writeRaw Argument must not be negative."));
     if (!buffer)
         throw Core::Exception::ArgumentException(QStringLiteral("CPortParameter::writeRaw Invalid buffer passed."));
     CScopedObjectStateLock lock(m_objectState.data());

@@ -124,7 +124,10 @@ public:
     bool trySetValue(const QStringList& values) override;
     QSharedPointer<IAdvancedParameterAccess> getAdvancedValueProperties(const QString& entryName) override;
 
-    void setEnumValueAdvancedParameterAccessSource(IEnumValueAdvancedParameterAccessSource* source) { m_source = source; }
+    void setEnumValueAdvancedParameterAccessSource(IEnumValueAdvancedParameterAccessSource* source)
+    {
+        m_source = source;
+    }
 
     bool attach(GenApi::INodeMap* map) override;
     bool updateCachedParameterData() override;

@@ -18,7 +18,8 @@ static QMap<QString, int> countsIn(const QString& header)
     QFile file(QStringLiteral(TUNABLES_INCLUDE_DIR "/Tunables/") + header);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << header.toStdString();
     QMap<QString, int> counts;
-    const QRegularExpression line(QStringLiteral("^const (\\w+ParameterName) (\\w+)\\(QStringLiteral\\(\"([^\"]+)\"\\)\\);$"));
+    const QRegularExpression line(
+        QStringLiteral("^const (\\w+ParameterName) (\\w+)\\(QStringLiteral\\(\"([^\"]+)\"\\)\\);$"));
     for (const QByteArray& raw : file.readAll().split('\n')) {
         const auto m = line.match(QString::fromUtf8(raw));
         if (!m.hasMatch())
@@ -31,7 +32,12 @@ static QMap<QString, int> countsIn(const QString& header)
 
 TEST(Catalogue, CountsPerNamespaceAndKind)
 {
-    struct Row { const char* header; const char* path; int counts[6]; };
+    struct Row
+    {
+        const char* header;
+        const char* path;
+        int counts[6];
+    };
     const Row rows[] = {
         {"ZTCamera.h", "@CameraDevice", {313, 91, 80, 197, 14, 49}},
         {"ZTCameraInstance.h", "@CameraInstance", {11, 0, 9, 0, 0, 0}},
@@ -42,8 +48,8 @@ TEST(Catalogue, CountsPerNamespaceAndKind)
         {"ZTTransportLayer.h", "@DeviceTransportLayer", {40, 18, 4, 19, 9, 1}},
         {"ZTVideoWriter.h", "@VideoWriter", {6, 2, 0, 1, 0, 0}},
     };
-    const char* kinds[] = {"IntegerParameterName", "FloatParameterName", "BooleanParameterName",
-                           "EnumParameterName", "StringParameterName", "CommandParameterName"};
+    const char* kinds[] = {"IntegerParameterName", "FloatParameterName",  "BooleanParameterName",
+                           "EnumParameterName",    "StringParameterName", "CommandParameterName"};
     int total = 0;
     for (const Row& row : rows) {
         const auto counts = countsIn(QString::fromLatin1(row.header));

@@ -110,15 +110,17 @@ TEST(Collection, SfncVersionAndRelations)
     auto& t = *device.tunables;
     EXPECT_EQ(t.getSfncVersion(), QVersionNumber(2, 1, 0));
 
-    const QStringList children = t.getParameterRelation(QStringLiteral("@CameraDevice/ImageFormatControl"),
-                                                        EParameterRelation::Children, true);
+    const QStringList children =
+        t.getParameterRelation(QStringLiteral("@CameraDevice/ImageFormatControl"), EParameterRelation::Children, true);
     EXPECT_TRUE(children.contains("@CameraDevice/Width"));
     EXPECT_EQ(t.getParameterRelation(QStringLiteral("@CameraDevice/Width"), EParameterRelation::CategoryPath, false),
               QStringList({"Root/ImageFormatControl", "Root/AcquisitionControl"}));
     EXPECT_EQ(t.getParameterRelation(QStringLiteral("@CameraDevice/Gain"), EParameterRelation::CategoryPath, false),
               QStringList({"Root/AcquisitionControl"}));
-    EXPECT_TRUE(t.getParameterRelation(QStringLiteral("@CameraDevice/Zero"), EParameterRelation::CategoryPath, false).isEmpty());
-    EXPECT_TRUE(t.getParameterRelation(QStringLiteral("@CameraDevice/Width"), EParameterRelation::Children, true).isEmpty());
+    EXPECT_TRUE(t.getParameterRelation(QStringLiteral("@CameraDevice/Zero"), EParameterRelation::CategoryPath, false)
+                    .isEmpty());
+    EXPECT_TRUE(
+        t.getParameterRelation(QStringLiteral("@CameraDevice/Width"), EParameterRelation::Children, true).isEmpty());
 
     const auto all = t.getAllParameter();
     QStringList names;
@@ -144,8 +146,8 @@ TEST(Collection, FeatureStreamRoundTripRestoresValuesWithCallbacksHeldOff)
     std::atomic<int> changed{0};
     QObject::connect(gain.data(), &IParameter::parameterChanged, [&] { ++changed; });
     QString error;
-    EXPECT_TRUE(t.loadFeatureStreamFromString(saved, error, ParameterPath::CameraDevice))
-        << error.toStdString() << "\n" << saved.toStdString();
+    EXPECT_TRUE(t.loadFeatureStreamFromString(saved, error, ParameterPath::CameraDevice)) << error.toStdString() << "\n"
+                                                                                          << saved.toStdString();
     EXPECT_DOUBLE_EQ(gain->getValue(), 3.5);
     EXPECT_EQ(width->getValue(), 40);
     // Nothing fires while the values are written; the invalidation after the

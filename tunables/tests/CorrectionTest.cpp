@@ -22,18 +22,18 @@ TEST(IntegerCorrection, SnapsToTheGridFromTheMinimum)
     const EIntegerValueCorrection up = EIntegerValueCorrection::Up, down = EIntegerValueCorrection::Down,
                                   nearest = EIntegerValueCorrection::Nearest;
     const IntegerCase cases[] = {
-        {6, 0, 100, 4, nearest, 8},   // a tie goes up
+        {6, 0, 100, 4, nearest, 8}, // a tie goes up
         {5, 0, 100, 4, nearest, 4},
         {5, 0, 100, 4, up, 8},
         {7, 0, 100, 4, down, 4},
-        {9, 0, 10, 4, up, 12},        // not clamped again: the node rejects it
+        {9, 0, 10, 4, up, 12}, // not clamped again: the node rejects it
         {9, 0, 10, 4, nearest, 8},
         {-5, 0, 100, 4, down, 0},
-        {500, 0, 100, 4, up, 100},    // clamped even off the grid
-        {13, 1, 100, 4, down, 13},    // grid starts at the minimum: 1, 5, 9, 13
+        {500, 0, 100, 4, up, 100}, // clamped even off the grid
+        {13, 1, 100, 4, down, 13}, // grid starts at the minimum: 1, 5, 9, 13
         {14, 1, 100, 4, nearest, 13},
         {42, 0, 100, 1, up, 42},
-        {42, 0, 100, 0, nearest, 42}, // no grid without a positive increment
+        {42, 0, 100, 0, nearest, 42},                               // no grid without a positive increment
         {7, 0, 100, 4, static_cast<EIntegerValueCorrection>(7), 4}, // unknown rounds down
     };
     for (const IntegerCase& c : cases)
@@ -43,10 +43,12 @@ TEST(IntegerCorrection, SnapsToTheGridFromTheMinimum)
 
 TEST(IntegerCorrection, PercentWritesRoundAwayFromZeroThenSnap)
 {
-    EXPECT_EQ(CIntegerParameter::valueAtPercent(50, 0, 10, 3), 6);   // 5 -> remainder 2, nearer 6
-    EXPECT_EQ(CIntegerParameter::valueAtPercent(50, 0, 25, 1), 13);  // 12.5 rounds up
+    EXPECT_EQ(CIntegerParameter::valueAtPercent(50, 0, 10, 3), 6);  // 5 -> remainder 2, nearer 6
+    EXPECT_EQ(CIntegerParameter::valueAtPercent(50, 0, 25, 1), 13); // 12.5 rounds up
     EXPECT_EQ(CIntegerParameter::valueAtPercent(25, -100, 100, 1), -50);
-    EXPECT_EQ(CIntegerParameter::valueAtPercent(50, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), 1), 0);
+    EXPECT_EQ(CIntegerParameter::valueAtPercent(50, std::numeric_limits<qint64>::min(),
+                                                std::numeric_limits<qint64>::max(), 1),
+              0);
 }
 
 TEST(FloatPercent, ReadsTheRangeWithoutOverflow)
@@ -90,7 +92,8 @@ TEST(FloatCorrection, ClipsToTheRangeAndRefusesUnknownCorrections)
     EXPECT_DOUBLE_EQ(gain->getValue(), 4.2);
     // An unknown correction writes nothing and says so.
     EXPECT_FALSE(gain->trySetValue(1.0, static_cast<Tunables::EFloatValueCorrection>(1)));
-    EXPECT_THROW(gain->setValue(1.0, static_cast<Tunables::EFloatValueCorrection>(2)), Core::Exception::ArgumentException);
+    EXPECT_THROW(gain->setValue(1.0, static_cast<Tunables::EFloatValueCorrection>(2)),
+                 Core::Exception::ArgumentException);
     EXPECT_DOUBLE_EQ(gain->getValue(), 4.2);
     gain->setValuePercentOfRange(25);
     EXPECT_DOUBLE_EQ(gain->getValue(), 2.5);

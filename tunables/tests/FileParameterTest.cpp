@@ -11,9 +11,19 @@ using namespace Tunables;
 namespace {
 
 // Registers of the file-access features.
-enum : int64_t {
-    kSelector = 0x100, kOperation = 0x104, kOpenMode = 0x108, kOffset = 0x10C, kLength = 0x110,
-    kStatus = 0x114, kResult = 0x118, kSize = 0x11C, kExecute = 0x120, kBuffer = 0x200, kBufferSize = 1024,
+enum : int64_t
+{
+    kSelector = 0x100,
+    kOperation = 0x104,
+    kOpenMode = 0x108,
+    kOffset = 0x10C,
+    kLength = 0x110,
+    kStatus = 0x114,
+    kResult = 0x118,
+    kSize = 0x11C,
+    kExecute = 0x120,
+    kBuffer = 0x200,
+    kBufferSize = 1024,
 };
 
 const char* fileXml()

@@ -33,10 +33,7 @@ int readStoredAnswer(const QString& id)
     return answer;
 }
 
-QString defaultCheckBoxText()
-{
-    return QCoreApplication::translate("QObject", "&Don't show this dialog again");
-}
+QString defaultCheckBoxText() { return QCoreApplication::translate("QObject", "&Don't show this dialog again"); }
 
 } // namespace
 
@@ -49,8 +46,10 @@ MessageBoxCheckable::MessageBoxCheckable(const QString& id, QWidget* parent)
 MessageBoxCheckable::MessageBoxCheckable(const QString& id, QMessageBox::Icon icon, const QString& title,
                                          const QString& text, QMessageBox::StandardButtons buttons, QWidget* parent,
                                          Qt::WindowFlags flags)
-    : QMessageBox(icon, title, text, buttons, parent, flags), m_dialogId(id), m_storedAnswer(readStoredAnswer(id)),
-      m_checkBoxLabel(defaultCheckBoxText())
+    : QMessageBox(icon, title, text, buttons, parent, flags)
+    , m_dialogId(id)
+    , m_storedAnswer(readStoredAnswer(id))
+    , m_checkBoxLabel(defaultCheckBoxText())
 {
     connect(this, &QDialog::finished, this, &MessageBoxCheckable::onFinished);
     setIconPixmap(pixmapForIcon(icon));

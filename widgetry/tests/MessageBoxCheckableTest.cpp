@@ -56,7 +56,8 @@ protected:
 
 TEST_F(MessageBoxCheckableTest, OnlyTickedQualifyingAnswersAreRemembered)
 {
-    struct Case {
+    struct Case
+    {
         bool tick;
         QMessageBox::StandardButton clicked;
         int expectStored;

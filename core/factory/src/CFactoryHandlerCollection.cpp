@@ -14,13 +14,9 @@ public:
 
 CFactoryHandlerCollection::CFactoryHandlerCollection(QObject* parent)
     : IFactoryHandlerCollection(parent), d(new Internal::CFactoryHandlerCollectionImpl)
-{
-}
+{}
 
-CFactoryHandlerCollection::~CFactoryHandlerCollection()
-{
-    delete d;
-}
+CFactoryHandlerCollection::~CFactoryHandlerCollection() { delete d; }
 
 IFactoryHandler* CFactoryHandlerCollection::findHandler(IFactory* factory)
 {
@@ -32,10 +28,7 @@ IFactoryHandler* CFactoryHandlerCollection::findHandler(IFactory* factory)
     return nullptr;
 }
 
-void CFactoryHandlerCollection::registerHandler(IFactoryHandler* handler)
-{
-    d->handlers.append(handler);
-}
+void CFactoryHandlerCollection::registerHandler(IFactoryHandler* handler) { d->handlers.append(handler); }
 
 } // namespace Factory
 } // namespace Core

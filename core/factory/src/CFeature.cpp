@@ -12,15 +12,9 @@ void CFeature::addFactory(IFactory* factory)
     factory->setParent(this);
 }
 
-QList<IFactory*> CFeature::getFactories() const
-{
-    return m_factories;
-}
+QList<IFactory*> CFeature::getFactories() const { return m_factories; }
 
-const Core::CId& CFeature::getId()
-{
-    return m_id;
-}
+const Core::CId& CFeature::getId() { return m_id; }
 
 } // namespace Factory
 } // namespace Core

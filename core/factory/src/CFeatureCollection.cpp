@@ -14,13 +14,9 @@ public:
 
 CFeatureCollection::CFeatureCollection(QObject* parent)
     : IFeatureCollection(parent), d(new Internal::CFeatureCollectionImpl)
-{
-}
+{}
 
-CFeatureCollection::~CFeatureCollection()
-{
-    delete d;
-}
+CFeatureCollection::~CFeatureCollection() { delete d; }
 
 void CFeatureCollection::addFeature(const QSharedPointer<IFeature>& feature)
 {
@@ -29,10 +25,7 @@ void CFeatureCollection::addFeature(const QSharedPointer<IFeature>& feature)
     d->features.append(feature);
 }
 
-QList<QSharedPointer<IFeature>> CFeatureCollection::getFeatures()
-{
-    return d->features;
-}
+QList<QSharedPointer<IFeature>> CFeatureCollection::getFeatures() { return d->features; }
 
 } // namespace Factory
 } // namespace Core

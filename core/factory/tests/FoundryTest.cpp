@@ -13,7 +13,11 @@ class CHandler : public IFactoryHandler
 {
 public:
     explicit CHandler(bool accepts) : m_accepts(accepts) {}
-    bool canHandle(IFactory*) override { ++asked; return m_accepts; }
+    bool canHandle(IFactory*) override
+    {
+        ++asked;
+        return m_accepts;
+    }
     int asked = 0;
 
 private:
@@ -58,7 +62,8 @@ TEST(FeatureCollection, IsTheOnlyOwnerBesidesOtherSharedPointers)
         collection.addFeature(keptElsewhere);
         feature.reset();
         EXPECT_EQ(collection.getFeatures().size(), 2);
-        EXPECT_EQ(keptElsewhere->parent(), nullptr) << "a second (QObject) owner would delete it behind the shared pointers";
+        EXPECT_EQ(keptElsewhere->parent(), nullptr)
+            << "a second (QObject) owner would delete it behind the shared pointers";
     }
     EXPECT_TRUE(onlyInCollection.isNull());
     ASSERT_FALSE(keptElsewhere.isNull());

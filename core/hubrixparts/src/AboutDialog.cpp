@@ -9,16 +9,18 @@ class AboutDialogImpl
 {
 public:
     explicit AboutDialogImpl(QWidget* parent)
-        : m_copyrightTimeRange(QStringLiteral("2009-2026")),
-          m_labelTemplate(QCoreApplication::translate(
-              "AboutDialog", "<p style=\"font-size:14pt\"><b>%1</b></p><p>%2</p><p>Copyright &copy; %3 %4</p>")),
-          m_dialog(new QDialog(parent)), m_ui(new Ui_AboutDialog)
+        : m_copyrightTimeRange(QStringLiteral("2009-2026"))
+        , m_labelTemplate(QCoreApplication::translate(
+              "AboutDialog", "<p style=\"font-size:14pt\"><b>%1</b></p><p>%2</p><p>Copyright &copy; %3 %4</p>"))
+        , m_dialog(new QDialog(parent))
+        , m_ui(new Ui_AboutDialog)
     {
         m_ui->setupUi(m_dialog);
         updateLabel();
         m_dialog->setWindowTitle(
             QCoreApplication::translate("QObject", "About %1").arg(QCoreApplication::applicationName()));
-        m_dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        m_dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                 | Qt::WindowCloseButtonHint);
         m_dialog->setFixedSize(500, 310);
     }
 
@@ -45,10 +47,7 @@ public:
 
 AboutDialog::AboutDialog(QWidget* parent) : d(new AboutDialogImpl(parent)) {}
 
-AboutDialog::~AboutDialog()
-{
-    delete d;
-}
+AboutDialog::~AboutDialog() { delete d; }
 
 void AboutDialog::setProductVersion(const QString& version)
 {
@@ -62,7 +61,4 @@ void AboutDialog::setCopyrightTimeRange(const QString& range)
     d->updateLabel();
 }
 
-void AboutDialog::exec()
-{
-    d->m_dialog->exec();
-}
+void AboutDialog::exec() { d->m_dialog->exec(); }

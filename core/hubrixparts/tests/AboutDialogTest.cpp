@@ -29,10 +29,7 @@ protected:
     }
 };
 
-QDialog* dialogOf(QWidget& parent)
-{
-    return parent.findChild<QDialog*>(QStringLiteral("AboutDialog"));
-}
+QDialog* dialogOf(QWidget& parent) { return parent.findChild<QDialog*>(QStringLiteral("AboutDialog")); }
 
 } // namespace
 
@@ -62,7 +59,8 @@ TEST_F(AboutDialogTest, FixedSizeTitleAndTexts)
 
     // Either order; placeholder-like text in a value is not replaced again.
     about.setCopyrightTimeRange(QStringLiteral("2010-2027"));
-    about.setProductVersion(QStringLiteral("Version 6.2.3 %4 (Hubrix %1)").replace(QStringLiteral("%1"), hubrixVersion));
+    about.setProductVersion(
+        QStringLiteral("Version 6.2.3 %4 (Hubrix %1)").replace(QStringLiteral("%1"), hubrixVersion));
     EXPECT_TRUE(label->text().contains(QStringLiteral("<p>Version 6.2.3 %4 (Hubrix 1.2.3)</p>")));
     EXPECT_TRUE(label->text().contains(QStringLiteral("2010-2027 Vardek")));
     EXPECT_TRUE(label->text().contains(QStringLiteral("<b>Zeltoscope 64-Bit</b>")));

@@ -99,15 +99,9 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext& context, con
 
 } // namespace
 
-void initLogger()
-{
-    qInstallMessageHandler(customMessageHandler);
-}
+void initLogger() { qInstallMessageHandler(customMessageHandler); }
 
-void unInitLogger()
-{
-    qInstallMessageHandler(nullptr);
-}
+void unInitLogger() { qInstallMessageHandler(nullptr); }
 
 void registerLogListener(ILogListener* listener)
 {

@@ -24,10 +24,7 @@ struct Entry
     int level;
     QString message;
     QString category;
-    bool operator==(const Entry& o) const
-    {
-        return level == o.level && message == o.message && category == o.category;
-    }
+    bool operator==(const Entry& o) const { return level == o.level && message == o.message && category == o.category; }
 };
 
 void PrintTo(const Entry& e, std::ostream* os)
@@ -118,17 +115,14 @@ TEST_F(LoggingTest, PrefixRulesDecideCategoryAndForwarding)
     struct Case
     {
         QString text;
-        const char* line;       // after "[time]"
+        const char* line; // after "[time]"
         bool forwarded;
         Entry entry;
     };
     const Case cases[] = {
-        {"plain", "[Warning] default: plain", false, {}},
-        {"@{c};a;b", "[Warning] default: @{c};a;b", false, {}},
-        {"@{c};;x", "[Warning] c: x", true, {2, "x", "c"}},
-        {"@{c};", "[Warning] default: @{c};", false, {}},
-        {"@{};x", "[Warning] : x", true, {2, "x", ""}},
-        {"@{default};x", "[Warning] default: x", false, {}},
+        {"plain", "[Warning] default: plain", false, {}},   {"@{c};a;b", "[Warning] default: @{c};a;b", false, {}},
+        {"@{c};;x", "[Warning] c: x", true, {2, "x", "c"}}, {"@{c};", "[Warning] default: @{c};", false, {}},
+        {"@{};x", "[Warning] : x", true, {2, "x", ""}},     {"@{default};x", "[Warning] default: x", false, {}},
         {"@{c;x", "[Warning] default: @{c;x", false, {}},
     };
     for (const Case& k : cases) {
@@ -163,12 +157,11 @@ TEST_F(LoggingTest, LevelsQtCategoriesAndDebugMessages)
     const QString out = capture.text();
     EXPECT_TRUE(out.contains(QLatin1String("[Critical] Core: bad\n")));
     EXPECT_FALSE(out.contains(QLatin1String("[Fatal]")));
-    EXPECT_TRUE(out.contains(QLatin1String("[Warning] zs.test.category: @{x};y\n"))) << "no prefix search in Qt categories";
+    EXPECT_TRUE(out.contains(QLatin1String("[Warning] zs.test.category: @{x};y\n")))
+        << "no prefix search in Qt categories";
     EXPECT_FALSE(out.contains(QLatin1String("nothing")));
-    const QVector<Entry> expected = {{3, "bad", "Core"},
-                                     {2, "careful", "Core"},
-                                     {3, "worse", "Core"},
-                                     {2, "@{x};y", "zs.test.category"}};
+    const QVector<Entry> expected = {
+        {3, "bad", "Core"}, {2, "careful", "Core"}, {3, "worse", "Core"}, {2, "@{x};y", "zs.test.category"}};
     EXPECT_EQ(listener.entries, expected) << "debug messages reach no listener";
 }
 
@@ -241,7 +234,9 @@ TEST_F(LoggingTest, APluginsLogLineReachesListeners)
         manager.loadPlugins();
     }
     const QString out = capture.text();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("%1\\[Info\\] Fixture: initialize Healthy\\n").arg(kTime)).match(out).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("%1\\[Info\\] Fixture: initialize Healthy\\n").arg(kTime))
+                    .match(out)
+                    .hasMatch())
         << out.toStdString();
     EXPECT_TRUE(listener.entries.contains(Entry{1, "initialize Healthy", "Fixture"}));
 }

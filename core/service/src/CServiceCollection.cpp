@@ -14,18 +14,11 @@ public:
 
 CServiceCollection::CServiceCollection(QObject* parent)
     : IServiceCollection(parent), d(new Internal::CServiceCollectionImpl)
-{
-}
+{}
 
-CServiceCollection::~CServiceCollection()
-{
-    delete d;
-}
+CServiceCollection::~CServiceCollection() { delete d; }
 
-void CServiceCollection::registerService(const QSharedPointer<IService>& service)
-{
-    d->services.append(service);
-}
+void CServiceCollection::registerService(const QSharedPointer<IService>& service) { d->services.append(service); }
 
 void CServiceCollection::deRegisterService(const QSharedPointer<IService>& service)
 {
@@ -37,10 +30,7 @@ void CServiceCollection::deRegisterService(const QSharedPointer<IService>& servi
     }
 }
 
-QList<QSharedPointer<IService>> CServiceCollection::getServices()
-{
-    return d->services;
-}
+QList<QSharedPointer<IService>> CServiceCollection::getServices() { return d->services; }
 
 } // namespace Service
 } // namespace Core

@@ -40,10 +40,7 @@ QString zeltoVersionText()
     return version ? QString::fromUtf8(version) : QString();
 }
 
-QString supportContactUrl()
-{
-    return QLatin1String(strVardekUrl) + QStringLiteral("/en/support/support-contact/");
-}
+QString supportContactUrl() { return QLatin1String(strVardekUrl) + QStringLiteral("/en/support/support-contact/"); }
 
 } // namespace Internal
 } // namespace Sidekick
@@ -54,7 +51,8 @@ QString ReplaceStrings(const QString& text)
     const QString zeltoVer = QStringLiteral("$(zeltoVer)");
     const QString osVer = QStringLiteral("$(OSVer)");
     if (result.contains(zeltoVer))
-        result.replace(zeltoVer, Sidekick::Internal::zeltoVersionText() + QStringLiteral("-Linux") + QStringLiteral("64"));
+        result.replace(zeltoVer,
+                       Sidekick::Internal::zeltoVersionText() + QStringLiteral("-Linux") + QStringLiteral("64"));
     if (result.contains(osVer))
         result.replace(osVer, QSysInfo::prettyProductName());
     return result;
@@ -68,15 +66,9 @@ QUrl GetFeedbackUrl(bool withQuery)
     return QUrl(QLatin1String(strFeedbackUrl), QUrl::TolerantMode);
 }
 
-QString GetVardekUrl()
-{
-    return QLatin1String(strVardekUrl);
-}
+QString GetVardekUrl() { return QLatin1String(strVardekUrl); }
 
-bool OpenFeedbackUrl()
-{
-    return QDesktopServices::openUrl(GetFeedbackUrl(true));
-}
+bool OpenFeedbackUrl() { return QDesktopServices::openUrl(GetFeedbackUrl(true)); }
 
 bool ContactVardekSupport2(const QString& subject, const QString& body)
 {
@@ -84,7 +76,8 @@ bool ContactVardekSupport2(const QString& subject, const QString& body)
     QUrlQuery query;
     // Percent-encode everything but the unreserved characters: a '&' or '+' in
     // the text must not split or change the query.
-    query.addQueryItem(QStringLiteral("subject"), QString::fromLatin1(QUrl::toPercentEncoding(ReplaceStrings(subject))));
+    query.addQueryItem(QStringLiteral("subject"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(ReplaceStrings(subject))));
     query.addQueryItem(QStringLiteral("body"), QString::fromLatin1(QUrl::toPercentEncoding(ReplaceStrings(body))));
     mail.setQuery(query);
     return QDesktopServices::openUrl(mail);
@@ -94,8 +87,8 @@ QString GetVardekSupportInfo(bool withMailHeader)
 {
     QString text;
     if (withMailHeader)
-        text += QStringLiteral("To: ") + QLatin1String(strSupportEMail) + QStringLiteral("\n") + QStringLiteral("Subject: ")
-            + QStringLiteral("zelto Support Request\n\n");
+        text += QStringLiteral("To: ") + QLatin1String(strSupportEMail) + QStringLiteral("\n")
+            + QStringLiteral("Subject: ") + QStringLiteral("zelto Support Request\n\n");
     text += QStringLiteral("Hello Support,\n\n");
     text += QStringLiteral("I'm using zelto $(zeltoVer) running on $(OSVer).\n\n");
     text += QStringLiteral("<Please add camera model, serial number and problem description here>");

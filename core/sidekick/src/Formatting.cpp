@@ -56,10 +56,7 @@ QString formatMACAddress(const char* address, const char* separator)
     return result;
 }
 
-bool IsUtf8Device(const Zelto::CDeviceInfo* info)
-{
-    return info && info->GetDeviceClass() == "VardekGigE";
-}
+bool IsUtf8Device(const Zelto::CDeviceInfo* info) { return info && info->GetDeviceClass() == "VardekGigE"; }
 
 QString GetUtf8Property(const Zelto::CDeviceInfo* info, const char* name)
 {

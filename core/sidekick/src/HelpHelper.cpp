@@ -55,7 +55,8 @@ QString jsEscaped(const QString& text)
     QString escaped;
     for (const QChar c : text) {
         const ushort u = c.unicode();
-        if (u == '\\' || u == '\'' || u == '"' || u == '<' || u == '>' || u == '&' || u < 0x20 || u == 0x2028 || u == 0x2029)
+        if (u == '\\' || u == '\'' || u == '"' || u == '<' || u == '>' || u == '&' || u < 0x20 || u == 0x2028
+            || u == 0x2029)
             escaped += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
         else
             escaped += c;
@@ -75,10 +76,7 @@ QString baseUrl()
                                                          : DocumentationHelper::m_offlineBaseUrl;
 }
 
-QString encoded(const QString& value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
+QString encoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 
 } // namespace
 
@@ -191,7 +189,8 @@ QString DocumentationHelper::RedirectPage(const QString& target)
 {
     const QUrl url(target, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("file")))
+    if (!url.isValid()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("file")))
         return QString();
     const QString address = QString::fromLatin1(url.toEncoded());
     const QString attribute = htmlEscaped(address);
@@ -242,7 +241,8 @@ bool DocumentationHelper::OpenUrl(const QString& url, bool interactive)
     const QString page = RedirectPage(target);
     bool opened = false;
     if (!page.isEmpty()) {
-        auto* file = new QTemporaryFile(QDir::tempPath() + QStringLiteral("/VDX_XXXXXX.htm"), QCoreApplication::instance());
+        auto* file =
+            new QTemporaryFile(QDir::tempPath() + QStringLiteral("/VDX_XXXXXX.htm"), QCoreApplication::instance());
         if (file->open()) {
             file->write(page.toLocal8Bit());
             file->close();
@@ -254,7 +254,8 @@ bool DocumentationHelper::OpenUrl(const QString& url, bool interactive)
     }
     if (!opened && interactive) {
         const QString contact = Sidekick::Internal::supportContactUrl();
-        QMessageBox box(QMessageBox::Information, QCoreApplication::translate("QObject", "Vardek Product Documentation"),
+        QMessageBox box(QMessageBox::Information,
+                        QCoreApplication::translate("QObject", "Vardek Product Documentation"),
                         QCoreApplication::translate(
                             "QObject",
                             "<p>Error opening the Vardek Product Documentation.</p><p>Possible causes :<ul><li>no "
@@ -281,7 +282,4 @@ bool DocumentationHelper::CallSoftwareHelp(const QString& softwareTopic)
     return OpenUrl(GetHelpUrl(QString(), QString(), softwareTopic), true);
 }
 
-bool DocumentationHelper::CallProductHelp(HelpSource source)
-{
-    return OpenUrl(GetProductHelpUrl(source), true);
-}
+bool DocumentationHelper::CallProductHelp(HelpSource source) { return OpenUrl(GetProductHelpUrl(source), true); }

@@ -11,5 +11,5 @@ namespace Sidekick {
 namespace Internal {
 QString zeltoVersionText();
 QString supportContactUrl();
-}
-}
+} // namespace Internal
+} // namespace Sidekick

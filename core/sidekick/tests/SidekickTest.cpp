@@ -63,7 +63,8 @@ UrlCatcher* SidekickTest::catcher = nullptr;
 
 TEST(FormattingTest, IpConfigurationMethods)
 {
-    struct Case {
+    struct Case
+    {
         unsigned int configuration, options;
         const char* expected;
     };
@@ -77,7 +78,7 @@ TEST(FormattingTest, IpConfigurationMethods)
         {6, 1, "DHCP"},
         {0, 0, ""},
         {0, 1, ""},
-        {0xF8 | 4, 0, "Auto IP"}, // higher bits are ignored
+        {0xF8 | 4, 0, "Auto IP"},     // higher bits are ignored
         {5, 2, "Static IP, Auto IP"}, // option bits other than bit 0 are ignored
     };
     for (const Case& c : cases)
@@ -93,7 +94,8 @@ TEST(FormattingTest, IpConfigurationMethods)
 
 TEST(FormattingTest, MacAddresses)
 {
-    struct Case {
+    struct Case
+    {
         const char* address;
         const char* separator;
         const char* expected;
@@ -131,10 +133,13 @@ TEST(FormattingTest, DeviceCharacterSetAndProperties)
 
 TEST_F(SidekickTest, HelpUrlForms)
 {
-    const QString version = QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(Zelto::GetZeltoVersionString())));
-    const QString campaign = QStringLiteral("?utm_campaign=zelto&utm_source=") + version + QStringLiteral("&utm_medium=zeltoscope");
+    const QString version =
+        QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(Zelto::GetZeltoVersionString())));
+    const QString campaign =
+        QStringLiteral("?utm_campaign=zelto&utm_source=") + version + QStringLiteral("&utm_medium=zeltoscope");
     const QString base = DocumentationHelper::m_offlineBaseUrl;
-    struct Case {
+    struct Case
+    {
         const char *text, *topic, *software, *expected;
     };
     const Case cases[] = {
@@ -149,11 +154,13 @@ TEST_F(SidekickTest, HelpUrlForms)
     };
     for (const Case& c : cases) {
         const QString url = DocumentationHelper::GetHelpUrl(QString::fromLatin1(c.text), QString::fromLatin1(c.topic),
-                                                           QString::fromLatin1(c.software));
-        EXPECT_EQ(url, c.expected ? base + campaign + QLatin1String(c.expected) : QString()) << c.text << "|" << c.topic;
+                                                            QString::fromLatin1(c.software));
+        EXPECT_EQ(url, c.expected ? base + campaign + QLatin1String(c.expected) : QString())
+            << c.text << "|" << c.topic;
     }
     DocumentationHelper::m_useOnlineDocumentation = true;
-    EXPECT_TRUE(DocumentationHelper::GetHelpUrl(QStringLiteral("x"), {}, {}).startsWith(DocumentationHelper::m_onlineBaseUrl));
+    EXPECT_TRUE(
+        DocumentationHelper::GetHelpUrl(QStringLiteral("x"), {}, {}).startsWith(DocumentationHelper::m_onlineBaseUrl));
     EXPECT_TRUE(DocumentationHelper::GetProductHelpUrl(DocumentationHelper::HelpSource::Netsetter)
                     .endsWith(QStringLiteral("utm_medium=netsetter&rhmapid=zeltoOverviewNetsetter")));
     EXPECT_TRUE(DocumentationHelper::GetProductHelpUrl(DocumentationHelper::HelpSource(7))
@@ -166,7 +173,11 @@ TEST_F(SidekickTest, RedirectPageEscapesTargetAndAcceptsWebAndFileOnly)
     EXPECT_FALSE(page.isEmpty());
     EXPECT_FALSE(page.contains(QStringLiteral("<script>y")));
     EXPECT_FALSE(page.contains(QStringLiteral("x='")));
-    EXPECT_EQ(page.count(QStringLiteral("'")), QStringLiteral("<!DOCTYPE HTML><html lang='en-US'><meta charset='UTF-8'><meta http-equiv='refresh' content='0; url=%1'><script type='text/javascript'>window.location.href='%1'</script><a href='%1'>").count(QStringLiteral("'")));
+    EXPECT_EQ(
+        page.count(QStringLiteral("'")),
+        QStringLiteral("<!DOCTYPE HTML><html lang='en-US'><meta charset='UTF-8'><meta http-equiv='refresh' content='0; "
+                       "url=%1'><script type='text/javascript'>window.location.href='%1'</script><a href='%1'>")
+            .count(QStringLiteral("'")));
     for (const char* target : {"javascript:alert(1)", "data:text/html,hi", "ftp://host/x", "?utm_campaign=zelto", ""})
         EXPECT_TRUE(DocumentationHelper::RedirectPage(QLatin1String(target)).isEmpty()) << target;
     EXPECT_FALSE(DocumentationHelper::RedirectPage(QStringLiteral("file:///opt/zelto/doc/index.htm")).isEmpty());
@@ -226,7 +237,8 @@ TEST_F(SidekickTest, SupportTextsAndAddresses)
 {
     const QString plain = GetVardekSupportInfo(false);
     EXPECT_TRUE(plain.startsWith(QStringLiteral("Hello Support,\n\n")));
-    EXPECT_TRUE(plain.endsWith(QStringLiteral("<Please add camera model, serial number and problem description here>")));
+    EXPECT_TRUE(
+        plain.endsWith(QStringLiteral("<Please add camera model, serial number and problem description here>")));
     EXPECT_FALSE(plain.contains(QStringLiteral("$(")));
     const QString mail = GetVardekSupportInfo(true);
     EXPECT_TRUE(mail.startsWith(QStringLiteral("To: ")));
@@ -258,7 +270,8 @@ TEST_F(SidekickTest, MethodNamesFollowTheInstalledCatalogue)
     QTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral(":/translation/Sidekick_ja.qm")));
     QCoreApplication::installTranslator(&translator);
-    EXPECT_EQ(formatIPConfiguration(5u, 0), QString::fromUtf8("\xE5\x9B\xBA\xE5\xAE\x9A IP, \xE8\x87\xAA\xE5\x8B\x95 IP"));
+    EXPECT_EQ(formatIPConfiguration(5u, 0),
+              QString::fromUtf8("\xE5\x9B\xBA\xE5\xAE\x9A IP, \xE8\x87\xAA\xE5\x8B\x95 IP"));
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(formatIPConfiguration(5u, 0), QStringLiteral("Static IP, Auto IP"));
     for (const char* language : {"en", "zh", "ko"})

@@ -68,7 +68,15 @@ std::shared_ptr<Description> ParseDescription(const std::string& xml);
 // Longest reference chain a description may have.
 constexpr int kMaxDepth = 400;
 
-enum { kAccess, kOutOfRange, kInvalidArgument, kLogical, kRuntime, kTimeout };
+enum
+{
+    kAccess,
+    kOutOfRange,
+    kInvalidArgument,
+    kLogical,
+    kRuntime,
+    kTimeout
+};
 
 // A constant or a reference to another node.
 struct Ref
@@ -86,7 +94,7 @@ class Linker
 public:
     Linker(CNodeMap& map, const NodeSpec& spec) : m_map(map), m_spec(spec) {}
     CNode* Lookup(const std::string& name) const; // throws when unknown
-    CNode* Optional(const char* prop) const;       // null when the property is absent
+    CNode* Optional(const char* prop) const;      // null when the property is absent
     std::vector<CNode*> All(const char* prop) const;
     const PropSpec* Find(const char* prop) const { return m_spec.Find(prop); }
     bool Has(const char* prop) const { return m_spec.Find(prop) != nullptr; }
@@ -111,7 +119,9 @@ struct Callback
     ECallbackType type;
 };
 
-class CNode : public INode, public ISelector
+class CNode
+    : public INode
+    , public ISelector
 {
 public:
     CNode(CNodeMap& map, const NodeSpec& spec);
@@ -184,10 +194,10 @@ public:
     std::vector<CNode*> m_invalidates;  // reverse of m_invalidators
     std::vector<CNode*> m_selected;
     std::vector<CNode*> m_selecting;
-    std::vector<CNode*> m_features;     // categories: pFeature
-    std::vector<CNode*> m_closure;      // this node and all that follow it; built on first use
+    std::vector<CNode*> m_features; // categories: pFeature
+    std::vector<CNode*> m_closure;  // this node and all that follow it; built on first use
     bool m_closureBuilt = false;
-    uint64_t m_stamp = 0;               // de-duplicates notifications
+    uint64_t m_stamp = 0; // de-duplicates notifications
     std::vector<Callback> m_callbacks;
     bool m_feature = false;
     bool m_cacheable = true;
@@ -204,7 +214,6 @@ public:
     ECachingMode OwnCaching() const { return m_caching; }
 
 protected:
-
     CNodeMap& m_map;
     std::string m_name;
     std::string m_type;

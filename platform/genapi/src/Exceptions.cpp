@@ -9,15 +9,17 @@ GenericException::GenericException(const gcstring& description, const char* sour
 
 GenericException::GenericException(const gcstring& description, const char* sourceFile, unsigned sourceLine,
                                    const char* exceptionType)
-    : m_description(description), m_sourceFile(sourceFile ? sourceFile : ""), m_sourceLine(sourceLine),
-      m_type(exceptionType ? exceptionType : "GenericException")
+    : m_description(description)
+    , m_sourceFile(sourceFile ? sourceFile : "")
+    , m_sourceLine(sourceLine)
+    , m_type(exceptionType ? exceptionType : "GenericException")
 {
     m_what = m_type + " thrown: " + m_description;
     if (!m_sourceFile.empty()) {
         // Only the file's own name: build paths say nothing to the reader.
         const auto slash = m_sourceFile.find_last_of('/');
-        m_what += " (" + m_sourceFile.substr(slash == std::string::npos ? 0 : slash + 1) + ":" +
-                  std::to_string(m_sourceLine) + ")";
+        m_what += " (" + m_sourceFile.substr(slash == std::string::npos ? 0 : slash + 1) + ":"
+            + std::to_string(m_sourceLine) + ")";
     }
 }
 
@@ -27,9 +29,6 @@ GenericException::~GenericException() = default;
 
 namespace GenApi {
 
-void ThrowNullPointerDereferenced()
-{
-    GCTHROW(LogicalErrorException, "NULL pointer dereferenced");
-}
+void ThrowNullPointerDereferenced() { GCTHROW(LogicalErrorException, "NULL pointer dereferenced"); }
 
 } // namespace GenApi

@@ -22,11 +22,20 @@ std::string Escape(const std::string& v)
     out.reserve(v.size());
     for (char c : v) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -43,11 +52,20 @@ bool Unescape(const std::string& v, std::string& out)
         if (++i >= v.size())
             return false;
         switch (v[i]) {
-        case '\\': out += '\\'; break;
-        case 't': out += '\t'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        default: return false;
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        default:
+            return false;
         }
     }
     return true;
@@ -134,7 +152,10 @@ public:
     std::vector<std::string> lines;
 
 private:
-    void Line(INode* n, const std::string& value) { lines.push_back(std::string(n->GetName().c_str()) + "\t" + Escape(value)); }
+    void Line(INode* n, const std::string& value)
+    {
+        lines.push_back(std::string(n->GetName().c_str()) + "\t" + Escape(value));
+    }
 
     std::vector<std::string> SelectorValues(INode* selector)
     {
@@ -297,8 +318,8 @@ void LoadFeatureStream(INodeMap& map, const gcstring& text, const FeatureStreamO
         INode* node = map.GetNode(name.c_str());
         IValue* v = dynamic_cast<IValue*>(node);
         if (!v || !IsImplemented(node->GetAccessMode()))
-            GCTHROW(RuntimeException, "Feature stream line " + std::to_string(i + 1) + ": this device has no feature '" +
-                                          name + "'");
+            GCTHROW(RuntimeException,
+                    "Feature stream line " + std::to_string(i + 1) + ": this device has no feature '" + name + "'");
         // The value must at least be of the feature's kind.
         bool ok = true;
         int64_t iv = 0;
@@ -312,8 +333,9 @@ void LoadFeatureStream(INodeMap& map, const gcstring& text, const FeatureStreamO
         else if (dynamic_cast<IBoolean*>(node))
             ok = value == "0" || value == "1" || value == "true" || value == "false";
         if (!ok)
-            GCTHROW(RuntimeException, "Feature stream line " + std::to_string(i + 1) + ": '" + value +
-                                          "' is no value of feature '" + name + "'");
+            GCTHROW(RuntimeException,
+                    "Feature stream line " + std::to_string(i + 1) + ": '" + value + "' is no value of feature '" + name
+                        + "'");
         items.push_back(Item{node, v, value, i});
     }
     if (!haveModel)

@@ -161,8 +161,7 @@ std::streamsize FileProtocolAdapter::read(char* buffer, std::streamoff offset, s
 {
     Impl& d = *m_impl;
     return d.Transfer(
-        fileName, "Read", offset, length, buffer || !length,
-        [](std::vector<uint8_t>&, std::streamsize, int64_t) {},
+        fileName, "Read", offset, length, buffer || !length, [](std::vector<uint8_t>&, std::streamsize, int64_t) {},
         [&](std::vector<uint8_t>& chunk, std::streamsize& done, int64_t n, int64_t got) {
             const int64_t take = std::min<int64_t>(got, n);
             d.buffer->Get(chunk.data(), static_cast<int64_t>(chunk.size()), false, true);

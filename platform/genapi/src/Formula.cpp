@@ -27,14 +27,22 @@ namespace {
 
 struct Token
 {
-    enum Kind { End, Num, Ident, Sym, LParen, RParen } kind = End;
+    enum Kind
+    {
+        End,
+        Num,
+        Ident,
+        Sym,
+        LParen,
+        RParen
+    } kind = End;
     std::string text;
     Number value;
     size_t pos = 0;
 };
 
-const char* const kSymbols[] = {"**", "<<", ">>", "<=", ">=", "<>", "&&", "||", "?", ":", "|", "^", "&",
-                                "=",  "<",  ">",  "+",  "-",  "*",  "/",  "%",  "~", "!", ","};
+const char* const kSymbols[] = {"**", "<<", ">>", "<=", ">=", "<>", "&&", "||", "?", ":", "|", "^",
+                                "&",  "=",  "<",  ">",  "+",  "-",  "*",  "/",  "%", "~", "!", ","};
 
 } // namespace
 
@@ -71,15 +79,15 @@ private:
         if (m_pos >= m_src.size())
             return;
         const char c = m_src[m_pos];
-        if (std::isdigit(static_cast<unsigned char>(c)) ||
-            (c == '.' && m_pos + 1 < m_src.size() && std::isdigit(static_cast<unsigned char>(m_src[m_pos + 1])))) {
+        if (std::isdigit(static_cast<unsigned char>(c))
+            || (c == '.' && m_pos + 1 < m_src.size() && std::isdigit(static_cast<unsigned char>(m_src[m_pos + 1])))) {
             LexNumber();
             return;
         }
         if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             size_t end = m_pos;
-            while (end < m_src.size() &&
-                   (std::isalnum(static_cast<unsigned char>(m_src[end])) || m_src[end] == '_' || m_src[end] == '.'))
+            while (end < m_src.size()
+                   && (std::isalnum(static_cast<unsigned char>(m_src[end])) || m_src[end] == '_' || m_src[end] == '.'))
                 ++end;
             m_tok.kind = Token::Ident;
             m_tok.text = m_src.substr(m_pos, end - m_pos);
@@ -188,27 +196,38 @@ private:
 
     static int Precedence(const std::string& op)
     {
-        if (op == "||") return 1;
-        if (op == "&&") return 2;
-        if (op == "|") return 3;
-        if (op == "^") return 4;
-        if (op == "&") return 5;
-        if (op == "=" || op == "<>") return 6;
-        if (op == "<" || op == ">" || op == "<=" || op == ">=") return 7;
-        if (op == "<<" || op == ">>") return 8;
-        if (op == "+" || op == "-") return 9;
-        if (op == "*" || op == "/" || op == "%") return 10;
-        if (op == "**") return 11;
+        if (op == "||")
+            return 1;
+        if (op == "&&")
+            return 2;
+        if (op == "|")
+            return 3;
+        if (op == "^")
+            return 4;
+        if (op == "&")
+            return 5;
+        if (op == "=" || op == "<>")
+            return 6;
+        if (op == "<" || op == ">" || op == "<=" || op == ">=")
+            return 7;
+        if (op == "<<" || op == ">>")
+            return 8;
+        if (op == "+" || op == "-")
+            return 9;
+        if (op == "*" || op == "/" || op == "%")
+            return 10;
+        if (op == "**")
+            return 11;
         return -1;
     }
 
     static Formula::Op BinaryOp(const std::string& op)
     {
         static const std::pair<const char*, Formula::Op> table[] = {
-            {"||", Formula::LogOr}, {"&&", Formula::LogAnd}, {"|", Formula::BitOr},  {"^", Formula::BitXor},
-            {"&", Formula::BitAnd}, {"=", Formula::Eq},      {"<>", Formula::Ne},    {"<", Formula::Lt},
-            {">", Formula::Gt},     {"<=", Formula::Le},     {">=", Formula::Ge},    {"<<", Formula::Shl},
-            {">>", Formula::Shr},   {"+", Formula::Add},     {"-", Formula::Sub},    {"*", Formula::Mul},
+            {"||", Formula::LogOr}, {"&&", Formula::LogAnd}, {"|", Formula::BitOr}, {"^", Formula::BitXor},
+            {"&", Formula::BitAnd}, {"=", Formula::Eq},      {"<>", Formula::Ne},   {"<", Formula::Lt},
+            {">", Formula::Gt},     {"<=", Formula::Le},     {">=", Formula::Ge},   {"<<", Formula::Shl},
+            {">>", Formula::Shr},   {"+", Formula::Add},     {"-", Formula::Sub},   {"*", Formula::Mul},
             {"/", Formula::Div},    {"%", Formula::Mod},     {"**", Formula::Pow}};
         for (const auto& entry : table)
             if (op == entry.first)
@@ -295,11 +314,11 @@ private:
         Next();
         if (m_tok.kind == Token::LParen) {
             static const std::pair<const char*, Formula::Op> functions[] = {
-                {"SGN", Formula::FnSgn},     {"NEG", Formula::FnNeg},     {"ATAN", Formula::FnAtan},
-                {"COS", Formula::FnCos},     {"SIN", Formula::FnSin},     {"TAN", Formula::FnTan},
-                {"ABS", Formula::FnAbs},     {"EXP", Formula::FnExp},     {"LN", Formula::FnLn},
-                {"LG", Formula::FnLg},       {"SQRT", Formula::FnSqrt},   {"TRUNC", Formula::FnTrunc},
-                {"FLOOR", Formula::FnFloor}, {"CEIL", Formula::FnCeil},   {"ROUND", Formula::FnRound},
+                {"SGN", Formula::FnSgn},     {"NEG", Formula::FnNeg},   {"ATAN", Formula::FnAtan},
+                {"COS", Formula::FnCos},     {"SIN", Formula::FnSin},   {"TAN", Formula::FnTan},
+                {"ABS", Formula::FnAbs},     {"EXP", Formula::FnExp},   {"LN", Formula::FnLn},
+                {"LG", Formula::FnLg},       {"SQRT", Formula::FnSqrt}, {"TRUNC", Formula::FnTrunc},
+                {"FLOOR", Formula::FnFloor}, {"CEIL", Formula::FnCeil}, {"ROUND", Formula::FnRound},
                 {"ASIN", Formula::FnAsin},   {"ACOS", Formula::FnAcos}};
             for (const auto& fn : functions) {
                 if (upper == fn.first) {
@@ -442,11 +461,16 @@ Number Formula::Apply(Op op, Number a, Number b, bool)
         const int64_t x = a.AsInt();
         const int64_t y = b.AsInt();
         int64_t r = 0;
-        if (op == BitAnd) r = x & y;
-        else if (op == BitOr) r = x | y;
-        else if (op == BitXor) r = x ^ y;
-        else if (op == Shl) r = (y < 0 || y > 63) ? 0 : Wrap(static_cast<uint64_t>(x) << y);
-        else r = (y < 0 || y > 63) ? (x < 0 ? -1 : 0) : (x >> y);
+        if (op == BitAnd)
+            r = x & y;
+        else if (op == BitOr)
+            r = x | y;
+        else if (op == BitXor)
+            r = x ^ y;
+        else if (op == Shl)
+            r = (y < 0 || y > 63) ? 0 : Wrap(static_cast<uint64_t>(x) << y);
+        else
+            r = (y < 0 || y > 63) ? (x < 0 ? -1 : 0) : (x >> y);
         return useFloat ? Number::Float(static_cast<double>(r)) : Number::Int(r);
     }
     case Eq:
@@ -468,21 +492,31 @@ Number Formula::Apply(Op op, Number a, Number b, bool)
         const double x = a.AsDouble();
         const double y = b.AsDouble();
         switch (op) {
-        case Add: return Number::Float(x + y);
-        case Sub: return Number::Float(x - y);
-        case Mul: return Number::Float(x * y);
-        case Div: return Number::Float(x / y);
-        case Mod: return Number::Float(std::fmod(x, y));
-        case Pow: return Number::Float(std::pow(x, y));
-        default: return Number::Float(0);
+        case Add:
+            return Number::Float(x + y);
+        case Sub:
+            return Number::Float(x - y);
+        case Mul:
+            return Number::Float(x * y);
+        case Div:
+            return Number::Float(x / y);
+        case Mod:
+            return Number::Float(std::fmod(x, y));
+        case Pow:
+            return Number::Float(std::pow(x, y));
+        default:
+            return Number::Float(0);
         }
     }
     const int64_t x = a.i;
     const int64_t y = b.i;
     switch (op) {
-    case Add: return Number::Int(Wrap(static_cast<uint64_t>(x) + static_cast<uint64_t>(y)));
-    case Sub: return Number::Int(Wrap(static_cast<uint64_t>(x) - static_cast<uint64_t>(y)));
-    case Mul: return Number::Int(Wrap(static_cast<uint64_t>(x) * static_cast<uint64_t>(y)));
+    case Add:
+        return Number::Int(Wrap(static_cast<uint64_t>(x) + static_cast<uint64_t>(y)));
+    case Sub:
+        return Number::Int(Wrap(static_cast<uint64_t>(x) - static_cast<uint64_t>(y)));
+    case Mul:
+        return Number::Int(Wrap(static_cast<uint64_t>(x) * static_cast<uint64_t>(y)));
     case Div:
     case Mod:
         if (y == 0)
@@ -521,7 +555,8 @@ Number Formula::Apply1(Op op, Number a, bool)
             return Number::Float(a.d > 0 ? 1.0 : a.d < 0 ? -1.0 : 0.0);
         return Number::Int(a.i > 0 ? 1 : a.i < 0 ? -1 : 0);
     case FnAbs:
-        return a.isFloat ? Number::Float(std::fabs(a.d)) : Number::Int(a.i < 0 ? Wrap(0 - static_cast<uint64_t>(a.i)) : a.i);
+        return a.isFloat ? Number::Float(std::fabs(a.d))
+                         : Number::Int(a.i < 0 ? Wrap(0 - static_cast<uint64_t>(a.i)) : a.i);
     case FnTrunc:
         return a.isFloat ? Number::Float(std::trunc(a.d)) : a;
     case FnFloor:
@@ -535,17 +570,28 @@ Number Formula::Apply1(Op op, Number a, bool)
     }
     const double x = a.AsDouble();
     switch (op) {
-    case FnAtan: return Number::Float(std::atan(x));
-    case FnCos: return Number::Float(std::cos(x));
-    case FnSin: return Number::Float(std::sin(x));
-    case FnTan: return Number::Float(std::tan(x));
-    case FnExp: return Number::Float(std::exp(x));
-    case FnLn: return Number::Float(std::log(x));
-    case FnLg: return Number::Float(std::log10(x));
-    case FnSqrt: return Number::Float(std::sqrt(x));
-    case FnAsin: return Number::Float(std::asin(x));
-    case FnAcos: return Number::Float(std::acos(x));
-    default: return a;
+    case FnAtan:
+        return Number::Float(std::atan(x));
+    case FnCos:
+        return Number::Float(std::cos(x));
+    case FnSin:
+        return Number::Float(std::sin(x));
+    case FnTan:
+        return Number::Float(std::tan(x));
+    case FnExp:
+        return Number::Float(std::exp(x));
+    case FnLn:
+        return Number::Float(std::log(x));
+    case FnLg:
+        return Number::Float(std::log10(x));
+    case FnSqrt:
+        return Number::Float(std::sqrt(x));
+    case FnAsin:
+        return Number::Float(std::asin(x));
+    case FnAcos:
+        return Number::Float(std::acos(x));
+    default:
+        return a;
     }
 }
 

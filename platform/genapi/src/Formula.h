@@ -50,13 +50,52 @@ public:
     // The variable indices the program reads.
     std::vector<int> Variables() const;
 
-    enum Op : uint8_t {
-        PushConst, PushVar, Neg, Not, BitNot, Plus,
-        Add, Sub, Mul, Div, Mod, Pow, Shl, Shr, BitAnd, BitOr, BitXor, LogAnd, LogOr,
-        Eq, Ne, Lt, Gt, Le, Ge,
-        JumpIfFalse, Jump,
-        FnSgn, FnNeg, FnAtan, FnCos, FnSin, FnTan, FnAbs, FnExp, FnLn, FnLg, FnSqrt, FnTrunc,
-        FnFloor, FnCeil, FnRound, FnAsin, FnAcos
+    enum Op : uint8_t
+    {
+        PushConst,
+        PushVar,
+        Neg,
+        Not,
+        BitNot,
+        Plus,
+        Add,
+        Sub,
+        Mul,
+        Div,
+        Mod,
+        Pow,
+        Shl,
+        Shr,
+        BitAnd,
+        BitOr,
+        BitXor,
+        LogAnd,
+        LogOr,
+        Eq,
+        Ne,
+        Lt,
+        Gt,
+        Le,
+        Ge,
+        JumpIfFalse,
+        Jump,
+        FnSgn,
+        FnNeg,
+        FnAtan,
+        FnCos,
+        FnSin,
+        FnTan,
+        FnAbs,
+        FnExp,
+        FnLn,
+        FnLg,
+        FnSqrt,
+        FnTrunc,
+        FnFloor,
+        FnCeil,
+        FnRound,
+        FnAsin,
+        FnAcos
     };
     struct Instr
     {

@@ -9,13 +9,17 @@ CMemoryPort::CMemoryPort(size_t size, int64_t baseAddress) : m_data(size, 0), m_
 
 void CMemoryPort::Check(int64_t address, int64_t length) const
 {
-    if (length < 0 || address < m_base || address - m_base > static_cast<int64_t>(m_data.size()) ||
-        length > static_cast<int64_t>(m_data.size()) - (address - m_base)) {
-        GCTHROW(AccessException, "Register access out of memory: address 0x" + [&] {
-            char text[32];
-            snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(address));
-            return std::string(text);
-        }() + ", length " + std::to_string(length));
+    if (length < 0 || address < m_base || address - m_base > static_cast<int64_t>(m_data.size())
+        || length > static_cast<int64_t>(m_data.size()) - (address - m_base)) {
+        GCTHROW(
+            AccessException,
+            "Register access out of memory: address 0x" +
+                [&] {
+                    char text[32];
+                    snprintf(text, sizeof text, "%llx", static_cast<unsigned long long>(address));
+                    return std::string(text);
+                }()
+                + ", length " + std::to_string(length));
     }
 }
 

@@ -88,8 +88,8 @@ void CollectNodes(const pugi::xml_node& parent, Description& d, int depth)
         for (const pugi::xml_node& child : element.children()) {
             if (child.type() != pugi::node_element)
                 continue;
-            const bool sub = (isEnum && std::strcmp(child.name(), "EnumEntry") == 0) ||
-                             (isStruct && std::strcmp(child.name(), "StructEntry") == 0);
+            const bool sub = (isEnum && std::strcmp(child.name(), "EnumEntry") == 0)
+                || (isStruct && std::strcmp(child.name(), "StructEntry") == 0);
             if (sub) {
                 subs.push_back(child);
                 continue;
@@ -127,8 +127,9 @@ void CollectNodes(const pugi::xml_node& parent, Description& d, int depth)
             e.type = "EnumEntry";
             e.entrySymbolic = entry.attribute("Name").value();
             if (e.entrySymbolic.empty())
-                Throw(kRuntime, "Description: Enumeration '" + d.nodes[static_cast<size_t>(index)].name +
-                                    "' has an entry without name");
+                Throw(kRuntime,
+                      "Description: Enumeration '" + d.nodes[static_cast<size_t>(index)].name
+                          + "' has an entry without name");
             e.name = "EnumEntry_" + d.nodes[static_cast<size_t>(index)].name + "_" + e.entrySymbolic;
             e.standardNameSpace = std::strcmp(entry.attribute("NameSpace").value(), "Standard") == 0;
             e.parent = index;
@@ -146,8 +147,9 @@ std::shared_ptr<Description> ParseDescription(const std::string& xml)
     const pugi::xml_parse_result result =
         doc.load_buffer(xml.data(), xml.size(), pugi::parse_default & ~pugi::parse_wconv_attribute);
     if (!result)
-        Throw(kRuntime, std::string("Description is not well-formed XML: ") + result.description() + " at offset " +
-                            std::to_string(result.offset));
+        Throw(kRuntime,
+              std::string("Description is not well-formed XML: ") + result.description() + " at offset "
+                  + std::to_string(result.offset));
     pugi::xml_node root = doc.document_element();
     const char* rootName = root.name();
     const char* colon = std::strchr(rootName, ':');
@@ -573,15 +575,9 @@ void CNode::GetSelectingFeatures(FeatureList_t& features) const
             features.push_back(v);
 }
 
-Number CNode::ReadNumber(bool)
-{
-    Fail(kLogical, "has no numeric value");
-}
+Number CNode::ReadNumber(bool) { Fail(kLogical, "has no numeric value"); }
 
-void CNode::WriteNumber(Number)
-{
-    Fail(kLogical, "has no numeric value to write");
-}
+void CNode::WriteNumber(Number) { Fail(kLogical, "has no numeric value to write"); }
 
 void CNode::CheckReadable() const
 {
@@ -660,7 +656,12 @@ void CNodeMap::Build()
             m_polled.push_back(n);
     }
     // Value cycles make reads recurse forever: refuse them here.
-    enum : uint8_t { White, Grey, Black };
+    enum : uint8_t
+    {
+        White,
+        Grey,
+        Black
+    };
     std::unordered_map<CNode*, uint8_t> color;
     color.reserve(m_nodes.size());
     for (const auto& root : m_nodes) {
@@ -716,8 +717,8 @@ void CNodeMap::Build()
                     }
                     // Reads recurse along references: bound the stack they need.
                     if ((depth[n] = d + 1) > kMaxDepth)
-                        Throw(kRuntime, "Node '" + n->Name() + "': references nested deeper than " +
-                                            std::to_string(kMaxDepth));
+                        Throw(kRuntime,
+                              "Node '" + n->Name() + "': references nested deeper than " + std::to_string(kMaxDepth));
                     n->m_accessCacheable = n->m_cacheable;
                     stack.pop_back();
                 }

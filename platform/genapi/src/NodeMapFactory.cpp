@@ -38,10 +38,7 @@ std::unordered_map<std::string, std::shared_ptr<const Description>>& Cache()
     return c;
 }
 
-bool LooksZipped(const void* data, size_t size)
-{
-    return size >= 4 && std::memcmp(data, "PK\x03\x04", 4) == 0;
-}
+bool LooksZipped(const void* data, size_t size) { return size >= 4 && std::memcmp(data, "PK\x03\x04", 4) == 0; }
 
 std::shared_ptr<const CNodeMapFactory::Impl> Make(gcstring xml)
 {

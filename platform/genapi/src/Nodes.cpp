@@ -190,7 +190,11 @@ std::string Num(double v) { return FormatDouble(v, fnAutomatic, 17); }
 class FormulaSet
 {
 public:
-    enum : int { kFrom = 1 << 20, kTo = (1 << 20) + 1 };
+    enum : int
+    {
+        kFrom = 1 << 20,
+        kTo = (1 << 20) + 1
+    };
 
     void LinkVariables(Linker& l, CNode& owner)
     {
@@ -227,18 +231,19 @@ public:
         const PropSpec* p = l.Find(prop);
         if (!p)
             l.Fail("has no <" + std::string(prop) + ">");
-        f.Parse(p->text, floatMode,
-                [&](const std::string& name) -> int {
-                    if (converter && name == "FROM")
-                        return kFrom;
-                    if (converter && name == "TO")
-                        return kTo;
-                    for (size_t i = 0; i < m_names.size(); ++i)
-                        if (m_names[i] == name)
-                            return static_cast<int>(i);
-                    return -1;
-                },
-                m_expressions, m_constants);
+        f.Parse(
+            p->text, floatMode,
+            [&](const std::string& name) -> int {
+                if (converter && name == "FROM")
+                    return kFrom;
+                if (converter && name == "TO")
+                    return kTo;
+                for (size_t i = 0; i < m_names.size(); ++i)
+                    if (m_names[i] == name)
+                        return static_cast<int>(i);
+                return -1;
+            },
+            m_expressions, m_constants);
     }
 
     Number Evaluate(const CNode& owner, const Formula& f, bool ignoreCache, Number fromTo = Number()) const
@@ -264,7 +269,9 @@ public:
 
 // ---------------------------------------------------------------- ports and registers
 
-class CPortNode : public CNode, public IPort
+class CPortNode
+    : public CNode
+    , public IPort
 {
 public:
     using CNode::CNode;
@@ -407,7 +414,9 @@ void RegisterAccess::Write(const uint8_t* data, int64_t length)
 // ---------------------------------------------------------------- value bases
 
 template <class Interface>
-class CValueNode : public CNode, public Interface
+class CValueNode
+    : public CNode
+    , public Interface
 {
 public:
     using CNode::CNode;
@@ -502,10 +511,7 @@ public:
         const T v = m_max.present ? Limit(m_max) : NaturalMax();
         return v < m_imposedMax ? v : m_imposedMax;
     }
-    ERepresentation GetRepresentation() override
-    {
-        return m_repr == _UndefinedRepresentation ? PureNumber : m_repr;
-    }
+    ERepresentation GetRepresentation() override { return m_repr == _UndefinedRepresentation ? PureNumber : m_repr; }
     void ImposeMin(T value) override
     {
         WriteScope scope(this->m_map);
@@ -555,7 +561,9 @@ public:
             Fail(kOutOfRange, ": value " + Num(value) + " is above the maximum " + Num(max));
         const int64_t inc = GetInc();
         if (inc > 1 && (static_cast<uint64_t>(value) - static_cast<uint64_t>(min)) % static_cast<uint64_t>(inc) != 0)
-            Fail(kOutOfRange, ": value " + Num(value) + " is not the minimum " + Num(min) + " plus a multiple of the increment " + Num(inc));
+            Fail(kOutOfRange,
+                 ": value " + Num(value) + " is not the minimum " + Num(min) + " plus a multiple of the increment "
+                     + Num(inc));
         Set(value);
     }
 
@@ -649,7 +657,11 @@ struct ValueSource
         return &fallback;
     }
 
-    CNode* Target() { Ref* r = Current(); return r ? r->node : nullptr; }
+    CNode* Target()
+    {
+        Ref* r = Current();
+        return r ? r->node : nullptr;
+    }
 
     Number Read(bool ignoreCache)
     {
@@ -694,9 +706,21 @@ public:
     int64_t Get(bool ignoreCache) override { return m_source.Read(ignoreCache).AsInt(); }
     void Set(int64_t value) override { m_source.Write(*this, Number::Int(value)); }
     IInteger* Target() { return dynamic_cast<IInteger*>(m_source.Target()); }
-    int64_t NaturalMin() override { IInteger* t = Target(); return t ? t->GetMin() : INT64_MIN; }
-    int64_t NaturalMax() override { IInteger* t = Target(); return t ? t->GetMax() : INT64_MAX; }
-    int64_t NaturalInc() override { IInteger* t = Target(); return t ? t->GetInc() : 1; }
+    int64_t NaturalMin() override
+    {
+        IInteger* t = Target();
+        return t ? t->GetMin() : INT64_MIN;
+    }
+    int64_t NaturalMax() override
+    {
+        IInteger* t = Target();
+        return t ? t->GetMax() : INT64_MAX;
+    }
+    int64_t NaturalInc() override
+    {
+        IInteger* t = Target();
+        return t ? t->GetInc() : 1;
+    }
     bool ValueCacheValid() const override
     {
         CNode* t = const_cast<ValueSource&>(m_source).Target();
@@ -926,10 +950,14 @@ void ConvertedRange(ESlope slope, T a, T b, T& min, T& max)
 ESlope ParseSlope(Linker& l)
 {
     const std::string s = l.Text("Slope", "Automatic");
-    if (s == "Increasing") return Increasing;
-    if (s == "Decreasing") return Decreasing;
-    if (s == "Varying") return Varying;
-    if (s == "Automatic") return Automatic;
+    if (s == "Increasing")
+        return Increasing;
+    if (s == "Decreasing")
+        return Decreasing;
+    if (s == "Varying")
+        return Varying;
+    if (s == "Automatic")
+        return Automatic;
     l.Fail("unknown slope '" + s + "'");
 }
 
@@ -991,8 +1019,18 @@ public:
         }
         ConvertedRange(m_slope, a, b, min, max);
     }
-    T NaturalMin() override { T a, b; Range(a, b); return a; }
-    T NaturalMax() override { T a, b; Range(a, b); return b; }
+    T NaturalMin() override
+    {
+        T a, b;
+        Range(a, b);
+        return a;
+    }
+    T NaturalMax() override
+    {
+        T a, b;
+        Range(a, b);
+        return b;
+    }
 
 private:
     CNode* m_value = nullptr;
@@ -1145,7 +1183,8 @@ public:
             std::memcpy(&d, &raw, 8);
             return d;
         }
-        Fail(kRuntime, "has a register length of " + Num(static_cast<int64_t>(m_bytes.size())) + "; floats take 4 or 8");
+        Fail(kRuntime,
+             "has a register length of " + Num(static_cast<int64_t>(m_bytes.size())) + "; floats take 4 or 8");
     }
     void Set(double value) override
     {
@@ -1358,7 +1397,8 @@ public:
         if (l.Has("Symbolic"))
             m_symbolic = l.Text("Symbolic");
         const int parent = l.Spec().parent;
-        auto* e = parent >= 0 ? dynamic_cast<CEnumerationNode*>(m_map.Nodes()[static_cast<size_t>(parent)].get()) : nullptr;
+        auto* e =
+            parent >= 0 ? dynamic_cast<CEnumerationNode*>(m_map.Nodes()[static_cast<size_t>(parent)].get()) : nullptr;
         if (!e)
             l.Fail("belongs to no enumeration");
         m_enum = e;
@@ -1399,10 +1439,7 @@ void CEnumerationNode::GetSymbolics(StringList_t& symbolics)
             symbolics.push_back(e->m_symbolic);
 }
 
-void CEnumerationNode::GetEntries(NodeList_t& entries)
-{
-    entries.assign(m_entries.begin(), m_entries.end());
-}
+void CEnumerationNode::GetEntries(NodeList_t& entries) { entries.assign(m_entries.begin(), m_entries.end()); }
 
 IEnumEntry* CEnumerationNode::GetEntryByName(const gcstring& symbolic)
 {
@@ -1542,8 +1579,9 @@ public:
         CheckWritable();
         const int64_t len = m_reg.Length();
         if (static_cast<int64_t>(value.size()) > len)
-            Fail(kOutOfRange, ": the text has " + Num(static_cast<int64_t>(value.size())) +
-                                  " bytes; the register holds " + Num(len));
+            Fail(kOutOfRange,
+                 ": the text has " + Num(static_cast<int64_t>(value.size())) + " bytes; the register holds "
+                     + Num(len));
         std::vector<uint8_t> bytes(static_cast<size_t>(len), 0);
         std::memcpy(bytes.data(), value.data(), value.size());
         m_reg.Write(bytes.data(), len);
@@ -1652,24 +1690,42 @@ private:
 std::unique_ptr<CNode> CreateNode(CNodeMap& map, const NodeSpec& spec)
 {
     const std::string& t = spec.type;
-    if (t == "Category") return std::make_unique<CCategoryNode>(map, spec);
-    if (t == "Integer") return std::make_unique<CIntegerNode>(map, spec);
-    if (t == "IntReg") return std::make_unique<CIntRegNode>(map, spec, false);
-    if (t == "MaskedIntReg" || t == "StructEntry") return std::make_unique<CIntRegNode>(map, spec, true);
-    if (t == "IntSwissKnife") return std::make_unique<CIntSwissKnife>(map, spec);
-    if (t == "IntConverter") return std::make_unique<CIntConverter>(map, spec);
-    if (t == "Float") return std::make_unique<CFloatNode>(map, spec);
-    if (t == "FloatReg") return std::make_unique<CFloatRegNode>(map, spec);
-    if (t == "SwissKnife") return std::make_unique<CSwissKnife>(map, spec);
-    if (t == "Converter") return std::make_unique<CConverter>(map, spec);
-    if (t == "Boolean") return std::make_unique<CBooleanNode>(map, spec);
-    if (t == "Command") return std::make_unique<CCommandNode>(map, spec);
-    if (t == "Enumeration") return std::make_unique<CEnumerationNode>(map, spec);
-    if (t == "EnumEntry") return std::make_unique<CEnumEntryNode>(map, spec);
-    if (t == "String") return std::make_unique<CStringNode>(map, spec);
-    if (t == "StringReg") return std::make_unique<CStringRegNode>(map, spec);
-    if (t == "Register") return std::make_unique<CRegisterNode>(map, spec);
-    if (t == "Port") return std::make_unique<CPortNode>(map, spec);
+    if (t == "Category")
+        return std::make_unique<CCategoryNode>(map, spec);
+    if (t == "Integer")
+        return std::make_unique<CIntegerNode>(map, spec);
+    if (t == "IntReg")
+        return std::make_unique<CIntRegNode>(map, spec, false);
+    if (t == "MaskedIntReg" || t == "StructEntry")
+        return std::make_unique<CIntRegNode>(map, spec, true);
+    if (t == "IntSwissKnife")
+        return std::make_unique<CIntSwissKnife>(map, spec);
+    if (t == "IntConverter")
+        return std::make_unique<CIntConverter>(map, spec);
+    if (t == "Float")
+        return std::make_unique<CFloatNode>(map, spec);
+    if (t == "FloatReg")
+        return std::make_unique<CFloatRegNode>(map, spec);
+    if (t == "SwissKnife")
+        return std::make_unique<CSwissKnife>(map, spec);
+    if (t == "Converter")
+        return std::make_unique<CConverter>(map, spec);
+    if (t == "Boolean")
+        return std::make_unique<CBooleanNode>(map, spec);
+    if (t == "Command")
+        return std::make_unique<CCommandNode>(map, spec);
+    if (t == "Enumeration")
+        return std::make_unique<CEnumerationNode>(map, spec);
+    if (t == "EnumEntry")
+        return std::make_unique<CEnumEntryNode>(map, spec);
+    if (t == "String")
+        return std::make_unique<CStringNode>(map, spec);
+    if (t == "StringReg")
+        return std::make_unique<CStringRegNode>(map, spec);
+    if (t == "Register")
+        return std::make_unique<CRegisterNode>(map, spec);
+    if (t == "Port")
+        return std::make_unique<CPortNode>(map, spec);
     // Node, ConfRom, TextDesc, IntKey, ...: a plain node with its common properties.
     return std::make_unique<CNode>(map, spec);
 }

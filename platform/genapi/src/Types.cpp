@@ -18,8 +18,8 @@ bool lookup(const char* const (&names)[N], const gcstring& text, E& value)
 const char* const accessNames[] = {"NI", "NA", "WO", "RO", "RW"};
 const char* const visibilityNames[] = {"Beginner", "Expert", "Guru", "Invisible"};
 const char* const cachingNames[] = {"NoCache", "WriteThrough", "WriteAround"};
-const char* const representationNames[] = {"Linear",     "Logarithmic", "Boolean",   "PureNumber",
-                                           "HexNumber",  "IPV4Address", "MACAddress"};
+const char* const representationNames[] = {"Linear",    "Logarithmic", "Boolean",   "PureNumber",
+                                           "HexNumber", "IPV4Address", "MACAddress"};
 const char* const notationNames[] = {"Automatic", "Fixed", "Scientific"};
 
 } // namespace
@@ -81,15 +81,12 @@ gcstring ENameSpaceClass::ToString(ENameSpace value)
     return value == Custom ? "Custom" : value == Standard ? "Standard" : "_UndefinedNameSpace";
 }
 
-gcstring EYesNoClass::ToString(EYesNo value)
-{
-    return value == Yes ? "Yes" : value == No ? "No" : "_UndefinedYesNo";
-}
+gcstring EYesNoClass::ToString(EYesNo value) { return value == Yes ? "Yes" : value == No ? "No" : "_UndefinedYesNo"; }
 
 gcstring EInterfaceTypeClass::ToString(EInterfaceType value)
 {
-    static const char* const names[] = {"intfIValue",    "intfIBase",     "intfIInteger",     "intfIBoolean",
-                                        "intfICommand",  "intfIFloat",    "intfIString",      "intfIRegister",
+    static const char* const names[] = {"intfIValue",    "intfIBase",        "intfIInteger",   "intfIBoolean",
+                                        "intfICommand",  "intfIFloat",       "intfIString",    "intfIRegister",
                                         "intfICategory", "intfIEnumeration", "intfIEnumEntry", "intfIPort"};
     if (value >= intfIValue && value <= intfIPort)
         return names[value];

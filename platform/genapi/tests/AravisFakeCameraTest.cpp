@@ -20,7 +20,8 @@ public:
     void Read(void* buffer, int64_t address, int64_t length) override
     {
         GError* error = nullptr;
-        if (!arv_device_read_memory(m_device, static_cast<guint64>(address), static_cast<guint32>(length), buffer, &error)) {
+        if (!arv_device_read_memory(m_device, static_cast<guint64>(address), static_cast<guint32>(length), buffer,
+                                    &error)) {
             const std::string why = error ? error->message : "read failed";
             g_clear_error(&error);
             GCTHROW(AccessException, why);
@@ -156,8 +157,9 @@ TEST(AravisFakeCamera, EveryReadableFeatureAgrees)
     {
         const char* node;
         const char* value;
-    } writes[] = {{"Width", "320"}, {"Height", "200"}, {"OffsetX", "16"}, {"BinningHorizontal", "2"},
-                  {"ExposureTimeAbs", "2000"}, {"GainRaw", "3"}, {"TriggerMode", "On"}, {"PixelFormat", "Mono16"}};
+    } writes[] = {{"Width", "320"},           {"Height", "200"},           {"OffsetX", "16"},
+                  {"BinningHorizontal", "2"}, {"ExposureTimeAbs", "2000"}, {"GainRaw", "3"},
+                  {"TriggerMode", "On"},      {"PixelFormat", "Mono16"}};
     for (const Write& w : writes) {
         CValuePtr v = both.map->GetNode(w.node);
         if (!v || !IsWritable(v))

@@ -7,7 +7,7 @@ extern "C" {
 #endif
 
 /* The memory stays owned by the caller and must outlive the device. */
-ArvDevice *test_memory_device_new (unsigned char *memory, size_t size);
+ArvDevice* test_memory_device_new(unsigned char* memory, size_t size);
 
 #ifdef __cplusplus
 }

@@ -200,15 +200,18 @@ TEST(BadInput, BrokenDescriptionsAreRefusedWithTheNodeNamed)
         {"pValue cycle",
          Describe("<Integer Name=\"A\"><pValue>B</pValue></Integer><Integer Name=\"B\"><pValue>A</pValue></Integer>"),
          "cycle"},
-        {"duplicate name", Describe("<Integer Name=\"A\"><Value>1</Value></Integer><Integer Name=\"A\"><Value>2</Value></Integer>"),
+        {"duplicate name",
+         Describe("<Integer Name=\"A\"><Value>1</Value></Integer><Integer Name=\"A\"><Value>2</Value></Integer>"),
          "'A'"},
         {"bad number", Describe("<Integer Name=\"A\"><Value>abc</Value></Integer>"), "'A'"},
-        {"register without port", Describe("<IntReg Name=\"R\"><Address>0</Address><Length>4</Length></IntReg>"), "'R'"},
+        {"register without port", Describe("<IntReg Name=\"R\"><Address>0</Address><Length>4</Length></IntReg>"),
+         "'R'"},
     };
     std::vector<Row> all(std::begin(rows), std::end(rows));
     std::string chain = "<Integer Name=\"N0\"><Value>1</Value></Integer>";
     for (int i = 1; i < 1000; ++i)
-        chain += "<Integer Name=\"N" + std::to_string(i) + "\"><pValue>N" + std::to_string(i - 1) + "</pValue></Integer>";
+        chain +=
+            "<Integer Name=\"N" + std::to_string(i) + "\"><pValue>N" + std::to_string(i - 1) + "</pValue></Integer>";
     all.push_back({"deep chain", Describe(chain), "deeper"});
     for (const Row& r : all) {
         try {
@@ -239,14 +242,23 @@ TEST(BadInput, RegisterLengthsFromTheDeviceAreChecked)
 
 TEST(Formula, SemanticsOfTheOperators)
 {
-    const std::pair<const char*, int64_t> ints[] = {
-        {"2+3*4", 14},  {"-2**2", -4}, {"2**3**2", 512}, {"7/2", 3},         {"-7/2", -3}, {"1&lt;&lt;40", 1LL << 40},
-        {"ABS(3-10)", 7}, {"5&gt;3 &amp;&amp; 2&gt;1", 1}, {"0x7FFFFFFFFFFFFFFF+1", INT64_MIN}, {"~0", -1},
-        {"1 ? 2 : 3 ? 4 : 5", 2}, {"0 ? 2 : 0 ? 4 : 5", 5}};
+    const std::pair<const char*, int64_t> ints[] = {{"2+3*4", 14},
+                                                    {"-2**2", -4},
+                                                    {"2**3**2", 512},
+                                                    {"7/2", 3},
+                                                    {"-7/2", -3},
+                                                    {"1&lt;&lt;40", 1LL << 40},
+                                                    {"ABS(3-10)", 7},
+                                                    {"5&gt;3 &amp;&amp; 2&gt;1", 1},
+                                                    {"0x7FFFFFFFFFFFFFFF+1", INT64_MIN},
+                                                    {"~0", -1},
+                                                    {"1 ? 2 : 3 ? 4 : 5", 2},
+                                                    {"0 ? 2 : 0 ? 4 : 5", 5}};
     std::string nodes;
     int i = 0;
     for (const auto& e : ints)
-        nodes += "<IntSwissKnife Name=\"I" + std::to_string(i++) + "\"><Formula>" + e.first + "</Formula></IntSwissKnife>";
+        nodes +=
+            "<IntSwissKnife Name=\"I" + std::to_string(i++) + "\"><Formula>" + e.first + "</Formula></IntSwissKnife>";
     nodes += "<SwissKnife Name=\"F\"><Formula>7/2</Formula></SwissKnife>";
     nodes += "<SwissKnife Name=\"R\"><Formula>ROUND(2.345, 2)</Formula></SwissKnife>";
     nodes += "<Integer Name=\"Seven\"><Value>7</Value></Integer><IntSwissKnife Name=\"VE\"><pVariable "

@@ -17,8 +17,8 @@ std::string Wrap(const std::string& nodes)
            "<IntReg Name=\"R0\"><Address>0</Address><Length>4</Length><AccessMode>RW</AccessMode>"
            "<pPort>Device</pPort></IntReg>"
            "<FloatReg Name=\"F0\"><Address>8</Address><Length>8</Length><AccessMode>RW</AccessMode>"
-           "<pPort>Device</pPort></FloatReg>" +
-           nodes + "</RegisterDescription>";
+           "<pPort>Device</pPort></FloatReg>"
+        + nodes + "</RegisterDescription>";
 }
 
 void Exercise(INodeMap& map)
@@ -61,17 +61,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::string xml;
     switch (data[0] % 4) {
-    case 0: xml = text; break;
+    case 0:
+        xml = text;
+        break;
     case 1:
         xml = Wrap("<IntSwissKnife Name=\"K\"><pVariable Name=\"A\">R0</pVariable><pVariable Name=\"B\">F0</pVariable>"
-                   "<Expression Name=\"X\">A+1</Expression><Constant Name=\"C\">3</Constant><Formula>" +
-                   text + "</Formula></IntSwissKnife>");
+                   "<Expression Name=\"X\">A+1</Expression><Constant Name=\"C\">3</Constant><Formula>"
+                   + text + "</Formula></IntSwissKnife>");
         break;
     case 2:
         xml = Wrap("<SwissKnife Name=\"S\"><pVariable Name=\"A\">R0</pVariable><pVariable Name=\"B\">F0</pVariable>"
-                   "<Formula>" + text + "</Formula></SwissKnife>");
+                   "<Formula>"
+                   + text + "</Formula></SwissKnife>");
         break;
-    default: xml = Wrap(text); break;
+    default:
+        xml = Wrap(text);
+        break;
     }
     CMemoryPort port(4096);
     try {

@@ -15,9 +15,9 @@ namespace {
 
 std::string Reg(const char* name, int address, const char* access = "RW", const char* extra = "")
 {
-    return std::string("<IntReg Name=\"") + name + "\"><Address>" + std::to_string(address) +
-           "</Address><Length>4</Length><AccessMode>" + access + "</AccessMode><pPort>Device</pPort>" + extra +
-           "</IntReg>\n";
+    return std::string("<IntReg Name=\"") + name + "\"><Address>" + std::to_string(address)
+        + "</Address><Length>4</Length><AccessMode>" + access + "</AccessMode><pPort>Device</pPort>" + extra
+        + "</IntReg>\n";
 }
 
 const std::string kFeatures = R"(
@@ -32,7 +32,8 @@ const std::string kFeatures = R"(
   <Integer Name="Counter"><pValue>CounterReg</pValue></Integer>
   <StringReg Name="Label"><Address>0x60</Address><Length>16</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
     <Streamable>Yes</Streamable></StringReg>
-)" + Reg("WidthReg", 0) + Reg("SelReg", 4) + Reg("CounterReg", 8);
+)" + Reg("WidthReg", 0)
+    + Reg("SelReg", 4) + Reg("CounterReg", 8);
 
 struct Camera
 {
@@ -109,9 +110,9 @@ TEST(FeatureStream, ForeignOrDamagedStreamsChangeNothing)
     unknown.replace(unknown.find("Width\t"), 5, "Wodth");
     std::string badValue = text;
     badValue.replace(badValue.find("\tRed"), 4, "\tGreen");
-    const std::pair<const char*, std::string> broken[] = {
-        {"flipped digit", flipped}, {"cut short", cut}, {"unknown feature", unknown}, {"bad entry", badValue},
-        {"not a stream", "hello"}, {"empty", ""}};
+    const std::pair<const char*, std::string> broken[] = {{"flipped digit", flipped},   {"cut short", cut},
+                                                          {"unknown feature", unknown}, {"bad entry", badValue},
+                                                          {"not a stream", "hello"},    {"empty", ""}};
     for (const auto& b : broken) {
         Camera target;
         const auto image = target.Image();
@@ -197,11 +198,11 @@ const std::string kFileNodes = R"(
   </Enumeration>
   <Register Name="FileAccessBuffer"><Address>0x200</Address><Length>16</Length><AccessMode>RW</AccessMode>
     <pPort>Device</pPort><pInvalidator>ExecReg</pInvalidator></Register>
-)" + Reg("FileSelectorReg", 0x100) + Reg("OpReg", 0x104) + Reg("ModeReg", 0x108) + Reg("ExecReg", 0x10C) +
-    Reg("StatusReg", 0x110, "RO", "<pInvalidator>ExecReg</pInvalidator>") +
-    Reg("FileOperationResult", 0x114, "RO", "<pInvalidator>ExecReg</pInvalidator>") +
-    Reg("FileAccessOffset", 0x118) + Reg("FileAccessLength", 0x11C) +
-    Reg("FileSize", 0x120, "RO", "<pInvalidator>ExecReg</pInvalidator>");
+)" + Reg("FileSelectorReg", 0x100)
+    + Reg("OpReg", 0x104) + Reg("ModeReg", 0x108) + Reg("ExecReg", 0x10C)
+    + Reg("StatusReg", 0x110, "RO", "<pInvalidator>ExecReg</pInvalidator>")
+    + Reg("FileOperationResult", 0x114, "RO", "<pInvalidator>ExecReg</pInvalidator>") + Reg("FileAccessOffset", 0x118)
+    + Reg("FileAccessLength", 0x11C) + Reg("FileSize", 0x120, "RO", "<pInvalidator>ExecReg</pInvalidator>");
 
 } // namespace
 

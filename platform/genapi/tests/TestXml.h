@@ -6,13 +6,15 @@
 inline std::string Describe(const std::string& nodes, const std::string& model = "TestModel")
 {
     return R"(<?xml version="1.0" encoding="utf-8"?>
-<RegisterDescription ModelName=")" + model + R"(" VendorName="Testing" ToolTip="test" StandardNameSpace="None"
+<RegisterDescription ModelName=")"
+        + model + R"(" VendorName="Testing" ToolTip="test" StandardNameSpace="None"
   SchemaMajorVersion="1" SchemaMinorVersion="1" SchemaSubMinorVersion="0" MajorVersion="1" MinorVersion="0"
   SubMinorVersion="0" ProductGuid="00000000-0000-0000-0000-000000000001"
   VersionGuid="00000000-0000-0000-0000-000000000002"
   xmlns="http://www.genicam.org/GenApi/Version_1_1">
   <Port Name="Device"/>
-)" + nodes + R"(
+)" + nodes
+        + R"(
 </RegisterDescription>
 )";
 }

@@ -43,20 +43,11 @@ CActionContainer::~CActionContainer()
         delete m_widget.data();
 }
 
-QMenu* CActionContainer::menu() const
-{
-    return qobject_cast<QMenu*>(m_widget.data());
-}
+QMenu* CActionContainer::menu() const { return qobject_cast<QMenu*>(m_widget.data()); }
 
-QMenuBar* CActionContainer::menuBar() const
-{
-    return qobject_cast<QMenuBar*>(m_widget.data());
-}
+QMenuBar* CActionContainer::menuBar() const { return qobject_cast<QMenuBar*>(m_widget.data()); }
 
-QToolBar* CActionContainer::toolBar() const
-{
-    return qobject_cast<QToolBar*>(m_widget.data());
-}
+QToolBar* CActionContainer::toolBar() const { return qobject_cast<QToolBar*>(m_widget.data()); }
 
 void CActionContainer::appendGroup(const Core::CId& group)
 {
@@ -107,7 +98,8 @@ ICommand* CActionContainer::addSeparator(IMenuService* menuService, const Core::
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     static int count = 0;
-    ICommand* command = menuService->registerAction(separator, m_id.withSuffix(QStringLiteral("Separator")).withSuffix(++count), context);
+    ICommand* command = menuService->registerAction(
+        separator, m_id.withSuffix(QStringLiteral("Separator")).withSuffix(++count), context);
     addAction(command, group);
     return command;
 }

@@ -17,7 +17,12 @@ class CActionContainer : public IActionContainer
 {
     Q_OBJECT
 public:
-    enum Kind { MenuKind, MenuBarKind, ToolBarKind };
+    enum Kind
+    {
+        MenuKind,
+        MenuBarKind,
+        ToolBarKind
+    };
 
     CActionContainer(const Core::CId& id, Kind kind, QObject* parent);
     ~CActionContainer() override;

@@ -13,10 +13,7 @@ CCommand::CCommand(const Core::CId& id, QObject* parent) : ICommand(parent), m_i
     connect(m_proxy, &QAction::triggered, this, &CCommand::onProxyTriggered);
 }
 
-CCommand::~CCommand()
-{
-    disconnect(m_activeChanged);
-}
+CCommand::~CCommand() { disconnect(m_activeChanged); }
 
 QAction* CCommand::actionForContext(const Core::CId& context) const
 {
@@ -26,15 +23,9 @@ QAction* CCommand::actionForContext(const Core::CId& context) const
     return nullptr;
 }
 
-void CCommand::setDefaultKeySequence(const QKeySequence& key)
-{
-    m_proxy->setShortcut(key);
-}
+void CCommand::setDefaultKeySequence(const QKeySequence& key) { m_proxy->setShortcut(key); }
 
-QKeySequence CCommand::keySequence() const
-{
-    return m_proxy->shortcut();
-}
+QKeySequence CCommand::keySequence() const { return m_proxy->shortcut(); }
 
 void CCommand::setAttribute(int attribute)
 {

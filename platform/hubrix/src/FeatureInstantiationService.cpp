@@ -9,8 +9,7 @@ namespace Hubrix {
 
 CFeatureInstantiationService::CFeatureInstantiationService(CWindowService* windowService, QObject* parent)
     : IFeatureInstantiationService(parent), m_window(windowService)
-{
-}
+{}
 
 bool CFeatureInstantiationService::canHandle(Core::Factory::IFactory* factory)
 {
@@ -29,10 +28,7 @@ bool CFeatureInstantiationService::registerFactory(Core::Factory::IFactory* fact
     return true;
 }
 
-bool CFeatureInstantiationService::instantiateDockPanel(IDockPanelFactory* factory)
-{
-    return registerFactory(factory);
-}
+bool CFeatureInstantiationService::instantiateDockPanel(IDockPanelFactory* factory) { return registerFactory(factory); }
 
 void CFeatureInstantiationService::instantiatePending()
 {

@@ -58,10 +58,7 @@ void CHubrixPlugin::addFeature(const QSharedPointer<Core::Factory::IFeature>& fe
         m_featureService->registerFactory(factory);
 }
 
-bool CHubrixPlugin::aboutToUninitialize()
-{
-    return true;
-}
+bool CHubrixPlugin::aboutToUninitialize() { return true; }
 
 bool CHubrixPlugin::unInitialize(QPointer<Core::Plugin::IPluginInitializer> initializer)
 {

@@ -11,7 +11,7 @@ namespace Core {
 namespace Factory {
 class IFeature;
 }
-}
+} // namespace Core
 
 namespace Plugin {
 namespace Hubrix {

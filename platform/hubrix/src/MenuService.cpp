@@ -59,10 +59,7 @@ IActionContainer* CMenuService::createToolBar(const Core::CId& id, int area)
     return container;
 }
 
-IActionContainer* CMenuService::actionContainer(const Core::CId& id) const
-{
-    return m_containers.value(id, nullptr);
-}
+IActionContainer* CMenuService::actionContainer(const Core::CId& id) const { return m_containers.value(id, nullptr); }
 
 ICommand* CMenuService::registerAction(QAction* action, const Core::CId& id, const CContext& contexts)
 {
@@ -87,10 +84,7 @@ void CMenuService::unregisterAction(QAction* action, const Core::CId& id)
         command->removeAction(action);
 }
 
-ICommand* CMenuService::command(const Core::CId& id) const
-{
-    return m_commands.value(id, nullptr);
-}
+ICommand* CMenuService::command(const Core::CId& id) const { return m_commands.value(id, nullptr); }
 
 QList<ICommand*> CMenuService::commands() const
 {
@@ -141,10 +135,7 @@ void CMenuService::replaceContext(const CContext& remove, const CContext& add)
     updateContext();
 }
 
-CContext CMenuService::activeContexts() const
-{
-    return m_active;
-}
+CContext CMenuService::activeContexts() const { return m_active; }
 
 void CMenuService::finalizeInitialization()
 {
@@ -155,7 +146,7 @@ void CMenuService::finalizeInitialization()
             continue;
         if (seen.contains(key))
             qWarning() << "Hubrix: shortcut" << key.toString() << "of" << id.toString() << "is taken by"
-                                 << seen.value(key).toString();
+                       << seen.value(key).toString();
         else
             seen.insert(key, id);
     }
@@ -163,10 +154,7 @@ void CMenuService::finalizeInitialization()
         container->updateState();
 }
 
-IActionContainer* CMenuService::mainMenuBar() const
-{
-    return actionContainer(m_mainMenuBar);
-}
+IActionContainer* CMenuService::mainMenuBar() const { return actionContainer(m_mainMenuBar); }
 
 QList<QPair<IActionContainer*, int>> CMenuService::toolBars() const
 {

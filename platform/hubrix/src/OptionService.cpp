@@ -89,10 +89,7 @@ void COptionService::addOptionPage(QPointer<IOptionPage> page)
         m_pages.append(page);
 }
 
-void COptionService::removeOptionPage(IOptionPage* page)
-{
-    m_pages.removeAll(page);
-}
+void COptionService::removeOptionPage(IOptionPage* page) { m_pages.removeAll(page); }
 
 QList<IOptionPage*> COptionService::optionPages() const
 {

@@ -27,13 +27,9 @@ namespace Hubrix {
 
 CWindowService::CWindowService(CMenuService* menuService, QObject* parent)
     : IWindowService(parent), m_menuService(menuService)
-{
-}
+{}
 
-CWindowService::~CWindowService()
-{
-    delete m_window.data();
-}
+CWindowService::~CWindowService() { delete m_window.data(); }
 
 void CWindowService::buildMainWindow()
 {
@@ -76,10 +72,7 @@ void CWindowService::showMainWindow()
     emit windowShown();
 }
 
-QMainWindow* CWindowService::mainWindow() const
-{
-    return m_window.data();
-}
+QMainWindow* CWindowService::mainWindow() const { return m_window.data(); }
 
 QDockWidget* CWindowService::addDockPanel(const SDockPanelFactoryProduct& product)
 {
@@ -120,10 +113,17 @@ void CWindowService::placeDockPanel(QDockWidget* dock, int placement)
         return;
     Qt::DockWidgetArea area = Qt::RightDockWidgetArea;
     switch (placement) {
-    case DockLeft: area = Qt::LeftDockWidgetArea; break;
-    case DockBottom: area = Qt::BottomDockWidgetArea; break;
-    case DockDocument: area = Qt::TopDockWidgetArea; break;
-    default: break;
+    case DockLeft:
+        area = Qt::LeftDockWidgetArea;
+        break;
+    case DockBottom:
+        area = Qt::BottomDockWidgetArea;
+        break;
+    case DockDocument:
+        area = Qt::TopDockWidgetArea;
+        break;
+    default:
+        break;
     }
     // Panels of one area share it as tabs.
     QDockWidget* tabWith = nullptr;
@@ -140,15 +140,9 @@ void CWindowService::placeDockPanel(QDockWidget* dock, int placement)
         m_window->tabifyDockWidget(tabWith, dock);
 }
 
-QDockWidget* CWindowService::dockPanel(const Core::CId& id) const
-{
-    return m_panels.value(id).data();
-}
+QDockWidget* CWindowService::dockPanel(const Core::CId& id) const { return m_panels.value(id).data(); }
 
-QList<Core::CId> CWindowService::dockPanelIds() const
-{
-    return m_panelOrder;
-}
+QList<Core::CId> CWindowService::dockPanelIds() const { return m_panelOrder; }
 
 bool CWindowService::isPanelVisible(const Core::CId& id) const
 {
@@ -215,7 +209,8 @@ QByteArray CWindowService::barsState() const
     QJsonArray bars;
     if (m_window)
         for (QToolBar* bar : m_window->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
-            bars.append(QJsonObject{{QStringLiteral("id"), bar->objectName()}, {QStringLiteral("visible"), !bar->isHidden()}});
+            bars.append(
+                QJsonObject{{QStringLiteral("id"), bar->objectName()}, {QStringLiteral("visible"), !bar->isHidden()}});
     return QJsonDocument(QJsonObject{{QStringLiteral("barsLayout"), bars}}).toJson(QJsonDocument::Compact);
 }
 
@@ -264,7 +259,8 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
     m_lastPanels = panels;
     if (!geometry.isEmpty())
         m_window->restoreGeometry(geometry);
-    const QByteArray state = QByteArray::fromBase64(panelsObject.value(QStringLiteral("panelsLayout")).toString().toLatin1());
+    const QByteArray state =
+        QByteArray::fromBase64(panelsObject.value(QStringLiteral("panelsLayout")).toString().toLatin1());
     if (!state.isEmpty())
         m_window->restoreState(state);
     // Panels created after the state was saved keep their place; the list of

@@ -27,7 +27,11 @@ public:
         return m_widget;
     }
     void apply() override { ++applied; }
-    void cleanup() override { m_widget = nullptr; ++cleanups; }
+    void cleanup() override
+    {
+        m_widget = nullptr;
+        ++cleanups;
+    }
 
     QPointer<QWidget> m_widget;
     int widgets = 0, applied = 0, cleanups = 0;

@@ -62,7 +62,9 @@ public:
     QWidget* createWidget() override { return new QLabel(QStringLiteral("central")); }
 };
 
-class ClosingPanel : public QLabel, public INotifyAboutToClose
+class ClosingPanel
+    : public QLabel
+    , public INotifyAboutToClose
 {
     Q_OBJECT
     Q_INTERFACES(Plugin::Hubrix::INotifyAboutToClose)

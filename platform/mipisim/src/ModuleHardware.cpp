@@ -56,9 +56,9 @@ ModuleHardware::ModuleHardware(const NodeConfig& config)
     putText(m_abrm, 0x0144, config.serial, 64);
     putText(m_abrm, 0x0184, config.userName, 64);
     put(m_abrm, 0x01C4, 0x0000000000000007ull, 8); // device capability
-    put(m_abrm, 0x01CC, 200, 4);                    // maximum response time, ms
-    put(m_abrm, 0x01D8, kControllerBase, 8);        // SBRM address: the controller
-    put(m_abrm, 0x01FC, 1, 8);                      // timestamp increment, ns
+    put(m_abrm, 0x01CC, 200, 4);                   // maximum response time, ms
+    put(m_abrm, 0x01D8, kControllerBase, 8);       // SBRM address: the controller
+    put(m_abrm, 0x01FC, 1, 8);                     // timestamp increment, ns
 
     // Module controller.
     put(m_controller, 0x0000, (std::uint32_t(config.klixMajor) << 16) | config.klixMinor, 4);

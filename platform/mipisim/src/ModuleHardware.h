@@ -33,7 +33,13 @@ public:
     Ap1302Sim& isp() { return *m_isp; }
 
 private:
-    enum class Region { Abrm, Controller, Isp, None };
+    enum class Region
+    {
+        Abrm,
+        Controller,
+        Isp,
+        None
+    };
     Region regionOf(std::uint16_t address, std::uint16_t& offset, std::size_t& run) const;
     int transfer(bool write, std::uint16_t address, std::uint8_t* data, std::size_t length);
     void controllerWrite(std::uint16_t offset, std::uint8_t byte);

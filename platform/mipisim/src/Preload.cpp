@@ -38,10 +38,10 @@ F next(const char* name)
 
 struct Registry
 {
-    std::recursive_mutex mutex; // closing a node's own descriptors re-enters
-    std::string text;                                    // MIPISIM_DEVICES as last read
-    std::vector<std::shared_ptr<SimNode>> nodes;         // in configuration order
-    std::map<int, std::shared_ptr<OpenFile>> files;      // by descriptor
+    std::recursive_mutex mutex;                     // closing a node's own descriptors re-enters
+    std::string text;                               // MIPISIM_DEVICES as last read
+    std::vector<std::shared_ptr<SimNode>> nodes;    // in configuration order
+    std::map<int, std::shared_ptr<OpenFile>> files; // by descriptor
 };
 
 Registry& registry()
@@ -303,22 +303,20 @@ __attribute__((visibility("default"))) void* mmap64(void* address, size_t length
 // behind the named node (e.g. "video1"). 0 on success, -1 when there is no
 // such camera node.
 __attribute__((visibility("default"))) int mipisim_isp_peek(const char* node, unsigned address, unsigned size,
-                                                             unsigned* value)
+                                                            unsigned* value)
 {
     const std::string path = std::string("/dev/") + (node ? node : "");
     std::shared_ptr<SimNode> sim = nodeForPath(path.c_str());
     if (!sim || !sim->hardware() || !value)
         return -1;
     Ap1302Sim& isp = sim->hardware()->isp();
-    *value = size == 4 ? isp.peek32(static_cast<std::uint16_t>(address)) : isp.peek16(static_cast<std::uint16_t>(address));
+    *value =
+        size == 4 ? isp.peek32(static_cast<std::uint16_t>(address)) : isp.peek16(static_cast<std::uint16_t>(address));
     return 0;
 }
 
 // For benchmarks: the CPU time the simulated sensors spent, in nanoseconds,
 // so that it can be told apart from the producer's own.
-__attribute__((visibility("default"))) long long mipisim_sensor_cpu_ns()
-{
-    return sensorCpuNanoseconds().load();
-}
+__attribute__((visibility("default"))) long long mipisim_sensor_cpu_ns() { return sensorCpuNanoseconds().load(); }
 
 } // extern "C"

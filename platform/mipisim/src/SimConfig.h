@@ -29,10 +29,10 @@ namespace mipisim {
 
 struct NodeConfig
 {
-    std::string name;          // e.g. "video0"
-    std::string spec;          // the node's whole text, to notice changes
+    std::string name; // e.g. "video0"
+    std::string spec; // the node's whole text, to notice changes
     bool foreign = false;
-    std::string model;         // "Alder5C" or "Birch13C"
+    std::string model; // "Alder5C" or "Birch13C"
     std::string serial = "SN:1000";
     std::string userName;
     std::string manufacturer = "Vardek";

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <ctime>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 
 namespace mipisim {
 
@@ -425,9 +425,9 @@ void SimNode::fill(std::uint8_t* memory, std::uint64_t frame)
 void SimNode::sensorLoop()
 {
     using Clock = std::chrono::steady_clock;
-    const auto period = m_config.fps > 0 ? std::chrono::duration_cast<Clock::duration>(
-                                               std::chrono::duration<double>(1.0 / m_config.fps))
-                                         : Clock::duration::zero();
+    const auto period = m_config.fps > 0
+        ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / m_config.fps))
+        : Clock::duration::zero();
     auto next = Clock::now();
     std::unique_lock<std::mutex> lock(m_mutex);
     std::uint64_t frame = 0;

@@ -41,10 +41,7 @@ QString withUnit(const QString& text, const QString& unit)
     return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
 }
 
-QString removeGroupSeparators(QString text, const QLocale& locale)
-{
-    return text.remove(locale.groupSeparator());
-}
+QString removeGroupSeparators(QString text, const QLocale& locale) { return text.remove(locale.groupSeparator()); }
 
 } // namespace
 

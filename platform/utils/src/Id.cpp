@@ -17,10 +17,7 @@ CId::CId(const QString& first, const QString& second, const QString& third)
     m_name = parts.join(QLatin1Char('.')).toUtf8();
 }
 
-CId CId::createId()
-{
-    return CId(QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
-}
+CId CId::createId() { return CId(QUuid::createUuid().toByteArray(QUuid::WithoutBraces)); }
 
 CId CId::withSuffix(const QString& suffix) const
 {

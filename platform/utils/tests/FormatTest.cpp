@@ -5,17 +5,21 @@
 using namespace Utils;
 
 namespace {
-std::string s(const QString& text)
-{
-    return text.toStdString();
-}
+std::string s(const QString& text) { return text.toStdString(); }
 } // namespace
 
 TEST(Format, DoubleValuesInFixedNotation)
 {
     const QLocale c(QLocale::C);
     const QLocale de(QLocale::German, QLocale::Germany);
-    struct Case { double value; int precision; FormatValueFlags flags; QLocale locale; const char* expected; };
+    struct Case
+    {
+        double value;
+        int precision;
+        FormatValueFlags flags;
+        QLocale locale;
+        const char* expected;
+    };
     const Case cases[] = {
         {1234.5, 1, FormatDefault, c, "1234.5"},
         {1234.5, 1, KeepGroupSeparators, QLocale(QLocale::English, QLocale::UnitedStates), "1,234.5"},
@@ -62,7 +66,8 @@ TEST(Format, ValuesWithMultipliersAndUnits)
     EXPECT_EQ(s(formatDoubleValueAndUnits(0.002, 1, MultiplierMicro, "s", f | LongMultiplierPrefix, c)),
               "2000.0 micros");
     EXPECT_EQ(s(formatDoubleValueAndUnits(5, 0, FormatMultiplier(42), "", f, c)), "5");
-    EXPECT_EQ(s(formatUnsignedIntegerValueAndUnits(2500000, 1, MultiplierMega, "B/s", KeepGroupSeparators | ShowMultiplierPrefix, c)),
+    EXPECT_EQ(s(formatUnsignedIntegerValueAndUnits(2500000, 1, MultiplierMega, "B/s",
+                                                   KeepGroupSeparators | ShowMultiplierPrefix, c)),
               "2.5 MB/s");
     EXPECT_EQ(s(formatIntegerValueAndUnits(-3000, 0, MultiplierKilo, "m", ShowMultiplierPrefix, c)), "-3 km");
 }

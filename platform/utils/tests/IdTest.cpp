@@ -1,5 +1,5 @@
-#include "Utils/Exceptions.h"
 #include "Utils/Id.h"
+#include "Utils/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -11,27 +11,15 @@ namespace Plugin {
 IPlugin::IPlugin(QObject* parent) : QObject(parent) {}
 IPlugin::~IPlugin() = default;
 
-bool IPlugin::aboutToUninitialize()
-{
-    return false;
-}
+bool IPlugin::aboutToUninitialize() { return false; }
 
 void IPlugin::setLanguage(const QString&) {}
 
-QString IPlugin::pluginName() const
-{
-    return m_pluginName;
-}
+QString IPlugin::pluginName() const { return m_pluginName; }
 
-QString IPlugin::errorString() const
-{
-    return m_errorString;
-}
+QString IPlugin::errorString() const { return m_errorString; }
 
-void IPlugin::setErrorString(const QString& errorString)
-{
-    m_errorString = errorString;
-}
+void IPlugin::setErrorString(const QString& errorString) { m_errorString = errorString; }
 
 ALocalizedPlugin::ALocalizedPlugin(QObject* parent) : IPlugin(parent) {}
 
@@ -55,8 +43,7 @@ void ALocalizedPlugin::setLanguage(const QString& language)
     if (pluginName().isEmpty() || !plainCode.match(language).hasMatch())
         return;
     auto* translator = new QTranslator;
-    const QString path =
-        QStringLiteral(":/translation/%1_%2.qm").arg(pluginName(), language);
+    const QString path = QStringLiteral(":/translation/%1_%2.qm").arg(pluginName(), language);
     if (QFile::exists(path) && translator->load(path) && QCoreApplication::instance()) {
         QCoreApplication::installTranslator(translator);
         m_translator = translator;
@@ -65,10 +52,7 @@ void ALocalizedPlugin::setLanguage(const QString& language)
     }
 }
 
-QTranslator* ALocalizedPlugin::translator() const
-{
-    return m_translator;
-}
+QTranslator* ALocalizedPlugin::translator() const { return m_translator; }
 
 } // namespace Plugin
 } // namespace Core

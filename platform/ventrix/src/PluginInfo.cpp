@@ -5,10 +5,7 @@
 namespace Core {
 namespace Plugin {
 
-QString PluginDependency::toString() const
-{
-    return QStringLiteral("%1(%2)").arg(name, version);
-}
+QString PluginDependency::toString() const { return QStringLiteral("%1(%2)").arg(name, version); }
 
 bool PluginDependency::operator==(const PluginDependency& other) const
 {
@@ -16,10 +13,7 @@ bool PluginDependency::operator==(const PluginDependency& other) const
 }
 
 PluginInfo::PluginInfo() : d(new Internal::PluginInfoPrivate) {}
-PluginInfo::~PluginInfo()
-{
-    delete d;
-}
+PluginInfo::~PluginInfo() { delete d; }
 
 QString PluginInfo::name() const { return d->name; }
 QString PluginInfo::version() const { return d->version; }
@@ -54,14 +48,12 @@ bool PluginInfo::provides(const QString& name, const QString& version) const
 
 static const QRegularExpression& versionPattern()
 {
-    static const QRegularExpression re(QStringLiteral("^(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?(?:\\.(\\d+))?(?:_(\\d+))?$"));
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?(?:\\.(\\d+))?(?:_(\\d+))?$"));
     return re;
 }
 
-bool PluginInfo::isValidVersion(const QString& version)
-{
-    return versionPattern().match(version).hasMatch();
-}
+bool PluginInfo::isValidVersion(const QString& version) { return versionPattern().match(version).hasMatch(); }
 
 int PluginInfo::versionCompare(const QString& a, const QString& b)
 {

@@ -31,10 +31,7 @@ const char kSettingsApplication[] = "Ventrix";
 const char kSettingsGroup[] = "Plugins";
 const char kDisabledKey[] = "Disabled";
 
-QString text(const QJsonObject& o, const char* key)
-{
-    return o.value(QLatin1String(key)).toString();
-}
+QString text(const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)).toString(); }
 
 // Runs one life-cycle step of a plug-in. An exception that escapes the
 // plug-in marks the step failed instead of ending the whole application.
@@ -282,8 +279,8 @@ public:
                 if (dep.first.type != PluginDependency::Required || dep.second->d->effectivelyEnabled)
                     continue;
                 p->effectivelyEnabled = false;
-                p->disabledReason = QStringLiteral("Disabled because the required plugin %1 is disabled.")
-                                        .arg(dep.second->name());
+                p->disabledReason =
+                    QStringLiteral("Disabled because the required plugin %1 is disabled.").arg(dep.second->name());
                 break;
             }
         }
@@ -304,10 +301,10 @@ public:
                 continue;
             PluginInfo* provider = dep.second;
             if (provider->hasError() || provider->state() < atLeast) {
-                info->d->addError(QStringLiteral("Cannot load plugin because dependency failed to load: %1\nReason: %2")
-                                      .arg(dep.first.toString(),
-                                           provider->hasError() ? provider->errorString()
-                                                                : QStringLiteral("not loaded")));
+                info->d->addError(
+                    QStringLiteral("Cannot load plugin because dependency failed to load: %1\nReason: %2")
+                        .arg(dep.first.toString(),
+                             provider->hasError() ? provider->errorString() : QStringLiteral("not loaded")));
                 return false;
             }
         }
@@ -330,7 +327,8 @@ public:
         auto* plugin = qobject_cast<IPlugin*>(root);
         if (!plugin) {
             delete root;
-            p->addError(QStringLiteral("Plugin %1 is not valid: its root object is no Core::Plugin::IPlugin.").arg(p->name));
+            p->addError(
+                QStringLiteral("Plugin %1 is not valid: its root object is no Core::Plugin::IPlugin.").arg(p->name));
             return;
         }
         p->plugin = plugin;
@@ -463,10 +461,7 @@ PluginService::~PluginService()
     delete d;
 }
 
-QString PluginService::pluginIid() const
-{
-    return d->iid;
-}
+QString PluginService::pluginIid() const { return d->iid; }
 
 void PluginService::setPluginPaths(const QStringList& paths)
 {
@@ -480,50 +475,23 @@ void PluginService::setPluginPaths(const QStringList& paths)
     d->readSettings();
 }
 
-QStringList PluginService::pluginPaths() const
-{
-    return d->paths;
-}
+QStringList PluginService::pluginPaths() const { return d->paths; }
 
-QList<PluginInfo*> PluginService::plugins() const
-{
-    return d->plugins;
-}
+QList<PluginInfo*> PluginService::plugins() const { return d->plugins; }
 
-PluginInfo* PluginService::plugin(const QString& name) const
-{
-    return d->find(name);
-}
+PluginInfo* PluginService::plugin(const QString& name) const { return d->find(name); }
 
-bool PluginService::disablePlugin(const QString& name)
-{
-    return d->setEnabled(name, false);
-}
+bool PluginService::disablePlugin(const QString& name) { return d->setEnabled(name, false); }
 
-bool PluginService::enablePlugin(const QString& name)
-{
-    return d->setEnabled(name, true);
-}
+bool PluginService::enablePlugin(const QString& name) { return d->setEnabled(name, true); }
 
-void PluginService::writeSettings()
-{
-    d->writeSettings();
-}
+void PluginService::writeSettings() { d->writeSettings(); }
 
-void PluginService::setLanguage(const QString& language)
-{
-    d->language = language;
-}
+void PluginService::setLanguage(const QString& language) { d->language = language; }
 
-QString PluginService::language() const
-{
-    return d->language;
-}
+QString PluginService::language() const { return d->language; }
 
-IPluginInitializer* PluginService::initializer() const
-{
-    return d->initializer;
-}
+IPluginInitializer* PluginService::initializer() const { return d->initializer; }
 
 void PluginService::loadPlugins()
 {

@@ -13,10 +13,7 @@
 #include <QTemporaryDir>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 QT_END_NAMESPACE
 
 using namespace Core::Plugin;
@@ -245,7 +242,8 @@ TEST_F(PluginServiceTest, TheRegistryFindsServicesByInterfaceAndOwnsFeaturesAlon
     EXPECT_FALSE(registry->getService<IPluginInfoService>()) << "registered when the plug-ins load";
 
     int added = 0;
-    QObject::connect(registry, &IPluginInitializer::featureAdded, [&](const QSharedPointer<Core::Factory::IFeature>&) { ++added; });
+    QObject::connect(registry, &IPluginInitializer::featureAdded,
+                     [&](const QSharedPointer<Core::Factory::IFeature>&) { ++added; });
     QObject owner;
     QPointer<Core::Factory::IFeature> watched;
     {

@@ -16,7 +16,7 @@ namespace Zelto::Internal {
 // One filled buffer as the stream hands it back.
 struct SFilledBuffer
 {
-    void* context = nullptr;   // what was given to Announce
+    void* context = nullptr; // what was given to Announce
     size_t payloadSize = 0;
     uint32_t width = 0;
     uint32_t height = 0;
@@ -26,12 +26,18 @@ struct SFilledBuffer
     int32_t pixelType = -1;
     uint64_t frameId = 0;
     uint64_t timestamp = 0;
-    int32_t payloadType = 1;   // EPayloadType
-    uint32_t errorCode = 0;    // 0: complete
+    int32_t payloadType = 1; // EPayloadType
+    uint32_t errorCode = 0;  // 0: complete
     std::string errorText;
 };
 
-enum class EWaitResult { Filled, Timeout, Cancelled, Removed };
+enum class EWaitResult
+{
+    Filled,
+    Timeout,
+    Cancelled,
+    Removed
+};
 
 // A stream channel in the GenTL manner: the consumer owns the memory,
 // announces and queues buffers; the device fills queued buffers in order

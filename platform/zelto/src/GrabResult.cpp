@@ -33,23 +33,14 @@ uint32_t CGrabResultData::GetHeight() const { return m_state->info.height; }
 uint32_t CGrabResultData::GetOffsetX() const { return m_state->info.offsetX; }
 uint32_t CGrabResultData::GetOffsetY() const { return m_state->info.offsetY; }
 uint32_t CGrabResultData::GetPaddingX() const { return m_state->info.paddingX; }
-const void* CGrabResultData::GetBuffer() const
-{
-    return m_state->buffer ? m_state->buffer->memory.get() : nullptr;
-}
-void* CGrabResultData::GetBuffer()
-{
-    return m_state->buffer ? m_state->buffer->memory.get() : nullptr;
-}
+const void* CGrabResultData::GetBuffer() const { return m_state->buffer ? m_state->buffer->memory.get() : nullptr; }
+void* CGrabResultData::GetBuffer() { return m_state->buffer ? m_state->buffer->memory.get() : nullptr; }
 size_t CGrabResultData::GetPayloadSize() const { return m_state->info.payloadSize; }
 size_t CGrabResultData::GetBufferSize() const { return m_state->buffer ? m_state->buffer->size : 0; }
 int64_t CGrabResultData::GetImageNumber() const { return m_state->imageNumber; }
 int64_t CGrabResultData::GetNumberOfSkippedImages() const { return m_state->skipped; }
 uint64_t CGrabResultData::GetBlockID() const { return m_state->info.frameId; }
 uint64_t CGrabResultData::GetTimeStamp() const { return m_state->info.timestamp; }
-intptr_t CGrabResultData::GetBufferContext() const
-{
-    return m_state->buffer ? intptr_t(m_state->buffer->index) : -1;
-}
+intptr_t CGrabResultData::GetBufferContext() const { return m_state->buffer ? intptr_t(m_state->buffer->index) : -1; }
 
 } // namespace Zelto

@@ -16,10 +16,7 @@ SPoolBuffer::SPoolBuffer(size_t bytes, size_t poolIndex)
     ++live;
 }
 
-SPoolBuffer::~SPoolBuffer()
-{
-    --live;
-}
+SPoolBuffer::~SPoolBuffer() { --live; }
 
 SGrabResultState::~SGrabResultState()
 {
@@ -36,10 +33,7 @@ CGrabSession::CGrabSession(IStreamSource* stream, const SGrabSettings& settings)
         m_settings.maxQueued = 1;
 }
 
-CGrabSession::~CGrabSession()
-{
-    Stop();
-}
+CGrabSession::~CGrabSession() { Stop(); }
 
 void CGrabSession::QueueLocked(SPoolBuffer* buffer)
 {
@@ -114,10 +108,7 @@ EWaitResult CGrabSession::Retrieve(uint32_t timeoutMs, CGrabResultPtr& result)
     return EWaitResult::Filled;
 }
 
-void CGrabSession::Cancel()
-{
-    m_stream->CancelWait();
-}
+void CGrabSession::Cancel() { m_stream->CancelWait(); }
 
 bool CGrabSession::Stop()
 {

@@ -25,7 +25,7 @@ struct SPoolBuffer
     std::unique_ptr<uint8_t[]> memory;
     size_t size;
     size_t index;
-    void* handle = nullptr;  // the stream's handle while announced
+    void* handle = nullptr; // the stream's handle while announced
 
     // Buffers alive in the process (for leak checks in tests).
     static std::atomic<int64_t> live;
@@ -50,7 +50,7 @@ struct SGrabSettings
     size_t bufferCount = 10;
     size_t maxQueued = 10;
     size_t bufferSize = 0;
-    size_t maxImages = 0;  // 0: no limit
+    size_t maxImages = 0; // 0: no limit
     bool clearBuffers = false;
     bool monitorMode = false;
 };

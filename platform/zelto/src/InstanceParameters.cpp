@@ -27,14 +27,14 @@ std::string InstanceXml()
     x.Integer("MaxNumBuffer", "MaxNumBufferReg", "1", std::to_string(CInstanceParameters::MaxBuffers), 1,
               Doc("Buffers the grab allocates."));
     x.IntReg("MaxNumQueuedBufferReg", CInstanceParameters::MaxNumQueuedBuffer, 4, "RW", false);
-    x.Integer("MaxNumQueuedBuffer", "MaxNumQueuedBufferReg", "1", std::to_string(CInstanceParameters::MaxBuffers),
-              1, Doc("Buffers queued to the stream at the same time."));
+    x.Integer("MaxNumQueuedBuffer", "MaxNumQueuedBufferReg", "1", std::to_string(CInstanceParameters::MaxBuffers), 1,
+              Doc("Buffers queued to the stream at the same time."));
     x.IntReg("ClearBufferModeEnableReg", CInstanceParameters::ClearBufferModeEnable, 4, "RW", false);
     x.Boolean("ClearBufferModeEnable", "ClearBufferModeEnableReg", Doc("Clears every buffer before it is queued."));
-    x.Category("GrabLoop", {"GrabLoopThreadPriorityOverride", "GrabLoopThreadPriority",
-                            "GrabLoopThreadUseTimeout", "GrabLoopThreadTimeout"});
-    x.IntReg("GrabLoopThreadPriorityOverrideReg", CInstanceParameters::GrabLoopThreadPriorityOverride, 4, "RW",
-             false);
+    x.Category("GrabLoop",
+               {"GrabLoopThreadPriorityOverride", "GrabLoopThreadPriority", "GrabLoopThreadUseTimeout",
+                "GrabLoopThreadTimeout"});
+    x.IntReg("GrabLoopThreadPriorityOverrideReg", CInstanceParameters::GrabLoopThreadPriorityOverride, 4, "RW", false);
     x.Boolean("GrabLoopThreadPriorityOverride", "GrabLoopThreadPriorityOverrideReg",
               Doc("Runs the grab-loop thread at GrabLoopThreadPriority."));
     x.IntReg("GrabLoopThreadPriorityReg", CInstanceParameters::GrabLoopThreadPriority, 4, "RW", false);
@@ -44,12 +44,11 @@ std::string InstanceXml()
     x.Boolean("GrabLoopThreadUseTimeout", "GrabLoopThreadUseTimeoutReg",
               Doc("Ends the grab when no result arrives within GrabLoopThreadTimeout."));
     x.IntReg("GrabLoopThreadTimeoutReg", CInstanceParameters::GrabLoopThreadTimeout, 4, "RW", false);
-    x.Integer("GrabLoopThreadTimeout", "GrabLoopThreadTimeoutReg", "0", "4294967295", 1,
-              [] {
-                  SNodeOptions o = Doc("Time-out of the grab-loop thread.");
-                  o.unit = "ms";
-                  return o;
-              }());
+    x.Integer("GrabLoopThreadTimeout", "GrabLoopThreadTimeoutReg", "0", "4294967295", 1, [] {
+        SNodeOptions o = Doc("Time-out of the grab-loop thread.");
+        o.unit = "ms";
+        return o;
+    }());
     x.Category("Monitoring", {"MonitorModeActive", "GrabCameraEvents"});
     x.IntReg("MonitorModeActiveReg", CInstanceParameters::MonitorModeActive, 4, "RW", false);
     x.Boolean("MonitorModeActive", "MonitorModeActiveReg",
@@ -91,16 +90,13 @@ CInstanceParameters::CInstanceParameters() : m_port(Size), m_eventPort(0x10)
 
 namespace Zelto {
 
-int64_t CInstanceIntegerParameter::GetValue() const
-{
-    return int64_t(m_store->Port().GetU32(m_address));
-}
+int64_t CInstanceIntegerParameter::GetValue() const { return int64_t(m_store->Port().GetU32(m_address)); }
 
 void CInstanceIntegerParameter::SetValue(int64_t value)
 {
     if (value < m_min || value > m_max)
-        throw GenICam::OutOfRangeException("The value " + std::to_string(value) + " is outside [" +
-                                           std::to_string(m_min) + ", " + std::to_string(m_max) + "].");
+        throw GenICam::OutOfRangeException("The value " + std::to_string(value) + " is outside ["
+                                           + std::to_string(m_min) + ", " + std::to_string(m_max) + "].");
     const uint32_t raw = uint32_t(value);
     m_store->Port().Write(&raw, m_address, 4);
 }
@@ -113,10 +109,7 @@ bool CInstanceIntegerParameter::TrySetValue(int64_t value)
     return true;
 }
 
-bool CInstanceBooleanParameter::GetValue() const
-{
-    return m_store->Port().GetU32(m_address) != 0;
-}
+bool CInstanceBooleanParameter::GetValue() const { return m_store->Port().GetU32(m_address) != 0; }
 
 void CInstanceBooleanParameter::SetValue(bool value)
 {

@@ -11,10 +11,18 @@ namespace Zelto::Internal {
 class CInstanceParameters
 {
 public:
-    enum : int64_t {
-        MaxNumBuffer = 0x00, MaxNumQueuedBuffer = 0x04, MonitorModeActive = 0x08, GrabCameraEvents = 0x0C,
-        GrabLoopThreadPriorityOverride = 0x10, GrabLoopThreadPriority = 0x14, GrabLoopThreadUseTimeout = 0x18,
-        GrabLoopThreadTimeout = 0x1C, ClearBufferModeEnable = 0x20, Size = 0x40
+    enum : int64_t
+    {
+        MaxNumBuffer = 0x00,
+        MaxNumQueuedBuffer = 0x04,
+        MonitorModeActive = 0x08,
+        GrabCameraEvents = 0x0C,
+        GrabLoopThreadPriorityOverride = 0x10,
+        GrabLoopThreadPriority = 0x14,
+        GrabLoopThreadUseTimeout = 0x18,
+        GrabLoopThreadTimeout = 0x1C,
+        ClearBufferModeEnable = 0x20,
+        Size = 0x40
     };
     static constexpr int64_t MaxBuffers = 1000000;
 

@@ -41,7 +41,8 @@ void ReportHandlerFailure(const char* what)
     std::fprintf(stderr, "Zelto: an event handler threw: %s\n", what);
 }
 
-template <class Call> void Guarded(Call&& call)
+template <class Call>
+void Guarded(Call&& call)
 {
     try {
         call();
@@ -52,10 +53,7 @@ template <class Call> void Guarded(Call&& call)
     }
 }
 
-Internal::CDeviceBase* Base(IZeltoDevice* device)
-{
-    return dynamic_cast<Internal::CDeviceBase*>(device);
-}
+Internal::CDeviceBase* Base(IZeltoDevice* device) { return dynamic_cast<Internal::CDeviceBase*>(device); }
 
 // The camera whose grab-loop thread this is (null in other threads).
 thread_local const CInstantCamera* t_grabLoopOf = nullptr;
@@ -63,24 +61,19 @@ thread_local const CInstantCamera* t_grabLoopOf = nullptr;
 } // namespace
 
 CInstantCamera::CInstantCamera()
-    : m_instance(std::make_unique<CInstanceParameters>()),
-      MaxNumBuffer(m_instance.get(), CInstanceParameters::MaxNumBuffer, 1, CInstanceParameters::MaxBuffers),
-      MaxNumQueuedBuffer(m_instance.get(), CInstanceParameters::MaxNumQueuedBuffer, 1,
-                         CInstanceParameters::MaxBuffers),
-      MonitorModeActive(m_instance.get(), CInstanceParameters::MonitorModeActive),
-      GrabCameraEvents(m_instance.get(), CInstanceParameters::GrabCameraEvents),
-      GrabLoopThreadPriorityOverride(m_instance.get(), CInstanceParameters::GrabLoopThreadPriorityOverride),
-      GrabLoopThreadPriority(m_instance.get(), CInstanceParameters::GrabLoopThreadPriority, 1, 99),
-      GrabLoopThreadUseTimeout(m_instance.get(), CInstanceParameters::GrabLoopThreadUseTimeout),
-      GrabLoopThreadTimeout(m_instance.get(), CInstanceParameters::GrabLoopThreadTimeout, 0, 0xFFFFFFFFll),
-      ClearBufferModeEnable(m_instance.get(), CInstanceParameters::ClearBufferModeEnable)
-{
-}
+    : m_instance(std::make_unique<CInstanceParameters>())
+    , MaxNumBuffer(m_instance.get(), CInstanceParameters::MaxNumBuffer, 1, CInstanceParameters::MaxBuffers)
+    , MaxNumQueuedBuffer(m_instance.get(), CInstanceParameters::MaxNumQueuedBuffer, 1, CInstanceParameters::MaxBuffers)
+    , MonitorModeActive(m_instance.get(), CInstanceParameters::MonitorModeActive)
+    , GrabCameraEvents(m_instance.get(), CInstanceParameters::GrabCameraEvents)
+    , GrabLoopThreadPriorityOverride(m_instance.get(), CInstanceParameters::GrabLoopThreadPriorityOverride)
+    , GrabLoopThreadPriority(m_instance.get(), CInstanceParameters::GrabLoopThreadPriority, 1, 99)
+    , GrabLoopThreadUseTimeout(m_instance.get(), CInstanceParameters::GrabLoopThreadUseTimeout)
+    , GrabLoopThreadTimeout(m_instance.get(), CInstanceParameters::GrabLoopThreadTimeout, 0, 0xFFFFFFFFll)
+    , ClearBufferModeEnable(m_instance.get(), CInstanceParameters::ClearBufferModeEnable)
+{}
 
-CInstantCamera::CInstantCamera(IZeltoDevice* device, ECleanup cleanup) : CInstantCamera()
-{
-    Attach(device, cleanup);
-}
+CInstantCamera::CInstantCamera(IZeltoDevice* device, ECleanup cleanup) : CInstantCamera() { Attach(device, cleanup); }
 
 CInstantCamera::~CInstantCamera()
 {
@@ -109,8 +102,7 @@ CInstantCamera::~CInstantCamera()
 
 // ---- handlers ----------------------------------------------------------
 
-void CInstantCamera::RegisterImageEventHandler(CImageEventHandler* handler, ERegistrationMode mode,
-                                               ECleanup cleanup)
+void CInstantCamera::RegisterImageEventHandler(CImageEventHandler* handler, ERegistrationMode mode, ECleanup cleanup)
 {
     std::vector<ImageEntry> removed;
     {
@@ -410,10 +402,7 @@ void CInstantCamera::SetParamsLocked(bool locked)
     }
 }
 
-void CInstantCamera::StartGrabbing(EGrabStrategy strategy, EGrabLoop grabLoop)
-{
-    StartGrabbing(0, strategy, grabLoop);
-}
+void CInstantCamera::StartGrabbing(EGrabStrategy strategy, EGrabLoop grabLoop) { StartGrabbing(0, strategy, grabLoop); }
 
 void CInstantCamera::StartGrabbing(size_t maxImages, EGrabStrategy, EGrabLoop grabLoop)
 {
@@ -470,13 +459,13 @@ void CInstantCamera::StartGrabbing(size_t maxImages, EGrabStrategy, EGrabLoop gr
         const uint32_t timeout = uint32_t(GrabLoopThreadTimeout.GetValue());
         const bool priorityOverride = GrabLoopThreadPriorityOverride.GetValue();
         const int priority = int(GrabLoopThreadPriority.GetValue());
-        m_grabThread = std::thread(&CInstantCamera::GrabLoop, this, session, useTimeout, timeout,
-                                   priorityOverride, priority);
+        m_grabThread =
+            std::thread(&CInstantCamera::GrabLoop, this, session, useTimeout, timeout, priorityOverride, priority);
     }
 }
 
-void CInstantCamera::GrabLoop(std::shared_ptr<Internal::CGrabSession> session, bool useTimeout,
-                              uint32_t timeoutMs, bool priorityOverride, int priority)
+void CInstantCamera::GrabLoop(std::shared_ptr<Internal::CGrabSession> session, bool useTimeout, uint32_t timeoutMs,
+                              bool priorityOverride, int priority)
 {
     t_grabLoopOf = this;
     if (priorityOverride) {
@@ -494,12 +483,12 @@ void CInstantCamera::GrabLoop(std::shared_ptr<Internal::CGrabSession> session, b
             if (session->Done())
                 break;
         } else if (wait == Internal::EWaitResult::Timeout) {
-            const std::string text = "No image was grabbed within the grab-loop time-out of " +
-                                     std::to_string(timeoutMs) + " ms.";
+            const std::string text =
+                "No image was grabbed within the grab-loop time-out of " + std::to_string(timeoutMs) + " ms.";
             FireGrabError(text.c_str());
             break;
         } else {
-            break;  // cancelled or the device was lost
+            break; // cancelled or the device was lost
         }
     }
     FinishGrab(session);

@@ -7,8 +7,7 @@ namespace Zelto {
 
 CBooleanParameter::CBooleanParameter(GenApi::INodeMap& nodeMap, const char* name)
     : m_node(dynamic_cast<GenApi::IBoolean*>(nodeMap.GetNode(name ? name : ""))), m_name(name)
-{
-}
+{}
 
 bool CBooleanParameter::IsReadable() const { return GenApi::IsReadable(m_node); }
 bool CBooleanParameter::IsWritable() const { return GenApi::IsWritable(m_node); }

@@ -13,7 +13,8 @@ void CRegisterPort::Check(int64_t address, int64_t length) const
                                            std::snprintf(text, sizeof text, "%llx",
                                                          static_cast<unsigned long long>(address));
                                            return std::string(text);
-                                       }() + ", length " + std::to_string(length) + ").");
+                                       }()
+                                       + ", length " + std::to_string(length) + ").");
 }
 
 void CRegisterPort::Read(void* buffer, int64_t address, int64_t length)

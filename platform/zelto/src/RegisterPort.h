@@ -50,13 +50,18 @@ public:
     void Poke(int64_t address, const void* data, size_t length);
 
 private:
-    template <class T> T GetT(int64_t address) const
+    template <class T>
+    T GetT(int64_t address) const
     {
         T value{};
         Peek(address, &value, sizeof value);
         return value;
     }
-    template <class T> void SetT(int64_t address, T value) { Poke(address, &value, sizeof value); }
+    template <class T>
+    void SetT(int64_t address, T value)
+    {
+        Poke(address, &value, sizeof value);
+    }
     void Check(int64_t address, int64_t length) const;
 
     mutable std::mutex m_mutex;

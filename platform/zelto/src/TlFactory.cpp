@@ -56,10 +56,7 @@ int CTlFactory::EnumerateTls(TlInfoList& list)
     return int(list.size());
 }
 
-ITransportLayer* CTlFactory::CreateTl(const CTlInfo& info)
-{
-    return CreateTl(info.GetDeviceClass());
-}
+ITransportLayer* CTlFactory::CreateTl(const CTlInfo& info) { return CreateTl(info.GetDeviceClass()); }
 
 ITransportLayer* CTlFactory::CreateTl(const gcstring& deviceClass)
 {
@@ -123,8 +120,8 @@ IZeltoDevice* CTlFactory::CreateDevice(const CDeviceInfo& info)
     if (layer)
         return layer->CreateDevice(info);
     if (info.IsDeviceClassAvailable())
-        throw GenICam::RuntimeException("No transport layer of the device class '" +
-                                        std::string(info.GetDeviceClass()) + "' is available.");
+        throw GenICam::RuntimeException("No transport layer of the device class '" + std::string(info.GetDeviceClass())
+                                        + "' is available.");
     // Without a class: the first device that matches what the record gives.
     DeviceInfoList found;
     EnumerateDevices(found, DeviceInfoList{info});
@@ -142,9 +139,6 @@ IZeltoDevice* CTlFactory::CreateFirstDevice(const CDeviceInfo& filter)
     return CreateDevice(found.front());
 }
 
-void CTlFactory::DestroyDevice(IZeltoDevice* device)
-{
-    delete device;
-}
+void CTlFactory::DestroyDevice(IZeltoDevice* device) { delete device; }
 
 } // namespace Zelto

@@ -30,33 +30,41 @@ std::string CXmlBuilder::Escape(const std::string& text)
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
 }
 
-CXmlBuilder::CXmlBuilder(const std::string& modelName, const std::string& vendorName,
-                         const std::string& toolTip)
+CXmlBuilder::CXmlBuilder(const std::string& modelName, const std::string& vendorName, const std::string& toolTip)
 {
     m_text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-             "<RegisterDescription ModelName=\"" + Escape(modelName) + "\" VendorName=\"" +
-             Escape(vendorName) + "\" ToolTip=\"" + Escape(toolTip) +
-             "\" StandardNameSpace=\"None\" SchemaMajorVersion=\"1\" SchemaMinorVersion=\"1\""
-             " SchemaSubMinorVersion=\"0\" MajorVersion=\"1\" MinorVersion=\"0\" SubMinorVersion=\"0\""
-             " ProductGuid=\"7d4c3a8e-5b1f-4e2a-9c6d-0f1e2d3c4b5a\""
-             " VersionGuid=\"3e9a1b7c-2d4f-4a6e-8b0c-1d2e3f4a5b6c\""
-             " xmlns=\"http://www.genicam.org/GenApi/Version_1_1\">\n";
+             "<RegisterDescription ModelName=\""
+        + Escape(modelName) + "\" VendorName=\"" + Escape(vendorName) + "\" ToolTip=\"" + Escape(toolTip)
+        + "\" StandardNameSpace=\"None\" SchemaMajorVersion=\"1\" SchemaMinorVersion=\"1\""
+          " SchemaSubMinorVersion=\"0\" MajorVersion=\"1\" MinorVersion=\"0\" SubMinorVersion=\"0\""
+          " ProductGuid=\"7d4c3a8e-5b1f-4e2a-9c6d-0f1e2d3c4b5a\""
+          " VersionGuid=\"3e9a1b7c-2d4f-4a6e-8b0c-1d2e3f4a5b6c\""
+          " xmlns=\"http://www.genicam.org/GenApi/Version_1_1\">\n";
 }
 
 void CXmlBuilder::Open(const char* kind, const std::string& name, const SNodeOptions& options)
 {
-    m_text += std::string("  <") + kind + " Name=\"" + Escape(name) + "\" NameSpace=\"" +
-              (options.standard ? "Standard" : "Custom") + "\">\n";
+    m_text += std::string("  <") + kind + " Name=\"" + Escape(name) + "\" NameSpace=\""
+        + (options.standard ? "Standard" : "Custom") + "\">\n";
     if (!options.toolTip.empty())
         m_text += "    <ToolTip>" + Escape(options.toolTip) + "</ToolTip>\n";
     if (!options.displayName.empty())
@@ -68,8 +76,7 @@ void CXmlBuilder::Open(const char* kind, const std::string& name, const SNodeOpt
         if (end == std::string::npos)
             end = options.invalidators.size();
         if (end > start)
-            m_text += "    <pInvalidator>" + options.invalidators.substr(start, end - start) +
-                      "</pInvalidator>\n";
+            m_text += "    <pInvalidator>" + options.invalidators.substr(start, end - start) + "</pInvalidator>\n";
         start = end + 1;
     }
     if (!options.isAvailable.empty())
@@ -99,12 +106,12 @@ void CXmlBuilder::Category(const std::string& name, const std::vector<std::strin
     m_text += "  </Category>\n";
 }
 
-void CXmlBuilder::IntReg(const std::string& name, int64_t address, int length, const char* access,
-                         bool cachable, const SNodeOptions& options)
+void CXmlBuilder::IntReg(const std::string& name, int64_t address, int length, const char* access, bool cachable,
+                         const SNodeOptions& options)
 {
     Open("IntReg", name, options);
-    m_text += "    <Address>" + Hex(address) + "</Address>\n    <Length>" + std::to_string(length) +
-              "</Length>\n    <AccessMode>" + access + "</AccessMode>\n    <pPort>Device</pPort>\n";
+    m_text += "    <Address>" + Hex(address) + "</Address>\n    <Length>" + std::to_string(length)
+        + "</Length>\n    <AccessMode>" + access + "</AccessMode>\n    <pPort>Device</pPort>\n";
     if (!cachable)
         m_text += "    <Cachable>NoCache</Cachable>\n";
     m_text += "    <Sign>Unsigned</Sign>\n    <Endianess>LittleEndian</Endianess>\n  </IntReg>\n";
@@ -114,30 +121,30 @@ void CXmlBuilder::FloatReg(const std::string& name, int64_t address, const char*
                            const SNodeOptions& options)
 {
     Open("FloatReg", name, options);
-    m_text += "    <Address>" + Hex(address) + "</Address>\n    <Length>8</Length>\n    <AccessMode>" +
-              access + "</AccessMode>\n    <pPort>Device</pPort>\n";
+    m_text += "    <Address>" + Hex(address) + "</Address>\n    <Length>8</Length>\n    <AccessMode>" + access
+        + "</AccessMode>\n    <pPort>Device</pPort>\n";
     if (!cachable)
         m_text += "    <Cachable>NoCache</Cachable>\n";
     m_text += "    <Endianess>LittleEndian</Endianess>\n  </FloatReg>\n";
 }
 
-void CXmlBuilder::StringReg(const std::string& name, int64_t address, int length, const char* access,
-                            bool cachable, const SNodeOptions& options)
+void CXmlBuilder::StringReg(const std::string& name, int64_t address, int length, const char* access, bool cachable,
+                            const SNodeOptions& options)
 {
     Open("StringReg", name, options);
-    m_text += "    <Address>" + Hex(address) + "</Address>\n    <Length>" + std::to_string(length) +
-              "</Length>\n    <AccessMode>" + access + "</AccessMode>\n    <pPort>Device</pPort>\n";
+    m_text += "    <Address>" + Hex(address) + "</Address>\n    <Length>" + std::to_string(length)
+        + "</Length>\n    <AccessMode>" + access + "</AccessMode>\n    <pPort>Device</pPort>\n";
     if (!cachable)
         m_text += "    <Cachable>NoCache</Cachable>\n";
     m_text += "  </StringReg>\n";
 }
 
-void CXmlBuilder::Register(const std::string& name, int64_t address, int length, const char* access,
-                           bool cachable, const SNodeOptions& options)
+void CXmlBuilder::Register(const std::string& name, int64_t address, int length, const char* access, bool cachable,
+                           const SNodeOptions& options)
 {
     Open("Register", name, options);
-    m_text += "    <Address>" + Hex(address) + "</Address>\n    <Length>" + std::to_string(length) +
-              "</Length>\n    <AccessMode>" + access + "</AccessMode>\n    <pPort>Device</pPort>\n";
+    m_text += "    <Address>" + Hex(address) + "</Address>\n    <Length>" + std::to_string(length)
+        + "</Length>\n    <AccessMode>" + access + "</AccessMode>\n    <pPort>Device</pPort>\n";
     if (!cachable)
         m_text += "    <Cachable>NoCache</Cachable>\n";
     m_text += "  </Register>\n";
@@ -176,8 +183,9 @@ void CXmlBuilder::Float(const std::string& name, const std::string& pValue, cons
 void CXmlBuilder::Boolean(const std::string& name, const std::string& pValue, const SNodeOptions& options)
 {
     Open("Boolean", name, options);
-    m_text += "    <pValue>" + pValue + "</pValue>\n    <OnValue>1</OnValue>\n    <OffValue>0</OffValue>\n"
-              "  </Boolean>\n";
+    m_text += "    <pValue>" + pValue
+        + "</pValue>\n    <OnValue>1</OnValue>\n    <OffValue>0</OffValue>\n"
+          "  </Boolean>\n";
 }
 
 void CXmlBuilder::Command(const std::string& name, const std::string& pValue, const SNodeOptions& options)
@@ -187,14 +195,13 @@ void CXmlBuilder::Command(const std::string& name, const std::string& pValue, co
 }
 
 void CXmlBuilder::Enumeration(const std::string& name, const std::string& pValue,
-                              const std::vector<std::pair<std::string, int64_t>>& entries,
-                              const SNodeOptions& options)
+                              const std::vector<std::pair<std::string, int64_t>>& entries, const SNodeOptions& options)
 {
     Open("Enumeration", name, options);
     for (const auto& entry : entries)
-        m_text += "    <EnumEntry Name=\"" + entry.first + "\" NameSpace=\"" +
-                  (options.standard ? "Standard" : "Custom") + "\">\n      <Value>" +
-                  std::to_string(entry.second) + "</Value>\n    </EnumEntry>\n";
+        m_text += "    <EnumEntry Name=\"" + entry.first + "\" NameSpace=\""
+            + (options.standard ? "Standard" : "Custom") + "\">\n      <Value>" + std::to_string(entry.second)
+            + "</Value>\n    </EnumEntry>\n";
     m_text += "    <pValue>" + pValue + "</pValue>\n  </Enumeration>\n";
 }
 
@@ -210,13 +217,11 @@ void CXmlBuilder::IntSwissKnife(const std::string& name,
 
 void CXmlBuilder::Port(const std::string& name)
 {
-    m_text += "  <Port Name=\"" + name + "\" NameSpace=\"Custom\">\n    <Visibility>Invisible</Visibility>\n"
-              "  </Port>\n";
+    m_text += "  <Port Name=\"" + name
+        + "\" NameSpace=\"Custom\">\n    <Visibility>Invisible</Visibility>\n"
+          "  </Port>\n";
 }
 
-std::string CXmlBuilder::Finish()
-{
-    return m_text + "</RegisterDescription>\n";
-}
+std::string CXmlBuilder::Finish() { return m_text + "</RegisterDescription>\n"; }
 
 } // namespace Zelto::Internal

@@ -14,44 +14,40 @@ struct SNodeOptions
     std::string toolTip;
     std::string displayName;
     std::string visibility = "Beginner";
-    std::string isLocked;      // pIsLocked
-    std::string isAvailable;   // pIsAvailable
+    std::string isLocked;    // pIsLocked
+    std::string isAvailable; // pIsAvailable
     bool streamable = false;
-    bool standard = true;      // NameSpace
+    bool standard = true; // NameSpace
     std::string unit;
     std::string representation;
-    std::string invalidators;  // comma-free list, one pInvalidator each (space separated)
+    std::string invalidators; // comma-free list, one pInvalidator each (space separated)
 };
 
 class CXmlBuilder
 {
 public:
-    CXmlBuilder(const std::string& modelName, const std::string& vendorName,
-                const std::string& toolTip);
+    CXmlBuilder(const std::string& modelName, const std::string& vendorName, const std::string& toolTip);
 
-    void Category(const std::string& name, const std::vector<std::string>& features,
-                  const SNodeOptions& options = {});
+    void Category(const std::string& name, const std::vector<std::string>& features, const SNodeOptions& options = {});
     // Register nodes are implementation details: invisible, custom name space.
-    void IntReg(const std::string& name, int64_t address, int length, const char* access,
-                bool cachable = true, const SNodeOptions& options = hidden());
+    void IntReg(const std::string& name, int64_t address, int length, const char* access, bool cachable = true,
+                const SNodeOptions& options = hidden());
     void FloatReg(const std::string& name, int64_t address, const char* access, bool cachable = true,
                   const SNodeOptions& options = hidden());
-    void StringReg(const std::string& name, int64_t address, int length, const char* access,
-                   bool cachable = true, const SNodeOptions& options = {});
-    void Register(const std::string& name, int64_t address, int length, const char* access,
-                  bool cachable, const SNodeOptions& options = {});
+    void StringReg(const std::string& name, int64_t address, int length, const char* access, bool cachable = true,
+                   const SNodeOptions& options = {});
+    void Register(const std::string& name, int64_t address, int length, const char* access, bool cachable,
+                  const SNodeOptions& options = {});
     // Limits: a text that is a number becomes <Min>, else <pMin> (likewise max).
-    void Integer(const std::string& name, const std::string& pValue, const std::string& min,
-                 const std::string& max, int64_t inc, const SNodeOptions& options = {});
-    void Float(const std::string& name, const std::string& pValue, const std::string& min,
-               const std::string& max, const SNodeOptions& options = {});
+    void Integer(const std::string& name, const std::string& pValue, const std::string& min, const std::string& max,
+                 int64_t inc, const SNodeOptions& options = {});
+    void Float(const std::string& name, const std::string& pValue, const std::string& min, const std::string& max,
+               const SNodeOptions& options = {});
     void Boolean(const std::string& name, const std::string& pValue, const SNodeOptions& options = {});
     void Command(const std::string& name, const std::string& pValue, const SNodeOptions& options = {});
     void Enumeration(const std::string& name, const std::string& pValue,
-                     const std::vector<std::pair<std::string, int64_t>>& entries,
-                     const SNodeOptions& options = {});
-    void IntSwissKnife(const std::string& name,
-                       const std::vector<std::pair<std::string, std::string>>& variables,
+                     const std::vector<std::pair<std::string, int64_t>>& entries, const SNodeOptions& options = {});
+    void IntSwissKnife(const std::string& name, const std::vector<std::pair<std::string, std::string>>& variables,
                        const std::string& formula, const SNodeOptions& options = hidden());
     void Port(const std::string& name);
     // Hand-written nodes (for registers on another port).

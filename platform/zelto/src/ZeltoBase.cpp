@@ -11,10 +11,7 @@ namespace {
 std::atomic<int> g_initCount{0};
 }
 
-void ZeltoInitialize()
-{
-    ++g_initCount;
-}
+void ZeltoInitialize() { ++g_initCount; }
 
 void ZeltoTerminate(bool)
 {
@@ -24,10 +21,7 @@ void ZeltoTerminate(bool)
     }
 }
 
-const char* GetZeltoVersionString()
-{
-    return "6.2.3.8556";
-}
+const char* GetZeltoVersionString() { return "6.2.3.8556"; }
 
 void GetZeltoVersion(unsigned int* major, unsigned int* minor, unsigned int* subminor, unsigned int* build)
 {

@@ -44,15 +44,44 @@ std::string TempPath(const char* name)
 
 TEST_F(EmulatedFeatures, TheDescriptionHasTheFeaturesTheViewerUses)
 {
-    const char* names[] = {"Width", "Height", "OffsetX", "OffsetY", "PixelFormat", "ExposureTime", "Gain",
-                           "BlackLevel", "Gamma", "AcquisitionMode", "AcquisitionStart", "AcquisitionStop",
-                           "AcquisitionFrameRate", "AcquisitionFrameRateEnable", "ResultingFrameRate",
-                           "TriggerMode", "TriggerSource", "TriggerSoftware", "PayloadSize", "DeviceVendorName",
-                           "DeviceModelName", "DeviceSerialNumber", "DeviceFirmwareVersion", "DeviceUserID",
-                           "DeviceReset", "TestImageSelector", "ChunkModeActive", "DeviceColorPipelineVersion",
-                           "FileSelector", "FileOperationSelector", "FileOperationExecute", "FileOpenMode",
-                           "FileAccessBuffer", "FileAccessOffset", "FileAccessLength", "FileOperationStatus",
-                           "FileOperationResult", "FileSize"};
+    const char* names[] = {"Width",
+                           "Height",
+                           "OffsetX",
+                           "OffsetY",
+                           "PixelFormat",
+                           "ExposureTime",
+                           "Gain",
+                           "BlackLevel",
+                           "Gamma",
+                           "AcquisitionMode",
+                           "AcquisitionStart",
+                           "AcquisitionStop",
+                           "AcquisitionFrameRate",
+                           "AcquisitionFrameRateEnable",
+                           "ResultingFrameRate",
+                           "TriggerMode",
+                           "TriggerSource",
+                           "TriggerSoftware",
+                           "PayloadSize",
+                           "DeviceVendorName",
+                           "DeviceModelName",
+                           "DeviceSerialNumber",
+                           "DeviceFirmwareVersion",
+                           "DeviceUserID",
+                           "DeviceReset",
+                           "TestImageSelector",
+                           "ChunkModeActive",
+                           "DeviceColorPipelineVersion",
+                           "FileSelector",
+                           "FileOperationSelector",
+                           "FileOperationExecute",
+                           "FileOpenMode",
+                           "FileAccessBuffer",
+                           "FileAccessOffset",
+                           "FileAccessLength",
+                           "FileOperationStatus",
+                           "FileOperationResult",
+                           "FileSize"};
     for (const char* name : names)
         EXPECT_NE(Map().GetNode(name), nullptr) << name;
     EXPECT_EQ(Node<GenApi::IInteger>(Map(), "DeviceColorPipelineVersion")->GetValue(), 1);
@@ -61,14 +90,13 @@ TEST_F(EmulatedFeatures, TheDescriptionHasTheFeaturesTheViewerUses)
 
     GenApi::StringList_t formats;
     Node<GenApi::IEnumeration>(Map(), "PixelFormat")->GetSymbolics(formats);
-    for (const char* format : {"Mono8", "Mono10", "Mono12", "Mono16", "Mono10p", "Mono12p", "Mono12Packed",
-                               "BayerRG8", "BayerBG10", "BayerGB12p", "BayerGR16", "BayerRG12Packed", "RGB8",
-                               "BGR8", "YUV422_8"})
+    for (const char* format : {"Mono8", "Mono10", "Mono12", "Mono16", "Mono10p", "Mono12p", "Mono12Packed", "BayerRG8",
+                               "BayerBG10", "BayerGB12p", "BayerGR16", "BayerRG12Packed", "RGB8", "BGR8", "YUV422_8"})
         EXPECT_NE(std::find(formats.begin(), formats.end(), gcstring(format)), formats.end()) << format;
     for (const char* map : {"@DeviceTransportLayer", "@StreamGrabber0", "@EventGrabber"}) {
         GenApi::INodeMap& m = std::string(map) == "@DeviceTransportLayer" ? camera->GetTLNodeMap()
-                              : std::string(map) == "@StreamGrabber0" ? camera->GetStreamGrabberNodeMap()
-                                                                      : camera->GetEventGrabberNodeMap();
+            : std::string(map) == "@StreamGrabber0"                       ? camera->GetStreamGrabberNodeMap()
+                                                                          : camera->GetEventGrabberNodeMap();
         EXPECT_GT(m.GetNumNodes(), 0u) << map;
     }
     EXPECT_NE(camera->GetStreamGrabberNodeMap().GetNode("PayloadSize"), nullptr);
@@ -86,7 +114,7 @@ TEST_F(EmulatedFeatures, PayloadAndFrameRateFollowTheSettings)
               payload->GetValue());
 
     auto* resulting = Node<GenApi::IFloat>(Map(), "ResultingFrameRate");
-    EXPECT_NEAR(resulting->GetValue(), 1000.0, 1e-6);  // exposure 1000 us, no limit
+    EXPECT_NEAR(resulting->GetValue(), 1000.0, 1e-6); // exposure 1000 us, no limit
     Node<GenApi::IBoolean>(Map(), "AcquisitionFrameRateEnable")->SetValue(true);
     Node<GenApi::IFloat>(Map(), "AcquisitionFrameRate")->SetValue(25.0);
     EXPECT_NEAR(resulting->GetValue(), 25.0, 1e-6);
@@ -227,7 +255,7 @@ TEST_F(EmulatedFeatures, FeatureSetRestoresGainAndRefusesAnotherModel)
 #ifdef ZELTO_TEST_COMPRESSION
 TEST_F(EmulatedFeatures, CompressedFramesDecompressToTheImage)
 {
-    SetEnum(Map(), "TestImageSelector", "Testimage1");  // a still image
+    SetEnum(Map(), "TestImageSelector", "Testimage1"); // a still image
     CGrabResultPtr plain;
     ASSERT_TRUE(camera->GrabOne(2000, plain));
     CompressionInfo_t info;

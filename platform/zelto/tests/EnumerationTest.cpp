@@ -126,11 +126,11 @@ TEST(ZeltoBase, InitializeTerminateNestAndVersionIsReported)
     ZeltoInitialize();
     ZeltoTerminate(true);
     ZeltoTerminate(true);
-    ZeltoTerminate(true);  // unbalanced: tolerated
+    ZeltoTerminate(true); // unbalanced: tolerated
     unsigned major = 0, minor = 0, sub = 0, build = 0;
     GetZeltoVersion(&major, &minor, &sub, &build);
-    EXPECT_EQ(std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(sub) + "." +
-                  std::to_string(build),
+    EXPECT_EQ(std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(sub) + "."
+                  + std::to_string(build),
               GetZeltoVersionString());
     int lo = 0, hi = 0;
     GetRTThreadPriorityCapabilities(lo, hi);

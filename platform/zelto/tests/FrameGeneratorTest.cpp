@@ -37,11 +37,11 @@ TEST(FrameGenerator, EveryFormatHasTheSizeOfItsLayout)
     struct Case
     {
         uint32_t format;
-        size_t rowBytes;  // for width 16
+        size_t rowBytes; // for width 16
     };
-    const Case cases[] = {{Mono8, 16},        {Mono10, 32},          {Mono12p, 24},      {Mono10p, 20},
-                          {Mono12Packed, 24}, {Mono10Packed, 24},    {BayerBG12p, 24},   {BayerGB16, 32},
-                          {RGB8, 48},         {BGR8, 48},            {YUV422_8, 32},     {YUV422_8_UYVY, 32}};
+    const Case cases[] = {{Mono8, 16},        {Mono10, 32},       {Mono12p, 24},    {Mono10p, 20},
+                          {Mono12Packed, 24}, {Mono10Packed, 24}, {BayerBG12p, 24}, {BayerGB16, 32},
+                          {RGB8, 48},         {BGR8, 48},         {YUV422_8, 32},   {YUV422_8_UYVY, 32}};
     for (const Case& c : cases) {
         EXPECT_EQ(RowBytes(c.format, 16), c.rowBytes) << std::hex << c.format;
         EXPECT_EQ(Frame(Settings(c.format)).size(), c.rowBytes * 4) << std::hex << c.format;

@@ -15,7 +15,9 @@ using namespace ZeltoTest;
 namespace {
 
 // Records every event as a word, and the image numbers it saw.
-class CRecorder : public CConfigurationEventHandler, public CImageEventHandler
+class CRecorder
+    : public CConfigurationEventHandler
+    , public CImageEventHandler
 {
 public:
     explicit CRecorder(size_t stopAfter = 0) : m_stopAfter(stopAfter) {}
@@ -56,7 +58,7 @@ public:
         succeeded.push_back(result->GrabSucceeded());
         last = result;
         if (m_stopAfter && numbers.size() == m_stopAfter)
-            camera.StopGrabbing();  // from the grab-loop thread
+            camera.StopGrabbing(); // from the grab-loop thread
     }
 
     std::vector<std::string> Events()
@@ -277,7 +279,7 @@ TEST_F(InstantCamera, RemovalWhileGrabbingEndsTheLoopAndReportsTheDevice)
     ASSERT_TRUE(recorder.stopped.Wait(3000));
     EXPECT_TRUE(camera->IsCameraDeviceRemoved());
     EXPECT_FALSE(camera->IsGrabbing());
-    EXPECT_TRUE(camera->IsOpen());  // until closed by its owner
+    EXPECT_TRUE(camera->IsOpen()); // until closed by its owner
     EXPECT_THROW(camera->StartGrabbing(), GenICam::RuntimeException);
     // Feature access fails cleanly on a lost device.
     EXPECT_THROW(Node<GenApi::IInteger>(camera->GetNodeMap(), "Width")->GetValue(false, true),
@@ -307,11 +309,11 @@ TEST_F(InstantCamera, EventsComeInTheOrderOfTheOperations)
     EXPECT_EQ(camera.GetDeviceInfo().GetSerialNumber(), info.GetSerialNumber());
     EXPECT_THROW(camera.GetNodeMap(), GenICam::LogicalErrorException);
     camera.Open();
-    camera.Open();  // open already: nothing
+    camera.Open(); // open already: nothing
     camera.Close();
     camera.DestroyDevice();
-    const std::vector<std::string> expected = {"Attach", "Attached", "Open", "Opened", "Close", "Closed",
-                                               "Destroy", "Detach", "Detached", "Destroyed"};
+    const std::vector<std::string> expected = {"Attach", "Attached", "Open",   "Opened",   "Close",
+                                               "Closed", "Destroy",  "Detach", "Detached", "Destroyed"};
     EXPECT_EQ(recorder->Events(), expected);
     EXPECT_FALSE(camera.IsZeltoDeviceAttached());
     // Replacing all configurations with none deletes the owned handler.
@@ -328,7 +330,7 @@ TEST_F(InstantCamera, HooksFailTheNextOpenAndTheNextGrab)
     } catch (const GenICam::RuntimeException& e) {
         EXPECT_STREQ(e.GetDescription(), "The camera is busy.");
     }
-    auto camera = OpenSmallCamera(0);  // only the next open fails
+    auto camera = OpenSmallCamera(0); // only the next open fails
     Mirrox::FailNextGrab(serial);
     camera->StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
     CGrabResultPtr first, second;
@@ -348,10 +350,10 @@ TEST_F(InstantCamera, FramesAreSkippedWhileNoBufferIsFree)
     camera->StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
     CGrabResultPtr held;
     ASSERT_TRUE(camera->RetrieveResult(2000, held));
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // ~30 frames at 1000 fps
+    std::this_thread::sleep_for(std::chrono::milliseconds(30)); // ~30 frames at 1000 fps
     CGrabResultPtr next;
     EXPECT_FALSE(camera->RetrieveResult(20, next, TimeoutHandling_Return));
-    held.Release();  // the buffer goes back to the stream
+    held.Release(); // the buffer goes back to the stream
     ASSERT_TRUE(camera->RetrieveResult(2000, next));
     EXPECT_GT(next->GetNumberOfSkippedImages(), 0);
     EXPECT_EQ(next->GetImageNumber(), 2);

@@ -21,7 +21,8 @@ inline void SetCameraCount(const char* count)
         unsetenv("ZELTO_MIRROX");
 }
 
-template <class T> T* Node(GenApi::INodeMap& map, const char* name)
+template <class T>
+T* Node(GenApi::INodeMap& map, const char* name)
 {
     auto* node = dynamic_cast<T*>(map.GetNode(name));
     if (!node)
@@ -40,8 +41,7 @@ inline void SetEnum(GenApi::INodeMap& map, const char* name, const char* entry)
 }
 
 // An opened emulated camera with a small, fast image.
-inline std::unique_ptr<Zelto::CInstantCamera> OpenSmallCamera(int index = 0, uint32_t width = 64,
-                                                              uint32_t height = 48)
+inline std::unique_ptr<Zelto::CInstantCamera> OpenSmallCamera(int index = 0, uint32_t width = 64, uint32_t height = 48)
 {
     Zelto::CDeviceInfo info;
     info.SetDeviceClass(Zelto::MirroxDeviceClass);
@@ -52,7 +52,7 @@ inline std::unique_ptr<Zelto::CInstantCamera> OpenSmallCamera(int index = 0, uin
     SetInt(map, "Width", width);
     SetInt(map, "Height", height);
     Node<GenApi::IBoolean>(map, "AcquisitionFrameRateEnable")->SetValue(false);
-    Node<GenApi::IFloat>(map, "ExposureTime")->SetValue(1000.0);  // 1000 frames per second
+    Node<GenApi::IFloat>(map, "ExposureTime")->SetValue(1000.0); // 1000 frames per second
     return camera;
 }
 

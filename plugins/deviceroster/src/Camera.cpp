@@ -85,8 +85,7 @@ QVector<unsigned char> twoStepQuery(Query query, const char* errorText)
 
 CChunkParsingEventHander::CChunkParsingEventHander(QSharedPointer<Tunables::CObjectState> cameraLock)
     : m_cameraLock(std::move(cameraLock))
-{
-}
+{}
 
 CChunkParsingEventHander::~CChunkParsingEventHander()
 {
@@ -200,15 +199,16 @@ void CCamera::initialize()
 
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &CCamera::onFrameGrabberTimeout);
-    connect(this, &CCamera::invokeTimeout, this,
-            [this](qint64 number) {
-                {
-                    QMutexLocker lock(&m_statisticMutex);
-                    m_lastKnownImageNumber = number;
-                }
-                m_timer->start(m_timeoutInterval);
-            },
-            Qt::QueuedConnection);
+    connect(
+        this, &CCamera::invokeTimeout, this,
+        [this](qint64 number) {
+            {
+                QMutexLocker lock(&m_statisticMutex);
+                m_lastKnownImageNumber = number;
+            }
+            m_timer->start(m_timeoutInterval);
+        },
+        Qt::QueuedConnection);
 }
 
 void CCamera::createTunables()
@@ -295,10 +295,7 @@ bool CCamera::isGrabbing() const
     return m_camera && m_camera->IsGrabbing();
 }
 
-bool CCamera::isMonitorModeActive() const
-{
-    return m_camera && m_camera->MonitorModeActive.GetValue() && isOpen();
-}
+bool CCamera::isMonitorModeActive() const { return m_camera && m_camera->MonitorModeActive.GetValue() && isOpen(); }
 
 void CCamera::lazyCreateZeltoDevice()
 {
@@ -311,8 +308,7 @@ void CCamera::lazyCreateZeltoDevice()
         reportError("Zelto device creation failed. Reason: ", QString::fromUtf8(e.GetDescription()),
                     QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {
-        reportError("Zelto device creation failed. Reason: ", QString::fromUtf8(e.what()),
-                    QString::fromUtf8(e.what()));
+        reportError("Zelto device creation failed. Reason: ", QString::fromUtf8(e.what()), QString::fromUtf8(e.what()));
     }
 }
 

@@ -22,7 +22,9 @@ class CCameraInfo;
 
 // Feeds the chunk data of grabbed images to the device's chunk parser, so
 // that the chunk features of the device node map describe the last image.
-class CChunkParsingEventHander : public Zelto::CImageEventHandler, public Zelto::CConfigurationEventHandler
+class CChunkParsingEventHander
+    : public Zelto::CImageEventHandler
+    , public Zelto::CConfigurationEventHandler
 {
 public:
     explicit CChunkParsingEventHander(QSharedPointer<Tunables::CObjectState> cameraLock);
@@ -47,7 +49,10 @@ private:
 
 // The roster's handle of one camera: the SDK instant camera, the parameter
 // collection and the locks that keep one camera's SDK calls in order.
-class CCamera : public ICamera, public Zelto::CImageEventHandler, public Zelto::CConfigurationEventHandler
+class CCamera
+    : public ICamera
+    , public Zelto::CImageEventHandler
+    , public Zelto::CConfigurationEventHandler
 {
     Q_OBJECT
 public:

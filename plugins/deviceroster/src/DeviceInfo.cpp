@@ -28,8 +28,7 @@ void registerInfoMetaTypes()
         qRegisterMetaType<TransportLayerInfoPtr>("Plugin::DeviceRoster::TransportLayerInfoPtr");
         qRegisterMetaType<TransportLayerInfoPtr>("TransportLayerInfoPtr");
         qRegisterMetaType<QVector<TransportLayerInfoPtr>>("QVector<TransportLayerInfoPtr>");
-        qRegisterMetaType<QVector<TransportLayerInfoPtr>>(
-            "QVector<Plugin::DeviceRoster::TransportLayerInfoPtr>");
+        qRegisterMetaType<QVector<TransportLayerInfoPtr>>("QVector<Plugin::DeviceRoster::TransportLayerInfoPtr>");
     });
 }
 
@@ -79,8 +78,8 @@ CCameraInfoList CCameraInfoList::fromDeviceInfoList(const Zelto::DeviceInfoList&
     for (const auto& device : devices) {
         auto fresh = Internal::CCameraInfo::fromDeviceInfo(device);
         const QString key = fresh->getFullName();
-        auto it = std::find_if(cache.begin(), cache.end(),
-                               [&](const auto& known) { return known->getFullName() == key; });
+        auto it =
+            std::find_if(cache.begin(), cache.end(), [&](const auto& known) { return known->getFullName() == key; });
         if (it == cache.end()) {
             cache.append(fresh);
             result.append(fresh);
@@ -103,9 +102,8 @@ CInterfaceInfoList CInterfaceInfoList::fromInterfaceInfoList(const Zelto::Interf
     auto& cache = knownInterfaces();
     for (const auto& record : interfaces) {
         auto fresh = Internal::CInterfaceInfo::fromInterfaceInfo(record);
-        auto it = std::find_if(cache.begin(), cache.end(), [&](const auto& known) {
-            return known->getInterfaceId() == fresh->getInterfaceId();
-        });
+        auto it = std::find_if(cache.begin(), cache.end(),
+                               [&](const auto& known) { return known->getInterfaceId() == fresh->getInterfaceId(); });
         if (it == cache.end()) {
             cache.append(fresh);
             result.append(fresh);
@@ -120,16 +118,13 @@ namespace Internal {
 
 QString CCameraInfo::qString(const GenICam::gcstring& text) { return QString::fromUtf8(text.c_str()); }
 
-GenICam::gcstring CCameraInfo::zeltoString(const QString& text)
-{
-    return GenICam::gcstring(text.toUtf8().constData());
-}
+GenICam::gcstring CCameraInfo::zeltoString(const QString& text) { return GenICam::gcstring(text.toUtf8().constData()); }
 
 CCameraInfo::CCameraInfo(const Zelto::CDeviceInfo& info, QObject* parent) : ICameraInfo(parent)
 {
     readTexts(info);
-    const QByteArray context = QByteArray(info.GetDeviceClass().c_str()) + m_vendorName.toUtf8()
-        + m_modelName.toUtf8() + m_serialNumber.toUtf8();
+    const QByteArray context = QByteArray(info.GetDeviceClass().c_str()) + m_vendorName.toUtf8() + m_modelName.toUtf8()
+        + m_serialNumber.toUtf8();
     setContext({Core::CId(context)});
 }
 
@@ -169,11 +164,11 @@ QString CCameraInfo::getFriendlyName() const
     return m_friendlyName;
 }
 
-#define ZS_LOCKED_GETTER(Name, Field)                                                                             \
-    QString CCameraInfo::Name() const                                                                            \
-    {                                                                                                            \
-        QMutexLocker lock(&m_mutex);                                                                             \
-        return Field;                                                                                            \
+#define ZS_LOCKED_GETTER(Name, Field)                                                                                  \
+    QString CCameraInfo::Name() const                                                                                  \
+    {                                                                                                                  \
+        QMutexLocker lock(&m_mutex);                                                                                   \
+        return Field;                                                                                                  \
     }
 ZS_LOCKED_GETTER(getFullName, m_fullName)
 ZS_LOCKED_GETTER(getVendorName, m_vendorName)
@@ -239,12 +234,14 @@ void CInterfaceInfo::setErrorString(const QString& text)
     m_errorString = text;
 }
 
-CTransportLayerInfo::CTransportLayerInfo(const QString& classText, const QString& tlType,
-                                         const QString& friendlyName, const QString& fullName, QObject* parent)
-    : ITransportLayerInfo(parent), m_class(classText), m_tlType(tlType), m_friendlyName(friendlyName),
-      m_fullName(fullName)
-{
-}
+CTransportLayerInfo::CTransportLayerInfo(const QString& classText, const QString& tlType, const QString& friendlyName,
+                                         const QString& fullName, QObject* parent)
+    : ITransportLayerInfo(parent)
+    , m_class(classText)
+    , m_tlType(tlType)
+    , m_friendlyName(friendlyName)
+    , m_fullName(fullName)
+{}
 
 QSharedPointer<CTransportLayerInfo> CTransportLayerInfo::fromZeltoTransportLayer(const Zelto::CTlInfo& info)
 {
@@ -373,9 +370,9 @@ void CTransportLayerList::refreshTransportLayerList(CTransportLayerList& list, b
                 Zelto::InterfaceInfoList interfaces;
                 tl->EnumerateInterfaces(interfaces, false);
                 const CInterfaceInfoList mergedInterfaces = CInterfaceInfoList::fromInterfaceInfoList(interfaces);
-                const bool ownInterfaces = std::any_of(mergedInterfaces.begin(), mergedInterfaces.end(), [](const auto& i) {
-                    return i->getInterfaceId() != QLatin1String("DefaultInterface");
-                });
+                const bool ownInterfaces =
+                    std::any_of(mergedInterfaces.begin(), mergedInterfaces.end(),
+                                [](const auto& i) { return i->getInterfaceId() != QLatin1String("DefaultInterface"); });
                 if (ownInterfaces)
                     description->setInterfaceInfoList(mergedInterfaces);
 

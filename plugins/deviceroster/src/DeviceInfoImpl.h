@@ -114,8 +114,7 @@ private:
 class CTransportLayerList : public QVector<TransportLayerInfoPtr>
 {
 public:
-    static void refreshTransportLayerList(CTransportLayerList& list, bool onlyGigE, bool skipDevices,
-                                          bool logResults);
+    static void refreshTransportLayerList(CTransportLayerList& list, bool onlyGigE, bool skipDevices, bool logResults);
     static void releaseTovoProducer();
 };
 

@@ -497,8 +497,8 @@ QSharedPointer<CCamera> CDeviceRoster::findCameraForQuery(const CameraInfoPtr& i
     if (!camera)
         throw Core::Exception::RuntimeException(poolTr("No camera found for the provided camera info."));
     if (isLocked(camera))
-        throw Core::Exception::AccessException(poolTr(
-            "The camera with the provided info is not available because it has been opened in exclusive mode."));
+        throw Core::Exception::AccessException(
+            poolTr("The camera with the provided info is not available because it has been opened in exclusive mode."));
     return camera;
 }
 
@@ -511,7 +511,10 @@ CameraInfoPtr requireActiveCamera(const CameraInfoPtr& info)
 }
 } // namespace
 
-int CDeviceRoster::getCompressionMode(CameraInfoPtr info) const { return findCameraForQuery(info)->getCompressionMode(); }
+int CDeviceRoster::getCompressionMode(CameraInfoPtr info) const
+{
+    return findCameraForQuery(info)->getCompressionMode();
+}
 int CDeviceRoster::getCompressionMode() const { return getCompressionMode(requireActiveCamera(activeCamera())); }
 QVector<unsigned char> CDeviceRoster::getCompressionDescriptor(CameraInfoPtr info) const
 {
@@ -542,8 +545,8 @@ void CDeviceRoster::addRemoteGigECamera(const QString& ipAddress)
 {
     // Only a plain IPv4 address goes to the SDK.
     QHostAddress address;
-    const bool valid = address.setAddress(ipAddress.trimmed())
-        && address.protocol() == QAbstractSocket::IPv4Protocol && ipAddress.trimmed() == ipAddress;
+    const bool valid = address.setAddress(ipAddress.trimmed()) && address.protocol() == QAbstractSocket::IPv4Protocol
+        && ipAddress.trimmed() == ipAddress;
     auto& factory = Zelto::CTlFactory::GetInstance();
     Zelto::ITransportLayer* tl = nullptr;
     try {
@@ -577,10 +580,7 @@ void CDeviceRoster::addRemoteGigECamera(const QString& ipAddress)
 // CInterface
 
 namespace {
-QString interfaceTr(const char* text)
-{
-    return QCoreApplication::translate("Plugin::DeviceRoster::IInterface", text);
-}
+QString interfaceTr(const char* text) { return QCoreApplication::translate("Plugin::DeviceRoster::IInterface", text); }
 
 class CStateLock
 {
@@ -713,8 +713,9 @@ void CInterface::cleanup()
             m_ptrTunables->detachAllNodeMaps();
         } catch (const std::exception& e) {
             const auto* g = dynamic_cast<const GenICam::GenericException*>(&e);
-            reportError("Could not detach from interface node maps. Unexpected exceptions e.g. from callbacks. Reason: ",
-                        QString::fromUtf8(g ? g->GetDescription() : e.what()), QString::fromUtf8(e.what()));
+            reportError(
+                "Could not detach from interface node maps. Unexpected exceptions e.g. from callbacks. Reason: ",
+                QString::fromUtf8(g ? g->GetDescription() : e.what()), QString::fromUtf8(e.what()));
         }
     }
     auto& factory = Zelto::CTlFactory::GetInstance();

@@ -29,7 +29,7 @@ CDeviceRosterPlugin::~CDeviceRosterPlugin()
 
 QList<QSharedPointer<Core::Service::IService>> CDeviceRosterPlugin::services() const
 {
-    return {m_enumerationService, m_statusService, m_controlService, m_parameterService,
+    return {m_enumerationService,   m_statusService,     m_controlService,        m_parameterService,
             m_streamControlService, m_signalcastService, m_firmwareUpdateService, m_imageDecompressorService};
 }
 

@@ -114,8 +114,7 @@ qint64 CStatusService::getCountGrabbing()
 CControlService::CControlService(QPointer<CDeviceRoster> cameraPool, QPointer<CInterfacePool> interfacePool,
                                  QObject* parent)
     : ICameraControlService(parent), m_cameraPool(cameraPool), m_interfacePool(interfacePool)
-{
-}
+{}
 
 ADevicePool* CControlService::poolFor(const BaseInfoPtr& info) const
 {
@@ -211,8 +210,7 @@ QSharedPointer<Tunables::ITunables> CCameraParameterService::getTunables(BaseInf
 
 CCameraStreamControlService::CCameraStreamControlService(QPointer<CDeviceRoster> cameraPool, QObject* parent)
     : ICameraStreamControlService(parent), m_cameraPool(cameraPool)
-{
-}
+{}
 
 void CCameraStreamControlService::startGrabbing(CameraInfoPtr info)
 {
@@ -255,8 +253,7 @@ void CCameraStreamControlService::singleShot(unsigned int timeout)
 
 CCameraSignalcastService::CCameraSignalcastService(QPointer<CDeviceRoster> cameraPool, QObject* parent)
     : ICameraSignalcastService(parent), m_cameraPool(cameraPool)
-{
-}
+{}
 
 QSharedPointer<Tunables::ITunables> CCameraSignalcastService::tunablesOf(const CameraInfoPtr& info) const
 {
@@ -271,10 +268,9 @@ bool CCameraSignalcastService::isSupported(CameraInfoPtr info)
     const auto tunables = tunablesOf(info);
     if (!tunables)
         return false;
-    const Tunables::IntegerParameterName names[] = {Tunables::ZTCamera::ActionSelector,
-                                                    Tunables::ZTCamera::ActionDeviceKey,
-                                                    Tunables::ZTCamera::ActionGroupKey,
-                                                    Tunables::ZTCamera::ActionGroupMask};
+    const Tunables::IntegerParameterName names[] = {
+        Tunables::ZTCamera::ActionSelector, Tunables::ZTCamera::ActionDeviceKey, Tunables::ZTCamera::ActionGroupKey,
+        Tunables::ZTCamera::ActionGroupMask};
     QVector<QSharedPointer<Tunables::IIntegerParameter>> parameters;
     for (const auto& name : names) {
         auto parameter = tunables->get(name);
@@ -317,8 +313,8 @@ bool CCameraSignalcastService::send(bool scheduled, unsigned int deviceKey, unsi
         auto* gige = dynamic_cast<Zelto::IGigETransportLayer*>(tl);
         // Only an IPv4 address is a destination.
         QHostAddress destination;
-        const bool validAddress = destination.setAddress(broadcastAddress)
-            && destination.protocol() == QAbstractSocket::IPv4Protocol;
+        const bool validAddress =
+            destination.setAddress(broadcastAddress) && destination.protocol() == QAbstractSocket::IPv4Protocol;
         if (gige && validAddress) {
             struct SRelease
             {
@@ -330,11 +326,11 @@ bool CCameraSignalcastService::send(bool scheduled, unsigned int deviceKey, unsi
             if (count > uint32_t(room))
                 count = uint32_t(room);
             called = true;
-            answer = scheduled ? gige->IssueScheduledActionCommand(deviceKey, groupKey, groupMask, actionTime,
-                                                                   address.constData(), timeout,
-                                                                   numResults ? &count : nullptr, records.data())
-                               : gige->IssueActionCommand(deviceKey, groupKey, groupMask, address.constData(),
-                                                          timeout, numResults ? &count : nullptr, records.data());
+            answer = scheduled
+                ? gige->IssueScheduledActionCommand(deviceKey, groupKey, groupMask, actionTime, address.constData(),
+                                                    timeout, numResults ? &count : nullptr, records.data())
+                : gige->IssueActionCommand(deviceKey, groupKey, groupMask, address.constData(), timeout,
+                                           numResults ? &count : nullptr, records.data());
             if (numResults)
                 *numResults = count;
         } else if (tl) {
@@ -378,8 +374,7 @@ bool CCameraSignalcastService::issue(unsigned int deviceKey, unsigned int groupK
 
 bool CCameraSignalcastService::schedule(unsigned int deviceKey, unsigned int groupKey, unsigned int groupMask,
                                         unsigned long actionTime, QVector<SGigEActionCommandResult>& results,
-                                        const QString& broadcastAddress, unsigned int timeout,
-                                        unsigned int* numResults)
+                                        const QString& broadcastAddress, unsigned int timeout, unsigned int* numResults)
 {
     return send(true, deviceKey, groupKey, groupMask, actionTime, results, broadcastAddress, timeout, numResults);
 }
@@ -389,8 +384,7 @@ bool CCameraSignalcastService::schedule(unsigned int deviceKey, unsigned int gro
 
 CDeviceFirmwareUpdateService::CDeviceFirmwareUpdateService(QPointer<CDeviceRoster> cameraPool, QObject* parent)
     : IDeviceFirmwareUpdateService(parent), m_cameraPool(cameraPool)
-{
-}
+{}
 
 // ---------------------------------------------------------------------------
 // Image decompressor service
@@ -423,10 +417,10 @@ void CImageDecompressorService::onCameraGrabStart(CameraInfoPtr info)
         return;
     }
     auto fail = [&](const QString& text, bool withReason) {
-        const QString context = QCoreApplication::translate(
-            "Plugin::DeviceRoster::Internal::CImageDecompressorService",
-            withReason ? "Error while getting compression status from camera. Reason: "
-                       : "Error while getting compression status from camera.");
+        const QString context =
+            QCoreApplication::translate("Plugin::DeviceRoster::Internal::CImageDecompressorService",
+                                        withReason ? "Error while getting compression status from camera. Reason: "
+                                                   : "Error while getting compression status from camera.");
         if (auto* cameraInfo = dynamic_cast<CCameraInfo*>(info.data()))
             cameraInfo->setErrorString(withReason ? text : context);
         if (withReason)
@@ -449,8 +443,9 @@ void CImageDecompressorService::onCameraGrabStart(CameraInfoPtr info)
             throw Core::Exception::RuntimeException(
                 QCoreApplication::translate("Plugin::DeviceRoster::Internal::CImageDecompressorService",
                                             "Invalid compression descriptor size found."));
-        m_decompressors.insert(key, QSharedPointer<const Zelto::CImageDecompressor>(
-                                        new Zelto::CImageDecompressor(descriptor.constData(), size_t(descriptor.size()))));
+        m_decompressors.insert(key,
+                               QSharedPointer<const Zelto::CImageDecompressor>(
+                                   new Zelto::CImageDecompressor(descriptor.constData(), size_t(descriptor.size()))));
     } catch (const Core::Exception::BaseException& e) {
         fail(e.message(), true);
     } catch (const std::exception& e) {

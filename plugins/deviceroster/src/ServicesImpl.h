@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceRoster/Services.h"
 #include "DevicePool.h"
+#include "DeviceRoster/Services.h"
 
 #include <QMap>
 #include <QMutex>
@@ -57,7 +57,9 @@ private:
     QPointer<CInterfacePool> m_interfacePool;
 };
 
-class CCameraParameterService : public IDeviceParameterService, public QVector<QPointer<ADevicePool>>
+class CCameraParameterService
+    : public IDeviceParameterService
+    , public QVector<QPointer<ADevicePool>>
 {
     Q_OBJECT
 public:

@@ -67,7 +67,8 @@ TEST(CameraSourceNode, DeliversGrabResultsAndStatisticsIntoAScene)
         EXPECT_EQ(source->nPorts(ENodePortType::Out), 2u);
         EXPECT_EQ(source->nPorts(ENodePortType::In), 0u);
 
-        QObject::connect(&pool, &CDeviceRoster::cameraImageGrabbed, source, &CCameraNodeDataModel::onCameraImageGrabbed);
+        QObject::connect(&pool, &CDeviceRoster::cameraImageGrabbed, source,
+                         &CCameraNodeDataModel::onCameraImageGrabbed);
         QObject::connect(&pool, &CDeviceRoster::cameraStatisticUpdated, source,
                          &CCameraNodeDataModel::onCameraStatisticUpdated);
 
@@ -85,8 +86,9 @@ TEST(CameraSourceNode, DeliversGrabResultsAndStatisticsIntoAScene)
         EXPECT_TRUE(frame->grabResult().IsValid());
         auto json = sink->received[1].last().dynamicCast<Plugin::Flowworks::CJsonData>();
         ASSERT_TRUE(json);
-        EXPECT_EQ(json->jsonObject().keys(), (QStringList{"bps", "camera_friendly_name", "compression_enabled", "fps",
-                                                          "images_failed", "images_grabbed"}));
+        EXPECT_EQ(json->jsonObject().keys(),
+                  (QStringList{"bps", "camera_friendly_name", "compression_enabled", "fps", "images_failed",
+                               "images_grabbed"}));
         EXPECT_EQ(json->jsonObject().value("camera_friendly_name").toString(), info->getFriendlyName());
         EXPECT_EQ(source->outData(7), sink->received[1].last());
 

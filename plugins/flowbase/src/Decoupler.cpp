@@ -18,10 +18,7 @@ CDecoupler::CDecoupler()
     Internal::registerMetaTypes();
 }
 
-CDecoupler::~CDecoupler()
-{
-    shutDown();
-}
+CDecoupler::~CDecoupler() { shutDown(); }
 
 void CDecoupler::setNodeData(CNodeDataPtr ptrNodeData)
 {
@@ -66,8 +63,7 @@ void CDecoupler::shutDown()
         if (!wait(kShutDownWarnAfterMs)) {
             // The thread only hands data to a queued signal; if a receiver
             // connected directly blocks it, waiting on is still the only safe end.
-            qWarning("Decoupler: the hand-over thread has not ended after %lu ms; still waiting",
-                     kShutDownWarnAfterMs);
+            qWarning("Decoupler: the hand-over thread has not ended after %lu ms; still waiting", kShutDownWarnAfterMs);
             wait();
         }
     }

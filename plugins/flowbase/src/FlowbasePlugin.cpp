@@ -8,15 +8,9 @@
 namespace Plugin {
 namespace Flowbase {
 
-CFlowbasePlugin::CFlowbasePlugin()
-    : m_nodeService(new CNodeService(nullptr))
-{
-}
+CFlowbasePlugin::CFlowbasePlugin() : m_nodeService(new CNodeService(nullptr)) {}
 
-CFlowbasePlugin::~CFlowbasePlugin()
-{
-    m_nodeService.reset();
-}
+CFlowbasePlugin::~CFlowbasePlugin() { m_nodeService.reset(); }
 
 bool CFlowbasePlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> initializer)
 {

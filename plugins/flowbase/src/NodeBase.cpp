@@ -23,17 +23,18 @@ void registerMetaTypes()
 } // namespace Internal
 
 CNodeState::CNodeState(const CNodeDataModel& model)
-    : m_inConnections(model.nPorts(ENodePortType::In))
-    , m_outConnections(model.nPorts(ENodePortType::Out))
-{
-}
+    : m_inConnections(model.nPorts(ENodePortType::In)), m_outConnections(model.nPorts(ENodePortType::Out))
+{}
 
 std::vector<CNodeState::ConnectionPtrSet>& CNodeState::getEntries(ENodePortType side)
 {
     switch (side) {
-    case ENodePortType::In: return m_inConnections;
-    case ENodePortType::Out: return m_outConnections;
-    default: return m_noConnections;
+    case ENodePortType::In:
+        return m_inConnections;
+    case ENodePortType::Out:
+        return m_outConnections;
+    default:
+        return m_noConnections;
     }
 }
 
@@ -46,7 +47,8 @@ CNodeState::ConnectionPtrSet CNodeState::connections(ENodePortType side, int ind
 {
     const auto& entries = getEntries(side);
     if (index < 0 || static_cast<size_t>(index) >= entries.size()) {
-        qDebug() << "connections" << ": Could not find port " << index << " of type " << static_cast<int>(side);
+        qDebug() << "connections"
+                 << ": Could not find port " << index << " of type " << static_cast<int>(side);
         return ConnectionPtrSet();
     }
     return entries[static_cast<size_t>(index)];
@@ -69,9 +71,7 @@ void CNodeState::eraseConnection(ENodePortType side, int index, const Core::CId&
 }
 
 CNodeBase::CNodeBase(std::unique_ptr<CNodeDataModel>&& model)
-    : m_id(Core::CId::createId())
-    , m_model(std::move(model))
-    , m_nodeState(*m_model)
+    : m_id(Core::CId::createId()), m_model(std::move(model)), m_nodeState(*m_model)
 {
     Internal::registerMetaTypes();
     connect(m_model.get(), &CNodeDataModel::dataUpdated, this, &CNodeBase::onDataUpdated);

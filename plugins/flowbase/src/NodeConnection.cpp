@@ -5,46 +5,44 @@
 namespace Plugin {
 namespace Flowbase {
 
-CNodeConnection::CNodeConnection(ENodePortType side, CNodeBase& node, int portIndex)
-    : m_id(Core::CId::createId())
+CNodeConnection::CNodeConnection(ENodePortType side, CNodeBase& node, int portIndex) : m_id(Core::CId::createId())
 {
     setNodeToPort(node, side, portIndex);
 }
 
 CNodeConnection::CNodeConnection(CNodeBase& nodeIn, int portIndexIn, CNodeBase& nodeOut, int portIndexOut,
                                  TypeConverter converter)
-    : m_id(Core::CId::createId())
-    , m_converter(std::move(converter))
+    : m_id(Core::CId::createId()), m_converter(std::move(converter))
 {
     setNodeToPort(nodeIn, ENodePortType::In, portIndexIn);
     setNodeToPort(nodeOut, ENodePortType::Out, portIndexOut);
 }
 
-CNodeConnection::~CNodeConnection()
-{
-    propagateEmptyData();
-}
+CNodeConnection::~CNodeConnection() { propagateEmptyData(); }
 
 CNodeBase* CNodeConnection::getNode(ENodePortType side) const
 {
     switch (side) {
-    case ENodePortType::In: return m_inNode;
-    case ENodePortType::Out: return m_outNode;
-    default: return nullptr;
+    case ENodePortType::In:
+        return m_inNode;
+    case ENodePortType::Out:
+        return m_outNode;
+    default:
+        return nullptr;
     }
 }
 
-CNodeBase*& CNodeConnection::getNode(ENodePortType side)
-{
-    return side == ENodePortType::In ? m_inNode : m_outNode;
-}
+CNodeBase*& CNodeConnection::getNode(ENodePortType side) { return side == ENodePortType::In ? m_inNode : m_outNode; }
 
 int CNodeConnection::getPortIndex(ENodePortType side) const
 {
     switch (side) {
-    case ENodePortType::In: return m_inPortIndex;
-    case ENodePortType::Out: return m_outPortIndex;
-    default: return -1;
+    case ENodePortType::In:
+        return m_inPortIndex;
+    case ENodePortType::Out:
+        return m_outPortIndex;
+    default:
+        return -1;
     }
 }
 
@@ -96,10 +94,7 @@ QJsonObject CNodeConnection::getTypeJson(ENodePortType side) const
     return json;
 }
 
-void CNodeConnection::setTypeConverter(TypeConverter converter)
-{
-    m_converter = std::move(converter);
-}
+void CNodeConnection::setTypeConverter(TypeConverter converter) { m_converter = std::move(converter); }
 
 void CNodeConnection::propagateData(CNodeDataPtr ptrNodeData) const
 {
@@ -110,10 +105,7 @@ void CNodeConnection::propagateData(CNodeDataPtr ptrNodeData) const
     m_inNode->propagateData(std::move(ptrNodeData), m_inPortIndex);
 }
 
-void CNodeConnection::propagateEmptyData() const
-{
-    propagateData(CNodeDataPtr());
-}
+void CNodeConnection::propagateEmptyData() const { propagateData(CNodeDataPtr()); }
 
 void CNodeConnection::removeFromNodes() const
 {

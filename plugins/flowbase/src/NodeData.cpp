@@ -5,10 +5,7 @@ namespace Flowbase {
 
 CNodeData::~CNodeData() = default;
 
-bool CNodeData::sameType(const CNodeData& other) const
-{
-    return type().id == other.type().id;
-}
+bool CNodeData::sameType(const CNodeData& other) const { return type().id == other.type().id; }
 
 } // namespace Flowbase
 } // namespace Plugin

@@ -30,10 +30,8 @@ void CNodeDataModel::setInfo(const Plugin::Hubrix::InfoPtr& info)
 }
 
 ANodeDataModel::ANodeDataModel()
-    : m_uniqueName(QString::fromLatin1(Constants::FLOWBASE_NO_UNIQUE_NAME))
-    , m_id(Core::CId::createId())
-{
-}
+    : m_uniqueName(QString::fromLatin1(Constants::FLOWBASE_NO_UNIQUE_NAME)), m_id(Core::CId::createId())
+{}
 
 ANodeDataModel::~ANodeDataModel() = default;
 
@@ -48,10 +46,7 @@ QJsonObject ANodeDataModel::save() const
     return json;
 }
 
-CNodeDataPtr ASourceNodeDataModel::outData(int)
-{
-    return m_ptrLatestData;
-}
+CNodeDataPtr ASourceNodeDataModel::outData(int) { return m_ptrLatestData; }
 
 void ASourceNodeDataModel::onNewDataAvailable(CNodeDataPtr ptrNodeData)
 {
@@ -59,10 +54,7 @@ void ASourceNodeDataModel::onNewDataAvailable(CNodeDataPtr ptrNodeData)
     emit dataUpdated(0);
 }
 
-void ASinkNodeDataModel::onNewDataAvailable(CNodeDataPtr ptrNodeData)
-{
-    m_ptrLatestData = std::move(ptrNodeData);
-}
+void ASinkNodeDataModel::onNewDataAvailable(CNodeDataPtr ptrNodeData) { m_ptrLatestData = std::move(ptrNodeData); }
 
 } // namespace Flowbase
 } // namespace Plugin

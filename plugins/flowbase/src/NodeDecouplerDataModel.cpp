@@ -43,20 +43,11 @@ CNodeDecouplerDataModelBase::~CNodeDecouplerDataModelBase()
     m_ptrLatestData.reset();
 }
 
-QString CNodeDecouplerDataModelBase::caption() const
-{
-    return QStringLiteral("Decoupler for ") + nameDataType();
-}
+QString CNodeDecouplerDataModelBase::caption() const { return QStringLiteral("Decoupler for ") + nameDataType(); }
 
-QString CNodeDecouplerDataModelBase::portCaption(ENodePortType, int) const
-{
-    return nameDataType();
-}
+QString CNodeDecouplerDataModelBase::portCaption(ENodePortType, int) const { return nameDataType(); }
 
-QString CNodeDecouplerDataModelBase::name() const
-{
-    return QStringLiteral("Decoupler") + nameDataType();
-}
+QString CNodeDecouplerDataModelBase::name() const { return QStringLiteral("Decoupler") + nameDataType(); }
 
 QJsonObject CNodeDecouplerDataModelBase::save() const
 {
@@ -78,15 +69,9 @@ void CNodeDecouplerDataModelBase::setInData(CNodeDataPtr ptrNodeData, int index)
         emit inDataUpdated(std::move(ptrNodeData));
 }
 
-CNodeDataPtr CNodeDecouplerDataModelBase::outData(int index)
-{
-    return index == 0 ? m_ptrLatestData : CNodeDataPtr();
-}
+CNodeDataPtr CNodeDecouplerDataModelBase::outData(int index) { return index == 0 ? m_ptrLatestData : CNodeDataPtr(); }
 
-bool CNodeDecouplerDataModelBase::isUnique()
-{
-    return false;
-}
+bool CNodeDecouplerDataModelBase::isUnique() { return false; }
 
 void CNodeDecouplerDataModelBase::restore(const QJsonObject& json)
 {
@@ -98,8 +83,7 @@ void CNodeDecouplerDataModelBase::restore(const QJsonObject& json)
 void CNodeDecouplerDataModelBase::setFramesPerSecond(double framesPerSecond)
 {
     if (!std::isfinite(framesPerSecond) || framesPerSecond <= 0.0) {
-        qWarning("Decoupler: refusing a rate of %g frames per second; keeping %g", framesPerSecond,
-                 m_framesPerSecond);
+        qWarning("Decoupler: refusing a rate of %g frames per second; keeping %g", framesPerSecond, m_framesPerSecond);
         return;
     }
     if (framesPerSecond == m_framesPerSecond)
@@ -109,10 +93,7 @@ void CNodeDecouplerDataModelBase::setFramesPerSecond(double framesPerSecond)
     emit framesPerSecondChanged(framesPerSecond);
 }
 
-int CNodeDecouplerDataModelBase::tickInterval() const
-{
-    return m_tickTimer->interval();
-}
+int CNodeDecouplerDataModelBase::tickInterval() const { return m_tickTimer->interval(); }
 
 void CNodeDecouplerDataModelBase::onNodeDataAvailable(CNodeDataPtr ptrNodeData)
 {

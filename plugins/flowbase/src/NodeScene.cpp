@@ -20,10 +20,7 @@ const QString kName = QStringLiteral("name");
 const QString kIsUnique = QStringLiteral("is_unique");
 const QString kId = QStringLiteral("id");
 
-Core::CId idFromJson(const QJsonValue& value)
-{
-    return Core::CId(value.toString().toLocal8Bit());
-}
+Core::CId idFromJson(const QJsonValue& value) { return Core::CId(value.toString().toLocal8Bit()); }
 
 bool isPortOf(const CNodeBase& node, ENodePortType side, int index)
 {
@@ -40,18 +37,11 @@ void SWorkStore::possiblyWork()
     }
 }
 
-CNodeScene::CNodeScene(std::shared_ptr<CNodeDataModelRegistry> registry, Plugin::Hubrix::InfoPtr info,
-                       QObject* parent)
-    : QObject(parent)
-    , m_registry(std::move(registry))
-    , m_info(std::move(info))
-{
-}
+CNodeScene::CNodeScene(std::shared_ptr<CNodeDataModelRegistry> registry, Plugin::Hubrix::InfoPtr info, QObject* parent)
+    : QObject(parent), m_registry(std::move(registry)), m_info(std::move(info))
+{}
 
-CNodeScene::CNodeScene(Plugin::Hubrix::InfoPtr info, QObject* parent)
-    : CNodeScene(nullptr, std::move(info), parent)
-{
-}
+CNodeScene::CNodeScene(Plugin::Hubrix::InfoPtr info, QObject* parent) : CNodeScene(nullptr, std::move(info), parent) {}
 
 CNodeScene::~CNodeScene()
 {
@@ -72,10 +62,7 @@ void CNodeScene::guarded(F&& step)
     step();
 }
 
-void CNodeScene::setRegistry(std::shared_ptr<CNodeDataModelRegistry> registry)
-{
-    m_registry = std::move(registry);
-}
+void CNodeScene::setRegistry(std::shared_ptr<CNodeDataModelRegistry> registry) { m_registry = std::move(registry); }
 
 void CNodeScene::iterateOverNodes(const std::function<void(CNodeBase*)>& visitor) const
 {
@@ -109,10 +96,7 @@ CNodeBase* CNodeScene::createNode(std::unique_ptr<CNodeDataModel>&& model)
     return insertNode(std::make_unique<CNodeBase>(std::move(model)));
 }
 
-CNodeBase* CNodeScene::restoreNode(const QJsonObject& json)
-{
-    return restoreNode(json, nullptr);
-}
+CNodeBase* CNodeScene::restoreNode(const QJsonObject& json) { return restoreNode(json, nullptr); }
 
 CNodeBase* CNodeScene::restoreNode(const QJsonObject& json, QHash<Core::CId, CNodeBase*>* restored)
 {

@@ -7,17 +7,12 @@ namespace Plugin {
 namespace Flowbase {
 
 INodeService::INodeService(QObject* parent)
-    : Core::Service::IService(parent)
-    , m_registry(std::make_shared<CNodeDataModelRegistry>())
-{
-}
+    : Core::Service::IService(parent), m_registry(std::make_shared<CNodeDataModelRegistry>())
+{}
 
 INodeService::~INodeService() = default;
 
-CNodeService::CNodeService(QObject* parent)
-    : INodeService(parent)
-{
-}
+CNodeService::CNodeService(QObject* parent) : INodeService(parent) {}
 
 CNodeService::~CNodeService()
 {
@@ -71,10 +66,7 @@ Core::CId CNodeService::createNode(std::unique_ptr<ANodeDataModel>&& model, Plug
     return node->id();
 }
 
-CNodeBase* CNodeService::findNode(ANodeDataModel& model)
-{
-    return m_modelNodes.value(model.id()).data();
-}
+CNodeBase* CNodeService::findNode(ANodeDataModel& model) { return m_modelNodes.value(model.id()).data(); }
 
 CNodeBase* CNodeService::findNode(Core::CId id)
 {
@@ -155,10 +147,7 @@ bool CNodeService::autoConnect(const QString& graphTemplate)
     return loadIntoActiveScene(QStringList{graphTemplate});
 }
 
-void CNodeService::registerAutoConnectTemplate(const QString& graphTemplate)
-{
-    m_templates.append(graphTemplate);
-}
+void CNodeService::registerAutoConnectTemplate(const QString& graphTemplate) { m_templates.append(graphTemplate); }
 
 std::unique_ptr<ANodeDataModel> CNodeService::createNodeDataModel(const QString& name)
 {
@@ -175,10 +164,7 @@ void CNodeService::registerTypeConverter(const TypeConverterId& id, TypeConverte
     registry().registerTypeConverter(id, std::move(converter));
 }
 
-QPointer<CNodeScene> CNodeService::getActiveScene()
-{
-    return m_activeScene;
-}
+QPointer<CNodeScene> CNodeService::getActiveScene() { return m_activeScene; }
 
 void CNodeService::setActiveScene(QPointer<CNodeScene> scene)
 {
@@ -212,10 +198,7 @@ CNodeScene* CNodeService::findScene(ANodeDataModel& model)
     return node ? findScene(*node) : nullptr;
 }
 
-bool CNodeService::isNodeContainedInAnyScene(ANodeDataModel& model)
-{
-    return findScene(model) != nullptr;
-}
+bool CNodeService::isNodeContainedInAnyScene(ANodeDataModel& model) { return findScene(model) != nullptr; }
 
 void CNodeService::removeScene(CNodeScene* scene)
 {
@@ -337,8 +320,8 @@ QJsonObject CNodeService::generateRestoreJson(const QStringList& graphTemplates)
                             continue;
                         const QString uniqueName =
                             heldModel->uniqueName() == QLatin1String(Constants::FLOWBASE_NO_UNIQUE_NAME)
-                                ? QString()
-                                : heldModel->uniqueName();
+                            ? QString()
+                            : heldModel->uniqueName();
                         if (uniqueName != sourceName)
                             continue;
                         names.insert(sourceName, held.second->id());

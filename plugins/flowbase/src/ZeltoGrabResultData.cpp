@@ -5,10 +5,7 @@ namespace Flowbase {
 
 CZeltoGrabResultData::CZeltoGrabResultData() = default;
 
-CZeltoGrabResultData::CZeltoGrabResultData(const Zelto::CGrabResultPtr& grabResult)
-    : m_grabResult(grabResult)
-{
-}
+CZeltoGrabResultData::CZeltoGrabResultData(const Zelto::CGrabResultPtr& grabResult) : m_grabResult(grabResult) {}
 
 CZeltoGrabResultData::~CZeltoGrabResultData() = default;
 

@@ -96,9 +96,10 @@ TEST(DecouplerModel, DescribesItselfByItsDataType)
     EXPECT_EQ(model.nPorts(ENodePortType::None), 0u);
     EXPECT_EQ(model.nodeKind(), ENodeKind::Processor);
     EXPECT_FALSE(model.isUnique());
-    EXPECT_EQ(model.save(), (QJsonObject{{"name", "DecouplerNUM"},
-                                         {"is_unique", false},
-                                         {"property", QJsonObject{{"frames_per_second", 25}}}}));
+    EXPECT_EQ(model.save(),
+              (QJsonObject{{"name", "DecouplerNUM"},
+                           {"is_unique", false},
+                           {"property", QJsonObject{{"frames_per_second", 25}}}}));
 }
 
 TEST(DecouplerModel, RateChangesSetTheTickAndRefuseNonsense)
@@ -183,8 +184,7 @@ TEST(DecouplerModel, HandsOnTwentyFivePerSecondAlwaysTheNewest)
 {
     CNumberDecoupler model;
     std::vector<int> handedOn;
-    QObject::connect(&model, &CNodeDataModel::dataUpdated,
-                     [&](int) { handedOn.push_back(valueOf(model.outData(0))); });
+    QObject::connect(&model, &CNodeDataModel::dataUpdated, [&](int) { handedOn.push_back(valueOf(model.outData(0))); });
 
     std::atomic<bool> done{false};
     int lastFed = -1;

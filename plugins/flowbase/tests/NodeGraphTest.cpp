@@ -6,7 +6,6 @@
 #include "Flowbase/NodeConnection.h"
 #include "Flowbase/NodeDataModelRegistry.h"
 
-
 #include <gtest/gtest.h>
 
 using namespace FlowbaseTest;
@@ -24,15 +23,11 @@ private:
 };
 
 class CInfo : public Plugin::Hubrix::IInfo
-{
-};
+{};
 
 // Collects the debug lines the graph writes.
 QStringList g_messages;
-void collect(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    g_messages << message;
-}
+void collect(QtMsgType, const QMessageLogContext&, const QString& message) { g_messages << message; }
 
 } // namespace
 
@@ -49,8 +44,7 @@ TEST(NodeModel, SavesUniqueNameOnlyWhenSet)
     CPassModel plain;
     CCameraModel camera;
     EXPECT_EQ(plain.save(), (QJsonObject{{"name", "TestPass"}, {"is_unique", false}}));
-    EXPECT_EQ(camera.save(),
-              (QJsonObject{{"name", "TestCamera"}, {"is_unique", true}, {"unique_name", "TestCamera"}}));
+    EXPECT_EQ(camera.save(), (QJsonObject{{"name", "TestCamera"}, {"is_unique", true}, {"unique_name", "TestCamera"}}));
     EXPECT_NE(plain.id(), camera.id());
     EXPECT_FALSE(plain.id().isEmpty());
 }
@@ -229,10 +223,10 @@ TEST(NodeConnection, SavesFullConnectionsWithTheirConverterTypes)
 
     CNodeConnection& plain = w.join(w.a, 1, w.source, 0);
     const QJsonObject json = plain.save();
-    EXPECT_EQ(json, (QJsonObject{{"in_id", w.a.id().toString()},
-                                 {"in_index", 1},
-                                 {"out_id", w.source.id().toString()},
-                                 {"out_index", 0}}));
+    EXPECT_EQ(
+        json,
+        (QJsonObject{
+            {"in_id", w.a.id().toString()}, {"in_index", 1}, {"out_id", w.source.id().toString()}, {"out_index", 0}}));
 
     plain.setTypeConverter([](CNodeDataPtr d) { return d; });
     const QJsonObject type{{"id", "test Number"}, {"name", "NUM"}};

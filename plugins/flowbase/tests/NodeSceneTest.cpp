@@ -99,13 +99,15 @@ TEST(NodeScene, RemovingANodeAnnouncesItThenItsConnectionsInputsFirst)
     QObject context;
     QObject::connect(pass, &QObject::destroyed, &context, [&] { destroyedLast = true; });
     Trace trace(scene);
-    QObject::connect(&scene, &CNodeScene::connectionDeleted, &context, [&](CNodeConnection&) { EXPECT_FALSE(destroyedLast); });
+    QObject::connect(&scene, &CNodeScene::connectionDeleted, &context,
+                     [&](CNodeConnection&) { EXPECT_FALSE(destroyedLast); });
     model(pass).passThrough = false;
     model(pass).received.clear();
     scene.removeNode(*pass);
 
-    EXPECT_EQ(trace.events, (QStringList{"nodeDeleted TestPass", "connectionDeleted TestPass.0",
-                                         "connectionDeleted TestPass.0", "connectionDeleted TestSink.1"}));
+    EXPECT_EQ(trace.events,
+              (QStringList{"nodeDeleted TestPass", "connectionDeleted TestPass.0", "connectionDeleted TestPass.0",
+                           "connectionDeleted TestSink.1"}));
     EXPECT_TRUE(destroyedLast);
     // The receiver behind the removed node got empty data on its port.
     ASSERT_FALSE(model(out).received.empty());

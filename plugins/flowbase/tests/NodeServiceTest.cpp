@@ -16,10 +16,7 @@ using namespace FlowbaseTest;
 
 namespace {
 
-QString sceneName(CNodeScene* scene)
-{
-    return scene ? scene->objectName() : QStringLiteral("null");
-}
+QString sceneName(CNodeScene* scene) { return scene ? scene->objectName() : QStringLiteral("null"); }
 
 // A service with the test models registered and its signals traced.
 struct NodeService : ::testing::Test
@@ -155,8 +152,9 @@ TEST_F(NodeService, ActiveSceneFollowsSetActiveSceneAndRemoval)
 
     events.clear();
     service.removeScene(scenes[1]->nodes().begin()->first);
-    EXPECT_EQ(events, (QStringList{"sceneRemoving scene2", "nodeDeleted TestCamera", "sceneRemoved",
-                                   "activeSceneChanged scene1"}));
+    EXPECT_EQ(
+        events,
+        (QStringList{"sceneRemoving scene2", "nodeDeleted TestCamera", "sceneRemoved", "activeSceneChanged scene1"}));
     service.removeScene(scenes[0]);
     events.clear();
     service.removeScene(scenes[2]);
@@ -171,8 +169,8 @@ TEST_F(NodeService, RemovingASourceWithCleanTakesALoneSinkAndTheSceneAlong)
     service.createNode(std::move(sink), nullptr);
     events.clear();
     service.removeNode(camera, true);
-    EXPECT_EQ(events, (QStringList{"nodeDeleted TestCamera", "nodeDeleted TestSink", "sceneRemoving scene1",
-                                   "sceneRemoved"}));
+    EXPECT_EQ(events,
+              (QStringList{"nodeDeleted TestCamera", "nodeDeleted TestSink", "sceneRemoving scene1", "sceneRemoved"}));
     EXPECT_TRUE(service.scenes().isEmpty());
 
     // Two nodes left, or a lone node that is no sink: the scene stays.
@@ -289,8 +287,9 @@ TEST_F(NodeService, TemplatesShareNamesAndSkipWhatNamesNothing)
     // The camera appears once in "nodes" although named twice; the source
     // named "Dec" is the earlier template's entry; "Ghost" and "Nobody" name
     // nothing and give no connection; object receivers default to port 0.
-    EXPECT_EQ(joins, (QStringList{"cam.0->TestPass.0", "TestPass.0->TestSink.0", "cam.1->TestSink.1",
-                                  "TestPass.0->TestSink.0", "TestSource.1->TestSink.1", "TestSource.1->TestSink.1"}));
+    EXPECT_EQ(joins,
+              (QStringList{"cam.0->TestPass.0", "TestPass.0->TestSink.0", "cam.1->TestSink.1", "TestPass.0->TestSink.0",
+                           "TestSource.1->TestSink.1", "TestSource.1->TestSink.1"}));
     EXPECT_EQ(std::count_if(nodes.begin(), nodes.end(),
                             [&](const QJsonValue& n) { return n.toObject().value("id").toString() == s.toString(); }),
               1);

@@ -5,8 +5,8 @@
 #include "Flowbase/ZeltoGrabResultData.h"
 
 #include <Ventrix/ALocalizedPlugin.h>
-#include <Zelto/Zelto.h>
 #include <Ventrix/PluginService.h>
+#include <Zelto/Zelto.h>
 
 #include <QCoreApplication>
 
@@ -69,9 +69,10 @@ TEST(ZeltoGrabResultData, NamesItsTypeAndHoldsTheGrabResult)
     EXPECT_FALSE(empty.grabResult().IsValid());
 
     CGenericNodeDecouplerDataModel<CZeltoGrabResultData> decoupler;
-    EXPECT_EQ(decoupler.save(), (QJsonObject{{"name", "DecouplerZGR"},
-                                             {"is_unique", false},
-                                             {"property", QJsonObject{{"frames_per_second", 25}}}}));
+    EXPECT_EQ(decoupler.save(),
+              (QJsonObject{{"name", "DecouplerZGR"},
+                           {"is_unique", false},
+                           {"property", QJsonObject{{"frames_per_second", 25}}}}));
     EXPECT_EQ(decoupler.portCaption(ENodePortType::In, 0), "ZGR");
 }
 

@@ -71,7 +71,7 @@ public:
     CNodeDataPtr outData(int index) override
     {
         return index >= 0 && static_cast<size_t>(index) < m_outputs.size() ? m_outputs[static_cast<size_t>(index)]
-                                                                            : CNodeDataPtr();
+                                                                           : CNodeDataPtr();
     }
     bool isUnique() override { return m_unique; }
 
@@ -138,8 +138,7 @@ class CCameraModel : public CTestModel
 public:
     CCameraModel()
         : CTestModel(QStringLiteral("TestCamera"), 0, 2, ENodeKind::Source, true, QStringLiteral("TestCamera"))
-    {
-    }
+    {}
 };
 
 } // namespace FlowbaseTest

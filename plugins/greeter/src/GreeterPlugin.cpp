@@ -20,10 +20,7 @@ using Internal::NavigationController;
 
 CGreeterPlugin::CGreeterPlugin(QObject* parent) : ALocalizedPlugin(parent) {}
 
-CGreeterPlugin::~CGreeterPlugin()
-{
-    delete m_view;
-}
+CGreeterPlugin::~CGreeterPlugin() { delete m_view; }
 
 QString CGreeterPlugin::skipKey()
 {
@@ -42,18 +39,21 @@ bool CGreeterPlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> initi
 
 bool CGreeterPlugin::postInitialize()
 {
-    connect(m_controller.data(), &NavigationController::showView, this, &CGreeterPlugin::onShowView, Qt::DirectConnection);
-    connect(m_controller.data(), &NavigationController::hideView, this, &CGreeterPlugin::onHideView, Qt::DirectConnection);
+    connect(m_controller.data(), &NavigationController::showView, this, &CGreeterPlugin::onShowView,
+            Qt::DirectConnection);
+    connect(m_controller.data(), &NavigationController::hideView, this, &CGreeterPlugin::onHideView,
+            Qt::DirectConnection);
     // A choice the user makes in the view is stored at the end.
-    connect(m_controller.data(), &NavigationController::showAtStartupChanged, this, [this] { m_showAtStartupKnown = true; });
+    connect(m_controller.data(), &NavigationController::showAtStartupChanged, this,
+            [this] { m_showAtStartupKnown = true; });
     if (m_initializer) {
         const auto windows = m_initializer->getServices<Plugin::Hubrix::IWindowService>();
         if (!windows.isEmpty())
             m_windowService = windows.first();
     }
     if (m_windowService)
-        connect(m_windowService.data(), &Plugin::Hubrix::IWindowService::windowShown, this, &CGreeterPlugin::onWindowShown,
-                Qt::QueuedConnection);
+        connect(m_windowService.data(), &Plugin::Hubrix::IWindowService::windowShown, this,
+                &CGreeterPlugin::onWindowShown, Qt::QueuedConnection);
     return true;
 }
 

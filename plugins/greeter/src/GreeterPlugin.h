@@ -14,7 +14,7 @@ namespace Greeter {
 namespace Internal {
 class CMoveableQQuickWidget;
 class NavigationController;
-}
+} // namespace Internal
 
 // The welcome dialog over the main window, opened after the window is shown
 // when there are pages and the user did not switch it off (or a page needs

@@ -52,8 +52,8 @@ void CMoveableQQuickWidget::closeEvent(QCloseEvent* event)
 bool CMoveableQQuickWidget::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched != this || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
-                            && type != QEvent::MouseMove))
+    if (watched != this
+        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove))
         return QQuickWidget::eventFilter(watched, event);
 
     if (!m_headerLookedUp && rootObject()) {
@@ -63,7 +63,8 @@ bool CMoveableQQuickWidget::eventFilter(QObject* watched, QEvent* event)
 
     // Moved to a screen with another DPI: scale the dialog to it.
     const double dpiFactor = logicalDpiX() / 96.0;
-    if (m_controller && std::fabs(dpiFactor - m_controller->dpiScaleFactor()) >= std::numeric_limits<double>::epsilon()) {
+    if (m_controller
+        && std::fabs(dpiFactor - m_controller->dpiScaleFactor()) >= std::numeric_limits<double>::epsilon()) {
         if (QScreen* screen = QGuiApplication::screenAt(mapToGlobal(rect().center()))) {
             double factor = dpiFactor;
             const QRect target = dialogRectangle(screen->geometry(), dpiFactor, &factor);
@@ -73,9 +74,8 @@ bool CMoveableQQuickWidget::eventFilter(QObject* watched, QEvent* event)
         }
     }
 
-    const int headerBand = m_headerBar && m_controller
-        ? int(m_headerBar->property("height").toDouble() * m_controller->scaleFactor())
-        : 0;
+    const int headerBand =
+        m_headerBar && m_controller ? int(m_headerBar->property("height").toDouble() * m_controller->scaleFactor()) : 0;
     auto* mouse = static_cast<QMouseEvent*>(event);
     switch (type) {
     case QEvent::MouseButtonPress:

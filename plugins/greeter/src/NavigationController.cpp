@@ -14,10 +14,7 @@ namespace Greeter {
 namespace Internal {
 
 namespace {
-bool differs(double a, double b)
-{
-    return std::fabs(a - b) >= std::numeric_limits<double>::epsilon();
-}
+bool differs(double a, double b) { return std::fabs(a - b) >= std::numeric_limits<double>::epsilon(); }
 } // namespace
 
 QSharedPointer<NavigationController> NavigationController::create()
@@ -27,10 +24,7 @@ QSharedPointer<NavigationController> NavigationController::create()
     return controller;
 }
 
-QSharedPointer<IGreeterService> NavigationController::greeterService()
-{
-    return m_self.toStrongRef();
-}
+QSharedPointer<IGreeterService> NavigationController::greeterService() { return m_self.toStrongRef(); }
 
 void NavigationController::registerTabPage(QPointer<IGreeterTab> page, bool makeCurrent)
 {
@@ -49,10 +43,7 @@ void NavigationController::showWelcome(QPointer<IGreeterTab> page)
     emit showView();
 }
 
-void NavigationController::showWelcome()
-{
-    showWelcome(QPointer<IGreeterTab>());
-}
+void NavigationController::showWelcome() { showWelcome(QPointer<IGreeterTab>()); }
 
 QJsonArray NavigationController::generateScreensJson() const
 {
@@ -131,20 +122,11 @@ bool NavigationController::initializeTabs(QQmlContext* context)
     return ok;
 }
 
-void NavigationController::onHelpLinkClicked()
-{
-    DocumentationHelper::CallSoftwareHelp(QStringLiteral("Overview"));
-}
+void NavigationController::onHelpLinkClicked() { DocumentationHelper::CallSoftwareHelp(QStringLiteral("Overview")); }
 
-void NavigationController::onVardekHomepageClicked()
-{
-    DocumentationHelper::OpenUrl(GetVardekUrl(), true);
-}
+void NavigationController::onVardekHomepageClicked() { DocumentationHelper::OpenUrl(GetVardekUrl(), true); }
 
-void NavigationController::onCloseGreeterClicked()
-{
-    emit hideView();
-}
+void NavigationController::onCloseGreeterClicked() { emit hideView(); }
 
 void NavigationController::onApplyFromTabIsNeededChanged()
 {

@@ -19,7 +19,8 @@ class NavigationController : public IGreeterService
 {
     Q_OBJECT
     Q_PROPERTY(QString screensJson READ screensJson CONSTANT)
-    Q_PROPERTY(int currentScreenIndex READ currentScreenIndex WRITE setCurrentScreenIndex NOTIFY currentScreenIndexChanged)
+    Q_PROPERTY(
+        int currentScreenIndex READ currentScreenIndex WRITE setCurrentScreenIndex NOTIFY currentScreenIndexChanged)
     Q_PROPERTY(double scaleFactor READ scaleFactor WRITE setScaleFactor NOTIFY scaleFactorChanged)
     Q_PROPERTY(double dpiScaleFactor READ dpiScaleFactor WRITE setDpiScaleFactor NOTIFY dpiScaleFactorChanged)
     Q_PROPERTY(bool showAtStartup READ showAtStartup WRITE setShowAtStartup NOTIFY showAtStartupChanged)

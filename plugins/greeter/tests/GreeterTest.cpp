@@ -7,7 +7,6 @@
 #include <Ventrix/IPluginInitializer.h>
 
 #include <QApplication>
-#include <QScreen>
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
@@ -15,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QReadWriteLock>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -32,7 +32,10 @@ class Initializer : public Core::Plugin::IPluginInitializer
 {
 public:
     void registerService(const QSharedPointer<Core::Service::IService>& service) override { services.append(service); }
-    void deRegisterService(const QSharedPointer<Core::Service::IService>& service) override { services.removeOne(service); }
+    void deRegisterService(const QSharedPointer<Core::Service::IService>& service) override
+    {
+        services.removeOne(service);
+    }
     QList<QSharedPointer<Core::Service::IService>> getServices() const override { return services; }
     void addFeature(const QSharedPointer<Core::Factory::IFeature>& feature) override { features.append(feature); }
     QList<QSharedPointer<Core::Factory::IFeature>> getFeatures() const override { return features; }
@@ -76,10 +79,7 @@ protected:
         QCoreApplication::setOrganizationName(QStringLiteral("Vardek"));
         QCoreApplication::setApplicationName(QStringLiteral("GreeterTest"));
     }
-    void SetUp() override
-    {
-        QSettings().remove(QStringLiteral("Greeter"));
-    }
+    void SetUp() override { QSettings().remove(QStringLiteral("Greeter")); }
     static QUrl screen(const QString& name, const QString& color)
     {
         const QString path = settingsDir->filePath(name + QStringLiteral(".qml"));
@@ -157,16 +157,15 @@ TEST_F(GreeterTest, ControllerIndexesScalesAndScreens)
 
 TEST_F(GreeterTest, DialogRectangleStepsDownUntilItFits)
 {
-    struct Case {
+    struct Case
+    {
         QRect screen;
         double dpi, factor;
         QSize size;
     };
     const Case cases[] = {
-        {QRect(0, 0, 1920, 1080), 1.0, 1.0, QSize(960, 680)},
-        {QRect(0, 0, 2560, 1440), 1.5, 1.5, QSize(1440, 1020)},
-        {QRect(0, 0, 1920, 1000), 1.5, 1.25, QSize(1200, 850)},
-        {QRect(0, 0, 1100, 800), 1.5, 1.0, QSize(960, 680)},
+        {QRect(0, 0, 1920, 1080), 1.0, 1.0, QSize(960, 680)},   {QRect(0, 0, 2560, 1440), 1.5, 1.5, QSize(1440, 1020)},
+        {QRect(0, 0, 1920, 1000), 1.5, 1.25, QSize(1200, 850)}, {QRect(0, 0, 1100, 800), 1.5, 1.0, QSize(960, 680)},
         {QRect(0, 0, 800, 600), 1.0, 1.0, QSize(960, 680)}, // too small: stays at 1
     };
     for (const Case& c : cases) {
@@ -239,7 +238,8 @@ TEST_F(GreeterTest, WelcomeDialogOpensAfterTheWindowAndStoresTheChoice)
 TEST_F(GreeterTest, CarriesItsCatalogues)
 {
     for (const char* language : {"en", "ja", "ko", "zh"})
-        EXPECT_TRUE(QFile::exists(QStringLiteral(":/translation/Greeter_%1.qm").arg(QLatin1String(language)))) << language;
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/translation/Greeter_%1.qm").arg(QLatin1String(language))))
+            << language;
 }
 
 TEST_F(GreeterTest, NothingIsStoredWithoutAChoice)

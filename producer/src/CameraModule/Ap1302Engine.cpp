@@ -92,8 +92,7 @@ std::int64_t roundSaturate64(double scaled)
 
 // ---- 16-bit ----------------------------------------------------------------
 
-void setUnsigned16(BusDevice& device, const char* name, std::uint16_t address, int high, int low,
-                   std::int32_t value)
+void setUnsigned16(BusDevice& device, const char* name, std::uint16_t address, int high, int low, std::int32_t value)
 {
     const std::uint32_t maximum = (std::uint32_t{1} << (high - low + 1)) - 1u;
     if (static_cast<std::uint32_t>(value) > maximum)
@@ -101,8 +100,8 @@ void setUnsigned16(BusDevice& device, const char* name, std::uint16_t address, i
     writeField16(device, address, high, low, static_cast<std::uint32_t>(value));
 }
 
-void setReal16(BusDevice& device, const char* name, std::uint16_t address, int high, int low,
-               Signedness signedness, int fraction, double value)
+void setReal16(BusDevice& device, const char* name, std::uint16_t address, int high, int low, Signedness signedness,
+               int fraction, double value)
 {
     const int width = high - low + 1;
     const std::int32_t a = roundSaturate32(std::ldexp(value, fraction));
@@ -132,8 +131,7 @@ std::uint16_t getUnsigned16(BusDevice& device, std::uint16_t address, int high, 
     return static_cast<std::uint16_t>((read16(device, address) & fieldMask(high, low)) >> low);
 }
 
-double getReal16(BusDevice& device, std::uint16_t address, int high, int low, Signedness signedness,
-                 int fraction)
+double getReal16(BusDevice& device, std::uint16_t address, int high, int low, Signedness signedness, int fraction)
 {
     const int width = high - low + 1;
     std::int32_t field = static_cast<std::int32_t>((read16(device, address) & fieldMask(high, low)) >> low);
@@ -149,18 +147,14 @@ bool getFlag16(BusDevice& device, std::uint16_t address, int bit)
 
 // ---- 32-bit ----------------------------------------------------------------
 
-void setRaw32(BusDevice& device, std::uint16_t address, std::uint32_t value)
-{
-    device.write32(address, value);
-}
+void setRaw32(BusDevice& device, std::uint16_t address, std::uint32_t value) { device.write32(address, value); }
 
 void setBit32(BusDevice& device, std::uint16_t address, int bit, bool value)
 {
     writeField32(device, address, bit, bit, value ? 1u : 0u);
 }
 
-void setField32(BusDevice& device, const char* name, std::uint16_t address, int high, int low,
-                std::int32_t value)
+void setField32(BusDevice& device, const char* name, std::uint16_t address, int high, int low, std::int32_t value)
 {
     const std::uint32_t maximum = fieldMask(high - low, 0);
     if (static_cast<std::uint32_t>(value) > maximum)
@@ -181,8 +175,7 @@ void setSignedFixed32(BusDevice& device, std::uint16_t address, int fraction, do
     device.write32(address, static_cast<std::uint32_t>(roundSaturate32(std::ldexp(value, fraction))));
 }
 
-void setUnsignedFixed32(BusDevice& device, const char* name, std::uint16_t address, int fraction,
-                        double value)
+void setUnsignedFixed32(BusDevice& device, const char* name, std::uint16_t address, int fraction, double value)
 {
     const std::int64_t r = roundSaturate64(std::ldexp(value, fraction));
     if (r < 0 || r > 0xFFFFFFFFll)
@@ -191,10 +184,7 @@ void setUnsignedFixed32(BusDevice& device, const char* name, std::uint16_t addre
     device.write32(address, static_cast<std::uint32_t>(r));
 }
 
-std::uint32_t getRaw32(BusDevice& device, std::uint16_t address)
-{
-    return read32(device, address);
-}
+std::uint32_t getRaw32(BusDevice& device, std::uint16_t address) { return read32(device, address); }
 
 bool getBit32(BusDevice& device, std::uint16_t address, int bit)
 {

@@ -11,38 +11,38 @@
 
 namespace Ap1302Engine {
 
-enum class Signedness { Unsigned, Signed };
+enum class Signedness
+{
+    Unsigned,
+    Signed
+};
 
 // ---- 16-bit registers -------------------------------------------------
 
 // Integer field HIGH..LOW (15..0 for the whole register): accepts 0 to
 // 2^w - 1.
-void setUnsigned16(BusDevice& device, const char* name, std::uint16_t address, int high, int low,
-                   std::int32_t value);
+void setUnsigned16(BusDevice& device, const char* name, std::uint16_t address, int high, int low, std::int32_t value);
 // Real-valued field: value * 2^fraction rounded half away from zero,
 // saturated to 32 bits, then tested against the field's raw range.
-void setReal16(BusDevice& device, const char* name, std::uint16_t address, int high, int low,
-               Signedness signedness, int fraction, double value);
+void setReal16(BusDevice& device, const char* name, std::uint16_t address, int high, int low, Signedness signedness,
+               int fraction, double value);
 void setFlag16(BusDevice& device, std::uint16_t address, int bit, bool value);
 
 std::uint16_t getUnsigned16(BusDevice& device, std::uint16_t address, int high, int low);
-double getReal16(BusDevice& device, std::uint16_t address, int high, int low, Signedness signedness,
-                 int fraction);
+double getReal16(BusDevice& device, std::uint16_t address, int high, int low, Signedness signedness, int fraction);
 bool getFlag16(BusDevice& device, std::uint16_t address, int bit);
 
 // ---- 32-bit registers -------------------------------------------------
 
 void setRaw32(BusDevice& device, std::uint16_t address, std::uint32_t value);
 void setBit32(BusDevice& device, std::uint16_t address, int bit, bool value);
-void setField32(BusDevice& device, const char* name, std::uint16_t address, int high, int low,
-                std::int32_t value);
+void setField32(BusDevice& device, const char* name, std::uint16_t address, int high, int low, std::int32_t value);
 // Bits 7..0 in half steps: 0 to 127.5.
 void setHalfSteps32(BusDevice& device, const char* name, std::uint16_t address, double value);
 // value * 2^fraction, rounded, saturated to signed 32 bits; no range test.
 void setSignedFixed32(BusDevice& device, std::uint16_t address, int fraction, double value);
 // value * 2^fraction, rounded; must lie in 0 to 2^32 - 1.
-void setUnsignedFixed32(BusDevice& device, const char* name, std::uint16_t address, int fraction,
-                        double value);
+void setUnsignedFixed32(BusDevice& device, const char* name, std::uint16_t address, int fraction, double value);
 
 std::uint32_t getRaw32(BusDevice& device, std::uint16_t address);
 bool getBit32(BusDevice& device, std::uint16_t address, int bit);

@@ -2,7 +2,4 @@
 
 #include <utility>
 
-BusDevice makeBusDevice(BusDevice&& source)
-{
-    return BusDevice(std::move(source));
-}
+BusDevice makeBusDevice(BusDevice&& source) { return BusDevice(std::move(source)); }

@@ -73,16 +73,15 @@ using UnsignedField16 = std::conditional_t<(Width <= 8), std::uint8_t, std::uint
 #define AP1302_RESULT32_SFIX double
 #define AP1302_RESULT32_UFIX double
 
-#define AP1302_REG16(NAME, ADDRESS, HIGH, LOW, FORMAT, FRACTION)        \
-    void set_##NAME(BusDevice& device, AP1302_ARG16_##FORMAT value);    \
+#define AP1302_REG16(NAME, ADDRESS, HIGH, LOW, FORMAT, FRACTION)                                                       \
+    void set_##NAME(BusDevice& device, AP1302_ARG16_##FORMAT value);                                                   \
     AP1302_RESULT16_##FORMAT(HIGH, LOW) get_##NAME(BusDevice& device);
-#define AP1302_RO16(NAME, ADDRESS, HIGH, LOW, FORMAT, FRACTION)         \
+#define AP1302_RO16(NAME, ADDRESS, HIGH, LOW, FORMAT, FRACTION)                                                        \
     AP1302_RESULT16_##FORMAT(HIGH, LOW) get_##NAME(BusDevice& device);
-#define AP1302_REG32(NAME, ADDRESS, HIGH, LOW, FORM, FRACTION)          \
-    void set_##NAME(BusDevice& device, AP1302_ARG32_##FORM value);      \
+#define AP1302_REG32(NAME, ADDRESS, HIGH, LOW, FORM, FRACTION)                                                         \
+    void set_##NAME(BusDevice& device, AP1302_ARG32_##FORM value);                                                     \
     AP1302_RESULT32_##FORM get_##NAME(BusDevice& device);
-#define AP1302_RO32(NAME, ADDRESS, HIGH, LOW, FORM, FRACTION)           \
-    AP1302_RESULT32_##FORM get_##NAME(BusDevice& device);
+#define AP1302_RO32(NAME, ADDRESS, HIGH, LOW, FORM, FRACTION) AP1302_RESULT32_##FORM get_##NAME(BusDevice& device);
 
 #include "tables/Ap1302AllTables.inc"
 

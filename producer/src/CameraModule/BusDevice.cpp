@@ -5,15 +5,11 @@
 
 BusDevice::BusDevice(std::shared_ptr<IBusDeviceImplementation> implementation) noexcept
     : m_implementation(std::move(implementation))
-{
-}
+{}
 
 // std::shared_ptr's move already leaves the source empty; spelled out so the
 // moved-from state is a guarantee of this class, not an accident.
-BusDevice::BusDevice(BusDevice&& other) noexcept
-    : m_implementation(std::exchange(other.m_implementation, nullptr))
-{
-}
+BusDevice::BusDevice(BusDevice&& other) noexcept : m_implementation(std::exchange(other.m_implementation, nullptr)) {}
 
 BusDevice& BusDevice::operator=(BusDevice&& other) noexcept
 {
@@ -35,10 +31,22 @@ void BusDevice::write8(std::uint16_t address, std::uint8_t value) { implementati
 void BusDevice::write16(std::uint16_t address, std::uint16_t value) { implementation().write16(address, value); }
 void BusDevice::write32(std::uint16_t address, std::uint32_t value) { implementation().write32(address, value); }
 void BusDevice::write64(std::uint16_t address, std::uint64_t value) { implementation().write64(address, value); }
-void BusDevice::read8(std::uint16_t address, std::uint8_t* destination) { implementation().read8(address, destination); }
-void BusDevice::read16(std::uint16_t address, std::uint16_t* destination) { implementation().read16(address, destination); }
-void BusDevice::read32(std::uint16_t address, std::uint32_t* destination) { implementation().read32(address, destination); }
-void BusDevice::read64(std::uint16_t address, std::uint64_t* destination) { implementation().read64(address, destination); }
+void BusDevice::read8(std::uint16_t address, std::uint8_t* destination)
+{
+    implementation().read8(address, destination);
+}
+void BusDevice::read16(std::uint16_t address, std::uint16_t* destination)
+{
+    implementation().read16(address, destination);
+}
+void BusDevice::read32(std::uint16_t address, std::uint32_t* destination)
+{
+    implementation().read32(address, destination);
+}
+void BusDevice::read64(std::uint16_t address, std::uint64_t* destination)
+{
+    implementation().read64(address, destination);
+}
 
 void BusDevice::writeBlock(std::uint16_t address, const std::uint8_t* data, int length)
 {

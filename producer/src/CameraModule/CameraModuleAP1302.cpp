@@ -23,7 +23,11 @@ constexpr std::chrono::nanoseconds handshakeTimeout{10100000000LL};
 constexpr double frameRateLimitOff = 255.9;
 
 // Output format codes by PFNC pixel format.
-struct PixelFormatCode { std::uint32_t pfnc; std::uint32_t outFmt; };
+struct PixelFormatCode
+{
+    std::uint32_t pfnc;
+    std::uint32_t outFmt;
+};
 constexpr PixelFormatCode pixelFormats[] = {
     {0x01080001, 0x8A}, // Mono8
     {0x01080008, 0x8A}, // BayerGR8
@@ -64,11 +68,8 @@ void attempt(std::exception_ptr& firstError, Step&& step)
 
 CameraModuleAP1302::CameraModuleAP1302(std::shared_ptr<McmDevice> mcmDevice, const mcm::CsiConfiguration& csi,
                                        const IspClock& clock)
-    : m_mcmDevice(std::move(mcmDevice))
-    , m_isp(m_mcmDevice->getBusDevice(ispBusAddress), clock)
-    , m_csi(csi)
-{
-}
+    : m_mcmDevice(std::move(mcmDevice)), m_isp(m_mcmDevice->getBusDevice(ispBusAddress), clock), m_csi(csi)
+{}
 
 CameraModuleAP1302::~CameraModuleAP1302()
 {
@@ -98,20 +99,11 @@ BusDevice CameraModuleAP1302::GetAbrmDevice()
     return abrm;
 }
 
-std::string CameraModuleAP1302::GetMcmFirmwareVersion()
-{
-    return m_mcmDevice->getFirmwareVersion();
-}
+std::string CameraModuleAP1302::GetMcmFirmwareVersion() { return m_mcmDevice->getFirmwareVersion(); }
 
-void CameraModuleAP1302::deviceReset()
-{
-    m_mcmDevice->deviceReset();
-}
+void CameraModuleAP1302::deviceReset() { m_mcmDevice->deviceReset(); }
 
-int CameraModuleAP1302::Reserved20()
-{
-    return 0;
-}
+int CameraModuleAP1302::Reserved20() { return 0; }
 
 // --- start-up -----------------------------------------------------------
 
@@ -224,7 +216,9 @@ void CameraModuleAP1302::SetPixelFormat(std::uint32_t pfnc)
             return;
         }
     }
-    MODULE_ERROR("SetPixelFormat" << ": " << "Ignore unsupported PFNC pixel format 0x" << std::hex << pfnc);
+    MODULE_ERROR("SetPixelFormat"
+                 << ": "
+                 << "Ignore unsupported PFNC pixel format 0x" << std::hex << pfnc);
 }
 
 void CameraModuleAP1302::SetAcquisitionFrameRate(double fps)
@@ -277,7 +271,8 @@ void CameraModuleAP1302::SetExposureTime_us(std::uint32_t microseconds)
 std::uint32_t CameraModuleAP1302::GetCurrentExposureTime_us()
 {
     const std::uint32_t value = get_AE_EXP_TIME(isp());
-    MODULE_DEBUG("GetCurrentExposureTime_us" << ": AE_EXP_TIME = " << value);
+    MODULE_DEBUG("GetCurrentExposureTime_us"
+                 << ": AE_EXP_TIME = " << value);
     return value;
 }
 
@@ -292,7 +287,8 @@ void CameraModuleAP1302::SetGainFactor(double factor)
 double CameraModuleAP1302::GetCurrentGainFactor()
 {
     const double value = get_AE_GAIN(isp());
-    MODULE_DEBUG("GetCurrentGainFactor" << ": AE_GAIN = " << value);
+    MODULE_DEBUG("GetCurrentGainFactor"
+                 << ": AE_GAIN = " << value);
     return value;
 }
 
@@ -307,14 +303,12 @@ void CameraModuleAP1302::measureBalanceRatios()
     m_balanceRatioBlue = 1.0 / std::pow(2.0, (a - b) / 2.0);
 }
 
-void CameraModuleAP1302::setAwbMode(bool on)
-{
-    set_Awb_ctrl_MODE(isp(), on ? 15 : 0);
-}
+void CameraModuleAP1302::setAwbMode(bool on) { set_Awb_ctrl_MODE(isp(), on ? 15 : 0); }
 
 void CameraModuleAP1302::SetBalanceWhiteAuto(bool on)
 {
-    MODULE_DEBUG("SetBalanceWhiteAuto" << " autoMode=" << on);
+    MODULE_DEBUG("SetBalanceWhiteAuto"
+                 << " autoMode=" << on);
     if (m_testPatternSaved) {
         m_balanceWhiteAuto = on;
         return;
@@ -390,7 +384,8 @@ double CameraModuleAP1302::GetCurrentBalanceRatioRed()
 {
     if (m_balanceWhiteAuto && !m_testPatternSaved)
         measureBalanceRatios();
-    MODULE_DEBUG("GetCurrentBalanceRatioRed" << " last AWB measured red=" << m_balanceRatioRed);
+    MODULE_DEBUG("GetCurrentBalanceRatioRed"
+                 << " last AWB measured red=" << m_balanceRatioRed);
     return m_balanceRatioRed;
 }
 
@@ -398,7 +393,8 @@ double CameraModuleAP1302::GetCurrentBalanceRatioGreen()
 {
     if (m_balanceWhiteAuto && !m_testPatternSaved)
         measureBalanceRatios();
-    MODULE_DEBUG("GetCurrentBalanceRatioGreen" << " last AWB measured green=" << m_balanceRatioGreen);
+    MODULE_DEBUG("GetCurrentBalanceRatioGreen"
+                 << " last AWB measured green=" << m_balanceRatioGreen);
     return m_balanceRatioGreen;
 }
 
@@ -406,7 +402,8 @@ double CameraModuleAP1302::GetCurrentBalanceRatioBlue()
 {
     if (m_balanceWhiteAuto && !m_testPatternSaved)
         measureBalanceRatios();
-    MODULE_DEBUG("GetCurrentBalanceRatioBlue" << " last AWB measured blue = " << m_balanceRatioBlue);
+    MODULE_DEBUG("GetCurrentBalanceRatioBlue"
+                 << " last AWB measured blue = " << m_balanceRatioBlue);
     return m_balanceRatioBlue;
 }
 
@@ -416,14 +413,16 @@ void CameraModuleAP1302::SetSharpness(double sharpness)
 {
     const double value = sharpness * 7.99;
     MODULE_DEBUG("SetSharpness(" << sharpness << ")");
-    MODULE_DEBUG("SetSharpness" << ": SHARPEN_VALUE = " << value);
+    MODULE_DEBUG("SetSharpness"
+                 << ": SHARPEN_VALUE = " << value);
     set_SHARPEN_VALUE(isp(), value);
 }
 
 void CameraModuleAP1302::SetBrightness(double brightness)
 {
     MODULE_DEBUG("SetBrightness(" << brightness << ")");
-    MODULE_DEBUG("SetBrightness" << ": BRIGHTNESS = " << brightness);
+    MODULE_DEBUG("SetBrightness"
+                 << ": BRIGHTNESS = " << brightness);
     set_BRIGHTNESS(isp(), brightness);
 }
 
@@ -431,7 +430,8 @@ void CameraModuleAP1302::SetContrast(double contrast)
 {
     const double value = contrast * 5.0;
     MODULE_DEBUG("SetContrast(" << contrast << ")");
-    MODULE_DEBUG("SetContrast" << ": CONTRAST = " << value);
+    MODULE_DEBUG("SetContrast"
+                 << ": CONTRAST = " << value);
     set_CONTRAST(isp(), value);
 }
 
@@ -456,12 +456,14 @@ void CameraModuleAP1302::SetGammaReg()
     double g = 0.0;
     if (m_colorSpace == ColorSpace::Off) {
         if (m_gamma == 0.0) {
-            MODULE_ERROR("SetGammaReg" << ": Cannot set gamma factor 0.0");
+            MODULE_ERROR("SetGammaReg"
+                         << ": Cannot set gamma factor 0.0");
             return;
         }
         g = 1.0 / m_gamma;
     }
-    MODULE_DEBUG("SetGammaReg" << ": " << g);
+    MODULE_DEBUG("SetGammaReg"
+                 << ": " << g);
     set_GAMMA(isp(), g);
 }
 
@@ -537,10 +539,7 @@ void CameraModuleAP1302::beginAtomicUpdate()
     set_ATOMIC(isp(), 1);
 }
 
-void CameraModuleAP1302::endAtomicUpdate()
-{
-    set_ATOMIC(isp(), m_acquisitionActive ? 3 : 7);
-}
+void CameraModuleAP1302::endAtomicUpdate() { set_ATOMIC(isp(), m_acquisitionActive ? 3 : 7); }
 
 void CameraModuleAP1302::atomicUpdate(const std::function<void()>& writes)
 {
@@ -582,7 +581,9 @@ void CameraModuleAP1302::SetTestPattern(std::uint32_t number)
         return;
     }
     if (number > 10) {
-        MODULE_ERROR("SetTestPattern" << ": " << "invalid test pattern selected: " << number);
+        MODULE_ERROR("SetTestPattern"
+                     << ": "
+                     << "invalid test pattern selected: " << number);
         return;
     }
     SaveTestPatternSavedRegs();
@@ -611,7 +612,9 @@ void CameraModuleAP1302::SetTestPattern(std::uint32_t number)
 
 void CameraModuleAP1302::SaveTestPatternSavedRegs()
 {
-    MODULE_DEBUG("SaveTestPatternSavedRegs" << "()" << " valid=" << (m_testPatternSaved ? "true" : "false"));
+    MODULE_DEBUG("SaveTestPatternSavedRegs"
+                 << "()"
+                 << " valid=" << (m_testPatternSaved ? "true" : "false"));
     if (m_testPatternSaved)
         return;
     m_savedSensorSelect = get_Sensor_select_SENSOR(isp());
@@ -626,7 +629,9 @@ void CameraModuleAP1302::SaveTestPatternSavedRegs()
 
 void CameraModuleAP1302::RestoreTestPatternSavedRegs()
 {
-    MODULE_DEBUG("RestoreTestPatternSavedRegs" << "()" << " valid=" << (m_testPatternSaved ? "true" : "false"));
+    MODULE_DEBUG("RestoreTestPatternSavedRegs"
+                 << "()"
+                 << " valid=" << (m_testPatternSaved ? "true" : "false"));
     if (!m_testPatternSaved)
         return;
     // Until the saved registers are back, the test pattern counts as shown:

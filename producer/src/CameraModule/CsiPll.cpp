@@ -37,8 +37,7 @@ SetPll::SetPll(const Ap1302Firmware& firmware, const PllEntry& entry, IspSensor&
     , m_timeout(timeout)
     , m_userSupplied(userSupplied)
     , m_laneDatarate(laneDatarate)
-{
-}
+{}
 
 void SetPll::operator()(std::uint64_t offset) const
 {

@@ -15,9 +15,9 @@ namespace Csi {
 
 struct PllEntry
 {
-    double datarate;          // Mbit/s per lane: the look-up key
-    double secondNumber;      // part of the set-up, not written
-    double reg6024;           // register 0x6024
+    double datarate;     // Mbit/s per lane: the look-up key
+    double secondNumber; // part of the set-up, not written
+    double reg6024;      // register 0x6024
     std::uint32_t pll0Div;
     std::uint32_t pll1Div;
     std::uint32_t divCpu;
@@ -26,7 +26,7 @@ struct PllEntry
     std::uint32_t divHinf;
     std::uint32_t divHinfMipi;
     std::uint32_t divIp;
-    std::uint32_t divSpiField;   // the SPI divider's DIV field; the register gets fixedDivSpi
+    std::uint32_t divSpiField; // the SPI divider's DIV field; the register gets fixedDivSpi
     std::uint32_t divPriSensor;
     std::uint32_t divSecSensor;
     std::uint32_t reserved;

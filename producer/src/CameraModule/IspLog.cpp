@@ -72,8 +72,7 @@ void ispLog(int level, unsigned flags, const std::string& text)
     if ((flags & t.flags) != flags)
         return;
     if (level <= t.console) {
-        std::fprintf(stderr, "[%06x] %s%s", flags, text.c_str(),
-                     (!text.empty() && text.back() == '\n') ? "" : "\n");
+        std::fprintf(stderr, "[%06x] %s%s", flags, text.c_str(), (!text.empty() && text.back() == '\n') ? "" : "\n");
         std::fflush(stderr);
     }
     if (level <= t.syslog)

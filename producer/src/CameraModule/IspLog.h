@@ -14,8 +14,20 @@
 
 namespace mcm {
 
-enum : int { LevelError = 3, LevelWarning = 4, LevelNotice = 5, LevelInfo = 6, LevelDebug = 7 };
-enum : unsigned { FlagFirmware = 0x1, FlagModule = 0x2, FlagBus = 0x4 };
+enum : int
+{
+    LevelError = 3,
+    LevelWarning = 4,
+    LevelNotice = 5,
+    LevelInfo = 6,
+    LevelDebug = 7
+};
+enum : unsigned
+{
+    FlagFirmware = 0x1,
+    FlagModule = 0x2,
+    FlagBus = 0x4
+};
 
 // Whether a line of this level and flag word would be emitted; callers test
 // it before they compose a line.
@@ -34,11 +46,11 @@ IspLogSink setIspLogSink(IspLogSink sink);
 
 // Composes and emits one line only when it would be emitted: ISP_LOG(level,
 // flags, "DEBUG: " << name << '(' << value << ")\n").
-#define ISP_LOG(level, flags, expression)                      \
-    do {                                                       \
-        if (::mcm::ispLogEnabled((level), (flags))) {          \
-            std::ostringstream ispLogLine_;                    \
-            ispLogLine_ << expression;                         \
-            ::mcm::ispLog((level), (flags), ispLogLine_.str()); \
-        }                                                      \
+#define ISP_LOG(level, flags, expression)                                                                              \
+    do {                                                                                                               \
+        if (::mcm::ispLogEnabled((level), (flags))) {                                                                  \
+            std::ostringstream ispLogLine_;                                                                            \
+            ispLogLine_ << expression;                                                                                 \
+            ::mcm::ispLog((level), (flags), ispLogLine_.str());                                                        \
+        }                                                                                                              \
     } while (false)

@@ -26,10 +26,8 @@ class IspSensor
 {
 public:
     explicit IspSensor(BusDevice device, const IspClock& clock = IspClock::steady())
-        : m_device(std::move(device))
-        , m_clock(&clock)
-    {
-    }
+        : m_device(std::move(device)), m_clock(&clock)
+    {}
 
     // The processor's bus device itself (no copy, no check).
     BusDevice& busDevice() { return m_device; }

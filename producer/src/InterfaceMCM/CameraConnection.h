@@ -10,24 +10,25 @@
 #include <memory>
 #include <mutex>
 
-class CameraConnection {
+class CameraConnection
+{
 public:
-  CameraConnection();
-  ~CameraConnection();
-  CameraConnection(const CameraConnection&) = delete;
-  CameraConnection& operator=(const CameraConnection&) = delete;
+    CameraConnection();
+    ~CameraConnection();
+    CameraConnection(const CameraConnection&) = delete;
+    CameraConnection& operator=(const CameraConnection&) = delete;
 
-  // 0, or 4 when the node, the driver or the module cannot be brought up.
-  V4lX::STATUS Open(const V4lX::DeviceDiscoveryInfo& info);
-  V4lX::STATUS Close();
-  V4lX::STATUS GetStream(V4lX::StreamGrabber** grabber);
+    // 0, or 4 when the node, the driver or the module cannot be brought up.
+    V4lX::STATUS Open(const V4lX::DeviceDiscoveryInfo& info);
+    V4lX::STATUS Close();
+    V4lX::STATUS GetStream(V4lX::StreamGrabber** grabber);
 
-  V4lX::StreamGrabber* getStreamGrabber() { return m_grabber.get(); }
-  ICameraModule* getCameraModule() { return m_module.get(); }
+    V4lX::StreamGrabber* getStreamGrabber() { return m_grabber.get(); }
+    ICameraModule* getCameraModule() { return m_module.get(); }
 
 private:
-  std::recursive_mutex m_mutex;
-  std::unique_ptr<V4lX::StreamGrabber> m_grabber;
-  std::shared_ptr<ModuleController> m_mcmDevice;
-  std::unique_ptr<CameraModuleAP1302> m_module;
+    std::recursive_mutex m_mutex;
+    std::unique_ptr<V4lX::StreamGrabber> m_grabber;
+    std::shared_ptr<ModuleController> m_mcmDevice;
+    std::unique_ptr<CameraModuleAP1302> m_module;
 };

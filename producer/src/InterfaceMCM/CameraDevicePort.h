@@ -14,34 +14,35 @@
 
 class CameraConnection;
 
-class CameraDevicePort final : public CDefaultPort<IPort> {
+class CameraDevicePort final : public CDefaultPort<IPort>
+{
 public:
-  static constexpr uint64_t kDescriptionAddress = 0xC0000000;
+    static constexpr uint64_t kDescriptionAddress = 0xC0000000;
 
-  CameraDevicePort(CameraConnection* connection, const boost::shared_ptr<IEnumerationInfo>& deviceInfo,
-                   uint32_t accessStatus);
-  ~CameraDevicePort() override;
+    CameraDevicePort(CameraConnection* connection, const boost::shared_ptr<IEnumerationInfo>& deviceInfo,
+                     uint32_t accessStatus);
+    ~CameraDevicePort() override;
 
-  GC_ERROR Initialize() override;
-  void CreatePortInfo() override;
-  // Stops the update thread and drops the camera state; the port is then closed.
-  void Finalize();
-  GC_ERROR ReadPort(uint64_t address, void* buffer, size_t* size) override;
-  GC_ERROR WritePort(uint64_t address, const void* buffer, size_t* size) override;
+    GC_ERROR Initialize() override;
+    void CreatePortInfo() override;
+    // Stops the update thread and drops the camera state; the port is then closed.
+    void Finalize();
+    GC_ERROR ReadPort(uint64_t address, void* buffer, size_t* size) override;
+    GC_ERROR WritePort(uint64_t address, const void* buffer, size_t* size) override;
 
 private:
-  GC_ERROR CheckRange(uint64_t address, size_t size);
-  void triggerUpdateLoop();
+    GC_ERROR CheckRange(uint64_t address, size_t size);
+    void triggerUpdateLoop();
 
-  CameraConnection* m_connection;
-  boost::shared_ptr<IEnumerationInfo> m_deviceInfo;
-  uint32_t m_accessStatus;
-  CRegisterMap m_descriptionMap;
-  CameraRuntime m_runtime;
-  std::unique_ptr<CameraState> m_state;
-  IRegister* m_peer = nullptr;
-  std::thread m_updateThread;
-  std::condition_variable m_updateCondition;
-  std::mutex m_updateMutex;
-  bool m_stop = false;
+    CameraConnection* m_connection;
+    boost::shared_ptr<IEnumerationInfo> m_deviceInfo;
+    uint32_t m_accessStatus;
+    CRegisterMap m_descriptionMap;
+    CameraRuntime m_runtime;
+    std::unique_ptr<CameraState> m_state;
+    IRegister* m_peer = nullptr;
+    std::thread m_updateThread;
+    std::condition_variable m_updateCondition;
+    std::mutex m_updateMutex;
+    bool m_stop = false;
 };

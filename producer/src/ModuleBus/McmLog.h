@@ -9,18 +9,20 @@
 #include <sstream>
 #include <string>
 
-enum : std::uint32_t {
-  MCM_FLAG_FIRMWARE = 0x1,
-  MCM_FLAG_MODULE = 0x2,
-  MCM_FLAG_BUS = 0x4,
-  MCM_FLAG_MAPPING = 0x8,
+enum : std::uint32_t
+{
+    MCM_FLAG_FIRMWARE = 0x1,
+    MCM_FLAG_MODULE = 0x2,
+    MCM_FLAG_BUS = 0x4,
+    MCM_FLAG_MAPPING = 0x8,
 };
 
-struct McmTraceSettings {
-  int32_t levelSyslog;
-  int32_t levelConsole;
-  int32_t levelKernel;
-  int32_t flags;
+struct McmTraceSettings
+{
+    int32_t levelSyslog;
+    int32_t levelConsole;
+    int32_t levelKernel;
+    int32_t flags;
 };
 const McmTraceSettings& mcmTraceSettings();
 
@@ -33,12 +35,13 @@ bool mcmTraceEnabled(std::uint32_t flag, int level);
 std::string relativeTimestamp();
 
 // One message: filled with stream insertions, written when destroyed.
-class LogStream : public std::ostringstream {
+class LogStream : public std::ostringstream
+{
 public:
-  LogStream(std::uint32_t flags, int level) : m_flags(flags), m_level(level) {}
-  ~LogStream() override;
+    LogStream(std::uint32_t flags, int level) : m_flags(flags), m_level(level) {}
+    ~LogStream() override;
 
 private:
-  std::uint32_t m_flags;
-  int m_level;
+    std::uint32_t m_flags;
+    int m_level;
 };

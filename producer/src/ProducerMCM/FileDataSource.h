@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-struct EmbeddedFileEntry {
-  const char* name;
-  int64_t offset;
-  uint64_t size;
-  const char* sha1;
+struct EmbeddedFileEntry
+{
+    const char* name;
+    int64_t offset;
+    uint64_t size;
+    const char* sha1;
 };
 
 // Generated at build time: five files back to back, each followed by a NUL.

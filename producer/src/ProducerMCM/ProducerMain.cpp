@@ -23,15 +23,19 @@
 // The dynamic loader that runs the shared object when it is started directly.
 extern "C" const char zs_program_interpreter[] __attribute__((section(".interp"), used)) = ZS_PROGRAM_INTERPRETER;
 
-extern "C" __attribute__((visibility("default"), noreturn
+extern "C" __attribute__((visibility("default"),
+                          noreturn
 #if defined(__x86_64__) || defined(__i386__)
                           // The loader enters with the stack as the kernel left it; realign for SSE code.
-                          , force_align_arg_pointer
+                          ,
+                          force_align_arg_pointer
 #endif
-                          )) void zs_producer_main() {
-  std::printf("%s\nVersion %s\n", ProducerModel::kBanner, "1.5.0");
-  std::printf("Tag: %s\n", ZS_BUILD_TAG);
-  std::printf("Commit: %s\nDate: %s\n", ZS_BUILD_COMMIT, ZS_BUILD_DATE);
-  std::fflush(stdout);
-  _exit(0);
+                          )) void
+zs_producer_main()
+{
+    std::printf("%s\nVersion %s\n", ProducerModel::kBanner, "1.5.0");
+    std::printf("Tag: %s\n", ZS_BUILD_TAG);
+    std::printf("Commit: %s\nDate: %s\n", ZS_BUILD_COMMIT, ZS_BUILD_DATE);
+    std::fflush(stdout);
+    _exit(0);
 }

@@ -7,8 +7,9 @@
 namespace ProducerModel {
 const char* const kModelName = ZS_PRODUCER_MODEL;
 const char* const kProducerName = ZS_PRODUCER_NAME;
-const char* const kBanner = "Vardek Klix GenTL Producer " ZS_PRODUCER_NAME " for the " ZS_PRODUCER_MODEL " camera module";
-}  // namespace ProducerModel
+const char* const kBanner =
+    "Vardek Klix GenTL Producer " ZS_PRODUCER_NAME " for the " ZS_PRODUCER_MODEL " camera module";
+} // namespace ProducerModel
 
 #include <string_view>
 

@@ -3,21 +3,22 @@
 
 #include "DefaultSystem.h"
 
-class SystemMCM : public CDefaultSystem {
+class SystemMCM : public CDefaultSystem
+{
 public:
-  static const char* const kPortId;
-  static const char* const kInterfaceId;
+    static const char* const kPortId;
+    static const char* const kInterfaceId;
 
-  explicit SystemMCM(const boost::shared_ptr<IEnumerationInfo>& systemInfo) : CDefaultSystem(systemInfo) {}
-  ~SystemMCM() override = default;
+    explicit SystemMCM(const boost::shared_ptr<IEnumerationInfo>& systemInfo) : CDefaultSystem(systemInfo) {}
+    ~SystemMCM() override = default;
 
-  // The list always holds exactly one interface: added by the first update,
-  // kept until the module closes.
-  GC_ERROR UpdateInterfaceList(bool8_t* changed, uint64_t timeout) override;
-  void CreatePortInfo() override;
+    // The list always holds exactly one interface: added by the first update,
+    // kept until the module closes.
+    GC_ERROR UpdateInterfaceList(bool8_t* changed, uint64_t timeout) override;
+    void CreatePortInfo() override;
 
 protected:
-  GC_ERROR CreateInterface(size_t index, GenTLHandle_t* handle) override;
+    GC_ERROR CreateInterface(size_t index, GenTLHandle_t* handle) override;
 };
 
 // The creation step of TLOpen.

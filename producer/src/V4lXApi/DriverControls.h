@@ -10,17 +10,18 @@ constexpr std::uint32_t kDriverDeviceInformationMagic = 0x050991B0;
 
 // The driver's record, 464 bytes, little-endian. Each text holds at most 64
 // characters and a terminating zero.
-struct __attribute__((packed)) DriverDeviceInformation {
-  std::uint32_t magic;
-  std::uint32_t gencpVersion;
-  char manufacturerName[65];
-  char modelName[65];
-  char familyName[65];
-  char deviceVersion[65];
-  char manufacturerInfo[65];
-  char serialNumber[65];
-  char userDefinedName[65];
-  std::uint8_t reserved;
+struct __attribute__((packed)) DriverDeviceInformation
+{
+    std::uint32_t magic;
+    std::uint32_t gencpVersion;
+    char manufacturerName[65];
+    char modelName[65];
+    char familyName[65];
+    char deviceVersion[65];
+    char manufacturerInfo[65];
+    char serialNumber[65];
+    char userDefinedName[65];
+    std::uint8_t reserved;
 };
 static_assert(sizeof(DriverDeviceInformation) == 464, "the driver's record has 464 bytes");
 

@@ -5,13 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
-class IStreamGrabber {
+class IStreamGrabber
+{
 public:
-  virtual ~IStreamGrabber() = default;
-  virtual void SetWidth(std::uint32_t width) = 0;
-  virtual void SetHeight(std::uint32_t height) = 0;
-  virtual void SetOffsetX(std::uint32_t offset) = 0;
-  virtual void SetOffsetY(std::uint32_t offset) = 0;
-  virtual void SetPixelFormat(std::uint32_t pfnc) = 0;
-  virtual void SetPayloadSize(std::size_t size) = 0;
+    virtual ~IStreamGrabber() = default;
+    virtual void SetWidth(std::uint32_t width) = 0;
+    virtual void SetHeight(std::uint32_t height) = 0;
+    virtual void SetOffsetX(std::uint32_t offset) = 0;
+    virtual void SetOffsetY(std::uint32_t offset) = 0;
+    virtual void SetPixelFormat(std::uint32_t pfnc) = 0;
+    virtual void SetPayloadSize(std::size_t size) = 0;
 };

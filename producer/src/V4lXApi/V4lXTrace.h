@@ -11,19 +11,23 @@ namespace V4lX {
 // The result of every capture-layer operation; 0 is success.
 using STATUS = std::uint32_t;
 
-enum : std::uint32_t { TraceDiscovery = 0x1, TraceGrabber = 0x4 };
+enum : std::uint32_t
+{
+    TraceDiscovery = 0x1,
+    TraceGrabber = 0x4
+};
 
 bool TraceEnabled(std::uint32_t flag, int level);
 
-}  // namespace V4lX
+} // namespace V4lX
 
 __attribute__((format(printf, 1, 2))) void V4lXTrace(const char* format, ...);
 
-#define V4LX_TRACE(flag, level, ...)              \
-  do {                                            \
-    if (::V4lX::TraceEnabled((flag), (level)))    \
-      V4lXTrace(__VA_ARGS__);                     \
-  } while (0)
+#define V4LX_TRACE(flag, level, ...)                                                                                   \
+    do {                                                                                                               \
+        if (::V4lX::TraceEnabled((flag), (level)))                                                                     \
+            V4lXTrace(__VA_ARGS__);                                                                                    \
+    } while (0)
 
 // The GenTL code a failed capture-layer status is reported with.
 GC_ERROR toGenTLError(V4lX::STATUS status);

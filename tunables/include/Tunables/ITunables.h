@@ -231,7 +231,8 @@ public:
     virtual QList<QSharedPointer<IParameter>> getAllParameter() = 0;
     virtual QVersionNumber getSfncVersion() = 0;
     virtual QString saveFeatureStreamToString(const QString& nodeMapName) = 0;
-    virtual bool loadFeatureStreamFromString(const QString& featureStream, QString& errorText, const QString& nodeMapName) = 0;
+    virtual bool loadFeatureStreamFromString(const QString& featureStream, QString& errorText,
+                                             const QString& nodeMapName) = 0;
     virtual bool loadFeatureStream(const QString& fileName, QString& errorText, const QString& nodeMapName) = 0;
     virtual void invalidate() = 0;
     virtual void poll(long elapsedMilliseconds) = 0;

@@ -12,9 +12,9 @@ namespace Tunables {
 
 enum class EObjectState : int
 {
-    Disposed = 0,      // the owning object is destroyed
+    Disposed = 0, // the owning object is destroyed
     Open = 1,
-    Closed = 2,        // initial state
+    Closed = 2, // initial state
     DeviceRemoved = 3,
 };
 

@@ -31,7 +31,7 @@ public:
     virtual ~ParameterData();
 
     EParameterType parameterType = EParameterType::None;
-    int visibility = 99;          // GenApi::EVisibility; 99 while no node is bound
+    int visibility = 99; // GenApi::EVisibility; 99 while no node is bound
     bool readable = false;
     bool writeable = false;
     bool implemented = false;

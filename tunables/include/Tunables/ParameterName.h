@@ -27,15 +27,24 @@ private:
     QString m_text;
 };
 
-struct AnyParameterTag {};
-struct IntegerParameterTag {};
-struct FloatParameterTag {};
-struct BooleanParameterTag {};
-struct EnumParameterTag {};
-struct StringParameterTag {};
-struct CommandParameterTag {};
-struct PortParameterTag {};
-struct FileParameterTag {};
+struct AnyParameterTag
+{};
+struct IntegerParameterTag
+{};
+struct FloatParameterTag
+{};
+struct BooleanParameterTag
+{};
+struct EnumParameterTag
+{};
+struct StringParameterTag
+{};
+struct CommandParameterTag
+{};
+struct PortParameterTag
+{};
+struct FileParameterTag
+{};
 
 using ParameterName = TParameterName<AnyParameterTag>;
 using IntegerParameterName = TParameterName<IntegerParameterTag>;

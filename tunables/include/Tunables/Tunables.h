@@ -72,7 +72,8 @@ public:
     QList<QSharedPointer<IParameter>> getAllParameter() override;
     QVersionNumber getSfncVersion() override;
     QString saveFeatureStreamToString(const QString& nodeMapName) override;
-    bool loadFeatureStreamFromString(const QString& featureStream, QString& errorText, const QString& nodeMapName) override;
+    bool loadFeatureStreamFromString(const QString& featureStream, QString& errorText,
+                                     const QString& nodeMapName) override;
     bool loadFeatureStream(const QString& fileName, QString& errorText, const QString& nodeMapName) override;
     void invalidate() override;
     void poll(long elapsedMilliseconds) override;

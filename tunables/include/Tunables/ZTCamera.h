@@ -5,6 +5,8 @@
 
 #include "Tunables/ParameterName.h"
 
+// One name a line: the catalogue test reads these lines.
+// clang-format off
 namespace Tunables {
 namespace ZTCamera {
 
@@ -766,3 +768,4 @@ const CommandParameterName VdkShadefixLoad(QStringLiteral("@CameraDevice/VdkShad
 
 } // namespace ZTCamera
 } // namespace Tunables
+// clang-format on

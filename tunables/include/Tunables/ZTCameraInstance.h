@@ -5,6 +5,8 @@
 
 #include "Tunables/ParameterName.h"
 
+// One name a line: the catalogue test reads these lines.
+// clang-format off
 namespace Tunables {
 namespace ZTCameraInstance {
 
@@ -34,3 +36,4 @@ const BooleanParameterName MonitorModeActive(QStringLiteral("@CameraInstance/Mon
 
 } // namespace ZTCameraInstance
 } // namespace Tunables
+// clang-format on

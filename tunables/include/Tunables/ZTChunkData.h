@@ -5,6 +5,8 @@
 
 #include "Tunables/ParameterName.h"
 
+// One name a line: the catalogue test reads these lines.
+// clang-format off
 namespace Tunables {
 namespace ZTChunkData {
 
@@ -48,3 +50,4 @@ const EnumParameterName ChunkPixelFormat(QStringLiteral("@ChunkData/ChunkPixelFo
 
 } // namespace ZTChunkData
 } // namespace Tunables
+// clang-format on

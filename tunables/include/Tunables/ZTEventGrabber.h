@@ -5,6 +5,8 @@
 
 #include "Tunables/ParameterName.h"
 
+// One name a line: the catalogue test reads these lines.
+// clang-format off
 namespace Tunables {
 namespace ZTEventGrabber {
 
@@ -23,3 +25,4 @@ const EnumParameterName Status(QStringLiteral("@EventGrabber/Status"));
 
 } // namespace ZTEventGrabber
 } // namespace Tunables
+// clang-format on

@@ -5,6 +5,8 @@
 
 #include "Tunables/ParameterName.h"
 
+// One name a line: the catalogue test reads these lines.
+// clang-format off
 namespace Tunables {
 namespace ZTImageFormatConverter {
 
@@ -23,3 +25,4 @@ const EnumParameterName OutputOrientation(QStringLiteral("@ImageFormatConverter/
 
 } // namespace ZTImageFormatConverter
 } // namespace Tunables
+// clang-format on

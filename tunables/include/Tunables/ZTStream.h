@@ -5,6 +5,8 @@
 
 #include "Tunables/ParameterName.h"
 
+// One name a line: the catalogue test reads these lines.
+// clang-format off
 namespace Tunables {
 namespace ZTStream {
 
@@ -77,3 +79,4 @@ const StringParameterName StreamID(QStringLiteral("@StreamGrabber0/StreamID"));
 
 } // namespace ZTStream
 } // namespace Tunables
+// clang-format on

@@ -5,6 +5,8 @@
 
 #include "Tunables/ParameterName.h"
 
+// One name a line: the catalogue test reads these lines.
+// clang-format off
 namespace Tunables {
 namespace ZTTransportLayer {
 
@@ -113,3 +115,4 @@ const CommandParameterName SendSoftwareTrigger(QStringLiteral("@DeviceTransportL
 
 } // namespace ZTTransportLayer
 } // namespace Tunables
+// clang-format on

@@ -5,6 +5,8 @@
 
 #include "Tunables/ParameterName.h"
 
+// One name a line: the catalogue test reads these lines.
+// clang-format off
 namespace Tunables {
 namespace ZTVideoWriter {
 
@@ -25,3 +27,4 @@ const EnumParameterName CompressionMode(QStringLiteral("@VideoWriter/Compression
 
 } // namespace ZTVideoWriter
 } // namespace Tunables
+// clang-format on

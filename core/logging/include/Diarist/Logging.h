@@ -15,12 +15,13 @@
 namespace Core {
 namespace Logging {
 
-enum class ELogLevel {
-    Debug = 0,    // never reaches listeners
+enum class ELogLevel
+{
+    Debug = 0, // never reaches listeners
     Info = 1,
     Warning = 2,
     Critical = 3,
-    Fatal = 4     // the functions below emit it as critical
+    Fatal = 4 // the functions below emit it as critical
 };
 
 // Receives the categorized messages. Called on the thread that logged, with
@@ -41,10 +42,7 @@ DIARIST_EXPORT void registerLogListener(ILogListener* listener);
 DIARIST_EXPORT void removeLogListener(ILogListener* listener);
 
 namespace Detail {
-inline QMessageLogger logger()
-{
-    return QMessageLogger(nullptr, 0, nullptr, "default");
-}
+inline QMessageLogger logger() { return QMessageLogger(nullptr, 0, nullptr, "default"); }
 } // namespace Detail
 
 // Note the order: text first, category second.
@@ -69,26 +67,17 @@ inline void log(ELogLevel level, const QString& message, const QString& category
     }
 }
 
-inline void logInfo(const QString& message, const QString& category)
-{
-    log(ELogLevel::Info, message, category);
-}
+inline void logInfo(const QString& message, const QString& category) { log(ELogLevel::Info, message, category); }
 
 inline void logCritical(const QString& message, const QString& category)
 {
     log(ELogLevel::Critical, message, category);
 }
 
-inline void logDebug(const QString& message, const QString& category)
-{
-    log(ELogLevel::Debug, message, category);
-}
+inline void logDebug(const QString& message, const QString& category) { log(ELogLevel::Debug, message, category); }
 
 // Without a category: the text, quoted, as a debug message of category "default".
-inline void logDebug(const QString& message)
-{
-    Detail::logger().debug() << message;
-}
+inline void logDebug(const QString& message) { Detail::logger().debug() << message; }
 
 } // namespace Logging
 } // namespace Core

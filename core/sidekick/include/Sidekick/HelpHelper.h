@@ -8,7 +8,8 @@
 class SIDEKICK_EXPORT CHelpHelper
 {
 public:
-    enum HelpType {
+    enum HelpType
+    {
         ProductDocumentation = 0,
         CppApiDocumentation = 1,
         CApiDocumentation = 2,
@@ -36,7 +37,13 @@ private:
 class SIDEKICK_EXPORT DocumentationHelper
 {
 public:
-    enum class HelpSource { Zeltoscope = 0, Netsetter = 1, Portsetter = 2, Unknown = 3 };
+    enum class HelpSource
+    {
+        Zeltoscope = 0,
+        Netsetter = 1,
+        Portsetter = 2,
+        Unknown = 3
+    };
 
     static QString GetHelpUrl(const QString& cameraText, const QString& cameraTopic, const QString& softwareTopic);
     static bool OpenUrl(const QString& url, bool interactive);

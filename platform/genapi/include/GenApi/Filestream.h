@@ -29,10 +29,8 @@ public:
     bool openFile(const char* fileName, std::ios_base::openmode mode);
     bool closeFile(const char* fileName);
     // Returns the number of bytes transferred, or -1 on failure.
-    std::streamsize write(const char* buffer, std::streamoff offset, std::streamsize length,
-                          const char* fileName);
-    std::streamsize read(char* buffer, std::streamoff offset, std::streamsize length,
-                         const char* fileName);
+    std::streamsize write(const char* buffer, std::streamoff offset, std::streamsize length, const char* fileName);
+    std::streamsize read(char* buffer, std::streamoff offset, std::streamsize length, const char* fileName);
     // The transfer unit (FileAccessBuffer's length) for the file and mode.
     int64_t getBufSize(const char* fileName, std::ios_base::openmode mode);
     // FileSize of the file, -1 when unknown.
@@ -55,8 +53,7 @@ public:
 
     ~IDevFileStreamBuf() override { close(); }
 
-    IDevFileStreamBuf* open(INodeMap* map, const char* fileName,
-                            std::ios_base::openmode mode = std::ios_base::in)
+    IDevFileStreamBuf* open(INodeMap* map, const char* fileName, std::ios_base::openmode mode = std::ios_base::in)
     {
         if (m_adapter)
             return nullptr;
@@ -98,8 +95,7 @@ protected:
         if (this->gptr() < this->egptr())
             return Traits::to_int_type(*this->gptr());
         const std::streamsize n = m_adapter->read(reinterpret_cast<char*>(m_buffer.data()), m_offset,
-                                                  static_cast<std::streamsize>(m_buffer.size()),
-                                                  m_fileName.c_str());
+                                                  static_cast<std::streamsize>(m_buffer.size()), m_fileName.c_str());
         if (n <= 0)
             return Traits::eof();
         m_offset += n;
@@ -183,8 +179,8 @@ private:
         const std::streamsize pending = this->pptr() - this->pbase();
         if (pending <= 0)
             return true;
-        const std::streamsize n = m_adapter->write(reinterpret_cast<const char*>(this->pbase()), m_offset,
-                                                   pending, m_fileName.c_str());
+        const std::streamsize n =
+            m_adapter->write(reinterpret_cast<const char*>(this->pbase()), m_offset, pending, m_fileName.c_str());
         if (n != pending)
             return false;
         m_offset += n;

@@ -69,8 +69,7 @@ public:
     // it depends on changes; with cb_PostInsideLock inside the node map's
     // lock, with cb_PostOutsideLock after the writer released it. Deregister
     // with GenApi::Deregister(handle) or DeregisterCallback(handle).
-    virtual CallbackHandleType RegisterCallback(NodeCallback_t callback,
-                                                ECallbackType type = cb_PostInsideLock) = 0;
+    virtual CallbackHandleType RegisterCallback(NodeCallback_t callback, ECallbackType type = cb_PostInsideLock) = 0;
     virtual bool DeregisterCallback(CallbackHandleType handle) = 0;
 
 protected:

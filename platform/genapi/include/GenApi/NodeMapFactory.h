@@ -9,8 +9,9 @@
 
 namespace GenApi {
 
-enum EContentType {
-    ContentType_Auto = 0,     // zip when the data starts with a zip signature, else XML
+enum EContentType
+{
+    ContentType_Auto = 0, // zip when the data starts with a zip signature, else XML
     ContentType_Xml = 1,
     ContentType_ZippedXml = 2
 };
@@ -55,8 +56,7 @@ private:
 
 // Shortcuts.
 std::unique_ptr<INodeMap> CreateNodeMapFromXml(const gcstring& xml, const gcstring& deviceName = "Device");
-std::unique_ptr<INodeMap> CreateNodeMapFromFile(const gcstring& fileName,
-                                                const gcstring& deviceName = "Device");
+std::unique_ptr<INodeMap> CreateNodeMapFromFile(const gcstring& fileName, const gcstring& deviceName = "Device");
 
 // Unpacks the first .xml file of a zip archive held in memory; throws
 // RuntimeException when the data is not a zip or has no XML file.

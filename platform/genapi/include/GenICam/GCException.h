@@ -12,8 +12,7 @@ namespace GenICam {
 class GenericException : public std::exception
 {
 public:
-    explicit GenericException(const gcstring& description, const char* sourceFile = nullptr,
-                              unsigned sourceLine = 0);
+    explicit GenericException(const gcstring& description, const char* sourceFile = nullptr, unsigned sourceLine = 0);
     GenericException(const gcstring& description, const char* sourceFile, unsigned sourceLine,
                      const char* exceptionType);
     ~GenericException() override;
@@ -32,18 +31,16 @@ private:
     gcstring m_what;
 };
 
-#define GENICAM_DECLARE_EXCEPTION(Name)                                                        \
-    class Name : public GenericException                                                       \
-    {                                                                                          \
-    public:                                                                                    \
-        explicit Name(const gcstring& description, const char* sourceFile = nullptr,           \
-                      unsigned sourceLine = 0)                                                 \
-            : GenericException(description, sourceFile, sourceLine, #Name)                     \
-        {}                                                                                     \
-        Name(const gcstring& description, const char* sourceFile, unsigned sourceLine,         \
-             const char* exceptionType)                                                        \
-            : GenericException(description, sourceFile, sourceLine, exceptionType)             \
-        {}                                                                                     \
+#define GENICAM_DECLARE_EXCEPTION(Name)                                                                                \
+    class Name : public GenericException                                                                               \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        explicit Name(const gcstring& description, const char* sourceFile = nullptr, unsigned sourceLine = 0)          \
+            : GenericException(description, sourceFile, sourceLine, #Name)                                             \
+        {}                                                                                                             \
+        Name(const gcstring& description, const char* sourceFile, unsigned sourceLine, const char* exceptionType)      \
+            : GenericException(description, sourceFile, sourceLine, exceptionType)                                     \
+        {}                                                                                                             \
     }
 
 GENICAM_DECLARE_EXCEPTION(BadAllocException);

@@ -14,8 +14,9 @@ class CWindowService;
 
 // Instantiates dock-panel, central-widget and status-bar factories, whether
 // registered directly or handed over inside features.
-class HUBRIX_EXPORT CFeatureInstantiationService : public IFeatureInstantiationService,
-                                                   public Core::Factory::IFactoryHandler
+class HUBRIX_EXPORT CFeatureInstantiationService
+    : public IFeatureInstantiationService
+    , public Core::Factory::IFactoryHandler
 {
     Q_OBJECT
 public:

@@ -21,7 +21,12 @@ class HUBRIX_EXPORT IActionContainer : public QObject
 {
     Q_OBJECT
 public:
-    enum OnAllDisabledBehavior { Disable = 0, Hide = 1, Show = 2 };
+    enum OnAllDisabledBehavior
+    {
+        Disable = 0,
+        Hide = 1,
+        Show = 2
+    };
 
     using QObject::QObject;
 

@@ -21,7 +21,8 @@ class HUBRIX_EXPORT ICommand : public QObject
 {
     Q_OBJECT
 public:
-    enum CommandAttribute {
+    enum CommandAttribute
+    {
         CA_Hide = 1,       // hidden while no active context carries an action
         CA_UpdateText = 2, // the entry shows the text of the active action
         CA_UpdateIcon = 4, // the entry shows the icon of the active action

@@ -13,8 +13,9 @@ namespace Plugin {
 namespace Hubrix {
 
 // Where a dock panel goes first.
-enum EDockPlacement {
-    DockNone = 0,     // floating
+enum EDockPlacement
+{
+    DockNone = 0, // floating
     DockRight = 1,
     DockBottom = 2,
     DockLeft = 3,

@@ -8,7 +8,7 @@ namespace Core {
 namespace Factory {
 class IFactory;
 }
-}
+} // namespace Core
 
 namespace Plugin {
 namespace Hubrix {

@@ -13,7 +13,7 @@ namespace Hubrix {
 namespace Internal {
 class CCommand;
 class CActionContainer;
-}
+} // namespace Internal
 
 // The framework's menu service.
 class HUBRIX_EXPORT CMenuService : public IMenuService

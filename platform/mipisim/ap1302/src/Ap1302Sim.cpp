@@ -40,10 +40,14 @@ const Ap1302ModelInfo& Ap1302ModelInfo::of(Ap1302Model model)
 const char* toString(Ap1302BusStatus status)
 {
     switch (status) {
-    case Ap1302BusStatus::Ok: return "ok";
-    case Ap1302BusStatus::NoAcknowledge: return "no acknowledge";
-    case Ap1302BusStatus::BusError: return "bus error";
-    case Ap1302BusStatus::TooLong: return "transfer too long";
+    case Ap1302BusStatus::Ok:
+        return "ok";
+    case Ap1302BusStatus::NoAcknowledge:
+        return "no acknowledge";
+    case Ap1302BusStatus::BusError:
+        return "bus error";
+    case Ap1302BusStatus::TooLong:
+        return "transfer too long";
     }
     return "?";
 }
@@ -51,8 +55,8 @@ const char* toString(Ap1302BusStatus status)
 const std::array<std::uint16_t, 12>& Ap1302Sim::clockRegisters()
 {
     // REG_6024, PLL_0_DIV, PLL_1_DIV and the preview mode's dividers.
-    static const std::array<std::uint16_t, 12> registers{
-        0x6024, 0x602C, 0x6038, 0x2050, 0x2054, 0x2058, 0x205C, 0x2064, 0x2068, 0x206C, 0x2070, 0x2074};
+    static const std::array<std::uint16_t, 12> registers{0x6024, 0x602C, 0x6038, 0x2050, 0x2054, 0x2058,
+                                                         0x205C, 0x2064, 0x2068, 0x206C, 0x2070, 0x2074};
     return registers;
 }
 
@@ -82,7 +86,7 @@ struct Ap1302Sim::State
     std::uint64_t received = 0;
     std::uint16_t crc = 0xFFFF;
     bool windowOrder = true;
-    int stagePhase = 0;  // 0 before stage 1, 1 between stages 1 and 2, 2 after stage 2
+    int stagePhase = 0; // 0 before stage 1, 1 between stages 1 and 2, 2 after stage 2
     std::optional<std::uint64_t> atStage1;
     std::optional<std::uint64_t> atStage2;
     bool bootRequested = false;
@@ -127,7 +131,8 @@ std::uint16_t Ap1302Sim::checksum(const std::uint8_t* data, std::size_t length, 
     for (std::size_t i = 0; i < length; ++i) {
         crc ^= static_cast<std::uint16_t>(data[i] << 8);
         for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021) : static_cast<std::uint16_t>(crc << 1);
+            crc =
+                (crc & 0x8000) ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021) : static_cast<std::uint16_t>(crc << 1);
     }
     return crc;
 }
@@ -249,7 +254,11 @@ void Ap1302Sim::storeLocked(std::uint16_t address, const std::uint8_t* data, std
     State& s = *m_state;
     // Values of the registers this write touches, before it, for the
     // registers whose meaning goes beyond storage.
-    struct Touched { std::uint16_t address; std::uint16_t previous; };
+    struct Touched
+    {
+        std::uint16_t address;
+        std::uint16_t previous;
+    };
     std::vector<Touched> touched;
 
     std::size_t i = 0;
@@ -458,7 +467,8 @@ void Ap1302Sim::setAutoGain(double factor)
 void Ap1302Sim::setWhitePoint(double a, double b)
 {
     const auto fixed = [](double v) {
-        return static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(v * 4096.0, -32768.0, 32767.0))));
+        return static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(std::lround(std::clamp(v * 4096.0, -32768.0, 32767.0))));
     };
     std::lock_guard<std::mutex> lock(m_mutex);
     set16Locked(WHITE_POINT_A, fixed(a));
@@ -559,8 +569,8 @@ Ap1302BootVerdict Ap1302Sim::bootVerdict() const
     else if (s.atBoot != m_model.imageSize)
         problem("boot requested after " + std::to_string(s.atBoot) + " bytes, the image has "
                 + std::to_string(m_model.imageSize));
-    const bool checksumOk = m_config.realImageChecksum ? s.atBoot == m_model.imageSize
-                                                        : v.computedChecksum == m_model.bootdataChecksum;
+    const bool checksumOk =
+        m_config.realImageChecksum ? s.atBoot == m_model.imageSize : v.computedChecksum == m_model.bootdataChecksum;
     if (!checksumOk)
         problem("checksum " + hex(v.computedChecksum) + " of the received data differs from the model's "
                 + hex(m_model.bootdataChecksum));

@@ -5,10 +5,7 @@
 
 namespace mipisim {
 
-SimClock::SimClock(Mode mode, double speedUp)
-    : m_mode(mode)
-    , m_speedUp(speedUp)
-    , m_realBase(Steady::now())
+SimClock::SimClock(Mode mode, double speedUp) : m_mode(mode), m_speedUp(speedUp), m_realBase(Steady::now())
 {
     if (!(speedUp > 0.0))
         throw std::invalid_argument("SimClock: speed-up must be positive");
@@ -36,7 +33,8 @@ std::chrono::nanoseconds SimClock::nowLocked() const
     if (m_mode == Mode::Virtual)
         return m_simBase;
     const auto real = std::chrono::duration_cast<std::chrono::nanoseconds>(Steady::now() - m_realBase);
-    return m_simBase + std::chrono::nanoseconds(static_cast<std::int64_t>(static_cast<double>(real.count()) * m_speedUp));
+    return m_simBase
+        + std::chrono::nanoseconds(static_cast<std::int64_t>(static_cast<double>(real.count()) * m_speedUp));
 }
 
 std::chrono::nanoseconds SimClock::now() const
@@ -59,7 +57,8 @@ void SimClock::sleepFor(std::chrono::nanoseconds duration) const
         }
         speed = m_speedUp;
     }
-    std::this_thread::sleep_for(std::chrono::nanoseconds(static_cast<std::int64_t>(static_cast<double>(duration.count()) / speed)));
+    std::this_thread::sleep_for(
+        std::chrono::nanoseconds(static_cast<std::int64_t>(static_cast<double>(duration.count()) / speed)));
 }
 
 void SimClock::advance(std::chrono::nanoseconds duration)

@@ -190,9 +190,9 @@ TEST(Ap1302Sim, VerdictNamesEachBootMistake)
     Ap1302Sim sim(virtualConfig());
     Bus bus{sim};
     auto image = imageFor(sim.model());
-    bus.write32(0x602C, 0x001A0100);          // a clock register before stage 1
-    image.resize(image.size() - 100);         // short image
-    upload(bus, image, 1000, false);          // wrong split, no clocks between the stages
+    bus.write32(0x602C, 0x001A0100);  // a clock register before stage 1
+    image.resize(image.size() - 100); // short image
+    upload(bus, image, 1000, false);  // wrong split, no clocks between the stages
     const auto verdict = sim.bootVerdict();
     EXPECT_FALSE(verdict.ok());
     const auto text = verdict.describe();
@@ -216,7 +216,7 @@ TEST(Ap1302Sim, StallToggleHandshake)
     EXPECT_EQ(bus.read16(Ap1302Sim::SYS_START) & 0x0300, 0x0200) << "stalled after reset";
     bus.write16(Ap1302Sim::SYS_START, 0x0100 | 0x0040); // toggle, stall mode 1
     EXPECT_EQ(bus.read16(Ap1302Sim::SYS_START), 0x0340) << "toggle pending, still stalled";
-    bus.write16(Ap1302Sim::SYS_START, 0x0040);          // bit 8 is the processor's while pending
+    bus.write16(Ap1302Sim::SYS_START, 0x0040); // bit 8 is the processor's while pending
     EXPECT_EQ(bus.read16(Ap1302Sim::SYS_START) & 0x0100, 0x0100);
     ASSERT_TRUE(bus.waitFor(Ap1302Sim::SYS_START, 0x0100, 0, 10ms));
     EXPECT_EQ(bus.read16(Ap1302Sim::SYS_START), 0x0040) << "streaming, mode kept";
@@ -260,7 +260,12 @@ TEST(Ap1302Sim, ExposureAndGainMirrorsFollowTheMode)
     bus.write16(Ap1302Sim::AE_MANUAL_GAIN, 640);
     bus.write32(Ap1302Sim::AE_MANUAL_EXP_TIME, 70000);
 
-    struct Case { std::uint16_t mode; std::uint16_t gain; std::uint32_t exposure; };
+    struct Case
+    {
+        std::uint16_t mode;
+        std::uint16_t gain;
+        std::uint32_t exposure;
+    };
     for (const Case c : {Case{12, 0x0180, 12345}, Case{0, 640, 70000}, Case{9, 0x0180, 70000}, Case{10, 640, 12345}}) {
         bus.write16(Ap1302Sim::AE_CTRL, static_cast<std::uint16_t>(0x0280 | c.mode));
         EXPECT_EQ(bus.read16(Ap1302Sim::AE_GAIN), c.gain) << "mode " << c.mode;

@@ -20,12 +20,12 @@ private:
     QString m_message;
 };
 
-#define ZS_DECLARE_EXCEPTION(Name, Base)                                        \
-    class Name : public Base                                                   \
-    {                                                                          \
-    public:                                                                    \
-        explicit Name(const QString& message = QString()) : Base(message) {}   \
-        const char* typeName() const override { return #Name; }                \
+#define ZS_DECLARE_EXCEPTION(Name, Base)                                                                               \
+    class Name : public Base                                                                                           \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        explicit Name(const QString& message = QString()) : Base(message) {}                                           \
+        const char* typeName() const override { return #Name; }                                                        \
     };
 
 ZS_DECLARE_EXCEPTION(ArgumentException, BaseException)

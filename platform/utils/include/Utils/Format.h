@@ -9,7 +9,8 @@
 // multiplier.
 namespace Utils {
 
-enum FormatValueFlag {
+enum FormatValueFlag
+{
     FormatDefault = 0x00,
     TrimTrailingZeros = 0x01,    // fixed notation: drop trailing zeros down to one decimal
     GeneralNotation = 0x02,      // 'g' instead of 'f'; no trimming or cutting then
@@ -22,7 +23,8 @@ enum FormatValueFlag {
 Q_DECLARE_FLAGS(FormatValueFlags, FormatValueFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FormatValueFlags)
 
-enum FormatMultiplier {
+enum FormatMultiplier
+{
     MultiplierNone = 0,
     MultiplierKilo,
     MultiplierMega,

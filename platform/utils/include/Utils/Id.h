@@ -16,7 +16,7 @@ class CId
 {
 public:
     CId() = default;
-    CId(const char* name);                // NOLINT: ids are written as literals everywhere
+    CId(const char* name); // NOLINT: ids are written as literals everywhere
     explicit CId(const QByteArray& name);
     explicit CId(const QString& name);
     // Joins the parts with dots: CId("Plugin", "Nodetree", "Factory") is "Plugin.Nodetree.Factory".

@@ -13,7 +13,7 @@ class IPlugin;
 namespace Internal {
 class PluginInfoPrivate;
 class PluginServicePrivate;
-}
+} // namespace Internal
 
 // One entry of a plug-in's "Dependencies": the plug-in named must be present,
 // enabled and load without error, in a version that is compatible with Version:
@@ -21,7 +21,11 @@ class PluginServicePrivate;
 // <= Version. An optional dependency only orders loading when present.
 struct VENTRIX_EXPORT PluginDependency
 {
-    enum Type { Required, Optional };
+    enum Type
+    {
+        Required,
+        Optional
+    };
     QString name;
     QString version;
     Type type = Required;
@@ -36,7 +40,8 @@ struct VENTRIX_EXPORT PluginDependency
 class VENTRIX_EXPORT PluginInfo
 {
 public:
-    enum State {
+    enum State
+    {
         Invalid,     // metadata missing or malformed
         Read,        // metadata read
         Resolved,    // dependencies looked up

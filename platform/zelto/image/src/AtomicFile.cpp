@@ -17,10 +17,7 @@ namespace Internal {
 
 namespace {
 
-std::string reason()
-{
-    return std::strerror(errno);
-}
+std::string reason() { return std::strerror(errno); }
 
 // The process's file-creation mask, read without changing it.
 mode_t currentUmask()
@@ -54,10 +51,7 @@ CAtomicFile::CAtomicFile(const std::string& target) : m_target(target)
     m_temp = name.data();
 }
 
-CAtomicFile::~CAtomicFile()
-{
-    discard();
-}
+CAtomicFile::~CAtomicFile() { discard(); }
 
 void CAtomicFile::write(const void* data, size_t size)
 {
@@ -81,8 +75,8 @@ void CAtomicFile::commit()
     // Keep the permissions of a file being replaced; a new file gets the
     // ones any other new file would get.
     struct stat existing;
-    const mode_t mode = ::stat(m_target.c_str(), &existing) == 0 ? (existing.st_mode & 07777)
-                                                                    : (0666 & ~currentUmask());
+    const mode_t mode =
+        ::stat(m_target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : (0666 & ~currentUmask());
     if (::fchmod(m_fd, mode) != 0 || ::fsync(m_fd) != 0)
         ThrowRuntime("Cannot write the file '" + m_target + "': " + reason() + ".");
     const int fd = m_fd;

@@ -10,7 +10,8 @@ namespace Internal {
 namespace {
 
 // Register block, little-endian.
-enum Offset : int64_t {
+enum Offset : int64_t
+{
     OutputPixelFormat = 0,
     OutputPaddingX = 4,
     OutputBitAlignment = 8,
@@ -131,10 +132,7 @@ double readDouble(const GenApi::CMemoryPort& port, int64_t at)
 
 } // namespace
 
-CConverterParameters::CConverterParameters() : m_port(BlockSize)
-{
-    Store(ConverterParameters());
-}
+CConverterParameters::CConverterParameters() : m_port(BlockSize) { Store(ConverterParameters()); }
 
 CConverterParameters::~CConverterParameters() = default;
 
@@ -145,12 +143,12 @@ ConverterParameters CConverterParameters::Load() const
     const auto type = static_cast<EPixelType>(read32(m_port, OutputPixelFormat));
     p.outputType = CImageFormatConverter::IsSupportedOutputFormat(type) ? type : defaults.outputType;
     p.outputPaddingX = std::min<size_t>(read32(m_port, OutputPaddingX), 1u << 20);
-    p.alignment = read32(m_port, OutputBitAlignment) == 0 ? OutputBitAlignment_LsbAligned
-                                                          : OutputBitAlignment_MsbAligned;
+    p.alignment =
+        read32(m_port, OutputBitAlignment) == 0 ? OutputBitAlignment_LsbAligned : OutputBitAlignment_MsbAligned;
     p.edges = read32(m_port, InconvertibleEdgeHandling) == 0 ? InconvertibleEdgeHandling_SetZero
                                                              : InconvertibleEdgeHandling_Extend;
-    p.monoMethod = read32(m_port, MonoConversionMethod) == 1 ? MonoConversionMethod_Gamma
-                                                             : MonoConversionMethod_Truncate;
+    p.monoMethod =
+        read32(m_port, MonoConversionMethod) == 1 ? MonoConversionMethod_Gamma : MonoConversionMethod_Truncate;
     p.leftShift = std::min<uint32_t>(read32(m_port, AdditionalLeftShift), 15);
     const uint32_t orientation = read32(m_port, OutputOrientation);
     p.orientation = orientation <= 2 ? static_cast<EOutputOrientation>(orientation) : defaults.orientation;

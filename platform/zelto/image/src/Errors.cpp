@@ -5,20 +5,11 @@
 namespace Zelto {
 namespace Internal {
 
-void ThrowInvalidArgument(const std::string& message)
-{
-    GCTHROW(InvalidArgumentException, message);
-}
+void ThrowInvalidArgument(const std::string& message) { GCTHROW(InvalidArgumentException, message); }
 
-void ThrowRuntime(const std::string& message)
-{
-    GCTHROW(RuntimeException, message);
-}
+void ThrowRuntime(const std::string& message) { GCTHROW(RuntimeException, message); }
 
-void ThrowBadAlloc(const std::string& message)
-{
-    GCTHROW(BadAllocException, message);
-}
+void ThrowBadAlloc(const std::string& message) { GCTHROW(BadAllocException, message); }
 
 } // namespace Internal
 } // namespace Zelto

@@ -118,10 +118,7 @@ CImageDecompressor::CImageDecompressor(const CImageDecompressor&) = default;
 CImageDecompressor& CImageDecompressor::operator=(const CImageDecompressor&) = default;
 CImageDecompressor::~CImageDecompressor() = default;
 
-bool CImageDecompressor::HasCompressionDescriptor() const
-{
-    return m_descriptor != nullptr;
-}
+bool CImageDecompressor::HasCompressionDescriptor() const { return m_descriptor != nullptr; }
 
 void CImageDecompressor::SetCompressionDescriptor(const void* descriptor, size_t length)
 {
@@ -130,8 +127,8 @@ void CImageDecompressor::SetCompressionDescriptor(const void* descriptor, size_t
         ThrowInvalidArgument("The data is no compression descriptor of this camera family.");
     const Reader reader{p, false};
     if (reader.u32(4) != kVersion)
-        ThrowInvalidArgument("The compression descriptor has the unknown version "
-                             + std::to_string(reader.u32(4)) + ".");
+        ThrowInvalidArgument("The compression descriptor has the unknown version " + std::to_string(reader.u32(4))
+                             + ".");
     const uint32_t mode = reader.u32(8);
     if (mode != CompressionMode_Lossless && mode != CompressionMode_Lossy)
         ThrowInvalidArgument("The compression descriptor names the unknown mode " + std::to_string(mode) + ".");
@@ -143,10 +140,7 @@ void CImageDecompressor::SetCompressionDescriptor(const void* descriptor, size_t
     m_descriptor = std::move(parsed);
 }
 
-void CImageDecompressor::ResetCompressionDescriptor()
-{
-    m_descriptor.reset();
-}
+void CImageDecompressor::ResetCompressionDescriptor() { m_descriptor.reset(); }
 
 bool CImageDecompressor::GetCompressionDescriptorHash(void* hash, size_t* size) const
 {
@@ -222,7 +216,7 @@ bool CImageDecompressor::GetCompressionInfo(CompressionInfo_t& info, const void*
     }
     info.hasCompressedImage = (trailer.flags & kFlagCompressed) != 0;
     info.compressionStatus = trailer.status == 0 ? CompressionStatus_Ok
-                           : trailer.status == 1 ? CompressionStatus_BufferOverflow
+        : trailer.status == 1                    ? CompressionStatus_BufferOverflow
                                                  : CompressionStatus_Error;
     info.lossy = (trailer.flags & kFlagLossy) != 0;
     info.pixelType = static_cast<EPixelType>(trailer.pixelType);
@@ -235,10 +229,7 @@ bool CImageDecompressor::GetCompressionInfo(CompressionInfo_t& info, const void*
     return true;
 }
 
-void CImageDecompressor::throwNoGrabResult()
-{
-    ThrowInvalidArgument("The grab result is empty.");
-}
+void CImageDecompressor::throwNoGrabResult() { ThrowInvalidArgument("The grab result is empty."); }
 
 namespace {
 
@@ -471,8 +462,8 @@ size_t CImageCompressor::Compress(void* payload, size_t payloadCapacity, const v
     if (compress) {
         flags |= kFlagCompressed;
         uLongf size = static_cast<uLongf>(payloadCapacity - kTrailerSize);
-        const int result = compress2(out, &size, static_cast<const Bytef*>(image), static_cast<uLong>(layout.fullSize),
-                                     Z_BEST_SPEED);
+        const int result =
+            compress2(out, &size, static_cast<const Bytef*>(image), static_cast<uLong>(layout.fullSize), Z_BEST_SPEED);
         if (result != Z_OK)
             ThrowRuntime("The image cannot be compressed.");
         bodySize = size;

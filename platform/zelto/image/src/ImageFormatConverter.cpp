@@ -20,8 +20,8 @@ namespace {
 
 bool isOutput8(EPixelType t)
 {
-    return t == PixelType_Mono8 || t == PixelType_RGB8packed || t == PixelType_BGR8packed
-        || t == PixelType_RGBA8packed || t == PixelType_BGRA8packed;
+    return t == PixelType_Mono8 || t == PixelType_RGB8packed || t == PixelType_BGR8packed || t == PixelType_RGBA8packed
+        || t == PixelType_BGRA8packed;
 }
 
 bool is422(EPixelType t)
@@ -30,10 +30,7 @@ bool is422(EPixelType t)
         || t == PixelType_YCbCr422_8_CbYCrY;
 }
 
-bool isUyvy(EPixelType t)
-{
-    return t == PixelType_YUV422packed || t == PixelType_YCbCr422_8_CbYCrY;
-}
+bool isUyvy(EPixelType t) { return t == PixelType_YUV422packed || t == PixelType_YCbCr422_8_CbYCrY; }
 
 inline void store16(uint8_t* p, uint16_t v)
 {
@@ -120,10 +117,10 @@ private:
             r = height > 1 ? int64_t(height) - 2 : 0;
         return src + size_t(r) * stride;
     }
-    void planarRow8(const uint8_t* src, size_t srcStride, EPixelType type, uint32_t width, uint32_t height,
-                    uint32_t r, const uint8_t*& grey);
-    void planarRow16(const uint8_t* src, size_t srcStride, EPixelType type, uint32_t width, uint32_t height,
-                     uint32_t r, bool& isGrey);
+    void planarRow8(const uint8_t* src, size_t srcStride, EPixelType type, uint32_t width, uint32_t height, uint32_t r,
+                    const uint8_t*& grey);
+    void planarRow16(const uint8_t* src, size_t srcStride, EPixelType type, uint32_t width, uint32_t height, uint32_t r,
+                     bool& isGrey);
     void zeroEdges8(uint32_t width, uint32_t height, uint32_t r);
     void zeroEdges16(uint32_t width, uint32_t height, uint32_t r);
 };
@@ -295,8 +292,8 @@ void CImageFormatConverter::Private::planarRow8(const uint8_t* src, size_t srcSt
 
 // Row r of the source as planar R, G, B samples at the source depth in
 // planes16, or as one grey row in planes16[0] (isGrey).
-void CImageFormatConverter::Private::planarRow16(const uint8_t* src, size_t srcStride, EPixelType type,
-                                                 uint32_t width, uint32_t height, uint32_t r, bool& isGrey)
+void CImageFormatConverter::Private::planarRow16(const uint8_t* src, size_t srcStride, EPixelType type, uint32_t width,
+                                                 uint32_t height, uint32_t r, bool& isGrey)
 {
     const uint8_t* row = src + size_t(r) * srcStride;
     isGrey = false;
@@ -355,8 +352,8 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
     const bool sameLayout = srcType == p.outputType
         && (!isOutput8(p.outputType) || p.monoMethod == MonoConversionMethod_Truncate || p.gamma == 1.0)
         && (p.outputType != PixelType_Mono16 && p.outputType != PixelType_RGB16packed
-            ? true
-            : (p.alignment == OutputBitAlignment_MsbAligned || p.leftShift == 0));
+                ? true
+                : (p.alignment == OutputBitAlignment_MsbAligned || p.leftShift == 0));
     if (sameLayout) {
         for (uint32_t r = 0; r < height; ++r) {
             uint8_t* out = outRow(r);
@@ -464,10 +461,7 @@ void CImageFormatConverter::SetOutputPixelFormat(EPixelType pixelType)
     d->store(&Internal::ConverterParameters::outputType, pixelType);
 }
 
-EPixelType CImageFormatConverter::GetOutputPixelFormat() const
-{
-    return d->registers.Load().outputType;
-}
+EPixelType CImageFormatConverter::GetOutputPixelFormat() const { return d->registers.Load().outputType; }
 
 void CImageFormatConverter::SetOutputPaddingX(size_t paddingX)
 {
@@ -476,10 +470,7 @@ void CImageFormatConverter::SetOutputPaddingX(size_t paddingX)
     d->store(&Internal::ConverterParameters::outputPaddingX, paddingX);
 }
 
-size_t CImageFormatConverter::GetOutputPaddingX() const
-{
-    return d->registers.Load().outputPaddingX;
-}
+size_t CImageFormatConverter::GetOutputPaddingX() const { return d->registers.Load().outputPaddingX; }
 
 void CImageFormatConverter::SetOutputBitAlignment(EOutputBitAlignment alignment)
 {
@@ -488,10 +479,7 @@ void CImageFormatConverter::SetOutputBitAlignment(EOutputBitAlignment alignment)
     d->store(&Internal::ConverterParameters::alignment, alignment);
 }
 
-EOutputBitAlignment CImageFormatConverter::GetOutputBitAlignment() const
-{
-    return d->registers.Load().alignment;
-}
+EOutputBitAlignment CImageFormatConverter::GetOutputBitAlignment() const { return d->registers.Load().alignment; }
 
 void CImageFormatConverter::SetInconvertibleEdgeHandling(EInconvertibleEdgeHandling handling)
 {
@@ -512,10 +500,7 @@ void CImageFormatConverter::SetMonoConversionMethod(EMonoConversionMethod method
     d->store(&Internal::ConverterParameters::monoMethod, method);
 }
 
-EMonoConversionMethod CImageFormatConverter::GetMonoConversionMethod() const
-{
-    return d->registers.Load().monoMethod;
-}
+EMonoConversionMethod CImageFormatConverter::GetMonoConversionMethod() const { return d->registers.Load().monoMethod; }
 
 void CImageFormatConverter::SetGamma(double gamma)
 {
@@ -524,10 +509,7 @@ void CImageFormatConverter::SetGamma(double gamma)
     d->store(&Internal::ConverterParameters::gamma, gamma);
 }
 
-double CImageFormatConverter::GetGamma() const
-{
-    return d->registers.Load().gamma;
-}
+double CImageFormatConverter::GetGamma() const { return d->registers.Load().gamma; }
 
 void CImageFormatConverter::SetAdditionalLeftShift(uint32_t shift)
 {
@@ -536,10 +518,7 @@ void CImageFormatConverter::SetAdditionalLeftShift(uint32_t shift)
     d->store(&Internal::ConverterParameters::leftShift, shift);
 }
 
-uint32_t CImageFormatConverter::GetAdditionalLeftShift() const
-{
-    return d->registers.Load().leftShift;
-}
+uint32_t CImageFormatConverter::GetAdditionalLeftShift() const { return d->registers.Load().leftShift; }
 
 void CImageFormatConverter::SetOutputOrientation(EOutputOrientation orientation)
 {
@@ -548,20 +527,11 @@ void CImageFormatConverter::SetOutputOrientation(EOutputOrientation orientation)
     d->store(&Internal::ConverterParameters::orientation, orientation);
 }
 
-EOutputOrientation CImageFormatConverter::GetOutputOrientation() const
-{
-    return d->registers.Load().orientation;
-}
+EOutputOrientation CImageFormatConverter::GetOutputOrientation() const { return d->registers.Load().orientation; }
 
-GenApi::INodeMap& CImageFormatConverter::GetNodeMap()
-{
-    return d->registers.NodeMap();
-}
+GenApi::INodeMap& CImageFormatConverter::GetNodeMap() { return d->registers.NodeMap(); }
 
-bool CImageFormatConverter::IsSupportedInputFormat(EPixelType pixelType)
-{
-    return IsKnownPixelType(pixelType);
-}
+bool CImageFormatConverter::IsSupportedInputFormat(EPixelType pixelType) { return IsKnownPixelType(pixelType); }
 
 bool CImageFormatConverter::IsSupportedOutputFormat(EPixelType pixelType)
 {
@@ -639,9 +609,9 @@ void CImageFormatConverter::Convert(void* destinationBuffer, size_t destinationB
             sourceImage.GetOrientation());
 }
 
-void CImageFormatConverter::Convert(IReusableImage& destinationImage, const void* sourceBuffer,
-                                    size_t sourceBufferSize, EPixelType sourcePixelType, uint32_t width,
-                                    uint32_t height, size_t sourcePaddingX, EImageOrientation sourceOrientation)
+void CImageFormatConverter::Convert(IReusableImage& destinationImage, const void* sourceBuffer, size_t sourceBufferSize,
+                                    EPixelType sourcePixelType, uint32_t width, uint32_t height, size_t sourcePaddingX,
+                                    EImageOrientation sourceOrientation)
 {
     checkSource(sourceBuffer, sourceBufferSize, sourcePixelType, width, height, sourcePaddingX);
     const ConverterParameters p = d->registers.Load();

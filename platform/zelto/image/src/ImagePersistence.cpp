@@ -78,8 +78,8 @@ struct Prepared
     }
 };
 
-Prepared prepare(EImageFileFormat format, const void* buffer, size_t bufferSize, EPixelType pixelType,
-                 uint32_t width, uint32_t height, size_t paddingX, EImageOrientation orientation)
+Prepared prepare(EImageFileFormat format, const void* buffer, size_t bufferSize, EPixelType pixelType, uint32_t width,
+                 uint32_t height, size_t paddingX, EImageOrientation orientation)
 {
     const Layout layout = ComputeLayout(pixelType, width, height, paddingX);
     CheckBuffer(layout, buffer, bufferSize, "image buffer");
@@ -122,10 +122,7 @@ uint32_t getLe32(const uint8_t* p)
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 
-uint16_t getLe16(const uint8_t* p)
-{
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
+uint16_t getLe16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 // ---- BMP ---------------------------------------------------------------
 
@@ -614,8 +611,8 @@ void CImagePersistence::Save(EImageFileFormat format, const char* fileName, cons
          image.GetHeight(), image.GetPaddingX(), image.GetOrientation(), options);
 }
 
-bool CImagePersistence::CanSaveWithoutConversion(EImageFileFormat format, EPixelType pixelType, uint32_t,
-                                                 uint32_t, size_t, EImageOrientation)
+bool CImagePersistence::CanSaveWithoutConversion(EImageFileFormat format, EPixelType pixelType, uint32_t, uint32_t,
+                                                 size_t, EImageOrientation)
 {
     if (format == ImageFileFormat_Raw)
         return IsKnownPixelType(pixelType);

@@ -57,10 +57,7 @@ inline __m128i quarter(__m128i p, __m128i q, __m128i r, __m128i s)
     return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(2)), 2);
 }
 
-inline __m128i join(__m128i even, __m128i odd)
-{
-    return _mm_or_si128(even, _mm_slli_epi16(odd, 8));
-}
+inline __m128i join(__m128i even, __m128i odd) { return _mm_or_si128(even, _mm_slli_epi16(odd, 8)); }
 
 // 16 pixels of a row from an even x (2 <= x, x + 18 <= width): X is the
 // colour of the row's colour sites, Y the other colour. Pixel pairs are
@@ -362,15 +359,9 @@ void Luma16(const uint16_t* r, const uint16_t* g, const uint16_t* b, uint32_t wi
         dst[x] = static_cast<uint16_t>((77u * r[x] + 150u * g[x] + 29u * b[x] + 128u) >> 8);
 }
 
-void GreyToBgra(const uint8_t* grey, uint32_t width, uint8_t* dst)
-{
-    packFour(grey, grey, grey, width, dst);
-}
+void GreyToBgra(const uint8_t* grey, uint32_t width, uint8_t* dst) { packFour(grey, grey, grey, width, dst); }
 
-void GreyToRgb(const uint8_t* grey, uint32_t width, uint8_t* dst)
-{
-    packThree(grey, grey, grey, width, dst);
-}
+void GreyToRgb(const uint8_t* grey, uint32_t width, uint8_t* dst) { packThree(grey, grey, grey, width, dst); }
 
 void ApplyLut8(const uint8_t* lut, const uint8_t* src, uint32_t width, uint8_t* dst)
 {

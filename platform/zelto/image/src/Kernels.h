@@ -15,8 +15,8 @@ namespace Internal {
 // steps away, which has the same colour sites. Columns outside the row are
 // mirrored the same way. `redRow`: the row holds red and green sites;
 // `greenFirst`: its first pixel is a green site. Writes planar R, G, B.
-void DemosaicRow8(const uint8_t* a, const uint8_t* b, const uint8_t* c, uint32_t width, bool redRow,
-                  bool greenFirst, uint8_t* r, uint8_t* g, uint8_t* bl);
+void DemosaicRow8(const uint8_t* a, const uint8_t* b, const uint8_t* c, uint32_t width, bool redRow, bool greenFirst,
+                  uint8_t* r, uint8_t* g, uint8_t* bl);
 // The same straight into 32-bit B, G, R, A (alpha 255) pixels.
 void DemosaicRow8ToBgra(const uint8_t* a, const uint8_t* b, const uint8_t* c, uint32_t width, bool redRow,
                         bool greenFirst, uint8_t* dst);

@@ -10,23 +10,31 @@ namespace Zelto {
 
 namespace {
 
-enum Kind : uint8_t { Mono, Bayer, Rgb, Bgr, Yuv };
-enum Packing : uint8_t {
-    Unpacked,   // whole bytes or 16-bit little-endian words per sample
-    Gvsp,       // two pixels in three bytes
-    Lsb,        // LSB-first bit stream
-    Planar,     // one plane per colour, one after the other
+enum Kind : uint8_t
+{
+    Mono,
+    Bayer,
+    Rgb,
+    Bgr,
+    Yuv
+};
+enum Packing : uint8_t
+{
+    Unpacked, // whole bytes or 16-bit little-endian words per sample
+    Gvsp,     // two pixels in three bytes
+    Lsb,      // LSB-first bit stream
+    Planar,   // one plane per colour, one after the other
 };
 
 struct PixelInfo
 {
     EPixelType type;
-    const char* name;    // PFNC name
-    const char* alias;   // older name of the same code, or null
+    const char* name;  // PFNC name
+    const char* alias; // older name of the same code, or null
     Kind kind;
     Packing packing;
-    uint8_t depth;       // significant bits per sample
-    uint8_t samples;     // samples per pixel
+    uint8_t depth;   // significant bits per sample
+    uint8_t samples; // samples per pixel
     bool alpha;
 };
 
@@ -123,10 +131,7 @@ bool equalsIgnoringCase(const char* a, const char* b)
 
 } // namespace
 
-bool IsKnownPixelType(EPixelType pixelType)
-{
-    return find(pixelType) != nullptr;
-}
+bool IsKnownPixelType(EPixelType pixelType) { return find(pixelType) != nullptr; }
 
 uint32_t BitPerPixel(EPixelType pixelType)
 {
@@ -224,15 +229,9 @@ bool IsPackedLsb(EPixelType pixelType)
     return info && info->packing == Lsb;
 }
 
-bool IsMonoPacked(EPixelType pixelType)
-{
-    return IsMono(pixelType) && IsPacked(pixelType);
-}
+bool IsMonoPacked(EPixelType pixelType) { return IsMono(pixelType) && IsPacked(pixelType); }
 
-bool IsBayerPacked(EPixelType pixelType)
-{
-    return IsBayer(pixelType) && IsPacked(pixelType);
-}
+bool IsBayerPacked(EPixelType pixelType) { return IsBayer(pixelType) && IsPacked(pixelType); }
 
 bool Is16BitSample(EPixelType pixelType)
 {

@@ -15,7 +15,7 @@ namespace internal {
 
 namespace {
 
-constexpr uint32_t kGrid = 16;      // cells per row and column
+constexpr uint32_t kGrid = 16; // cells per row and column
 constexpr size_t kHeaderSize = 20;
 constexpr double kMaxGain = 8.0;
 

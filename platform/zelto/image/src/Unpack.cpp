@@ -7,10 +7,7 @@ namespace Internal {
 
 namespace {
 
-inline uint16_t load16(const uint8_t* p)
-{
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
+inline uint16_t load16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 // LSB-first bit stream: pixel i occupies bits [i*depth, (i+1)*depth).
 void unpackBitStream(const uint8_t* row, uint32_t depth, uint32_t x0, uint32_t count, uint16_t* out)

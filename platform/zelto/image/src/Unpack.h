@@ -13,15 +13,12 @@ namespace Internal {
 // BT.601 full-range YUV to RGB in fixed point with 10 fraction bits,
 // rounded: t = (ku x (U - 128) + kv x (V - 128) + 512) >> 10. The fast
 // kernels use the same arithmetic, so every path gives the same values.
-constexpr int kYuvRv = 1436;  // 1.402
-constexpr int kYuvGu = -352;  // -0.344136
-constexpr int kYuvGv = -731;  // -0.714136
-constexpr int kYuvBu = 1815;  // 1.772
+constexpr int kYuvRv = 1436; // 1.402
+constexpr int kYuvGu = -352; // -0.344136
+constexpr int kYuvGv = -731; // -0.714136
+constexpr int kYuvBu = 1815; // 1.772
 
-inline uint8_t ClampByte(int v)
-{
-    return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
-}
+inline uint8_t ClampByte(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
 
 inline void YuvToRgb(int y, int u, int v, uint16_t* rgb)
 {

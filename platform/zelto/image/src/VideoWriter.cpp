@@ -272,7 +272,7 @@ void CVideoWriter::SetParameter(uint32_t width, uint32_t height, EPixelType inpu
         GCTHROW(LogicalErrorException, "The video parameters cannot change while a file is open.");
     if (width < 2 || height < 2 || width > 16384 || height > 16384)
         ThrowRuntime("A video frame of " + std::to_string(width) + "x" + std::to_string(height)
-                             + " pixels is not supported.");
+                     + " pixels is not supported.");
     if (!CImageFormatConverter::IsSupportedInputFormat(inputPixelType))
         ThrowRuntime("The " + PixelTypeText(inputPixelType) + " is not supported for videos.");
     if (!(playbackFrameRate > 0 && playbackFrameRate <= 1000))
@@ -323,8 +323,7 @@ void CVideoWriter::Open(const char* fileName)
     d->ioBuffer = static_cast<uint8_t*>(av_malloc(ioSize));
     if (!d->ioBuffer)
         failOpen("Out of memory opening the video file.");
-    d->format->pb = avio_alloc_context(d->ioBuffer, ioSize, 1, d.get(), nullptr, &Private::writePacket,
-                                       &Private::seek);
+    d->format->pb = avio_alloc_context(d->ioBuffer, ioSize, 1, d.get(), nullptr, &Private::writePacket, &Private::seek);
     if (!d->format->pb)
         failOpen("Out of memory opening the video file.");
     d->ioBuffer = nullptr; // owned by the I/O context now
@@ -379,10 +378,7 @@ void CVideoWriter::Open(const char* fileName)
         failOpen("Cannot write the video file '" + std::string(fileName) + "': " + avError(result) + ".");
 }
 
-bool CVideoWriter::IsOpen() const
-{
-    return d->format != nullptr;
-}
+bool CVideoWriter::IsOpen() const { return d->format != nullptr; }
 
 void CVideoWriter::Close()
 {
@@ -467,8 +463,8 @@ void CVideoWriter::Add(const IImage& image)
 bool CVideoWriter::CanAddWithoutConversion(EPixelType pixelType, uint32_t width, uint32_t height, size_t,
                                            EImageOrientation orientation) const
 {
-    return d->parametersSet && width == d->width && height == d->height
-        && scalerFormat(pixelType) != AV_PIX_FMT_NONE && orientation == ImageOrientation_TopDown;
+    return d->parametersSet && width == d->width && height == d->height && scalerFormat(pixelType) != AV_PIX_FMT_NONE
+        && orientation == ImageOrientation_TopDown;
 }
 
 bool CVideoWriter::CanAddWithoutConversion(const IImage& image) const
@@ -478,15 +474,9 @@ bool CVideoWriter::CanAddWithoutConversion(const IImage& image) const
                                    image.GetOrientation());
 }
 
-int64_t CVideoWriter::GetFrameCount() const
-{
-    return d->frameCount;
-}
+int64_t CVideoWriter::GetFrameCount() const { return d->frameCount; }
 
-int64_t CVideoWriter::GetBytesWritten() const
-{
-    return d->bytesWritten;
-}
+int64_t CVideoWriter::GetBytesWritten() const { return d->bytesWritten; }
 
 GenApi::INodeMap& CVideoWriter::GetNodeMap()
 {

@@ -78,10 +78,17 @@ CZeltoImage::CZeltoImage(EPixelType pixelType, uint32_t width, uint32_t height, 
 CZeltoImage::CZeltoImage(const CZeltoImage&) = default;
 CZeltoImage& CZeltoImage::operator=(const CZeltoImage&) = default;
 CZeltoImage::CZeltoImage(CZeltoImage&& other) noexcept
-    : m_holder(std::move(other.m_holder)), m_data(other.m_data), m_size(other.m_size),
-      m_capacity(other.m_capacity), m_pixelType(other.m_pixelType), m_width(other.m_width),
-      m_height(other.m_height), m_paddingX(other.m_paddingX), m_orientation(other.m_orientation),
-      m_owned(other.m_owned), m_userBuffer(other.m_userBuffer)
+    : m_holder(std::move(other.m_holder))
+    , m_data(other.m_data)
+    , m_size(other.m_size)
+    , m_capacity(other.m_capacity)
+    , m_pixelType(other.m_pixelType)
+    , m_width(other.m_width)
+    , m_height(other.m_height)
+    , m_paddingX(other.m_paddingX)
+    , m_orientation(other.m_orientation)
+    , m_owned(other.m_owned)
+    , m_userBuffer(other.m_userBuffer)
 {
     other.Release();
 }
@@ -103,55 +110,25 @@ CZeltoImage CZeltoImage::Create(EPixelType pixelType, uint32_t width, uint32_t h
     return CZeltoImage(pixelType, width, height, paddingX, orientation);
 }
 
-bool CZeltoImage::IsValid() const
-{
-    return m_data != nullptr;
-}
+bool CZeltoImage::IsValid() const { return m_data != nullptr; }
 
-EPixelType CZeltoImage::GetPixelType() const
-{
-    return IsValid() ? m_pixelType : PixelType_Undefined;
-}
+EPixelType CZeltoImage::GetPixelType() const { return IsValid() ? m_pixelType : PixelType_Undefined; }
 
-uint32_t CZeltoImage::GetWidth() const
-{
-    return m_width;
-}
+uint32_t CZeltoImage::GetWidth() const { return m_width; }
 
-uint32_t CZeltoImage::GetHeight() const
-{
-    return m_height;
-}
+uint32_t CZeltoImage::GetHeight() const { return m_height; }
 
-size_t CZeltoImage::GetPaddingX() const
-{
-    return m_paddingX;
-}
+size_t CZeltoImage::GetPaddingX() const { return m_paddingX; }
 
-EImageOrientation CZeltoImage::GetOrientation() const
-{
-    return m_orientation;
-}
+EImageOrientation CZeltoImage::GetOrientation() const { return m_orientation; }
 
-const void* CZeltoImage::GetBuffer() const
-{
-    return m_data;
-}
+const void* CZeltoImage::GetBuffer() const { return m_data; }
 
-void* CZeltoImage::GetBuffer()
-{
-    return m_data;
-}
+void* CZeltoImage::GetBuffer() { return m_data; }
 
-size_t CZeltoImage::GetImageSize() const
-{
-    return m_size;
-}
+size_t CZeltoImage::GetImageSize() const { return m_size; }
 
-bool CZeltoImage::IsUnique() const
-{
-    return !m_holder || m_holder.use_count() == 1;
-}
+bool CZeltoImage::IsUnique() const { return !m_holder || m_holder.use_count() == 1; }
 
 bool CZeltoImage::GetStride(size_t& strideBytes) const
 {
@@ -160,15 +137,9 @@ bool CZeltoImage::GetStride(size_t& strideBytes) const
     return ComputeStride(strideBytes, m_pixelType, m_width, m_paddingX);
 }
 
-bool CZeltoImage::IsSupportedPixelType(EPixelType pixelType) const
-{
-    return IsKnownPixelType(pixelType);
-}
+bool CZeltoImage::IsSupportedPixelType(EPixelType pixelType) const { return IsKnownPixelType(pixelType); }
 
-bool CZeltoImage::IsAdditionalPaddingSupported() const
-{
-    return true;
-}
+bool CZeltoImage::IsAdditionalPaddingSupported() const { return true; }
 
 void CZeltoImage::setView(std::shared_ptr<const void> holder, uint8_t* data, size_t size, EPixelType pixelType,
                           uint32_t width, uint32_t height, size_t paddingX, EImageOrientation orientation, bool owned)
@@ -269,10 +240,7 @@ void CZeltoImage::AttachSharedBuffer(std::shared_ptr<const void> keepAlive, void
     m_capacity = bufferSize;
 }
 
-void CZeltoImage::throwNoGrabResult()
-{
-    Internal::ThrowInvalidArgument("The grab result is empty.");
-}
+void CZeltoImage::throwNoGrabResult() { Internal::ThrowInvalidArgument("The grab result is empty."); }
 
 CZeltoImage CZeltoImage::GetAoi(uint32_t left, uint32_t top, uint32_t width, uint32_t height) const
 {
@@ -280,9 +248,8 @@ CZeltoImage CZeltoImage::GetAoi(uint32_t left, uint32_t top, uint32_t width, uin
         Internal::ThrowRuntime("The image is not valid.");
     if (uint64_t(left) + width > m_width || uint64_t(top) + height > m_height)
         Internal::ThrowInvalidArgument("The area of interest " + std::to_string(left) + "," + std::to_string(top) + " "
-                                       + std::to_string(width) + "x" + std::to_string(height)
-                                       + " leaves the image of " + std::to_string(m_width) + "x"
-                                       + std::to_string(m_height) + ".");
+                                       + std::to_string(width) + "x" + std::to_string(height) + " leaves the image of "
+                                       + std::to_string(m_width) + "x" + std::to_string(m_height) + ".");
     const uint32_t bits = BitPerPixel(m_pixelType);
     if ((uint64_t(left) * bits) % 8 != 0)
         Internal::ThrowInvalidArgument("The area of interest must start on a byte boundary.");

@@ -59,18 +59,29 @@ TEST(Converter, MonoSourcesToMono8AndMono16)
         {"Mono12", PixelType_Mono12, words({0, 16, 2048, 4095}), {0, 1, 128, 255}, {0, 0x100, 0x8000, 0xFFF0}},
         {"Mono16", PixelType_Mono16, words({0, 256, 32768, 65535}), {0, 1, 128, 255}, {0, 0x100, 0x8000, 0xFFFF}},
         // Bits above the depth are no part of the value.
-        {"Mono12 with junk above", PixelType_Mono12, words({0xF000, 16, 2048, 4095}), {0, 1, 128, 255},
+        {"Mono12 with junk above",
+         PixelType_Mono12,
+         words({0xF000, 16, 2048, 4095}),
+         {0, 1, 128, 255},
          {0, 0x100, 0x8000, 0xFFF0}},
         // 0x000, 0x010, 0x800, 0xFFF as two LSB-first 12-bit pairs.
-        {"Mono12p", PixelType_Mono12p, {0x00, 0x00, 0x01, 0x00, 0xF8, 0xFF}, {0, 1, 128, 255},
+        {"Mono12p",
+         PixelType_Mono12p,
+         {0x00, 0x00, 0x01, 0x00, 0xF8, 0xFF},
+         {0, 1, 128, 255},
          {0, 0x100, 0x8000, 0xFFF0}},
         // Two pixels in three bytes: high bits in bytes 0 and 2, low nibbles in byte 1.
-        {"Mono12Packed", PixelType_Mono12packed, {0x00, 0x00, 0x01, 0x80, 0xF0, 0xFF}, {0, 1, 128, 255},
+        {"Mono12Packed",
+         PixelType_Mono12packed,
+         {0x00, 0x00, 0x01, 0x80, 0xF0, 0xFF},
+         {0, 1, 128, 255},
          {0, 0x100, 0x8000, 0xFFF0}},
         // 0, 4, 512, 1023 as a 40-bit LSB-first stream.
-        {"Mono10p", PixelType_Mono10p, {0x00, 0x10, 0x00, 0xE0, 0xFF}, {0, 1, 128, 255},
-         {0, 0x100, 0x8000, 0xFFC0}},
-        {"Mono10Packed", PixelType_Mono10packed, {0x00, 0x00, 0x01, 0x80, 0x30, 0xFF}, {0, 1, 128, 255},
+        {"Mono10p", PixelType_Mono10p, {0x00, 0x10, 0x00, 0xE0, 0xFF}, {0, 1, 128, 255}, {0, 0x100, 0x8000, 0xFFC0}},
+        {"Mono10Packed",
+         PixelType_Mono10packed,
+         {0x00, 0x00, 0x01, 0x80, 0x30, 0xFF},
+         {0, 1, 128, 255},
          {0, 0x100, 0x8000, 0xFFC0}},
         // 1, 2 and 4 bits stretch to the full 8-bit range.
         {"Mono1packed", PixelType_Mono1packed, {0x0A}, {0, 255, 0, 255}, {0, 0x8000, 0, 0x8000}},
@@ -94,8 +105,7 @@ TEST(Converter, LsbAlignmentKeepsValuesAndShiftsByRequest)
     converter.SetOutputBitAlignment(OutputBitAlignment_LsbAligned);
     EXPECT_EQ(asWords(convert(converter, words({1, 4095}), PixelType_Mono12, 2, 1)), (std::vector<uint16_t>{1, 4095}));
     converter.SetAdditionalLeftShift(2);
-    EXPECT_EQ(asWords(convert(converter, words({1, 4095}), PixelType_Mono12, 2, 1)),
-              (std::vector<uint16_t>{4, 16380}));
+    EXPECT_EQ(asWords(convert(converter, words({1, 4095}), PixelType_Mono12, 2, 1)), (std::vector<uint16_t>{4, 16380}));
     EXPECT_ANY_THROW(converter.SetAdditionalLeftShift(16));
 }
 
@@ -273,9 +283,10 @@ std::vector<T> referenceDemosaic(const std::vector<T>& raw, EPixelColorFilter ph
     return rgb;
 }
 
-const std::pair<EPixelType, EPixelColorFilter> kBayer8[] = {
-    {PixelType_BayerRG8, PCF_BayerRG}, {PixelType_BayerGB8, PCF_BayerGB},
-    {PixelType_BayerGR8, PCF_BayerGR}, {PixelType_BayerBG8, PCF_BayerBG}};
+const std::pair<EPixelType, EPixelColorFilter> kBayer8[] = {{PixelType_BayerRG8, PCF_BayerRG},
+                                                            {PixelType_BayerGB8, PCF_BayerGB},
+                                                            {PixelType_BayerGR8, PCF_BayerGR},
+                                                            {PixelType_BayerBG8, PCF_BayerBG}};
 
 } // namespace
 
@@ -386,11 +397,11 @@ TEST(Converter, SetZeroBlackensTheEdges)
     converter.SetInconvertibleEdgeHandling(InconvertibleEdgeHandling_SetZero);
     converter.SetOutputPixelFormat(PixelType_BGRa8);
     const auto out = convert(converter, raw, PixelType_BayerRG8, w, h);
-    EXPECT_EQ(out[0], 0);                      // top-left
-    EXPECT_EQ(out[3], 255);                    // alpha stays opaque
-    EXPECT_EQ(out[(1 * w + 0) * 4 + 1], 0);    // left column
-    EXPECT_EQ(out[(1 * w + 1) * 4 + 1], 100);  // inside
-    EXPECT_EQ(out[(3 * w + 5) * 4 + 2], 0);    // bottom row
+    EXPECT_EQ(out[0], 0);                     // top-left
+    EXPECT_EQ(out[3], 255);                   // alpha stays opaque
+    EXPECT_EQ(out[(1 * w + 0) * 4 + 1], 0);   // left column
+    EXPECT_EQ(out[(1 * w + 1) * 4 + 1], 100); // inside
+    EXPECT_EQ(out[(3 * w + 5) * 4 + 2], 0);   // bottom row
 }
 
 TEST(Converter, PaddingOrientationAndImages)

@@ -210,8 +210,7 @@ TEST_F(Decompressor, CameraNodeMapQueries)
     EXPECT_EQ(CImageDecompressor::GetImageSizeForDecompression(*map), size_t(1) << 20);
 
     // A camera without the features does not compress.
-    auto plain = GenApi::CreateNodeMapFromXml(
-        xml.substr(0, xml.find("<Enumeration")) + "</RegisterDescription>\n");
+    auto plain = GenApi::CreateNodeMapFromXml(xml.substr(0, xml.find("<Enumeration")) + "</RegisterDescription>\n");
     EXPECT_EQ(CImageDecompressor::GetCompressionMode(*plain), 0);
     CImageDecompressor::GetCompressionDescriptor(nullptr, &size, *plain);
     EXPECT_EQ(size, 0u);

@@ -34,8 +34,8 @@ class FakeGrabResultPtr
 public:
     FakeGrabResultPtr() = default;
     explicit FakeGrabResultPtr(std::shared_ptr<FakeGrabData> data) : m_data(std::move(data)) {}
-    static FakeGrabResultPtr Make(std::vector<uint8_t> buffer, Zelto::EPixelType type, uint32_t width,
-                                  uint32_t height, bool* alive = nullptr)
+    static FakeGrabResultPtr Make(std::vector<uint8_t> buffer, Zelto::EPixelType type, uint32_t width, uint32_t height,
+                                  bool* alive = nullptr)
     {
         auto data = std::make_shared<FakeGrabData>();
         FakeGrabData& d = *data;

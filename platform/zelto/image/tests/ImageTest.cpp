@@ -54,9 +54,9 @@ TEST(Image, GrabResultStaysAliveWhileAnImageUsesIt)
     EXPECT_FALSE(alive);
 
     // A payload smaller than the image is refused.
-    EXPECT_THROW(image.AttachGrabResultBuffer(
-                     FakeGrabResultPtr::Make(std::vector<uint8_t>(10), PixelType_Mono8, 16, 2)),
-                 GenICam::InvalidArgumentException);
+    EXPECT_THROW(
+        image.AttachGrabResultBuffer(FakeGrabResultPtr::Make(std::vector<uint8_t>(10), PixelType_Mono8, 16, 2)),
+        GenICam::InvalidArgumentException);
     EXPECT_THROW(image.AttachGrabResultBuffer(FakeGrabResultPtr()), GenICam::InvalidArgumentException);
 }
 

@@ -73,8 +73,8 @@ TEST(Persistence, RoundTripsKeepEveryPixel)
         const CZeltoImage image = randomImage(type, 5, 3);
         for (const char* name : {"b.png", "b.tif"}) {
             SCOPED_TRACE(name);
-            CImagePersistence::Save(name[2] == 'p' ? ImageFileFormat_Png : ImageFileFormat_Tiff,
-                                    dir.file(name).c_str(), image);
+            CImagePersistence::Save(name[2] == 'p' ? ImageFileFormat_Png : ImageFileFormat_Tiff, dir.file(name).c_str(),
+                                    image);
             CZeltoImage loaded;
             CImagePersistence::Load(dir.file(name).c_str(), loaded);
             EXPECT_EQ(loaded.GetPixelType(), type);
@@ -130,8 +130,8 @@ TEST(Persistence, BadInputsWriteNothing)
     const CZeltoImage image = randomImage(PixelType_Mono8, 8, 8);
     const std::string name = dir.file("x.png");
     // Buffer smaller than the image.
-    EXPECT_THROW(CImagePersistence::Save(ImageFileFormat_Png, name.c_str(), image.GetBuffer(), 63, PixelType_Mono8,
-                                         8, 8, 0, ImageOrientation_TopDown),
+    EXPECT_THROW(CImagePersistence::Save(ImageFileFormat_Png, name.c_str(), image.GetBuffer(), 63, PixelType_Mono8, 8,
+                                         8, 0, ImageOrientation_TopDown),
                  GenICam::InvalidArgumentException);
     // Unknown pixel type, unsupported file format, empty name.
     EXPECT_THROW(CImagePersistence::Save(ImageFileFormat_Tiff, name.c_str(), image.GetBuffer(), 64,
@@ -153,8 +153,8 @@ TEST(Persistence, BadInputsWriteNothing)
     // An existing file is replaced only by a complete one.
     CImagePersistence::Save(ImageFileFormat_Bmp, name.c_str(), image);
     const auto before = fileBytes(name);
-    EXPECT_THROW(CImagePersistence::Save(ImageFileFormat_Bmp, name.c_str(), image.GetBuffer(), 10, PixelType_Mono8,
-                                         8, 8, 0, ImageOrientation_TopDown),
+    EXPECT_THROW(CImagePersistence::Save(ImageFileFormat_Bmp, name.c_str(), image.GetBuffer(), 10, PixelType_Mono8, 8,
+                                         8, 0, ImageOrientation_TopDown),
                  GenICam::InvalidArgumentException);
     EXPECT_EQ(fileBytes(name), before);
 }
@@ -168,13 +168,13 @@ TEST(Persistence, DamagedFilesGiveClearErrors)
         SCOPED_TRACE(name);
         const std::string path = dir.file(name);
         const EImageFileFormat format = name[2] == 'b' ? ImageFileFormat_Bmp
-                                      : name[2] == 'p' ? ImageFileFormat_Png
+            : name[2] == 'p'                           ? ImageFileFormat_Png
                                                        : ImageFileFormat_Tiff;
         CImagePersistence::Save(format, path.c_str(), image);
         auto bytes = fileBytes(path);
         bytes.resize(bytes.size() / 2); // truncated
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                        std::streamsize(bytes.size()));
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         EXPECT_THROW(CImagePersistence::Load(path.c_str(), loaded), GenICam::RuntimeException);
     }
     std::ofstream(dir.file("t.txt")) << "not an image";

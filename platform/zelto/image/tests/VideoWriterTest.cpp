@@ -32,10 +32,7 @@ std::string probe(const std::string& file)
     return out;
 }
 
-bool haveFfprobe()
-{
-    return std::system("ffprobe -version > /dev/null 2>&1") == 0;
-}
+bool haveFfprobe() { return std::system("ffprobe -version > /dev/null 2>&1") == 0; }
 
 off_t fileSize(const std::string& name)
 {

@@ -29,7 +29,13 @@ protected:
     virtual ~IChunkParser() = default;
 };
 
-enum EDeviceAccessMode { Control = 0, Stream = 1, Event = 2, Exclusive = 3 };
+enum EDeviceAccessMode
+{
+    Control = 0,
+    Stream = 1,
+    Event = 2,
+    Exclusive = 3
+};
 
 // One camera as its transport layer reaches it. Created by CTlFactory or a
 // transport layer; usually handed to a CInstantCamera, which opens it.
@@ -115,8 +121,8 @@ public:
     virtual CDeviceInfo CreateDeviceInfo() = 0;
     virtual bool AnnounceRemoteDevice(const gcstring& ipAddress, CDeviceInfo* info = nullptr) = 0;
     virtual bool IssueActionCommand(uint32_t deviceKey, uint32_t groupKey, uint32_t groupMask,
-                                    const gcstring& broadcastAddress, uint32_t timeoutMs,
-                                    uint32_t* numResults, ActionCommandResult* results) = 0;
+                                    const gcstring& broadcastAddress, uint32_t timeoutMs, uint32_t* numResults,
+                                    ActionCommandResult* results) = 0;
     virtual bool IssueScheduledActionCommand(uint32_t deviceKey, uint32_t groupKey, uint32_t groupMask,
                                              uint64_t actionTimeNs, const gcstring& broadcastAddress,
                                              uint32_t timeoutMs, uint32_t* numResults,

@@ -8,14 +8,16 @@ namespace Zelto {
 class CInstantCamera;
 class CGrabResultPtr;
 
-enum ERegistrationMode {
-    RegistrationMode_Append = 0,     // after the handlers registered before
-    RegistrationMode_ReplaceAll = 1  // instead of every handler registered before
+enum ERegistrationMode
+{
+    RegistrationMode_Append = 0,    // after the handlers registered before
+    RegistrationMode_ReplaceAll = 1 // instead of every handler registered before
 };
 
-enum ECleanup {
-    Cleanup_None = 0,   // the caller keeps ownership of the handler
-    Cleanup_Delete = 1  // the camera deletes the handler (device) when it lets go of it
+enum ECleanup
+{
+    Cleanup_None = 0,  // the caller keeps ownership of the handler
+    Cleanup_Delete = 1 // the camera deletes the handler (device) when it lets go of it
 };
 
 // Camera configuration events, in the order they happen:

@@ -19,10 +19,15 @@ namespace Zelto {
 #ifndef ZELTO_HAVE_PIXEL_TYPES
 // The pixel types (PFNC codes) and orientations belong to the image classes.
 enum EPixelType : int32_t;
-enum EImageOrientation : int32_t { ImageOrientation_TopDown = 0, ImageOrientation_BottomUp = 1 };
+enum EImageOrientation : int32_t
+{
+    ImageOrientation_TopDown = 0,
+    ImageOrientation_BottomUp = 1
+};
 #endif
 
-enum EPayloadType {
+enum EPayloadType
+{
     PayloadType_Undefined = -1,
     PayloadType_Image = 0,
     PayloadType_RawData = 1,

@@ -22,19 +22,25 @@
 
 namespace Zelto {
 
-enum EGrabStrategy {
+enum EGrabStrategy
+{
     GrabStrategy_OneByOne = 0,        // every result, in the order they were grabbed
     GrabStrategy_LatestImageOnly = 1, // treated as OneByOne by this SDK
     GrabStrategy_LatestImages = 2,    // treated as OneByOne by this SDK
     GrabStrategy_UpcomingImage = 3    // treated as OneByOne by this SDK
 };
 
-enum EGrabLoop {
+enum EGrabLoop
+{
     GrabLoop_ProvidedByInstantCamera = 0, // the camera's grab-loop thread calls the image handlers
     GrabLoop_ProvidedByUser = 1           // the caller fetches results with RetrieveResult
 };
 
-enum ETimeoutHandling { TimeoutHandling_Return = 0, TimeoutHandling_ThrowException = 1 };
+enum ETimeoutHandling
+{
+    TimeoutHandling_Return = 0,
+    TimeoutHandling_ThrowException = 1
+};
 
 // Waits without a limit.
 inline constexpr unsigned int INFINITE_TIMEOUT = 0xFFFFFFFFu;
@@ -42,7 +48,7 @@ inline constexpr unsigned int INFINITE_TIMEOUT = 0xFFFFFFFFu;
 namespace Internal {
 class CInstanceParameters;
 class CGrabSession;
-}
+} // namespace Internal
 
 // A parameter of the camera instance itself ("@CameraInstance"). The values
 // take effect at the next StartGrabbing (buffers, grab-loop thread) or Open.
@@ -127,8 +133,7 @@ public:
     // results to the image handlers. The grab stops by itself after
     // maxImages results, after a grab-loop time-out (GrabLoopThreadUseTimeout,
     // then OnGrabError is fired) or when the device is lost.
-    void StartGrabbing(EGrabStrategy strategy = GrabStrategy_OneByOne,
-                       EGrabLoop grabLoop = GrabLoop_ProvidedByUser);
+    void StartGrabbing(EGrabStrategy strategy = GrabStrategy_OneByOne, EGrabLoop grabLoop = GrabLoop_ProvidedByUser);
     void StartGrabbing(size_t maxImages, EGrabStrategy strategy = GrabStrategy_OneByOne,
                        EGrabLoop grabLoop = GrabLoop_ProvidedByUser);
     // Waits up to timeoutMs for the next result (GrabLoop_ProvidedByUser).
@@ -175,7 +180,8 @@ public:
     CInstanceBooleanParameter ClearBufferModeEnable;
 
 private:
-    template <class Handler> struct SEntry;
+    template <class Handler>
+    struct SEntry;
     using ConfigEntry = std::shared_ptr<SEntry<CConfigurationEventHandler>>;
     using ImageEntry = std::shared_ptr<SEntry<CImageEventHandler>>;
 

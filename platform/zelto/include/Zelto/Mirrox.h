@@ -31,5 +31,4 @@ ZELTO_API void SetPresent(const gcstring& serialNumber, bool present);
 // Every hook, presence, user-defined name and file back to the start state.
 ZELTO_API void ResetEmulation();
 
-
 } // namespace Zelto::Mirrox

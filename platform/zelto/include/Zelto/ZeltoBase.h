@@ -13,8 +13,7 @@ ZELTO_API void ZeltoTerminate(bool shutDownLogging = true);
 
 // "major.minor.subminor.build".
 ZELTO_API const char* GetZeltoVersionString();
-ZELTO_API void GetZeltoVersion(unsigned int* major, unsigned int* minor, unsigned int* subminor,
-                               unsigned int* build);
+ZELTO_API void GetZeltoVersion(unsigned int* major, unsigned int* minor, unsigned int* subminor, unsigned int* build);
 
 // The real-time priority range the grab-loop thread can be given
 // (GrabLoopThreadPriority). Throws RuntimeException when the platform has none.

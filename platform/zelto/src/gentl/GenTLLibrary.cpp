@@ -7,7 +7,8 @@ namespace Zelto::Internal::GenTL {
 
 namespace {
 
-template <class T> void Resolve(void* handle, T& target, const char* name)
+template <class T>
+void Resolve(void* handle, T& target, const char* name)
 {
     target = reinterpret_cast<T>(dlsym(handle, name));
     if (!target)
@@ -101,9 +102,8 @@ void CLibrary::Check(GC_ERROR error, const char* what) const
 
 std::string CLibrary::TlString(TL_INFO_CMD cmd) const
 {
-    return InfoString([&](INFO_DATATYPE* type, void* buffer, size_t* size) {
-        return m_f.TLGetInfo(m_tl, cmd, type, buffer, size);
-    });
+    return InfoString(
+        [&](INFO_DATATYPE* type, void* buffer, size_t* size) { return m_f.TLGetInfo(m_tl, cmd, type, buffer, size); });
 }
 
 } // namespace Zelto::Internal::GenTL

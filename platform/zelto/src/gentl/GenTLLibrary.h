@@ -84,7 +84,8 @@ private:
 };
 
 // Reads a string answer of a GenTL info function: size query, then data.
-template <class Query> std::string InfoString(Query&& query)
+template <class Query>
+std::string InfoString(Query&& query)
 {
     INFO_DATATYPE type = INFO_DATATYPE_UNKNOWN;
     size_t size = 0;

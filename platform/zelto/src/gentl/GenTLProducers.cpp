@@ -20,21 +20,18 @@ namespace {
 struct SRegistry
 {
     std::mutex mutex;
-    std::map<std::string, std::unique_ptr<CGenTLTransportLayer>> loaded;  // by real path
+    std::map<std::string, std::unique_ptr<CGenTLTransportLayer>> loaded; // by real path
     std::set<std::string> failed;
     std::set<std::string> classes;
 };
 
 SRegistry& Registry()
 {
-    static SRegistry* registry = new SRegistry;  // producers stay loaded to the end
+    static SRegistry* registry = new SRegistry; // producers stay loaded to the end
     return *registry;
 }
 
-bool EndsWithCti(const std::string& name)
-{
-    return name.size() > 4 && name.compare(name.size() - 4, 4, ".cti") == 0;
-}
+bool EndsWithCti(const std::string& name) { return name.size() > 4 && name.compare(name.size() - 4, 4, ".cti") == 0; }
 
 std::vector<std::string> CandidateFiles()
 {
@@ -52,7 +49,8 @@ std::vector<std::string> CandidateFiles()
         start = end + 1;
         if (entry.empty())
             continue;
-        struct stat info{};
+        struct stat info
+        {};
         if (stat(entry.c_str(), &info) != 0)
             continue;
         if (S_ISREG(info.st_mode)) {

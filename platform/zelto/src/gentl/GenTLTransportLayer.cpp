@@ -19,7 +19,8 @@ namespace Zelto::Internal::GenTL {
 
 namespace {
 
-template <class T, class Query> bool InfoValue(Query&& query, T& value)
+template <class T, class Query>
+bool InfoValue(Query&& query, T& value)
 {
     INFO_DATATYPE type = INFO_DATATYPE_UNKNOWN;
     size_t size = sizeof(T);
@@ -52,8 +53,8 @@ std::string ReadUrl(const CLibrary& library, PORT_HANDLE port, const std::string
             size_t chunk = std::min<size_t>(length - done, 64 * 1024);
             const GC_ERROR error = library.F().GCReadPort(port, address + done, &data[done], &chunk);
             if (error != GC_ERR_SUCCESS || chunk == 0)
-                throw GenICam::RuntimeException("Reading the description '" + url +
-                                                "' failed: " + library.LastError(error));
+                throw GenICam::RuntimeException("Reading the description '" + url
+                                                + "' failed: " + library.LastError(error));
             done += chunk;
         }
         return data;
@@ -86,12 +87,18 @@ std::string EmptyDescription(const char* model)
 int32_t PayloadTypeOf(uint64_t gentlType)
 {
     switch (gentlType) {
-    case PAYLOAD_TYPE_IMAGE: return 0;
-    case PAYLOAD_TYPE_RAW_DATA: return 1;
-    case PAYLOAD_TYPE_FILE: return 2;
-    case PAYLOAD_TYPE_CHUNK_DATA: return 3;
-    case PAYLOAD_TYPE_UNKNOWN: return 0;
-    default: return 0x8000;
+    case PAYLOAD_TYPE_IMAGE:
+        return 0;
+    case PAYLOAD_TYPE_RAW_DATA:
+        return 1;
+    case PAYLOAD_TYPE_FILE:
+        return 2;
+    case PAYLOAD_TYPE_CHUNK_DATA:
+        return 3;
+    case PAYLOAD_TYPE_UNKNOWN:
+        return 0;
+    default:
+        return 0x8000;
     }
 }
 
@@ -101,8 +108,8 @@ std::unique_ptr<GenApi::INodeMap> NodeMapOfPort(const CLibrary& library, PORT_HA
 {
     std::string url;
     uint32_t count = 0;
-    if (library.F().GCGetNumPortURLs && library.F().GCGetPortURLInfo &&
-        library.F().GCGetNumPortURLs(port, &count) == GC_ERR_SUCCESS && count > 0) {
+    if (library.F().GCGetNumPortURLs && library.F().GCGetPortURLInfo
+        && library.F().GCGetNumPortURLs(port, &count) == GC_ERR_SUCCESS && count > 0) {
         url = InfoString([&](INFO_DATATYPE* type, void* buffer, size_t* size) {
             return library.F().GCGetPortURLInfo(port, 0, URL_INFO_URL, type, buffer, size);
         });
@@ -161,7 +168,9 @@ void CPort::Write(const void* buffer, int64_t address, int64_t length)
 
 // ---- device and stream ----------------------------------------------------------
 
-class CGenTLDevice : public CDeviceBase, public IStreamSource
+class CGenTLDevice
+    : public CDeviceBase
+    , public IStreamSource
 {
 public:
     CGenTLDevice(std::shared_ptr<CLibrary> library, CGenTLTransportLayer& tl, const CDeviceInfo& info)
@@ -218,10 +227,7 @@ private:
     std::unique_ptr<GenApi::INodeMap> m_remoteMap, m_deviceMap, m_streamMap;
 };
 
-void NotifyLost(CGenTLDevice* device)
-{
-    device->Lost();
-}
+void NotifyLost(CGenTLDevice* device) { device->Lost(); }
 
 void CGenTLDevice::Open()
 {
@@ -313,13 +319,13 @@ size_t CGenTLDevice::GetPayloadSize()
 {
     bool8_t defines = 0;
     size_t payload = 0;
-    if (InfoValue([&](INFO_DATATYPE* t, void* b, size_t* s) {
-            return F().DSGetInfo(m_stream, STREAM_INFO_DEFINES_PAYLOADSIZE, t, b, s);
-        }, defines) &&
-        defines &&
-        InfoValue([&](INFO_DATATYPE* t, void* b, size_t* s) {
-            return F().DSGetInfo(m_stream, STREAM_INFO_PAYLOAD_SIZE, t, b, s);
-        }, payload))
+    if (InfoValue([&](INFO_DATATYPE* t, void* b,
+                      size_t* s) { return F().DSGetInfo(m_stream, STREAM_INFO_DEFINES_PAYLOADSIZE, t, b, s); },
+                  defines)
+        && defines
+        && InfoValue([&](INFO_DATATYPE* t, void* b,
+                         size_t* s) { return F().DSGetInfo(m_stream, STREAM_INFO_PAYLOAD_SIZE, t, b, s); },
+                     payload))
         return payload;
     auto* node = dynamic_cast<GenApi::IInteger*>(m_remoteMap->GetNode("PayloadSize"));
     if (!node)
@@ -339,10 +345,7 @@ void CGenTLDevice::Revoke(void* handle)
     m_library->Check(F().DSRevokeBuffer(m_stream, handle, nullptr, nullptr), "DSRevokeBuffer");
 }
 
-void CGenTLDevice::Queue(void* handle)
-{
-    m_library->Check(F().DSQueueBuffer(m_stream, handle), "DSQueueBuffer");
-}
+void CGenTLDevice::Queue(void* handle) { m_library->Check(F().DSQueueBuffer(m_stream, handle), "DSQueueBuffer"); }
 
 void CGenTLDevice::Execute(const char* command)
 {
@@ -379,10 +382,7 @@ void CGenTLDevice::StopAcquisition(bool monitorMode)
     F().DSStopAcquisition(m_stream, ACQ_STOP_FLAGS_KILL);
 }
 
-void CGenTLDevice::Flush()
-{
-    F().DSFlushQueue(m_stream, ACQ_QUEUE_ALL_DISCARD);
-}
+void CGenTLDevice::Flush() { F().DSFlushQueue(m_stream, ACQ_QUEUE_ALL_DISCARD); }
 
 EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
 {
@@ -396,7 +396,8 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
             return EWaitResult::Removed;
         uint64_t slice = 50;
         if (timeoutMs != 0xFFFFFFFFu) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 return EWaitResult::Timeout;
             slice = std::min<uint64_t>(slice, uint64_t(left.count()));
@@ -412,7 +413,8 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         }
         BUFFER_HANDLE buffer = data.BufferHandle;
         auto query = [&](BUFFER_INFO_CMD cmd, auto& value) {
-            InfoValue([&](INFO_DATATYPE* t, void* b, size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, cmd, t, b, s); },
+            InfoValue([&](INFO_DATATYPE* t, void* b,
+                          size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, cmd, t, b, s); },
                       value);
         };
         size_t filled = 0, width = 0, height = 0, x = 0, y = 0, padding = 0;
@@ -426,9 +428,11 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         query(BUFFER_INFO_YOFFSET, y);
         query(BUFFER_INFO_XPADDING, padding);
         query(BUFFER_INFO_FRAMEID, frameId);
-        if (!InfoValue([&](INFO_DATATYPE* t, void* b, size_t* s) {
-                return F().DSGetBufferInfo(m_stream, buffer, BUFFER_INFO_TIMESTAMP_NS, t, b, s);
-            }, timestamp))
+        if (!InfoValue(
+                [&](INFO_DATATYPE* t, void* b, size_t* s) {
+                    return F().DSGetBufferInfo(m_stream, buffer, BUFFER_INFO_TIMESTAMP_NS, t, b, s);
+                },
+                timestamp))
             query(BUFFER_INFO_TIMESTAMP, timestamp);
         query(BUFFER_INFO_PIXELFORMAT, pixelFormat);
         query(BUFFER_INFO_PAYLOADTYPE, payloadType);
@@ -515,8 +519,8 @@ std::string CGenTLTransportLayer::ClassOf(const CLibrary& library)
 {
     std::string vendor = library.TlString(TL_INFO_VENDOR);
     std::string type = library.TlString(TL_INFO_TLTYPE);
-    return std::string(GenTLDeviceClassPrefix) + (vendor.empty() ? "Unknown" : vendor) + "/" +
-           (type.empty() ? "Custom" : type);
+    return std::string(GenTLDeviceClassPrefix) + (vendor.empty() ? "Unknown" : vendor) + "/"
+        + (type.empty() ? "Custom" : type);
 }
 
 CGenTLTransportLayer::CGenTLTransportLayer(std::shared_ptr<CLibrary> library, const std::string& deviceClass)
@@ -566,9 +570,8 @@ int CGenTLTransportLayer::EnumerateInterfaces(InterfaceInfoList& list, bool addT
             if (f.TLGetInterfaceID(tl, i, id, &size) != GC_ERR_SUCCESS)
                 continue;
             auto text = [&](INTERFACE_INFO_CMD cmd) {
-                return InfoString([&](INFO_DATATYPE* t, void* b, size_t* s) {
-                    return f.TLGetInterfaceInfo(tl, id, cmd, t, b, s);
-                });
+                return InfoString(
+                    [&](INFO_DATATYPE* t, void* b, size_t* s) { return f.TLGetInterfaceInfo(tl, id, cmd, t, b, s); });
             };
             CInterfaceInfo info;
             info.SetInterfaceID(id);
@@ -612,9 +615,8 @@ int CGenTLTransportLayer::EnumerateDevices(DeviceInfoList& list, bool addToList)
                 INFO_DATATYPE type = INFO_DATATYPE_UNKNOWN;
                 size_t length = 0;
                 available = f.IFGetDeviceInfo(iface, id, cmd, &type, nullptr, &length) == GC_ERR_SUCCESS;
-                return InfoString([&](INFO_DATATYPE* t, void* b, size_t* s) {
-                    return f.IFGetDeviceInfo(iface, id, cmd, t, b, s);
-                });
+                return InfoString(
+                    [&](INFO_DATATYPE* t, void* b, size_t* s) { return f.IFGetDeviceInfo(iface, id, cmd, t, b, s); });
             };
             bool available = false;
             CDeviceInfo info;
@@ -632,8 +634,8 @@ int CGenTLTransportLayer::EnumerateDevices(DeviceInfoList& list, bool addToList)
                 info.SetUserDefinedName(user);
             const std::string display = text(DEVICE_INFO_DISPLAYNAME, available);
             info.SetFriendlyName(!display.empty() ? display
-                                                  : info.GetVendorName() + " " + info.GetModelName() + " (" +
-                                                        info.GetSerialNumber() + ")");
+                                                  : info.GetVendorName() + " " + info.GetModelName() + " ("
+                                         + info.GetSerialNumber() + ")");
             info.SetDeviceFactory(m_info.GetFriendlyName());
             found.push_back(info);
         }
@@ -650,19 +652,16 @@ IZeltoDevice* CGenTLTransportLayer::CreateDevice(const CDeviceInfo& info)
     EnumerateDevices(devices);
     for (const CDeviceInfo& device : devices) {
         const bool sameName = info.IsFullNameAvailable() && device.GetFullName() == info.GetFullName();
-        const bool sameSerial = !info.IsFullNameAvailable() && info.IsSerialNumberAvailable() &&
-                                device.GetSerialNumber() == info.GetSerialNumber();
+        const bool sameSerial = !info.IsFullNameAvailable() && info.IsSerialNumberAvailable()
+            && device.GetSerialNumber() == info.GetSerialNumber();
         if (sameName || sameSerial)
             return new CGenTLDevice(m_library, *this, device);
     }
-    throw GenICam::RuntimeException("The GenTL producer '" + m_info.GetFullName() + "' has no device '" +
-                                    std::string(info.GetFullName()) + "'.");
+    throw GenICam::RuntimeException("The GenTL producer '" + m_info.GetFullName() + "' has no device '"
+                                    + std::string(info.GetFullName()) + "'.");
 }
 
-void CGenTLTransportLayer::DestroyDevice(IZeltoDevice* device)
-{
-    delete device;
-}
+void CGenTLTransportLayer::DestroyDevice(IZeltoDevice* device) { delete device; }
 
 IInterface* CGenTLTransportLayer::CreateInterface(const CInterfaceInfo& info)
 {
@@ -672,10 +671,7 @@ IInterface* CGenTLTransportLayer::CreateInterface(const CInterfaceInfo& info)
     return new CGenTLInterface(m_library, handle, info);
 }
 
-void CGenTLTransportLayer::DestroyInterface(IInterface* interface)
-{
-    delete static_cast<CGenTLInterface*>(interface);
-}
+void CGenTLTransportLayer::DestroyInterface(IInterface* interface) { delete static_cast<CGenTLInterface*>(interface); }
 
 GenApi::INodeMap* CGenTLTransportLayer::GetNodeMap()
 {

@@ -8,7 +8,17 @@ namespace Zelto::Internal::Mirrox {
 
 namespace {
 
-enum class ELayout { Byte, Word, BitStream, Packed3, Rgb, Bgr, Yuyv, Uyvy };
+enum class ELayout
+{
+    Byte,
+    Word,
+    BitStream,
+    Packed3,
+    Rgb,
+    Bgr,
+    Yuyv,
+    Uyvy
+};
 
 struct SLayout
 {
@@ -20,78 +30,140 @@ struct SLayout
 SLayout LayoutOf(uint32_t code)
 {
     switch (code) {
-    case Mono8: return {ELayout::Byte, 8, nullptr};
-    case Mono10: return {ELayout::Word, 10, nullptr};
-    case Mono12: return {ELayout::Word, 12, nullptr};
-    case Mono16: return {ELayout::Word, 16, nullptr};
-    case Mono10p: return {ELayout::BitStream, 10, nullptr};
-    case Mono12p: return {ELayout::BitStream, 12, nullptr};
-    case Mono10Packed: return {ELayout::Packed3, 10, nullptr};
-    case Mono12Packed: return {ELayout::Packed3, 12, nullptr};
-    case BayerGR8: return {ELayout::Byte, 8, "GRBG"};
-    case BayerRG8: return {ELayout::Byte, 8, "RGGB"};
-    case BayerGB8: return {ELayout::Byte, 8, "GBRG"};
-    case BayerBG8: return {ELayout::Byte, 8, "BGGR"};
-    case BayerGR10: return {ELayout::Word, 10, "GRBG"};
-    case BayerRG10: return {ELayout::Word, 10, "RGGB"};
-    case BayerGB10: return {ELayout::Word, 10, "GBRG"};
-    case BayerBG10: return {ELayout::Word, 10, "BGGR"};
-    case BayerGR12: return {ELayout::Word, 12, "GRBG"};
-    case BayerRG12: return {ELayout::Word, 12, "RGGB"};
-    case BayerGB12: return {ELayout::Word, 12, "GBRG"};
-    case BayerBG12: return {ELayout::Word, 12, "BGGR"};
-    case BayerGR16: return {ELayout::Word, 16, "GRBG"};
-    case BayerRG16: return {ELayout::Word, 16, "RGGB"};
-    case BayerGB16: return {ELayout::Word, 16, "GBRG"};
-    case BayerBG16: return {ELayout::Word, 16, "BGGR"};
-    case BayerGR12Packed: return {ELayout::Packed3, 12, "GRBG"};
-    case BayerRG12Packed: return {ELayout::Packed3, 12, "RGGB"};
-    case BayerGB12Packed: return {ELayout::Packed3, 12, "GBRG"};
-    case BayerBG12Packed: return {ELayout::Packed3, 12, "BGGR"};
-    case BayerGR10p: return {ELayout::BitStream, 10, "GRBG"};
-    case BayerRG10p: return {ELayout::BitStream, 10, "RGGB"};
-    case BayerGB10p: return {ELayout::BitStream, 10, "GBRG"};
-    case BayerBG10p: return {ELayout::BitStream, 10, "BGGR"};
-    case BayerGR12p: return {ELayout::BitStream, 12, "GRBG"};
-    case BayerRG12p: return {ELayout::BitStream, 12, "RGGB"};
-    case BayerGB12p: return {ELayout::BitStream, 12, "GBRG"};
-    case BayerBG12p: return {ELayout::BitStream, 12, "BGGR"};
-    case RGB8: return {ELayout::Rgb, 8, nullptr};
-    case BGR8: return {ELayout::Bgr, 8, nullptr};
-    case YUV422_8: return {ELayout::Yuyv, 8, nullptr};
-    case YUV422_8_UYVY: return {ELayout::Uyvy, 8, nullptr};
-    default: return {ELayout::Byte, 8, nullptr};
+    case Mono8:
+        return {ELayout::Byte, 8, nullptr};
+    case Mono10:
+        return {ELayout::Word, 10, nullptr};
+    case Mono12:
+        return {ELayout::Word, 12, nullptr};
+    case Mono16:
+        return {ELayout::Word, 16, nullptr};
+    case Mono10p:
+        return {ELayout::BitStream, 10, nullptr};
+    case Mono12p:
+        return {ELayout::BitStream, 12, nullptr};
+    case Mono10Packed:
+        return {ELayout::Packed3, 10, nullptr};
+    case Mono12Packed:
+        return {ELayout::Packed3, 12, nullptr};
+    case BayerGR8:
+        return {ELayout::Byte, 8, "GRBG"};
+    case BayerRG8:
+        return {ELayout::Byte, 8, "RGGB"};
+    case BayerGB8:
+        return {ELayout::Byte, 8, "GBRG"};
+    case BayerBG8:
+        return {ELayout::Byte, 8, "BGGR"};
+    case BayerGR10:
+        return {ELayout::Word, 10, "GRBG"};
+    case BayerRG10:
+        return {ELayout::Word, 10, "RGGB"};
+    case BayerGB10:
+        return {ELayout::Word, 10, "GBRG"};
+    case BayerBG10:
+        return {ELayout::Word, 10, "BGGR"};
+    case BayerGR12:
+        return {ELayout::Word, 12, "GRBG"};
+    case BayerRG12:
+        return {ELayout::Word, 12, "RGGB"};
+    case BayerGB12:
+        return {ELayout::Word, 12, "GBRG"};
+    case BayerBG12:
+        return {ELayout::Word, 12, "BGGR"};
+    case BayerGR16:
+        return {ELayout::Word, 16, "GRBG"};
+    case BayerRG16:
+        return {ELayout::Word, 16, "RGGB"};
+    case BayerGB16:
+        return {ELayout::Word, 16, "GBRG"};
+    case BayerBG16:
+        return {ELayout::Word, 16, "BGGR"};
+    case BayerGR12Packed:
+        return {ELayout::Packed3, 12, "GRBG"};
+    case BayerRG12Packed:
+        return {ELayout::Packed3, 12, "RGGB"};
+    case BayerGB12Packed:
+        return {ELayout::Packed3, 12, "GBRG"};
+    case BayerBG12Packed:
+        return {ELayout::Packed3, 12, "BGGR"};
+    case BayerGR10p:
+        return {ELayout::BitStream, 10, "GRBG"};
+    case BayerRG10p:
+        return {ELayout::BitStream, 10, "RGGB"};
+    case BayerGB10p:
+        return {ELayout::BitStream, 10, "GBRG"};
+    case BayerBG10p:
+        return {ELayout::BitStream, 10, "BGGR"};
+    case BayerGR12p:
+        return {ELayout::BitStream, 12, "GRBG"};
+    case BayerRG12p:
+        return {ELayout::BitStream, 12, "RGGB"};
+    case BayerGB12p:
+        return {ELayout::BitStream, 12, "GBRG"};
+    case BayerBG12p:
+        return {ELayout::BitStream, 12, "BGGR"};
+    case RGB8:
+        return {ELayout::Rgb, 8, nullptr};
+    case BGR8:
+        return {ELayout::Bgr, 8, nullptr};
+    case YUV422_8:
+        return {ELayout::Yuyv, 8, nullptr};
+    case YUV422_8_UYVY:
+        return {ELayout::Uyvy, 8, nullptr};
+    default:
+        return {ELayout::Byte, 8, nullptr};
     }
 }
 
-int ChannelOf(char colour)
-{
-    return colour == 'R' ? 0 : colour == 'G' ? 1 : 2;
-}
+int ChannelOf(char colour) { return colour == 'R' ? 0 : colour == 'G' ? 1 : 2; }
 
-uint8_t Clamp8(double v)
-{
-    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
-}
+uint8_t Clamp8(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
 } // namespace
 
 const std::vector<SPixelFormatEntry>& PixelFormats()
 {
     static const std::vector<SPixelFormatEntry> formats = {
-        {"Mono8", Mono8}, {"Mono10", Mono10}, {"Mono10Packed", Mono10Packed}, {"Mono10p", Mono10p},
-        {"Mono12", Mono12}, {"Mono12Packed", Mono12Packed}, {"Mono12p", Mono12p}, {"Mono16", Mono16},
-        {"BayerGR8", BayerGR8}, {"BayerRG8", BayerRG8}, {"BayerGB8", BayerGB8}, {"BayerBG8", BayerBG8},
-        {"BayerGR10", BayerGR10}, {"BayerRG10", BayerRG10}, {"BayerGB10", BayerGB10},
-        {"BayerBG10", BayerBG10}, {"BayerGR10p", BayerGR10p}, {"BayerRG10p", BayerRG10p},
-        {"BayerGB10p", BayerGB10p}, {"BayerBG10p", BayerBG10p}, {"BayerGR12", BayerGR12},
-        {"BayerRG12", BayerRG12}, {"BayerGB12", BayerGB12}, {"BayerBG12", BayerBG12},
-        {"BayerGR12Packed", BayerGR12Packed}, {"BayerRG12Packed", BayerRG12Packed},
-        {"BayerGB12Packed", BayerGB12Packed}, {"BayerBG12Packed", BayerBG12Packed},
-        {"BayerGR12p", BayerGR12p}, {"BayerRG12p", BayerRG12p}, {"BayerGB12p", BayerGB12p},
-        {"BayerBG12p", BayerBG12p}, {"BayerGR16", BayerGR16}, {"BayerRG16", BayerRG16},
-        {"BayerGB16", BayerGB16}, {"BayerBG16", BayerBG16}, {"RGB8", RGB8}, {"BGR8", BGR8},
-        {"YUV422_8", YUV422_8}, {"YUV422_8_UYVY", YUV422_8_UYVY},
+        {"Mono8", Mono8},
+        {"Mono10", Mono10},
+        {"Mono10Packed", Mono10Packed},
+        {"Mono10p", Mono10p},
+        {"Mono12", Mono12},
+        {"Mono12Packed", Mono12Packed},
+        {"Mono12p", Mono12p},
+        {"Mono16", Mono16},
+        {"BayerGR8", BayerGR8},
+        {"BayerRG8", BayerRG8},
+        {"BayerGB8", BayerGB8},
+        {"BayerBG8", BayerBG8},
+        {"BayerGR10", BayerGR10},
+        {"BayerRG10", BayerRG10},
+        {"BayerGB10", BayerGB10},
+        {"BayerBG10", BayerBG10},
+        {"BayerGR10p", BayerGR10p},
+        {"BayerRG10p", BayerRG10p},
+        {"BayerGB10p", BayerGB10p},
+        {"BayerBG10p", BayerBG10p},
+        {"BayerGR12", BayerGR12},
+        {"BayerRG12", BayerRG12},
+        {"BayerGB12", BayerGB12},
+        {"BayerBG12", BayerBG12},
+        {"BayerGR12Packed", BayerGR12Packed},
+        {"BayerRG12Packed", BayerRG12Packed},
+        {"BayerGB12Packed", BayerGB12Packed},
+        {"BayerBG12Packed", BayerBG12Packed},
+        {"BayerGR12p", BayerGR12p},
+        {"BayerRG12p", BayerRG12p},
+        {"BayerGB12p", BayerGB12p},
+        {"BayerBG12p", BayerBG12p},
+        {"BayerGR16", BayerGR16},
+        {"BayerRG16", BayerRG16},
+        {"BayerGB16", BayerGB16},
+        {"BayerBG16", BayerBG16},
+        {"RGB8", RGB8},
+        {"BGR8", BGR8},
+        {"YUV422_8", YUV422_8},
+        {"YUV422_8_UYVY", YUV422_8_UYVY},
     };
     return formats;
 }
@@ -108,32 +180,44 @@ size_t RowBytes(uint32_t pixelFormat, uint32_t width)
 {
     const SLayout l = LayoutOf(pixelFormat);
     switch (l.layout) {
-    case ELayout::Byte: return width;
-    case ELayout::Word: return size_t(width) * 2;
-    case ELayout::BitStream: return (size_t(width) * l.bits + 7) / 8;
-    case ELayout::Packed3: return (size_t(width) + 1) / 2 * 3;
+    case ELayout::Byte:
+        return width;
+    case ELayout::Word:
+        return size_t(width) * 2;
+    case ELayout::BitStream:
+        return (size_t(width) * l.bits + 7) / 8;
+    case ELayout::Packed3:
+        return (size_t(width) + 1) / 2 * 3;
     case ELayout::Rgb:
-    case ELayout::Bgr: return size_t(width) * 3;
+    case ELayout::Bgr:
+        return size_t(width) * 3;
     case ELayout::Yuyv:
-    case ELayout::Uyvy: return size_t(width) * 2;
+    case ELayout::Uyvy:
+        return size_t(width) * 2;
     }
     return width;
 }
 
 bool SFrameSettings::operator==(const SFrameSettings& o) const
 {
-    return width == o.width && height == o.height && offsetX == o.offsetX && offsetY == o.offsetY &&
-           pixelFormat == o.pixelFormat && pattern == o.pattern && exposureUs == o.exposureUs &&
-           gainDb == o.gainDb && blackLevel == o.blackLevel && gamma == o.gamma;
+    return width == o.width && height == o.height && offsetX == o.offsetX && offsetY == o.offsetY
+        && pixelFormat == o.pixelFormat && pattern == o.pattern && exposureUs == o.exposureUs && gainDb == o.gainDb
+        && blackLevel == o.blackLevel && gamma == o.gamma;
 }
 
 uint8_t CFrameGenerator::PatternValue(EPattern pattern, uint32_t x, uint32_t y, uint64_t frame, int channel)
 {
     uint32_t base = 0;
     switch (pattern) {
-    case EPattern::MovingDiagonal: base = uint32_t(x + y + frame) & 255u; break;
-    case EPattern::StaticDiagonal: base = (x + y) & 255u; break;
-    case EPattern::MovingBars: base = ((x + uint32_t(frame) * 4u) >> 5) & 1u ? 224u : 32u; break;
+    case EPattern::MovingDiagonal:
+        base = uint32_t(x + y + frame) & 255u;
+        break;
+    case EPattern::StaticDiagonal:
+        base = (x + y) & 255u;
+        break;
+    case EPattern::MovingBars:
+        base = ((x + uint32_t(frame) * 4u) >> 5) & 1u ? 224u : 32u;
+        break;
     }
     return uint8_t((base + 85u * uint32_t(channel)) & 255u);
 }
@@ -164,9 +248,15 @@ const std::vector<uint8_t>& CFrameGenerator::Row(uint32_t y, uint64_t frame)
     uint32_t phase = 0;
     const uint32_t ys = y + m_settings.offsetY;
     switch (m_settings.pattern) {
-    case EPattern::MovingDiagonal: phase = uint32_t(ys + frame) & 255u; break;
-    case EPattern::StaticDiagonal: phase = ys & 255u; break;
-    case EPattern::MovingBars: phase = uint32_t(frame) & 255u; break;
+    case EPattern::MovingDiagonal:
+        phase = uint32_t(ys + frame) & 255u;
+        break;
+    case EPattern::StaticDiagonal:
+        phase = ys & 255u;
+        break;
+    case EPattern::MovingBars:
+        phase = uint32_t(frame) & 255u;
+        break;
     }
     const size_t key = size_t(phase) * 2 + (y & 1u);
     std::vector<uint8_t>& row = m_rows[key];
@@ -237,8 +327,7 @@ void CFrameGenerator::BuildRow(std::vector<uint8_t>& row, uint32_t y, uint64_t p
     case ELayout::Rgb:
     case ELayout::Bgr:
         for (uint32_t x = 0; x < width; ++x) {
-            const uint8_t r = uint8_t(value(x, 0) >> 8), g = uint8_t(value(x, 1) >> 8),
-                          b = uint8_t(value(x, 2) >> 8);
+            const uint8_t r = uint8_t(value(x, 0) >> 8), g = uint8_t(value(x, 1) >> 8), b = uint8_t(value(x, 2) >> 8);
             out[3 * x] = l.layout == ELayout::Rgb ? r : b;
             out[3 * x + 1] = g;
             out[3 * x + 2] = l.layout == ELayout::Rgb ? b : r;

@@ -13,18 +13,48 @@
 namespace Zelto::Internal::Mirrox {
 
 // GenICam PFNC codes of the formats the emulated cameras send.
-enum : uint32_t {
-    Mono8 = 0x01080001, Mono10 = 0x01100003, Mono10Packed = 0x010C0004, Mono12 = 0x01100005,
-    Mono12Packed = 0x010C0006, Mono16 = 0x01100007, Mono10p = 0x010A0046, Mono12p = 0x010C0047,
-    BayerGR8 = 0x01080008, BayerRG8 = 0x01080009, BayerGB8 = 0x0108000A, BayerBG8 = 0x0108000B,
-    BayerGR10 = 0x0110000C, BayerRG10 = 0x0110000D, BayerGB10 = 0x0110000E, BayerBG10 = 0x0110000F,
-    BayerGR12 = 0x01100010, BayerRG12 = 0x01100011, BayerGB12 = 0x01100012, BayerBG12 = 0x01100013,
-    BayerGR16 = 0x0110002E, BayerRG16 = 0x0110002F, BayerGB16 = 0x01100030, BayerBG16 = 0x01100031,
-    BayerGR12Packed = 0x010C002A, BayerRG12Packed = 0x010C002B, BayerGB12Packed = 0x010C002C,
+enum : uint32_t
+{
+    Mono8 = 0x01080001,
+    Mono10 = 0x01100003,
+    Mono10Packed = 0x010C0004,
+    Mono12 = 0x01100005,
+    Mono12Packed = 0x010C0006,
+    Mono16 = 0x01100007,
+    Mono10p = 0x010A0046,
+    Mono12p = 0x010C0047,
+    BayerGR8 = 0x01080008,
+    BayerRG8 = 0x01080009,
+    BayerGB8 = 0x0108000A,
+    BayerBG8 = 0x0108000B,
+    BayerGR10 = 0x0110000C,
+    BayerRG10 = 0x0110000D,
+    BayerGB10 = 0x0110000E,
+    BayerBG10 = 0x0110000F,
+    BayerGR12 = 0x01100010,
+    BayerRG12 = 0x01100011,
+    BayerGB12 = 0x01100012,
+    BayerBG12 = 0x01100013,
+    BayerGR16 = 0x0110002E,
+    BayerRG16 = 0x0110002F,
+    BayerGB16 = 0x01100030,
+    BayerBG16 = 0x01100031,
+    BayerGR12Packed = 0x010C002A,
+    BayerRG12Packed = 0x010C002B,
+    BayerGB12Packed = 0x010C002C,
     BayerBG12Packed = 0x010C002D,
-    BayerGR10p = 0x010A0056, BayerRG10p = 0x010A0058, BayerGB10p = 0x010A0054, BayerBG10p = 0x010A0052,
-    BayerGR12p = 0x010C0057, BayerRG12p = 0x010C0059, BayerGB12p = 0x010C0055, BayerBG12p = 0x010C0053,
-    RGB8 = 0x02180014, BGR8 = 0x02180015, YUV422_8 = 0x02100032, YUV422_8_UYVY = 0x0210001F,
+    BayerGR10p = 0x010A0056,
+    BayerRG10p = 0x010A0058,
+    BayerGB10p = 0x010A0054,
+    BayerBG10p = 0x010A0052,
+    BayerGR12p = 0x010C0057,
+    BayerRG12p = 0x010C0059,
+    BayerGB12p = 0x010C0055,
+    BayerBG12p = 0x010C0053,
+    RGB8 = 0x02180014,
+    BGR8 = 0x02180015,
+    YUV422_8 = 0x02100032,
+    YUV422_8_UYVY = 0x0210001F,
 };
 
 struct SPixelFormatEntry
@@ -38,7 +68,12 @@ bool IsKnownPixelFormat(uint32_t code);
 // Bytes of one row (rows start on byte boundaries).
 size_t RowBytes(uint32_t pixelFormat, uint32_t width);
 
-enum class EPattern : uint32_t { MovingDiagonal = 0, StaticDiagonal = 1, MovingBars = 2 };
+enum class EPattern : uint32_t
+{
+    MovingDiagonal = 0,
+    StaticDiagonal = 1,
+    MovingBars = 2
+};
 
 struct SFrameSettings
 {
@@ -75,7 +110,7 @@ private:
     void BuildRow(std::vector<uint8_t>& row, uint32_t y, uint64_t frame) const;
 
     SFrameSettings m_settings;
-    std::vector<uint16_t> m_lut;  // 8-bit pattern value -> 16-bit sample
+    std::vector<uint16_t> m_lut; // 8-bit pattern value -> 16-bit sample
     std::vector<std::vector<uint8_t>> m_rows;
 };
 

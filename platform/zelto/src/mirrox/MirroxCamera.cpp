@@ -19,22 +19,53 @@ namespace Zelto::Internal::Mirrox {
 namespace {
 
 // Remote device registers.
-enum : int64_t {
-    RegVendorName = 0x0000, RegModelName = 0x0020, RegSerialNumber = 0x0040, RegFirmwareVersion = 0x0060,
-    RegUserID = 0x0080, RegDeviceReset = 0x00A0, RegColorPipelineVersion = 0x00A4, RegTLParamsLocked = 0x00A8,
-    RegSensorWidth = 0x0100, RegSensorHeight = 0x0104, RegWidth = 0x0108, RegHeight = 0x010C,
-    RegOffsetX = 0x0110, RegOffsetY = 0x0114, RegPixelFormat = 0x0118, RegTestImage = 0x011C,
+enum : int64_t
+{
+    RegVendorName = 0x0000,
+    RegModelName = 0x0020,
+    RegSerialNumber = 0x0040,
+    RegFirmwareVersion = 0x0060,
+    RegUserID = 0x0080,
+    RegDeviceReset = 0x00A0,
+    RegColorPipelineVersion = 0x00A4,
+    RegTLParamsLocked = 0x00A8,
+    RegSensorWidth = 0x0100,
+    RegSensorHeight = 0x0104,
+    RegWidth = 0x0108,
+    RegHeight = 0x010C,
+    RegOffsetX = 0x0110,
+    RegOffsetY = 0x0114,
+    RegPixelFormat = 0x0118,
+    RegTestImage = 0x011C,
     RegPayloadSize = 0x0120,
-    RegAcquisitionMode = 0x0200, RegAcquisitionStart = 0x0204, RegAcquisitionStop = 0x0208,
-    RegAcquisitionFrameCount = 0x020C, RegFrameRateEnable = 0x0210, RegTriggerMode = 0x0214,
-    RegTriggerSource = 0x0218, RegTriggerSoftware = 0x021C,
-    RegFrameRate = 0x0240, RegResultingFrameRate = 0x0248, RegExposureTime = 0x0250, RegGain = 0x0258,
-    RegBlackLevel = 0x0260, RegGamma = 0x0268,
+    RegAcquisitionMode = 0x0200,
+    RegAcquisitionStart = 0x0204,
+    RegAcquisitionStop = 0x0208,
+    RegAcquisitionFrameCount = 0x020C,
+    RegFrameRateEnable = 0x0210,
+    RegTriggerMode = 0x0214,
+    RegTriggerSource = 0x0218,
+    RegTriggerSoftware = 0x021C,
+    RegFrameRate = 0x0240,
+    RegResultingFrameRate = 0x0248,
+    RegExposureTime = 0x0250,
+    RegGain = 0x0258,
+    RegBlackLevel = 0x0260,
+    RegGamma = 0x0268,
     RegChunkModeActive = 0x0300,
-    RegCompressionMode = 0x0310, RegCompressionRatio = 0x0318, RegDescriptorSize = 0x0320, RegDescriptor = 0x0800,
-    RegFileSelector = 0x0400, RegFileOperationSelector = 0x0404, RegFileOpenMode = 0x0408,
-    RegFileOperationExecute = 0x040C, RegFileOperationStatus = 0x0410, RegFileOperationResult = 0x0414,
-    RegFileAccessOffset = 0x0418, RegFileAccessLength = 0x041C, RegFileSize = 0x0420,
+    RegCompressionMode = 0x0310,
+    RegCompressionRatio = 0x0318,
+    RegDescriptorSize = 0x0320,
+    RegDescriptor = 0x0800,
+    RegFileSelector = 0x0400,
+    RegFileOperationSelector = 0x0404,
+    RegFileOpenMode = 0x0408,
+    RegFileOperationExecute = 0x040C,
+    RegFileOperationStatus = 0x0410,
+    RegFileOperationResult = 0x0414,
+    RegFileAccessOffset = 0x0418,
+    RegFileAccessLength = 0x041C,
+    RegFileSize = 0x0420,
     RegFileAccessBuffer = 0x1000,
     DevicePortSize = 0x1400,
 };
@@ -49,15 +80,50 @@ constexpr uint32_t SensorHeight = 3000;
 constexpr double LinkBytesPerSecond = 16.0e9;
 
 // Chunk port.
-enum : int64_t { RegChunkFrameID = 0x00, RegChunkTimestamp = 0x08, RegChunkExposure = 0x10, RegChunkGain = 0x18 };
+enum : int64_t
+{
+    RegChunkFrameID = 0x00,
+    RegChunkTimestamp = 0x08,
+    RegChunkExposure = 0x10,
+    RegChunkGain = 0x18
+};
 // Stream port.
-enum : int64_t { RegStreamPayload = 0x00, RegStatDelivered = 0x08, RegStatFailed = 0x10, RegStatUnderrun = 0x18 };
+enum : int64_t
+{
+    RegStreamPayload = 0x00,
+    RegStatDelivered = 0x08,
+    RegStatFailed = 0x10,
+    RegStatUnderrun = 0x18
+};
 // Transport-layer port.
-enum : int64_t { RegTlDeviceID = 0x00, RegTlVendor = 0x40, RegTlModel = 0x60, RegTlType = 0x80 };
+enum : int64_t
+{
+    RegTlDeviceID = 0x00,
+    RegTlVendor = 0x40,
+    RegTlModel = 0x60,
+    RegTlType = 0x80
+};
 
-enum : uint32_t { ModeContinuous = 0, ModeSingleFrame = 1, ModeMultiFrame = 2 };
-enum : uint32_t { FileOpOpen = 0, FileOpClose = 1, FileOpRead = 2, FileOpWrite = 3, FileOpDelete = 4 };
-enum : uint32_t { FileModeRead = 0, FileModeWrite = 1, FileModeReadWrite = 2 };
+enum : uint32_t
+{
+    ModeContinuous = 0,
+    ModeSingleFrame = 1,
+    ModeMultiFrame = 2
+};
+enum : uint32_t
+{
+    FileOpOpen = 0,
+    FileOpClose = 1,
+    FileOpRead = 2,
+    FileOpWrite = 3,
+    FileOpDelete = 4
+};
+enum : uint32_t
+{
+    FileModeRead = 0,
+    FileModeWrite = 1,
+    FileModeReadWrite = 2
+};
 
 constexpr const char* VendorName = "Vardek";
 constexpr const char* ModelName = "Mirrox Emulation";
@@ -81,22 +147,23 @@ SNodeOptions Locked(SNodeOptions options)
 std::string BuildDeviceXml()
 {
     CXmlBuilder x(ModelName, VendorName, "Emulated camera of the Zelto SDK");
-    x.Category("Root", {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl",
-                        "ChunkDataControl", "FileAccessControl", "TransportLayerControl"
+    x.Category("Root",
+               {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl", "ChunkDataControl",
+                "FileAccessControl", "TransportLayerControl"
 #ifdef ZELTO_WITH_IMAGE
-                        , "ImageCompressionControl"
+                ,
+                "ImageCompressionControl"
 #endif
-                       });
-    x.Category("DeviceControl", {"DeviceVendorName", "DeviceModelName", "DeviceSerialNumber",
-                                 "DeviceFirmwareVersion", "DeviceUserID", "DeviceColorPipelineVersion",
-                                 "DeviceReset"});
+               });
+    x.Category("DeviceControl",
+               {"DeviceVendorName", "DeviceModelName", "DeviceSerialNumber", "DeviceFirmwareVersion", "DeviceUserID",
+                "DeviceColorPipelineVersion", "DeviceReset"});
     x.StringReg("DeviceVendorName", RegVendorName, StringLength, "RO", true, Feature("Name of the manufacturer."));
     x.StringReg("DeviceModelName", RegModelName, StringLength, "RO", true, Feature("Model of the camera."));
     x.StringReg("DeviceSerialNumber", RegSerialNumber, StringLength, "RO", true, Feature("Serial number."));
     x.StringReg("DeviceFirmwareVersion", RegFirmwareVersion, StringLength, "RO", true,
                 Feature("Version of the firmware."));
-    x.StringReg("DeviceUserID", RegUserID, StringLength, "RW", true,
-                Feature("User-defined name of the camera.", true));
+    x.StringReg("DeviceUserID", RegUserID, StringLength, "RW", true, Feature("User-defined name of the camera.", true));
     x.IntReg("DeviceColorPipelineVersion", RegColorPipelineVersion, 4, "RO", true,
              Feature("Version of the colour pipeline."));
     x.IntReg("DeviceResetReg", RegDeviceReset, 4, "RW", false);
@@ -107,8 +174,9 @@ std::string BuildDeviceXml()
         x.Integer("TLParamsLocked", "TLParamsLockedReg", "0", "1", 1, hidden);
     }
 
-    x.Category("ImageFormatControl", {"SensorWidth", "SensorHeight", "Width", "Height", "OffsetX", "OffsetY",
-                                      "PixelFormat", "TestImageSelector"});
+    x.Category(
+        "ImageFormatControl",
+        {"SensorWidth", "SensorHeight", "Width", "Height", "OffsetX", "OffsetY", "PixelFormat", "TestImageSelector"});
     x.IntReg("SensorWidth", RegSensorWidth, 4, "RO", true, Feature("Width of the sensor in pixels."));
     x.IntReg("SensorHeight", RegSensorHeight, 4, "RO", true, Feature("Height of the sensor in pixels."));
     x.IntReg("WidthReg", RegWidth, 4, "RW");
@@ -132,10 +200,10 @@ std::string BuildDeviceXml()
                       Locked(Feature("Format of the pixels in the image.", true)));
     }
     x.IntReg("TestImageSelectorReg", RegTestImage, 4, "RW");
-    x.Enumeration("TestImageSelector", "TestImageSelectorReg",
-                  {{"Off", 0}, {"Testimage1", 1}, {"Testimage2", 2}},
+    x.Enumeration("TestImageSelector", "TestImageSelectorReg", {{"Off", 0}, {"Testimage1", 1}, {"Testimage2", 2}},
                   Feature("Test image: Off is a moving diagonal gradient, Testimage1 a still one, "
-                          "Testimage2 moving bars.", true));
+                          "Testimage2 moving bars.",
+                          true));
 
     x.Category("AcquisitionControl",
                {"AcquisitionMode", "AcquisitionStart", "AcquisitionStop", "AcquisitionFrameCount",
@@ -183,8 +251,8 @@ std::string BuildDeviceXml()
     x.FloatReg("GammaReg", RegGamma, "RW");
     x.Float("Gamma", "GammaReg", "0.25", "4", Feature("Gamma correction.", true));
 
-    x.Category("ChunkDataControl", {"ChunkModeActive", "ChunkFrameID", "ChunkTimestamp", "ChunkExposureTime",
-                                    "ChunkGain"});
+    x.Category("ChunkDataControl",
+               {"ChunkModeActive", "ChunkFrameID", "ChunkTimestamp", "ChunkExposureTime", "ChunkGain"});
     x.IntReg("ChunkModeActiveReg", RegChunkModeActive, 4, "RW");
     x.Boolean("ChunkModeActive", "ChunkModeActiveReg",
               Locked(Feature("Appends chunk data (frame ID, time stamp, exposure, gain) to every image.", true)));
@@ -205,13 +273,15 @@ std::string BuildDeviceXml()
 
     x.Category("FileAccessControl",
                {"FileSelector", "FileOperationSelector", "FileOpenMode", "FileAccessOffset", "FileAccessLength",
-                "FileOperationExecute", "FileOperationStatus", "FileOperationResult", "FileSize",
-                "FileAccessBuffer"});
+                "FileOperationExecute", "FileOperationStatus", "FileOperationResult", "FileSize", "FileAccessBuffer"});
     x.IntReg("FileSelectorReg", RegFileSelector, 4, "RW");
     x.Enumeration("FileSelector", "FileSelectorReg", {{"UserData", 0}}, Feature("File to access."));
     x.IntReg("FileOperationSelectorReg", RegFileOperationSelector, 4, "RW");
     x.Enumeration("FileOperationSelector", "FileOperationSelectorReg",
-                  {{"Open", FileOpOpen}, {"Close", FileOpClose}, {"Read", FileOpRead}, {"Write", FileOpWrite},
+                  {{"Open", FileOpOpen},
+                   {"Close", FileOpClose},
+                   {"Read", FileOpRead},
+                   {"Write", FileOpWrite},
                    {"Delete", FileOpDelete}},
                   Feature("Operation FileOperationExecute carries out."));
     x.IntReg("FileOpenModeReg", RegFileOpenMode, 4, "RW");
@@ -246,8 +316,7 @@ std::string BuildDeviceXml()
                   Locked(Feature("Compression of the frames.", true)));
     x.FloatReg("ImageCompressionRatioReg", RegCompressionRatio, "RW");
     x.Float("ImageCompressionRatio", "ImageCompressionRatioReg", "1", "100",
-            Feature("Largest compressed size in percent of the image; larger frames are sent as overflow.", true,
-                    "%"));
+            Feature("Largest compressed size in percent of the image; larger frames are sent as overflow.", true, "%"));
     x.IntReg("CompressionDescriptorSize", RegDescriptorSize, 4, "RO", false,
              Feature("Bytes of the compression descriptor (0 without compression)."));
     x.Register("CompressionDescriptor", RegDescriptor, DescriptorBytes, "RO", false,
@@ -283,8 +352,8 @@ std::string BuildStreamXml()
     x.Category("Root", {"StreamInformation", "Statistics"});
     x.Category("StreamInformation", {"PayloadSize"});
     x.IntReg("PayloadSize", RegStreamPayload, 8, "RO", false, Feature("Bytes of one buffer."));
-    x.Category("Statistics", {"Statistic_Total_Buffer_Count", "Statistic_Failed_Buffer_Count",
-                              "Statistic_Buffer_Underrun_Count"});
+    x.Category("Statistics",
+               {"Statistic_Total_Buffer_Count", "Statistic_Failed_Buffer_Count", "Statistic_Buffer_Underrun_Count"});
     x.IntReg("Statistic_Total_Buffer_Count", RegStatDelivered, 8, "RO", false,
              Feature("Buffers delivered since the stream was opened."));
     x.IntReg("Statistic_Failed_Buffer_Count", RegStatFailed, 8, "RO", false,
@@ -448,10 +517,7 @@ double CMirroxCamera::ResultingFrameRate() const
     return rate;
 }
 
-size_t CMirroxCamera::GetPayloadSize()
-{
-    return PayloadFor(ReadSettings());
-}
+size_t CMirroxCamera::GetPayloadSize() { return PayloadFor(ReadSettings()); }
 
 void CMirroxCamera::OnDeviceRead(int64_t address, int64_t length)
 {
@@ -589,7 +655,8 @@ void CMirroxCamera::ExecuteFileOperation()
                 ok = true;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     m_port.SetU32(RegFileOperationStatus, ok ? 0 : 1);
@@ -603,7 +670,9 @@ void CMirroxCamera::AcquisitionStartLocked()
     m_acquiring = true;
     m_pendingTriggers = 0;
     const uint32_t mode = m_port.GetU32(RegAcquisitionMode);
-    m_framesLeft = mode == ModeSingleFrame ? 1 : mode == ModeMultiFrame ? std::max(1u, m_port.GetU32(RegAcquisitionFrameCount)) : 0;
+    m_framesLeft = mode == ModeSingleFrame ? 1
+        : mode == ModeMultiFrame           ? std::max(1u, m_port.GetU32(RegAcquisitionFrameCount))
+                                           : 0;
     m_nextFrame = std::chrono::steady_clock::now();
     m_cv.notify_all();
 }
@@ -746,8 +815,8 @@ void CMirroxCamera::AcquisitionLoop()
             }
         }
         lock.lock();
-        const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(1.0 / rate));
+        const auto period =
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
         m_nextFrame = std::max(m_nextFrame + period, std::chrono::steady_clock::now());
         if (triggered)
             --m_pendingTriggers;
@@ -772,9 +841,8 @@ void CMirroxCamera::AcquisitionLoop()
         filled.offsetY = settings.offsetY;
         filled.pixelType = int32_t(settings.pixelFormat);
         filled.frameId = frameId;
-        filled.timestamp = uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                        std::chrono::steady_clock::now() - m_epoch)
-                                        .count());
+        filled.timestamp = uint64_t(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - m_epoch).count());
         filled.payloadType = chunks ? 3 : 0;
         m_generator.Configure(settings);
         const size_t imageBytes = m_generator.FrameBytes();
@@ -784,8 +852,8 @@ void CMirroxCamera::AcquisitionLoop()
             filled.errorText = "The emulated camera failed to deliver the frame.";
         } else if (payload > buffer->size) {
             filled.errorCode = 0xE1000015u;
-            filled.errorText = "The buffer is too small for the frame (" + std::to_string(payload) +
-                               " bytes needed, " + std::to_string(buffer->size) + " given).";
+            filled.errorText = "The buffer is too small for the frame (" + std::to_string(payload) + " bytes needed, "
+                + std::to_string(buffer->size) + " given).";
         } else if (!descriptor.empty()) {
 #ifdef ZELTO_WITH_IMAGE
             try {

@@ -101,7 +101,7 @@ private:
     bool m_acquiring = false;
     bool m_cancelled = false;
     bool m_stopThread = false;
-    uint64_t m_framesLeft = 0;    // 0: no limit
+    uint64_t m_framesLeft = 0; // 0: no limit
     uint64_t m_pendingTriggers = 0;
     uint64_t m_frameCounter = 0;
     std::chrono::steady_clock::time_point m_nextFrame;
@@ -114,8 +114,8 @@ private:
     uint64_t m_skipped = 0;
     std::chrono::steady_clock::time_point m_epoch = std::chrono::steady_clock::now();
 
-    CFrameGenerator m_generator;  // used only by the acquisition thread
-    std::vector<uint8_t> m_scratch;  // the image before compression, same thread
+    CFrameGenerator m_generator;    // used only by the acquisition thread
+    std::vector<uint8_t> m_scratch; // the image before compression, same thread
     std::mutex m_fileMutex;
     bool m_fileOpen = false;
     uint32_t m_fileMode = 0;

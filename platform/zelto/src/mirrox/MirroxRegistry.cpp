@@ -148,15 +148,9 @@ namespace Zelto::Mirrox {
 
 using namespace Zelto::Internal::Mirrox;
 
-int GetDeviceCount()
-{
-    return CRegistry::CountFromEnvironment();
-}
+int GetDeviceCount() { return CRegistry::CountFromEnvironment(); }
 
-gcstring SerialNumberOf(int index)
-{
-    return CRegistry::SerialOf(index);
-}
+gcstring SerialNumberOf(int index) { return CRegistry::SerialOf(index); }
 
 void FailNextOpen(const gcstring& serialNumber, const gcstring& reason)
 {
@@ -195,9 +189,6 @@ void SetPresent(const gcstring& serialNumber, bool present)
             camera->Lose("The camera was removed.");
 }
 
-void ResetEmulation()
-{
-    CRegistry::Instance().Reset();
-}
+void ResetEmulation() { CRegistry::Instance().Reset(); }
 
 } // namespace Zelto::Mirrox

@@ -21,7 +21,7 @@ struct SDeviceState
     std::string userId;
     std::vector<uint8_t> userData;
     bool present = true;
-    std::string failOpen;       // non-empty: the next open fails with this text
+    std::string failOpen; // non-empty: the next open fails with this text
     bool failNextGrab = false;
     std::weak_ptr<CMirroxCamera> openCamera;
 };

@@ -11,10 +11,7 @@ namespace Zelto::Internal::Mirrox {
 
 CMirroxDevice::CMirroxDevice(const CDeviceInfo& info) : m_info(info) {}
 
-CMirroxDevice::~CMirroxDevice()
-{
-    Close();
-}
+CMirroxDevice::~CMirroxDevice() { Close(); }
 
 std::shared_ptr<CMirroxCamera> CMirroxDevice::Camera() const
 {
@@ -77,10 +74,7 @@ void CMirroxDevice::Close()
             state->openCamera.reset();
 }
 
-bool CMirroxDevice::IsOpen() const
-{
-    return Camera() != nullptr;
-}
+bool CMirroxDevice::IsOpen() const { return Camera() != nullptr; }
 
 GenApi::INodeMap* CMirroxDevice::GetNodeMap()
 {
@@ -118,10 +112,7 @@ void CMirroxDevice::DestroyChunkParser(IChunkParser* parser)
     camera->DestroyChunkParser(parser);
 }
 
-IStreamSource* CMirroxDevice::GetStreamSource()
-{
-    return Camera().get();
-}
+IStreamSource* CMirroxDevice::GetStreamSource() { return Camera().get(); }
 
 CTlInfo CMirroxTransportLayer::MakeTlInfo()
 {
@@ -165,14 +156,11 @@ IZeltoDevice* CMirroxTransportLayer::CreateDevice(const CDeviceInfo& info)
             state = registry.Find(full.substr(prefix.size()));
     }
     if (!state)
-        throw GenICam::RuntimeException("No emulated camera matches the device information ('" +
-                                        std::string(info.GetFullName()) + "').");
+        throw GenICam::RuntimeException("No emulated camera matches the device information ('"
+                                        + std::string(info.GetFullName()) + "').");
     return new CMirroxDevice(registry.MakeInfo(*state));
 }
 
-void CMirroxTransportLayer::DestroyDevice(IZeltoDevice* device)
-{
-    delete device;
-}
+void CMirroxTransportLayer::DestroyDevice(IZeltoDevice* device) { delete device; }
 
 } // namespace Zelto::Internal::Mirrox

@@ -23,8 +23,15 @@ namespace {
 // Handles are addresses of these tags.
 char g_tl, g_if, g_dev, g_remote, g_ds, g_event;
 
-enum : uint64_t { RegWidth = 0x100, RegHeight = 0x104, RegPayload = 0x108, RegStart = 0x10C, RegStop = 0x110,
-                  RegXml = 0x10000 };
+enum : uint64_t
+{
+    RegWidth = 0x100,
+    RegHeight = 0x104,
+    RegPayload = 0x108,
+    RegStart = 0x10C,
+    RegStop = 0x110,
+    RegXml = 0x10000
+};
 
 struct SBuffer
 {
@@ -59,8 +66,9 @@ SState& S()
 std::string Xml()
 {
     Zelto::Internal::CXmlBuilder x("TestCam", "TestVendor", "Camera of the test producer");
-    x.Category("Root", {"Width", "Height", "PixelFormat", "PayloadSize", "AcquisitionStart", "AcquisitionStop",
-                        "DeviceModelName"});
+    x.Category(
+        "Root",
+        {"Width", "Height", "PixelFormat", "PayloadSize", "AcquisitionStart", "AcquisitionStop", "DeviceModelName"});
     x.IntReg("WidthReg", RegWidth, 4, "RW");
     x.Integer("Width", "WidthReg", "8", "256", 8);
     x.IntReg("HeightReg", RegHeight, 4, "RW");
@@ -100,7 +108,8 @@ GC_ERROR String(const std::string& value, INFO_DATATYPE* type, void* buffer, siz
     return GC_ERR_SUCCESS;
 }
 
-template <class T> GC_ERROR Value(T value, INFO_DATATYPE kind, INFO_DATATYPE* type, void* buffer, size_t* size)
+template <class T>
+GC_ERROR Value(T value, INFO_DATATYPE kind, INFO_DATATYPE* type, void* buffer, size_t* size)
 {
     if (type)
         *type = kind;
@@ -211,13 +220,20 @@ EXPORT GC_ERROR TLClose(TL_HANDLE) { return GC_ERR_SUCCESS; }
 EXPORT GC_ERROR TLGetInfo(TL_HANDLE, TL_INFO_CMD cmd, INFO_DATATYPE* type, void* buffer, size_t* size)
 {
     switch (cmd) {
-    case TL_INFO_ID: return String("TestTL", type, buffer, size);
-    case TL_INFO_VENDOR: return String("TestVendor", type, buffer, size);
-    case TL_INFO_MODEL: return String("TestProducer", type, buffer, size);
-    case TL_INFO_VERSION: return String("1.0", type, buffer, size);
-    case TL_INFO_TLTYPE: return String("Custom", type, buffer, size);
-    case TL_INFO_DISPLAYNAME: return String("Test Producer", type, buffer, size);
-    default: return GC_ERR_NOT_IMPLEMENTED;
+    case TL_INFO_ID:
+        return String("TestTL", type, buffer, size);
+    case TL_INFO_VENDOR:
+        return String("TestVendor", type, buffer, size);
+    case TL_INFO_MODEL:
+        return String("TestProducer", type, buffer, size);
+    case TL_INFO_VERSION:
+        return String("1.0", type, buffer, size);
+    case TL_INFO_TLTYPE:
+        return String("Custom", type, buffer, size);
+    case TL_INFO_DISPLAYNAME:
+        return String("Test Producer", type, buffer, size);
+    default:
+        return GC_ERR_NOT_IMPLEMENTED;
     }
 }
 EXPORT GC_ERROR TLGetNumInterfaces(TL_HANDLE, uint32_t* count)
@@ -255,7 +271,10 @@ EXPORT GC_ERROR TLUpdateInterfaceList(TL_HANDLE, bool8_t* changed, uint64_t)
 }
 
 EXPORT GC_ERROR IFClose(IF_HANDLE) { return GC_ERR_SUCCESS; }
-EXPORT GC_ERROR IFGetInfo(IF_HANDLE, INTERFACE_INFO_CMD, INFO_DATATYPE*, void*, size_t*) { return GC_ERR_NOT_IMPLEMENTED; }
+EXPORT GC_ERROR IFGetInfo(IF_HANDLE, INTERFACE_INFO_CMD, INFO_DATATYPE*, void*, size_t*)
+{
+    return GC_ERR_NOT_IMPLEMENTED;
+}
 EXPORT GC_ERROR IFGetNumDevices(IF_HANDLE, uint32_t* count)
 {
     *count = S().unplugged ? 0 : 1;
@@ -277,14 +296,22 @@ EXPORT GC_ERROR IFGetDeviceInfo(IF_HANDLE, const char*, DEVICE_INFO_CMD cmd, INF
                                 size_t* size)
 {
     switch (cmd) {
-    case DEVICE_INFO_ID: return String("TestDev0", type, buffer, size);
-    case DEVICE_INFO_VENDOR: return String("TestVendor", type, buffer, size);
-    case DEVICE_INFO_MODEL: return String("TestCam", type, buffer, size);
-    case DEVICE_INFO_TLTYPE: return String("Custom", type, buffer, size);
-    case DEVICE_INFO_SERIAL_NUMBER: return String("TC-0001", type, buffer, size);
-    case DEVICE_INFO_VERSION: return String("2.0", type, buffer, size);
-    case DEVICE_INFO_DISPLAYNAME: return String("TestVendor TestCam (TC-0001)", type, buffer, size);
-    default: return GC_ERR_NOT_IMPLEMENTED;
+    case DEVICE_INFO_ID:
+        return String("TestDev0", type, buffer, size);
+    case DEVICE_INFO_VENDOR:
+        return String("TestVendor", type, buffer, size);
+    case DEVICE_INFO_MODEL:
+        return String("TestCam", type, buffer, size);
+    case DEVICE_INFO_TLTYPE:
+        return String("Custom", type, buffer, size);
+    case DEVICE_INFO_SERIAL_NUMBER:
+        return String("TC-0001", type, buffer, size);
+    case DEVICE_INFO_VERSION:
+        return String("2.0", type, buffer, size);
+    case DEVICE_INFO_DISPLAYNAME:
+        return String("TestVendor TestCam (TC-0001)", type, buffer, size);
+    default:
+        return GC_ERR_NOT_IMPLEMENTED;
     }
 }
 EXPORT GC_ERROR IFOpenDevice(IF_HANDLE, const char* id, DEVICE_ACCESS_FLAGS, DEV_HANDLE* device)
@@ -327,7 +354,10 @@ EXPORT GC_ERROR DevOpenDataStream(DEV_HANDLE, const char*, DS_HANDLE* stream)
     *stream = &g_ds;
     return GC_ERR_SUCCESS;
 }
-EXPORT GC_ERROR DevGetInfo(DEV_HANDLE, DEVICE_INFO_CMD, INFO_DATATYPE*, void*, size_t*) { return GC_ERR_NOT_IMPLEMENTED; }
+EXPORT GC_ERROR DevGetInfo(DEV_HANDLE, DEVICE_INFO_CMD, INFO_DATATYPE*, void*, size_t*)
+{
+    return GC_ERR_NOT_IMPLEMENTED;
+}
 EXPORT GC_ERROR DevClose(DEV_HANDLE)
 {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
@@ -362,12 +392,17 @@ EXPORT GC_ERROR GCReadPort(PORT_HANDLE port, uint64_t address, void* buffer, siz
         return GC_ERR_SUCCESS;
     }
     switch (address) {
-    case RegWidth: return reg(s.width);
-    case RegHeight: return reg(s.height);
-    case RegPayload: return reg(s.width * s.height);
+    case RegWidth:
+        return reg(s.width);
+    case RegHeight:
+        return reg(s.height);
+    case RegPayload:
+        return reg(s.width * s.height);
     case RegStart:
-    case RegStop: return reg(0);
-    case 0x120: return reg(0x01080001);
+    case RegStop:
+        return reg(0);
+    case 0x120:
+        return reg(0x01080001);
     case 0x140: {
         char text[16] = "TestCam";
         if (*size != 16)
@@ -375,7 +410,8 @@ EXPORT GC_ERROR GCReadPort(PORT_HANDLE port, uint64_t address, void* buffer, siz
         std::memcpy(buffer, text, 16);
         return GC_ERR_SUCCESS;
     }
-    default: return Fail(GC_ERR_INVALID_ADDRESS, "no register there");
+    default:
+        return Fail(GC_ERR_INVALID_ADDRESS, "no register there");
     }
 }
 EXPORT GC_ERROR GCWritePort(PORT_HANDLE port, uint64_t address, const void* buffer, size_t* size)
@@ -391,14 +427,21 @@ EXPORT GC_ERROR GCWritePort(PORT_HANDLE port, uint64_t address, const void* buff
     uint32_t value = 0;
     std::memcpy(&value, buffer, 4);
     switch (address) {
-    case RegWidth: s.width = value; break;
-    case RegHeight: s.height = value; break;
-    case RegStart: s.acquiring = value != 0 || s.acquiring; break;
+    case RegWidth:
+        s.width = value;
+        break;
+    case RegHeight:
+        s.height = value;
+        break;
+    case RegStart:
+        s.acquiring = value != 0 || s.acquiring;
+        break;
     case RegStop:
         if (value)
             s.acquiring = false;
         break;
-    default: return Fail(GC_ERR_ACCESS_DENIED, "read-only register");
+    default:
+        return Fail(GC_ERR_ACCESS_DENIED, "read-only register");
     }
     s.cv.notify_all();
     return GC_ERR_SUCCESS;
@@ -409,7 +452,10 @@ EXPORT GC_ERROR GCGetPortURL(PORT_HANDLE port, char* url, size_t* size)
         return Fail(GC_ERR_NOT_AVAILABLE, "this module has no description");
     return String(Url(), nullptr, url, size);
 }
-EXPORT GC_ERROR GCGetPortInfo(PORT_HANDLE, PORT_INFO_CMD, INFO_DATATYPE*, void*, size_t*) { return GC_ERR_NOT_IMPLEMENTED; }
+EXPORT GC_ERROR GCGetPortInfo(PORT_HANDLE, PORT_INFO_CMD, INFO_DATATYPE*, void*, size_t*)
+{
+    return GC_ERR_NOT_IMPLEMENTED;
+}
 EXPORT GC_ERROR GCGetNumPortURLs(PORT_HANDLE port, uint32_t* count)
 {
     *count = port == &g_remote ? 1 : 0;
@@ -463,7 +509,10 @@ EXPORT GC_ERROR EventGetDataInfo(EVENT_HANDLE, const void*, size_t, EVENT_DATA_I
 {
     return GC_ERR_NOT_IMPLEMENTED;
 }
-EXPORT GC_ERROR EventGetInfo(EVENT_HANDLE, EVENT_INFO_CMD, INFO_DATATYPE*, void*, size_t*) { return GC_ERR_NOT_IMPLEMENTED; }
+EXPORT GC_ERROR EventGetInfo(EVENT_HANDLE, EVENT_INFO_CMD, INFO_DATATYPE*, void*, size_t*)
+{
+    return GC_ERR_NOT_IMPLEMENTED;
+}
 EXPORT GC_ERROR EventFlush(EVENT_HANDLE)
 {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
@@ -563,14 +612,22 @@ EXPORT GC_ERROR DSGetBufferInfo(DS_HANDLE, BUFFER_HANDLE handle, BUFFER_INFO_CMD
     if (!S().announced.count(b))
         return Fail(GC_ERR_INVALID_HANDLE, "unknown buffer");
     switch (cmd) {
-    case BUFFER_INFO_SIZE_FILLED: return Value<size_t>(b->filled, INFO_DATATYPE_SIZET, type, buffer, size);
-    case BUFFER_INFO_WIDTH: return Value<size_t>(S().width, INFO_DATATYPE_SIZET, type, buffer, size);
-    case BUFFER_INFO_HEIGHT: return Value<size_t>(S().height, INFO_DATATYPE_SIZET, type, buffer, size);
-    case BUFFER_INFO_FRAMEID: return Value<uint64_t>(b->frameId, INFO_DATATYPE_UINT64, type, buffer, size);
-    case BUFFER_INFO_PIXELFORMAT: return Value<uint64_t>(0x01080001, INFO_DATATYPE_UINT64, type, buffer, size);
-    case BUFFER_INFO_PAYLOADTYPE: return Value<size_t>(PAYLOAD_TYPE_IMAGE, INFO_DATATYPE_SIZET, type, buffer, size);
-    case BUFFER_INFO_IS_INCOMPLETE: return Value<bool8_t>(0, INFO_DATATYPE_BOOL8, type, buffer, size);
-    default: return GC_ERR_NOT_IMPLEMENTED;
+    case BUFFER_INFO_SIZE_FILLED:
+        return Value<size_t>(b->filled, INFO_DATATYPE_SIZET, type, buffer, size);
+    case BUFFER_INFO_WIDTH:
+        return Value<size_t>(S().width, INFO_DATATYPE_SIZET, type, buffer, size);
+    case BUFFER_INFO_HEIGHT:
+        return Value<size_t>(S().height, INFO_DATATYPE_SIZET, type, buffer, size);
+    case BUFFER_INFO_FRAMEID:
+        return Value<uint64_t>(b->frameId, INFO_DATATYPE_UINT64, type, buffer, size);
+    case BUFFER_INFO_PIXELFORMAT:
+        return Value<uint64_t>(0x01080001, INFO_DATATYPE_UINT64, type, buffer, size);
+    case BUFFER_INFO_PAYLOADTYPE:
+        return Value<size_t>(PAYLOAD_TYPE_IMAGE, INFO_DATATYPE_SIZET, type, buffer, size);
+    case BUFFER_INFO_IS_INCOMPLETE:
+        return Value<bool8_t>(0, INFO_DATATYPE_BOOL8, type, buffer, size);
+    default:
+        return GC_ERR_NOT_IMPLEMENTED;
     }
 }
 EXPORT GC_ERROR DSGetParentDev(DS_HANDLE, DEV_HANDLE* device)

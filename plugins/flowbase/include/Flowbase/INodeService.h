@@ -58,8 +58,7 @@ public:
     // Joins output outPort of the out model's node to input inPort of the in
     // model's node; an empty id when either has no node or they lie in
     // different scenes.
-    virtual Core::CId createConnection(ANodeDataModel& inModel, int inPort, ANodeDataModel& outModel,
-                                       int outPort) = 0;
+    virtual Core::CId createConnection(ANodeDataModel& inModel, int inPort, ANodeDataModel& outModel, int outPort) = 0;
     // Applies all registered graph templates (or one) to the active scene.
     virtual bool autoConnect() = 0;
     virtual bool autoConnect(const QString& graphTemplate) = 0;

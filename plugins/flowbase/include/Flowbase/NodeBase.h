@@ -44,7 +44,9 @@ private:
 
 // A node of a scene: owns one model, knows its connections and moves the
 // model's output into them. Created and destroyed only by its scene.
-class FLOWBASE_EXPORT CNodeBase : public QObject, public Plugin::Hubrix::ISerializable
+class FLOWBASE_EXPORT CNodeBase
+    : public QObject
+    , public Plugin::Hubrix::ISerializable
 {
     Q_OBJECT
 public:

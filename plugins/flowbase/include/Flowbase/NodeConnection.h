@@ -16,7 +16,9 @@ class CNodeBase;
 // Joins one output port of a node to one input port of another, optionally
 // through a type converter. Held by its scene; on destruction the receiving
 // port gets empty data.
-class FLOWBASE_EXPORT CNodeConnection : public QObject, public Plugin::Hubrix::ISerializable
+class FLOWBASE_EXPORT CNodeConnection
+    : public QObject
+    , public Plugin::Hubrix::ISerializable
 {
     Q_OBJECT
 public:

@@ -16,24 +16,45 @@ namespace Plugin {
 namespace Flowbase {
 
 // Side of a node: inputs receive data, outputs emit it.
-enum class ENodePortType : int { None = 0, In = 1, Out = 2 };
+enum class ENodePortType : int
+{
+    None = 0,
+    In = 1,
+    Out = 2
+};
 
 // Role of a model, read by the node service.
-enum class ENodeKind : int { Source = 0, Sink = 1, Processor = 2 };
+enum class ENodeKind : int
+{
+    Source = 0,
+    Sink = 1,
+    Processor = 2
+};
 
 // How many connections an output port wants. The graph itself accepts any
 // number on every port; models and editors may consult it.
-enum class ENodeConnectionPolicy : int { One = 0, Many = 1 };
+enum class ENodeConnectionPolicy : int
+{
+    One = 0,
+    Many = 1
+};
 
 // A model's own judgement of its state; the graph does not consult it.
-enum class ENodeValidationState : int { Valid = 0, Warning = 1, Error = 2 };
+enum class ENodeValidationState : int
+{
+    Valid = 0,
+    Warning = 1,
+    Error = 2
+};
 
 // Index of a port within its side, counted from 0.
 using NodePortIndex = int;
 
 // The behaviour of one node: its ports and their types, how it takes input
 // and what it offers as output. The graph only moves data between models.
-class FLOWBASE_EXPORT CNodeDataModel : public QObject, public Plugin::Hubrix::ISerializable
+class FLOWBASE_EXPORT CNodeDataModel
+    : public QObject
+    , public Plugin::Hubrix::ISerializable
 {
     Q_OBJECT
 public:

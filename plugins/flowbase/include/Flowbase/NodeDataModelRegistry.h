@@ -52,7 +52,10 @@ public:
     RegistryItemPtr create(const QString& modelName) const;
 
     const RegisteredModelCreatorsMap& registeredModelCreators() const { return m_registeredModelCreators; }
-    const RegisteredModelsCategoryMap& registeredModelsCategoryAssociation() const { return m_registeredModelsCategory; }
+    const RegisteredModelsCategoryMap& registeredModelsCategoryAssociation() const
+    {
+        return m_registeredModelsCategory;
+    }
     const CategoriesSet& categories() const { return m_categories; }
 
     // Stores the converter under (from, to), replacing an earlier one.

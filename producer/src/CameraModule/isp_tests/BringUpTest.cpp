@@ -64,8 +64,7 @@ TEST(Ap1302Upload, ChunkPlanMatchesTheModelTable)
     EXPECT_EQ(plan.size(), isAlder() ? 11u : 10u);
 
     // Neither the split nor an 8 KB boundary is ever crossed.
-    EXPECT_EQ(IspFirmware::planUpload(20000, 8192),
-              (std::vector<UploadChunk>{{8192, 0}, {8192, 8192}, {3616, 16384}}));
+    EXPECT_EQ(IspFirmware::planUpload(20000, 8192), (std::vector<UploadChunk>{{8192, 0}, {8192, 8192}, {3616, 16384}}));
     EXPECT_EQ(IspFirmware::planUpload(100, 0), (std::vector<UploadChunk>{{100, 0}}));
 }
 
@@ -80,16 +79,11 @@ TEST_F(Ap1302ModuleTest, BringUpLogsAndBootsWithTheClocksBetweenTheStages)
     EXPECT_EQ(mcm->lastBusAddress, 0x3Cu);
 
     const std::vector<std::string> expected = {
-        "INFO: Expected-Lane-Datarate(Mbps): 800",
-        "INFO: Min-Lane-Datarate(Mbps): 80",
-        "INFO: Max-Lane-Datarate(Mbps): 1200",
-        "INFO: Actual-Lane-Datarate(Mbps): 800",
-        "INFO: CHIP_VERSION_REG:       0x265",
-        "INFO: MANUFACTURER_ID:        0x6",
-        "INFO: FW_ID:                  0x0",
-        "INFO: BOOTDATA_STAGE:         0x0",
-        "INFO: BOOTDATA_CHECKSUM:      0x0",
-        "INFO: Csi::SetPll for 800Mbps",
+        "INFO: Expected-Lane-Datarate(Mbps): 800", "INFO: Min-Lane-Datarate(Mbps): 80",
+        "INFO: Max-Lane-Datarate(Mbps): 1200",     "INFO: Actual-Lane-Datarate(Mbps): 800",
+        "INFO: CHIP_VERSION_REG:       0x265",     "INFO: MANUFACTURER_ID:        0x6",
+        "INFO: FW_ID:                  0x0",       "INFO: BOOTDATA_STAGE:         0x0",
+        "INFO: BOOTDATA_CHECKSUM:      0x0",       "INFO: Csi::SetPll for 800Mbps",
     };
     const auto texts = log.texts();
     ASSERT_GE(texts.size(), expected.size() + 1);
@@ -125,8 +119,7 @@ TEST_F(Ap1302ModuleTest, BringUpLogsAndBootsWithTheClocksBetweenTheStages)
     for (const auto& t : fresh.transactions()) {
         if (!t.write || t.address < 0x8000)
             continue;
-        if (sent % 8192 == 0 || sent == Ap1302Firmware::instance().getPllSplitOffset()
-            || chunkStarts.empty())
+        if (sent % 8192 == 0 || sent == Ap1302Firmware::instance().getPllSplitOffset() || chunkStarts.empty())
             chunkStarts.push_back(t.address);
         sent += t.data.size();
         ++windowTransfers;
@@ -176,7 +169,10 @@ TEST_F(Ap1302ModuleTest, BringUpFailuresGiveTheirTexts)
     }();
     const std::vector<Case> cases = {
         {"frequency variable, even empty and with a datarate",
-         [](Ap1302ModuleTest&) { setenv("ISP_LANE_FREQUENCY", "", 1); setenv("ISP_LANE_DATARATE", "800", 1); },
+         [](Ap1302ModuleTest&) {
+             setenv("ISP_LANE_FREQUENCY", "", 1);
+             setenv("ISP_LANE_DATARATE", "800", 1);
+         },
          "ISP_LANE_FREQUENCY is obsolete. Please use ISP_LANE_DATARATE"},
         {"datarate without a number", [](Ap1302ModuleTest&) { setenv("ISP_LANE_DATARATE", "fast", 1); },
          "Choosen lane datarate is too low (0.000000Mbps). Supported minimum is 80.000000Mbps"},
@@ -198,22 +194,46 @@ TEST_F(Ap1302ModuleTest, BringUpFailuresGiveTheirTexts)
          },
          "ISP can't receive bootdata -- reset required"},
         {"stage 1 never acknowledged",
-         [](Ap1302ModuleTest& t) { mipisim::Ap1302Faults f; f.stageNeverAcknowledged = 1; t.sim.setFaults(f); },
+         [](Ap1302ModuleTest& t) {
+             mipisim::Ap1302Faults f;
+             f.stageNeverAcknowledged = 1;
+             t.sim.setFaults(f);
+         },
          "ISP firmware upload boot stage timeout"},
         {"stage 2 never acknowledged",
-         [](Ap1302ModuleTest& t) { mipisim::Ap1302Faults f; f.stageNeverAcknowledged = 2; t.sim.setFaults(f); },
+         [](Ap1302ModuleTest& t) {
+             mipisim::Ap1302Faults f;
+             f.stageNeverAcknowledged = 2;
+             t.sim.setFaults(f);
+         },
          "ISP firmware upload boot stage timeout"},
         {"never boots",
-         [](Ap1302ModuleTest& t) { mipisim::Ap1302Faults f; f.stageNeverAcknowledged = 0xFFFF; t.sim.setFaults(f); },
+         [](Ap1302ModuleTest& t) {
+             mipisim::Ap1302Faults f;
+             f.stageNeverAcknowledged = 0xFFFF;
+             t.sim.setFaults(f);
+         },
          "ISP firmware upload boot stage timeout"},
         {"wrong checksum",
-         [](Ap1302ModuleTest& t) { mipisim::Ap1302Faults f; f.wrongChecksum = true; t.sim.setFaults(f); },
+         [](Ap1302ModuleTest& t) {
+             mipisim::Ap1302Faults f;
+             f.wrongChecksum = true;
+             t.sim.setFaults(f);
+         },
          "ISP firmware checksum mismatch or timed out: 0x" + wrongHex + " != 0x" + checksumHex},
         {"chip does not answer",
-         [](Ap1302ModuleTest& t) { mipisim::Ap1302Faults f; f.noAcknowledge = true; t.sim.setFaults(f); },
+         [](Ap1302ModuleTest& t) {
+             mipisim::Ap1302Faults f;
+             f.noAcknowledge = true;
+             t.sim.setFaults(f);
+         },
          "send(): ioctl() failed: No such device or address"},
         {"bus error in the middle of the upload",
-         [](Ap1302ModuleTest& t) { mipisim::Ap1302Faults f; f.busErrorAtTransfer = 100; t.sim.setFaults(f); },
+         [](Ap1302ModuleTest& t) {
+             mipisim::Ap1302Faults f;
+             f.busErrorAtTransfer = 100;
+             t.sim.setFaults(f);
+         },
          "send(): ioctl() failed: Input/output error"},
     };
     for (const auto& c : cases) {
@@ -287,30 +307,56 @@ TEST(CsiPllTable, ShapeAndListedEntries)
     EXPECT_EQ(from300, 50);
     EXPECT_EQ(pll0, (std::set<std::uint32_t>{0x001A0100, 0x001A0101, 0x002F0301})) << "only the known PLL_0 values";
 
-    struct Listed { double rate; double second; std::uint32_t regs[9]; };
+    struct Listed
+    {
+        double rate;
+        double second;
+        std::uint32_t regs[9];
+    };
     const Listed listed[] = {
-        {80.0, 480.0, {0x001A0100, 0x00140101, 0x00010008, 0x00010009, 0x00030000, 0x00030005, 0x0003000A, 0x00010009, 0x00010012}},
-        {81.0, 648.0, {0x002F0301, 0x00360301, 0x00010003, 0x00010003, 0x00010000, 0x00010005, 0x0003000E, 0x00010003, 0x0000002D}},
-        {82.963, 1120.0, {0x002F0301, 0x00230200, 0x00030007, 0x00010003, 0x00010000, 0x00010005, 0x00030019, 0x00010003, 0x0000002D}},
-        {180.0, 540.0, {0x001A0100, 0x002D0301, 0x00010008, 0x00010009, 0x00030000, 0x00030005, 0x00030004, 0x00010009, 0x0000002B}},
-        {408.0, 816.0, {0x002F0301, 0x00220300, 0x00030005, 0x00010003, 0x00010000, 0x00010004, 0x00030002, 0x00010003, 0x0000002D}},
-        {744.0, 744.0, {0x002F0301, 0x001F0101, 0x00030004, 0x00010003, 0x00010000, 0x00010003, 0x00030000, 0x00010003, 0x0000002D}},
-        {1184.0, 1184.0, {0x002F0301, 0x00250200, 0x00030008, 0x00010003, 0x00010000, 0x00030006, 0x00030000, 0x00010003, 0x0000002D}},
-        {1200.0, 1200.0, {0x001A0100, 0x00320300, 0x00010008, 0x00010009, 0x00030003, 0x00030006, 0x00030000, 0x00010009, 0x00010030}},
+        {80.0,
+         480.0,
+         {0x001A0100, 0x00140101, 0x00010008, 0x00010009, 0x00030000, 0x00030005, 0x0003000A, 0x00010009, 0x00010012}},
+        {81.0,
+         648.0,
+         {0x002F0301, 0x00360301, 0x00010003, 0x00010003, 0x00010000, 0x00010005, 0x0003000E, 0x00010003, 0x0000002D}},
+        {82.963,
+         1120.0,
+         {0x002F0301, 0x00230200, 0x00030007, 0x00010003, 0x00010000, 0x00010005, 0x00030019, 0x00010003, 0x0000002D}},
+        {180.0,
+         540.0,
+         {0x001A0100, 0x002D0301, 0x00010008, 0x00010009, 0x00030000, 0x00030005, 0x00030004, 0x00010009, 0x0000002B}},
+        {408.0,
+         816.0,
+         {0x002F0301, 0x00220300, 0x00030005, 0x00010003, 0x00010000, 0x00010004, 0x00030002, 0x00010003, 0x0000002D}},
+        {744.0,
+         744.0,
+         {0x002F0301, 0x001F0101, 0x00030004, 0x00010003, 0x00010000, 0x00010003, 0x00030000, 0x00010003, 0x0000002D}},
+        {1184.0,
+         1184.0,
+         {0x002F0301, 0x00250200, 0x00030008, 0x00010003, 0x00010000, 0x00030006, 0x00030000, 0x00010003, 0x0000002D}},
+        {1200.0,
+         1200.0,
+         {0x001A0100, 0x00320300, 0x00010008, 0x00010009, 0x00030003, 0x00030006, 0x00030000, 0x00010009, 0x00010030}},
     };
     for (const auto& l : listed) {
-        const auto it = std::find_if(std::begin(table), std::end(table), [&](const Csi::PllEntry& e) { return e.datarate == l.rate; });
+        const auto it = std::find_if(std::begin(table), std::end(table),
+                                     [&](const Csi::PllEntry& e) { return e.datarate == l.rate; });
         ASSERT_NE(it, std::end(table)) << l.rate;
         EXPECT_EQ(it->secondNumber, l.second) << l.rate;
-        const std::uint32_t regs[9] = {it->pll0Div, it->pll1Div, it->divCpu, it->divIpipe, it->divSinf,
-                                       it->divHinf, it->divHinfMipi, it->divIp, it->divPriSensor};
+        const std::uint32_t regs[9] = {it->pll0Div, it->pll1Div,     it->divCpu, it->divIpipe,    it->divSinf,
+                                       it->divHinf, it->divHinfMipi, it->divIp,  it->divPriSensor};
         EXPECT_TRUE(std::equal(regs, regs + 9, l.regs)) << l.rate;
     }
 }
 
 TEST(CsiPllTable, LookupTakesTheEntryAtOrBelow)
 {
-    struct Case { float request; double entry; };
+    struct Case
+    {
+        float request;
+        double entry;
+    };
     for (const Case c : {Case{80.0f, 80.0}, Case{80.5f, 80.0}, Case{81.0f, 81.0}, Case{1199.99f, 1184.0},
                          Case{1199.9f, 1184.0}, Case{1200.0f, 1200.0}, Case{1000.0f, 992.0}, Case{800.0f, 800.0},
                          // Widened to double, 82.963f is 82.96299743... and 84.923f is
@@ -351,8 +397,7 @@ class FakeFirmware final : public Ap1302Firmware
 public:
     FakeFirmware(std::uint16_t checksum, std::uint64_t split, std::size_t size)
         : m_checksum(checksum), m_split(split), m_image(size, 0x5A)
-    {
-    }
+    {}
     std::string getModelName() const override { return "Fake"; }
     std::uint64_t getNumberA() const override { return 0; }
     std::string getBuildDate() const override { return ""; }
@@ -373,7 +418,11 @@ private:
 TEST_F(Ap1302ModuleTest, InvalidFirmwareIsRefusedBeforeTheUpload)
 {
     IspSensor sensor(mcmDevice->getBusDevice(0x3C), ispClock);
-    struct Case { FakeFirmware firmware; const char* message; };
+    struct Case
+    {
+        FakeFirmware firmware;
+        const char* message;
+    };
     const Case cases[] = {
         {FakeFirmware(0, 10, 100), "ISP firmware has a checksum of ZERO -- action required!"},
         {FakeFirmware(0x1234, 101, 100), "ISP firmware split offset lies beyond the image"},

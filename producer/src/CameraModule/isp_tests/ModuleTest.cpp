@@ -10,13 +10,41 @@ using namespace std::chrono_literals;
 
 namespace {
 
-enum : std::uint16_t {
-    ATOMIC = 0x1184, PREVIEW_WIDTH = 0x2000, PREVIEW_HEIGHT = 0x2002, ROI_X0 = 0x2004, ROI_Y0 = 0x2006,
-    ROI_X1 = 0x2008, ROI_Y1 = 0x200A, OUT_FMT = 0x2012, SENSOR_MODE = 0x2014, MAX_FPS = 0x2020, HINF_CTRL = 0x2030,
-    AE_CTRL = 0x5002, AE_MANUAL_GAIN = 0x5006, EXPOSURE = 0x500C, AWB_CTRL = 0x5100, AWB_QX = 0x5102,
-    AWB_QY = 0x5104, GAIN_0 = 0x510C, GAIN_1 = 0x510E, GAIN_2 = 0x5110, AWB_CALIB_NCC = 0x515C, ATM_CTRL = 0x52CA,
-    FLICK_CTRL = 0x5440, LSC_CTRL = 0x549A, SENSOR_SELECT = 0x600C, SYS_START = 0x601A, TP_R = 0x6042,
-    TP_GR = 0x6044, TP_B = 0x6046, TP_GB = 0x6048, BRIGHTNESS = 0x7000, CONTRAST = 0x7002, GAMMA = 0x700A,
+enum : std::uint16_t
+{
+    ATOMIC = 0x1184,
+    PREVIEW_WIDTH = 0x2000,
+    PREVIEW_HEIGHT = 0x2002,
+    ROI_X0 = 0x2004,
+    ROI_Y0 = 0x2006,
+    ROI_X1 = 0x2008,
+    ROI_Y1 = 0x200A,
+    OUT_FMT = 0x2012,
+    SENSOR_MODE = 0x2014,
+    MAX_FPS = 0x2020,
+    HINF_CTRL = 0x2030,
+    AE_CTRL = 0x5002,
+    AE_MANUAL_GAIN = 0x5006,
+    EXPOSURE = 0x500C,
+    AWB_CTRL = 0x5100,
+    AWB_QX = 0x5102,
+    AWB_QY = 0x5104,
+    GAIN_0 = 0x510C,
+    GAIN_1 = 0x510E,
+    GAIN_2 = 0x5110,
+    AWB_CALIB_NCC = 0x515C,
+    ATM_CTRL = 0x52CA,
+    FLICK_CTRL = 0x5440,
+    LSC_CTRL = 0x549A,
+    SENSOR_SELECT = 0x600C,
+    SYS_START = 0x601A,
+    TP_R = 0x6042,
+    TP_GR = 0x6044,
+    TP_B = 0x6046,
+    TP_GB = 0x6048,
+    BRIGHTNESS = 0x7000,
+    CONTRAST = 0x7002,
+    GAMMA = 0x700A,
     SHARPEN = 0x7010,
 };
 
@@ -114,10 +142,11 @@ TEST_F(Ap1302ModuleTest, OffsetsWriteTheRegionInsideAnAtomicUpdate)
     module->SetWidth(width);
     sim.clearTransactions();
     module->SetOffsetX(8);
-    EXPECT_EQ(writes(), (std::vector<RegisterWrite>{{ATOMIC, 1, 2},
-                                                     {ROI_X0, fixed(8 / sensorWidth, 14), 2},
-                                                     {ROI_X1, fixed((width + 8) / sensorWidth, 14), 2},
-                                                     {ATOMIC, 7, 2}}));
+    EXPECT_EQ(writes(),
+              (std::vector<RegisterWrite>{{ATOMIC, 1, 2},
+                                          {ROI_X0, fixed(8 / sensorWidth, 14), 2},
+                                          {ROI_X1, fixed((width + 8) / sensorWidth, 14), 2},
+                                          {ATOMIC, 7, 2}}));
     if (isAlder()) {
         EXPECT_EQ(sim.peek16(ROI_X1), 16384) << "2600 / 2600";
     }
@@ -140,14 +169,15 @@ TEST_F(Ap1302ModuleTest, ScalingCoversTheSensorAndBringsTheOffsetsBack)
     module->SetScalingEnable(true);
     const std::uint32_t x1 = isAlder() ? 16334 : 16384;
     const std::uint32_t y1 = isAlder() ? 16317 : 16384;
-    EXPECT_EQ(writes(), (std::vector<RegisterWrite>{{ATOMIC, 1, 2}, {ROI_X0, 0, 2}, {ROI_X1, x1, 2},
-                                                     {ROI_Y0, 0, 2}, {ROI_Y1, y1, 2}, {ATOMIC, 7, 2}}));
+    EXPECT_EQ(writes(),
+              (std::vector<RegisterWrite>{
+                  {ATOMIC, 1, 2}, {ROI_X0, 0, 2}, {ROI_X1, x1, 2}, {ROI_Y0, 0, 2}, {ROI_Y1, y1, 2}, {ATOMIC, 7, 2}}));
     sim.clearTransactions();
     module->SetOffsetY(24);
     EXPECT_TRUE(writes().empty()) << "only remembered while scaling";
     module->SetScalingEnable(false);
-    EXPECT_EQ(writtenAddresses(), (std::vector<std::uint16_t>{ATOMIC, ROI_X0, ROI_X1, ATOMIC, ATOMIC, ROI_Y0, ROI_Y1,
-                                                               ATOMIC}));
+    EXPECT_EQ(writtenAddresses(),
+              (std::vector<std::uint16_t>{ATOMIC, ROI_X0, ROI_X1, ATOMIC, ATOMIC, ROI_Y0, ROI_Y1, ATOMIC}));
     EXPECT_EQ(sim.peek16(ROI_X0), fixed(16.0 / cameraModelData().sensorWidth, 14));
     EXPECT_EQ(sim.peek16(ROI_Y0), fixed(24.0 / cameraModelData().sensorHeight, 14));
 }
@@ -155,10 +185,13 @@ TEST_F(Ap1302ModuleTest, ScalingCoversTheSensorAndBringsTheOffsetsBack)
 TEST_F(Ap1302ModuleTest, PixelFormats)
 {
     bringUp();
-    struct Case { std::uint32_t pfnc; std::uint32_t code; };
-    for (const Case c : {Case{0x01080001, 0x8A}, Case{0x01080008, 0x8A}, Case{0x01100003, 0x9A},
-                         Case{0x0110000C, 0x9A}, Case{0x01100005, 0xAA}, Case{0x01100010, 0xAA},
-                         Case{0x0210001F, 0x50}}) {
+    struct Case
+    {
+        std::uint32_t pfnc;
+        std::uint32_t code;
+    };
+    for (const Case c : {Case{0x01080001, 0x8A}, Case{0x01080008, 0x8A}, Case{0x01100003, 0x9A}, Case{0x0110000C, 0x9A},
+                         Case{0x01100005, 0xAA}, Case{0x01100010, 0xAA}, Case{0x0210001F, 0x50}}) {
         sim.clearTransactions();
         module->SetPixelFormat(c.pfnc);
         EXPECT_EQ(writes(), (std::vector<RegisterWrite>{{OUT_FMT, c.code, 2}})) << std::hex << c.pfnc;
@@ -221,9 +254,12 @@ TEST_F(Ap1302ModuleTest, ExposureAndGain)
 TEST_F(Ap1302ModuleTest, MeasuredBalanceRatios)
 {
     bringUp();
-    struct Case { double a, b, red, blue; };
-    for (const Case c : {Case{0, 0, 1.0, 1.0}, Case{0.5, -0.5, 1.0, 1.0 / std::pow(2.0, 0.5)},
-                         Case{1.0, 1.0, 2.0, 1.0}}) {
+    struct Case
+    {
+        double a, b, red, blue;
+    };
+    for (const Case c :
+         {Case{0, 0, 1.0, 1.0}, Case{0.5, -0.5, 1.0, 1.0 / std::pow(2.0, 0.5)}, Case{1.0, 1.0, 2.0, 1.0}}) {
         sim.setWhitePoint(c.a, c.b);
         EXPECT_EQ(module->GetCurrentBalanceRatioRed(), c.red);
         EXPECT_EQ(module->GetCurrentBalanceRatioGreen(), 1.0);
@@ -243,16 +279,17 @@ TEST_F(Ap1302ModuleTest, WhiteBalanceModeSwitches)
 
     sim.clearTransactions();
     module->SetBalanceWhiteAuto(false);
-    EXPECT_EQ(writes(), (std::vector<RegisterWrite>{{AWB_CTRL, 0x0000, 2}, {GAIN_0, 512, 2}, {GAIN_1, 256, 2},
-                                                     {GAIN_2, 256, 2}}));
+    EXPECT_EQ(
+        writes(),
+        (std::vector<RegisterWrite>{{AWB_CTRL, 0x0000, 2}, {GAIN_0, 512, 2}, {GAIN_1, 256, 2}, {GAIN_2, 256, 2}}));
     sim.clearTransactions();
     module->SetBalanceRatioRed(1.5);
     EXPECT_EQ(writes(), (std::vector<RegisterWrite>{{GAIN_0, 384, 2}}));
 
     sim.clearTransactions();
     module->SetBalanceWhiteAuto(true);
-    EXPECT_EQ(writes(), (std::vector<RegisterWrite>{{AWB_CTRL, 0x000F, 2}, {GAIN_0, 0, 2}, {GAIN_1, 0, 2},
-                                                     {GAIN_2, 0, 2}}));
+    EXPECT_EQ(writes(),
+              (std::vector<RegisterWrite>{{AWB_CTRL, 0x000F, 2}, {GAIN_0, 0, 2}, {GAIN_1, 0, 2}, {GAIN_2, 0, 2}}));
 }
 
 // Manual ratios are remembered: the getter shows what is in the processor,
@@ -306,8 +343,9 @@ TEST_F(Ap1302ModuleTest, TuningValues)
     module->SetSharpness(0.5);
     module->SetContrast(1.0);
     module->SetBrightness(-0.5);
-    EXPECT_EQ(writes(), (std::vector<RegisterWrite>{{SHARPEN, 32727, 2}, {SHARPEN, 16364, 2}, {CONTRAST, 20480, 2},
-                                                     {BRIGHTNESS, 0xF800, 2}}));
+    EXPECT_EQ(writes(),
+              (std::vector<RegisterWrite>{
+                  {SHARPEN, 32727, 2}, {SHARPEN, 16364, 2}, {CONTRAST, 20480, 2}, {BRIGHTNESS, 0xF800, 2}}));
     EXPECT_TRUE(log.contains("DEBUG: SetSharpness: SHARPEN_VALUE = 7.99"));
     EXPECT_TRUE(log.contains("DEBUG: SetContrast: CONTRAST = 5"));
     EXPECT_THROW(module->SetContrast(1.6), std::range_error);
@@ -435,7 +473,11 @@ TEST_F(Ap1302ModuleTest, TestPatternOnWritesTheNeutralSettings)
     EXPECT_EQ((w[11].value >> 8) & 0xF, 3u);
     EXPECT_EQ(w[12].value & 3, 0u);
 
-    struct Case { std::uint32_t number; std::uint32_t mode; };
+    struct Case
+    {
+        std::uint32_t number;
+        std::uint32_t mode;
+    };
     for (const Case c : {Case{5, 10}, Case{6, 2}, Case{1, 1}, Case{10, 8}}) {
         sim.clearTransactions();
         module->SetTestPattern(c.number);

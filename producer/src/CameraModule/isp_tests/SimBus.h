@@ -23,8 +23,7 @@ class SimBusDevice final : public IBusDeviceImplementation
 public:
     explicit SimBusDevice(mipisim::Ap1302Sim& sim, std::size_t maxWrite = 256, std::size_t maxRead = 2)
         : m_sim(sim), m_maxWrite(maxWrite), m_maxRead(maxRead)
-    {
-    }
+    {}
 
     void write8(std::uint16_t a, std::uint8_t v) override { writeValue(a, v, 1); }
     void write16(std::uint16_t a, std::uint16_t v) override { writeValue(a, v, 2); }
@@ -71,8 +70,10 @@ private:
                                                  : std::min<std::size_t>(static_cast<std::size_t>(length), limit);
             const auto status = write ? m_sim.write(address, data, piece) : m_sim.read(address, data, piece);
             switch (status) {
-            case mipisim::Ap1302BusStatus::Ok: break;
-            case mipisim::Ap1302BusStatus::TooLong: throw std::runtime_error("Illegal transfer size requested");
+            case mipisim::Ap1302BusStatus::Ok:
+                break;
+            case mipisim::Ap1302BusStatus::TooLong:
+                throw std::runtime_error("Illegal transfer size requested");
             case mipisim::Ap1302BusStatus::NoAcknowledge:
                 throw std::runtime_error("send(): ioctl() failed: No such device or address");
             case mipisim::Ap1302BusStatus::BusError:
@@ -134,7 +135,12 @@ private:
 class LogCapture
 {
 public:
-    struct Line { int level; unsigned flags; std::string text; };
+    struct Line
+    {
+        int level;
+        unsigned flags;
+        std::string text;
+    };
 
     LogCapture()
     {
@@ -156,7 +162,7 @@ public:
         std::vector<std::string> result;
         for (const auto& line : lines())
             result.push_back(!line.text.empty() && line.text.back() == '\n' ? line.text.substr(0, line.text.size() - 1)
-                                                                             : line.text);
+                                                                            : line.text);
         return result;
     }
     bool contains(const std::string& text) const

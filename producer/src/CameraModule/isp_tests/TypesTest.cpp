@@ -8,10 +8,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <pthread.h>
-#include <thread>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -48,10 +48,19 @@ TEST(DriverCsiInformation, RecordToConfiguration)
         std::uint8_t r[16] = {};
         std::memcpy(r, &frequency, 8);
         r[8] = lanes;
-        r[9] = 3; r[10] = 2; r[11] = 1; r[12] = 0;
+        r[9] = 3;
+        r[10] = 2;
+        r[11] = 1;
+        r[12] = 0;
         return std::vector<std::uint8_t>(r, r + 16);
     };
-    struct Case { std::uint64_t frequency; std::uint8_t lanes; bool ok; std::uint8_t assigned[4]; };
+    struct Case
+    {
+        std::uint64_t frequency;
+        std::uint8_t lanes;
+        bool ok;
+        std::uint8_t assigned[4];
+    };
     for (const Case c : {Case{400000000, 2, true, {3, 2, 0, 0}}, Case{400000000, 4, true, {3, 2, 1, 0}},
                          Case{400000000, 1, true, {3, 0, 0, 0}}, Case{400000000, 0, false, {0, 0, 0, 0}},
                          Case{400000000, 5, false, {0, 0, 0, 0}}}) {
@@ -79,9 +88,10 @@ TEST(DriverCsiInformation, DriverWithoutTheControl)
     const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, 4);
-    EXPECT_EQ(lines[0].text, std::string("WARNING: GetDriverCsiInformation: ioctl(VIDIOC_G_EXT_CTRLS, "
-                                         "V4L2_CID_VARDEK_CSI_INFORMATION) failed: ")
-                                 + std::strerror(ENOTTY) + "\n");
+    EXPECT_EQ(lines[0].text,
+              std::string("WARNING: GetDriverCsiInformation: ioctl(VIDIOC_G_EXT_CTRLS, "
+                          "V4L2_CID_VARDEK_CSI_INFORMATION) failed: ")
+                  + std::strerror(ENOTTY) + "\n");
 }
 
 namespace {
@@ -91,8 +101,10 @@ void ignoreSignal(int) {}
 // A signal in the middle of a poll interval does not cut the sleep short.
 TEST(IspClock, InterruptedSleepSleepsTheWholeInterval)
 {
-    struct sigaction action{};
-    struct sigaction previous{};
+    struct sigaction action
+    {};
+    struct sigaction previous
+    {};
     action.sa_handler = ignoreSignal; // no SA_RESTART: the sleep is interrupted
     sigemptyset(&action.sa_mask);
     ASSERT_EQ(sigaction(SIGUSR1, &action, &previous), 0);

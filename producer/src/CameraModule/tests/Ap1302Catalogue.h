@@ -11,8 +11,23 @@
 
 namespace Ap1302Catalogue {
 
-enum class Fmt { UINT, SINT, UFIX, SFIX, BOOL };
-enum class Form { RAW, BIT, FIELD, HALF, SFIX, UFIX };
+enum class Fmt
+{
+    UINT,
+    SINT,
+    UFIX,
+    SFIX,
+    BOOL
+};
+enum class Form
+{
+    RAW,
+    BIT,
+    FIELD,
+    HALF,
+    SFIX,
+    UFIX
+};
 
 struct Setter16
 {

@@ -5,9 +5,9 @@
 namespace Ap1302Catalogue {
 namespace {
 
-#define AP1302_REG16(NAME, ADDRESS, HIGH, LOW, FORMAT, FRACTION) \
+#define AP1302_REG16(NAME, ADDRESS, HIGH, LOW, FORMAT, FRACTION)                                                       \
     {AP1302_TABLE, #NAME, ADDRESS, HIGH, LOW, Fmt::FORMAT, FRACTION, &set_##NAME, &get_##NAME},
-#define AP1302_RO16(NAME, ADDRESS, HIGH, LOW, FORMAT, FRACTION) \
+#define AP1302_RO16(NAME, ADDRESS, HIGH, LOW, FORMAT, FRACTION)                                                        \
     {AP1302_TABLE, #NAME, ADDRESS, HIGH, LOW, Fmt::FORMAT, FRACTION, nullptr, &get_##NAME},
 
 constexpr Row16 kRows[] = {
@@ -96,9 +96,6 @@ constexpr Row16 kRows[] = {
 
 } // namespace
 
-Span16 rows16()
-{
-    return {std::begin(kRows), std::end(kRows)};
-}
+Span16 rows16() { return {std::begin(kRows), std::end(kRows)}; }
 
 } // namespace Ap1302Catalogue

@@ -5,9 +5,9 @@
 namespace Ap1302Catalogue {
 namespace {
 
-#define AP1302_REG32(NAME, ADDRESS, HIGH, LOW, FORM, FRACTION) \
+#define AP1302_REG32(NAME, ADDRESS, HIGH, LOW, FORM, FRACTION)                                                         \
     {AP1302_TABLE, #NAME, ADDRESS, HIGH, LOW, Form::FORM, FRACTION, &set_##NAME, &get_##NAME},
-#define AP1302_RO32(NAME, ADDRESS, HIGH, LOW, FORM, FRACTION) \
+#define AP1302_RO32(NAME, ADDRESS, HIGH, LOW, FORM, FRACTION)                                                          \
     {AP1302_TABLE, #NAME, ADDRESS, HIGH, LOW, Form::FORM, FRACTION, nullptr, &get_##NAME},
 
 constexpr Row32 kRows[] = {
@@ -21,9 +21,6 @@ constexpr Row32 kRows[] = {
 
 } // namespace
 
-Span32 rows32()
-{
-    return {std::begin(kRows), std::end(kRows)};
-}
+Span32 rows32() { return {std::begin(kRows), std::end(kRows)}; }
 
 } // namespace Ap1302Catalogue

@@ -52,19 +52,32 @@ std::map<std::string, int> countByTable16()
 TEST(Ap1302Catalogue, SettersPerTable)
 {
     const std::map<std::string, int> expected = {
-        {"w16_a_control", 85},          {"w16_a_preview", 77},
-        {"w16_a_snapshot", 71},         {"w16_a_video", 64},
-        {"w16_a_exposure_focus", 127},  {"w16_a_white_balance", 46},
-        {"w16_a_system", 91},           {"w16_a_tuning_1", 47},
-        {"w16_a_tuning_2", 140},        {"w16_b_jpeg_quantisation", 318},
-        {"w16_b_control", 40},          {"w16_b_contexts", 38},
-        {"w16_b_exposure_focus_wb", 51}, {"w16_b_system_tuning", 44},
-        {"w16_b_jpegq_osd_bubble", 77}, {"w16_b_af_awb", 88},
-        {"w16_b_awb_calibration", 155}, {"w16_b_atm_ltm", 81},
-        {"w16_b_act_lut_pipeline", 35}, {"w16_c_jpegq_contexts_ae_af", 71},
-        {"w16_c_cognition_flash", 142}, {"w16_c_flash_flicker_lsc", 148},
-        {"w16_c_pdaf_face_awb", 50},    {"w16_c_system", 95},
-        {"w16_c_pipeline", 72},         {"w16_c_curve_pcr", 84},
+        {"w16_a_control", 85},
+        {"w16_a_preview", 77},
+        {"w16_a_snapshot", 71},
+        {"w16_a_video", 64},
+        {"w16_a_exposure_focus", 127},
+        {"w16_a_white_balance", 46},
+        {"w16_a_system", 91},
+        {"w16_a_tuning_1", 47},
+        {"w16_a_tuning_2", 140},
+        {"w16_b_jpeg_quantisation", 318},
+        {"w16_b_control", 40},
+        {"w16_b_contexts", 38},
+        {"w16_b_exposure_focus_wb", 51},
+        {"w16_b_system_tuning", 44},
+        {"w16_b_jpegq_osd_bubble", 77},
+        {"w16_b_af_awb", 88},
+        {"w16_b_awb_calibration", 155},
+        {"w16_b_atm_ltm", 81},
+        {"w16_b_act_lut_pipeline", 35},
+        {"w16_c_jpegq_contexts_ae_af", 71},
+        {"w16_c_cognition_flash", 142},
+        {"w16_c_flash_flicker_lsc", 148},
+        {"w16_c_pdaf_face_awb", 50},
+        {"w16_c_system", 95},
+        {"w16_c_pipeline", 72},
+        {"w16_c_curve_pcr", 84},
         {"r16_read_only", 2084},
     };
     EXPECT_EQ(countByTable16(), expected);
@@ -107,10 +120,14 @@ TEST(Ap1302Catalogue, ReadsPerAddressBlock)
         int registers, whole, byte, bit, field, fixed, reads;
     };
     const Block blocks[] = {
-        {0x0000, 0x0E32, 1173, 819, 819, 54, 32, 360, 2084}, {0x1000, 0x1194, 186, 172, 293, 33, 15, 19, 532},
-        {0x2000, 0x204E, 33, 24, 2, 42, 17, 9, 94},          {0x3000, 0x304C, 32, 23, 2, 41, 16, 9, 91},
-        {0x4000, 0x404E, 33, 24, 2, 41, 17, 9, 93},          {0x5000, 0x554E, 649, 150, 53, 119, 43, 554, 919},
-        {0x6000, 0x613E, 104, 78, 1, 73, 17, 26, 195},       {0x7000, 0x71E8, 243, 86, 24, 7, 19, 271, 407},
+        {0x0000, 0x0E32, 1173, 819, 819, 54, 32, 360, 2084},
+        {0x1000, 0x1194, 186, 172, 293, 33, 15, 19, 532},
+        {0x2000, 0x204E, 33, 24, 2, 42, 17, 9, 94},
+        {0x3000, 0x304C, 32, 23, 2, 41, 16, 9, 91},
+        {0x4000, 0x404E, 33, 24, 2, 41, 17, 9, 93},
+        {0x5000, 0x554E, 649, 150, 53, 119, 43, 554, 919},
+        {0x6000, 0x613E, 104, 78, 1, 73, 17, 26, 195},
+        {0x7000, 0x71E8, 243, 86, 24, 7, 19, 271, 407},
         {0xF052, 0xFFFE, 3, 2, 1, 2, 1, 0, 6},
     };
     int total = 0;
@@ -147,17 +164,14 @@ TEST(Ap1302Catalogue, FixedPointReadsByPartSignednessAndFraction)
     // (part of register, signed, fraction bits) -> reads
     using Key = std::tuple<std::string, bool, int>;
     const std::map<Key, int> expected = {
-        {{"whole", true, 0}, 31},   {{"whole", true, 5}, 9},    {{"whole", true, 8}, 127},
-        {{"whole", true, 12}, 473}, {{"whole", true, 14}, 246}, {{"whole", true, 15}, 4},
-        {{"whole", false, 4}, 3},   {{"whole", false, 6}, 2},   {{"whole", false, 8}, 12},
-        {{"whole", false, 12}, 11}, {{"whole", false, 16}, 25}, {{"byte", true, 0}, 5},
-        {{"byte", true, 6}, 64},    {{"byte", false, 4}, 16},   {{"byte", false, 6}, 3},
-        {{"byte", false, 7}, 48},   {{"byte", false, 8}, 82},   {{"field", true, 0}, 4},
-        {{"field", true, 8}, 1},    {{"field", true, 9}, 4},    {{"field", true, 14}, 1},
-        {{"field", false, 1}, 1},   {{"field", false, 2}, 2},   {{"field", false, 3}, 4},
-        {{"field", false, 4}, 14},  {{"field", false, 5}, 8},   {{"field", false, 6}, 15},
-        {{"field", false, 7}, 1},   {{"field", false, 8}, 2},   {{"field", false, 10}, 15},
-        {{"field", false, 12}, 14}, {{"field", false, 14}, 10},
+        {{"whole", true, 0}, 31},   {{"whole", true, 5}, 9},    {{"whole", true, 8}, 127},  {{"whole", true, 12}, 473},
+        {{"whole", true, 14}, 246}, {{"whole", true, 15}, 4},   {{"whole", false, 4}, 3},   {{"whole", false, 6}, 2},
+        {{"whole", false, 8}, 12},  {{"whole", false, 12}, 11}, {{"whole", false, 16}, 25}, {{"byte", true, 0}, 5},
+        {{"byte", true, 6}, 64},    {{"byte", false, 4}, 16},   {{"byte", false, 6}, 3},    {{"byte", false, 7}, 48},
+        {{"byte", false, 8}, 82},   {{"field", true, 0}, 4},    {{"field", true, 8}, 1},    {{"field", true, 9}, 4},
+        {{"field", true, 14}, 1},   {{"field", false, 1}, 1},   {{"field", false, 2}, 2},   {{"field", false, 3}, 4},
+        {{"field", false, 4}, 14},  {{"field", false, 5}, 8},   {{"field", false, 6}, 15},  {{"field", false, 7}, 1},
+        {{"field", false, 8}, 2},   {{"field", false, 10}, 15}, {{"field", false, 12}, 14}, {{"field", false, 14}, 10},
     };
     std::map<Key, int> actual;
     int integerFieldsUpTo8 = 0, integerFieldsWider = 0;
@@ -167,9 +181,9 @@ TEST(Ap1302Catalogue, FixedPointReadsByPartSignednessAndFraction)
             (width(*r) <= 8 ? integerFieldsUpTo8 : integerFieldsWider)++;
         if (kind != "fixed")
             continue;
-        const std::string part = isWhole16(*r) ? "whole"
-                                 : ((r->high == 15 && r->low == 8) || (r->high == 7 && r->low == 0)) ? "byte"
-                                                                                                    : "field";
+        const std::string part = isWhole16(*r)                                  ? "whole"
+            : ((r->high == 15 && r->low == 8) || (r->high == 7 && r->low == 0)) ? "byte"
+                                                                                : "field";
         ++actual[Key{part, isSigned(r->format), r->fraction}];
     }
     EXPECT_EQ(actual, expected);
@@ -276,7 +290,8 @@ TEST(Ap1302Catalogue, SpotRows16)
         {"w16_b_contexts", "PREVIEW_ENABLE", 0x2010, 15, 0, Fmt::UINT, 0},
         {"w16_b_contexts", "Video_dvs_stats_ctrl_STREAM_SOURCE", 0x4040, 1, 0, Fmt::UINT, 0},
         {"w16_b_exposure_focus_wb", "AE_MANUAL_BV", 0x5004, 15, 0, Fmt::SFIX, 8},
-        {"w16_b_exposure_focus_wb", "Awb_calib_qy_down_right_4_5_AWB_CALIB_QY_DOWN_RIGHT_5", 0x528A, 7, 0, Fmt::UFIX, 7},
+        {"w16_b_exposure_focus_wb", "Awb_calib_qy_down_right_4_5_AWB_CALIB_QY_DOWN_RIGHT_5", 0x528A, 7, 0, Fmt::UFIX,
+         7},
         {"w16_b_system_tuning", "DBG", 0x6000, 15, 0, Fmt::UINT, 0},
         {"w16_b_system_tuning", "PM_LSHMAX_REL", 0x710C, 5, 0, Fmt::UFIX, 6},
         {"w16_b_system_tuning", "CURVE_26_27", 0x7144, 15, 0, Fmt::UINT, 0},
@@ -496,21 +511,22 @@ TEST(Ap1302RoundTrip, EverySixteenBitAccessor)
         // One step beyond each end of the range.
         FakeBus bus;
         if (r.set.asInt) {
-            expectRangeError(bus, [&] { r.set.asInt(bus.device, static_cast<std::int32_t>(fieldMax + 1)); },
-                             rangeText<long long>(r.name, fieldMax + 1, 0, fieldMax));
-            expectRangeError(bus, [&] { r.set.asInt(bus.device, -1); },
-                             rangeText<long long>(r.name, -1, 0, fieldMax));
+            expectRangeError(
+                bus, [&] { r.set.asInt(bus.device, static_cast<std::int32_t>(fieldMax + 1)); },
+                rangeText<long long>(r.name, fieldMax + 1, 0, fieldMax));
+            expectRangeError(
+                bus, [&] { r.set.asInt(bus.device, -1); }, rangeText<long long>(r.name, -1, 0, fieldMax));
         } else if (r.set.asReal) {
             const long long lowest = isSigned(r.format) ? -(1ll << (width(r) - 1)) : 0;
             const long long highest = isSigned(r.format) ? (1ll << (width(r) - 1)) - 1 : fieldMax;
             for (const long long outside : {highest + 1, lowest - 1}) {
                 const double argument = std::ldexp(static_cast<double>(outside), -r.fraction);
-                const std::string message =
-                    r.format == Fmt::SINT
-                        ? rangeText<long long>(r.name, outside, lowest, highest)
-                        : rangeText<double>(r.name, argument, std::ldexp(static_cast<double>(lowest), -r.fraction),
-                                            std::ldexp(static_cast<double>(highest), -r.fraction));
-                expectRangeError(bus, [&] { r.set.asReal(bus.device, argument); }, message);
+                const std::string message = r.format == Fmt::SINT
+                    ? rangeText<long long>(r.name, outside, lowest, highest)
+                    : rangeText<double>(r.name, argument, std::ldexp(static_cast<double>(lowest), -r.fraction),
+                                        std::ldexp(static_cast<double>(highest), -r.fraction));
+                expectRangeError(
+                    bus, [&] { r.set.asReal(bus.device, argument); }, message);
             }
         }
     }
@@ -554,12 +570,22 @@ TEST(Ap1302RoundTrip, EveryThirtyTwoBitAccessor)
             if (hasSetter) {
                 const double offset = std::uniform_real_distribution<double>(-0.45, 0.45)(random);
                 switch (r.form) {
-                case Form::RAW: r.set.asWord(bus.device, raw); break;
-                case Form::BIT: r.set.asBool(bus.device, raw != 0); break;
-                case Form::FIELD: r.set.asInt(bus.device, static_cast<std::int32_t>(raw)); break;
-                case Form::HALF: r.set.asReal(bus.device, expected + offset * 0.5); break;
+                case Form::RAW:
+                    r.set.asWord(bus.device, raw);
+                    break;
+                case Form::BIT:
+                    r.set.asBool(bus.device, raw != 0);
+                    break;
+                case Form::FIELD:
+                    r.set.asInt(bus.device, static_cast<std::int32_t>(raw));
+                    break;
+                case Form::HALF:
+                    r.set.asReal(bus.device, expected + offset * 0.5);
+                    break;
                 case Form::SFIX:
-                case Form::UFIX: r.set.asReal(bus.device, expected + std::ldexp(offset, -r.fraction)); break;
+                case Form::UFIX:
+                    r.set.asReal(bus.device, expected + std::ldexp(offset, -r.fraction));
+                    break;
                 }
                 std::vector<BusTransfer> log;
                 if (!whole)
@@ -577,15 +603,19 @@ TEST(Ap1302RoundTrip, EveryThirtyTwoBitAccessor)
         FakeBus bus;
         if (r.form == Form::FIELD && r.set.asInt) {
             if (w < 31)
-                expectRangeError(bus, [&] { r.set.asInt(bus.device, static_cast<std::int32_t>(fieldMax + 1)); },
-                                 rangeText<long long>(r.name, fieldMax + 1, 0, fieldMax));
-            expectRangeError(bus, [&] { r.set.asInt(bus.device, -1); }, rangeText<long long>(r.name, -1, 0, fieldMax));
+                expectRangeError(
+                    bus, [&] { r.set.asInt(bus.device, static_cast<std::int32_t>(fieldMax + 1)); },
+                    rangeText<long long>(r.name, fieldMax + 1, 0, fieldMax));
+            expectRangeError(
+                bus, [&] { r.set.asInt(bus.device, -1); }, rangeText<long long>(r.name, -1, 0, fieldMax));
         } else if (r.form == Form::HALF) {
-            expectRangeError(bus, [&] { r.set.asReal(bus.device, 128.0); }, rangeText<double>(r.name, 128.0, 0.0, 127.5));
+            expectRangeError(
+                bus, [&] { r.set.asReal(bus.device, 128.0); }, rangeText<double>(r.name, 128.0, 0.0, 127.5));
         } else if (r.form == Form::UFIX && r.set.asReal) {
             const double above = std::ldexp(4294967296.0, -r.fraction);
-            expectRangeError(bus, [&] { r.set.asReal(bus.device, above); },
-                             rangeText<double>(r.name, above, 0.0, std::ldexp(4294967295.0, -r.fraction)));
+            expectRangeError(
+                bus, [&] { r.set.asReal(bus.device, above); },
+                rangeText<double>(r.name, above, 0.0, std::ldexp(4294967295.0, -r.fraction)));
         }
     }
 }

@@ -1,5 +1,5 @@
-#include "Ap1302Registers.h"
 #include "BusDevice.h"
+#include "Ap1302Registers.h"
 #include "FakeBusDevice.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +19,16 @@ void expectNoDevice(BusDevice& device)
     std::uint64_t d = 0;
     std::uint8_t block[4] = {};
     const std::function<void()> operations[] = {
-        [&] { device.write8(0x10, 1); },        [&] { device.write16(0x10, 1); },
-        [&] { device.write32(0x10, 1); },       [&] { device.write64(0x10, 1); },
-        [&] { device.read8(0x10, &b); },        [&] { device.read16(0x10, &h); },
-        [&] { device.read32(0x10, &w); },       [&] { device.read64(0x10, &d); },
-        [&] { device.writeBlock(0x10, block, 4); }, [&] { device.readBlock(0x10, block, 4); },
+        [&] { device.write8(0x10, 1); },
+        [&] { device.write16(0x10, 1); },
+        [&] { device.write32(0x10, 1); },
+        [&] { device.write64(0x10, 1); },
+        [&] { device.read8(0x10, &b); },
+        [&] { device.read16(0x10, &h); },
+        [&] { device.read32(0x10, &w); },
+        [&] { device.read64(0x10, &d); },
+        [&] { device.writeBlock(0x10, block, 4); },
+        [&] { device.readBlock(0x10, block, 4); },
     };
     for (const auto& operation : operations) {
         try {
@@ -62,11 +67,16 @@ TEST(BusDevice, ForwardsEveryOperationToItsImplementation)
     EXPECT_EQ(w, 0x00300000u);
     EXPECT_EQ(d, 0x0102030405060708ull);
     const std::vector<BusTransfer> expected = {
-        {BusTransfer::Write, 8, 0x0001, 0x12},       {BusTransfer::Write, 16, 0x0002, 0x1234},
-        {BusTransfer::Write, 32, 0x0004, 0x12345678}, {BusTransfer::Write, 64, 0x0008, 0x1122334455667788ull},
-        {BusTransfer::Read, 8, 0x0001, 0},            {BusTransfer::Read, 16, 0x2000, 0xABCD},
-        {BusTransfer::Read, 32, 0x6024, 0x00300000},  {BusTransfer::Read, 64, 0x0008, 0},
-        {BusTransfer::Write, 0, 0x8000, 3},           {BusTransfer::Read, 0, 0x8000, 3},
+        {BusTransfer::Write, 8, 0x0001, 0x12},
+        {BusTransfer::Write, 16, 0x0002, 0x1234},
+        {BusTransfer::Write, 32, 0x0004, 0x12345678},
+        {BusTransfer::Write, 64, 0x0008, 0x1122334455667788ull},
+        {BusTransfer::Read, 8, 0x0001, 0},
+        {BusTransfer::Read, 16, 0x2000, 0xABCD},
+        {BusTransfer::Read, 32, 0x6024, 0x00300000},
+        {BusTransfer::Read, 64, 0x0008, 0},
+        {BusTransfer::Write, 0, 0x8000, 3},
+        {BusTransfer::Read, 0, 0x8000, 3},
     };
     EXPECT_EQ(bus.fake->log, expected);
 }
@@ -118,7 +128,9 @@ TEST(BusDevice, LastHandleReleasesTheImplementation)
         BusDevice first(fake);
         fake.reset();
         BusDevice second = first;
-        { BusDevice third = std::move(first); }
+        {
+            BusDevice third = std::move(first);
+        }
         EXPECT_FALSE(watch.expired());
     }
     EXPECT_TRUE(watch.expired());

@@ -16,7 +16,11 @@
 
 struct BusTransfer
 {
-    enum Kind { Read, Write } kind;
+    enum Kind
+    {
+        Read,
+        Write
+    } kind;
     int width; // bits, or 0 for a block transfer
     std::uint16_t address;
     std::uint64_t value;
@@ -50,7 +54,10 @@ public:
         record(BusTransfer::Write, 32, address, value);
         registers32[address] = value;
     }
-    void write64(std::uint16_t address, std::uint64_t value) override { record(BusTransfer::Write, 64, address, value); }
+    void write64(std::uint16_t address, std::uint64_t value) override
+    {
+        record(BusTransfer::Write, 64, address, value);
+    }
     void read8(std::uint16_t address, std::uint8_t* destination) override
     {
         record(BusTransfer::Read, 8, address, 0);

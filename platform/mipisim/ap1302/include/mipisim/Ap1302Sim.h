@@ -15,7 +15,11 @@
 namespace mipisim {
 
 // The camera-module models the simulator knows.
-enum class Ap1302Model { Alder5C, Birch13C };
+enum class Ap1302Model
+{
+    Alder5C,
+    Birch13C
+};
 
 // What the processor of a model reports and expects. The firmware figures
 // describe the image the host uploads; the processor itself never needs
@@ -23,34 +27,35 @@ enum class Ap1302Model { Alder5C, Birch13C };
 struct Ap1302ModelInfo
 {
     const char* name;
-    std::uint16_t sensorWidth;        // SENSOR_WIDTH(_PHY)
-    std::uint16_t sensorHeight;       // SENSOR_HEIGHT(_PHY)
-    std::uint16_t outputWidth;        // PREVIEW_WIDTH after reset
-    std::uint16_t outputHeight;       // PREVIEW_HEIGHT after reset
-    std::uint16_t bootdataChecksum;   // checksum of the model's firmware image
-    std::uint32_t imageSize;          // bytes of the firmware image
-    std::uint32_t pllSplitOffset;     // image offset at which the host sets the clocks
+    std::uint16_t sensorWidth;      // SENSOR_WIDTH(_PHY)
+    std::uint16_t sensorHeight;     // SENSOR_HEIGHT(_PHY)
+    std::uint16_t outputWidth;      // PREVIEW_WIDTH after reset
+    std::uint16_t outputHeight;     // PREVIEW_HEIGHT after reset
+    std::uint16_t bootdataChecksum; // checksum of the model's firmware image
+    std::uint32_t imageSize;        // bytes of the firmware image
+    std::uint32_t pllSplitOffset;   // image offset at which the host sets the clocks
 
     static const Ap1302ModelInfo& of(Ap1302Model model);
 };
 
 // Outcome of one bus transfer, as the bus master sees it.
-enum class Ap1302BusStatus {
+enum class Ap1302BusStatus
+{
     Ok,
-    NoAcknowledge,   // nobody answered the bus address
-    BusError,        // the transfer broke off
-    TooLong          // longer than the bus carries in one transfer
+    NoAcknowledge, // nobody answered the bus address
+    BusError,      // the transfer broke off
+    TooLong        // longer than the bus carries in one transfer
 };
 
 const char* toString(Ap1302BusStatus status);
 
 struct Ap1302Transaction
 {
-    std::uint64_t sequence = 0;        // 1-based transfer number
+    std::uint64_t sequence = 0; // 1-based transfer number
     bool write = false;
-    std::uint16_t address = 0;         // first register byte
-    std::vector<std::uint8_t> data;    // bytes written, or bytes read (empty when it failed)
-    std::chrono::nanoseconds time{0};  // simulated time of the transfer
+    std::uint16_t address = 0;        // first register byte
+    std::vector<std::uint8_t> data;   // bytes written, or bytes read (empty when it failed)
+    std::chrono::nanoseconds time{0}; // simulated time of the transfer
     Ap1302BusStatus status = Ap1302BusStatus::Ok;
 };
 
@@ -67,12 +72,12 @@ struct Ap1302Timing
 // Faults a test can switch on at any time.
 struct Ap1302Faults
 {
-    bool noAcknowledge = false;                 // the chip does not answer its address at all
-    std::uint16_t stageNeverAcknowledged = 0;   // this BOOTDATA_STAGE value (1, 2, 0xFFFF) is never taken; 0: none
-    bool wrongChecksum = false;                 // the checksum reported after boot is off by one bit
-    std::uint64_t busErrorAtTransfer = 0;       // this transfer (1-based, counted from reset) breaks off; 0: none
-    bool stallNeverCompletes = false;           // SYS_START bit 8 stays set
-    bool atomicNeverCompletes = false;          // ATOMIC bit 0 stays set after a commit
+    bool noAcknowledge = false;               // the chip does not answer its address at all
+    std::uint16_t stageNeverAcknowledged = 0; // this BOOTDATA_STAGE value (1, 2, 0xFFFF) is never taken; 0: none
+    bool wrongChecksum = false;               // the checksum reported after boot is off by one bit
+    std::uint64_t busErrorAtTransfer = 0;     // this transfer (1-based, counted from reset) breaks off; 0: none
+    bool stallNeverCompletes = false;         // SYS_START bit 8 stays set
+    bool atomicNeverCompletes = false;        // ATOMIC bit 0 stays set after a commit
 };
 
 struct Ap1302SimConfig
@@ -99,17 +104,17 @@ struct Ap1302SimConfig
 // The simulator's judgement of the last firmware upload and boot.
 struct Ap1302BootVerdict
 {
-    bool bootRequested = false;              // 0xFFFF written to BOOTDATA_STAGE
-    bool booted = false;                     // the firmware runs
-    std::uint64_t bytesReceived = 0;         // boot-data bytes received before the boot request
-    std::optional<std::uint64_t> bytesBeforeStage1;  // split: bytes received when stage 1 was written
+    bool bootRequested = false;                     // 0xFFFF written to BOOTDATA_STAGE
+    bool booted = false;                            // the firmware runs
+    std::uint64_t bytesReceived = 0;                // boot-data bytes received before the boot request
+    std::optional<std::uint64_t> bytesBeforeStage1; // split: bytes received when stage 1 was written
     std::optional<std::uint64_t> bytesBeforeStage2;
-    bool bytesInWindowOrder = true;          // each byte at 0x8000 + (offset mod 8192), in order
-    std::vector<std::uint16_t> clockRegistersBetweenStages;  // clock registers written between stage 1 and 2, in order
-    std::vector<std::uint16_t> clockRegistersOutsideStages;  // clock registers written at any other time
-    std::uint16_t computedChecksum = 0;      // over the bytes received
-    std::uint16_t expectedChecksum = 0;      // the model's
-    std::vector<std::string> problems;       // readable findings; empty for a proper boot
+    bool bytesInWindowOrder = true;                         // each byte at 0x8000 + (offset mod 8192), in order
+    std::vector<std::uint16_t> clockRegistersBetweenStages; // clock registers written between stage 1 and 2, in order
+    std::vector<std::uint16_t> clockRegistersOutsideStages; // clock registers written at any other time
+    std::uint16_t computedChecksum = 0;                     // over the bytes received
+    std::uint16_t expectedChecksum = 0;                     // the model's
+    std::vector<std::string> problems;                      // readable findings; empty for a proper boot
 
     bool ok() const { return problems.empty(); }
     std::string describe() const;
@@ -126,7 +131,8 @@ class Ap1302Sim
 {
 public:
     // Register addresses the simulator gives meaning to.
-    enum : std::uint16_t {
+    enum : std::uint16_t
+    {
         CHIP_VERSION_REG = 0x0000,
         CHIP_REVISION = 0x0002,
         MANUFACTURER_ID = 0x0004,
@@ -136,7 +142,7 @@ public:
         SENSOR_WIDTH = 0x00C4,
         SENSOR_HEIGHT = 0x00C6,
         AE_GAIN = 0x0192,
-        AE_EXP_TIME = 0x0194,       // 32 bits
+        AE_EXP_TIME = 0x0194, // 32 bits
         WHITE_POINT_A = 0x01D0,
         WHITE_POINT_B = 0x01D2,
         ATOMIC = 0x1184,
@@ -191,21 +197,20 @@ public:
     std::vector<Ap1302Transaction> transactions() const;
     void clearTransactions();
     void setTransactionLogging(bool on);
-    std::uint64_t transferCount() const;       // since reset, failed ones included
-    std::uint64_t bytesWritten() const;        // payload bytes of successful writes since reset
+    std::uint64_t transferCount() const; // since reset, failed ones included
+    std::uint64_t bytesWritten() const;  // payload bytes of successful writes since reset
 
     Ap1302BootVerdict bootVerdict() const;
     bool firmwareRunning() const;
-    bool stalled() const;                      // the output stream is stopped
-    bool atomicUpdateOpen() const;             // recording since ATOMIC = 1, not committed
+    bool stalled() const;          // the output stream is stopped
+    bool atomicUpdateOpen() const; // recording since ATOMIC = 1, not committed
 
     const Ap1302ModelInfo& model() const;
     SimClock& clock() const;
 
     // The checksum the processor computes over the boot data it receives
     // (CRC-16, polynomial 0x1021, initial value 0xFFFF, no reflection).
-    static std::uint16_t checksum(const std::uint8_t* data, std::size_t length,
-                                  std::uint16_t crc = 0xFFFF);
+    static std::uint16_t checksum(const std::uint8_t* data, std::size_t length, std::uint16_t crc = 0xFFFF);
 
 private:
     struct State;

@@ -20,7 +20,11 @@ namespace mipisim {
 class SimClock
 {
 public:
-    enum class Mode { RealTime, Virtual };
+    enum class Mode
+    {
+        RealTime,
+        Virtual
+    };
 
     explicit SimClock(Mode mode = Mode::RealTime, double speedUp = 1.0);
 

@@ -14,7 +14,8 @@ namespace Zelto {
 // The values of one pixel, as read from an image without conversion.
 struct SPixelData
 {
-    enum EPixelDataType : int32_t {
+    enum EPixelDataType : int32_t
+    {
         PixelDataType_Unknown = 0,
         PixelDataType_Mono = 1,   // Data[0]: grey value
         PixelDataType_YUV = 2,    // Data[0..2]: Y, U, V

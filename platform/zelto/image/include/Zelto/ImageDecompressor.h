@@ -26,13 +26,15 @@ namespace Zelto {
 // CImageCompressor::CreateDescriptor makes, and the integer
 // "CompressionDescriptorSize" giving their number (0 while off).
 
-enum ECompressionMode : int32_t {
+enum ECompressionMode : int32_t
+{
     CompressionMode_Off = 0,
     CompressionMode_Lossless = 1,
     CompressionMode_Lossy = 2, // the camera may drop detail before compressing
 };
 
-enum ECompressionStatus : int32_t {
+enum ECompressionStatus : int32_t
+{
     CompressionStatus_Ok = 0,
     // The camera could not keep the frame within the compression ratio.
     CompressionStatus_BufferOverflow = 1,
@@ -40,7 +42,8 @@ enum ECompressionStatus : int32_t {
     CompressionStatus_Error = 2,
 };
 
-enum EEndianness : int32_t {
+enum EEndianness : int32_t
+{
     Endianness_Little = 0,
     Endianness_Big = 1,
     Endianness_Auto = 2,
@@ -149,9 +152,9 @@ public:
     // compressed body is larger than imageSize x ratioLimit the frame
     // carries status BufferOverflow and no image; `compress` false sends
     // the image uncompressed.
-    size_t Compress(void* payload, size_t payloadCapacity, const void* image, size_t imageSize,
-                    EPixelType pixelType, uint32_t width, uint32_t height, size_t paddingX,
-                    double ratioLimit = 1.0, bool compress = true) const;
+    size_t Compress(void* payload, size_t payloadCapacity, const void* image, size_t imageSize, EPixelType pixelType,
+                    uint32_t width, uint32_t height, size_t paddingX, double ratioLimit = 1.0,
+                    bool compress = true) const;
 
 private:
     std::vector<uint8_t> m_descriptor;

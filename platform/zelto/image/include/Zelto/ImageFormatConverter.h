@@ -12,25 +12,29 @@ namespace Zelto {
 
 // How samples of fewer than 16
 // significant bits are placed in 16-bit output samples.
-enum EOutputBitAlignment : int32_t {
+enum EOutputBitAlignment : int32_t
+{
     OutputBitAlignment_LsbAligned = 0, // value unchanged (then shifted by AdditionalLeftShift)
     OutputBitAlignment_MsbAligned = 1, // value shifted up so its top bit is bit 15
 };
 
 // What Bayer demosaicing does where a neighbour is missing (the outer rows
 // and columns).
-enum EInconvertibleEdgeHandling : int32_t {
+enum EInconvertibleEdgeHandling : int32_t
+{
     InconvertibleEdgeHandling_SetZero = 0, // the outer pixels become black
     InconvertibleEdgeHandling_Extend = 1,  // the mosaic is mirrored at the edge
 };
 
 // How samples of another depth become 8-bit output samples.
-enum EMonoConversionMethod : int32_t {
+enum EMonoConversionMethod : int32_t
+{
     MonoConversionMethod_Truncate = 0, // the top 8 bits
     MonoConversionMethod_Gamma = 1,    // 255 x (v / max) ^ (1 / Gamma), rounded
 };
 
-enum EOutputOrientation : int32_t {
+enum EOutputOrientation : int32_t
+{
     OutputOrientation_Unchanged = 0,
     OutputOrientation_TopDown = 1,
     OutputOrientation_BottomUp = 2,

@@ -4,7 +4,8 @@
 
 namespace Zelto {
 
-enum EImageFileFormat : int32_t {
+enum EImageFileFormat : int32_t
+{
     ImageFileFormat_Bmp = 0,
     ImageFileFormat_Tiff = 1,
     ImageFileFormat_Jpeg = 2, // not supported by this SDK
@@ -38,8 +39,8 @@ public:
                      CImagePersistenceOptions* options = nullptr);
 
     // True when the format stores this pixel type without conversion.
-    static bool CanSaveWithoutConversion(EImageFileFormat format, EPixelType pixelType, uint32_t width,
-                                         uint32_t height, size_t paddingX, EImageOrientation orientation);
+    static bool CanSaveWithoutConversion(EImageFileFormat format, EPixelType pixelType, uint32_t width, uint32_t height,
+                                         size_t paddingX, EImageOrientation orientation);
     static bool CanSaveWithoutConversion(EImageFileFormat format, const IImage& image);
 
     // Reads a BMP, TIFF or PNG file (recognised by its contents) into the

@@ -17,7 +17,8 @@
 
 namespace Zelto {
 
-enum EPixelType : int32_t {
+enum EPixelType : int32_t
+{
     PixelType_Undefined = -1,
 
     // Mono
@@ -92,12 +93,12 @@ enum EPixelType : int32_t {
     PixelType_RGB16planar = 0x02300024,
 
     // YUV
-    PixelType_YUV411packed = 0x020C001E,      // U Y Y V Y Y
-    PixelType_YUV422packed = 0x0210001F,      // U Y V Y
-    PixelType_YUV444packed = 0x02180020,      // U Y V
+    PixelType_YUV411packed = 0x020C001E,       // U Y Y V Y Y
+    PixelType_YUV422packed = 0x0210001F,       // U Y V Y
+    PixelType_YUV444packed = 0x02180020,       // U Y V
     PixelType_YUV422_YUYV_Packed = 0x02100032, // Y U Y V
-    PixelType_YCbCr422_8 = 0x0210003B,        // Y Cb Y Cr
-    PixelType_YCbCr422_8_CbYCrY = 0x02100043, // Cb Y Cr Y
+    PixelType_YCbCr422_8 = 0x0210003B,         // Y Cb Y Cr
+    PixelType_YCbCr422_8_CbYCrY = 0x02100043,  // Cb Y Cr Y
 
     // The names the GenICam pixel format naming convention gives the same codes.
     PixelType_RGB8 = PixelType_RGB8packed,
@@ -115,13 +116,15 @@ enum EPixelType : int32_t {
     PixelType_YUV411_8_UYYVYY = PixelType_YUV411packed,
 };
 
-enum EImageOrientation : int32_t {
+enum EImageOrientation : int32_t
+{
     ImageOrientation_TopDown = 0,  // the first row of the buffer is the top row
     ImageOrientation_BottomUp = 1, // the first row of the buffer is the bottom row
 };
 
 // Colour of the top-left pixel of a Bayer mosaic, which fixes the whole pattern.
-enum EPixelColorFilter : int32_t {
+enum EPixelColorFilter : int32_t
+{
     PCF_BayerRG = 0,
     PCF_BayerGB = 1,
     PCF_BayerGR = 2,
@@ -147,12 +150,12 @@ ZELTOIMAGE_EXPORT uint32_t BitDepth(EPixelType pixelType);
 ZELTOIMAGE_EXPORT uint32_t SamplesPerPixel(EPixelType pixelType);
 
 // Classification. Every helper answers false for unknown types.
-ZELTOIMAGE_EXPORT bool IsMono(EPixelType pixelType);        // grey, not Bayer
-ZELTOIMAGE_EXPORT bool IsMonoImage(EPixelType pixelType);   // a single sample per pixel: mono or Bayer
+ZELTOIMAGE_EXPORT bool IsMono(EPixelType pixelType);      // grey, not Bayer
+ZELTOIMAGE_EXPORT bool IsMonoImage(EPixelType pixelType); // a single sample per pixel: mono or Bayer
 ZELTOIMAGE_EXPORT bool IsBayer(EPixelType pixelType);
-ZELTOIMAGE_EXPORT bool IsColorImage(EPixelType pixelType);  // RGB, BGR, YUV (not Bayer)
-ZELTOIMAGE_EXPORT bool IsRGB(EPixelType pixelType);         // R first: RGB8, RGBa8, RGB10, RGB12, RGB16
-ZELTOIMAGE_EXPORT bool IsBGR(EPixelType pixelType);         // B first: BGR8, BGRa8, BGR10, BGR12
+ZELTOIMAGE_EXPORT bool IsColorImage(EPixelType pixelType); // RGB, BGR, YUV (not Bayer)
+ZELTOIMAGE_EXPORT bool IsRGB(EPixelType pixelType);        // R first: RGB8, RGBa8, RGB10, RGB12, RGB16
+ZELTOIMAGE_EXPORT bool IsBGR(EPixelType pixelType);        // B first: BGR8, BGRa8, BGR10, BGR12
 ZELTOIMAGE_EXPORT bool IsRGBA(EPixelType pixelType);
 ZELTOIMAGE_EXPORT bool IsBGRA(EPixelType pixelType);
 ZELTOIMAGE_EXPORT bool IsYUV(EPixelType pixelType);
@@ -161,8 +164,8 @@ ZELTOIMAGE_EXPORT bool IsPlanar(EPixelType pixelType);
 // formats (two pixels in three bytes), the LSB-first "p" bit streams and the
 // SDK's 1/2/4-bit mono types.
 ZELTOIMAGE_EXPORT bool IsPacked(EPixelType pixelType);
-ZELTOIMAGE_EXPORT bool IsPackedGvsp(EPixelType pixelType);   // Mono10packed, Mono12packed, Bayer..packed
-ZELTOIMAGE_EXPORT bool IsPackedLsb(EPixelType pixelType);    // the "p" formats and Mono1/2/4packed
+ZELTOIMAGE_EXPORT bool IsPackedGvsp(EPixelType pixelType); // Mono10packed, Mono12packed, Bayer..packed
+ZELTOIMAGE_EXPORT bool IsPackedLsb(EPixelType pixelType);  // the "p" formats and Mono1/2/4packed
 ZELTOIMAGE_EXPORT bool IsMonoPacked(EPixelType pixelType);
 ZELTOIMAGE_EXPORT bool IsBayerPacked(EPixelType pixelType);
 // Samples of 9 to 16 bits stored one per 16-bit little-endian word.

@@ -82,10 +82,9 @@ public:
         auto holder = std::make_shared<const GrabResultPtr>(grabResult);
         const auto& data = *holder;
         AttachSharedBuffer(holder, const_cast<void*>(static_cast<const void*>(data->GetBuffer())),
-                           static_cast<size_t>(data->GetPayloadSize()),
-                           static_cast<EPixelType>(data->GetPixelType()), static_cast<uint32_t>(data->GetWidth()),
-                           static_cast<uint32_t>(data->GetHeight()), static_cast<size_t>(data->GetPaddingX()),
-                           ImageOrientation_TopDown);
+                           static_cast<size_t>(data->GetPayloadSize()), static_cast<EPixelType>(data->GetPixelType()),
+                           static_cast<uint32_t>(data->GetWidth()), static_cast<uint32_t>(data->GetHeight()),
+                           static_cast<size_t>(data->GetPaddingX()), ImageOrientation_TopDown);
     }
 
     // A view on a rectangle of this image's pixels, sharing them and keeping
@@ -104,8 +103,8 @@ public:
 
 private:
     [[noreturn]] static void throwNoGrabResult();
-    void setView(std::shared_ptr<const void> holder, uint8_t* data, size_t size, EPixelType pixelType,
-                 uint32_t width, uint32_t height, size_t paddingX, EImageOrientation orientation, bool owned);
+    void setView(std::shared_ptr<const void> holder, uint8_t* data, size_t size, EPixelType pixelType, uint32_t width,
+                 uint32_t height, size_t paddingX, EImageOrientation orientation, bool owned);
 
     std::shared_ptr<const void> m_holder; // keeps the pixels alive; null for caller buffers
     uint8_t* m_data = nullptr;
