@@ -55,6 +55,11 @@ public:
 
     std::string Finish();
 
+    // Registers are little-endian unless set otherwise (GigE Vision devices
+    // are big-endian).
+    void SetBigEndian(bool bigEndian) { m_bigEndian = bigEndian; }
+    std::string Endianess() const { return m_bigEndian ? "BigEndian" : "LittleEndian"; }
+
     static SNodeOptions hidden()
     {
         SNodeOptions options;
@@ -68,6 +73,7 @@ private:
     void Open(const char* kind, const std::string& name, const SNodeOptions& options);
     void Limit(const char* tag, const std::string& value);
     std::string m_text;
+    bool m_bigEndian = false;
 };
 
 } // namespace Zelto::Internal

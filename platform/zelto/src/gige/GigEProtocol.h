@@ -127,8 +127,7 @@ std::vector<uint8_t> MakeCommand(uint16_t command, uint8_t flags, uint16_t id, c
 // Splits a packet into header and payload. False when it is shorter than the
 // header or its length field runs past the datagram (the payload is then the
 // declared part only when it fits).
-bool ParseHeader(const uint8_t* data, size_t size, SGvcpHeader& header, const uint8_t*& payload,
-                 size_t& payloadSize);
+bool ParseHeader(const uint8_t* data, size_t size, SGvcpHeader& header, const uint8_t*& payload, size_t& payloadSize);
 
 // The device record a discovery acknowledge carries (the first 0xF8 bytes
 // of the bootstrap registers).

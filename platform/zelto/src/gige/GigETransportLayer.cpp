@@ -4,6 +4,7 @@
 #include "../DeviceBase.h"
 #include "../RegisterPort.h"
 #include "../XmlBuilder.h"
+#include "GigEEmulation.h"
 #include "GigEProtocol.h"
 #include "GvcpChannel.h"
 #include "GvspReceiver.h"
@@ -213,8 +214,9 @@ std::string BuildTlXml()
 {
     CXmlBuilder x("GigEDevice", "Vardek", "Transport-layer features of a GigE Vision camera");
     x.Category("Root", {"DeviceControl"});
-    x.Category("DeviceControl", {"HeartbeatTimeout", "ReadTimeout", "WriteTimeout", "MaxRetryCountRead",
-                                 "MaxRetryCountWrite", "CommandDuplicationEnable"});
+    x.Category("DeviceControl",
+               {"HeartbeatTimeout", "ReadTimeout", "WriteTimeout", "MaxRetryCountRead", "MaxRetryCountWrite",
+                "CommandDuplicationEnable"});
     x.IntReg("HeartbeatTimeoutReg", TlHeartbeat, 4, "RW");
     x.Integer("HeartbeatTimeout", "HeartbeatTimeoutReg", "500", "600000", 1,
               Feature("Time after which the camera gives up an application that sends no heartbeat, and after "
@@ -254,17 +256,16 @@ std::string BuildStreamXml()
     x.IntReg("ProbePacketSizeReg", StProbe, 4, "RW", false);
     x.Command("ProbePacketSize", "ProbePacketSizeReg",
               Feature("Finds the largest packet size the network carries and sets GevSCPSPacketSize to it."));
-    const std::vector<std::pair<const char*, int64_t>> counters = {
-        {"Statistic_Total_Buffer_Count", StTotal},
-        {"Statistic_Failed_Buffer_Count", StFailed},
-        {"Statistic_Buffer_Underrun_Count", StUnderrun},
-        {"Statistic_Failed_Packet_Count", StFailedPackets},
-        {"Statistic_Missed_Frame_Count", StMissed},
-        {"Statistic_Resynchronization_Count", StResync},
-        {"Statistic_Resend_Request_Count", StResendRequests},
-        {"Statistic_Resend_Packet_Count", StResentPackets},
-        {"Statistic_Malformed_Packet_Count", StMalformed},
-        {"Statistic_Total_Packet_Count", StTotalPackets}};
+    const std::vector<std::pair<const char*, int64_t>> counters = {{"Statistic_Total_Buffer_Count", StTotal},
+                                                                   {"Statistic_Failed_Buffer_Count", StFailed},
+                                                                   {"Statistic_Buffer_Underrun_Count", StUnderrun},
+                                                                   {"Statistic_Failed_Packet_Count", StFailedPackets},
+                                                                   {"Statistic_Missed_Frame_Count", StMissed},
+                                                                   {"Statistic_Resynchronization_Count", StResync},
+                                                                   {"Statistic_Resend_Request_Count", StResendRequests},
+                                                                   {"Statistic_Resend_Packet_Count", StResentPackets},
+                                                                   {"Statistic_Malformed_Packet_Count", StMalformed},
+                                                                   {"Statistic_Total_Packet_Count", StTotalPackets}};
     std::vector<std::string> names;
     for (const auto& counter : counters)
         names.push_back(counter.first);
@@ -382,15 +383,14 @@ void CGigEDevice::Open()
     try {
         char url[Bootstrap::UrlSize + 1] = {};
         channel->ReadMem(Bootstrap::FirstUrl, url, Bootstrap::UrlSize);
-        const std::string xml = ReadDescriptionUrl(
-            url, [&](uint64_t address, void* buffer, size_t length) {
-                if (address + length > 0x100000000ull)
-                    throw GenICam::RuntimeException("The description lies outside the camera's address space.");
-                // Reads whole words; the tail is cut off.
-                std::vector<uint8_t> words((length + 3) & ~size_t(3));
-                channel->ReadMem(uint32_t(address), words.data(), words.size());
-                std::memcpy(buffer, words.data(), length);
-            });
+        const std::string xml = ReadDescriptionUrl(url, [&](uint64_t address, void* buffer, size_t length) {
+            if (address + length > 0x100000000ull)
+                throw GenICam::RuntimeException("The description lies outside the camera's address space.");
+            // Reads whole words; the tail is cut off.
+            std::vector<uint8_t> words((length + 3) & ~size_t(3));
+            channel->ReadMem(uint32_t(address), words.data(), words.size());
+            std::memcpy(buffer, words.data(), length);
+        });
         m_port = std::make_unique<CGvcpPort>(*channel);
         m_deviceMap = GenApi::CNodeMapFactory(GenApi::ContentType_Auto, xml.data(), xml.size()).CreateNodeMap("Device");
         m_deviceMap->Connect(m_port.get(), "Device");
@@ -649,8 +649,9 @@ void CGigEDevice::Probe()
         const uint32_t request = (original & 0xFFFF0000u & ~PacketSizeFireTest) | PacketSizeDoNotFragment | size;
         bool ok = false;
         try {
+            m_receiver->ExpectTestPacket(size);
             m_channel->WriteReg(Bootstrap::StreamChannelPacketSize, request | PacketSizeFireTest);
-            ok = m_receiver->WaitForTestPacket(size, 300);
+            ok = m_receiver->WaitForTestPacket(300);
         } catch (const GenICam::GenericException&) {
         }
         if (ok)
@@ -712,6 +713,7 @@ int CGigETransportLayer::EnumerateInterfaces(InterfaceInfoList& list, bool addTo
 
 DeviceInfoList CGigETransportLayer::Discover(const std::vector<uint32_t>* only)
 {
+    CGigEEmulation::Sync();
     struct SSender
     {
         CUdpSocket socket;
@@ -858,8 +860,8 @@ bool CGigETransportLayer::AnnounceRemoteDevice(const gcstring& ipAddress, CDevic
 }
 
 bool CGigETransportLayer::IssueActionCommand(uint32_t deviceKey, uint32_t groupKey, uint32_t groupMask,
-                                             const gcstring& broadcastAddress, uint32_t timeoutMs,
-                                             uint32_t* numResults, ActionCommandResult* results)
+                                             const gcstring& broadcastAddress, uint32_t timeoutMs, uint32_t* numResults,
+                                             ActionCommandResult* results)
 {
     return SendAction(deviceKey, groupKey, groupMask, nullptr, broadcastAddress, timeoutMs, numResults, results);
 }

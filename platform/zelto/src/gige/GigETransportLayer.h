@@ -16,7 +16,7 @@ namespace Zelto::Internal::GigE {
 struct SNetInterface
 {
     std::string name;
-    uint32_t ip = 0;   // host byte order
+    uint32_t ip = 0; // host byte order
     uint32_t mask = 0;
     bool loopback = false;
 };
@@ -42,9 +42,8 @@ public:
     int EnumerateAllDevices(DeviceInfoList& list, bool addToList = false) override;
     CDeviceInfo CreateDeviceInfo() override;
     bool AnnounceRemoteDevice(const gcstring& ipAddress, CDeviceInfo* info = nullptr) override;
-    bool IssueActionCommand(uint32_t deviceKey, uint32_t groupKey, uint32_t groupMask,
-                            const gcstring& broadcastAddress, uint32_t timeoutMs, uint32_t* numResults,
-                            ActionCommandResult* results) override;
+    bool IssueActionCommand(uint32_t deviceKey, uint32_t groupKey, uint32_t groupMask, const gcstring& broadcastAddress,
+                            uint32_t timeoutMs, uint32_t* numResults, ActionCommandResult* results) override;
     bool IssueScheduledActionCommand(uint32_t deviceKey, uint32_t groupKey, uint32_t groupMask, uint64_t actionTimeNs,
                                      const gcstring& broadcastAddress, uint32_t timeoutMs, uint32_t* numResults,
                                      ActionCommandResult* results) override;

@@ -95,10 +95,7 @@ long CUdpSocket::ReceiveFrom(void* buffer, size_t size, int timeoutMs, uint32_t&
     return long(n);
 }
 
-void CUdpSocket::SetReceiveBuffer(int bytes)
-{
-    ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
-}
+void CUdpSocket::SetReceiveBuffer(int bytes) { ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes); }
 
 // ---- control channel ---------------------------------------------------------------
 
@@ -127,10 +124,7 @@ std::string StatusText(uint16_t status)
     }
 }
 
-CGvcpChannel::CGvcpChannel(uint32_t localIp, uint32_t deviceIp) : m_deviceIp(deviceIp)
-{
-    m_socket.Open(localIp, 0);
-}
+CGvcpChannel::CGvcpChannel(uint32_t localIp, uint32_t deviceIp) : m_deviceIp(deviceIp) { m_socket.Open(localIp, 0); }
 
 void CGvcpChannel::SetSettings(const SGvcpSettings& settings)
 {
@@ -148,9 +142,7 @@ std::vector<uint8_t> CGvcpChannel::Exchange(uint16_t command, uint16_t expectedA
                                             bool isWrite)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    uint16_t id = m_nextId++;
-    if (m_nextId == 0)
-        m_nextId = 1;
+    const uint16_t id = NextId();
     const std::vector<uint8_t> packet = MakeCommand(command, FlagAckRequired, id, payload);
     const uint32_t tries = 1 + m_settings.retries;
     uint8_t answer[GvcpMaxPacket + 64];
@@ -190,8 +182,8 @@ std::vector<uint8_t> CGvcpChannel::Exchange(uint16_t command, uint16_t expectedA
                 continue;
             m_answers.fetch_add(1);
             if (header.first != StatusSuccess) {
-                const std::string text = "The camera at " + IpText(m_deviceIp) + " refused the request: "
-                    + StatusText(header.first) + ".";
+                const std::string text =
+                    "The camera at " + IpText(m_deviceIp) + " refused the request: " + StatusText(header.first) + ".";
                 if (header.first == StatusAccessDenied || header.first == StatusWriteProtect)
                     throw GenICam::AccessException(text);
                 if (header.first == StatusInvalidAddress || header.first == StatusBadAlignment)
@@ -255,8 +247,7 @@ void CGvcpChannel::WriteMem(uint32_t address, const void* buffer, size_t length)
     }
 }
 
-void CGvcpChannel::RequestResend(uint16_t streamChannel, uint64_t blockId, uint32_t first, uint32_t last,
-                                 bool extended)
+void CGvcpChannel::RequestResend(uint16_t streamChannel, uint64_t blockId, uint32_t first, uint32_t last, bool extended)
 {
     // Standard ids: 16-bit block id beside the channel; extended ids: the
     // 64-bit block id after the packet ids.
@@ -267,12 +258,20 @@ void CGvcpChannel::RequestResend(uint16_t streamChannel, uint64_t blockId, uint3
     Put32(payload, extended ? last : last & 0x00FFFFFFu);
     if (extended)
         Put64(payload, blockId);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    uint16_t id = m_nextId++;
-    if (m_nextId == 0)
-        m_nextId = 1;
+    // No lock: the stream's receive thread must never wait for a request
+    // of the control channel in progress.
+    const uint16_t id = NextId();
     const std::vector<uint8_t> packet = MakeCommand(PacketResendCmd, extended ? 0x10 : 0, id, payload);
     m_socket.SendTo(m_deviceIp, GvcpPort, packet.data(), packet.size());
+}
+
+uint16_t CGvcpChannel::NextId()
+{
+    // Request id 0 is not used.
+    uint16_t id = m_nextId.fetch_add(1);
+    if (id == 0)
+        id = m_nextId.fetch_add(1);
+    return id;
 }
 
 // ---- port -------------------------------------------------------------------------

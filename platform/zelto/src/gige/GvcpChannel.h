@@ -45,8 +45,8 @@ private:
 
 struct SGvcpSettings
 {
-    uint32_t timeoutMs = 200;  // per try
-    uint32_t retries = 3;      // tries after the first
+    uint32_t timeoutMs = 200; // per try
+    uint32_t retries = 3;     // tries after the first
     bool duplicateWrites = false;
 };
 
@@ -69,13 +69,15 @@ public:
     void ReadMem(uint32_t address, void* buffer, size_t length);
     void WriteMem(uint32_t address, const void* buffer, size_t length);
 
-    // Requests the packets [first, last] of a block again (no acknowledge).
+    // Requests the packets [first, last] of a block again (no acknowledge);
+    // never waits for the channel.
     void RequestResend(uint16_t streamChannel, uint64_t blockId, uint32_t first, uint32_t last, bool extended);
 
     // Successful exchanges since creation (the heartbeat watches this).
     uint64_t Answers() const { return m_answers.load(); }
 
 private:
+    uint16_t NextId();
     std::vector<uint8_t> Exchange(uint16_t command, uint16_t expectedAck, const std::vector<uint8_t>& payload,
                                   bool isWrite);
 
@@ -83,7 +85,7 @@ private:
     CUdpSocket m_socket;
     mutable std::mutex m_mutex;
     SGvcpSettings m_settings;
-    uint16_t m_nextId = 1;
+    std::atomic<uint16_t> m_nextId{1};
     std::atomic<uint64_t> m_answers{0};
 };
 

@@ -13,7 +13,7 @@
 namespace Zelto::Internal::GigE {
 
 namespace {
-constexpr size_t MaxBlocksInFlight = 4;
+constexpr size_t MaxBlocksInFlight = 16;
 // A jump of more block ids than this is a restart of the camera's counter,
 // not lost frames.
 constexpr uint64_t MaxBlockGap = 1000;
@@ -181,8 +181,8 @@ void CGvspReceiver::Loop()
                     ++m_stats.malformedPackets;
                     continue;
                 }
-                HandleDatagram(storage.data() + size_t(i) * Slot, messages[i].msg_len,
-                               ntohl(from[i].sin_addr.s_addr), now);
+                HandleDatagram(storage.data() + size_t(i) * Slot, messages[i].msg_len, ntohl(from[i].sin_addr.s_addr),
+                               now);
             }
             if (unsigned(n) < Batch)
                 break;
@@ -228,6 +228,8 @@ void CGvspReceiver::HandleDatagram(const uint8_t* data, size_t size, uint32_t fr
     const size_t capacity = block->buffer ? block->buffer->size : std::max(m_expectedPayload, size_t(dpp));
     const uint64_t maxPayloadPackets = (capacity + dpp - 1) / dpp;
     const uint32_t pid = packet.packetId;
+    if (block->received.size() < maxPayloadPackets + 2)
+        block->received.resize(size_t(maxPayloadPackets + 2), false);
     bool ok = false;
     switch (packet.format) {
     case FormatLeader:
@@ -267,8 +269,6 @@ void CGvspReceiver::HandleDatagram(const uint8_t* data, size_t size, uint32_t fr
     ++m_stats.totalPackets;
     m_stats.totalBytes += packet.dataSize;
     block->lastActivity = now;
-    if (block->received.size() < maxPayloadPackets + 2)
-        block->received.resize(size_t(maxPayloadPackets + 2), false);
     if (!block->received[pid]) {
         block->received[pid] = true;
         ++block->receivedCount;
@@ -442,11 +442,16 @@ void CGvspReceiver::Tick(std::chrono::steady_clock::time_point now)
     }
 }
 
-bool CGvspReceiver::WaitForTestPacket(uint32_t packetSize, uint32_t timeoutMs)
+void CGvspReceiver::ExpectTestPacket(uint32_t packetSize)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_probeSize = packetSize;
     m_probeSeen = false;
+}
+
+bool CGvspReceiver::WaitForTestPacket(uint32_t timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
     const bool seen = m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_probeSeen; });
     m_probeSize = 0;
     return seen;

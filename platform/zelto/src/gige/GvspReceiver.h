@@ -25,26 +25,26 @@ namespace Zelto::Internal::GigE {
 
 struct SStreamStatistics
 {
-    uint64_t totalBuffers = 0;      // delivered, complete or not
-    uint64_t failedBuffers = 0;     // delivered incomplete
-    uint64_t bufferUnderruns = 0;   // blocks dropped: no buffer queued
-    uint64_t failedPackets = 0;     // packets missing in delivered buffers
-    uint64_t missedFrames = 0;      // block ids never seen
+    uint64_t totalBuffers = 0;    // delivered, complete or not
+    uint64_t failedBuffers = 0;   // delivered incomplete
+    uint64_t bufferUnderruns = 0; // blocks dropped: no buffer queued
+    uint64_t failedPackets = 0;   // packets missing in delivered buffers
+    uint64_t missedFrames = 0;    // block ids never seen
     uint64_t resynchronizations = 0;
     uint64_t resendRequests = 0;
-    uint64_t resentPackets = 0;     // packets asked for again
-    uint64_t malformedPackets = 0;  // malformed or foreign datagrams dropped
+    uint64_t resentPackets = 0;    // packets asked for again
+    uint64_t malformedPackets = 0; // malformed or foreign datagrams dropped
     uint64_t totalPackets = 0;
-    uint64_t totalBytes = 0;        // GVSP payload bytes accepted
+    uint64_t totalBytes = 0; // GVSP payload bytes accepted
 };
 
 struct SReceiverSettings
 {
-    uint32_t packetSize = 1500;      // GevSCPSPacketSize: IP + UDP + GVSP + data
-    bool resend = true;              // ask for missing packets (when the camera can resend)
-    uint32_t maxResendRounds = 3;    // requests per missing range
-    uint32_t resendTimeoutMs = 100;  // wait for resent packets per round
-    uint32_t packetTimeoutMs = 400;  // a block with no traffic for this long is closed
+    uint32_t packetSize = 1500;     // GevSCPSPacketSize: IP + UDP + GVSP + data
+    bool resend = true;             // ask for missing packets (when the camera can resend)
+    uint32_t maxResendRounds = 3;   // requests per missing range
+    uint32_t resendTimeoutMs = 100; // wait for resent packets per round
+    uint32_t packetTimeoutMs = 400; // a block with no traffic for this long is closed
 };
 
 class CGvspReceiver
@@ -85,9 +85,10 @@ public:
                         std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
     void Tick(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
 
-    // Packet-size probe: arms the wait for a test datagram of that packet
-    // size (IP and UDP headers included) and waits for it.
-    bool WaitForTestPacket(uint32_t packetSize, uint32_t timeoutMs);
+    // Packet-size probe: arms the receiver for a test datagram of that packet
+    // size (IP and UDP headers included), then waits for it.
+    void ExpectTestPacket(uint32_t packetSize);
+    bool WaitForTestPacket(uint32_t timeoutMs);
 
     SStreamStatistics Statistics() const;
     void ResetStatistics();

@@ -10,8 +10,6 @@ using namespace Zelto;
 
 namespace {
 
-const bool g_privateNetwork = GigETest::EnterPrivateNetwork();
-
 template <class T>
 T* Node(GenApi::INodeMap& map, const char* name)
 {

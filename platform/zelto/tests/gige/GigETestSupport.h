@@ -43,6 +43,9 @@ inline bool EnterPrivateNetwork()
     return up;
 }
 
+// Once per test program, before main.
+inline const bool g_privateNetwork = EnterPrivateNetwork();
+
 // aravis's fake GigE camera, started and stopped by the test.
 class CFakeCamera
 {
