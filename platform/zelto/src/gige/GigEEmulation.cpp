@@ -76,10 +76,12 @@ std::string BuildXml()
 {
     CXmlBuilder x("EmulatedGigECamera", "Vardek", "EMULATION: a GigE Vision camera emulated on the loopback interface");
     x.SetBigEndian(true);
-    x.Category("Root", {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "TransportLayerControl",
-                        "ActionControl", "PtpControl", "TimestampControl", "EmulationControl"});
-    x.Category("DeviceControl", {"DeviceVendorName", "DeviceModelName", "DeviceVersion", "DeviceSerialNumber",
-                                 "DeviceUserID", "DeviceLinkThroughputLimitMode", "DeviceLinkThroughputLimit"});
+    x.Category("Root",
+               {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "TransportLayerControl", "ActionControl",
+                "PtpControl", "TimestampControl", "EmulationControl"});
+    x.Category("DeviceControl",
+               {"DeviceVendorName", "DeviceModelName", "DeviceVersion", "DeviceSerialNumber", "DeviceUserID",
+                "DeviceLinkThroughputLimitMode", "DeviceLinkThroughputLimit"});
     x.StringReg("DeviceVendorName", Bootstrap::ManufacturerName, 32, "RO", true, Feature("Vendor of the camera."));
     x.StringReg("DeviceModelName", Bootstrap::ModelName, 32, "RO", true, Feature("Model of the camera."));
     x.StringReg("DeviceVersion", Bootstrap::DeviceVersion, 32, "RO", true, Feature("Version of the camera."));
@@ -102,8 +104,9 @@ std::string BuildXml()
     x.IntReg("PayloadSizeReg", RegPayloadSize, 4, "RO", false);
     x.Integer("PayloadSize", "PayloadSizeReg", "0", "100000000", 1, Feature("Bytes of one image.", "B"));
 
-    x.Category("AcquisitionControl", {"AcquisitionStart", "AcquisitionStop", "AcquisitionFrameRate", "TriggerMode",
-                                      "TriggerSource", "TriggerSoftware"});
+    x.Category("AcquisitionControl",
+               {"AcquisitionStart", "AcquisitionStop", "AcquisitionFrameRate", "TriggerMode", "TriggerSource",
+                "TriggerSoftware"});
     x.IntReg("AcquisitionStartReg", RegAcquisitionStart, 4, "WO", false);
     x.Command("AcquisitionStart", "AcquisitionStartReg", Feature("Starts the acquisition."));
     x.IntReg("AcquisitionStopReg", RegAcquisitionStop, 4, "WO", false);
@@ -120,8 +123,9 @@ std::string BuildXml()
     x.IntReg("TriggerSoftwareReg", RegTriggerSoftware, 4, "WO", false);
     x.Command("TriggerSoftware", "TriggerSoftwareReg", Feature("Triggers one frame."));
 
-    x.Category("TransportLayerControl", {"GevSCPSPacketSize", "GevSCPD", "GevSCFTD", "GevHeartbeatTimeout",
-                                         "GevTimestampTickFrequency", "TLParamsLocked"});
+    x.Category("TransportLayerControl",
+               {"GevSCPSPacketSize", "GevSCPD", "GevSCFTD", "GevHeartbeatTimeout", "GevTimestampTickFrequency",
+                "TLParamsLocked"});
     // The packet size is the low half of the stream channel's packet-size register.
     x.IntReg("GevSCPSPacketSizeReg", Bootstrap::StreamChannelPacketSize + 2, 2, "RW", false);
     x.Integer("GevSCPSPacketSize", "GevSCPSPacketSizeReg", "576", "65532", 4,
@@ -150,8 +154,9 @@ std::string BuildXml()
     x.IntReg("ActionGroupMaskReg", Bootstrap::ActionGroupMask0, 4, "RW");
     x.Integer("ActionGroupMask", "ActionGroupMaskReg", "0", "4294967295", 1, Feature("Group mask of the action."));
 
-    x.Category("PtpControl", {"PtpEnable", "GevIEEE1588", "PtpDataSetLatch", "GevIEEE1588DataSetLatch", "PtpStatus",
-                              "GevIEEE1588StatusLatched", "PtpOffsetFromMaster"});
+    x.Category("PtpControl",
+               {"PtpEnable", "GevIEEE1588", "PtpDataSetLatch", "GevIEEE1588DataSetLatch", "PtpStatus",
+                "GevIEEE1588StatusLatched", "PtpOffsetFromMaster"});
     x.IntReg("PtpEnableReg", RegPtpEnable, 4, "RW");
     x.Boolean("PtpEnable", "PtpEnableReg", Feature("Synchronises the camera's clock by PTP (emulated)."));
     x.Boolean("GevIEEE1588", "PtpEnableReg", Feature("Synchronises the camera's clock by PTP (emulated)."));
@@ -166,8 +171,8 @@ std::string BuildXml()
     x.Integer("PtpOffsetFromMaster", "PtpOffsetReg", "0", "4294967295", 1,
               Feature("Latched offset from the master clock.", "ns"));
 
-    x.Category("TimestampControl", {"GevTimestampControlLatch", "TimestampLatch", "GevTimestampValue",
-                                    "TimestampLatchValue"});
+    x.Category("TimestampControl",
+               {"GevTimestampControlLatch", "TimestampLatch", "GevTimestampValue", "TimestampLatchValue"});
     x.Raw("  <IntReg Name=\"TimestampControlReg\" NameSpace=\"Custom\">\n    <Visibility>Invisible</Visibility>\n"
           "    <Address>0x944</Address>\n    <Length>4</Length>\n    <AccessMode>WO</AccessMode>\n"
           "    <pPort>Device</pPort>\n    <Cachable>NoCache</Cachable>\n    <Sign>Unsigned</Sign>\n"
@@ -236,8 +241,7 @@ private:
     bool Writable(uint32_t address, size_t length) const;
     void Fire(uint64_t time);
     void SendFrame(const SFrame& frame, std::unique_lock<std::mutex>& lock);
-    void SendPacket(const std::vector<uint8_t>& packet, uint32_t ip, uint16_t port, uint64_t delayNs,
-                    uint64_t limit);
+    void SendPacket(const std::vector<uint8_t>& packet, uint32_t ip, uint16_t port, uint64_t delayNs, uint64_t limit);
     void Resend(uint16_t blockId, uint32_t first, uint32_t last);
     std::vector<uint8_t> PacketOf(const SFrame& frame, uint32_t pid, uint32_t dataPerPacket) const;
 
@@ -291,8 +295,8 @@ CEmulatedGigECamera::CEmulatedGigECamera(int index, uint32_t ip) : m_index(index
     std::snprintf(url, sizeof url, "Local:zelto-emulated-gige.xml;%x;%zx", unsigned(XmlAddress), xml.size());
     std::memcpy(m_memory.data() + Bootstrap::FirstUrl, url, std::strlen(url));
     Set(Bootstrap::StreamChannelCount, 1);
-    Set(Bootstrap::GvcpCapability, (1u << 2) | GvcpCapabilityAction | GvcpCapabilityScheduledAction
-                                       | (1u << 1) | GvcpCapabilityPendingAck);
+    Set(Bootstrap::GvcpCapability,
+        (1u << 2) | GvcpCapabilityAction | GvcpCapabilityScheduledAction | (1u << 1) | GvcpCapabilityPendingAck);
     Set(Bootstrap::HeartbeatTimeout, 3000);
     Set(Bootstrap::TimestampFrequencyHigh, 0);
     Set(Bootstrap::TimestampFrequencyLow, 1000000000u);

@@ -152,8 +152,8 @@ TEST(GigEEmulation, ActionCommandTriggersOneFrameInEachCamera)
     const uint64_t now = uint64_t(Node<GenApi::IInteger>(first->GetNodeMap(), "GevTimestampValue")->GetValue());
     const uint64_t actionTime = now + 500000000ull;
     count = 4;
-    ASSERT_TRUE(gige->IssueScheduledActionCommand(0x1234, 7, 0x1, actionTime, "255.255.255.255", 1000, &count,
-                                                  results));
+    ASSERT_TRUE(
+        gige->IssueScheduledActionCommand(0x1234, 7, 0x1, actionTime, "255.255.255.255", 1000, &count, results));
     EXPECT_EQ(count, 2u);
     for (CInstantCamera* camera : {first.get(), second.get()}) {
         ASSERT_TRUE(camera->RetrieveResult(5000, result, TimeoutHandling_Return));
@@ -178,8 +178,8 @@ TEST(GigEEmulation, ActionCommandPacketLayout)
     const long n = listener.ReceiveFrom(packet, sizeof packet, 2000, fromIp, fromPort);
     ASSERT_EQ(n, 28);
     const uint8_t expected[28] = {0x42, 0x80, 0x01, 0x00, 0x00, 0x14, packet[6], packet[7], 0x11, 0x22,
-                                  0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC,
-                                  0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08};
+                                  0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99,      0xAA,      0xBB, 0xCC,
+                                  0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,      0x08};
     EXPECT_EQ(std::vector<uint8_t>(packet, packet + 28), std::vector<uint8_t>(expected, expected + 28));
     EXPECT_NE(packet[6] << 8 | packet[7], 0); // request id 0 is never used
     CTlFactory::GetInstance().ReleaseTl(tl);
@@ -214,8 +214,7 @@ TEST(GigEEmulation, InterPacketDelayBoundsTheThroughput)
     const double paced = measure(200000);
     EXPECT_GT(paced, 0.0);
     EXPECT_LE(paced, limit * 1.05);
-    std::printf("throughput: %.1f MB/s with a 200 us inter-packet delay (bound %.1f MB/s)\n", paced / 1e6,
-                limit / 1e6);
+    std::printf("throughput: %.1f MB/s with a 200 us inter-packet delay (bound %.1f MB/s)\n", paced / 1e6, limit / 1e6);
 }
 
 TEST(GigEEmulation, ProbeFindsTheLargestPacketTheLinkCarries)
