@@ -28,7 +28,13 @@ CGvspReceiver::CGvspReceiver(uint32_t localIp, uint32_t sourceIp) : m_sourceIp(s
 
 CGvspReceiver::CGvspReceiver(uint32_t sourceIp) : m_sourceIp(sourceIp) {}
 
-CGvspReceiver::~CGvspReceiver() { Stop(); }
+CGvspReceiver::~CGvspReceiver()
+{
+    Stop();
+    // Buffers still announced: the records go, the memory is the consumer's.
+    for (SBuffer* buffer : m_announced)
+        delete buffer;
+}
 
 void CGvspReceiver::SetSettings(const SReceiverSettings& settings)
 {

@@ -231,14 +231,13 @@ TEST(GigEProtocol, EmulatedCameraSurvivesMalformedControlPackets)
     CUdpSocket attacker;
     attacker.Open(0x7F000001u, 0);
     std::mt19937 random(7);
-    const uint16_t commands[] = {DiscoveryCmd, ReadRegCmd, WriteRegCmd, ReadMemCmd, WriteMemCmd, PacketResendCmd,
-                                 ActionCmd, 0x1234};
+    const uint16_t commands[] = {DiscoveryCmd, ReadRegCmd,      WriteRegCmd, ReadMemCmd,
+                                 WriteMemCmd,  PacketResendCmd, ActionCmd,   0x1234};
     for (int i = 0; i < 2000; ++i) {
         std::vector<uint8_t> body(random() % 560);
         for (uint8_t& b : body)
             b = uint8_t(random());
-        std::vector<uint8_t> packet =
-            MakeCommand(commands[random() % 8], uint8_t(random()), uint16_t(random()), body);
+        std::vector<uint8_t> packet = MakeCommand(commands[random() % 8], uint8_t(random()), uint16_t(random()), body);
         if (random() % 4 == 0)
             packet[5] = uint8_t(random()); // a length that disagrees with the datagram
         attacker.SendTo(CGigEEmulation::AddressOf(0), GvcpPort, packet.data(), packet.size());
