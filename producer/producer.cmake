@@ -25,7 +25,10 @@ target_link_libraries(GenTLProducerBase INTERFACE GenTLHeaders ZsBoostStatic ${C
 
 # The code both producers share, compiled once.
 add_library(ProducerMCM OBJECT
-  src/ProducerMCM/GenTLExports.cpp
+  src/ProducerMCM/GenTLLibraryExports.cpp
+  src/ProducerMCM/GenTLPortEventExports.cpp
+  src/ProducerMCM/GenTLDeviceExports.cpp
+  src/ProducerMCM/GenTLStreamExports.cpp
   src/ProducerMCM/SystemMCM.cpp
   src/ProducerMCM/FileDataSource.cpp
   src/InterfaceMCM/InterfaceMCM.cpp
