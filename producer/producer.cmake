@@ -95,8 +95,11 @@ function(zs_add_producer model)
   set(model_dir ${CMAKE_CURRENT_SOURCE_DIR}/models/${model})
   include(${model_dir}/model.cmake)
   set(common_dir ${CMAKE_CURRENT_SOURCE_DIR}/models/common)
+  # The device description: one template, the model's values from model.cmake.
+  set(description ${CMAKE_CURRENT_BINARY_DIR}/models/${model}/genicam.xml)
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/models/genicam.xml.in ${description} @ONLY)
   set(files
-    genicam.xml=${model_dir}/genicam.xml
+    genicam.xml=${description}
     DeviceMCM.xml=${common_dir}/DeviceMCM.xml
     DataStreamMCM.xml=${common_dir}/DataStreamMCM.xml
     System.xml=${common_dir}/System.xml
