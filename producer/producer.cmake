@@ -153,9 +153,7 @@ endfunction()
 zs_add_producer(Alder5C)
 zs_add_producer(Birch13C)
 
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
-  add_subdirectory(tests)
-endif()
+add_subdirectory(tests)
 
 # The libFuzzer target over the exported functions (clang, run by hand).
 if(ZS_WITH_FUZZ)

@@ -42,6 +42,4 @@ endif()
 zs_warnings(Zelto)
 install(TARGETS Zelto LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/tests/tests.cmake)
-  include(${CMAKE_CURRENT_LIST_DIR}/tests/tests.cmake)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/tests/tests.cmake)
