@@ -67,6 +67,14 @@ public:
         options.standard = false;
         return options;
     }
+    // A visible feature with its tool tip (and unit).
+    static SNodeOptions feature(const std::string& toolTip, const std::string& unit = std::string())
+    {
+        SNodeOptions options;
+        options.toolTip = toolTip;
+        options.unit = unit;
+        return options;
+    }
     static std::string Escape(const std::string& text);
 
 private:

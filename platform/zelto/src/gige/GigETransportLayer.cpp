@@ -130,6 +130,21 @@ CDeviceInfo RecordOf(const SDiscoveryInfo& d, uint32_t fromIp, const std::string
     return info;
 }
 
+// True for "local:" URLs, and for "file:" URLs of .xml or .zip files.
+bool IsDescriptionFileUrl(const std::string& url)
+{
+    std::string lower = url;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (lower.compare(0, 5, "file:") != 0)
+        return true;
+    const std::string path = lower.substr(0, lower.find('?'));
+    const auto endsWith = [&](const char* tail) {
+        const size_t n = std::strlen(tail);
+        return path.size() > n && path.compare(path.size() - n, n, tail) == 0;
+    };
+    return endsWith(".xml") || endsWith(".zip");
+}
+
 template <class T>
 T* NodeOf(GenApi::INodeMap* map, const char* name)
 {
@@ -202,14 +217,6 @@ enum EStreamRegister : int64_t
     StSize = 0x90
 };
 
-SNodeOptions Feature(const std::string& toolTip, const std::string& unit = std::string())
-{
-    SNodeOptions options;
-    options.toolTip = toolTip;
-    options.unit = unit;
-    return options;
-}
-
 std::string BuildTlXml()
 {
     CXmlBuilder x("GigEDevice", "Vardek", "Transport-layer features of a GigE Vision camera");
@@ -218,23 +225,26 @@ std::string BuildTlXml()
                {"HeartbeatTimeout", "ReadTimeout", "WriteTimeout", "MaxRetryCountRead", "MaxRetryCountWrite",
                 "CommandDuplicationEnable"});
     x.IntReg("HeartbeatTimeoutReg", TlHeartbeat, 4, "RW");
-    x.Integer("HeartbeatTimeout", "HeartbeatTimeoutReg", "500", "600000", 1,
-              Feature("Time after which the camera gives up an application that sends no heartbeat, and after "
-                      "which an unanswering camera counts as lost.",
-                      "ms"));
+    x.Integer(
+        "HeartbeatTimeout", "HeartbeatTimeoutReg", "500", "600000", 1,
+        CXmlBuilder::feature("Time after which the camera gives up an application that sends no heartbeat, and after "
+                             "which an unanswering camera counts as lost.",
+                             "ms"));
     x.IntReg("ReadTimeoutReg", TlReadTimeout, 4, "RW");
-    x.Integer("ReadTimeout", "ReadTimeoutReg", "10", "10000", 1, Feature("Wait for a read acknowledge.", "ms"));
+    x.Integer("ReadTimeout", "ReadTimeoutReg", "10", "10000", 1,
+              CXmlBuilder::feature("Wait for a read acknowledge.", "ms"));
     x.IntReg("WriteTimeoutReg", TlWriteTimeout, 4, "RW");
-    x.Integer("WriteTimeout", "WriteTimeoutReg", "10", "10000", 1, Feature("Wait for a write acknowledge.", "ms"));
+    x.Integer("WriteTimeout", "WriteTimeoutReg", "10", "10000", 1,
+              CXmlBuilder::feature("Wait for a write acknowledge.", "ms"));
     x.IntReg("MaxRetryCountReadReg", TlReadRetries, 4, "RW");
     x.Integer("MaxRetryCountRead", "MaxRetryCountReadReg", "0", "10", 1,
-              Feature("Read requests sent again after a time-out."));
+              CXmlBuilder::feature("Read requests sent again after a time-out."));
     x.IntReg("MaxRetryCountWriteReg", TlWriteRetries, 4, "RW");
     x.Integer("MaxRetryCountWrite", "MaxRetryCountWriteReg", "0", "10", 1,
-              Feature("Write requests sent again after a time-out."));
+              CXmlBuilder::feature("Write requests sent again after a time-out."));
     x.IntReg("CommandDuplicationEnableReg", TlDuplication, 4, "RW");
     x.Boolean("CommandDuplicationEnable", "CommandDuplicationEnableReg",
-              Feature("Sends every write request twice, for lossy links."));
+              CXmlBuilder::feature("Sends every write request twice, for lossy links."));
     x.Port("Device");
     return x.Finish();
 }
@@ -246,16 +256,17 @@ std::string BuildStreamXml()
     x.Category("StreamParameters", {"EnableResend", "ResendTimeout", "PacketTimeout", "ProbePacketSize"});
     x.IntReg("EnableResendReg", StEnableResend, 4, "RW");
     x.Boolean("EnableResend", "EnableResendReg",
-              Feature("Asks the camera again for lost packets (when the camera can resend)."));
+              CXmlBuilder::feature("Asks the camera again for lost packets (when the camera can resend)."));
     x.IntReg("ResendTimeoutReg", StResendTimeout, 4, "RW");
     x.Integer("ResendTimeout", "ResendTimeoutReg", "1", "10000", 1,
-              Feature("Wait for resent packets before asking again or giving the buffer up.", "ms"));
+              CXmlBuilder::feature("Wait for resent packets before asking again or giving the buffer up.", "ms"));
     x.IntReg("PacketTimeoutReg", StPacketTimeout, 4, "RW");
     x.Integer("PacketTimeout", "PacketTimeoutReg", "10", "60000", 1,
-              Feature("A buffer that receives nothing for this long is closed.", "ms"));
+              CXmlBuilder::feature("A buffer that receives nothing for this long is closed.", "ms"));
     x.IntReg("ProbePacketSizeReg", StProbe, 4, "RW", false);
-    x.Command("ProbePacketSize", "ProbePacketSizeReg",
-              Feature("Finds the largest packet size the network carries and sets GevSCPSPacketSize to it."));
+    x.Command(
+        "ProbePacketSize", "ProbePacketSizeReg",
+        CXmlBuilder::feature("Finds the largest packet size the network carries and sets GevSCPSPacketSize to it."));
     const std::vector<std::pair<const char*, int64_t>> counters = {{"Statistic_Total_Buffer_Count", StTotal},
                                                                    {"Statistic_Failed_Buffer_Count", StFailed},
                                                                    {"Statistic_Buffer_Underrun_Count", StUnderrun},
@@ -281,7 +292,7 @@ std::string BuildStreamXml()
                           "Malformed or foreign stream packets dropped.",
                           "Stream packets accepted."};
     for (size_t i = 0; i < counters.size(); ++i)
-        x.IntReg(counters[i].first, counters[i].second, 8, "RO", false, Feature(tips[i]));
+        x.IntReg(counters[i].first, counters[i].second, 8, "RO", false, CXmlBuilder::feature(tips[i]));
     x.Port("Device");
     return x.Finish();
 }
@@ -383,6 +394,11 @@ void CGigEDevice::Open()
     try {
         char url[Bootstrap::UrlSize + 1] = {};
         channel->ReadMem(Bootstrap::FirstUrl, url, Bootstrap::UrlSize);
+        // A camera on the network chooses this text: a "file:" URL may name
+        // a description file on this computer, nothing else.
+        if (!IsDescriptionFileUrl(url))
+            throw GenICam::RuntimeException("The camera at " + IpText(ip)
+                                            + " names a local file that is not a description (.xml or .zip).");
         const std::string xml = ReadDescriptionUrl(url, [&](uint64_t address, void* buffer, size_t length) {
             if (address + length > 0x100000000ull)
                 throw GenICam::RuntimeException("The description lies outside the camera's address space.");

@@ -16,14 +16,7 @@ using namespace Zelto;
 
 namespace {
 
-template <class T>
-T* Node(GenApi::INodeMap& map, const char* name)
-{
-    auto* node = dynamic_cast<T*>(map.GetNode(name));
-    if (!node)
-        throw std::runtime_error(std::string("missing node ") + name);
-    return node;
-}
+using ZeltoTest::Node;
 
 // Fresh emulated cameras GE0000.. at 127.0.1.1..; the list in serial order.
 DeviceInfoList EmulatedCameras(int count)

@@ -10,14 +10,7 @@ using namespace Zelto;
 
 namespace {
 
-template <class T>
-T* Node(GenApi::INodeMap& map, const char* name)
-{
-    auto* node = dynamic_cast<T*>(map.GetNode(name));
-    if (!node)
-        throw std::runtime_error(std::string("missing node ") + name);
-    return node;
-}
+using ZeltoTest::Node;
 
 } // namespace
 

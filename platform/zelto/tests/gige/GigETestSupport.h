@@ -3,6 +3,8 @@
 // fake GigE camera as a child process on 127.0.0.1.
 #pragma once
 
+#include "../TestSupport.h"
+
 #include <Zelto/Zelto.h>
 
 #include <gtest/gtest.h>
