@@ -493,7 +493,11 @@ void CGigEDevice::Close()
         m_stopHeartbeat = true;
     }
     m_heartbeatCv.notify_all();
-    if (m_heartbeat.joinable())
+    // A removal handler may close the device from the heartbeat thread that
+    // reported the loss; that thread ends right after its report.
+    if (m_heartbeat.joinable() && m_heartbeat.get_id() == std::this_thread::get_id())
+        m_heartbeat.detach();
+    else if (m_heartbeat.joinable())
         m_heartbeat.join();
     if (m_receiver)
         m_receiver->Stop();

@@ -236,11 +236,27 @@ TEST(GigEEmulation, ProbeFindsTheLargestPacketTheLinkCarries)
     }
 }
 
+namespace {
+// Closes the camera from the removal notification, as a viewer may.
+class CCloseOnRemoval : public CConfigurationEventHandler
+{
+public:
+    void OnCameraDeviceRemoved(CInstantCamera& camera) override
+    {
+        camera.Close();
+        closed = true;
+    }
+    std::atomic<bool> closed{false};
+};
+} // namespace
+
 TEST(GigEEmulation, CameraThatStopsAnsweringIsReportedLost)
 {
     const DeviceInfoList cameras = EmulatedCameras(1);
     ASSERT_EQ(cameras.size(), 1u);
     auto camera = Open(cameras[0]);
+    CCloseOnRemoval closer;
+    camera->RegisterConfiguration(&closer, RegistrationMode_Append, Cleanup_None);
     Node<GenApi::IInteger>(camera->GetTLNodeMap(), "HeartbeatTimeout")->SetValue(1000);
     camera->StartGrabbing();
     // The camera goes away (the emulation stops it).
@@ -249,6 +265,7 @@ TEST(GigEEmulation, CameraThatStopsAnsweringIsReportedLost)
     while (!camera->IsCameraDeviceRemoved() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(camera->IsCameraDeviceRemoved());
+    EXPECT_TRUE(closer.closed);
     // Grabbing ends cleanly.
     CGrabResultPtr result;
     camera->RetrieveResult(100, result, TimeoutHandling_Return);
