@@ -81,8 +81,8 @@ void showWarningMessage(const QString& caption, const QString& source, const QSt
     showWarningMessage(caption, source, message, QString(), parent);
 }
 
-void showCriticalMessage(const QString& caption, const QString& source, const QString& message,
-                         const QString& details, QWidget* parent)
+void showCriticalMessage(const QString& caption, const QString& source, const QString& message, const QString& details,
+                         QWidget* parent)
 {
     qCritical("Critical message: %s : %s : %s : %s", latin1(source).constData(), latin1(caption).constData(),
               latin1(message).constData(), latin1(details).constData());
@@ -104,6 +104,12 @@ void showException(const QString& source, const std::exception& exception, const
     showCriticalMessage(QObject::tr("Error"), source, message, QString::fromLatin1(exception.what()), nullptr);
 }
 
+void showException(const QString& source, const Core::Exception::BaseException& exception, const QString& message,
+                   QWidget*)
+{
+    showCriticalMessage(QObject::tr("Error"), source, message, exception.message(), nullptr);
+}
+
 void showUnexpectedException(const QString& source, const QString& message, QWidget*)
 {
     showCriticalMessage(QObject::tr("Unexpected exception occurred"), source, message, nullptr);
@@ -123,5 +129,10 @@ void logExceptionText(const char* operation, const std::exception* exception)
         qWarning("%s: %s", operation, exception->what());
     else
         qWarning("%s: Unspecified exception occurred.", operation);
+}
+
+void logExceptionText(const char* operation, const Core::Exception::BaseException& exception)
+{
+    qWarning("%s: %s: %s", operation, exception.typeName(), exception.message().toUtf8().constData());
 }
 } // namespace Widgetry

@@ -12,8 +12,8 @@
 #include <QStyleOptionSpinBox>
 
 #include <cfloat>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 SignalBlocker::SignalBlocker(QObject* object) : object(object), previous(object ? object->signalsBlocked() : false)
@@ -287,8 +287,10 @@ void ComboSlider::updateToolTip()
 // ------------------------------------------------------------ DoubleComboSlider
 
 DoubleComboSlider::DoubleComboSlider(QWidget* parent)
-    : QWidget(parent), slider(new QSlider(Qt::Horizontal, this)), spinBox(new ZeltoQtDoubleSpinBox(this)),
-      eventCatcher(new SpinBoxEventCatcher)
+    : QWidget(parent)
+    , slider(new QSlider(Qt::Horizontal, this))
+    , spinBox(new ZeltoQtDoubleSpinBox(this))
+    , eventCatcher(new SpinBoxEventCatcher)
 {
     slider->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     layOut(this, spinBox, slider);
@@ -452,8 +454,11 @@ void DoubleComboSlider::updateToolTip()
 // ------------------------------------------------------------ DoubleSpinBox
 
 DoubleSpinBox::DoubleSpinBox(QWidget* parent, const QString& representation)
-    : QWidget(parent), spinBox(new ZeltoQtDoubleSpinBox(this)), eventCatcher(new SpinBoxEventCatcher),
-      rangeMinimum(-DBL_MAX), rangeMaximum(DBL_MAX)
+    : QWidget(parent)
+    , spinBox(new ZeltoQtDoubleSpinBox(this))
+    , eventCatcher(new SpinBoxEventCatcher)
+    , rangeMinimum(-DBL_MAX)
+    , rangeMaximum(DBL_MAX)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setMargin(0);
@@ -545,11 +550,10 @@ void DoubleSpinBox::updateToolTip()
         const QString max = Utils::formatDoubleValue(spinBox->maximum(), decimals, Utils::TrimTrailingZeros, locale());
         const double scale = std::pow(10.0, decimals);
         const bool noIncrement = std::round(increment * scale) == 0.0;
-        const QString text = noIncrement ? tr("Range: %1..%2").arg(min, max)
-                                         : tr("Range: %1..%2 (Increment: %3)")
-                                               .arg(min, max,
-                                                    Utils::formatDoubleValue(increment, decimals,
-                                                                             Utils::TrimTrailingZeros, locale()));
+        const QString text = noIncrement
+            ? tr("Range: %1..%2").arg(min, max)
+            : tr("Range: %1..%2 (Increment: %3)")
+                  .arg(min, max, Utils::formatDoubleValue(increment, decimals, Utils::TrimTrailingZeros, locale()));
         spinBox->setToolTip(text);
         setToolTip(text);
     });

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <GenICam/GCException.h>
+#include <Tunables/ITunables.h>
+#include <Utils/Exceptions.h>
 
 #include <QDebug>
 #include <QString>
+
+#include <stdexcept>
 
 namespace Widgetry {
 namespace Internal {
@@ -31,6 +35,9 @@ bool guarded(const QString& firstLine, const char* operation, F&& f)
         logEditorFailure(firstLine, operation, &e);
     } catch (const std::exception& e) {
         logEditorFailure(firstLine, operation, &e);
+    } catch (const Core::Exception::BaseException& e) {
+        const std::runtime_error text(e.message().toStdString());
+        logEditorFailure(firstLine, operation, &text);
     } catch (...) {
         logEditorFailure(firstLine, operation, nullptr);
     }

@@ -78,8 +78,7 @@ void QIpNetmaskValidator::fixup(QString& input) const
 
 QIpAddressWithNetmaskValidator::QIpAddressWithNetmaskValidator(const QLineEdit* netmaskEdit, QObject* parent)
     : QValidator(parent), netmaskEdit(netmaskEdit)
-{
-}
+{}
 
 QValidator::State QIpAddressWithNetmaskValidator::validate(QString& input, int& pos) const
 {

@@ -50,8 +50,8 @@ QVariant CheckBoxEditor::editorData() { return isChecked() ? QStringLiteral("1")
 EnumEditor::EnumEditor(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
-    setStyleSheet(QStringLiteral(
-        "margin-left:1px; margin-right:1px; margin-top:1px; margin-bottom:1px; padding-left: 4px;"));
+    setStyleSheet(
+        QStringLiteral("margin-left:1px; margin-right:1px; margin-top:1px; margin-bottom:1px; padding-left: 4px;"));
 }
 
 EnumEditor::~EnumEditor()
@@ -96,7 +96,8 @@ void EnumEditor::setEditorData(AbstractItemEditor::EditorData d)
                     addItem(data->settableValueDisplayNames.value(i, data->settableValues.at(i)),
                             data->settableValues.at(i));
                 if (data->readable) {
-                    const int index = findData(data->valueText, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+                    const int index =
+                        findData(data->valueText, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
                     setCurrentIndex(index);
                     if (index < 0)
                         qDebug() << "setEditorData"
@@ -312,8 +313,8 @@ void ToolButtonEditor::setEditorData(AbstractItemEditor::EditorData d)
         qDebug("%s is called with non-command node????", "setEditorData");
         return;
     }
-    guarded(QStringLiteral("!! Failed to initialize button data for node %1").arg(nameOf(d.parameter)),
-            "setEditorData", [&] {
+    guarded(QStringLiteral("!! Failed to initialize button data for node %1").arg(nameOf(d.parameter)), "setEditorData",
+            [&] {
                 auto data = d.parameterData.dynamicCast<const Tunables::CommandParameterData>();
                 setChecked(data && !data->done);
                 followWriteable(this, d.parameterData->writeable);

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <Utils/Exceptions.h>
+
+#include <stdexcept>
+
 namespace {
 void logFailure(const QString& firstLine, const std::exception* e)
 {
@@ -25,6 +29,9 @@ bool impose(const QSharedPointer<Tunables::IParameter>& parameter, const QString
         return true;
     } catch (const std::exception& e) {
         logFailure(QString::fromLatin1(firstLine).arg(parameter->getName()), &e);
+    } catch (const Core::Exception::BaseException& e) {
+        const std::runtime_error text(e.message().toStdString());
+        logFailure(QString::fromLatin1(firstLine).arg(parameter->getName()), &text);
     } catch (...) {
         logFailure(QString::fromLatin1(firstLine).arg(parameter->getName()), nullptr);
     }

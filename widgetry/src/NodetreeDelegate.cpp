@@ -27,8 +27,7 @@ bool usable(const QSharedPointer<T>& parameter)
 NodetreeDelegate::NodetreeDelegate(QObject* parent, INodetreeModelExtension* extension,
                                    NodetreeHighlighter* highlighter)
     : QStyledItemDelegate(parent), extension(extension), highlighter(highlighter)
-{
-}
+{}
 
 QWidget* NodetreeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const
@@ -147,7 +146,8 @@ void NodetreeDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     auto* itemEditor = dynamic_cast<AbstractItemEditor*>(editor);
     auto* parameterItem = qobject_cast<NodetreeINodeItem*>(item);
     if (itemEditor && parameterItem) {
-        itemEditor->setEditorData(AbstractItemEditor::EditorData{parameterItem->node(), parameterItem->getParameterData()});
+        itemEditor->setEditorData(
+            AbstractItemEditor::EditorData{parameterItem->node(), parameterItem->getParameterData()});
         return;
     }
     if (!editor->hasFocus())

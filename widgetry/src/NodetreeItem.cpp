@@ -11,6 +11,8 @@
 #include <QPalette>
 #include <QSize>
 
+#include <stdexcept>
+
 namespace {
 
 // The two warning lines of a caught failure.
@@ -30,6 +32,9 @@ bool guarded(const char* firstLine, const char* operation, F&& f)
         logFailure(firstLine, operation, &e);
     } catch (const std::exception& e) {
         logFailure(firstLine, operation, &e);
+    } catch (const Core::Exception::BaseException& e) {
+        qWarning("%s", firstLine);
+        Widgetry::logExceptionText(operation, e);
     } catch (...) {
         logFailure(firstLine, operation, nullptr);
     }
@@ -67,8 +72,7 @@ QString GetNodemapName(QString fullName)
 NodetreeItem::NodetreeItem(const QString& displayedName, INodetreeModelExtension* extension, const QString& fullName,
                            NodetreeItem* parent)
     : QObject(parent), displayedName(displayedName), fullName(fullName), parentItem(parent), extension(extension)
-{
-}
+{}
 
 NodetreeItem::~NodetreeItem()
 {
@@ -254,21 +258,21 @@ QVariant NodetreeItem::data(int column, int role)
 
 NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection,
                                      QSharedPointer<Tunables::IParameter> parameter, const QString& displayedName,
-                                     INodetreeModelExtension* extension, const QString& fullName,
-                                     NodetreeItem* parent, bool useUtf8)
-    : NodetreeItem(displayedName, extension, fullName, parent), tunables(collection), parameter(parameter),
-      useUtf8(useUtf8)
+                                     INodetreeModelExtension* extension, const QString& fullName, NodetreeItem* parent,
+                                     bool useUtf8)
+    : NodetreeItem(displayedName, extension, fullName, parent)
+    , tunables(collection)
+    , parameter(parameter)
+    , useUtf8(useUtf8)
 {
     nodemapName = GetNodemapName(fullName);
     cacheParameter();
 }
 
 NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection,
-                                     QSharedPointer<Tunables::IParameter> parameter,
-                                     INodetreeModelExtension* extension, const QString& fullName,
-                                     NodetreeItem* parent, bool useUtf8)
-    : NodetreeItem(QString(), extension, fullName, parent), tunables(collection), parameter(parameter),
-      useUtf8(useUtf8)
+                                     QSharedPointer<Tunables::IParameter> parameter, INodetreeModelExtension* extension,
+                                     const QString& fullName, NodetreeItem* parent, bool useUtf8)
+    : NodetreeItem(QString(), extension, fullName, parent), tunables(collection), parameter(parameter), useUtf8(useUtf8)
 {
     cacheParameter();
     if (parameter && !parameter->isEmpty())
@@ -332,11 +336,11 @@ int NodetreeINodeItem::editorType(QSharedPointer<Tunables::IParameter> parameter
             break;
         case Tunables::EParameterType::Integer:
             result = static_cast<int>(isSliderRepresentation(representation()) ? EEditorType::IntegerSlider
-                                                                                : EEditorType::Integer);
+                                                                               : EEditorType::Integer);
             break;
         case Tunables::EParameterType::Float:
             result = static_cast<int>(isSliderRepresentation(representation()) ? EEditorType::FloatSlider
-                                                                                : EEditorType::Float);
+                                                                               : EEditorType::Float);
             break;
         case Tunables::EParameterType::Enumeration:
             result = static_cast<int>(EEditorType::Enumeration);
@@ -359,6 +363,10 @@ int NodetreeINodeItem::editorType(QSharedPointer<Tunables::IParameter> parameter
     } catch (const std::exception& e) {
         fail(&e);
         return static_cast<int>(EEditorType::Invalid);
+    } catch (const Core::Exception::BaseException& e) {
+        const std::runtime_error text(e.message().toStdString());
+        fail(&text);
+        return static_cast<int>(EEditorType::Invalid);
     } catch (...) {
         fail(nullptr);
         return static_cast<int>(EEditorType::Invalid);
@@ -374,8 +382,7 @@ bool NodetreeINodeItem::isEditable() const
 
 GenApi::EVisibility NodetreeINodeItem::getVisibility()
 {
-    return parameterData ? static_cast<GenApi::EVisibility>(parameterData->visibility)
-                         : GenApi::_UndefinedVisibility;
+    return parameterData ? static_cast<GenApi::EVisibility>(parameterData->visibility) : GenApi::_UndefinedVisibility;
 }
 
 GenApi::EAccessMode NodetreeINodeItem::getAccessMode()
@@ -455,8 +462,8 @@ QVariant NodetreeINodeItem::composeToolTip()
         if (name.contains(QLatin1String("Root"), Qt::CaseInsensitive) || isCategory())
             head = QStringLiteral("<nobr><b>%1</b></nobr>").arg(displayedName.toHtmlEscaped());
         else
-            head = QStringLiteral("<nobr><b>%1 (%2)</b></nobr>")
-                       .arg(displayedName.toHtmlEscaped(), name.toHtmlEscaped());
+            head =
+                QStringLiteral("<nobr><b>%1 (%2)</b></nobr>").arg(displayedName.toHtmlEscaped(), name.toHtmlEscaped());
         if (highlighter && !isCategory())
             head = highlighter->highlightText(head);
         if (!text.isEmpty())
@@ -602,8 +609,7 @@ void NodetreeINodeItem::onParameterDataChanged(QSharedPointer<const Tunables::Pa
 NodetreeFavoritesItem::NodetreeFavoritesItem(const QString& displayedName, INodetreeModelExtension* extension,
                                              NodetreeItem* parent)
     : NodetreeItem(displayedName, extension, QStringLiteral("FavoritesTopLevel"), parent)
-{
-}
+{}
 
 int NodetreeFavoritesItem::flags(int column)
 {

@@ -6,9 +6,9 @@
 
 #include <QDataStream>
 
-#include <functional>
 #include <QMimeData>
 #include <QSet>
+#include <functional>
 
 namespace {
 const char* const kDragMimeType = "application/x-fti";
@@ -21,6 +21,9 @@ void logged(const char* firstLine, const char* operation, F&& f)
     } catch (const std::exception& e) {
         qWarning("%s", firstLine);
         Widgetry::logExceptionText(operation, &e);
+    } catch (const Core::Exception::BaseException& e) {
+        qWarning("%s", firstLine);
+        Widgetry::logExceptionText(operation, e);
     } catch (...) {
         qWarning("%s", firstLine);
         Widgetry::logExceptionText(operation, nullptr);
@@ -113,6 +116,11 @@ QVariant NodetreeModel::data(const QModelIndex& index, int role) const
             dataErrorShown = true;
             showException(QStringLiteral("data"), e, tr("Failed to get a feature value"), nullptr);
         }
+    } catch (const Core::Exception::BaseException& e) {
+        if (!dataErrorShown) {
+            dataErrorShown = true;
+            showException(QStringLiteral("data"), e, tr("Failed to get a feature value"), nullptr);
+        }
     } catch (...) {
         if (!dataErrorShown) {
             dataErrorShown = true;
@@ -135,6 +143,9 @@ bool NodetreeModel::setData(const QModelIndex& index, const QVariant& value, int
         return true;
     } catch (const GenICam::GenericException&) {
     } catch (const std::exception& e) {
+        if (deviceAlive)
+            showException(QStringLiteral("setData"), e, tr("Failed to set a feature value."), nullptr);
+    } catch (const Core::Exception::BaseException& e) {
         if (deviceAlive)
             showException(QStringLiteral("setData"), e, tr("Failed to set a feature value."), nullptr);
     } catch (...) {
@@ -162,6 +173,9 @@ QVariant NodetreeModel::headerData(int section, Qt::Orientation orientation, int
 
 Qt::ItemFlags NodetreeModel::flags(const QModelIndex& index) const
 {
+    // The top level takes drops (of favourites) and nothing else.
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
     NodetreeItem* item = getNodetreeItem(index);
     if (!item)
         return Qt::ItemIsEnabled;
@@ -267,8 +281,10 @@ void NodetreeModel::addTunables(QSharedPointer<Tunables::ITunables> collection, 
     try {
         root = collection->get(nodemapPath + QStringLiteral("/Root"));
     } catch (const std::exception& e) {
-        showException(QStringLiteral("addTunables"), e, tr("Failed to get the node 'Root' from the node map"),
-                      nullptr);
+        showException(QStringLiteral("addTunables"), e, tr("Failed to get the node 'Root' from the node map"), nullptr);
+        return;
+    } catch (const Core::Exception::BaseException& e) {
+        showException(QStringLiteral("addTunables"), e, tr("Failed to get the node 'Root' from the node map"), nullptr);
         return;
     } catch (...) {
         showUnexpectedException(QStringLiteral("addTunables"), tr("Failed to get the node 'Root' from the node map"),
@@ -297,8 +313,8 @@ void NodetreeModel::addChildren(NodetreeINodeItem* item)
     const QSharedPointer<Tunables::ITunables> collection = item->collection();
     if (!collection)
         return;
-    const QStringList names = collection->getParameterRelation(item->node()->getFullName(),
-                                                               Tunables::EParameterRelation::Children, true);
+    const QStringList names =
+        collection->getParameterRelation(item->node()->getFullName(), Tunables::EParameterRelation::Children, true);
     QList<NodetreeItem*> taken;
     for (const QString& name : names) {
         QSharedPointer<Tunables::IParameter> child = collection->get(name);
@@ -539,8 +555,7 @@ void NodetreeModel::rebuildFavoriteItems()
     refreshSpecialItems();
 }
 
-void NodetreeModel::replaceFavoritesZombies(QSharedPointer<Tunables::ITunables> collection,
-                                            const QString& nodemapPath)
+void NodetreeModel::replaceFavoritesZombies(QSharedPointer<Tunables::ITunables> collection, const QString& nodemapPath)
 {
     if (!collection || !favoritesRoot)
         return;

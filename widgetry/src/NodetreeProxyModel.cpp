@@ -84,20 +84,15 @@ bool NodetreeProxyModel::hasAcceptedChildren(int sourceRow, const QModelIndex& s
 
 // ------------------------------------------------------------ forwarding
 
-#define FORWARD(expr, fallback)                                                                                    \
-    if (auto* model = getNodetreeModel())                                                                          \
-        return model->expr;                                                                                        \
+#define FORWARD(expr, fallback)                                                                                        \
+    if (auto* model = getNodetreeModel())                                                                              \
+        return model->expr;                                                                                            \
     return fallback;
 
-bool NodetreeProxyModel::IsFavoriteTreeItem(const NodetreeItem* item) const
-{
-    FORWARD(IsFavoriteTreeItem(item), false)
-}
-bool NodetreeProxyModel::IsFavoriteTreeRoot(const NodetreeItem* item) const
-{
-    FORWARD(IsFavoriteTreeRoot(item), false)
-}
-QModelIndex NodetreeProxyModel::indexForItem(NodetreeItem* item, int column) const
+bool NodetreeProxyModel::IsFavoriteTreeItem(const NodetreeItem* item) const { FORWARD(IsFavoriteTreeItem(item), false) }
+bool NodetreeProxyModel::IsFavoriteTreeRoot(const NodetreeItem* item) const {
+    FORWARD(IsFavoriteTreeRoot(item), false)} QModelIndex NodetreeProxyModel::indexForItem(NodetreeItem* item,
+                                                                                           int column) const
 {
     if (auto* model = getNodetreeModel())
         return mapFromSource(model->indexForItem(item, column));
@@ -113,8 +108,8 @@ void NodetreeProxyModel::EnablePolling(bool on) { FORWARD(EnablePolling(on), ) }
 bool NodetreeProxyModel::GetPolling() const { FORWARD(GetPolling(), false) }
 void NodetreeProxyModel::EnableViewAllFavorites(bool on) { FORWARD(EnableViewAllFavorites(on), ) }
 bool NodetreeProxyModel::GetViewAllFavorites() const { FORWARD(GetViewAllFavorites(), false) }
-void NodetreeProxyModel::SetDeviceAlive(bool alive) { FORWARD(SetDeviceAlive(alive), ) }
-QModelIndex NodetreeProxyModel::findItem(const NodetreeItem* item, const NodetreeItem* start, int column) const
+void NodetreeProxyModel::SetDeviceAlive(bool alive){FORWARD(SetDeviceAlive(alive), )} QModelIndex
+    NodetreeProxyModel::findItem(const NodetreeItem* item, const NodetreeItem* start, int column) const
 {
     if (auto* model = getNodetreeModel())
         return mapFromSource(model->findItem(item, start, column));
@@ -126,8 +121,7 @@ QModelIndex NodetreeProxyModel::findItemByFullName(const QString& name, Nodetree
         return mapFromSource(model->findItemByFullName(name, start, column));
     return QModelIndex();
 }
-QModelIndex NodetreeProxyModel::findItemByRole(int role, const QVariant& value, NodetreeItem* start,
-                                               int column) const
+QModelIndex NodetreeProxyModel::findItemByRole(int role, const QVariant& value, NodetreeItem* start, int column) const
 {
     if (auto* model = getNodetreeModel())
         return mapFromSource(model->findItemByRole(role, value, start, column));
@@ -146,11 +140,8 @@ void NodetreeProxyModel::addTunables(QSharedPointer<Tunables::ITunables> collect
 void NodetreeProxyModel::rebuildFavoriteItems() { FORWARD(rebuildFavoriteItems(), ) }
 void NodetreeProxyModel::CreateFavoritesRoot() { FORWARD(CreateFavoritesRoot(), ) }
 bool NodetreeProxyModel::RemoveFavorite(QModelIndex index) { FORWARD(RemoveFavorite(mapToSource(index)), false) }
-bool NodetreeProxyModel::AddFavorite(QSharedPointer<Tunables::IParameter> parameter, int position)
-{
-    FORWARD(AddFavorite(parameter, position), false)
-}
-FavoritesData* NodetreeProxyModel::GetFavorites()
+bool NodetreeProxyModel::AddFavorite(QSharedPointer<Tunables::IParameter> parameter, int position){
+    FORWARD(AddFavorite(parameter, position), false)} FavoritesData* NodetreeProxyModel::GetFavorites()
 {
     if (auto* model = getNodetreeModel())
         return model->GetFavorites();
@@ -176,26 +167,27 @@ void NodetreeProxyModel::setVisibility(GenApi::EVisibility level)
     visibility = level;
     FORWARD(setVisibility(level), )
 }
-GenApi::EVisibility NodetreeProxyModel::getVisibility() const
-{
-    FORWARD(getVisibility(), GenApi::Beginner)
-}
+GenApi::EVisibility NodetreeProxyModel::getVisibility() const { FORWARD(getVisibility(), GenApi::Beginner) }
 void NodetreeProxyModel::setMonitorMode(bool on) { FORWARD(setMonitorMode(on), ) }
 void NodetreeProxyModel::setGenICamCallbacksEnable(bool on) { FORWARD(setGenICamCallbacksEnable(on), ) }
-bool NodetreeProxyModel::getGenICamCallbackEnable() const { FORWARD(getGenICamCallbackEnable(), false) }
-NodetreeItem* NodetreeProxyModel::getNodetreeItem(const QModelIndex& index) const
+bool NodetreeProxyModel::getGenICamCallbackEnable() const {
+    FORWARD(getGenICamCallbackEnable(),
+            false)} NodetreeItem* NodetreeProxyModel::getNodetreeItem(const QModelIndex& index) const
 {
     if (!index.isValid() || !sourceModel())
         return nullptr;
     return static_cast<NodetreeItem*>(mapToSource(index).internalPointer());
 }
-void NodetreeProxyModel::setHighlighter(NodetreeHighlighter* h) { FORWARD(setHighlighter(h), ) }
-NodetreeItem* NodetreeProxyModel::getSearchHelpItem() const { FORWARD(getSearchHelpItem(), nullptr) }
+void NodetreeProxyModel::setHighlighter(NodetreeHighlighter* h){
+    FORWARD(setHighlighter(h), )} NodetreeItem* NodetreeProxyModel::getSearchHelpItem() const
+{
+    FORWARD(getSearchHelpItem(), nullptr)
+}
 void NodetreeProxyModel::refreshSpecialItems() { FORWARD(refreshSpecialItems(), ) }
 void NodetreeProxyModel::clear() { FORWARD(clear(), ) }
 void NodetreeProxyModel::onNodeUpdated(int row, NodetreeINodeItem* item) { FORWARD(onNodeUpdated(row, item), ) }
-void NodetreeProxyModel::onTimerPoll() { FORWARD(onTimerPoll(), ) }
-QString NodetreeProxyModel::GetTunablesName(QSharedPointer<Tunables::ITunables> collection) const
+void NodetreeProxyModel::onTimerPoll(){FORWARD(onTimerPoll(), )} QString NodetreeProxyModel::GetTunablesName(
+    QSharedPointer<Tunables::ITunables> collection) const
 {
     FORWARD(GetTunablesName(collection), QStringLiteral("unknown NodeMap name"))
 }

@@ -50,10 +50,7 @@ void NodetreeView::createModel()
     setItemDelegate(new NodetreeDelegate(this, proxyModel, &highlighter));
 }
 
-INodetreeModelExtension* NodetreeView::getFeatureExtension()
-{
-    return dynamic_cast<INodetreeModelExtension*>(model());
-}
+INodetreeModelExtension* NodetreeView::getFeatureExtension() { return dynamic_cast<INodetreeModelExtension*>(model()); }
 
 const INodetreeModelExtension* NodetreeView::getFeatureExtension() const
 {

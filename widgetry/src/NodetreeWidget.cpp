@@ -183,13 +183,12 @@ NodetreeWidget::NodetreeWidget(QString, QSharedPointer<Plugin::DeviceRoster::IBa
     if (auto* extension = getFeatureExtension())
         extension->rebuildFavoriteItems();
 
-    actionAddToFavourites = makeAction(this, tr("Ctrl+D"), ":/widgetry/Resources/AddGigECamera_16.png",
-                                       tr("Add to Favorites"));
+    actionAddToFavourites =
+        makeAction(this, tr("Ctrl+D"), ":/widgetry/Resources/AddGigECamera_16.png", tr("Add to Favorites"));
     connect(actionAddToFavourites, &QAction::triggered, this, &NodetreeWidget::AddToFavourites_triggered);
     actionMoveFavouriteUp = makeAction(this, tr("Ctrl+Up"), ":/widgetry/Resources/Move_Up.png", tr("Move Up"));
     connect(actionMoveFavouriteUp, &QAction::triggered, this, &NodetreeWidget::FavouriteMoveUp_triggered);
-    actionMoveFavouriteDown =
-        makeAction(this, tr("Ctrl+Down"), ":/widgetry/Resources/Move_Down.png", tr("Move Down"));
+    actionMoveFavouriteDown = makeAction(this, tr("Ctrl+Down"), ":/widgetry/Resources/Move_Down.png", tr("Move Down"));
     connect(actionMoveFavouriteDown, &QAction::triggered, this, &NodetreeWidget::FavouriteMoveDown_triggered);
     actionRemoveFavourite = makeAction(this, QString(), ":/widgetry/Resources/RemGigECamera_16.png", tr("Remove"));
     actionRemoveFavourite->setShortcut(QKeySequence::Delete);
@@ -210,8 +209,8 @@ NodetreeWidget::NodetreeWidget(QString, QSharedPointer<Plugin::DeviceRoster::IBa
     auto* collapse = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Alt+-")), ui->treeView, nullptr, nullptr,
                                    Qt::WindowShortcut);
     connect(collapse, &QShortcut::activated, ui->treeView, &QTreeView::collapseAll);
-    auto* expand = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Alt++")), this, nullptr, nullptr,
-                                 Qt::WindowShortcut);
+    auto* expand =
+        new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Alt++")), this, nullptr, nullptr, Qt::WindowShortcut);
     connect(expand, &QShortcut::activated, this, &NodetreeWidget::expandTree);
     QString shadow = tr("Search (%1)").arg(find.toString(QKeySequence::PortableText));
     ui->filterEdit->setShadowDisplayString(shadow);
@@ -616,8 +615,8 @@ public:
             const QModelIndex name = model->index(i, 0, parent);
             const QString value = model->index(i, 1, parent).data().toString();
             const int width = qMax(0, 2 * (20 - depth));
-            out << QString(2 * depth, QLatin1Char(' ')) << name.data().toString().leftJustified(width) << '\t'
-                << value << '\n';
+            out << QString(2 * depth, QLatin1Char(' ')) << name.data().toString().leftJustified(width) << '\t' << value
+                << '\n';
             dump(out, model, name, depth + 1);
         }
     }

@@ -88,7 +88,8 @@ bool FloatSliderEditor::initMemberVariables(QSharedPointer<Tunables::IParameter>
             setMode(representation == QLatin1String("Logarithmic") && name.contains(QLatin1String("Exposure"))
                         ? Logarithmic
                         : Linear);
-            aliasParameter = collection->get(fullName + QStringLiteral("/Alias")).dynamicCast<Tunables::IIntegerParameter>();
+            aliasParameter =
+                collection->get(fullName + QStringLiteral("/Alias")).dynamicCast<Tunables::IIntegerParameter>();
             if (aliasParameter && !aliasParameter->isEmpty())
                 aliasData = aliasParameter->getParameterData();
             else
@@ -97,9 +98,9 @@ bool FloatSliderEditor::initMemberVariables(QSharedPointer<Tunables::IParameter>
         if (!aliasParameter || aliasParameter->isEmpty())
             raiseInvalid(tr("Could not retrieve an alias node on pNode"));
         if (!aliasConnected)
-            aliasConnected = static_cast<bool>(connect(aliasParameter.data(),
-                                                       &Tunables::IParameter::parameterDataChangedDecoupled, this,
-                                                       &FloatSliderEditor::onAliasParameterDataChanged));
+            aliasConnected =
+                static_cast<bool>(connect(aliasParameter.data(), &Tunables::IParameter::parameterDataChangedDecoupled,
+                                          this, &FloatSliderEditor::onAliasParameterDataChanged));
         rangeMinimum = floatParameter->getMinimum();
         rangeMaximum = floatParameter->getMaximum();
         auto alias = aliasData.dynamicCast<const Tunables::IntegerParameterData>();
@@ -116,7 +117,8 @@ bool FloatSliderEditor::initMemberVariables(QSharedPointer<Tunables::IParameter>
 
 void FloatSliderEditor::setEditorData(AbstractItemEditor::EditorData d)
 {
-    if (!d.parameter.dynamicCast<Tunables::IFloatParameter>() || !isType(d.parameterData, Tunables::EParameterType::Float)) {
+    if (!d.parameter.dynamicCast<Tunables::IFloatParameter>()
+        || !isType(d.parameterData, Tunables::EParameterType::Float)) {
         qDebug("%s is called with non-float node????", "setEditorData");
         return;
     }
@@ -149,8 +151,9 @@ void FloatSliderEditor::setEditorData(AbstractItemEditor::EditorData d)
                 if (data->minimum > data->maximum)
                     raiseInvalid(tr("The minimum value is larger than the maximum value!"));
                 if (data->value < data->minimum || data->value > data->maximum)
-                    raiseInvalid(tr("The minimum allowed value is larger than the to be set node value or the maximum allowed "
-                             "value is smaller than the to be set node value!"));
+                    raiseInvalid(
+                        tr("The minimum allowed value is larger than the to be set node value or the maximum allowed "
+                           "value is smaller than the to be set node value!"));
                 const int aliasIncrement = alias ? static_cast<int>(alias->increment) : 0;
                 if (aliasIncrement == 0)
                     raiseInvalid(tr("The alias increment cannot be '0'!"));
@@ -185,8 +188,9 @@ void FloatSliderEditor::onAliasParameterDataChanged(QSharedPointer<const Tunable
                 if (max < min)
                     raiseInvalid(tr("The minimum value is larger than the maximum value!"));
                 if (value < min || value > max)
-                    raiseInvalid(tr("The minimum allowed value is larger than the to be set node value or the maximum allowed "
-                             "value is smaller than the to be set node value!"));
+                    raiseInvalid(
+                        tr("The minimum allowed value is larger than the to be set node value or the maximum allowed "
+                           "value is smaller than the to be set node value!"));
                 if (inc == 0)
                     raiseInvalid(tr("The alias increment cannot be '0'!"));
                 followWriteable(this, alias->writeable);

@@ -126,12 +126,12 @@ void TwoModeDoubleComboSlider::setRangeStepAndIncrement(int minIntRangeLimit, in
     setPageStep();
 }
 
-void TwoModeDoubleComboSlider::initControls(double minRangeLimit, double maxRangeLimit, int value,
-                                            int minIntRangeLimit, int maxIntRangeLimit, int increment)
+void TwoModeDoubleComboSlider::initControls(double minRangeLimit, double maxRangeLimit, int value, int minIntRangeLimit,
+                                            int maxIntRangeLimit, int increment)
 {
     if (!logarithmic())
-        return DoubleComboSlider::initControls(minRangeLimit, maxRangeLimit, value, minIntRangeLimit,
-                                               maxIntRangeLimit, increment);
+        return DoubleComboSlider::initControls(minRangeLimit, maxRangeLimit, value, minIntRangeLimit, maxIntRangeLimit,
+                                               increment);
     setRange(minRangeLimit, maxRangeLimit);
     slider->setSingleStep(1);
     slider->setRange(positionMinimum, positionMaximum);

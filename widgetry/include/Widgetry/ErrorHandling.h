@@ -2,6 +2,8 @@
 
 #include "Widgetry/WidgetryGlobal.h"
 
+#include <Utils/Exceptions.h>
+
 #include <QString>
 
 #include <exception>
@@ -22,6 +24,9 @@ WIDGETRY_EXPORT void showCriticalMessage(const QString& caption, const QString& 
 WIDGETRY_EXPORT void showException(const QString& source, const std::exception& exception, QWidget* parent);
 WIDGETRY_EXPORT void showException(const QString& source, const std::exception& exception, const QString& message,
                                    QWidget* parent);
+// The viewer's own exceptions are no std::exceptions; their message is the text.
+WIDGETRY_EXPORT void showException(const QString& source, const Core::Exception::BaseException& exception,
+                                   const QString& message, QWidget* parent);
 WIDGETRY_EXPORT void showUnexpectedException(const QString& source, const QString& message, QWidget* parent);
 WIDGETRY_EXPORT void showErrorMessage(const QString& message, const QString& details, QWidget* parent);
 WIDGETRY_EXPORT void showErrorMessage(const QString& message, QWidget* parent);
@@ -30,4 +35,5 @@ namespace Widgetry {
 // The second warning line every caught failure gets: the operation's name and
 // the exception's text, or "%s: Unspecified exception occurred." without one.
 WIDGETRY_EXPORT void logExceptionText(const char* operation, const std::exception* exception);
+WIDGETRY_EXPORT void logExceptionText(const char* operation, const Core::Exception::BaseException& exception);
 } // namespace Widgetry

@@ -31,7 +31,9 @@ public:
 
 Q_DECLARE_INTERFACE(AbstractItemEditor, "AbstractItemEditor")
 
-class WIDGETRY_EXPORT CheckBoxEditor : public QCheckBox, public AbstractItemEditor
+class WIDGETRY_EXPORT CheckBoxEditor
+    : public QCheckBox
+    , public AbstractItemEditor
 {
     Q_OBJECT
     Q_INTERFACES(AbstractItemEditor)
@@ -41,7 +43,9 @@ public:
     QVariant editorData() override;
 };
 
-class WIDGETRY_EXPORT EnumEditor : public QComboBox, public AbstractItemEditor
+class WIDGETRY_EXPORT EnumEditor
+    : public QComboBox
+    , public AbstractItemEditor
 {
     Q_OBJECT
     Q_INTERFACES(AbstractItemEditor)
@@ -57,7 +61,9 @@ private:
     QPointer<QWidget> popup;
 };
 
-class WIDGETRY_EXPORT IntEditor : public QLineEdit, public AbstractItemEditor
+class WIDGETRY_EXPORT IntEditor
+    : public QLineEdit
+    , public AbstractItemEditor
 {
     Q_OBJECT
     Q_INTERFACES(AbstractItemEditor)
@@ -67,7 +73,9 @@ public:
     QVariant editorData() override;
 };
 
-class WIDGETRY_EXPORT FloatEditor : public DoubleSpinBox, public AbstractItemEditor
+class WIDGETRY_EXPORT FloatEditor
+    : public DoubleSpinBox
+    , public AbstractItemEditor
 {
     Q_OBJECT
     Q_INTERFACES(AbstractItemEditor)
@@ -93,7 +101,9 @@ private:
     bool initialized = false;
 };
 
-class WIDGETRY_EXPORT ToolButtonEditor : public QToolButton, public AbstractItemEditor
+class WIDGETRY_EXPORT ToolButtonEditor
+    : public QToolButton
+    , public AbstractItemEditor
 {
     Q_OBJECT
     Q_INTERFACES(AbstractItemEditor)

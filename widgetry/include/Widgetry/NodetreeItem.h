@@ -130,8 +130,7 @@ public:
                       NodetreeItem* parent, bool useUtf8);
     // For every other parameter row: follows the parameter's snapshots.
     NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection, QSharedPointer<Tunables::IParameter> parameter,
-                      INodetreeModelExtension* extension, const QString& fullName, NodetreeItem* parent,
-                      bool useUtf8);
+                      INodetreeModelExtension* extension, const QString& fullName, NodetreeItem* parent, bool useUtf8);
 
     QSharedPointer<Tunables::IParameter> node() const { return parameter; }
     QSharedPointer<Tunables::ITunables> collection() const { return tunables; }

@@ -17,7 +17,9 @@ class NodetreeFavoritesItem;
 // the node maps of one device. Children of categories are created when a view
 // first asks for them; values are polled on a single-shot timer; edits are
 // written to the device and failures reported through the error queue.
-class WIDGETRY_EXPORT NodetreeModel : public QAbstractItemModel, public INodetreeModelExtension
+class WIDGETRY_EXPORT NodetreeModel
+    : public QAbstractItemModel
+    , public INodetreeModelExtension
 {
     Q_OBJECT
     Q_INTERFACES(INodetreeModelExtension)
@@ -79,8 +81,7 @@ public:
     NodetreeItem* getSearchHelpItem() const override;
     void refreshSpecialItems() override;
     QString GetTunablesName(QSharedPointer<Tunables::ITunables> collection) const override;
-    void replaceFavoritesZombies(QSharedPointer<Tunables::ITunables> collection,
-                                 const QString& nodemapPath) override;
+    void replaceFavoritesZombies(QSharedPointer<Tunables::ITunables> collection, const QString& nodemapPath) override;
     int getFavoritesIndexFromNodetreeItem(const NodetreeItem* item) const override;
     int getFavoritesIndexFromModelIndex(QModelIndex index) const override;
 

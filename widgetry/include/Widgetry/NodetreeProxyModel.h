@@ -12,7 +12,9 @@ class NodetreeModel;
 // matches the search text and is visible at the user level, or whose
 // ancestor or descendant does. Counts the distinct matching features while
 // it filters. Forwards the model's extension operations.
-class WIDGETRY_EXPORT NodetreeProxyModel : public QSortFilterProxyModel, public INodetreeModelExtension
+class WIDGETRY_EXPORT NodetreeProxyModel
+    : public QSortFilterProxyModel
+    , public INodetreeModelExtension
 {
     Q_OBJECT
     Q_INTERFACES(INodetreeModelExtension)
@@ -65,8 +67,7 @@ public:
     void onNodeUpdated(int row, NodetreeINodeItem* item) override;
     void onTimerPoll() override;
     QString GetTunablesName(QSharedPointer<Tunables::ITunables> collection) const override;
-    void replaceFavoritesZombies(QSharedPointer<Tunables::ITunables> collection,
-                                 const QString& nodemapPath) override;
+    void replaceFavoritesZombies(QSharedPointer<Tunables::ITunables> collection, const QString& nodemapPath) override;
     int getFavoritesIndexFromNodetreeItem(const NodetreeItem* item) const override;
     int getFavoritesIndexFromModelIndex(QModelIndex index) const override;
 

@@ -4,7 +4,9 @@
 #include "Widgetry/TwoModeDoubleComboSlider.h"
 
 // An integer spin box and slider over one integer parameter.
-class WIDGETRY_EXPORT IntSliderEditor : public ComboSlider, public AbstractItemEditor
+class WIDGETRY_EXPORT IntSliderEditor
+    : public ComboSlider
+    , public AbstractItemEditor
 {
     Q_OBJECT
     Q_INTERFACES(AbstractItemEditor)
@@ -16,7 +18,9 @@ public:
 
 // A float parameter in the spin box; its integer alias ("<full name>/Alias")
 // driven by the slider. Each half follows its own parameter's snapshots.
-class WIDGETRY_EXPORT FloatSliderEditor : public TwoModeDoubleComboSlider, public AbstractItemEditor
+class WIDGETRY_EXPORT FloatSliderEditor
+    : public TwoModeDoubleComboSlider
+    , public AbstractItemEditor
 {
     Q_OBJECT
     Q_INTERFACES(AbstractItemEditor)

@@ -43,8 +43,8 @@ public slots:
     void setMode(ETwoModeDoubleComboSliderMode value) { sliderMode = value; }
     void setRangeStepAndIncrement(double minRangeLimit, double maxRangeLimit, int intIncrement) override;
     void setRangeStepAndIncrement(int minIntRangeLimit, int maxIntRangeLimit, int intIncrement) override;
-    void initControls(double minRangeLimit, double maxRangeLimit, int value, int minIntRangeLimit,
-                      int maxIntRangeLimit, int intIncrement) override;
+    void initControls(double minRangeLimit, double maxRangeLimit, int value, int minIntRangeLimit, int maxIntRangeLimit,
+                      int intIncrement) override;
     void onSpinBoxStepTriggered(int val);
 
 private slots:
