@@ -555,10 +555,14 @@ void NodetreeINodeItem::setData(int column, const QVariant& value, int role)
         }
         return;
     }
-    // The parameter layer reads a UTF-8 device's text back from the Latin-1
-    // characters of its bytes.
-    const QByteArray bytes = useUtf8 ? value.toString().toUtf8() : value.toString().toLatin1();
-    parameter->parseAndSetValue(QString::fromLatin1(bytes.constData(), qstrnlen(bytes.constData(), bytes.size())));
+    // The parameter layer encodes the text for the device itself (as UTF-8):
+    // handing it UTF-8 bytes packed into Latin-1 characters would encode them
+    // twice, so the text goes as it is, up to a first NUL.
+    QString text = value.toString();
+    const int nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    parameter->parseAndSetValue(text);
 }
 
 void NodetreeINodeItem::onParameterDataChanged(QSharedPointer<const Tunables::ParameterData> snapshot)

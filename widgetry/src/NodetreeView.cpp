@@ -31,7 +31,9 @@ NodetreeView::~NodetreeView()
 {
     if (auto* extension = getFeatureExtension())
         extension->GetFavorites()->Deregister(this);
-    // The view's items and editors go before the model they show.
+    // The view's items and editors go before the model they show; the owner
+    // may be half destroyed already, so nothing is announced any more.
+    blockSignals(true);
     setModel(nullptr);
     delete proxyModel;
     delete sourceModel;

@@ -1,8 +1,8 @@
 // An emulated camera opened through the device roster, and small helpers.
 #pragma once
 
-#include "DevicePool.h"
 #include "DeviceInfoImpl.h"
+#include "DevicePool.h"
 #include "ServicesImpl.h"
 
 #include <Zelto/Mirrox.h>
@@ -29,7 +29,10 @@ inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000
     return true;
 }
 
-inline void processFor(int ms) { waitFor([] { return false; }, ms); }
+inline void processFor(int ms)
+{
+    waitFor([] { return false; }, ms);
+}
 
 // Emulated camera `index`, opened through the roster's camera pool; its
 // parameter collection comes from the roster's parameter service.
