@@ -517,6 +517,8 @@ void DoubleSpinBox::setRangeStepAndIncrement(double minRangeLimit, double maxRan
     setPageStep();
     if (value == 0.0)
         spinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    // The range's tool tip was written before the new increment was known.
+    updateToolTip();
 }
 
 void DoubleSpinBox::initControls(double minRangeLimit, double maxRangeLimit, double value, double inc)

@@ -118,9 +118,9 @@ TEST(NodetreeWidget, EditorsOfEveryTypeWriteToTheCamera)
     ASSERT_TRUE(check);
     const bool was = check->isChecked();
     check->click();
-    EXPECT_EQ(camera.tunables->get(Tunables::BooleanParameterName("@CameraDevice/AcquisitionFrameRateEnable"))
-                  ->getValue(),
-              !was);
+    EXPECT_EQ(
+        camera.tunables->get(Tunables::BooleanParameterName("@CameraDevice/AcquisitionFrameRateEnable"))->getValue(),
+        !was);
 
     // Command: the button runs it and stays pressed until the camera reports it done.
     auto* button = tree.editorOf<ToolButtonEditor>(QStringLiteral("@CameraDevice/TriggerSoftware"));
@@ -181,7 +181,8 @@ TEST(NodetreeWidget, SearchExpandsCountsAndRestoresTheTree)
 TEST(NodetreeWidget, FavouritesRoundTripThroughTheSettingsAndTheTree)
 {
     FavoritesData store;
-    FavoritesData::FavoritesDataItem gain{QStringLiteral("Gain"), QStringLiteral("Gain"), QStringLiteral("@CameraDevice")};
+    FavoritesData::FavoritesDataItem gain{QStringLiteral("Gain"), QStringLiteral("Gain"),
+                                          QStringLiteral("@CameraDevice")};
     FavoritesData::FavoritesDataItem width{QStringLiteral("Width"), QString(), QStringLiteral("@CameraDevice")};
     FavoritesData::FavoritesDataItem lost{QStringLiteral("Lens"), QStringLiteral("Lens"), QStringLiteral("@Nowhere")};
     EXPECT_TRUE(store.appendNode(gain));
@@ -231,13 +232,13 @@ TEST(NodetreeWidget, FavouritesRoundTripThroughTheSettingsAndTheTree)
     // an absent one a placeholder counted in the root's tool tip.
     EmulatedCamera camera;
     ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera); // the first view loads the shared store from the settings
     FavoritesData& shared = NodetreeModel::m_favorites;
     while (shared.countNodes() > 0)
         shared.removeNode(0);
-    shared.setViewAllFavorites(true);
+    tree.widget.setViewAllFavorites(true);
     shared.appendNode(gain);
     shared.appendNode(lost);
-    Tree tree(camera);
     auto* extension = tree.extension();
     const QModelIndex favourites = extension->GetFavoritesRootIndex();
     ASSERT_TRUE(favourites.isValid());
@@ -300,7 +301,8 @@ TEST(NodeMapFilter, FilesAreChosenByDeviceAndNodeMapAndTheShareFolderWins)
     };
     for (const Case& c : cases) {
         QString found;
-        for (const QString& path : NodeMapFilter::candidatePaths(QString::fromLatin1(c.tl), QString::fromLatin1(c.nodeMap)))
+        for (const QString& path :
+             NodeMapFilter::candidatePaths(QString::fromLatin1(c.tl), QString::fromLatin1(c.nodeMap)))
             if (QFile::exists(path)) {
                 found = path;
                 break;
