@@ -43,14 +43,30 @@ TEST(Validators, AddressMaskAndMacTables)
     };
     const QMacAddressValidator mac;
     const Case cases[] = {
-        {address, "192.168.1.", I},      {address, "192.168..1", I},        {address, "192.168.1.1.1", X},
-        {address, "192.168.1.300", X},   {address, "0.0.0.7", I},           {address, "0.0.1.0", A},
-        {address, "10.1", I},            {mask, "255.255.255.0", A},        {mask, "/24", A},
-        {mask, "/33", I},                {mask, "/x", I},                   {mask, "255.255.255.255", I},
-        {mask, "255.255.0.255", I},      {mask, "255.255.255.252", A},      {mask, "128.0.0.0", A},
-        {mask, "0.0.0.0", I},            {mask, "/0", I},                   {mask, "/31", I},
-        {mask, "/32", I},                {mac, "01-23-45-67-89-ab", A},     {mac, "01:23:45:67:89:AB", A},
-        {mac, "0123456789ab", A},        {mac, "01:23:45:67:89", I},        {mac, "0123456789abcd", X},
+        {address, "192.168.1.", I},
+        {address, "192.168..1", I},
+        {address, "192.168.1.1.1", X},
+        {address, "192.168.1.300", X},
+        {address, "0.0.0.7", I},
+        {address, "0.0.1.0", A},
+        {address, "10.1", I},
+        {mask, "255.255.255.0", A},
+        {mask, "/24", A},
+        {mask, "/33", I},
+        {mask, "/x", I},
+        {mask, "255.255.255.255", I},
+        {mask, "255.255.0.255", I},
+        {mask, "255.255.255.252", A},
+        {mask, "128.0.0.0", A},
+        {mask, "0.0.0.0", I},
+        {mask, "/0", I},
+        {mask, "/31", I},
+        {mask, "/32", I},
+        {mac, "01-23-45-67-89-ab", A},
+        {mac, "01:23:45:67:89:AB", A},
+        {mac, "0123456789ab", A},
+        {mac, "01:23:45:67:89", I},
+        {mac, "0123456789abcd", X},
         {mac, "", A},
     };
     for (const Case& c : cases)
@@ -245,8 +261,9 @@ TEST(AsyncErrorQueue, WorkerReportsAreShownInTheGuiThreadNewestFirst)
     // A parent destroyed before delivery arrives as null.
     QWidget* parent = new QWidget;
     QWidget* delivered = parent;
-    const auto second = QObject::connect(queue, &AsyncErrorQueue::displayError, queue,
-                                         [&](AsyncErrorQueue::ErrorSeverity, QString, QString, QWidget* p) { delivered = p; });
+    const auto second =
+        QObject::connect(queue, &AsyncErrorQueue::displayError, queue,
+                         [&](AsyncErrorQueue::ErrorSeverity, QString, QString, QWidget* p) { delivered = p; });
     showErrorMessage(QStringLiteral("E"), parent);
     delete parent;
     QCoreApplication::processEvents();

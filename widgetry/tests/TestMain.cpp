@@ -9,6 +9,9 @@
 int main(int argc, char** argv)
 {
     qputenv("ZELTO_MIRROX", "2");
+    // Listing the tests needs no display; the Xvfb run asks for xcb itself.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
