@@ -82,7 +82,12 @@ void NodetreeView::openPersistentEditor(const QModelIndex& index)
     if (!extension)
         return;
     NodetreeItem* item = extension->getNodetreeItem(index);
-    if (!item || !extension->findItem(item, nullptr, 0).isValid())
+    // The item must still belong to the tree: each ancestor lists it (a walk
+    // up its parents instead of a search through the whole tree).
+    for (const NodetreeItem* i = item; i && i->parent(); i = i->parent())
+        if (i->parent()->indexOfChild(i) < 0)
+            return;
+    if (!item || !index.isValid())
         return;
     if (item->usePersistentEditor() && item->getVisibility() <= visibility && item->getAccessMode() > GenApi::NA)
         QTreeView::openPersistentEditor(index);

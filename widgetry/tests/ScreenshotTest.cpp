@@ -34,8 +34,8 @@ TEST(Screenshot, FeatureTreeOfAnEmulatedCamera)
     auto* extension = widget.getFeatureExtension();
     const auto expand = [&](const char* name) { view.expand(extension->findItemByFullName(name, nullptr, 0)); };
     expand("@CameraDevice*Root");
-    for (const char* category : {"@CameraDevice/ImageFormatControl", "@CameraDevice/AcquisitionControl",
-                                 "@CameraDevice/AnalogControl"})
+    for (const char* category :
+         {"@CameraDevice/ImageFormatControl", "@CameraDevice/AcquisitionControl", "@CameraDevice/AnalogControl"})
         expand(category);
     // An editor open: the width is being typed.
     const QModelIndex width = extension->findItemByFullName("@CameraDevice/Width", nullptr, 1);

@@ -83,8 +83,9 @@ TEST(Validators, AddressMaskAndMacTables)
         mask.fixup(fixed);
         const bool acceptable = check(mask, QString::fromLatin1(text)) == A;
         EXPECT_EQ(check(mask, fixed), acceptable ? A : I) << text;
-        if (!acceptable)
+        if (!acceptable) {
             EXPECT_EQ(fixed, QString::fromLatin1(text));
+        }
     }
     QString sixteen = QStringLiteral("/16");
     mask.fixup(sixteen);
