@@ -25,7 +25,8 @@
 namespace {
 
 // ZS_BENCH_CATEGORIES scales the description down for quick looks.
-const int kCategories = qEnvironmentVariableIsSet("ZS_BENCH_CATEGORIES") ? qEnvironmentVariableIntValue("ZS_BENCH_CATEGORIES") : 100;
+const int kCategories =
+    qEnvironmentVariableIsSet("ZS_BENCH_CATEGORIES") ? qEnvironmentVariableIntValue("ZS_BENCH_CATEGORIES") : 100;
 constexpr int kPerCategory = 50;
 
 std::string description()
@@ -64,9 +65,9 @@ std::string description()
                       "<EnumEntry Name=\"On\"><Value>1</Value></EnumEntry><Value>0</Value></Enumeration>\n";
                 break;
             default:
-                x += "<Boolean Name=\"" + name + "\">" + tip
-                    + "<pValue>" + name + "Value</pValue><OnValue>1</OnValue><OffValue>0</OffValue></Boolean>\n"
-                    + "<Integer Name=\"" + name + "Value\"><Visibility>Invisible</Visibility><Value>0</Value></Integer>\n";
+                x += "<Boolean Name=\"" + name + "\">" + tip + "<pValue>" + name
+                    + "Value</pValue><OnValue>1</OnValue><OffValue>0</OffValue></Boolean>\n" + "<Integer Name=\"" + name
+                    + "Value\"><Visibility>Invisible</Visibility><Value>0</Value></Integer>\n";
             }
         }
     }
@@ -118,7 +119,7 @@ void BuildAndExpand(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BuildAndExpand)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BuildAndExpand)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void SearchGain(benchmark::State& state)
 {
@@ -147,7 +148,7 @@ void SearchGain(benchmark::State& state)
     }
     state.counters["matches"] = matches;
 }
-BENCHMARK(SearchGain)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SearchGain)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -12,6 +12,34 @@ const NodetreeModel* NodetreeProxyModel::getNodetreeModel() const
     return dynamic_cast<const NodetreeModel*>(sourceModel());
 }
 
+void NodetreeProxyModel::setSearchText(const QString& text)
+{
+    {
+        const QSignalBlocker quiet(this);
+        setFilterFixedString(text);
+    }
+    invalidate();
+}
+
+void NodetreeProxyModel::recountMatches()
+{
+    visibleMatches.clear();
+    invisibleMatches.clear();
+    if (sourceModel())
+        recountBelow(QModelIndex());
+}
+
+void NodetreeProxyModel::recountBelow(const QModelIndex& sourceParent)
+{
+    QAbstractItemModel* source = sourceModel();
+    for (int i = 0; i < source->rowCount(sourceParent); ++i) {
+        filterAcceptsRowItself(i, sourceParent);
+        const QModelIndex child = source->index(i, 0, sourceParent);
+        if (source->hasChildren(child))
+            recountBelow(child);
+    }
+}
+
 bool NodetreeProxyModel::filterAcceptsRowItself(int sourceRow, const QModelIndex& sourceParent) const
 {
     const QAbstractItemModel* source = sourceModel();

@@ -325,8 +325,7 @@ void NodetreeWidget::refreshTree()
     NodetreeProxyModel* p = proxy();
     if (!p)
         return;
-    p->setFilterFixedString(QString());
-    p->setFilterFixedString(filterText);
+    p->setSearchText(filterText);
     if (!filterText.isEmpty())
         expandTree();
     p->invalidate();
@@ -367,7 +366,7 @@ void NodetreeWidget::onFilterTextChanged(const QString& newText)
             saveExpandedStatus();
             saveSelectionStatus();
         }
-        p->setFilterFixedString(newText);
+        p->setSearchText(newText);
         if (!wasEmpty && newText.isEmpty()) {
             restoreExpandedStatus();
             restoreSelectionStatus();
@@ -379,6 +378,8 @@ void NodetreeWidget::onFilterTextChanged(const QString& newText)
     if (!newText.isEmpty()) {
         expandTree();
         ui->treeView->repaint();
+        if (p)
+            p->recountMatches();
         const int hidden = p ? p->getInvisibleMatchCount() : 0;
         const int total = hidden + (p ? p->getVisibleMatchCount() : 0);
         emit filterMatchesChanged(total, hidden);
@@ -404,9 +405,10 @@ void NodetreeWidget::onFilterTextChanged(const QString& newText)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     firstFilterPending = false;
     if (p) {
+        // One more complete pass (the filter text is set already), now that
+        // the tree is expanded and the special rows are up to date.
         p->invalidate();
         p->refreshSpecialItems();
-        p->setFilterFixedString(newText);
     }
 }
 

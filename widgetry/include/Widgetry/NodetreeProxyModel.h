@@ -25,6 +25,13 @@ public:
     const NodetreeModel* getNodetreeModel() const;
     int getVisibleMatchCount() const { return visibleMatches.size(); }
     int getInvisibleMatchCount() const { return invisibleMatches.size(); }
+    // Sets the search text and filters all rows anew in one layout change.
+    // (An ordinary filter change removes the rows one range at a time, and a
+    // view then walks all its open editors for every range.)
+    void setSearchText(const QString& text);
+    // Counts the matches of the whole tree anew, as a complete filter pass
+    // would; a lazy pass counts only the rows a view has asked for.
+    void recountMatches();
 
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool filterAcceptsRowItself(int sourceRow, const QModelIndex& sourceParent) const;
@@ -72,6 +79,8 @@ public:
     int getFavoritesIndexFromModelIndex(QModelIndex index) const override;
 
 private:
+    void recountBelow(const QModelIndex& sourceParent);
+
     bool suspendFiltering = false;
     int visibility = GenApi::Guru;
     mutable QHash<QString, bool> visibleMatches;
