@@ -13,14 +13,18 @@
 #include <Widgetry/NodetreeWidget.h>
 #include <Widgetry/SliderEditors.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -338,4 +342,27 @@ TEST(NodeMapFilter, FilesAreChosenByDeviceAndNodeMapAndTheShareFolderWins)
     widget.nodetreeView()->expandAll();
     EXPECT_TRUE(widget.getFeatureExtension()->findItemByFullName("@CameraDevice/Gamma", nullptr, 0).isValid());
     EXPECT_FALSE(widget.getFeatureExtension()->findItemByFullName("@CameraDevice/BlackLevel", nullptr, 0).isValid());
+}
+
+TEST(NodetreeWidget, SavedColumnWidthsAndClipboardText)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera);
+    tree.view.header()->resizeSection(0, 321);
+    const QByteArray state = tree.widget.saveState(7);
+    tree.view.header()->resizeSection(0, 100);
+    EXPECT_FALSE(tree.widget.restoreState(state, 8));
+    EXPECT_EQ(tree.view.header()->sectionSize(0), 100);
+    EXPECT_FALSE(tree.widget.restoreState(state.left(10), 7)); // short: nothing changes
+    EXPECT_EQ(tree.view.header()->sectionSize(0), 100);
+    EXPECT_TRUE(tree.widget.restoreState(state, 7));
+    EXPECT_EQ(tree.view.header()->sectionSize(0), 321);
+
+    tree.widget.copyToClipboard();
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    const QString rootLine = QStringLiteral("Camera").leftJustified(40) + QLatin1Char('\t');
+    EXPECT_TRUE(lines.contains(rootLine)) << QApplication::clipboard()->text().toStdString();
+    const QString gain = QStringLiteral("    ") + QStringLiteral("Gain [dB]").leftJustified(36) + QLatin1Char('\t');
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(gain); }));
 }
