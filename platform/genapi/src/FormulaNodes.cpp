@@ -10,7 +10,6 @@ namespace Detail {
 
 namespace {
 
-
 // Reads "Formula"-like properties into a program over the node's variables.
 class FormulaSet
 {

@@ -10,7 +10,7 @@ namespace Detail {
 std::unique_ptr<CNode> CreateNode(CNodeMap& map, const NodeSpec& spec)
 {
     using Creator = std::unique_ptr<CNode> (*)(CNodeMap&, const NodeSpec&);
-    static const Creator families[] = {CreateRegisterNode, CreateValueNode,    CreateFormulaNode,
+    static const Creator families[] = {CreateRegisterNode,    CreateValueNode,    CreateFormulaNode,
                                        CreateEnumerationNode, CreateCategoryNode, CreatePortNode};
     for (Creator create : families)
         if (std::unique_ptr<CNode> node = create(map, spec))

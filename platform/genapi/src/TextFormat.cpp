@@ -2,8 +2,8 @@
 // notations the nodes show, and the parsing of what users and descriptions write.
 #include "Engine.h"
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

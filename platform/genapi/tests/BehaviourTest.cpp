@@ -260,7 +260,12 @@ TEST(Formula, SemanticsOfTheOperators)
         nodes +=
             "<IntSwissKnife Name=\"I" + std::to_string(i++) + "\"><Formula>" + e.first + "</Formula></IntSwissKnife>";
     nodes += "<SwissKnife Name=\"F\"><Formula>7/2</Formula></SwissKnife>";
-    nodes += "<SwissKnife Name=\"R\"><Formula>ROUND(2.345, 2)</Formula></SwissKnife>";
+    // ROUND(x, n): n is any expression, and the call leaves one value behind.
+    const std::pair<const char*, double> rounds[] = {
+        {"ROUND(2.345, 2)", 2.35}, {"ROUND(1234.5678, 1-3)", 1200}, {"ROUND(2.345, 2)*2 + ROUND(0.5)", 5.7}};
+    i = 0;
+    for (const auto& e : rounds)
+        nodes += "<SwissKnife Name=\"R" + std::to_string(i++) + "\"><Formula>" + e.first + "</Formula></SwissKnife>";
     nodes += "<Integer Name=\"Seven\"><Value>7</Value></Integer><IntSwissKnife Name=\"VE\"><pVariable "
              "Name=\"E\">Seven</pVariable><Constant Name=\"C\">3</Constant><Expression Name=\"X\">E+C</Expression>"
              "<Formula>X*2</Formula></IntSwissKnife>";
@@ -269,7 +274,10 @@ TEST(Formula, SemanticsOfTheOperators)
     for (const auto& e : ints)
         EXPECT_EQ(CIntegerPtr(map->GetNode(("I" + std::to_string(i++)).c_str()))->GetValue(), e.second) << e.first;
     EXPECT_DOUBLE_EQ(CFloatPtr(map->GetNode("F"))->GetValue(), 3.5) << "float formulas divide in floating point";
-    EXPECT_NEAR(CFloatPtr(map->GetNode("R"))->GetValue(), 2.35, 1e-12);
+    i = 0;
+    for (const auto& e : rounds)
+        EXPECT_NEAR(CFloatPtr(map->GetNode(("R" + std::to_string(i++)).c_str()))->GetValue(), e.second, 1e-9)
+            << e.first;
     EXPECT_EQ(CIntegerPtr(map->GetNode("VE"))->GetValue(), 20) << "declared names win over built-in constants";
 }
 
