@@ -160,6 +160,9 @@ public:
     void ImposeVisibility(EVisibility visibility) override;
     CallbackHandleType RegisterCallback(NodeCallback_t callback, ECallbackType type) override;
     bool DeregisterCallback(CallbackHandleType handle) override;
+    // Takes the callback out of the node; the caller holds the map's lock and
+    // the registry's.
+    void EraseCallback(CallbackHandleType handle);
 
     // --- IBase
     EAccessMode GetAccessMode() const override;
@@ -199,6 +202,7 @@ public:
     bool m_closureBuilt = false;
     uint64_t m_stamp = 0; // de-duplicates notifications
     std::vector<Callback> m_callbacks;
+    bool m_hadCallbacks = false; // a callback was ever registered
     bool m_feature = false;
     bool m_cacheable = true;
     bool m_accessCacheable = true;
@@ -285,7 +289,7 @@ public:
     void InvalidateNodes() const override;
     bool Connect(IPort* port, const gcstring& portName) override;
     void Poll(int64_t elapsedTimeMs) override;
-    CLock& GetLock() const override { return m_lock; }
+    CLock& GetLock() const override { return *m_lock; }
     gcstring GetDeviceName() const override { return m_deviceName; }
     gcstring GetModelName() const override { return m_description->modelName; }
     gcstring GetVendorName() const override { return m_description->vendorName; }
@@ -303,6 +307,7 @@ public:
     void BeginWrite();
     void EndWrite();
     const std::vector<std::unique_ptr<CNode>>& Nodes() const { return m_nodes; }
+    const std::shared_ptr<CLock>& SharedLock() const { return m_lock; }
     std::vector<CNode*> m_registers; // nodes with a RegisterAccess, for overlap checks
     std::vector<RegisterAccess*> m_registerAccess;
 
@@ -321,7 +326,9 @@ private:
 
     std::shared_ptr<const Description> m_description;
     gcstring m_deviceName;
-    mutable CLock m_lock;
+    // Shared with the callback registry, which may need the lock of a map
+    // that is going away (see GenApi::Deregister).
+    std::shared_ptr<CLock> m_lock = std::make_shared<CLock>();
     std::vector<std::unique_ptr<CNode>> m_nodes;
     std::unordered_map<std::string, CNode*> m_byName;
     std::vector<CNode*> m_polled;

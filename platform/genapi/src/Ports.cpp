@@ -15,7 +15,7 @@ bool CNodeMap::Connect(IPort* port, const gcstring& portName)
 {
     CPortNode* target = nullptr;
     {
-        AutoLock lock(m_lock);
+        AutoLock lock(*m_lock);
         for (const auto& n : m_nodes) {
             auto* p = dynamic_cast<CPortNode*>(n.get());
             if (p && (portName.empty() || p->Name() == portName)) {

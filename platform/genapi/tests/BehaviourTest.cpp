@@ -311,3 +311,50 @@ TEST(Threads, ConcurrentReadersWritersAndCallbacks)
     f.Int("Height").SetValue(1);
     EXPECT_EQ(f.Int("Payload").GetValue(), f.Int("Width").GetValue());
 }
+
+// Deregister looks the handle up, then reaches into the node: other threads
+// register, deregister and invalidate meanwhile, or destroy the node's map.
+TEST(Threads, DeregisterRacesRegisteringInvalidatingAndMapTeardown)
+{
+    {
+        Fixture f;
+        std::atomic<bool> stop{false};
+        std::thread invalidator([&f, &stop] {
+            while (!stop) {
+                f.map->InvalidateNodes();
+                f.Int("Width").SetValue(8);
+            }
+        });
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 3; ++t)
+            threads.emplace_back([&f] {
+                for (int i = 0; i < 300; ++i) {
+                    const CallbackHandleType h = Register(f.map->GetNode("Payload"), [](INode*) {});
+                    EXPECT_TRUE(Deregister(h));
+                    EXPECT_FALSE(Deregister(h));
+                }
+            });
+        for (auto& t : threads)
+            t.join();
+        stop = true;
+        invalidator.join();
+    }
+    for (int round = 0; round < 50; ++round) {
+        Fixture f;
+        std::vector<CallbackHandleType> handles;
+        for (int i = 0; i < 20; ++i)
+            handles.push_back(Register(f.map->GetNode(i % 2 ? "Width" : "Payload"), [](INode*) {}));
+        std::atomic<bool> started{false};
+        std::thread deregisterer([&handles, &started] {
+            started = true;
+            for (CallbackHandleType h : handles)
+                (void)Deregister(h); // true before the map goes, false after
+        });
+        while (!started)
+            std::this_thread::yield();
+        f.map.reset();
+        deregisterer.join();
+        for (CallbackHandleType h : handles)
+            EXPECT_FALSE(Deregister(h)) << "a handle outlived its node";
+    }
+}
