@@ -254,7 +254,7 @@ public:
     void Write(const uint8_t* data, int64_t length);
     bool CacheValid() const { return m_valid; }
     void Drop() { m_valid = false; }
-    bool DynamicAddress() const { return !m_addressRefs.empty() || m_index.node; }
+    bool DynamicAddress() const { return !m_addressRefs.empty() || !m_indexes.empty(); }
     CPortNode* Port() const { return m_port; }
     EAccessMode Access() const { return m_access; }
     EEndianess Endian() const { return m_endian; }
@@ -262,10 +262,14 @@ public:
     CNode* m_owner = nullptr;
     CPortNode* m_port = nullptr;
     int64_t m_constAddress = 0;
-    std::vector<CNode*> m_addressRefs;
-    Ref m_index;
-    int64_t m_indexOffset = 0;
-    Ref m_indexOffsetRef;
+    std::vector<CNode*> m_addressRefs; // pAddress and embedded IntSwissKnife
+    // pIndex: index times Offset, pOffset or (with neither) the register length.
+    struct IndexTerm
+    {
+        CNode* index = nullptr;
+        Ref offset; // absent: the register length
+    };
+    std::vector<IndexTerm> m_indexes;
     Ref m_length;
     EAccessMode m_access = RO;
     EEndianess m_endian = LittleEndian;
@@ -299,6 +303,7 @@ public:
 
     // --- engine
     CNode* Find(const std::string& name) const;
+    CPortNode* DevicePort() const; // the Port a nameless Connect takes
     // A node changed: invalidate it and everything that follows it, and queue
     // their callbacks for the end of the outermost write.
     void Changed(CNode* node);

@@ -193,7 +193,17 @@ TEST(BadInput, BrokenDescriptionsAreRefusedWithTheNodeNamed)
     } rows[] = {
         {"malformed XML", "<RegisterDescription><Integer Name=\"A\">", "well-formed"},
         {"wrong root", "<Something/>", "RegisterDescription"},
-        {"unknown reference", Describe("<Integer Name=\"A\"><pValue>Nowhere</pValue></Integer>"), "'A'"},
+        {"unknown reference", Describe("<Integer Name=\"A\"><pValue>Nowhere</pValue></Integer>"),
+         "Node 'A' (Integer): refers to the unknown node 'Nowhere'"},
+        {"unknown availability",
+         Describe("<Integer Name=\"A\"><pIsAvailable>Gone</pIsAvailable><Value>1</Value></Integer>"),
+         "Node 'A' (Integer): refers to the unknown node 'Gone'"},
+        {"embedded knife without name",
+         Describe("<IntReg Name=\"R\"><IntSwissKnife><Formula>4</Formula></IntSwissKnife><Length>4</Length>"
+                  "<pPort>Device</pPort></IntReg>"),
+         "'R'"},
+        {"bad valid value",
+         Describe("<Integer Name=\"A\"><Value>1</Value><ValidValueSet>1;x</ValidValueSet></Integer>"), "'A'"},
         {"formula syntax", Describe("<IntSwissKnife Name=\"K\"><Formula>1 + * 2</Formula></IntSwissKnife>"), "'K'"},
         {"unknown variable", Describe("<IntSwissKnife Name=\"K\"><Formula>X+1</Formula></IntSwissKnife>"), "'K'"},
         {"unbalanced", Describe("<SwissKnife Name=\"S\"><Formula>(1+2</Formula></SwissKnife>"), "'S'"},
