@@ -25,8 +25,8 @@ void FillWithAddresses(CMemoryPort& port, int64_t size)
 
 std::string IntReg(const std::string& name, const std::string& placement, const char* port = "Device")
 {
-    return "<IntReg Name=\"" + name + "\">" + placement + "<Length>4</Length><AccessMode>RW</AccessMode><pPort>"
-        + port + "</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>\n";
+    return "<IntReg Name=\"" + name + "\">" + placement + "<Length>4</Length><AccessMode>RW</AccessMode><pPort>" + port
+        + "</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>\n";
 }
 
 const char* const kAddressParts = R"(
@@ -46,8 +46,9 @@ TEST(RegisterAddress, EveryAddressTermCounts)
         std::string placement;
         int64_t address;
     } rows[] = {
-        {"embedded IntSwissKnife", "<IntSwissKnife Name=\"K1\"><pVariable Name=\"B\">Base</pVariable>"
-                                   "<Formula>B * 2</Formula></IntSwissKnife>",
+        {"embedded IntSwissKnife",
+         "<IntSwissKnife Name=\"K1\"><pVariable Name=\"B\">Base</pVariable>"
+         "<Formula>B * 2</Formula></IntSwissKnife>",
          0x80},
         {"Address plus embedded IntSwissKnife",
          "<Address>0x10</Address><IntSwissKnife Name=\"K2\"><Formula>0x20</Formula></IntSwissKnife>", 0x30},
@@ -156,11 +157,11 @@ TEST(FloatReg, LimitsFollowTheRegisterLength)
     };
     for (const Row& r : rows) {
         const std::string max = r.max ? std::string("<Max>") + r.max + "</Max>" : std::string();
-        auto map = CreateNodeMapFromXml(Describe("<FloatReg Name=\"F\"><Address>0</Address><Length>"
-                                                 + std::to_string(r.length)
-                                                 + "</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>"
-                                                   "<Endianess>LittleEndian</Endianess>"
-                                                 + max + "</FloatReg>"));
+        auto map =
+            CreateNodeMapFromXml(Describe("<FloatReg Name=\"F\"><Address>0</Address><Length>" + std::to_string(r.length)
+                                          + "</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>"
+                                            "<Endianess>LittleEndian</Endianess>"
+                                          + max + "</FloatReg>"));
         CMemoryPort port(8);
         ASSERT_TRUE(map->Connect(&port));
         CFloatPtr f(map->GetNode("F"));
