@@ -16,10 +16,10 @@ zs_add_plugin(Hubrix
     include/Hubrix/IOptionPage.h
     include/Hubrix/IOptionService.h
     include/Hubrix/LanguageHelper.h
-    include/Hubrix/MenuService.h
-    include/Hubrix/WindowService.h
-    include/Hubrix/OptionService.h
-    include/Hubrix/FeatureInstantiationService.h
+    src/MenuService.h
+    src/WindowService.h
+    src/OptionService.h
+    src/FeatureInstantiationService.h
     src/HubrixPlugin.h
     src/Command.h
     src/Command.cpp
@@ -36,6 +36,4 @@ zs_add_plugin(Hubrix
 target_compile_definitions(Hubrix PRIVATE HUBRIX_LIBRARY)
 target_include_directories(Hubrix PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
 
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
-  add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/tests ${CMAKE_CURRENT_BINARY_DIR}/tests)
-endif()
+add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/tests ${CMAKE_CURRENT_BINARY_DIR}/tests)

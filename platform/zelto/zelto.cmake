@@ -7,7 +7,6 @@ if(NOT TARGET GenApi)
 endif()
 
 find_package(Threads REQUIRED)
-set(ZELTO_GENTL_INCLUDE ${PROJECT_SOURCE_DIR}/producer/include)
 
 add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/ZeltoBase.cpp
@@ -22,6 +21,7 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/InstantCamera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/FrameGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxCamera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxDescription.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxTransportLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/WaitObject.cpp
@@ -33,8 +33,8 @@ add_library(Zelto SHARED
 )
 target_include_directories(Zelto
   PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include
-  PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src ${ZELTO_GENTL_INCLUDE})
-target_link_libraries(Zelto PUBLIC GenApi PRIVATE Threads::Threads ${CMAKE_DL_LIBS})
+  PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src)
+target_link_libraries(Zelto PUBLIC GenApi PRIVATE GenTLHeaders Threads::Threads ${CMAKE_DL_LIBS})
 if(TARGET ZeltoImage)
   target_link_libraries(Zelto PUBLIC ZeltoImage)
   # Emulated cameras compress frames in the image library's format.
@@ -43,6 +43,4 @@ endif()
 zs_warnings(Zelto)
 install(TARGETS Zelto LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/tests/tests.cmake)
-  include(${CMAKE_CURRENT_LIST_DIR}/tests/tests.cmake)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/tests/tests.cmake)
