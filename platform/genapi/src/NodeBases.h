@@ -92,10 +92,9 @@ public:
         }
         return values;
     }
-    // Refuses a value outside a valid value set.
-    void CheckValidValue(T value)
+    // Refuses a value outside a (non-empty) valid value set.
+    void CheckValidValue(T value, const std::vector<T>& values)
     {
-        const std::vector<T> values = ValidValues();
         if (!values.empty() && !std::binary_search(values.begin(), values.end(), value))
             this->Fail(kOutOfRange, ": value " + Num(value) + " is not in the set of valid values");
     }
@@ -195,8 +194,9 @@ public:
             Fail(kOutOfRange, ": value " + Num(value) + " is below the minimum " + Num(min));
         if (value > max)
             Fail(kOutOfRange, ": value " + Num(value) + " is above the maximum " + Num(max));
-        if (HasValidValues()) {
-            CheckValidValue(value);
+        const std::vector<int64_t> valid = ValidValues();
+        if (!valid.empty()) { // the set replaces the increment
+            CheckValidValue(value, valid);
             Set(value);
             return;
         }
@@ -400,7 +400,7 @@ public:
             Fail(kOutOfRange, ": value " + Num(value) + " is below the minimum " + Num(min));
         if (value > max)
             Fail(kOutOfRange, ": value " + Num(value) + " is above the maximum " + Num(max));
-        CheckValidValue(value);
+        CheckValidValue(value, ValidValues());
         Set(value);
     }
     bool HasInc() override { return m_inc.present; }
