@@ -10,22 +10,39 @@ namespace Detail {
 
 namespace {
 
-PropSpec ReadProp(const pugi::xml_node& child)
+void ReadProps(const pugi::xml_node& element, NodeSpec& spec, Description& d);
+
+// One child element of a node. An IntSwissKnife inside a register is one of
+// its address terms and a node of its own: it joins the description, and the
+// property keeps its name.
+PropSpec ReadProp(const pugi::xml_node& child, const std::string& owner, Description& d)
 {
     PropSpec prop;
     prop.name = child.name();
+    if (prop.name == "IntSwissKnife") {
+        NodeSpec knife;
+        knife.type = prop.name;
+        knife.name = child.attribute("Name").value();
+        if (knife.name.empty())
+            Throw(kRuntime, "Description: node '" + owner + "' has an IntSwissKnife without name");
+        knife.standardNameSpace = std::strcmp(child.attribute("NameSpace").value(), "Standard") == 0;
+        ReadProps(child, knife, d);
+        prop.text = knife.name;
+        d.nodes.push_back(std::move(knife));
+        return prop;
+    }
     prop.text = Trimmed(child.child_value());
     for (const pugi::xml_attribute& a : child.attributes())
         prop.attrs.emplace_back(a.name(), a.value());
     return prop;
 }
 
-void ReadProps(const pugi::xml_node& element, NodeSpec& spec)
+void ReadProps(const pugi::xml_node& element, NodeSpec& spec, Description& d)
 {
     for (const pugi::xml_node& child : element.children()) {
         if (child.type() != pugi::node_element)
             continue;
-        spec.props.push_back(ReadProp(child));
+        spec.props.push_back(ReadProp(child, spec.name, d));
     }
 }
 
@@ -67,7 +84,7 @@ void CollectNodes(const pugi::xml_node& parent, Description& d, int depth)
                 subs.push_back(child);
                 continue;
             }
-            spec.props.push_back(ReadProp(child));
+            spec.props.push_back(ReadProp(child, spec.name, d));
         }
         if (isStruct) {
             // A StructReg is no node itself: each entry becomes a masked
@@ -79,9 +96,10 @@ void CollectNodes(const pugi::xml_node& parent, Description& d, int depth)
                 if (e.name.empty())
                     Throw(kRuntime, "Description: StructReg '" + spec.name + "' has an entry without name");
                 e.standardNameSpace = std::strcmp(entry.attribute("NameSpace").value(), "Standard") == 0;
-                ReadProps(entry, e);
+                ReadProps(entry, e, d);
                 for (const PropSpec& p : spec.props)
-                    if (!e.Find(p.name.c_str()) || p.name == "Address" || p.name == "pAddress")
+                    if (!e.Find(p.name.c_str()) || p.name == "Address" || p.name == "pAddress"
+                        || p.name == "IntSwissKnife")
                         if (!(p.name == "ToolTip" || p.name == "Description" || p.name == "DisplayName"))
                             e.props.push_back(p);
                 d.nodes.push_back(std::move(e));
@@ -101,7 +119,7 @@ void CollectNodes(const pugi::xml_node& parent, Description& d, int depth)
             e.name = "EnumEntry_" + d.nodes[static_cast<size_t>(index)].name + "_" + e.entrySymbolic;
             e.standardNameSpace = std::strcmp(entry.attribute("NameSpace").value(), "Standard") == 0;
             e.parent = index;
-            ReadProps(entry, e);
+            ReadProps(entry, e, d);
             d.nodes.push_back(std::move(e));
         }
     }

@@ -160,6 +160,9 @@ public:
     void ImposeVisibility(EVisibility visibility) override;
     CallbackHandleType RegisterCallback(NodeCallback_t callback, ECallbackType type) override;
     bool DeregisterCallback(CallbackHandleType handle) override;
+    // Takes the callback out of the node; the caller holds the map's lock and
+    // the registry's.
+    void EraseCallback(CallbackHandleType handle);
 
     // --- IBase
     EAccessMode GetAccessMode() const override;
@@ -199,6 +202,7 @@ public:
     bool m_closureBuilt = false;
     uint64_t m_stamp = 0; // de-duplicates notifications
     std::vector<Callback> m_callbacks;
+    bool m_hadCallbacks = false; // a callback was ever registered
     bool m_feature = false;
     bool m_cacheable = true;
     bool m_accessCacheable = true;
@@ -250,7 +254,7 @@ public:
     void Write(const uint8_t* data, int64_t length);
     bool CacheValid() const { return m_valid; }
     void Drop() { m_valid = false; }
-    bool DynamicAddress() const { return !m_addressRefs.empty() || m_index.node; }
+    bool DynamicAddress() const { return !m_addressRefs.empty() || !m_indexes.empty(); }
     CPortNode* Port() const { return m_port; }
     EAccessMode Access() const { return m_access; }
     EEndianess Endian() const { return m_endian; }
@@ -258,10 +262,14 @@ public:
     CNode* m_owner = nullptr;
     CPortNode* m_port = nullptr;
     int64_t m_constAddress = 0;
-    std::vector<CNode*> m_addressRefs;
-    Ref m_index;
-    int64_t m_indexOffset = 0;
-    Ref m_indexOffsetRef;
+    std::vector<CNode*> m_addressRefs; // pAddress and embedded IntSwissKnife
+    // pIndex: index times Offset, pOffset or (with neither) the register length.
+    struct IndexTerm
+    {
+        CNode* index = nullptr;
+        Ref offset; // absent: the register length
+    };
+    std::vector<IndexTerm> m_indexes;
     Ref m_length;
     EAccessMode m_access = RO;
     EEndianess m_endian = LittleEndian;
@@ -285,7 +293,7 @@ public:
     void InvalidateNodes() const override;
     bool Connect(IPort* port, const gcstring& portName) override;
     void Poll(int64_t elapsedTimeMs) override;
-    CLock& GetLock() const override { return m_lock; }
+    CLock& GetLock() const override { return *m_lock; }
     gcstring GetDeviceName() const override { return m_deviceName; }
     gcstring GetModelName() const override { return m_description->modelName; }
     gcstring GetVendorName() const override { return m_description->vendorName; }
@@ -295,6 +303,7 @@ public:
 
     // --- engine
     CNode* Find(const std::string& name) const;
+    CPortNode* DevicePort() const; // the Port a nameless Connect takes
     // A node changed: invalidate it and everything that follows it, and queue
     // their callbacks for the end of the outermost write.
     void Changed(CNode* node);
@@ -303,6 +312,7 @@ public:
     void BeginWrite();
     void EndWrite();
     const std::vector<std::unique_ptr<CNode>>& Nodes() const { return m_nodes; }
+    const std::shared_ptr<CLock>& SharedLock() const { return m_lock; }
     std::vector<CNode*> m_registers; // nodes with a RegisterAccess, for overlap checks
     std::vector<RegisterAccess*> m_registerAccess;
 
@@ -321,7 +331,9 @@ private:
 
     std::shared_ptr<const Description> m_description;
     gcstring m_deviceName;
-    mutable CLock m_lock;
+    // Shared with the callback registry, which may need the lock of a map
+    // that is going away (see GenApi::Deregister).
+    std::shared_ptr<CLock> m_lock = std::make_shared<CLock>();
     std::vector<std::unique_ptr<CNode>> m_nodes;
     std::unordered_map<std::string, CNode*> m_byName;
     std::vector<CNode*> m_polled;

@@ -166,7 +166,7 @@ private:
             --m_depth;
             break;
         default:
-            if (op >= Formula::Add && op <= Formula::Ge)
+            if (Formula::IsBinary(op))
                 --m_depth;
         }
         if (m_depth > static_cast<int>(m_f.m_maxStack))
@@ -325,12 +325,9 @@ private:
                     Next();
                     ParseTernary();
                     if (fn.second == Formula::FnRound && IsSym(",")) {
-                        // ROUND(x, n): round to n decimal places.
                         Next();
                         ParseTernary();
-                        Emit(Formula::Mul); // keeps the stack depth of a binary operator
-                        m_f.m_code.back().op = Formula::FnRound;
-                        m_f.m_code.back().arg = 2;
+                        Emit(Formula::RoundTo);
                     } else {
                         Emit(fn.second);
                     }
@@ -445,7 +442,7 @@ Number Formula::Apply(Op op, Number a, Number b, bool)
 {
     const bool useFloat = a.isFloat || b.isFloat;
     switch (op) {
-    case FnRound: {
+    case RoundTo: {
         const double scale = std::pow(10.0, static_cast<double>(b.AsInt()));
         return Number::Float(std::round(a.AsDouble() * scale) / scale);
     }

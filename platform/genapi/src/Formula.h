@@ -57,7 +57,7 @@ public:
         Neg,
         Not,
         BitNot,
-        Plus,
+        // Binary operators, Add to RoundTo: two operands, one result.
         Add,
         Sub,
         Mul,
@@ -77,6 +77,7 @@ public:
         Gt,
         Le,
         Ge,
+        RoundTo, // ROUND(x, n): x rounded to n decimal places
         JumpIfFalse,
         Jump,
         FnSgn,
@@ -104,6 +105,7 @@ public:
         Number value;
     };
 
+    static bool IsBinary(Op op) { return op >= Add && op <= RoundTo; }
     static Number Apply(Op op, Number a, Number b, bool floatMode);
     static Number Apply1(Op op, Number a, bool floatMode);
 
@@ -150,7 +152,7 @@ Number Formula::Evaluate(ReadVar&& read) const
             pc = static_cast<size_t>(in.arg) - 1;
             break;
         default:
-            if ((in.op >= Add && in.op <= Ge) || in.arg == 2) {
+            if (IsBinary(in.op)) {
                 const Number b = stack[--sp];
                 stack[sp - 1] = Apply(in.op, stack[sp - 1], b, m_float);
             } else {

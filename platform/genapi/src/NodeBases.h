@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -62,6 +63,7 @@ public:
         this->AddRead(m_max);
         this->AddRead(m_inc);
         m_unit = l.Text("Unit");
+        ReadValidValueSet(l);
         if (l.Has("Representation") && !ERepresentationClass::FromString(l.Text("Representation"), m_repr))
             l.Fail("unknown representation '" + l.Text("Representation") + "'");
     }
@@ -70,6 +72,32 @@ public:
     virtual void Set(T value) = 0;
     virtual T NaturalMin() { return std::numeric_limits<T>::lowest(); }
     virtual T NaturalMax() { return std::numeric_limits<T>::max(); }
+    // The set of the node it stands for (pValue); empty when there is none.
+    virtual std::vector<T> NaturalValidValues() { return {}; }
+
+    // The valid value set, ascending: the node's own <ValidValueSet>, else
+    // the one of the node it stands for. Empty: the limits and the increment
+    // say what is valid.
+    std::vector<T> ValidValues() { return m_validValues.empty() ? NaturalValidValues() : m_validValues; }
+    bool HasValidValues() { return !ValidValues().empty(); }
+    // Bounded: only the values between the minimum and the maximum.
+    std::vector<T> ListOfValidValues(bool bounded)
+    {
+        AutoLock lock(this->m_map.GetLock());
+        std::vector<T> values = ValidValues();
+        if (bounded && !values.empty()) {
+            const T min = GetMin(), max = GetMax();
+            values.erase(std::remove_if(values.begin(), values.end(), [&](T v) { return v < min || v > max; }),
+                         values.end());
+        }
+        return values;
+    }
+    // Refuses a value outside a (non-empty) valid value set.
+    void CheckValidValue(T value, const std::vector<T>& values)
+    {
+        if (!values.empty() && !std::binary_search(values.begin(), values.end(), value))
+            this->Fail(kOutOfRange, ": value " + Num(value) + " is not in the set of valid values");
+    }
 
     T GetValue(bool, bool ignoreCache) override
     {
@@ -106,11 +134,40 @@ public:
 protected:
     static T Limit(const Ref& r) { return std::is_floating_point<T>::value ? T(r.Dbl()) : T(r.Int()); }
 
+    // "<ValidValueSet>1;2;4;8</ValidValueSet>"
+    void ReadValidValueSet(Linker& l)
+    {
+        const std::string text = l.Text("ValidValueSet");
+        size_t pos = 0;
+        while (pos < text.size()) {
+            size_t end = text.find(';', pos);
+            if (end == std::string::npos)
+                end = text.size();
+            const std::string item = Trimmed(text.substr(pos, end - pos).c_str());
+            pos = end + 1;
+            if (item.empty())
+                continue;
+            T value{};
+            bool ok = false;
+            if constexpr (std::is_floating_point<T>::value) {
+                ok = ParseDouble(item, value);
+            } else {
+                ok = ParseInt(item, value);
+            }
+            if (!ok)
+                l.Fail("<ValidValueSet> item '" + item + "' is not a number");
+            m_validValues.push_back(value);
+        }
+        std::sort(m_validValues.begin(), m_validValues.end());
+        m_validValues.erase(std::unique(m_validValues.begin(), m_validValues.end()), m_validValues.end());
+    }
+
     Ref m_min, m_max, m_inc;
     gcstring m_unit;
     ERepresentation m_repr = _UndefinedRepresentation;
     T m_imposedMin = std::numeric_limits<T>::lowest();
     T m_imposedMax = std::numeric_limits<T>::max();
+    std::vector<T> m_validValues;
 };
 
 class CIntegerBase : public CNumberBase<IInteger, int64_t>
@@ -137,6 +194,12 @@ public:
             Fail(kOutOfRange, ": value " + Num(value) + " is below the minimum " + Num(min));
         if (value > max)
             Fail(kOutOfRange, ": value " + Num(value) + " is above the maximum " + Num(max));
+        const std::vector<int64_t> valid = ValidValues();
+        if (!valid.empty()) { // the set replaces the increment
+            CheckValidValue(value, valid);
+            Set(value);
+            return;
+        }
         const int64_t inc = GetInc();
         if (inc > 1 && (static_cast<uint64_t>(value) - static_cast<uint64_t>(min)) % static_cast<uint64_t>(inc) != 0)
             Fail(kOutOfRange,
@@ -145,7 +208,11 @@ public:
         Set(value);
     }
 
-    EIncMode GetIncMode() override { return fixedIncrement; }
+    EIncMode GetIncMode() override
+    {
+        AutoLock lock(m_map.GetLock());
+        return HasValidValues() ? listIncrement : fixedIncrement;
+    }
     int64_t GetInc() override
     {
         AutoLock lock(m_map.GetLock());
@@ -154,7 +221,7 @@ public:
             Fail(kRuntime, "has an increment " + Num(inc) + " that is not positive");
         return inc;
     }
-    int64_autovector_t GetListOfValidValues(bool) override { return {}; }
+    int64_autovector_t GetListOfValidValues(bool bounded) override { return ListOfValidValues(bounded); }
     gcstring GetUnit() override { return m_unit; }
 
     gcstring ToString(bool verify, bool ignoreCache) override
@@ -333,10 +400,17 @@ public:
             Fail(kOutOfRange, ": value " + Num(value) + " is below the minimum " + Num(min));
         if (value > max)
             Fail(kOutOfRange, ": value " + Num(value) + " is above the maximum " + Num(max));
+        CheckValidValue(value, ValidValues());
         Set(value);
     }
     bool HasInc() override { return m_inc.present; }
-    EIncMode GetIncMode() override { return m_inc.present ? fixedIncrement : noIncrement; }
+    EIncMode GetIncMode() override
+    {
+        AutoLock lock(m_map.GetLock());
+        if (HasValidValues())
+            return listIncrement;
+        return m_inc.present ? fixedIncrement : noIncrement;
+    }
     double GetInc() override
     {
         AutoLock lock(m_map.GetLock());
@@ -344,7 +418,7 @@ public:
             Fail(kAccess, "has no increment");
         return m_inc.Dbl();
     }
-    double_autovector_t GetListOfValidValues(bool) override { return {}; }
+    double_autovector_t GetListOfValidValues(bool bounded) override { return ListOfValidValues(bounded); }
     gcstring GetUnit() const override { return m_unit; }
     EDisplayNotation GetDisplayNotation() const override { return m_notation; }
     int64_t GetDisplayPrecision() const override { return m_precision; }

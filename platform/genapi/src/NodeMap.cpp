@@ -144,7 +144,7 @@ void CNodeMap::EndWrite()
 {
     if (m_writeDepth > 1) {
         --m_writeDepth;
-        m_lock.Unlock();
+        m_lock->Unlock();
         return;
     }
     // Outermost write: fire the callbacks inside the lock, in the order the
@@ -168,7 +168,7 @@ void CNodeMap::EndWrite()
     }
     m_pending.clear();
     m_writeDepth = 0;
-    m_lock.Unlock();
+    m_lock->Unlock();
     for (auto& o : outside) {
         try {
             o.first(o.second);

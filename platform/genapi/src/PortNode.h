@@ -12,6 +12,11 @@ class CPortNode
 {
 public:
     using CNode::CNode;
+    void Link(Linker& l) override
+    {
+        CNode::Link(l);
+        m_chunkOrEventPort = l.Has("ChunkID") || l.Has("EventID");
+    }
     EInterfaceType GetPrincipalInterfaceType() const override { return intfIPort; }
     EAccessMode BaseAccess() const override { return m_port ? RW : NA; }
 
@@ -41,6 +46,7 @@ public:
     }
 
     IPort* m_port = nullptr;
+    bool m_chunkOrEventPort = false; // carries chunk or event data, not the device's registers
 };
 } // namespace Detail
 } // namespace GenApi

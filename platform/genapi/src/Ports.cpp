@@ -11,18 +11,31 @@ std::unique_ptr<CNode> CreatePortNode(CNodeMap& map, const NodeSpec& spec)
     return nullptr;
 }
 
+// Without a name: the Port named "Device", else the first Port that is not a
+// chunk or event port (descriptions often list those first), else the first
+// Port at all.
+CPortNode* CNodeMap::DevicePort() const
+{
+    if (auto* device = dynamic_cast<CPortNode*>(Find("Device")))
+        return device;
+    CPortNode* first = nullptr;
+    for (const auto& n : m_nodes) {
+        auto* p = dynamic_cast<CPortNode*>(n.get());
+        if (!p)
+            continue;
+        if (!p->m_chunkOrEventPort)
+            return p;
+        if (!first)
+            first = p;
+    }
+    return first;
+}
+
 bool CNodeMap::Connect(IPort* port, const gcstring& portName)
 {
-    CPortNode* target = nullptr;
     {
-        AutoLock lock(m_lock);
-        for (const auto& n : m_nodes) {
-            auto* p = dynamic_cast<CPortNode*>(n.get());
-            if (p && (portName.empty() || p->Name() == portName)) {
-                target = p;
-                break;
-            }
-        }
+        AutoLock lock(*m_lock);
+        CPortNode* target = portName.empty() ? DevicePort() : dynamic_cast<CPortNode*>(Find(portName));
         if (!target)
             return false;
         target->m_port = port;

@@ -3,6 +3,7 @@
 #include "NodeBases.h"
 #include "PortNode.h"
 
+#include <cfloat>
 #include <cstdio>
 #include <cstring>
 
@@ -59,24 +60,27 @@ void RegisterAccess::Link(Linker& l, CNode& owner, const char* defaultAccess)
             if (!ParseInt(p.text, a))
                 l.Fail("<Address> '" + p.text + "' is not an integer");
             m_constAddress += a;
-        } else if (p.name == "pAddress") {
+        } else if (p.name == "pAddress" || p.name == "IntSwissKnife") {
+            // An embedded IntSwissKnife is a node of its own; the reader left its name here.
             CNode* n = l.Lookup(p.text);
             m_addressRefs.push_back(n);
             owner.AddRead(n);
         } else if (p.name == "pIndex") {
-            m_index.node = l.Lookup(p.text);
-            m_index.present = true;
-            owner.AddRead(m_index.node);
+            IndexTerm term;
+            term.index = l.Lookup(p.text);
+            owner.AddRead(term.index);
             if (const char* offset = p.Attr("Offset")) {
-                if (!ParseInt(offset, m_indexOffset))
+                int64_t value = 0;
+                if (!ParseInt(offset, value))
                     l.Fail("pIndex Offset '" + std::string(offset) + "' is not an integer");
+                term.offset.constant = Number::Int(value);
+                term.offset.present = true;
             } else if (const char* pOffset = p.Attr("pOffset")) {
-                m_indexOffsetRef.node = l.Lookup(pOffset);
-                m_indexOffsetRef.present = true;
-                owner.AddRead(m_indexOffsetRef.node);
-            } else {
-                m_indexOffset = 1;
+                term.offset.node = l.Lookup(pOffset);
+                term.offset.present = true;
+                owner.AddRead(term.offset.node);
             }
+            m_indexes.push_back(term);
         }
     }
     m_length = l.Value("Length", "pLength", false);
@@ -99,14 +103,15 @@ void RegisterAccess::Link(Linker& l, CNode& owner, const char* defaultAccess)
 
 int64_t RegisterAccess::Address() const
 {
-    int64_t a = m_constAddress;
+    // Every term counts; device values wrap rather than overflow.
+    uint64_t a = static_cast<uint64_t>(m_constAddress);
     for (CNode* n : m_addressRefs)
-        a += n->ReadNumber(false).AsInt();
-    if (m_index.node) {
-        const int64_t offset = m_indexOffsetRef.node ? m_indexOffsetRef.Int() : m_indexOffset;
-        a += m_index.Int() * offset;
+        a += static_cast<uint64_t>(n->ReadNumber(false).AsInt());
+    for (const IndexTerm& term : m_indexes) {
+        const int64_t offset = term.offset.present ? term.offset.Int() : Length();
+        a += static_cast<uint64_t>(term.index->ReadNumber(false).AsInt()) * static_cast<uint64_t>(offset);
     }
-    return a;
+    return static_cast<int64_t>(a);
 }
 
 int64_t RegisterAccess::Length() const
@@ -294,6 +299,9 @@ public:
         m_reg.Link(l, *this);
     }
     EAccessMode BaseAccess() const override { return m_reg.Port()->m_port ? m_reg.Access() : NA; }
+    // A 4-byte register holds a single-precision float.
+    double NaturalMin() override { return m_reg.Length() == 4 ? -FLT_MAX : -DBL_MAX; }
+    double NaturalMax() override { return m_reg.Length() == 4 ? FLT_MAX : DBL_MAX; }
     double Get(bool ignoreCache) override
     {
         m_reg.Read(m_bytes, ignoreCache);
@@ -317,6 +325,9 @@ public:
         const int64_t len = m_reg.Length();
         uint64_t raw = 0;
         if (len == 4) {
+            // Beyond FLT_MAX the conversion is undefined (and would store inf).
+            if (value > FLT_MAX || value < -FLT_MAX)
+                Fail(kOutOfRange, ": value " + Num(value) + " is outside the range of a 4-byte float");
             const float f = static_cast<float>(value);
             uint32_t r32;
             std::memcpy(&r32, &f, 4);

@@ -39,6 +39,13 @@ public:
         IInteger* t = Target();
         return t ? t->GetInc() : 1;
     }
+    std::vector<int64_t> NaturalValidValues() override
+    {
+        IInteger* t = Target();
+        if (t && t->GetIncMode() == listIncrement)
+            return t->GetListOfValidValues(false);
+        return {};
+    }
     bool ValueCacheValid() const override
     {
         CNode* t = const_cast<ValueSource&>(m_source).Target();
@@ -93,6 +100,13 @@ public:
         if (IInteger* i = dynamic_cast<IInteger*>(t))
             return static_cast<double>(i->GetMax());
         return DBL_MAX;
+    }
+    std::vector<double> NaturalValidValues() override
+    {
+        IFloat* f = dynamic_cast<IFloat*>(m_source.Target());
+        if (f && f->GetIncMode() == listIncrement)
+            return f->GetListOfValidValues(false);
+        return {};
     }
     bool ValueCacheValid() const override
     {

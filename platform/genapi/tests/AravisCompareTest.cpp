@@ -160,6 +160,7 @@ std::string Theirs(ArvGc* gc, const Query& q)
         result = s ? s : "";
         break;
     }
+
     case Access: {
         ArvGcFeatureNode* f = ARV_GC_FEATURE_NODE(node);
         const bool implemented = arv_gc_feature_node_is_implemented(f, &error);
@@ -371,6 +372,32 @@ std::vector<Case> Cases()
                "<Boolean Name=\"Plain\"><Value>1</Value></Boolean>\n",
          {{0, Le32(7)}, {8, {'c', 'a', 'm', 0, 'x'}}},
          {{"Enable", BoolValue, "true"}, {"Plain", BoolValue, "true"}, {"Name", StringValue, "cam"}}});
+
+    // Every address term counts: an IntSwissKnife embedded in the register
+    // and each pIndex times its offset.
+    cases.push_back(
+        {"register address terms",
+         Reg("Plain", 0x30, 4) + Reg("PlainIndexed", 0x80, 4)
+             + Reg("Knifed", 0x10, 4,
+                   "<IntSwissKnife Name=\"KnifeOffset\"><pVariable Name=\"T\">Two</pVariable>"
+                   "<Formula>T*0x10</Formula></IntSwissKnife>")
+             + Reg("Indexed", 0x40, 4, "<pIndex Offset=\"8\">Two</pIndex><pIndex Offset=\"16\">Three</pIndex>")
+             + "<Integer Name=\"Two\"><Value>2</Value></Integer>\n"
+               "<Integer Name=\"Three\"><Value>3</Value></Integer>\n",
+         {{0x30, Le32(0xCAFE)}, {0x80, Le32(0xBEEF)}},
+         {{"Plain", IntValue, "51966"},
+          {"Knifed", IntValue, "51966"},
+          {"KnifeOffset", IntValue, "32"},
+          {"PlainIndexed", IntValue, "48879"},
+          {"Indexed", IntValue, "48879"}}});
+
+    // A 4-byte FloatReg holds a single-precision float. (Writing 1e39 is
+    // refused by ours only: aravis stores inf. See FloatReg.LimitsFollowTheRegisterLength.)
+    cases.push_back(
+        {"single precision float register",
+         Reg("F32", 0, 4, "", "LittleEndian", "Unsigned", "FloatReg"),
+         {{0, Le32(0x3FC00000)}},
+         {{"F32", FloatValue, "1.5"}, {"F32", FloatMin, "-3.40282347e+38"}, {"F32", FloatMax, "3.40282347e+38"}}});
     return cases;
 }
 

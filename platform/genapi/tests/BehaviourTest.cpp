@@ -193,7 +193,17 @@ TEST(BadInput, BrokenDescriptionsAreRefusedWithTheNodeNamed)
     } rows[] = {
         {"malformed XML", "<RegisterDescription><Integer Name=\"A\">", "well-formed"},
         {"wrong root", "<Something/>", "RegisterDescription"},
-        {"unknown reference", Describe("<Integer Name=\"A\"><pValue>Nowhere</pValue></Integer>"), "'A'"},
+        {"unknown reference", Describe("<Integer Name=\"A\"><pValue>Nowhere</pValue></Integer>"),
+         "Node 'A' (Integer): refers to the unknown node 'Nowhere'"},
+        {"unknown availability",
+         Describe("<Integer Name=\"A\"><pIsAvailable>Gone</pIsAvailable><Value>1</Value></Integer>"),
+         "Node 'A' (Integer): refers to the unknown node 'Gone'"},
+        {"embedded knife without name",
+         Describe("<IntReg Name=\"R\"><IntSwissKnife><Formula>4</Formula></IntSwissKnife><Length>4</Length>"
+                  "<pPort>Device</pPort></IntReg>"),
+         "'R'"},
+        {"bad valid value",
+         Describe("<Integer Name=\"A\"><Value>1</Value><ValidValueSet>1;x</ValidValueSet></Integer>"), "'A'"},
         {"formula syntax", Describe("<IntSwissKnife Name=\"K\"><Formula>1 + * 2</Formula></IntSwissKnife>"), "'K'"},
         {"unknown variable", Describe("<IntSwissKnife Name=\"K\"><Formula>X+1</Formula></IntSwissKnife>"), "'K'"},
         {"unbalanced", Describe("<SwissKnife Name=\"S\"><Formula>(1+2</Formula></SwissKnife>"), "'S'"},
@@ -260,7 +270,12 @@ TEST(Formula, SemanticsOfTheOperators)
         nodes +=
             "<IntSwissKnife Name=\"I" + std::to_string(i++) + "\"><Formula>" + e.first + "</Formula></IntSwissKnife>";
     nodes += "<SwissKnife Name=\"F\"><Formula>7/2</Formula></SwissKnife>";
-    nodes += "<SwissKnife Name=\"R\"><Formula>ROUND(2.345, 2)</Formula></SwissKnife>";
+    // ROUND(x, n): n is any expression, and the call leaves one value behind.
+    const std::pair<const char*, double> rounds[] = {
+        {"ROUND(2.345, 2)", 2.35}, {"ROUND(1234.5678, 1-3)", 1200}, {"ROUND(2.345, 2)*2 + ROUND(0.5)", 5.7}};
+    i = 0;
+    for (const auto& e : rounds)
+        nodes += "<SwissKnife Name=\"R" + std::to_string(i++) + "\"><Formula>" + e.first + "</Formula></SwissKnife>";
     nodes += "<Integer Name=\"Seven\"><Value>7</Value></Integer><IntSwissKnife Name=\"VE\"><pVariable "
              "Name=\"E\">Seven</pVariable><Constant Name=\"C\">3</Constant><Expression Name=\"X\">E+C</Expression>"
              "<Formula>X*2</Formula></IntSwissKnife>";
@@ -269,7 +284,10 @@ TEST(Formula, SemanticsOfTheOperators)
     for (const auto& e : ints)
         EXPECT_EQ(CIntegerPtr(map->GetNode(("I" + std::to_string(i++)).c_str()))->GetValue(), e.second) << e.first;
     EXPECT_DOUBLE_EQ(CFloatPtr(map->GetNode("F"))->GetValue(), 3.5) << "float formulas divide in floating point";
-    EXPECT_NEAR(CFloatPtr(map->GetNode("R"))->GetValue(), 2.35, 1e-12);
+    i = 0;
+    for (const auto& e : rounds)
+        EXPECT_NEAR(CFloatPtr(map->GetNode(("R" + std::to_string(i++)).c_str()))->GetValue(), e.second, 1e-9)
+            << e.first;
     EXPECT_EQ(CIntegerPtr(map->GetNode("VE"))->GetValue(), 20) << "declared names win over built-in constants";
 }
 
@@ -302,4 +320,51 @@ TEST(Threads, ConcurrentReadersWritersAndCallbacks)
     EXPECT_GE(fired.load(), 1000);
     f.Int("Height").SetValue(1);
     EXPECT_EQ(f.Int("Payload").GetValue(), f.Int("Width").GetValue());
+}
+
+// Deregister looks the handle up, then reaches into the node: other threads
+// register, deregister and invalidate meanwhile, or destroy the node's map.
+TEST(Threads, DeregisterRacesRegisteringInvalidatingAndMapTeardown)
+{
+    {
+        Fixture f;
+        std::atomic<bool> stop{false};
+        std::thread invalidator([&f, &stop] {
+            while (!stop) {
+                f.map->InvalidateNodes();
+                f.Int("Width").SetValue(8);
+            }
+        });
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 3; ++t)
+            threads.emplace_back([&f] {
+                for (int i = 0; i < 300; ++i) {
+                    const CallbackHandleType h = Register(f.map->GetNode("Payload"), [](INode*) {});
+                    EXPECT_TRUE(Deregister(h));
+                    EXPECT_FALSE(Deregister(h));
+                }
+            });
+        for (auto& t : threads)
+            t.join();
+        stop = true;
+        invalidator.join();
+    }
+    for (int round = 0; round < 50; ++round) {
+        Fixture f;
+        std::vector<CallbackHandleType> handles;
+        for (int i = 0; i < 20; ++i)
+            handles.push_back(Register(f.map->GetNode(i % 2 ? "Width" : "Payload"), [](INode*) {}));
+        std::atomic<bool> started{false};
+        std::thread deregisterer([&handles, &started] {
+            started = true;
+            for (CallbackHandleType h : handles)
+                (void)Deregister(h); // true before the map goes, false after
+        });
+        while (!started)
+            std::this_thread::yield();
+        f.map.reset();
+        deregisterer.join();
+        for (CallbackHandleType h : handles)
+            EXPECT_FALSE(Deregister(h)) << "a handle outlived its node";
+    }
 }

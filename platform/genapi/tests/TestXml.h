@@ -3,7 +3,9 @@
 
 #include <string>
 
-inline std::string Describe(const std::string& nodes, const std::string& model = "TestModel")
+// The Port nodes come first, as in many vendors' files.
+inline std::string Describe(const std::string& nodes, const std::string& model = "TestModel",
+                            const std::string& ports = "<Port Name=\"Device\"/>")
 {
     return R"(<?xml version="1.0" encoding="utf-8"?>
 <RegisterDescription ModelName=")"
@@ -12,9 +14,8 @@ inline std::string Describe(const std::string& nodes, const std::string& model =
   SubMinorVersion="0" ProductGuid="00000000-0000-0000-0000-000000000001"
   VersionGuid="00000000-0000-0000-0000-000000000002"
   xmlns="http://www.genicam.org/GenApi/Version_1_1">
-  <Port Name="Device"/>
-)" + nodes
-        + R"(
+  )" + ports
+        + "\n" + nodes + R"(
 </RegisterDescription>
 )";
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <dlfcn.h>
 
 using namespace Zelto;
@@ -104,6 +106,30 @@ TEST(GenTLConsumer, OpensTheCameraAndGrabsFromItsStream)
     camera.Close();
     camera.DestroyDevice();
     EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0);
+}
+
+TEST(GenTLConsumer, TheDevicePortIsConnectedThoughAChunkPortComesFirst)
+{
+    const CDeviceInfo info = TestCamera();
+    ASSERT_EQ(info.GetSerialNumber(), "TC-0001");
+    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+    camera.Open();
+    GenApi::INodeMap& map = camera.GetNodeMap();
+    GenApi::NodeList_t nodes;
+    map.GetNodes(nodes);
+    const auto firstPort = std::find_if(nodes.begin(), nodes.end(), [](GenApi::INode* n) {
+        return n->GetPrincipalInterfaceType() == GenApi::intfIPort;
+    });
+    ASSERT_NE(firstPort, nodes.end());
+    EXPECT_EQ(std::string((*firstPort)->GetName().c_str()), "ChunkDataPort");
+
+    for (const char* feature : {"Width", "Height", "PixelFormat", "PayloadSize", "DeviceModelName"})
+        EXPECT_TRUE(GenApi::IsAvailable(map.GetNode(feature)->GetAccessMode())) << feature;
+    EXPECT_EQ(map.GetNode("Width")->GetAccessMode(), GenApi::RW);
+    EXPECT_FALSE(GenApi::IsAvailable(map.GetNode("ChunkFrameCounter")->GetAccessMode()))
+        << "chunk data arrives with the buffers, not through the device's port";
+    camera.Close();
+    camera.DestroyDevice();
 }
 
 TEST(GenTLConsumer, AnUnpluggedCameraIsReportedRemovedAndTheGrabEnds)

@@ -287,8 +287,10 @@ public:
     virtual size_t GetNumNodes() const = 0;
     // Drops every cached value and access mode.
     virtual void InvalidateNodes() const = 0;
-    // Connects a register space to the Port node of that name (to the only
-    // or first Port node when the name is empty). False if there is none.
+    // Connects a register space to the Port node of that name. Without a
+    // name: the Port named "Device", else the first Port that is no chunk
+    // port (<ChunkID>) or event port (<EventID>), else the first Port.
+    // False if there is none.
     virtual bool Connect(IPort* port, const gcstring& portName = gcstring()) = 0;
     // Advances the polling clock: nodes whose polling time ran out are
     // invalidated and their callbacks fire.

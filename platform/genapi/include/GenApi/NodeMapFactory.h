@@ -39,6 +39,13 @@ public:
     // A new, independent node map of the description. The description is
     // checked here: unknown node references, formula syntax errors and
     // reference cycles throw RuntimeException naming the node.
+    //
+    // Loading is strict on purpose. Vendor description files do carry
+    // references to nodes they never define (a pIsAvailable or pSelected of a
+    // feature left out of that model, say); such a file is refused, and the
+    // error names the node and the missing reference:
+    //   Node 'Gain' (Float): refers to the unknown node 'GainRaw'
+    // A lenient load would have to guess what the missing node answers.
     std::unique_ptr<INodeMap> CreateNodeMap(const gcstring& deviceName = "Device") const;
 
     // Drops the descriptions kept for reuse (same text gives the same

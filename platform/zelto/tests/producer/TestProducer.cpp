@@ -66,6 +66,12 @@ SState& S()
 std::string Xml()
 {
     Zelto::Internal::CXmlBuilder x("TestCam", "TestVendor", "Camera of the test producer");
+    // As in many vendors' files, the chunk port comes first and the device's
+    // port last: a consumer must still connect the device's.
+    x.Raw("  <Port Name=\"ChunkDataPort\" NameSpace=\"Custom\">\n    <ChunkID>54657374</ChunkID>\n  </Port>\n"
+          "  <IntReg Name=\"ChunkFrameCounter\" NameSpace=\"Custom\">\n    <Address>0</Address>\n"
+          "    <Length>4</Length>\n    <AccessMode>RO</AccessMode>\n    <pPort>ChunkDataPort</pPort>\n"
+          "    <Cachable>NoCache</Cachable>\n  </IntReg>\n");
     x.Category(
         "Root",
         {"Width", "Height", "PixelFormat", "PayloadSize", "AcquisitionStart", "AcquisitionStop", "DeviceModelName"});
