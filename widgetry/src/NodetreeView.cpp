@@ -109,11 +109,16 @@ void NodetreeView::openPersistentEditor(const QModelIndex& index)
         scheduleEditorSync();
         return;
     }
-    if (indexWidget(index))
+    openViewportEditor(index);
+}
+
+void NodetreeView::openViewportEditor(const QModelIndex& cell)
+{
+    if (indexWidget(cell))
         return;
-    QTreeView::openPersistentEditor(index);
-    if (indexWidget(index))
-        viewportEditors.append(QPersistentModelIndex(index));
+    QTreeView::openPersistentEditor(cell);
+    if (indexWidget(cell) && !viewportEditors.contains(cell))
+        viewportEditors.append(QPersistentModelIndex(cell));
 }
 
 void NodetreeView::openPersistentEditorsForChildren(const QModelIndex& index)
@@ -156,11 +161,8 @@ void NodetreeView::syncViewportEditors()
             y += qMax(1, rowHeight(row));
             if (indexWidget(cell))
                 continue;
-            if (allowsPersistentEditor(cell, extension->getNodetreeItem(cell))) {
-                QTreeView::openPersistentEditor(cell);
-                if (indexWidget(cell))
-                    viewportEditors.append(QPersistentModelIndex(cell));
-            }
+            if (allowsPersistentEditor(cell, extension->getNodetreeItem(cell)))
+                openViewportEditor(cell);
         }
     }
     // Editors of rows that left the viewport are closed, except one holding
@@ -168,7 +170,7 @@ void NodetreeView::syncViewportEditors()
     const QWidget* focus = QApplication::focusWidget();
     for (int i = viewportEditors.size() - 1; i >= 0; --i) {
         const QPersistentModelIndex cell = viewportEditors.at(i);
-        QWidget* editor = cell.isValid() ? indexWidget(cell) : nullptr;
+        QWidget* editor = cell.isValid() && isPersistentEditorOpen(cell) ? indexWidget(cell) : nullptr;
         if (editor && shown.contains(cell))
             continue;
         if (editor && focus && (editor == focus || editor->isAncestorOf(focus)))

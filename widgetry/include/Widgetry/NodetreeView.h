@@ -71,6 +71,7 @@ private:
     bool allowsPersistentEditor(const QModelIndex& index, NodetreeItem* item);
     bool rowInViewport(const QModelIndex& index);
     void scheduleEditorSync();
+    void openViewportEditor(const QModelIndex& cell);
     void hideRowNotingCurrent(int row, const QModelIndex& parent);
 
     int visibility = GenApi::Guru;
