@@ -15,8 +15,18 @@ const NodetreeModel* NodetreeProxyModel::getNodetreeModel() const
 void NodetreeProxyModel::setSearchText(const QString& text)
 {
     {
+        // Qt's own filter change walks the mapped rows and removes or inserts
+        // them range by range; each range makes the model visit every
+        // persistent index (expanded rows, open editors). While the new text
+        // is stored, the rows are judged by the expression in force so far,
+        // so that walk changes nothing; the one complete pass below applies
+        // the new text in a single layout change.
         const QSignalBlocker quiet(this);
+        frozenExpression = filterRegExp();
+        filterFrozen = true;
         setFilterFixedString(text);
+        filterFrozen = false;
+        frozenExpression = QRegExp();
     }
     invalidate();
 }
@@ -48,7 +58,7 @@ bool NodetreeProxyModel::filterAcceptsRowItself(int sourceRow, const QModelIndex
     const QModelIndex index = source->index(sourceRow, 0, sourceParent);
     if (!index.isValid())
         return false;
-    const QRegExp expression = filterRegExp();
+    const QRegExp expression = filterFrozen ? frozenExpression : filterRegExp();
     const QString text = index.data(Qt::DisplayRole).toString();
     const QString name = index.data(NameRole).toString();
     const bool category = index.data(IsCategoryRole).toBool();
@@ -62,7 +72,7 @@ bool NodetreeProxyModel::filterAcceptsRowItself(int sourceRow, const QModelIndex
         return false;
     const bool visible = itemLevel <= level;
     bool matches = !category && (text.indexOf(expression, 0) != -1 || name.indexOf(expression, 0) != -1);
-    if (matches) {
+    if (matches && !filterFrozen) {
         if (itemLevel <= GenApi::Guru && itemLevel > level)
             invisibleMatches.insert(name, true);
         if (itemLevel <= level)
@@ -78,7 +88,7 @@ bool NodetreeProxyModel::filterAcceptsRowItself(int sourceRow, const QModelIndex
 
 bool NodetreeProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    if (sourceRow == 0 && !sourceParent.isValid()) {
+    if (sourceRow == 0 && !sourceParent.isValid() && !filterFrozen) {
         visibleMatches.clear();
         invisibleMatches.clear();
     }

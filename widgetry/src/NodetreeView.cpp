@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
+#include <QSet>
 #include <QStyleOptionFrame>
 
 NodetreeView::NodetreeView(QWidget* parent) : QTreeView(parent)
@@ -76,37 +77,121 @@ bool NodetreeView::shownAtLevel(NodetreeItem* item)
     return item && item->ShowMe(static_cast<GenApi::EVisibility>(visibility));
 }
 
-void NodetreeView::openPersistentEditor(const QModelIndex& index)
+bool NodetreeView::allowsPersistentEditor(const QModelIndex& index, NodetreeItem* item)
 {
-    auto* extension = getFeatureExtension();
-    if (!extension)
-        return;
-    NodetreeItem* item = extension->getNodetreeItem(index);
+    if (!item || !index.isValid())
+        return false;
     // The item must still belong to the tree: each ancestor lists it (a walk
     // up its parents instead of a search through the whole tree).
     for (const NodetreeItem* i = item; i && i->parent(); i = i->parent())
         if (i->parent()->indexOfChild(i) < 0)
-            return;
-    if (!item || !index.isValid())
+            return false;
+    return item->usePersistentEditor() && item->getVisibility() <= visibility && item->getAccessMode() > GenApi::NA;
+}
+
+bool NodetreeView::rowInViewport(const QModelIndex& index)
+{
+    QRect rect = visualRect(index.sibling(index.row(), 0));
+    if (!rect.isValid())
+        rect = visualRect(index);
+    return rect.isValid() && rect.top() < viewport()->height() && rect.bottom() >= 0;
+}
+
+void NodetreeView::openPersistentEditor(const QModelIndex& index)
+{
+    auto* extension = getFeatureExtension();
+    if (!extension || !index.isValid())
         return;
-    if (item->usePersistentEditor() && item->getVisibility() <= visibility && item->getAccessMode() > GenApi::NA)
-        QTreeView::openPersistentEditor(index);
+    if (!allowsPersistentEditor(index, extension->getNodetreeItem(index)))
+        return;
+    // A row outside the viewport gets its editor when it is scrolled into view.
+    if (!rowInViewport(index)) {
+        scheduleEditorSync();
+        return;
+    }
+    openViewportEditor(index);
+}
+
+void NodetreeView::openViewportEditor(const QModelIndex& cell)
+{
+    if (indexWidget(cell))
+        return;
+    QTreeView::openPersistentEditor(cell);
+    if (indexWidget(cell) && !viewportEditors.contains(cell))
+        viewportEditors.append(QPersistentModelIndex(cell));
 }
 
 void NodetreeView::openPersistentEditorsForChildren(const QModelIndex& index)
 {
-    if (!isExpanded(index))
+    // Only the children that reach the viewport get editors; the others get
+    // theirs when they are scrolled into view.
+    if (isExpanded(index))
+        scheduleEditorSync();
+}
+
+void NodetreeView::scheduleEditorSync()
+{
+    if (editorSyncPending)
         return;
+    editorSyncPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (editorSyncPending)
+                syncViewportEditors();
+        },
+        Qt::QueuedConnection);
+}
+
+void NodetreeView::syncViewportEditors()
+{
+    editorSyncPending = false;
     auto* extension = getFeatureExtension();
-    if (!extension)
+    if (!extension || !model())
         return;
-    QAbstractItemModel* m = model();
-    for (int i = 0; i < m->rowCount(index); ++i) {
-        const QModelIndex c = m->index(i, 1, index);
-        NodetreeItem* item = extension->getNodetreeItem(c);
-        if (item && shownAtLevel(item) && !indexWidget(c) && item->usePersistentEditor())
-            openPersistentEditor(c);
+    // The value cells of the rows inside the viewport, top to bottom.
+    QSet<QModelIndex> shown;
+    const int height = viewport()->height();
+    QModelIndex row = indexAt(QPoint(0, 0));
+    if (row.isValid()) {
+        int y = visualRect(row).top();
+        for (; row.isValid() && y < height; row = indexBelow(row)) {
+            const QModelIndex cell = row.sibling(row.row(), 1);
+            shown.insert(cell);
+            y += qMax(1, rowHeight(row));
+            if (indexWidget(cell))
+                continue;
+            if (allowsPersistentEditor(cell, extension->getNodetreeItem(cell)))
+                openViewportEditor(cell);
+        }
     }
+    // Editors of rows that left the viewport are closed, except one holding
+    // the focus: what is being typed there is not thrown away.
+    const QWidget* focus = QApplication::focusWidget();
+    for (int i = viewportEditors.size() - 1; i >= 0; --i) {
+        const QPersistentModelIndex cell = viewportEditors.at(i);
+        QWidget* editor = cell.isValid() && isPersistentEditorOpen(cell) ? indexWidget(cell) : nullptr;
+        if (editor && shown.contains(cell))
+            continue;
+        if (editor && focus && (editor == focus || editor->isAncestorOf(focus)))
+            continue;
+        if (editor)
+            QTreeView::closePersistentEditor(cell);
+        viewportEditors.removeAt(i);
+    }
+}
+
+void NodetreeView::updateGeometries()
+{
+    QTreeView::updateGeometries();
+    scheduleEditorSync();
+}
+
+void NodetreeView::scrollContentsBy(int dx, int dy)
+{
+    QTreeView::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        scheduleEditorSync();
 }
 
 void NodetreeView::hideRowNotingCurrent(int row, const QModelIndex& parent)
@@ -133,12 +218,12 @@ void NodetreeView::updateRows(const QModelIndex& index)
         if (shownAtLevel(item)) {
             if (isRowHidden(i, index))
                 setRowHidden(i, index, false);
-            if (!indexWidget(c) && item->usePersistentEditor())
-                openPersistentEditor(c);
         } else if (!isRowHidden(i, index)) {
             hideRowNotingCurrent(i, index);
         }
     }
+    // The shown rows that reach the viewport get their editors.
+    scheduleEditorSync();
 }
 
 void NodetreeView::onSelfExpanded(const QModelIndex& index)
@@ -254,8 +339,9 @@ void NodetreeView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
                 const bool editable = parameterItem ? parameterItem->isEditable() : item->isEditable();
                 QWidget* widget = indexWidget(topLeft);
                 if (!widget) {
+                    // Opened with the others of the viewport, when the row is in it.
                     if (mode > GenApi::NA && !hidden && item->usePersistentEditor())
-                        openPersistentEditor(topLeft);
+                        scheduleEditorSync();
                 } else if (!wasHidden) {
                     if (item->usePersistentEditor()) {
                         if (mode <= GenApi::NA || hidden)

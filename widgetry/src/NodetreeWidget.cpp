@@ -377,6 +377,7 @@ void NodetreeWidget::onFilterTextChanged(const QString& newText)
     NodetreeItem* help = extension ? extension->getSearchHelpItem() : nullptr;
     if (!newText.isEmpty()) {
         expandTree();
+        ui->treeView->syncViewportEditors(); // the rows shown now are painted with their editors
         ui->treeView->repaint();
         if (p)
             p->recountMatches();

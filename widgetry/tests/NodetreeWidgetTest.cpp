@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -50,9 +51,13 @@ struct Tree
         const QModelIndex r = row(name);
         return r.sibling(r.row(), 1);
     }
+    // The editor of a row, scrolled into view as a user does: editors live
+    // only in the rows inside the viewport.
     template <typename T>
     T* editorOf(const QString& name)
     {
+        view.scrollTo(cell(name));
+        QCoreApplication::processEvents();
         return qobject_cast<T*>(view.indexWidget(cell(name)));
     }
     // Opens the non-persistent editor of a cell and commits a text with Return.
@@ -134,6 +139,96 @@ TEST(NodetreeWidget, EditorsOfEveryTypeWriteToTheCamera)
     button->click();
     EXPECT_EQ(written.count(), 1);
     EXPECT_TRUE(waitFor([&] { return !button->isChecked(); }));
+}
+
+// Every row inside the viewport that takes a persistent editor has one, and
+// no row outside it does, whether the view is scrolled, resized or filtered.
+TEST(NodetreeWidget, EditorsFollowTheViewport)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera);
+    tree.widget.resize(500, 300);
+    QCoreApplication::processEvents();
+    NodetreeView& view = tree.view;
+
+    struct Row
+    {
+        QString name;
+        bool inViewport;
+        bool takesEditor;
+        bool hasEditor;
+    };
+    const auto rows = [&] {
+        std::vector<Row> all;
+        for (QModelIndex r = view.model()->index(0, 0); r.isValid(); r = view.indexBelow(r)) {
+            const QModelIndex c = r.sibling(r.row(), 1);
+            const QRect rect = view.visualRect(r);
+            NodetreeItem* item = tree.extension()->getNodetreeItem(c);
+            const bool takes =
+                item && item->usePersistentEditor() && item->ShowMe(GenApi::Guru) && item->getAccessMode() > GenApi::NA;
+            all.push_back({r.data(FullNameRole).toString(),
+                           rect.bottom() >= 0 && rect.top() < view.viewport()->height(), takes,
+                           view.indexWidget(c) != nullptr});
+        }
+        return all;
+    };
+    // Checks the rows and gives the names of those with an editor.
+    const auto check = [&](const char* when) {
+        QStringList withEditor;
+        int inViewport = 0;
+        const std::vector<Row> all = rows();
+        for (const Row& row : all) {
+            inViewport += row.inViewport;
+            if (row.inViewport && row.takesEditor) {
+                EXPECT_TRUE(row.hasEditor) << when << ": " << row.name.toStdString();
+            }
+            if (!row.inViewport) {
+                EXPECT_FALSE(row.hasEditor) << when << ": " << row.name.toStdString();
+            }
+            if (row.hasEditor)
+                withEditor.append(row.name);
+        }
+        EXPECT_LE(withEditor.size(), inViewport) << when;
+        return withEditor;
+    };
+
+    ASSERT_GT(rows().size(), 30u);          // far more rows than the viewport holds
+    const QStringList atTop = check("top"); // strings and categories only, maybe
+
+    QScrollBar* bar = view.verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    QCoreApplication::processEvents();
+    const QStringList inMiddle = check("middle");
+    EXPECT_FALSE(inMiddle.isEmpty());
+    for (const QString& name : inMiddle)
+        EXPECT_FALSE(atTop.contains(name)) << name.toStdString();
+
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    check("bottom");
+
+    tree.widget.resize(500, 600); // more rows come into view
+    QCoreApplication::processEvents();
+    check("taller");
+
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    const QStringList topAgain = check("top again"); // the taller viewport shows the first rows and more
+    EXPECT_GT(topAgain.size(), atTop.size());
+    EXPECT_EQ(topAgain.mid(0, atTop.size()), atTop);
+
+    auto* search = tree.widget.findChild<QLineEdit*>();
+    search->setText(QStringLiteral("gain"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(check("search").isEmpty());
+    search->clear();
+    QCoreApplication::processEvents();
+    check("search cleared");
+
+    view.collapseAll();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(check("collapsed").isEmpty());
 }
 
 TEST(NodetreeWidget, SearchExpandsCountsAndRestoresTheTree)

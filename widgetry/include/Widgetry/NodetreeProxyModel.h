@@ -26,8 +26,8 @@ public:
     int getVisibleMatchCount() const { return visibleMatches.size(); }
     int getInvisibleMatchCount() const { return invisibleMatches.size(); }
     // Sets the search text and filters all rows anew in one layout change.
-    // (An ordinary filter change removes the rows one range at a time, and a
-    // view then walks all its open editors for every range.)
+    // (An ordinary filter change removes the rows one range at a time, and
+    // the model then walks all its persistent indexes for every range.)
     void setSearchText(const QString& text);
     // Counts the matches of the whole tree anew, as a complete filter pass
     // would; a lazy pass counts only the rows a view has asked for.
@@ -82,6 +82,10 @@ private:
     void recountBelow(const QModelIndex& sourceParent);
 
     bool suspendFiltering = false;
+    // Set while setSearchText stores a new text: rows are judged by the
+    // expression that was in force before (frozenExpression).
+    bool filterFrozen = false;
+    QRegExp frozenExpression;
     int visibility = GenApi::Guru;
     mutable QHash<QString, bool> visibleMatches;
     mutable QHash<QString, bool> invisibleMatches;

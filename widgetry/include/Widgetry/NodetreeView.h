@@ -16,6 +16,12 @@ class QAction;
 // editor open in the value cell of every editable feature shown at its user
 // level, hides rows that level does not show, and follows the shared
 // favourites store.
+//
+// Persistent editors live only in the rows inside the viewport: a large
+// description has thousands of editable rows, and a widget for each made
+// expanding and searching take seconds. Scrolling, resizing, expanding,
+// filtering and model changes bring the editors in step with what is shown
+// (see syncViewportEditors()), so every visible editable row has its editor.
 class WIDGETRY_EXPORT NodetreeView : public QTreeView
 {
     Q_OBJECT
@@ -33,6 +39,11 @@ public:
     QString getSettingsPath() const;
     NodetreeHighlighter* getHightlighter() { return &highlighter; }
     int userLevel() const { return visibility; }
+    // Opens the persistent editors of the rows now inside the viewport and
+    // closes those of rows that left it (an editor holding the focus stays
+    // until it loses it). Runs by itself after every change that moves rows;
+    // public so that a caller can bring the editors up to date at once.
+    void syncViewportEditors();
 
 signals:
     void onCurrentChanged(const QModelIndex& current);
@@ -52,15 +63,24 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QStyleOptionViewItem viewOptions() const override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& options, const QModelIndex& index) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     bool shownAtLevel(NodetreeItem* item);
+    bool allowsPersistentEditor(const QModelIndex& index, NodetreeItem* item);
+    bool rowInViewport(const QModelIndex& index);
+    void scheduleEditorSync();
+    void openViewportEditor(const QModelIndex& cell);
     void hideRowNotingCurrent(int row, const QModelIndex& parent);
 
     int visibility = GenApi::Guru;
     NodetreeHighlighter highlighter;
     NodetreeModel* sourceModel = nullptr;
     NodetreeProxyModel* proxyModel = nullptr;
+    // The value cells whose persistent editor the viewport opened.
+    QList<QPersistentModelIndex> viewportEditors;
+    bool editorSyncPending = false;
 };
 
 // The search line: a lens while empty, a clear button while it holds text,
