@@ -16,7 +16,7 @@
 #include <functional>
 #include <limits>
 
-SignalBlocker::SignalBlocker(QObject* object) : object(object), previous(object ? object->signalsBlocked() : false)
+SignalBlocker::SignalBlocker(QObject* target) : object(target), previous(target ? target->signalsBlocked() : false)
 {
     if (object)
         object->blockSignals(true);
@@ -156,7 +156,7 @@ bool SpinBoxEventCatcher::eventFilter(QObject* watched, QEvent* event)
 class ComboSlider::Quiet
 {
 public:
-    explicit Quiet(ComboSlider* owner) : owner(owner), was(owner->updateEnabled) { owner->updateEnabled = false; }
+    explicit Quiet(ComboSlider* slider) : owner(slider), was(slider->updateEnabled) { slider->updateEnabled = false; }
     ~Quiet() { owner->updateEnabled = was; }
 
 private:

@@ -37,8 +37,8 @@ void CheckBoxEditor::setEditorData(AbstractItemEditor::EditorData d)
         return;
     guarded(QStringLiteral("!! Failed to initialize checkbox data for node %1").arg(nameOf(d.parameter)),
             "setEditorData", [&] {
-                auto data = d.parameterData.dynamicCast<const Tunables::BooleanParameterData>();
-                setChecked(data && data->value);
+                auto values = d.parameterData.dynamicCast<const Tunables::BooleanParameterData>();
+                setChecked(values && values->value);
                 followWriteable(this, d.parameterData->writeable);
             });
 }
@@ -89,24 +89,24 @@ void EnumEditor::setEditorData(AbstractItemEditor::EditorData d)
     }
     guarded(QStringLiteral("!! Failed to retrieve entries for enumeration %1").arg(nameOf(d.parameter)),
             "setEditorData", [&] {
-                auto data = d.parameterData.dynamicCast<const Tunables::EnumParameterData>();
-                if (!data)
+                auto values = d.parameterData.dynamicCast<const Tunables::EnumParameterData>();
+                if (!values)
                     return;
-                for (int i = 0; i < data->settableValues.size(); ++i)
-                    addItem(data->settableValueDisplayNames.value(i, data->settableValues.at(i)),
-                            data->settableValues.at(i));
-                if (data->readable) {
+                for (int i = 0; i < values->settableValues.size(); ++i)
+                    addItem(values->settableValueDisplayNames.value(i, values->settableValues.at(i)),
+                            values->settableValues.at(i));
+                if (values->readable) {
                     const int index =
-                        findData(data->valueText, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+                        findData(values->valueText, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
                     setCurrentIndex(index);
                     if (index < 0)
                         qDebug() << "setEditorData"
                                  << ":" << nameOf(d.parameter)
-                                 << ". No entry in the combo box matches the current value " << data->valueText;
+                                 << ". No entry in the combo box matches the current value " << values->valueText;
                 } else {
                     setCurrentIndex(-1);
                 }
-                followWriteable(this, data->writeable);
+                followWriteable(this, values->writeable);
             });
 }
 
@@ -129,28 +129,28 @@ void IntEditor::setEditorData(AbstractItemEditor::EditorData d)
     }
     guarded(QStringLiteral("Failed to update the integer value editor for node %1").arg(nameOf(d.parameter)),
             "setEditorData", [&] {
-                auto data = d.parameterData.dynamicCast<const Tunables::IntegerParameterData>();
-                if (!data)
+                auto values = d.parameterData.dynamicCast<const Tunables::IntegerParameterData>();
+                if (!values)
                     return;
-                if (!data->readable) {
+                if (!values->readable) {
                     setText(tr("<not readable>"));
                     setToolTip(QString());
                     return;
                 }
-                const int min = trimToInt32(data->minimum);
-                const int max = trimToInt32(data->maximum);
-                const QString& r = data->representation;
+                const int min = trimToInt32(values->minimum);
+                const int max = trimToInt32(values->maximum);
+                const QString& r = values->representation;
                 if (r == QLatin1String("HexNumber")) {
-                    setText(data->valueText);
+                    setText(values->valueText);
                     setToolTip(tr("Range: 0x%1..0x%2").arg(hex(min), hex(max)));
                 } else if (r == QLatin1String("PureNumber") || r == QLatin1String("Linear")
                            || r == QLatin1String("Logarithmic")) {
-                    setText(data->valueText);
+                    setText(values->valueText);
                     setToolTip(tr("Range: %1..%2").arg(min).arg(max));
                 } else if (r == QLatin1String("IPV4Address") || r == QLatin1String("Boolean")
                            || r == QLatin1String("MACAddress")) {
                     setValidator(nullptr);
-                    setText(data->valueText);
+                    setText(values->valueText);
                     setToolTip(QString());
                 } else {
                     qDebug("%s unexpected representation.", "setEditorData");
@@ -188,10 +188,10 @@ void FloatEditor::setEditorData(AbstractItemEditor::EditorData d)
         qDebug("%s is called with non-float node", "setEditorData");
         return;
     }
-    auto data = d.parameterData.dynamicCast<const Tunables::FloatParameterData>();
-    if (!data)
+    auto values = d.parameterData.dynamicCast<const Tunables::FloatParameterData>();
+    if (!values)
         return;
-    if (!data->readable) {
+    if (!values->readable) {
         qDebug("Non-readable comboBox: %s", nameOf(d.parameter).toUtf8().constData());
         return;
     }
@@ -201,34 +201,34 @@ void FloatEditor::setEditorData(AbstractItemEditor::EditorData d)
         updateEnabled = false;
     guarded(QStringLiteral("%1: Failed to update the float value editor comboBox!").arg(nameOf(d.parameter)),
             "setEditorData", [&] {
-                const double inc = data->hasIncrement ? data->increment : 0.0;
+                const double inc = values->hasIncrement ? values->increment : 0.0;
                 if (!initialized) {
                     initialized = initMemberVariables(d.parameter);
-                    initControls(data->minimum, data->maximum, data->value, inc);
+                    initControls(values->minimum, values->maximum, values->value, inc);
                     updateToolTip();
                 }
-                if (data->minimum > data->maximum)
+                if (values->minimum > values->maximum)
                     throw GenICam::InvalidArgumentException(
                         tr("The minimum value is larger than the maximum value!").toStdString().c_str(), __FILE__,
                         __LINE__);
-                if (data->value < data->minimum || data->value > data->maximum)
+                if (values->value < values->minimum || values->value > values->maximum)
                     throw GenICam::InvalidArgumentException(
                         tr("The minimum value is larger than the to be set node value or the maximum value is smaller "
                            "than the to be set node value!")
                             .toStdString()
                             .c_str(),
                         __FILE__, __LINE__);
-                followWriteable(this, data->writeable);
-                const int decimals = trimToInt32(data->displayPrecision);
+                followWriteable(this, values->writeable);
+                const int decimals = trimToInt32(values->displayPrecision);
                 if (decimals != spinBox->decimals())
                     setDecimals(decimals);
-                const bool changed = checkIfLimitsChanged(data->minimum, data->maximum, inc);
+                const bool changed = checkIfLimitsChanged(values->minimum, values->maximum, inc);
                 if (changed) {
-                    setRangeStepAndIncrement(data->minimum, data->maximum, inc);
+                    setRangeStepAndIncrement(values->minimum, values->maximum, inc);
                     updateToolTip();
                 }
-                if (changed || data->value != spinBox->value())
-                    setValue(data->value);
+                if (changed || values->value != spinBox->value())
+                    setValue(values->value);
             });
 }
 
@@ -315,8 +315,8 @@ void ToolButtonEditor::setEditorData(AbstractItemEditor::EditorData d)
     }
     guarded(QStringLiteral("!! Failed to initialize button data for node %1").arg(nameOf(d.parameter)), "setEditorData",
             [&] {
-                auto data = d.parameterData.dynamicCast<const Tunables::CommandParameterData>();
-                setChecked(data && !data->done);
+                auto values = d.parameterData.dynamicCast<const Tunables::CommandParameterData>();
+                setChecked(values && !values->done);
                 followWriteable(this, d.parameterData->writeable);
             });
 }

@@ -36,20 +36,20 @@ void IntSliderEditor::setEditorData(AbstractItemEditor::EditorData d)
         return;
     }
     guarded(QStringLiteral("Failed to update the integer value editor"), "setEditorData", [&] {
-        auto data = d.parameterData.dynamicCast<const Tunables::IntegerParameterData>();
-        if (!data)
+        auto values = d.parameterData.dynamicCast<const Tunables::IntegerParameterData>();
+        if (!values)
             return;
-        const int min = trimToInt32(data->minimum);
-        const int max = trimToInt32(data->maximum);
-        const int value = trimToInt32(data->value);
-        const int inc = trimToInt32(data->increment);
+        const int min = trimToInt32(values->minimum);
+        const int max = trimToInt32(values->maximum);
+        const int value = trimToInt32(values->value);
+        const int inc = trimToInt32(values->increment);
         const QByteArray name = nameOf(d.parameter).toUtf8();
         if (max < min)
             qDebug("%s: Feature %s: min value % d > max value %d???", "setEditorData", name.constData(), min, max);
         if (value < min || value > max)
             qDebug("%s: Feature %s: value %d out of range??? min = %d, max = %d", "setEditorData", name.constData(),
                    value, min, max);
-        followWriteable(this, data->writeable);
+        followWriteable(this, values->writeable);
         bool changed = false;
         if (min != minimum() || max != maximum() || inc != singleStep()) {
             setRangeAndStep(min, max, inc);
@@ -66,8 +66,8 @@ QVariant IntSliderEditor::editorData() { return ComboSlider::value(); }
 
 // ------------------------------------------------------------ FloatSliderEditor
 
-FloatSliderEditor::FloatSliderEditor(QSharedPointer<Tunables::ITunables> collection, QWidget* parent)
-    : TwoModeDoubleComboSlider(parent, Linear), collection(collection)
+FloatSliderEditor::FloatSliderEditor(QSharedPointer<Tunables::ITunables> tunables, QWidget* parent)
+    : TwoModeDoubleComboSlider(parent, Linear), collection(tunables)
 {
     connect(spinBox, &QDoubleSpinBox::editingFinished, this, &FloatSliderEditor::onSpinBoxEditingFinished);
     connect(this, &TwoModeDoubleComboSlider::valueChanged, this, &FloatSliderEditor::onSliderValueChanged);
@@ -136,8 +136,8 @@ void FloatSliderEditor::setEditorData(AbstractItemEditor::EditorData d)
         updateEnabled = false;
     guarded(QStringLiteral("%1: Failed to update the float value editor comboBox!").arg(nameOf(d.parameter)),
             "setEditorData", [&] {
-                auto data = d.parameterData.dynamicCast<const Tunables::FloatParameterData>();
-                if (!data)
+                auto values = d.parameterData.dynamicCast<const Tunables::FloatParameterData>();
+                if (!values)
                     return;
                 if (!initialized) {
                     initialized = initMemberVariables(d.parameter);
@@ -148,26 +148,26 @@ void FloatSliderEditor::setEditorData(AbstractItemEditor::EditorData d)
                     updateToolTip();
                 }
                 auto alias = aliasData.dynamicCast<const Tunables::IntegerParameterData>();
-                if (data->minimum > data->maximum)
+                if (values->minimum > values->maximum)
                     raiseInvalid(tr("The minimum value is larger than the maximum value!"));
-                if (data->value < data->minimum || data->value > data->maximum)
+                if (values->value < values->minimum || values->value > values->maximum)
                     raiseInvalid(
                         tr("The minimum allowed value is larger than the to be set node value or the maximum allowed "
                            "value is smaller than the to be set node value!"));
                 const int aliasIncrement = alias ? static_cast<int>(alias->increment) : 0;
                 if (aliasIncrement == 0)
                     raiseInvalid(tr("The alias increment cannot be '0'!"));
-                followWriteable(this, data->writeable);
-                const int decimals = trimToInt32(data->displayPrecision);
+                followWriteable(this, values->writeable);
+                const int decimals = trimToInt32(values->displayPrecision);
                 if (decimals != spinBox->decimals())
                     setDecimals(decimals);
-                const bool changed = checkIfLimitsChanged(data->minimum, data->maximum, aliasIncrement);
+                const bool changed = checkIfLimitsChanged(values->minimum, values->maximum, aliasIncrement);
                 if (changed) {
-                    DoubleComboSlider::setRangeStepAndIncrement(data->minimum, data->maximum, aliasIncrement);
+                    DoubleComboSlider::setRangeStepAndIncrement(values->minimum, values->maximum, aliasIncrement);
                     updateToolTip();
                 }
-                if (std::fabs(data->value - spinBox->value()) > 2.220446049250313e-14 || changed)
-                    setValue(data->value);
+                if (std::fabs(values->value - spinBox->value()) > 2.220446049250313e-14 || changed)
+                    setValue(values->value);
             });
 }
 
@@ -242,18 +242,18 @@ QVariant FloatSliderEditor::editorData() { return value(); }
 
 void FloatSliderEditor::updateToolTip()
 {
-    auto data = floatData.dynamicCast<const Tunables::FloatParameterData>();
-    if (!data)
+    auto values = floatData.dynamicCast<const Tunables::FloatParameterData>();
+    if (!values)
         return;
     try {
-        const int precision = trimToInt32(data->displayPrecision);
-        const Utils::FormatValueFlags flags = qMax(std::fabs(data->minimum), std::fabs(data->maximum)) > 1e9
+        const int precision = trimToInt32(values->displayPrecision);
+        const Utils::FormatValueFlags flags = qMax(std::fabs(values->minimum), std::fabs(values->maximum)) > 1e9
             ? Utils::GeneralNotation
             : Utils::TrimTrailingZeros;
         const QString minText = Utils::formatDoubleValue(spinBox->minimum(), precision, flags, locale());
         const QString maxText = Utils::formatDoubleValue(spinBox->maximum(), precision, flags, locale());
         const QString incText =
-            data->hasIncrement ? Utils::formatDoubleValue(data->increment, precision, flags, locale()) : QString();
+            values->hasIncrement ? Utils::formatDoubleValue(values->increment, precision, flags, locale()) : QString();
         const QString text = incText.toDouble() == 0.0
             ? tr("Range: %1..%2").arg(minText, maxText)
             : tr("Range: %1..%2 (Increment: %3)").arg(minText, maxText, incText);

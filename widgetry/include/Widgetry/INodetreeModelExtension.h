@@ -26,6 +26,7 @@ class FavoritesData;
 class INodetreeModelExtension
 {
 public:
+    virtual ~INodetreeModelExtension() = default;
     virtual bool IsFavoriteTreeItem(const NodetreeItem* item) const = 0;
     virtual bool IsFavoriteTreeRoot(const NodetreeItem* item) const = 0;
     virtual QModelIndex indexForItem(NodetreeItem* item, int column) const = 0;
