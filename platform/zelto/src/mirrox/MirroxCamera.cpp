@@ -56,6 +56,7 @@ enum : int64_t
     RegCompressionMode = 0x0310,
     RegCompressionRatio = 0x0318,
     RegDescriptorSize = 0x0320,
+    RegFrameLossRate = 0x0328,
     RegDescriptor = 0x0800,
     RegFileSelector = 0x0400,
     RegFileOperationSelector = 0x0404,
@@ -149,7 +150,7 @@ std::string BuildDeviceXml()
     CXmlBuilder x(ModelName, VendorName, "Emulated camera of the Zelto SDK");
     x.Category("Root",
                {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl", "ChunkDataControl",
-                "FileAccessControl", "TransportLayerControl"
+                "FileAccessControl", "TransportLayerControl", "EmulationControl"
 #ifdef ZELTO_WITH_IMAGE
                 ,
                 "ImageCompressionControl"
@@ -322,6 +323,14 @@ std::string BuildDeviceXml()
     x.Register("CompressionDescriptor", RegDescriptor, DescriptorBytes, "RO", false,
                Feature("Descriptor the decompressor needs."));
 #endif
+
+    // Emulation only: a lossy link. Lost frames arrive as failed grab results
+    // that carry the pixels received before the loss.
+    x.Category("EmulationControl", {"EmulatedFrameLossRate"});
+    x.IntReg("EmulatedFrameLossRateReg", RegFrameLossRate, 4, "RW");
+    x.Integer("EmulatedFrameLossRate", "EmulatedFrameLossRateReg", "0", "1000", 1,
+              Feature("Emulation: frames per thousand that are lost on the way and delivered as failed grab results "
+                      "holding only part of their pixels."));
 
     x.Category("TransportLayerControl", {"PayloadSize"});
     {
@@ -805,6 +814,7 @@ void CMirroxCamera::AcquisitionLoop()
         const std::vector<uint8_t> descriptor = Descriptor();
         const double ratio = m_port.GetDouble(RegCompressionRatio) / 100.0;
         const bool chunks = descriptor.empty() && m_port.GetU32(RegChunkModeActive) != 0;
+        const uint64_t lossRate = std::min<uint64_t>(m_port.GetU32(RegFrameLossRate), 1000);
         bool failGrab = false;
         {
             CRegistry& registry = CRegistry::Instance();
@@ -821,6 +831,8 @@ void CMirroxCamera::AcquisitionLoop()
         if (triggered)
             --m_pendingTriggers;
         const uint64_t frameId = ++m_frameCounter;
+        // Lose `lossRate` of every thousand frames, spread evenly.
+        const bool lostOnLink = lossRate && (frameId * lossRate) / 1000 != ((frameId - 1) * lossRate) / 1000;
         if (m_framesLeft && --m_framesLeft == 0)
             m_acquiring = false;
         if (m_input.empty()) {
@@ -847,9 +859,16 @@ void CMirroxCamera::AcquisitionLoop()
         m_generator.Configure(settings);
         const size_t imageBytes = m_generator.FrameBytes();
         const size_t payload = imageBytes + (chunks ? ChunkTrailerBytes : 0);
-        if (failGrab) {
+        if (failGrab || lostOnLink) {
             filled.errorCode = 0xE1000014u;
             filled.errorText = "The emulated camera failed to deliver the frame.";
+            if (lostOnLink && descriptor.empty() && imageBytes <= buffer->size) {
+                // The first half of the frame arrived; the rest of the buffer is zero.
+                m_generator.Fill(buffer->memory, frameId);
+                const size_t received = imageBytes / 2;
+                std::memset(buffer->memory + received, 0, imageBytes - received);
+                filled.payloadSize = received;
+            }
         } else if (payload > buffer->size) {
             filled.errorCode = 0xE1000015u;
             filled.errorText = "The buffer is too small for the frame (" + std::to_string(payload) + " bytes needed, "
