@@ -35,8 +35,7 @@ CImage::SBuffer::~SBuffer() { std::free(data); }
 CImage::CImage() : m_pixels(new SImageSharedData), m_zelto(new SZeltoImageSharedData) {}
 
 CImage::CImage(uint32_t width, uint32_t height, EImageFormat format, const Zelto::CZeltoImage& image)
-    : m_pixels(new SImageSharedData)
-    , m_zelto(new SZeltoImageSharedData)
+    : m_pixels(new SImageSharedData), m_zelto(new SZeltoImageSharedData)
 {
     m_zelto->image = image;
     m_pixels->width = width;
@@ -133,16 +132,14 @@ QImage CImage::qImage() const
     // pixels, so every grey frame would be copied once more on its way to
     // the screen.
     const bool mono = format() == Mono8;
-    const QImage image(pixelData(), int(width()), int(height()), mono ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    const QImage image(pixelData(), int(width()), int(height()),
+                       mono ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     return image;
 }
 
 CImageData::~CImageData() = default;
 
-Plugin::Flowbase::SNodeDataType CImageData::type() const
-{
-    return {QStringLiteral("CImage"), QStringLiteral("CI")};
-}
+Plugin::Flowbase::SNodeDataType CImageData::type() const { return {QStringLiteral("CImage"), QStringLiteral("CI")}; }
 
 } // namespace Flowworks
 } // namespace Plugin

@@ -135,7 +135,8 @@ void CImageDecompressorDataModel::injectParameterService(
     if (info())
         initTunables();
     else if (!m_infoConnection)
-        m_infoConnection = connect(this, &CNodeDataModel::infoInjected, this, &CImageDecompressorDataModel::initTunables);
+        m_infoConnection =
+            connect(this, &CNodeDataModel::infoInjected, this, &CImageDecompressorDataModel::initTunables);
 }
 
 void CImageDecompressorDataModel::initTunables()
@@ -210,8 +211,8 @@ bool CImageDecompressorDataModel::process(const CNodeDataPtr& frame, const SWork
     try {
         QSharedPointer<const Zelto::CImageDecompressor> decompressor;
         if (work.decompressorService)
-            decompressor =
-                work.decompressorService->getImageDecompressor(work.info.dynamicCast<Plugin::DeviceRoster::IBaseInfo>());
+            decompressor = work.decompressorService->getImageDecompressor(
+                work.info.dynamicCast<Plugin::DeviceRoster::IBaseInfo>());
         const Zelto::CGrabResultPtr grabResult = grabData->grabResult();
         if (!grabResult.IsValid())
             return false;
@@ -228,8 +229,8 @@ bool CImageDecompressorDataModel::process(const CNodeDataPtr& frame, const SWork
             return true;
         };
 
-        if (decompressor && Zelto::CImageDecompressor::GetCompressionInfo(compressionInfo, grabResult,
-                                                                            Zelto::Endianness_Auto)) {
+        if (decompressor
+            && Zelto::CImageDecompressor::GetCompressionInfo(compressionInfo, grabResult, Zelto::Endianness_Auto)) {
             if (compressionInfo.hasCompressedImage) {
                 if (compressionInfo.compressionStatus != Zelto::CompressionStatus_Ok) {
                     QString category = QCoreApplication::translate("CImageDecompressorDataModel", "Image Compression");
@@ -264,7 +265,8 @@ bool CImageDecompressorDataModel::process(const CNodeDataPtr& frame, const SWork
             if (streamSize != 0)
                 size = streamSize;
         }
-        const uint64_t bufferSize = std::min<uint64_t>(uint64_t(std::max<qint64>(size, 0)), grabResult->GetBufferSize());
+        const uint64_t bufferSize =
+            std::min<uint64_t>(uint64_t(std::max<qint64>(size, 0)), grabResult->GetBufferSize());
         Zelto::EPixelType pixelType = grabResult->GetPixelType();
         uint32_t width = grabResult->GetWidth();
         uint32_t height = grabResult->GetHeight();

@@ -79,10 +79,10 @@ TEST(ImageConverter, GreySourcesBecomeMono8AndEverythingElseColour)
         CImage::EImageFormat expected;
     };
     CImageConverterDataModel model;
-    for (const Case& c : {Case{Zelto::PixelType_Mono8, CImage::Mono8}, Case{Zelto::PixelType_Mono12, CImage::Mono8},
-                          Case{Zelto::PixelType_BayerRG8, CImage::Bgra32},
-                          Case{Zelto::PixelType_RGB8packed, CImage::Bgra32},
-                          Case{Zelto::PixelType_YUV422packed, CImage::Bgra32}}) {
+    for (const Case& c :
+         {Case{Zelto::PixelType_Mono8, CImage::Mono8}, Case{Zelto::PixelType_Mono12, CImage::Mono8},
+          Case{Zelto::PixelType_BayerRG8, CImage::Bgra32}, Case{Zelto::PixelType_RGB8packed, CImage::Bgra32},
+          Case{Zelto::PixelType_YUV422packed, CImage::Bgra32}}) {
         SCOPED_TRACE(c.type);
         const CImage out = convertOne(model, imageData(rampImage(c.type, 12, 4)));
         ASSERT_TRUE(out.isValid());
@@ -113,9 +113,8 @@ TEST(ImageConverter, OnlyTheNewestPendingInputIsConverted)
 {
     CImageConverter converter;
     QList<uint32_t> widths;
-    QObject::connect(&converter, &CImageConverter::nodeDataAvailable, [&](const CNodeDataPtr& data) {
-        widths.append(data.dynamicCast<CImageData>()->image().width());
-    });
+    QObject::connect(&converter, &CImageConverter::nodeDataAvailable,
+                     [&](const CNodeDataPtr& data) { widths.append(data.dynamicCast<CImageData>()->image().width()); });
     // The first may be taken at once; the second is always replaced by the third.
     converter.setNodeData(imageData(rampImage(Zelto::PixelType_Mono8, 2000, 2000)));
     converter.setNodeData(imageData(rampImage(Zelto::PixelType_Mono8, 16, 2)));

@@ -44,7 +44,10 @@ struct Fixture
         return data ? data->image() : CImage();
     }
 
-    void setInt(const char* name, int64_t value) { node<GenApi::IInteger>(camera->GetNodeMap(), name)->SetValue(value); }
+    void setInt(const char* name, int64_t value)
+    {
+        node<GenApi::IInteger>(camera->GetNodeMap(), name)->SetValue(value);
+    }
 
     std::unique_ptr<Zelto::CInstantCamera> camera;
     QSharedPointer<CFakeRosterServices> roster;
@@ -132,10 +135,11 @@ TEST(ImageDecompressor, CompressedFramesAreDecompressedOrReportedWhenTooLarge)
     // A camera that cannot meet its ratio sends no image; the log names the camera.
     static QStringList criticals;
     criticals.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
-        if (type == QtCriticalMsg)
-            criticals.append(m);
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtCriticalMsg)
+                criticals.append(m);
+        });
     node<GenApi::IFloat>(map, "ImageCompressionRatio")->SetValue(1.0);
     const CImage none = f.feed(grabOne(*f.camera), 500);
     qInstallMessageHandler(previous);

@@ -95,8 +95,7 @@ private:
 
 // The camera's parameter collection and decompressor, as the device roster
 // hands them out.
-class CFakeRosterServices
-    : public Plugin::DeviceRoster::IDeviceParameterService
+class CFakeRosterServices : public Plugin::DeviceRoster::IDeviceParameterService
 {
 public:
     explicit CFakeRosterServices(GenApi::INodeMap* cameraMap)

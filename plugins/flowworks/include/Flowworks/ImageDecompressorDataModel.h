@@ -32,8 +32,8 @@ class CImage;
 class FLOWWORKS_EXPORT CImageDecompressorDataModel : public Plugin::Flowbase::ANodeDataModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool showFailedBuffers READ getShowFailedBuffers WRITE setShowFailedBuffers NOTIFY
-                   showFailedBuffersChanged)
+    Q_PROPERTY(
+        bool showFailedBuffers READ getShowFailedBuffers WRITE setShowFailedBuffers NOTIFY showFailedBuffersChanged)
 public:
     CImageDecompressorDataModel();
     ~CImageDecompressorDataModel() override;
