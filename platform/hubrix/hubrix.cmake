@@ -20,6 +20,7 @@ zs_add_plugin(Hubrix
     include/Hubrix/WindowService.h
     include/Hubrix/OptionService.h
     include/Hubrix/FeatureInstantiationService.h
+    include/Hubrix/DockPanels.h
     src/HubrixPlugin.h
     src/Command.h
     src/Command.cpp
@@ -29,6 +30,7 @@ zs_add_plugin(Hubrix
     src/WindowService.cpp
     src/OptionService.cpp
     src/FeatureInstantiationService.cpp
+    src/DockPanels.cpp
     src/LanguageHelper.cpp
     src/HubrixPlugin.cpp
     src/Hubrix.json

@@ -54,9 +54,6 @@ struct Fixture
     QSharedPointer<CFakeDecompressorService> decompressorService;
     CImageDecompressorDataModel model;
 };
-
-// The test pattern's value of channel c at (x, y).
-int pattern(uint32_t x, uint32_t y, int channel) { return int((x + y + 85u * unsigned(channel)) & 255u); }
 } // namespace
 
 TEST(ImageDecompressor, ModelDescribesItsPorts)

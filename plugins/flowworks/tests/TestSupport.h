@@ -70,6 +70,9 @@ inline Zelto::CGrabResultPtr grabOne(Zelto::CInstantCamera& camera)
     return result;
 }
 
+// The test pattern's value of channel c at (x, y).
+inline int pattern(uint32_t x, uint32_t y, int channel) { return int((x + y + 85u * unsigned(channel)) & 255u); }
+
 // A camera description as the roster makes them; only the name matters here.
 class CFakeCameraInfo : public Plugin::DeviceRoster::ICameraInfo
 {
