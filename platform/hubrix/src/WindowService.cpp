@@ -1,4 +1,4 @@
-#include "Hubrix/WindowService.h"
+#include "WindowService.h"
 
 #include "Hubrix/Constants.h"
 #include "Hubrix/DockPanels.h"
@@ -6,7 +6,7 @@
 #include "Hubrix/ICommand.h"
 #include "Hubrix/IDockPanelFactory.h"
 #include "Hubrix/INotifyAboutToClose.h"
-#include "Hubrix/MenuService.h"
+#include "MenuService.h"
 
 #include <QAction>
 #include <QApplication>
