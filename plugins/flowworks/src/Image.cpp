@@ -61,6 +61,14 @@ CImage::CImage(const CImage& other, EImageFormat format) : m_pixels(new SImageSh
 
 CImage::~CImage() = default;
 
+void CImage::setZeltoImage(const Zelto::CZeltoImage& image)
+{
+    if (image.IsValid() && (image.GetWidth() != width() || image.GetHeight() != height()))
+        qFatal("Image dimensions are not matching!");
+    m_zelto = new SZeltoImageSharedData;
+    m_zelto->image = image;
+}
+
 void CImage::initBuffer()
 {
     if (bitsPerPixel(m_pixels->format) != 0 && m_zelto->image.IsValid())

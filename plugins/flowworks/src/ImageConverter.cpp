@@ -137,7 +137,7 @@ void CImageConverter::convert(const Plugin::Flowbase::CNodeDataPtr& input)
             return;
         const Zelto::EPixelType sourceType = source.GetPixelType();
         const bool mono = convertsToMono(sourceType);
-        CImage output = CImage::ImageFromZeltoImage(mono ? CImage::Mono8 : CImage::Bgra32, source);
+        CImage& output = outputBuffer(mono ? CImage::Mono8 : CImage::Bgra32, source);
         const Zelto::EPixelType outputType = mono ? Zelto::PixelType_Mono8 : Zelto::PixelType_BGRA8packed;
         m_converter->SetOutputPixelFormat(outputType);
         m_converter->SetOutputPaddingX(Zelto::ComputePaddingX(size_t(output.lineOffset()), outputType, output.width()));
@@ -148,6 +148,26 @@ void CImageConverter::convert(const Plugin::Flowbase::CNodeDataPtr& input)
     } catch (const GenICam::GenericException& e) {
         qDebug().noquote() << "Failed to convert the image: " + QString::fromUtf8(e.GetDescription());
     }
+}
+
+CImage& CImageConverter::outputBuffer(int format, const Zelto::CZeltoImage& source)
+{
+    // A new buffer per frame costs the system's page faults of many
+    // megabytes; a buffer that is no longer shown or held anywhere is as
+    // good as a new one. Writing it through pixelData() does not detach, as
+    // nothing else shares it.
+    for (CImage& buffer : m_buffers) {
+        if (!buffer.isPixelDataShared() && buffer.format() == format && buffer.width() == source.GetWidth()
+            && buffer.height() == source.GetHeight()) {
+            buffer.setZeltoImage(source);
+            return buffer;
+        }
+    }
+    constexpr int MaxBuffers = 4;
+    if (m_buffers.size() >= MaxBuffers)
+        m_buffers.removeFirst();
+    m_buffers.append(CImage::ImageFromZeltoImage(CImage::EImageFormat(format), source));
+    return m_buffers.last();
 }
 
 } // namespace Flowworks

@@ -109,6 +109,22 @@ TEST(ImageConverter, GreySourcesBecomeMono8AndEverythingElseColour)
     EXPECT_EQ(colour.qImage().pixel(1, 0), qRgb(40, 50, 60));
 }
 
+TEST(ImageConverter, ReusesOnlyBuffersThatNobodyHolds)
+{
+    CImageConverterDataModel model;
+    CImage first = convertOne(model, imageData(rampImage(Zelto::PixelType_Mono8, 64, 4)));
+    const uint8_t* firstPixels = static_cast<const CImage&>(first).pixelData();
+    const CImage second = convertOne(model, imageData(rampImage(Zelto::PixelType_Mono8, 64, 4)));
+    EXPECT_NE(static_cast<const CImage&>(second).pixelData(), firstPixels); // the first is still held
+    EXPECT_EQ(firstPixels[3], 3 * 16);
+    first = CImage();
+    const CImage third = convertOne(model, imageData(rampImage(Zelto::PixelType_RGB8packed, 16, 4)));
+    EXPECT_EQ(third.format(), CImage::Bgra32);
+    const CImage fourth = convertOne(model, imageData(rampImage(Zelto::PixelType_Mono8, 64, 4)));
+    EXPECT_EQ(static_cast<const CImage&>(fourth).pixelData(), firstPixels); // free again: taken
+    EXPECT_EQ(fourth.zeltoImage().GetWidth(), 64u);
+}
+
 TEST(ImageConverter, OnlyTheNewestPendingInputIsConverted)
 {
     CImageConverter converter;

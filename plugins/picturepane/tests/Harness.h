@@ -18,6 +18,7 @@
 #include <Hubrix/IFeatureInstantiationService.h>
 #include <NodeService.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 
@@ -141,7 +142,9 @@ struct CHarness
 // The folder the screenshots go to.
 inline QString screenshotPath(const QString& name)
 {
-    return QString::fromLocal8Bit(qgetenv("ZS_PICTUREPANE_SCREENSHOTS")) + QLatin1Char('/') + name;
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZS_PICTUREPANE_SCREENSHOTS"));
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
 }
 
 } // namespace PicturepaneTest

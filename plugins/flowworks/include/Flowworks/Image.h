@@ -57,6 +57,11 @@ public:
 
     // True when both images share the same pixel part.
     bool sharesPixelsWith(const CImage& other) const { return m_pixels == other.m_pixels; }
+    // True while another image shares this image's pixel part.
+    bool isPixelDataShared() const { return m_pixels->ref.loadAcquire() != 1; }
+    // Puts another SDK image of the same size behind the pixels (used to
+    // reuse a display buffer that nobody shares any longer).
+    void setZeltoImage(const Zelto::CZeltoImage& image);
 
 private:
     // Zero-initialised bytes from calloc: large buffers come as untouched

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Flowworks/FlowworksGlobal.h"
+#include "Flowworks/Image.h"
 
 #include <Flowbase/NodeData.h>
 #include <Hubrix/IInfo.h>
 
+#include <QList>
 #include <QMutex>
 #include <QSharedPointer>
 #include <QThread>
@@ -53,6 +55,7 @@ protected:
 
 private:
     void convert(const Plugin::Flowbase::CNodeDataPtr& input);
+    CImage& outputBuffer(int format, const Zelto::CZeltoImage& source);
 
     Plugin::Flowbase::CNodeDataPtr m_pending;
     std::unique_ptr<Zelto::CImageFormatConverter> m_converter;
@@ -64,6 +67,9 @@ private:
     bool m_stopRequested = false;
     bool m_busy = false;
     bool m_attached = false;
+    // Display buffers of earlier frames; one that nobody shares any longer
+    // takes the next frame (worker thread only).
+    QList<CImage> m_buffers;
 };
 
 } // namespace Flowworks
