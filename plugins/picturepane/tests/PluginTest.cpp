@@ -5,11 +5,15 @@
 
 #include "Picturepane/IPicturepaneControlService.h"
 #include "Picturepane/IPicturepaneStatusService.h"
+#include "PicturepanePlugin.h"
 
 #include <DeviceRoster/CameraNodeDataModel.h>
 #include <DeviceRoster/Services.h>
 #include <Flowbase/INodeService.h>
 #include <Hubrix/DockPanels.h>
+#include <Hubrix/IActionContainer.h>
+#include <Hubrix/ICommand.h>
+#include <Hubrix/IMenuService.h>
 #include <Hubrix/IOptionService.h>
 #include <Hubrix/IWindowService.h>
 #include <Tunables/ZTCamera.h>
@@ -17,6 +21,7 @@
 #include <Ventrix/PluginIid.h>
 #include <Ventrix/PluginService.h>
 
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
@@ -50,6 +55,28 @@ TEST(PicturepanePlugin, ACameraOfTheRosterShowsLiveFramesInADockedWindow)
     EXPECT_TRUE(pages.contains("Picturepane.Options.Crosshair"));
     EXPECT_TRUE(pages.contains("Picturepane.Options.Grid"));
     EXPECT_TRUE(pages.contains("Zeltoscope.Options.Gerneral"));
+
+    // Without the main window's tool bar and menus no placeholder exists;
+    // with them, the eight window commands stand there, disabled.
+    auto menus = initializer->getService<Plugin::Hubrix::IMenuService>();
+    EXPECT_FALSE(menus->command(Core::CId("Zeltoscope.PicturepaneWindow.SaveImage")));
+    EXPECT_FALSE(menus->command(Core::CId("Zeltoscope.PicturepaneWindow.DisableRender")));
+    menus->createToolBar(Core::CId("Zeltoscope.ToolBar"));
+    menus->createMenu(Core::CId("Zeltoscope.Menu.File"));
+    menus->createMenu(Core::CId("Zeltoscope.Menu.View"));
+    auto* plugin =
+        qobject_cast<Plugin::Picturepane::CPicturepanePlugin*>(manager.plugin(QStringLiteral("Picturepane"))->plugin());
+    ASSERT_TRUE(plugin);
+    plugin->registerDefaultActions(menus.data());
+    for (const char* id : {"SaveImage", "ZoomIn", "ZoomOut", "ZoomFit", "ZoomOriginal", "ToogleFullScreen",
+                           "ToogleCrosshair", "ToggleGrid"}) {
+        Plugin::Hubrix::ICommand* command =
+            menus->command(Core::CId(QStringLiteral("Zeltoscope.PicturepaneWindow.%1").arg(QLatin1String(id))));
+        ASSERT_TRUE(command) << id;
+        EXPECT_FALSE(command->action()->isEnabled()) << id;
+    }
+    EXPECT_TRUE(menus->command(Core::CId("Zeltoscope.PicturepaneWindow.DisableRender")));
+    EXPECT_TRUE(menus->command(Core::CId("Zeltoscope.PicturepaneWindow.OptionsLink")));
 
     // Open the first emulated camera, small, and give it a scene.
     auto enumeration = initializer->getService<ICameraEnumerationService>();

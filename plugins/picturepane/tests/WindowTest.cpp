@@ -7,8 +7,10 @@
 
 #include <Flowworks/Image.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 
@@ -263,4 +265,32 @@ TEST(ImageWindow, WindowAndDisplayNodeEndTogether)
     h.nodeService->removeNode(displayNode, false);
     ASSERT_TRUE(waitFor([&] { return second.isNull(); }));
     EXPECT_EQ(h.controlService->findWidget(first), nullptr);
+}
+
+TEST(ImageWindow, FullScreenFitsTheScreenAndGivesTheZoomBack)
+{
+    auto window = makeWindow();
+    window->resize(500, 400);
+    window->show();
+    window->onImageUpdated(greyImage(1280, 1024, 90));
+    settle();
+    setZoom(*window, 0.25);
+    call(*window, "showFullscreen");
+    CRenderWidget* render = window->renderWidget();
+    ASSERT_TRUE(render->isFullScreenMode());
+    EXPECT_TRUE(window->isInFullScreenMode());
+    const QSize screen = QGuiApplication::screens().first()->geometry().size();
+    EXPECT_DOUBLE_EQ(render->zoom(), std::min(screen.width() / 1280.0, screen.height() / 1024.0));
+    EXPECT_FALSE(window->isZoomInEnabled());
+    EXPECT_FALSE(window->statisticsBar()->isVisibleTo(window.get()));
+    call(*window, "zoomIn"); // does nothing in full screen
+    EXPECT_DOUBLE_EQ(window->zoom(), 1.0);
+    const QImage shot = render->grab().toImage();
+    EXPECT_EQ(qRed(shot.pixel(shot.width() / 2, shot.height() / 2)), 90);
+
+    call(*window, "showFullscreen");
+    EXPECT_FALSE(render->isFullScreenMode());
+    EXPECT_DOUBLE_EQ(window->zoom(), 0.25);
+    EXPECT_TRUE(window->statisticsBar()->isVisibleTo(window.get()));
+    EXPECT_EQ(render->parentWidget(), window->scrollArea()->viewport());
 }
