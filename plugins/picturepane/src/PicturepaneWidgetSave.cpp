@@ -18,6 +18,7 @@
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QRegExp>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <exception>
@@ -149,7 +150,11 @@ void CPicturepaneWidget::writeImage(const CImage& image, const QString& fileName
     SSaveImageDialogs& dialogs = SSaveImageDialogs::instance();
     const EFileKind kind = fileKind(fileName);
     if (kind == EFileKind::Bmp) {
-        if (!image.qImage().save(fileName, "BMP", -1))
+        // Written beside the target and renamed over it when complete, as the
+        // SDK writes its formats: a failed save leaves no partial file.
+        QSaveFile file(fileName);
+        const bool saved = file.open(QIODevice::WriteOnly) && image.qImage().save(&file, "BMP", -1) && file.commit();
+        if (!saved)
             dialogs.showMessage(tr("Warning"), tr("Save Image"), tr("Failed to save image '%1'").arg(fileName));
         return;
     }

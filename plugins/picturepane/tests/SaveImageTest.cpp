@@ -160,11 +160,13 @@ TEST(SaveImage, ExistingFilesUnknownTypesAndCancelling)
     EXPECT_TRUE(png.read(4).endsWith("PNG"));
 
     // A failed write reports the reason and leaves no file under the name.
-    dialogs.messages.clear();
-    dialogs.answerName = dir.filePath("missing/folder/img.tiff");
-    QMetaObject::invokeMethod(window.get(), "saveImage");
-    EXPECT_EQ(dialogs.messages.size(), 1);
-    EXPECT_FALSE(QFileInfo::exists(dialogs.answerName));
+    for (const char* name : {"missing/folder/img.tiff", "missing/folder/img.bmp"}) {
+        dialogs.messages.clear();
+        dialogs.answerName = dir.filePath(QString::fromLatin1(name));
+        QMetaObject::invokeMethod(window.get(), "saveImage");
+        EXPECT_EQ(dialogs.messages.size(), 1) << name;
+        EXPECT_FALSE(QFileInfo::exists(dialogs.answerName));
+    }
 
     // Frames that arrive while saving are dropped; afterwards they show again.
     EXPECT_TRUE(window->image().isValid());
