@@ -6,11 +6,11 @@
 #include "Picturepane/PicturepaneConstants.h"
 
 #include <GenICam/GCException.h>
+#include <Widgetry/ErrorHandling.h>
 #include <Zelto/ImagePersistence.h>
 #include <Zelto/PixelType.h>
 
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,10 +50,15 @@ bool defaultConfirmOverwrite(QWidget* parent, const QString& fileName)
 
 void defaultShowMessage(const QString& title, const QString& header, const QString& text)
 {
-    qWarning().noquote() << header + QStringLiteral(": ") + text;
-    QMessageBox box(QMessageBox::Warning, title, header, QMessageBox::Ok);
-    box.setInformativeText(text);
-    box.exec();
+    showWarningMessage(title, header, text, nullptr);
+}
+
+void defaultShowFailure(const std::exception* exception, const QString& text)
+{
+    if (exception)
+        showException(QStringLiteral("saveImage"), *exception, text, nullptr);
+    else
+        showUnexpectedException(QStringLiteral("saveImage"), text, nullptr);
 }
 
 // The file formats by the name's own suffix.
@@ -83,7 +88,8 @@ EFileKind fileKind(const QString& fileName)
 
 SSaveImageDialogs& SSaveImageDialogs::instance()
 {
-    static SSaveImageDialogs dialogs{defaultSaveFileName, defaultConfirmOverwrite, defaultShowMessage};
+    static SSaveImageDialogs dialogs{defaultSaveFileName, defaultConfirmOverwrite, defaultShowMessage,
+                                     defaultShowFailure};
     return dialogs;
 }
 
@@ -135,12 +141,10 @@ void CPicturepaneWidget::saveImage()
     settings.sync();
     try {
         writeImage(copy, name);
-    } catch (const GenICam::GenericException& e) {
-        dialogs.showMessage(tr("Warning"), tr("Failed to save image"), QString::fromUtf8(e.GetDescription()));
-    } catch (const std::exception& e) {
-        dialogs.showMessage(tr("Warning"), tr("Failed to save image"), QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) { // the SDK's GenICam exceptions included
+        dialogs.showFailure(&e, tr("Failed to save image"));
     } catch (...) {
-        dialogs.showMessage(tr("Warning"), tr("Failed to save image"), tr("Unexpected error in saveImage"));
+        dialogs.showFailure(nullptr, tr("Failed to save image"));
     }
     done();
 }

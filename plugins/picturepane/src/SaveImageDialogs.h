@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -17,8 +18,11 @@ struct SSaveImageDialogs
     std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)> getSaveFileName;
     // "File exists": true to overwrite.
     std::function<bool(QWidget*, const QString& fileName)> confirmOverwrite;
-    // Warnings and failures: title, header, text.
+    // Warnings: title, header, text (the shared warning message).
     std::function<void(const QString&, const QString&, const QString&)> showMessage;
+    // A failed write: the exception (null when it is none of std::exception's
+    // kind) and the text (the shared exception messages).
+    std::function<void(const std::exception*, const QString&)> showFailure;
 
     static SSaveImageDialogs& instance();
 };

@@ -36,6 +36,9 @@ struct CScriptedDialogs
             return overwrite;
         };
         d.showMessage = [this](const QString&, const QString&, const QString& text) { messages.append(text); };
+        d.showFailure = [this](const std::exception* e, const QString& text) {
+            messages.append(text + QStringLiteral(": ") + QString::fromUtf8(e ? e->what() : "?"));
+        };
     }
     ~CScriptedDialogs() { SSaveImageDialogs::instance() = saved; }
 
