@@ -20,6 +20,7 @@ zs_add_plugin(Hubrix
     src/WindowService.h
     src/OptionService.h
     src/FeatureInstantiationService.h
+    include/Hubrix/DockPanels.h
     src/HubrixPlugin.h
     src/Command.h
     src/Command.cpp
@@ -29,6 +30,7 @@ zs_add_plugin(Hubrix
     src/WindowService.cpp
     src/OptionService.cpp
     src/FeatureInstantiationService.cpp
+    src/DockPanels.cpp
     src/LanguageHelper.cpp
     src/HubrixPlugin.cpp
     src/Hubrix.json

@@ -1,6 +1,7 @@
 #include "WindowService.h"
 
 #include "Hubrix/Constants.h"
+#include "Hubrix/DockPanels.h"
 #include "Hubrix/IActionContainer.h"
 #include "Hubrix/ICommand.h"
 #include "Hubrix/IDockPanelFactory.h"
@@ -74,13 +75,19 @@ void CWindowService::showMainWindow()
 
 QMainWindow* CWindowService::mainWindow() const { return m_window.data(); }
 
-QDockWidget* CWindowService::addDockPanel(const SDockPanelFactoryProduct& product)
+QDockWidget* CWindowService::addDockPanel(const SDockPanelFactoryProduct& given)
 {
+    // A product without an id is known by its widget's object name.
+    SDockPanelFactoryProduct product = given;
+    if (product.widget && !product.id.isValid())
+        product.id = Core::CId(product.widget->objectName());
     if (!product.widget || !product.id.isValid())
         return nullptr;
     if (QDockWidget* existing = dockPanel(product.id))
         return existing;
-    auto* dock = new QDockWidget(product.title);
+    DockPanelManager* manager = DockPanelManager::forService(this);
+    QDockWidget* dock = product.placement == DockDocument ? new DockDocumentPanel(product.title, manager)
+                                                          : new DockWidgetPanel(product.title, manager);
     dock->setObjectName(product.id.toString());
     dock->setWindowIcon(product.icon);
     dock->setWidget(product.widget);

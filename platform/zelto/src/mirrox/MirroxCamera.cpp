@@ -460,6 +460,7 @@ void CMirroxCamera::AcquisitionLoop()
         const std::vector<uint8_t> descriptor = Descriptor();
         const double ratio = m_port.GetDouble(RegCompressionRatio) / 100.0;
         const bool chunks = descriptor.empty() && m_port.GetU32(RegChunkModeActive) != 0;
+        const uint64_t lossRate = std::min<uint64_t>(m_port.GetU32(RegFrameLossRate), 1000);
         bool failGrab = false;
         {
             CRegistry& registry = CRegistry::Instance();
@@ -476,6 +477,8 @@ void CMirroxCamera::AcquisitionLoop()
         if (triggered)
             --m_pendingTriggers;
         const uint64_t frameId = ++m_frameCounter;
+        // Lose `lossRate` of every thousand frames, spread evenly.
+        const bool lostOnLink = lossRate && (frameId * lossRate) / 1000 != ((frameId - 1) * lossRate) / 1000;
         if (m_framesLeft && --m_framesLeft == 0)
             m_acquiring = false;
         if (m_input.empty()) {
@@ -502,9 +505,16 @@ void CMirroxCamera::AcquisitionLoop()
         m_generator.Configure(settings);
         const size_t imageBytes = m_generator.FrameBytes();
         const size_t payload = imageBytes + (chunks ? ChunkTrailerBytes : 0);
-        if (failGrab) {
+        if (failGrab || lostOnLink) {
             filled.errorCode = 0xE1000014u;
             filled.errorText = "The emulated camera failed to deliver the frame.";
+            if (lostOnLink && descriptor.empty() && imageBytes <= buffer->size) {
+                // The first half of the frame arrived; the rest of the buffer is zero.
+                m_generator.Fill(buffer->memory, frameId);
+                const size_t received = imageBytes / 2;
+                std::memset(buffer->memory + received, 0, imageBytes - received);
+                filled.payloadSize = received;
+            }
         } else if (payload > buffer->size) {
             filled.errorCode = 0xE1000015u;
             filled.errorText = "The buffer is too small for the frame (" + std::to_string(payload) + " bytes needed, "

@@ -42,7 +42,7 @@ std::string BuildDeviceXml()
     CXmlBuilder x(ModelName, VendorName, "Emulated camera of the Zelto SDK");
     x.Category("Root",
                {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl", "ChunkDataControl",
-                "FileAccessControl", "TransportLayerControl"
+                "FileAccessControl", "TransportLayerControl", "EmulationControl"
 #ifdef ZELTO_WITH_IMAGE
                 ,
                 "ImageCompressionControl"
@@ -229,6 +229,14 @@ std::string BuildDeviceXml()
     x.Register("CompressionDescriptor", RegDescriptor, DescriptorBytes, "RO", false,
                Feature("Descriptor the decompressor needs."));
 #endif
+
+    // Emulation only: a lossy link. Lost frames arrive as failed grab results
+    // that carry the pixels received before the loss.
+    x.Category("EmulationControl", {"EmulatedFrameLossRate"});
+    x.IntReg("EmulatedFrameLossRateReg", RegFrameLossRate, 4, "RW");
+    x.Integer("EmulatedFrameLossRate", "EmulatedFrameLossRateReg", "0", "1000", 1,
+              Feature("Emulation: frames per thousand that are lost on the way and delivered as failed grab results "
+                      "holding only part of their pixels."));
 
     x.Category("TransportLayerControl", {"PayloadSize"});
     {

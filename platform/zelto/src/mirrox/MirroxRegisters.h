@@ -45,6 +45,7 @@ enum : int64_t
     RegCompressionMode = 0x0310,
     RegCompressionRatio = 0x0318,
     RegDescriptorSize = 0x0320,
+    RegFrameLossRate = 0x0328,
     RegDescriptor = 0x0800,
     RegFileSelector = 0x0400,
     RegFileOperationSelector = 0x0404,

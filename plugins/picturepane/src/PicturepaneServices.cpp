@@ -1,0 +1,140 @@
+#include "PicturepaneServices.h"
+
+#include "PicturepaneOptions.h"
+#include "PicturepaneWidget.h"
+
+#include <QMutexLocker>
+
+namespace Plugin {
+namespace Picturepane {
+namespace Internal {
+
+CPicturepaneStatusService::CPicturepaneStatusService(QObject* parent) : IPicturepaneStatusService(parent) {}
+
+CPicturepaneControlService::CPicturepaneControlService(QObject* parent) : IPicturepaneControlService(parent)
+{
+    qRegisterMetaType<QStatusBar*>("QStatusBar*");
+    qRegisterMetaType<CPicturepaneWidget*>("CPicturepaneWidget*");
+    qRegisterMetaType<DeviceRoster::CameraInfoPtr>("DeviceRoster::CameraInfoPtr");
+}
+
+CPicturepaneControlService::~CPicturepaneControlService() = default;
+
+void CPicturepaneControlService::setAoiSelectionVisible(bool visible)
+{
+    m_aoiSelectionVisible = visible;
+    if (m_activeWidget)
+        m_activeWidget->setAoiVisible(visible);
+}
+
+void CPicturepaneControlService::setDisplayPartialOrCorruptImages(bool display)
+{
+    QMutexLocker locker(&m_registryLock);
+    for (CPicturepaneWidget* widget : m_widgets.keys())
+        widget->setDisplayPartialOrCorruptImages(display);
+}
+
+void CPicturepaneControlService::setStatusBar(DeviceRoster::CameraInfoPtr ptrCameraInfo, QStatusBar* pStatusBar)
+{
+    if (CPicturepaneWidget* widget = findWidget(ptrCameraInfo))
+        widget->setSecondStatusBar(pStatusBar);
+}
+
+void CPicturepaneControlService::toggleDisableRendering()
+{
+    QMutexLocker locker(&m_registryLock);
+    for (CPicturepaneWidget* widget : m_widgets.keys())
+        widget->toggleDisableRendering();
+}
+
+void CPicturepaneControlService::injectPicturepaneOptions(QSharedPointer<CPicturepaneOptions> options)
+{
+    if (!m_options)
+        m_options = options;
+}
+
+CPicturepaneWidget* CPicturepaneControlService::findWidget(const DeviceRoster::CameraInfoPtr& camera)
+{
+    QMutexLocker locker(&m_registryLock);
+    for (auto it = m_widgets.cbegin(); it != m_widgets.cend(); ++it)
+        if (it.value() == camera)
+            return it.key();
+    return nullptr;
+}
+
+void CPicturepaneControlService::onPicturepaneWidgetCreated(DeviceRoster::CameraInfoPtr ptrCameraInfo,
+                                                            CPicturepaneWidget* pPicturepaneWidget)
+{
+    if (!pPicturepaneWidget)
+        return;
+    QMutexLocker locker(&m_registryLock);
+    connect(pPicturepaneWidget, &QObject::destroyed, this, &CPicturepaneControlService::onWidgetDestroyed,
+            Qt::UniqueConnection);
+    if (m_widgets.contains(pPicturepaneWidget))
+        return;
+    if (m_options) {
+        pPicturepaneWidget->setGridSize(m_options->getGridSize());
+        pPicturepaneWidget->setCrosshairXOffset(m_options->getCrosshairXOffset());
+        pPicturepaneWidget->setCrosshairYOffset(m_options->getCrosshairYOffset());
+        pPicturepaneWidget->setCrosshairLineWidth(m_options->getCrosshairLineWidth());
+    }
+    m_widgets.insert(pPicturepaneWidget, ptrCameraInfo);
+}
+
+void CPicturepaneControlService::onWidgetDestroyed(QObject* sender)
+{
+    if (!sender)
+        return;
+    // The object is being destroyed: only its address is used from here on.
+    auto* widget = static_cast<CPicturepaneWidget*>(sender);
+    if (widget == m_activeWidget) {
+        m_activeWidget = nullptr;
+        m_bindings.clear();
+    }
+    disconnect(sender, &QObject::destroyed, this, &CPicturepaneControlService::onWidgetDestroyed);
+    QMutexLocker locker(&m_registryLock);
+    m_widgets.remove(widget);
+}
+
+void CPicturepaneControlService::onActiveWidgetFocusChanged(DeviceRoster::CameraInfoPtr)
+{
+    auto* widget = qobject_cast<CPicturepaneWidget*>(sender());
+    if (!widget)
+        return;
+    if (m_activeWidget) {
+        m_activeWidget->setAoiVisible(false);
+        unbind(m_activeWidget);
+    }
+    m_activeWidget = widget;
+    bind(widget);
+    widget->setAoiVisible(m_aoiSelectionVisible);
+}
+
+void CPicturepaneControlService::bind(CPicturepaneWidget* widget)
+{
+    if (!m_options)
+        return;
+    CPicturepaneOptions* options = m_options.data();
+    m_bindings << connect(options, &CPicturepaneOptions::crosshairXOffsetChanged, widget,
+                          &CPicturepaneWidget::setCrosshairXOffset)
+               << connect(options, &CPicturepaneOptions::crosshairYOffsetChanged, widget,
+                          &CPicturepaneWidget::setCrosshairYOffset)
+               << connect(options, &CPicturepaneOptions::crosshairLineWidthChanged, widget,
+                          &CPicturepaneWidget::setCrosshairLineWidth)
+               << connect(options, &CPicturepaneOptions::gridSizeChanged, widget, &CPicturepaneWidget::setGridSize)
+               << connect(widget, &CPicturepaneWidget::crosshairOffsetXChanged, options,
+                          &CPicturepaneOptions::setCrosshairXOffset)
+               << connect(widget, &CPicturepaneWidget::crosshairOffsetYChanged, options,
+                          &CPicturepaneOptions::setCrosshairYOffset);
+}
+
+void CPicturepaneControlService::unbind(CPicturepaneWidget*)
+{
+    for (const auto& connection : qAsConst(m_bindings))
+        disconnect(connection);
+    m_bindings.clear();
+}
+
+} // namespace Internal
+} // namespace Picturepane
+} // namespace Plugin

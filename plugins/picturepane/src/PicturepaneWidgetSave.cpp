@@ -1,0 +1,190 @@
+// Saving the shown image of an image window.
+
+#include "PicturepaneWidget.h"
+#include "SaveImageDialogs.h"
+
+#include "Picturepane/PicturepaneConstants.h"
+
+#include <GenICam/GCException.h>
+#include <Widgetry/ErrorHandling.h>
+#include <Zelto/ImagePersistence.h>
+#include <Zelto/PixelType.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QRegExp>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <exception>
+
+namespace Plugin {
+namespace Picturepane {
+namespace Internal {
+
+using Plugin::Flowworks::CImage;
+
+namespace {
+QString defaultSaveFileName(QWidget* parent, const QString& caption, const QString& name, const QString& filters,
+                            QString* selectedFilter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, name, filters, selectedFilter, QFileDialog::Options());
+}
+
+bool defaultConfirmOverwrite(QWidget* parent, const QString& fileName)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(CPicturepaneWidget::tr("File exists"));
+    box.setText(CPicturepaneWidget::tr("The file %1 already exists.\nDo you want to overwrite it?").arg(fileName));
+    box.setIconPixmap(QPixmap(QStringLiteral(":/widgetry/Resources/Warning_32_black.png")));
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void defaultShowMessage(const QString& title, const QString& header, const QString& text)
+{
+    showWarningMessage(title, header, text, nullptr);
+}
+
+void defaultShowFailure(const std::exception* exception, const QString& text)
+{
+    if (exception)
+        showException(QStringLiteral("saveImage"), *exception, text, nullptr);
+    else
+        showUnexpectedException(QStringLiteral("saveImage"), text, nullptr);
+}
+
+// The file formats by the name's own suffix.
+enum class EFileKind
+{
+    Bmp,
+    Tiff,
+    Png,
+    Raw,
+    Unsupported
+};
+
+EFileKind fileKind(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("bmp"))
+        return EFileKind::Bmp;
+    if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
+        return EFileKind::Tiff;
+    if (suffix == QLatin1String("png"))
+        return EFileKind::Png;
+    if (suffix == QLatin1String("raw"))
+        return EFileKind::Raw;
+    return EFileKind::Unsupported;
+}
+} // namespace
+
+SSaveImageDialogs& SSaveImageDialogs::instance()
+{
+    static SSaveImageDialogs dialogs{defaultSaveFileName, defaultConfirmOverwrite, defaultShowMessage,
+                                     defaultShowFailure};
+    return dialogs;
+}
+
+void CPicturepaneWidget::saveImage()
+{
+    CImage copy;
+    {
+        QMutexLocker locker(&m_imageLock);
+        copy = m_image;
+        m_saving = true;
+    }
+    const auto done = [this] {
+        QMutexLocker locker(&m_imageLock);
+        m_saving = false;
+    };
+    if (!copy.isValid()) {
+        done();
+        return;
+    }
+    SSaveImageDialogs& dialogs = SSaveImageDialogs::instance();
+    QSettings settings;
+    settings.beginGroup(QLatin1String(Constants::CPICTUREPANE_SETTINGS_GROUP));
+    QString folder = settings.value(QLatin1String(Constants::CPICTUREPANE_SETTINGS_SAVEIMAGEDIR)).toString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString proposed = folder + QStringLiteral("/Image")
+        + QDateTime::currentDateTime().toString(QStringLiteral("__yyyy-MM-dd__hh-mm-ss"));
+    QString selectedFilter = settings.value(QLatin1String(Constants::CPICTUREPANE_SETTINGS_SELECTEDFILTER)).toString();
+    if (selectedFilter.isEmpty())
+        selectedFilter = QStringLiteral("Bitmap (*.bmp)");
+    QString name = dialogs.getSaveFileName(this, tr("Save Image"), proposed,
+                                           QStringLiteral("Bitmap (*.bmp);;Tiff (*.tiff);;png (*.png);;raw (*.raw)"),
+                                           &selectedFilter);
+    if (name.isEmpty()) {
+        done();
+        return;
+    }
+    if (QFileInfo(name).suffix().isEmpty()) {
+        QRegExp extension(QStringLiteral("\\(\\*(\\.[^\\*]*)\\)"), Qt::CaseSensitive);
+        if (extension.indexIn(selectedFilter) >= 0)
+            name += extension.cap(1);
+        if (QFileInfo::exists(name) && !dialogs.confirmOverwrite(this, name)) {
+            done();
+            return;
+        }
+    }
+    settings.setValue(QLatin1String(Constants::CPICTUREPANE_SETTINGS_SELECTEDFILTER), selectedFilter);
+    settings.setValue(QLatin1String(Constants::CPICTUREPANE_SETTINGS_SAVEIMAGEDIR), QFileInfo(name).absolutePath());
+    settings.sync();
+    try {
+        writeImage(copy, name);
+    } catch (const std::exception& e) { // the SDK's GenICam exceptions included
+        dialogs.showFailure(&e, tr("Failed to save image"));
+    } catch (...) {
+        dialogs.showFailure(nullptr, tr("Failed to save image"));
+    }
+    done();
+}
+
+void CPicturepaneWidget::writeImage(const CImage& image, const QString& fileName)
+{
+    SSaveImageDialogs& dialogs = SSaveImageDialogs::instance();
+    const EFileKind kind = fileKind(fileName);
+    if (kind == EFileKind::Bmp) {
+        // Written beside the target and renamed over it when complete, as the
+        // SDK writes its formats: a failed save leaves no partial file.
+        QSaveFile file(fileName);
+        const bool saved = file.open(QIODevice::WriteOnly) && image.qImage().save(&file, "BMP", -1) && file.commit();
+        if (!saved)
+            dialogs.showMessage(tr("Warning"), tr("Save Image"), tr("Failed to save image '%1'").arg(fileName));
+        return;
+    }
+    Zelto::EImageFileFormat format = Zelto::ImageFileFormat_Raw;
+    switch (kind) {
+    case EFileKind::Tiff:
+        format = Zelto::ImageFileFormat_Tiff;
+        break;
+    case EFileKind::Png:
+        format = Zelto::ImageFileFormat_Png;
+        break;
+    case EFileKind::Raw:
+        format = Zelto::ImageFileFormat_Raw;
+        break;
+    default:
+        dialogs.showMessage(tr("Warning"), tr("Save Image"), tr("Unsupported file format."));
+        return;
+    }
+    const Zelto::CZeltoImage sdk = image.zeltoImage();
+    const size_t size =
+        Zelto::ComputeBufferSize(sdk.GetPixelType(), sdk.GetWidth(), sdk.GetHeight(), sdk.GetPaddingX());
+    Zelto::CImagePersistence::Save(format, fileName.toUtf8().constData(), sdk.GetBuffer(), size, sdk.GetPixelType(),
+                                   sdk.GetWidth(), sdk.GetHeight(), sdk.GetPaddingX(), Zelto::ImageOrientation_TopDown,
+                                   nullptr);
+}
+
+} // namespace Internal
+} // namespace Picturepane
+} // namespace Plugin

@@ -1,0 +1,652 @@
+#include "RenderWidget.h"
+
+#include "Picturepane/PicturepaneConstants.h"
+#include "RubberBandExt.h"
+
+#include <Hubrix/ICommand.h>
+#include <Hubrix/IMenuService.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QScreen>
+#include <QTextDocument>
+#include <QThread>
+#include <QWindow>
+
+#include <cmath>
+
+namespace Plugin {
+namespace Picturepane {
+namespace Internal {
+
+using Plugin::Flowworks::CImage;
+using Plugin::Flowworks::COverlayData;
+
+CRenderWidget::CRenderWidget(QWidget* parent) : QWidget(parent)
+{
+    m_noticePixmap = QPixmap(QStringLiteral(":/picturepane/resources/FullscreenNotice.png"));
+    {
+        QTextDocument document;
+        document.setHtml(tr("<span style=\"font-family: sans; font-size: 24px; color: white;\">You are now in "
+                            "full-screen mode. Press <strong>Esc</strong> to exit.</span>"));
+        const int w = int(document.size().width());
+        const int h = int(document.size().height());
+        if (!m_noticePixmap.isNull()) {
+            QPainter painter(&m_noticePixmap);
+            painter.translate((m_noticePixmap.width() - w) / 2, (m_noticePixmap.height() - h) / 2);
+            painter.setClipRect(QRect(0, 0, w, h));
+            QAbstractTextDocumentLayout::PaintContext context;
+            document.documentLayout()->draw(&painter, context);
+        }
+    }
+    m_exitIconPixmap = QPixmap(QStringLiteral(":/picturepane/resources/FullscreenExitIcon.png"));
+    m_iconTimer.setInterval(3000);
+    connect(&m_iconTimer, &QTimer::timeout, this, &CRenderWidget::onIconTimer);
+
+    m_moveCrosshairAction = new QAction(tr("Move Crosshair"), this);
+    connect(m_moveCrosshairAction, &QAction::triggered, this, &CRenderWidget::toogleCrosshairMoveable);
+    m_centerCrosshairAction = new QAction(tr("Center Crosshair"), this);
+    connect(m_centerCrosshairAction, &QAction::triggered, this, &CRenderWidget::onSetCrosshairCenter);
+
+    auto* leave = new QAction(this);
+    leave->setObjectName(QStringLiteral("actionFullscreenLeave"));
+    leave->setShortcut(QKeySequence(Qt::Key_Escape));
+    leave->setShortcutContext(Qt::WindowShortcut);
+    addAction(leave);
+    connect(leave, &QAction::triggered, this, &CRenderWidget::exitFullscreenMode);
+
+    m_aoi = new RubberBandExt(this);
+    m_aoi->hide();
+    connect(m_aoi, &RubberBandExt::aoiSelectionChanged, this, &CRenderWidget::aoiSelectionChanged);
+
+    m_aoiResetAction = new QAction(tr("Reset Sharpness ROI to Default"), this);
+    m_aoiResetAction->setObjectName(QStringLiteral("aoiResetAction"));
+    connect(m_aoiResetAction, &QAction::triggered, this, &CRenderWidget::onResetAoiTriggered);
+}
+
+CRenderWidget::~CRenderWidget() = default;
+
+void CRenderWidget::injectActionService(QSharedPointer<Plugin::Hubrix::IMenuService> menuService)
+{
+    m_menuService = menuService;
+}
+
+bool CRenderWidget::isAoiVisible() const { return m_aoi->isVisible(); }
+
+QSize CRenderWidget::sizeHint() const
+{
+    QMutexLocker locker(const_cast<QRecursiveMutex*>(&m_lock));
+    if (m_fullScreen)
+        return m_screenRect.size();
+    if (m_image.isValid())
+        return m_image.dimension();
+    return QSize(640, 480);
+}
+
+void CRenderWidget::setImage(CImage image)
+{
+    QMutexLocker locker(&m_lock);
+    m_image = image;
+    int extentX, extentY;
+    if (!m_fullScreen) {
+        extentX = int(image.width() * m_zoom);
+        extentY = int(image.height() * m_zoom);
+    } else {
+        extentX = int((m_imageOffsetX + double(image.width())) * m_zoom);
+        extentY = int((m_imageOffsetY + double(image.height())) * m_zoom);
+    }
+    QRect g = m_aoi->geometry();
+    if (g.right() > extentX) {
+        g.setRight(extentX - 1);
+        m_aoi->setGeometry(g);
+    }
+    if (g.left() > extentX) {
+        g.setLeft(extentX - 6);
+        m_aoi->setGeometry(g);
+    }
+    if (g.bottom() > extentY) {
+        g.setBottom(extentY - 1);
+        m_aoi->setGeometry(g);
+    }
+    if (g.top() > extentY) {
+        g.setTop(extentY - 6);
+        m_aoi->setGeometry(g);
+    }
+    if (m_aoiResetPending)
+        QTimer::singleShot(0, this, &CRenderWidget::onResetAoiTriggered);
+}
+
+void CRenderWidget::setOverlay(COverlayData overlay)
+{
+    QMutexLocker locker(&m_lock);
+    m_overlays = overlay;
+}
+
+void CRenderWidget::paintEvent(QPaintEvent*)
+{
+    QMutexLocker locker(&m_lock);
+    ++m_paintCount;
+    if (!m_image.isValid()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().brush(QPalette::Current, QPalette::Window));
+        return;
+    }
+    render();
+}
+
+void CRenderWidget::render()
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_image.isValid()) {
+        qDebug() << "Invalid streambuffer passed. Skipping render()";
+        return;
+    }
+    if (m_fullScreen)
+        renderFullscreen();
+    else
+        renderNormal();
+    renderOverlays();
+    if (m_gridVisible)
+        renderGrid();
+    if (m_crosshairVisible)
+        renderCrosshair();
+    if (m_fullScreen)
+        renderFullscreenNotice();
+}
+
+// Maps image pixels onto the widget as the current mode wants.
+void CRenderWidget::setUpPainter(QPainter& painter, bool clipToScreen)
+{
+    if (!m_fullScreen) {
+        if (m_zoom < 0.99 || m_zoom > 1.01)
+            painter.setWindow(0, 0, int(m_image.width()), int(m_image.height()));
+        return;
+    }
+    if (clipToScreen) {
+        painter.setWindow(m_screenRect);
+        painter.setClipRect(m_screenRect, Qt::ReplaceClip);
+    }
+    painter.scale(m_zoom, m_zoom);
+}
+
+QPen CRenderWidget::thinPen(const QColor& color) const
+{
+    return QPen(QBrush(color), m_zoom >= 1 ? 1.0 : 1.0 / m_zoom, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+void CRenderWidget::renderNormal()
+{
+    QPainter painter(this);
+    setUpPainter(painter, false);
+    m_imageOffsetX = 0;
+    m_imageOffsetY = 0;
+    painter.drawImage(QPoint(0, 0), m_image.qImage());
+}
+
+void CRenderWidget::renderFullscreen()
+{
+    if (pos() != m_screenRect.topLeft())
+        move(m_screenRect.topLeft());
+    QPainter painter(this);
+    painter.setWindow(m_screenRect);
+    painter.setClipRect(m_screenRect, Qt::ReplaceClip);
+    painter.fillRect(m_screenRect, Qt::black);
+    painter.scale(m_zoom, m_zoom);
+    const double screenWidth = m_screenRect.right() - m_screenRect.left() + 1;
+    const double screenHeight = m_screenRect.bottom() - m_screenRect.top() + 1;
+    m_imageOffsetX = int(std::fabs((screenWidth / m_zoom - m_image.width()) * 0.5));
+    m_imageOffsetY = int(std::fabs((screenHeight / m_zoom - m_image.height()) * 0.5));
+    painter.drawImage(
+        QPoint(int(geometry().x() / m_zoom) + m_imageOffsetX, int(geometry().y() / m_zoom) + m_imageOffsetY),
+        m_image.qImage());
+}
+
+void CRenderWidget::renderOverlays()
+{
+    if (m_overlays.overlays.isEmpty())
+        return;
+    QPainter painter(this);
+    setUpPainter(painter, true);
+    for (const auto& overlay : qAsConst(m_overlays.overlays)) {
+        painter.setPen(thinPen(overlay.color));
+        painter.drawRect(overlay.rect.translated(m_imageOffsetX, m_imageOffsetY));
+    }
+}
+
+void CRenderWidget::renderGrid()
+{
+    if (m_gridInterval < 1)
+        return; // not set yet
+    QPainter painter(this);
+    setUpPainter(painter, false);
+    painter.setPen(thinPen(QColor(255, 255, 255, 128)));
+    const int ox = m_imageOffsetX, oy = m_imageOffsetY;
+    const int w = int(m_image.width()), h = int(m_image.height());
+    for (int x = 0; x < w; x += m_gridInterval)
+        painter.drawLine(ox + x, oy, ox + x, oy + h);
+    for (int y = 0; y < h; y += m_gridInterval)
+        painter.drawLine(ox, oy + y, ox + w, oy + y);
+}
+
+void CRenderWidget::renderCrosshair()
+{
+    QPainter painter(this);
+    setUpPainter(painter, false);
+    const int ox = m_imageOffsetX, oy = m_imageOffsetY;
+    const int cx = m_crosshairCenter.x() + ox, cy = m_crosshairCenter.y() + oy;
+    const int w = int(m_image.width()), h = int(m_image.height());
+    painter.setPen(thinPen(QColor(255, 255, 255, 128)));
+    painter.drawLine(ox, cy, cx - 75, cy);
+    painter.drawLine(cx + 75, cy, ox + w, cy);
+    painter.drawLine(cx, oy, cx, cy - 50);
+    painter.drawLine(cx, cy + 50, cx, oy + h);
+    const double width = m_zoom >= 1 ? m_crosshairLineWidth : m_crosshairLineWidth * 0.75 / m_zoom;
+    painter.setPen(QPen(QBrush(m_crosshairColor), width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+    painter.drawPoint(cx, cy);
+    painter.drawLine(cx - 75, cy, cx - 10, cy);
+    painter.drawLine(cx + 10, cy, cx + 75, cy);
+    painter.drawLine(cx, cy - 50, cx, cy - 10);
+    painter.drawLine(cx, cy + 10, cx, cy + 50);
+}
+
+void CRenderWidget::renderFullscreenNotice()
+{
+    QPainter painter(this);
+    const int ww = width(), wh = height();
+    if (m_noticeShown)
+        painter.drawPixmap((ww - m_noticePixmap.width()) / 2, wh / 40, m_noticePixmap);
+    if (m_exitIconShown) {
+        const int x = ww - m_exitIconPixmap.width() - ww / 50;
+        const int y = wh - m_exitIconPixmap.height() - wh / 40;
+        m_exitIconRect = QRect(x, y, m_exitIconPixmap.width(), m_exitIconPixmap.height());
+        painter.drawPixmap(x, y, m_exitIconPixmap);
+    }
+}
+
+void CRenderWidget::setZoom(double zoom)
+{
+    if (m_fullScreen)
+        return;
+    m_zoom = zoom;
+    resizeAoi();
+}
+
+void CRenderWidget::setZoomToFit(QSize destSize)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_image.width() && m_image.height())
+        m_zoom = std::min(double(destSize.width()) / m_image.width(), double(destSize.height()) / m_image.height());
+    resizeAoi();
+}
+
+void CRenderWidget::resizeAoi()
+{
+    if (std::fabs(m_previousZoom - m_zoom) < 0.00001)
+        return;
+    const QRect g = m_aoi->geometry();
+    const auto scale = [this](int v) { return int(v / m_previousZoom * m_zoom); };
+    const QRect scaled(QPoint(scale(g.left()), scale(g.top())), QPoint(scale(g.right()), scale(g.bottom())));
+    m_previousZoom = m_zoom;
+    m_aoi->setZoomAndGeometry(m_zoom, scaled);
+}
+
+void CRenderWidget::setCrosshairCenterPosition(QPoint centerPoint)
+{
+    m_crosshairCenter = centerPoint;
+    update();
+}
+
+void CRenderWidget::setCrosshairCenterX(int x)
+{
+    m_crosshairCenter.setX(x);
+    update();
+}
+
+void CRenderWidget::setCrosshairCenterY(int y)
+{
+    m_crosshairCenter.setY(y);
+    update();
+}
+
+void CRenderWidget::setCrosshairLineWidth(int lineWidth)
+{
+    m_crosshairLineWidth = lineWidth;
+    update();
+}
+
+void CRenderWidget::setCrosshairVisible(bool visible)
+{
+    m_crosshairVisible = visible;
+    m_crosshairMoveable = false;
+    emit crosshairMoveableChanged(false);
+    update();
+}
+
+void CRenderWidget::setCrosshairColor(QColor color)
+{
+    m_crosshairColor = color;
+    update();
+}
+
+void CRenderWidget::setGridIntervalWidth(int gridIntervallWidth)
+{
+    m_gridInterval = std::max(gridIntervallWidth, 2);
+    update();
+}
+
+void CRenderWidget::setGridVisible(bool visible)
+{
+    m_gridVisible = visible;
+    update();
+}
+
+void CRenderWidget::setAoiVisible(bool isVisible)
+{
+    if (isVisible)
+        m_aoi->show();
+    else
+        m_aoi->hide();
+}
+
+void CRenderWidget::enterEvent(QEvent* event)
+{
+    event->ignore();
+    m_mouseX = -1;
+    m_mouseY = -1;
+    setAttribute(Qt::WA_MouseTracking, true);
+    emit mouseTrackingChanged(true);
+}
+
+void CRenderWidget::leaveEvent(QEvent* event)
+{
+    event->ignore();
+    setAttribute(Qt::WA_MouseTracking, false);
+    emit mouseTrackingChanged(false);
+}
+
+void CRenderWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    event->ignore();
+    const int px = m_mouseX, py = m_mouseY;
+    const QPoint p = event->localPos().toPoint();
+    int x = int(p.x() / m_zoom), y = int(p.y() / m_zoom);
+    if (m_fullScreen) {
+        x -= m_imageOffsetX;
+        y -= m_imageOffsetY;
+        const bool wasHidden = !m_exitIconShown;
+        m_exitIconShown = true;
+        m_iconTimer.start(3000);
+        if (wasHidden)
+            update();
+    }
+    m_mouseX = x;
+    m_mouseY = y;
+    if (m_crosshairVisible && m_crosshairMoveable) {
+        m_crosshairCenter = QPoint(x, y);
+        emit crosshairCenterPositionChanged(m_crosshairCenter);
+        update();
+    }
+    if (m_aoi->isVisible() && (event->buttons() & Qt::LeftButton) && m_aoiDrag) {
+        const int dx = int((x - px) * m_zoom), dy = int((y - py) * m_zoom);
+        const QRect candidate = m_aoi->geometry().translated(dx, dy);
+        const int wz = qRound(m_image.width() * m_zoom), hz = qRound(m_image.height() * m_zoom);
+        const int mx = m_fullScreen ? int(m_imageOffsetX * m_zoom) : 0;
+        const int my = m_fullScreen ? int(m_imageOffsetY * m_zoom) : 0;
+        if ((dx <= 0 || candidate.right() < mx + wz) && (dy <= 0 || candidate.bottom() < my + hz)
+            && (dx >= 0 || mx < candidate.left()) && (dy >= 0 || my < candidate.top()))
+            m_aoi->setGeometry(candidate);
+    }
+    emit mouseMoved();
+}
+
+void CRenderWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->localPos().toPoint();
+    if (m_exitIconShown && m_exitIconRect.contains(p) && m_fullScreen)
+        exitFullscreenMode();
+    if (m_aoi->isVisible()) {
+        if (m_aoi->geometry().contains(p)) {
+            m_aoiDrag = true;
+            setCursor(Qt::OpenHandCursor);
+            return;
+        }
+        m_aoiDrag = false;
+        unsetCursor();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CRenderWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_aoi->isVisible() && m_aoiDrag) {
+        m_aoiDrag = false;
+        unsetCursor();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CRenderWidget::toogleCrosshairMoveable()
+{
+    m_crosshairMoveable = !m_crosshairMoveable;
+    emit crosshairMoveableChanged(m_crosshairMoveable);
+    if (!m_crosshairMoveable)
+        emit crosshairLocked(m_crosshairCenter);
+    update();
+}
+
+void CRenderWidget::onSetCrosshairCenter()
+{
+    m_crosshairCenter = QPoint(int(m_image.width() / 2), int(m_image.height() / 2));
+    if (m_crosshairMoveable)
+        toogleCrosshairMoveable();
+    emit crosshairCenterPositionChanged(m_crosshairCenter);
+    update();
+}
+
+void CRenderWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu;
+    const auto commandAction = [this](const char* id) -> QAction* {
+        if (!m_menuService)
+            return nullptr;
+        Plugin::Hubrix::ICommand* command = m_menuService->command(Core::CId(id));
+        return command ? command->action() : nullptr;
+    };
+    if (QAction* action = commandAction(Constants::A_TOOGLE_CROSSHAIR))
+        menu.addAction(action);
+    m_moveCrosshairAction->setText(m_crosshairMoveable ? tr("Lock Crosshair") : tr("Move Crosshair"));
+    m_moveCrosshairAction->setEnabled(m_crosshairVisible);
+    menu.addAction(m_moveCrosshairAction);
+    const QPoint centre(int(m_image.width() / 2), int(m_image.height() / 2));
+    m_centerCrosshairAction->setEnabled(m_crosshairVisible && m_crosshairCenter != centre);
+    menu.addAction(m_centerCrosshairAction);
+    menu.addSeparator();
+    if (m_menuService) {
+        if (QAction* grid = commandAction(Constants::A_TOOGLE_GRID)) {
+            menu.addAction(grid);
+            menu.addSeparator();
+        }
+        if (QAction* options = commandAction(Constants::A_VIEW_OPTIONS_LINK))
+            menu.addAction(options);
+    }
+    if (m_aoi->isVisible()) {
+        menu.addSeparator();
+        menu.addAction(m_aoiResetAction);
+    }
+    if (m_fullScreen) {
+        menu.addSeparator();
+        menu.addAction(tr("Exit full screen"), this, &CRenderWidget::exitFullscreenMode);
+        menu.addSeparator();
+        const int screens = QGuiApplication::screens().size();
+        const QString texts[] = {tr("Screen #1"), tr("Screen #2"), tr("Screen #3"), tr("Screen #4")};
+        using Slot = void (CRenderWidget::*)();
+        const Slot screenSlots[] = {&CRenderWidget::onScreen1, &CRenderWidget::onScreen2, &CRenderWidget::onScreen3,
+                                    &CRenderWidget::onScreen4};
+        for (int i = 0; i < 4 && (i == 0 || screens > i); ++i) {
+            QAction* action = menu.addAction(texts[i], this, screenSlots[i]);
+            action->setEnabled(i != m_screenIndex);
+        }
+    }
+    menu.exec(event->globalPos());
+}
+
+void CRenderWidget::getRgbInfo(bool* valid, Zelto::SPixelData* pixelData, unsigned int* rgb, int* x, int* y)
+{
+    if (!valid && !pixelData && !rgb && !x && !y)
+        return;
+    QMutexLocker locker(&m_lock);
+    const bool v = m_image.isValid() && m_mouseX >= 0 && m_mouseX < int(m_image.width()) && m_mouseY >= 0
+        && m_mouseY < int(m_image.height());
+    if (pixelData) {
+        *pixelData = Zelto::SPixelData();
+        if (v) {
+            try {
+                *pixelData = m_image.zeltoImage().GetPixelData(uint32_t(m_mouseX), uint32_t(m_mouseY));
+            } catch (...) {
+            }
+        }
+    }
+    if (rgb)
+        *rgb = v ? m_image.qImage().pixel(m_mouseX, m_mouseY) : 0;
+    if (valid)
+        *valid = v;
+    if (x)
+        *x = m_mouseX;
+    if (y)
+        *y = m_mouseY;
+}
+
+void CRenderWidget::getCrosshairInfo(unsigned int* rgb, int* x, int* y)
+{
+    if (!rgb && !x && !y)
+        return;
+    QMutexLocker locker(&m_lock);
+    if (rgb) {
+        const QImage image = m_image.qImage();
+        *rgb = image.valid(m_crosshairCenter) ? image.pixel(m_crosshairCenter) : 0;
+    }
+    if (x)
+        *x = m_crosshairCenter.x();
+    if (y)
+        *y = m_crosshairCenter.y();
+}
+
+void CRenderWidget::showFullscreenMode(int screenNumber)
+{
+    if (m_fullScreen || screenNumber >= QGuiApplication::screens().size())
+        return;
+    m_savedMinimumSize = minimumSize();
+    m_savedMaximumSize = maximumSize();
+    m_savedGeometry = geometry();
+    setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    switchToScreen(screenNumber);
+    showFullScreen();
+    m_fullScreen = true;
+    emit toggleViewEvent();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(0);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    switchToScreen(screenNumber);
+    m_noticeShown = true;
+    QTimer::singleShot(5000, this, &CRenderWidget::onNoticeTimer);
+    update();
+    moveAoiBy(int(m_imageOffsetX * m_zoom), int(m_imageOffsetY * m_zoom));
+}
+
+void CRenderWidget::switchToScreen(int n)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (n < 0 || n >= screens.size())
+        return;
+    const QRect g = screens.at(n)->geometry();
+    setGeometry(g);
+    setZoomToFit(g.size());
+    setMinimumSize(g.size());
+    setMaximumSize(g.size());
+    setWindowState(Qt::WindowFullScreen);
+    if (windowHandle() && screens.at(n))
+        windowHandle()->setScreen(screens.at(n));
+    move(g.topLeft());
+    m_screenRect = g;
+    m_screenIndex = n;
+    update();
+}
+
+void CRenderWidget::onScreen1() { switchToScreen(0); }
+void CRenderWidget::onScreen2() { switchToScreen(1); }
+void CRenderWidget::onScreen3() { switchToScreen(2); }
+void CRenderWidget::onScreen4() { switchToScreen(3); }
+
+void CRenderWidget::exitFullscreenMode()
+{
+    if (!m_fullScreen)
+        return;
+    moveAoiBy(-int(m_imageOffsetX * m_zoom), -int(m_imageOffsetY * m_zoom));
+    setGeometry(m_savedGeometry);
+    setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    showNormal();
+    setMinimumSize(m_savedMinimumSize);
+    setMaximumSize(m_savedMaximumSize);
+    m_noticeShown = false;
+    m_fullScreen = false;
+    update();
+    emit toggleViewEvent();
+}
+
+void CRenderWidget::toggleFullscreenMode()
+{
+    if (m_fullScreen)
+        exitFullscreenMode();
+    else
+        showFullscreenMode(std::max(0, QGuiApplication::screens().indexOf(screen())));
+}
+
+void CRenderWidget::onNoticeTimer()
+{
+    m_noticeShown = false;
+    update();
+}
+
+void CRenderWidget::onIconTimer()
+{
+    m_exitIconShown = false;
+    update();
+}
+
+void CRenderWidget::closeEvent(QCloseEvent* event)
+{
+    if (m_fullScreen)
+        exitFullscreenMode();
+    event->ignore();
+}
+
+void CRenderWidget::moveAoiBy(int dx, int dy) { m_aoi->setGeometry(m_aoi->geometry().translated(dx, dy)); }
+
+void CRenderWidget::onResetAoiTriggered()
+{
+    QMutexLocker locker(&m_lock);
+    if (m_image.isValid()) {
+        resetAoiToImage(m_image);
+        m_aoiResetPending = false;
+    } else {
+        m_aoiResetPending = true;
+    }
+}
+
+void CRenderWidget::resetAoiToImage(const CImage& image)
+{
+    const int a = int(image.width() / 3.0 * m_zoom);
+    const int b = int(image.height() / 3.0 * m_zoom);
+    m_aoi->setGeometry(QRect(QPoint(a, b), QPoint(2 * a - 1, 2 * b - 1)));
+}
+
+} // namespace Internal
+} // namespace Picturepane
+} // namespace Plugin

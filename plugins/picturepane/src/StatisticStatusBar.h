@@ -1,0 +1,145 @@
+#pragma once
+
+#include <Zelto/Image.h>
+
+#include <QStatusBar>
+
+class QLabel;
+
+namespace Plugin {
+namespace Picturepane {
+namespace Internal {
+
+// A status bar of fixed, sunken boxes (the base of the image window's bars).
+class AStatisticStatusBar : public QStatusBar
+{
+    Q_OBJECT
+public:
+    explicit AStatisticStatusBar(QWidget* parent = nullptr);
+
+    // A new, empty box whose fixed width fits the sample text.
+    QLabel* createLabel(const QString& sample);
+};
+
+// Frame rate, data rate, counts, size, pixel position and value, zoom.
+class ImageStatisticStatusBar : public AStatisticStatusBar
+{
+    Q_OBJECT
+public:
+    // The values the bar shows; owned by the image window.
+    struct StatusInfo
+    {
+        double fps = 0.0;
+        quint64 bps = 0;
+        qint32 width = 0;
+        qint32 height = 0;
+        Zelto::SPixelData pixelData{};
+        quint32 rgb = 0;
+        qint32 x = 0;
+        qint32 y = 0;
+        double zoom = 1.0;
+        bool showSize = false;
+        bool showZoom = true;
+        bool showFps = false;
+        bool showCounts = false;
+        bool sizeChanged = false;
+        bool showPixelInfo = false;
+        bool zoomChanged = false;
+        quint32 imagesGrabbed = 0;
+        quint32 imagesFailed = 0;
+    };
+
+    explicit ImageStatisticStatusBar(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QString formatFPS(double fps, unsigned long bps) const;
+    static QString formatZoom(double zoom);
+    QString formatPixelData(const Zelto::SPixelData& pixelData, const quint32* rgb) const;
+
+    QLabel* fpsLabel() const { return m_fpsLabel; }
+    QLabel* zoomLabel() const { return m_zoomLabel; }
+    QLabel* sizeLabel() const { return m_sizeLabel; }
+    QLabel* pixelLabel() const { return m_pixelLabel; }
+    QLabel* positionLabel() const { return m_positionLabel; }
+    QLabel* countsLabel() const { return m_countsLabel; }
+
+public Q_SLOTS:
+    void update(Plugin::Picturepane::Internal::ImageStatisticStatusBar::StatusInfo* info);
+
+private:
+    QString countsText(quint32 grabbed, quint32 failed) const;
+
+    QLabel* m_fpsLabel = nullptr;
+    QLabel* m_zoomLabel = nullptr;
+    QLabel* m_sizeLabel = nullptr;
+    QLabel* m_pixelLabel = nullptr;
+    QLabel* m_positionLabel = nullptr;
+    QLabel* m_countsLabel = nullptr;
+    const QString m_fpsFormat = QStringLiteral(" %1 ");
+    const QString m_bpsFormat = QStringLiteral("(%1) ");
+    const QString m_zoomFormat = QStringLiteral(" %1 ");
+    const QString m_sizeFormat = QStringLiteral(" %1 x %2 ");
+    const QString m_positionFormat = QStringLiteral(" %1, %2 ");
+    bool m_pixelShown = false;
+    bool m_fpsShown = false;
+    bool m_sizeShown = false;
+    bool m_zoomShown = false;
+    bool m_countsShown = false;
+};
+
+// Compression ratio and counts of a camera that compresses its frames.
+class CCompressionStatisticStatusBar : public AStatisticStatusBar
+{
+    Q_OBJECT
+    Q_PROPERTY(double compressiontRatio READ compressionRatio WRITE setCompressionRatio NOTIFY compressionRatioChanged)
+    Q_PROPERTY(double minCompressionRatio READ minCompressionRatio WRITE setMinCompressionRatio NOTIFY
+                   minCompressionRatioChanged)
+    Q_PROPERTY(double maxCompressionRatio READ maxCompressionRatio WRITE setMaxCompressionRatio NOTIFY
+                   maxCompressionRatioChanged)
+    Q_PROPERTY(int losslessCount READ losslessCount WRITE setLosslessCount NOTIFY losslessCountChanged)
+    Q_PROPERTY(int lossyCount READ lossyCount WRITE setLossyCount NOTIFY lossyCountChanged)
+    Q_PROPERTY(int failedCount READ failedCount WRITE setFailedCount NOTIFY failedCountChanged)
+public:
+    explicit CCompressionStatisticStatusBar(QWidget* parent = nullptr);
+
+    double compressionRatio() const { return m_ratio; }
+    double minCompressionRatio() const { return m_minRatio; }
+    double maxCompressionRatio() const { return m_maxRatio; }
+    int losslessCount() const { return m_lossless; }
+    int lossyCount() const { return m_lossy; }
+    int failedCount() const { return m_failed; }
+    QString formatCompressionRatio() const;
+    QString formatCompressionCount() const;
+    QLabel* ratioLabel() const { return m_ratioLabel; }
+    QLabel* countLabel() const { return m_countLabel; }
+
+Q_SIGNALS:
+    void compressionRatioChanged(double);
+    void minCompressionRatioChanged(double);
+    void maxCompressionRatioChanged(double);
+    void losslessCountChanged(int);
+    void lossyCountChanged(int);
+    void failedCountChanged(int);
+
+public Q_SLOTS:
+    void setCompressionRatio(double ratio);
+    void setMinCompressionRatio(double ratio);
+    void setMaxCompressionRatio(double ratio);
+    void setLosslessCount(int count);
+    void setLossyCount(int count);
+    void setFailedCount(int count);
+
+private:
+    double m_ratio = 0.0;
+    double m_minRatio = 0.0;
+    double m_maxRatio = 0.0;
+    int m_lossless = 0;
+    int m_lossy = 0;
+    int m_failed = 0;
+    QLabel* m_ratioLabel = nullptr;
+    QLabel* m_countLabel = nullptr;
+};
+
+} // namespace Internal
+} // namespace Picturepane
+} // namespace Plugin

@@ -1,0 +1,139 @@
+// The statistics bars: frame and data rate texts, counts, pixel values and
+// the compression bar a compressing camera brings up.
+
+#include "Harness.h"
+
+#include <DeviceRoster/Device.h>
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QLocale>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace PicturepaneTest;
+using Plugin::Picturepane::Internal::CCompressionStatisticStatusBar;
+using Plugin::Picturepane::Internal::ImageStatisticStatusBar;
+
+TEST(StatisticsBar, FormatsRatesAsTheViewerShowsThem)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ImageStatisticStatusBar bar;
+    struct Case
+    {
+        double fps;
+        unsigned long bps;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{30.0, 12345678ul, " 30.0 fps (12.3 MB/s) "}, Case{499.9, 45600ul, " 499.9 fps (45.6 kB/s) "},
+          Case{500, 512ul, " 500 fps (512 B/s) "}, Case{0.0, 2000ul, " 0.0 fps (0.0 MB/s) "},
+          Case{-1, 5ul, " -- (--) "}, Case{NAN, 5ul, " -- (--) "}, Case{1.0, 999ul, " 1.0 fps (999 B/s) "},
+          Case{1.0, 1000ul, " 1.0 fps (1.0 kB/s) "}, Case{1.0, 99999ul, " 1.0 fps (100.0 kB/s) "},
+          Case{1.0, 100000ul, " 1.0 fps (0.1 MB/s) "}})
+        EXPECT_EQ(bar.formatFPS(c.fps, c.bps), QString::fromUtf8(c.text)) << c.fps << " " << c.bps;
+    EXPECT_EQ(ImageStatisticStatusBar::formatZoom(16.0), " 1,600 % ");
+    EXPECT_EQ(ImageStatisticStatusBar::formatZoom(0.3333), " 33.33 % ");
+
+    // Sections: off clears the box, size waits for its change flag.
+    ImageStatisticStatusBar::StatusInfo info;
+    info.showFps = true;
+    info.fps = 25.0;
+    info.bps = 1000000;
+    info.showCounts = true;
+    info.imagesGrabbed = 1234;
+    info.imagesFailed = 5;
+    info.sizeChanged = true; // showSize still off
+    info.width = 640;
+    info.height = 480;
+    bar.update(&info);
+    EXPECT_EQ(bar.fpsLabel()->text(), " 25.0 fps (1.0 MB/s) ");
+    EXPECT_EQ(bar.countsLabel()->text(), "Images: 1,234; Errors: 5");
+    EXPECT_TRUE(bar.sizeLabel()->text().isEmpty());
+    EXPECT_TRUE(info.sizeChanged);
+    info.showSize = true;
+    info.showFps = false;
+    bar.update(&info);
+    EXPECT_EQ(bar.sizeLabel()->text(), " 640 x 480 ");
+    EXPECT_FALSE(info.sizeChanged);
+    EXPECT_TRUE(bar.fpsLabel()->text().isEmpty());
+    bar.update(nullptr);
+
+    // Pixel values: a grey pixel of a 10-bit camera, and an unknown type.
+    Zelto::SPixelData mono;
+    mono.PixelDataType = 1;
+    mono.Data[0] = 1023;
+    const quint32 grey = 0xff7f7f7fu;
+    const QString cells = bar.formatPixelData(mono, &grey);
+    EXPECT_TRUE(cells.contains("Mono:</td><td align='right' width='20%'>1023</td>")) << cells.toStdString();
+    EXPECT_TRUE(cells.contains("RGB:</td><td align='right' width='12%'>127</td>"));
+    mono.PixelDataType = 3;
+    EXPECT_FALSE(bar.formatPixelData(mono, &grey).contains("RGB:</td><td align='right' width='12%'>"));
+    for (int type : {0, -1, 8}) {
+        mono.PixelDataType = type;
+        EXPECT_TRUE(bar.formatPixelData(mono, &grey).isEmpty());
+    }
+}
+
+TEST(CompressionBar, ShowsOnlyChangedValuesWithAllThreeRatios)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    CCompressionStatisticStatusBar bar;
+    bar.setCompressionRatio(0);
+    bar.setLosslessCount(0);
+    EXPECT_TRUE(bar.ratioLabel()->text().isEmpty());
+    EXPECT_TRUE(bar.countLabel()->text().isEmpty());
+    bar.setMinCompressionRatio(40.1);
+    EXPECT_EQ(bar.ratioLabel()->text(), "Compression ratio: 0.0 % (min.: 40.1 %; max.: 0.0 %)");
+    bar.setCompressionRatio(45.3);
+    bar.setMaxCompressionRatio(50);
+    EXPECT_EQ(bar.ratioLabel()->text(), "Compression ratio: 45.3 % (min.: 40.1 %; max.: 50.0 %)");
+    bar.setLosslessCount(1200);
+    bar.setLossyCount(3);
+    EXPECT_EQ(bar.countLabel()->text(), "Lossless: 1,200 Lossy: 3 Failed: 0");
+    EXPECT_DOUBLE_EQ(bar.property("compressiontRatio").toDouble(), 45.3);
+}
+
+TEST(CompressionBar, AppearsForACompressingCameraWithItsRatio)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    CHarness h;
+    const auto info = QSharedPointer<CFakeCameraInfo>::create(QStringLiteral("Compressing <camera>"));
+    CPicturepaneWidget* window = h.openScene(info);
+    ASSERT_TRUE(window);
+    auto camera = openCamera("Mono8", 320, 240);
+    node<GenApi::IEnumeration>(camera->GetNodeMap(), "ImageCompressionMode")->FromString("Lossless");
+    // The ratio as the roster computes it: compressed payload over image size.
+    const Zelto::CGrabResultPtr frame = grabOne(*camera);
+    Zelto::CompressionInfo_t compression;
+    ASSERT_TRUE(
+        Zelto::CImageDecompressor::GetCompressionInfo(compression, frame->GetBuffer(), frame->GetPayloadSize()));
+    const double ratio = 100.0 * double(frame->GetPayloadSize()) / double(compression.decompressedImageSize);
+    camera->Close();
+    CCompressionStatistic statistic;
+    statistic.compressionEnabled = true;
+    statistic.compressionRatio = ratio;
+    statistic.minCompressionRatio = ratio;
+    statistic.maxCompressionRatio = ratio;
+    statistic.losslessCount = 1;
+    h.sources.at(0)->onCameraStatisticUpdated(info, 1, 0, 30.0, 12345678, statistic);
+    ASSERT_TRUE(waitFor([&] { return window->compressionBar() != nullptr; }));
+    auto* layout = qobject_cast<QVBoxLayout*>(window->layout());
+    EXPECT_EQ(layout->indexOf(window->compressionBar()), 1);
+    EXPECT_EQ(window->compressionBar()->ratioLabel()->text(),
+              QStringLiteral("Compression ratio: %1 % (min.: %1 %; max.: %1 %)").arg(ratio, 0, 'f', 1));
+    EXPECT_LT(ratio, 100.0);
+    EXPECT_EQ(window->windowTitle(), "Compressing <camera>");
+
+    // The frame rate shows once grabbing started; compression off removes the bar.
+    emit h.statusService->cameraGrabStarted(info);
+    h.sources.at(0)->onCameraStatisticUpdated(info, 2, 0, 30.0, 12345678, CCompressionStatistic());
+    ASSERT_TRUE(waitFor([&] { return window->compressionBar() == nullptr; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->statisticsBar()->fpsLabel()->text(), " 30.0 fps (12.3 MB/s) ");
+    delete window;
+}

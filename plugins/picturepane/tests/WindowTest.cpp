@@ -1,0 +1,296 @@
+// The image window: zoom steps and limits, fit, grid, crosshair, the area of
+// interest, one paint per posted render, and the life cycle with its node.
+
+#include "Harness.h"
+
+#include "RubberBandExt.h"
+
+#include <Flowworks/Image.h>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace PicturepaneTest;
+using Plugin::Flowworks::CImage;
+using Plugin::Picturepane::Internal::CRenderWidget;
+using Plugin::Picturepane::Internal::EGridSize;
+
+namespace {
+// A grey display image of the given size and brightness.
+CImage greyImage(uint32_t width, uint32_t height, uint8_t value = 0)
+{
+    CImage image =
+        CImage::ImageFromZeltoImage(CImage::Mono8, Zelto::CZeltoImage(Zelto::PixelType_Mono8, width, height));
+    std::memset(image.pixelData(), value, image.sizeBytes());
+    return image;
+}
+
+std::unique_ptr<CPicturepaneWidget> makeWindow(const QSharedPointer<Plugin::DeviceRoster::ICameraInfo>& camera = {})
+{
+    return std::make_unique<CPicturepaneWidget>(Core::CId("Plugin.Zeltoscope.Picturepane.Test"), nullptr, nullptr,
+                                                nullptr, camera, nullptr);
+}
+
+// Lets the zero-delay work of a frame (fit, status bar, render) run.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+void setZoom(CPicturepaneWidget& window, double zoom)
+{
+    QMetaObject::invokeMethod(&window, "setZoom", Q_ARG(double, zoom));
+}
+void call(CPicturepaneWidget& window, const char* slot) { QMetaObject::invokeMethod(&window, slot); }
+} // namespace
+
+TEST(ImageWindow, ZoomStepsFollowTheTableAndStayWithinTheLimits)
+{
+    auto window = makeWindow();
+    window->onImageUpdated(greyImage(640, 480));
+    settle();
+    struct Step
+    {
+        double from;
+        const char* slot;
+        double expected;
+    };
+    for (const Step& s : {Step{1.0, "zoomIn", 2.0}, Step{1.0, "zoomOut", 0.66666}, Step{0.4567, "zoomIn", 0.5},
+                          Step{0.4567, "zoomOut", 0.33333}, Step{12.0, "zoomIn", 16.0}, Step{0.04, "zoomOut", 0.03}}) {
+        setZoom(*window, s.from);
+        call(*window, s.slot);
+        EXPECT_DOUBLE_EQ(window->zoom(), s.expected) << s.from << " " << s.slot;
+    }
+    EXPECT_FALSE(window->isZoomOutEnabled()); // at 0.03
+    EXPECT_DOUBLE_EQ(window->maxZoom(), 16.0);
+    setZoom(*window, 0.01);
+    EXPECT_DOUBLE_EQ(window->zoom(), 0.03);
+    setZoom(*window, 100);
+    EXPECT_DOUBLE_EQ(window->zoom(), 16.0);
+    EXPECT_FALSE(window->isZoomInEnabled());
+    EXPECT_EQ(window->renderWidget()->size(), QSize(640 * 16, 480 * 16));
+
+    // A 4096-pixel-wide image stops at 7: the zoomed picture stays below 32768 pixels.
+    window->onImageUpdated(greyImage(4096, 3000));
+    settle();
+    EXPECT_DOUBLE_EQ(window->maxZoom(), 7.0);
+    setZoom(*window, 6.0);
+    call(*window, "zoomIn");
+    EXPECT_DOUBLE_EQ(window->zoom(), 7.0);
+    EXPECT_FALSE(window->isZoomInEnabled());
+    // The status bar shows the zoom as the window sets it.
+    setZoom(*window, 0.125);
+    EXPECT_EQ(window->statisticsBar()->zoomLabel()->text(), " 12.5 % ");
+}
+
+TEST(ImageWindow, FitUsesTheWholeViewAndANewSizeFitsAgain)
+{
+    auto window = makeWindow();
+    window->resize(500, 400);
+    window->show();
+    window->onImageUpdated(greyImage(1000, 500));
+    settle();
+    const QSize view = window->scrollArea()->maximumViewportSize();
+    EXPECT_DOUBLE_EQ(window->zoom(), std::min(view.width() / 1000.0, view.height() / 500.0));
+    EXPECT_EQ(window->renderWidget()->width(), int(1000 * window->zoom()));
+    setZoom(*window, 2.0);
+    window->onImageUpdated(greyImage(200, 400)); // a new size fits again
+    settle();
+    EXPECT_DOUBLE_EQ(window->zoom(), std::min(view.width() / 200.0, view.height() / 400.0));
+    EXPECT_TRUE(window->statusInfo().showSize);
+    EXPECT_EQ(window->statisticsBar()->sizeLabel()->text(), " 200 x 400 ");
+}
+
+TEST(ImageWindow, GridAndCrosshairSettingsWaitForTheFirstImage)
+{
+    auto window = makeWindow();
+    window->setGridSize(EGridSize::Large);
+    window->setCrosshairXOffset(10);
+    window->setCrosshairYOffset(-20);
+    window->setCrosshairLineWidth(4);
+    EXPECT_EQ(window->renderWidget()->gridIntervalWidth(), 0); // only stored
+    window->onImageUpdated(greyImage(1000, 800));
+    EXPECT_EQ(window->renderWidget()->gridIntervalWidth(), 125);
+    EXPECT_EQ(window->renderWidget()->crosshairCenter(), QPoint(510, 380));
+    EXPECT_EQ(window->renderWidget()->crosshairLineWidth(), 4);
+    struct Grid
+    {
+        EGridSize size;
+        int interval;
+    };
+    for (const Grid& g : {Grid{EGridSize::Small, 31}, Grid{EGridSize::Medium, 62}, Grid{EGridSize(7), 1000}}) {
+        window->setGridSize(g.size);
+        EXPECT_EQ(window->renderWidget()->gridIntervalWidth(), g.interval);
+    }
+    window->onImageUpdated(greyImage(10, 10));
+    window->setGridSize(EGridSize::Large);
+    EXPECT_EQ(window->renderWidget()->gridIntervalWidth(), 2); // 10 / 8 = 1, raised to 2
+
+    // Locking the crosshair reports its offsets from the image centre.
+    window->onImageUpdated(greyImage(1280, 960));
+    QSignalSpy x(window.get(), &CPicturepaneWidget::crosshairOffsetXChanged);
+    QSignalSpy y(window.get(), &CPicturepaneWidget::crosshairOffsetYChanged);
+    emit window->renderWidget()->crosshairLocked(QPoint(700, 300));
+    ASSERT_EQ(x.count(), 1);
+    EXPECT_EQ(x.at(0).at(0).toInt(), 60);
+    EXPECT_EQ(y.at(0).at(0).toInt(), -180);
+}
+
+TEST(ImageWindow, CrosshairColourFollowsTheBrightnessUnderIt)
+{
+    auto window = makeWindow();
+    window->onImageUpdated(greyImage(64, 48));
+    call(*window, "showCrosshair");
+    ASSERT_TRUE(window->isCrosshairVisible());
+    const QColor orange(255, 140, 23), blue(0, 68, 150);
+    EXPECT_EQ(window->renderWidget()->crosshairColor(), orange);
+    // Each frame samples the picture shown before it.
+    const auto frames = [&](uint8_t value) {
+        for (int i = 0; i < 11; ++i) {
+            window->onImageUpdated(greyImage(64, 48, value));
+            settle();
+        }
+    };
+    frames(200);
+    EXPECT_EQ(window->renderWidget()->crosshairColor(), blue);
+    frames(100); // 95..110: stays
+    EXPECT_EQ(window->renderWidget()->crosshairColor(), blue);
+    frames(20);
+    EXPECT_EQ(window->renderWidget()->crosshairColor(), orange);
+}
+
+TEST(ImageWindow, AreaOfInterestReportsImagePixels)
+{
+    QWidget parent;
+    parent.resize(800, 600);
+    RubberBandExt area(&parent);
+    QSignalSpy reports(&area, &RubberBandExt::aoiSelectionChanged);
+    area.setZoomAndGeometry(2.0, QRect(QPoint(100, 60), QPoint(299, 159))); // first change after construction: silent
+    EXPECT_EQ(reports.count(), 0);
+    area.setZoomAndGeometry(2.0, QRect(QPoint(100, 60), QPoint(299, 159)));
+    ASSERT_EQ(reports.count(), 1);
+    EXPECT_EQ(reports.last().at(0).toRect(), QRect(QPoint(50, 30), QPoint(150, 80))); // 149.5 and 79.5 round up
+    area.show(); // showing itself reports nothing, the next change does
+    area.setGeometry(QRect(QPoint(100, 60), QPoint(299, 159)));
+    EXPECT_EQ(reports.count(), 1);
+    area.setZoom(1.0);
+    EXPECT_EQ(reports.last().at(0).toRect(), QRect(QPoint(100, 60), QPoint(299, 159)));
+
+    // In the window: the middle third with the first image, rescaled with the zoom.
+    auto window = makeWindow();
+    window->show();
+    window->onImageUpdated(greyImage(600, 300));
+    settle();
+    setZoom(*window, 2.0);
+    QSignalSpy selected(window.get(), &CPicturepaneWidget::aoiSelectionChanged);
+    window->setAoiVisible(true);
+    settle();
+    EXPECT_TRUE(window->renderWidget()->isAoiVisible());
+    QMetaObject::invokeMethod(window->renderWidget(), "onResetAoiTriggered"); // the context menu's reset
+    ASSERT_GE(selected.count(), 1);
+    EXPECT_EQ(selected.last().at(1).toRect(), QRect(QPoint(200, 100), QPoint(400, 200)));
+}
+
+TEST(ImageWindow, FramesDuringAPendingRenderGiveOnePaintOfTheNewest)
+{
+    auto window = makeWindow();
+    window->resize(400, 300);
+    window->show();
+    window->onImageUpdated(greyImage(64, 48, 1));
+    ASSERT_TRUE(waitFor([&] { return window->renderWidget()->paintCount() > 0; }));
+    settle();
+    const int before = window->renderWidget()->paintCount();
+    for (int i = 0; i < 10; ++i)
+        window->onImageUpdated(greyImage(64, 48, uint8_t(10 + i)));
+    settle();
+    EXPECT_EQ(window->renderWidget()->paintCount(), before + 1);
+    const QImage painted = window->renderWidget()->grab().toImage();
+    EXPECT_EQ(qRed(painted.pixel(5, 5)), 19); // the tenth frame
+
+    // Rendering switched off: frames are dropped, the last picture stays.
+    window->toggleDisableRendering();
+    window->onImageUpdated(greyImage(64, 48, 99));
+    EXPECT_EQ(window->image().pixelData()[0], 19);
+    window->toggleDisableRendering();
+}
+
+TEST(ImageWindow, WindowAndDisplayNodeEndTogether)
+{
+    CHarness h;
+    const auto first = QSharedPointer<CFakeCameraInfo>::create(QStringLiteral("First"));
+    QPointer<CPicturepaneWidget> window = h.openScene(first);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->objectName(),
+              QStringLiteral("Plugin.Zeltoscope.Picturepane.%1")
+                  .arg(Plugin::Picturepane::Internal::CPicturepaneWidgetFactory::imageWindowCount()));
+    EXPECT_EQ(h.featureService->products.last().title, "First");
+    EXPECT_EQ(h.featureService->products.last().placement, 4);
+    auto* scene = h.nodeService->getActiveScene().data();
+    ASSERT_TRUE(scene);
+    const auto displayNodes = [&] {
+        int n = 0;
+        scene->iterateOverNodes([&](Plugin::Flowbase::CNodeBase* node) {
+            n += node->nodeDataModel()->name() == QLatin1String("PicturepaneWindow2D");
+        });
+        return n;
+    };
+    EXPECT_EQ(displayNodes(), 1);
+    const int nodesBefore = int(scene->nodes().size());
+
+    // Closing the window removes its display node and leaves the rest.
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return window.isNull() && displayNodes() == 0; }));
+    EXPECT_EQ(int(scene->nodes().size()), nodesBefore - 1);
+
+    // Removing the node closes the window.
+    h.nodeService->autoConnect();
+    ASSERT_EQ(displayNodes(), 1);
+    QPointer<CPicturepaneWidget> second = qobject_cast<CPicturepaneWidget*>(h.featureService->products.last().widget);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(h.controlService->findWidget(first), second.data());
+    Core::CId displayNode;
+    scene->iterateOverNodes([&](Plugin::Flowbase::CNodeBase* node) {
+        if (node->nodeDataModel()->name() == QLatin1String("PicturepaneWindow2D"))
+            displayNode = node->id();
+    });
+    h.nodeService->removeNode(displayNode, false);
+    ASSERT_TRUE(waitFor([&] { return second.isNull(); }));
+    EXPECT_EQ(h.controlService->findWidget(first), nullptr);
+}
+
+TEST(ImageWindow, FullScreenFitsTheScreenAndGivesTheZoomBack)
+{
+    auto window = makeWindow();
+    window->resize(500, 400);
+    window->show();
+    window->onImageUpdated(greyImage(1280, 1024, 90));
+    settle();
+    setZoom(*window, 0.25);
+    call(*window, "showFullscreen");
+    CRenderWidget* render = window->renderWidget();
+    ASSERT_TRUE(render->isFullScreenMode());
+    EXPECT_TRUE(window->isInFullScreenMode());
+    const QSize screen = QGuiApplication::screens().first()->geometry().size();
+    EXPECT_DOUBLE_EQ(render->zoom(), std::min(screen.width() / 1280.0, screen.height() / 1024.0));
+    EXPECT_FALSE(window->isZoomInEnabled());
+    EXPECT_FALSE(window->statisticsBar()->isVisibleTo(window.get()));
+    call(*window, "zoomIn"); // does nothing in full screen
+    EXPECT_DOUBLE_EQ(window->zoom(), 1.0);
+    const QImage shot = render->grab().toImage();
+    EXPECT_EQ(qRed(shot.pixel(shot.width() / 2, shot.height() / 2)), 90);
+
+    call(*window, "showFullscreen");
+    EXPECT_FALSE(render->isFullScreenMode());
+    EXPECT_DOUBLE_EQ(window->zoom(), 0.25);
+    EXPECT_TRUE(window->statisticsBar()->isVisibleTo(window.get()));
+    EXPECT_EQ(render->parentWidget(), window->scrollArea()->viewport());
+}
