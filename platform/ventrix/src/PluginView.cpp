@@ -55,9 +55,7 @@ void PluginView::updateList()
     for (PluginInfo* info : m_service->plugins()) {
         if (!info)
             continue;
-        QString state = info->hasError()            ? tr("Error")
-                        : !info->isEffectivelyEnabled() ? tr("Disabled")
-                                                        : tr("Loaded");
+        QString state = info->hasError() ? tr("Error") : !info->isEffectivelyEnabled() ? tr("Disabled") : tr("Loaded");
         auto* item = new QTreeWidgetItem(m_tree, {info->name(), info->version(), info->vendor(), state});
         item->setData(0, InfoRole, QVariant::fromValue<void*>(info));
     }
@@ -80,13 +78,12 @@ void PluginDetailsView::update(PluginInfo* info)
     }
     QStringList dependencies;
     for (const PluginDependency& dependency : info->dependencies())
-        dependencies << dependency.toString() +
-                            (dependency.type == PluginDependency::Optional ? tr(" (optional)") : QString());
+        dependencies << dependency.toString()
+                + (dependency.type == PluginDependency::Optional ? tr(" (optional)") : QString());
     m_label->setText(tr("Name: %1\nVersion: %2\nCompatibility version: %3\nVendor: %4\nCopyright: %5\n"
                         "License: %6\nURL: %7\nLocation: %8\nDescription: %9\nDependencies: %10")
-                         .arg(info->name(), info->version(), info->compatVersion(), info->vendor(),
-                              info->copyright(), info->license(), info->url(), info->location(),
-                              info->description())
+                         .arg(info->name(), info->version(), info->compatVersion(), info->vendor(), info->copyright(),
+                              info->license(), info->url(), info->location(), info->description())
                          .arg(dependencies.join(QStringLiteral(", "))));
 }
 

@@ -23,9 +23,8 @@ bool CDevicepickerPlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> 
 {
     m_initializer = initializer;
     // Features are owned by their shared pointers only.
-    QSharedPointer<Core::Factory::CFeature> feature(
-        new Core::Factory::CFeature(Core::CId(QStringLiteral("Devicepicker"), QStringLiteral("DockWidget"),
-                                              QStringLiteral("Create"))));
+    QSharedPointer<Core::Factory::CFeature> feature(new Core::Factory::CFeature(
+        Core::CId(QStringLiteral("Devicepicker"), QStringLiteral("DockWidget"), QStringLiteral("Create"))));
     m_factory = new Internal::CDockWidgetFactory(
         Core::CId(QStringLiteral("Devicepicker"), QStringLiteral("DockWidget"), QStringLiteral("Factory")), nullptr);
     feature->addFactory(m_factory);

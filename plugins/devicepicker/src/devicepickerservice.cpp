@@ -16,8 +16,7 @@ CDevicepickerService::CDevicepickerService(QPointer<CDevicepickerWidget> widget)
         qDebug("Passed a nullptr to camera tree service.");
         return;
     }
-    connect(m_widget.data(), &CDevicepickerWidget::selectionChanged, this,
-            &IDeviceSelectorService::selectionChanged);
+    connect(m_widget.data(), &CDevicepickerWidget::selectionChanged, this, &IDeviceSelectorService::selectionChanged);
     connect(m_widget.data(), &CDevicepickerWidget::deviceDoubleClicked, this,
             &IDeviceSelectorService::deviceDoubleClicked);
 }

@@ -8,6 +8,7 @@
 
 #include <Hubrix/IActionContainer.h>
 
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMutexLocker>
@@ -27,20 +28,18 @@ CDevicepickerWidget::CDevicepickerWidget(QWidget* parent) : QWidget(parent), m_u
         settings.endGroup();
     }
     m_ui->setupUi(this);
-    if (m_ui->refreshBtn->icon().isNull())
+    if (!QFile::exists(QStringLiteral(":/widgetry/Resources/sync_16.png")))
         m_ui->refreshBtn->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     m_ui->treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     m_ui->treeWidget->header()->hide();
     m_ui->label->hide();
 
-    connect(m_ui->treeWidget, &QWidget::customContextMenuRequested, this,
-            &CDevicepickerWidget::onContextMenuRequested);
+    connect(m_ui->treeWidget, &QWidget::customContextMenuRequested, this, &CDevicepickerWidget::onContextMenuRequested);
     connect(m_ui->treeWidget, &QTreeWidget::currentItemChanged, this, &CDevicepickerWidget::onCurrentItemChanged);
     connect(m_ui->treeWidget, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item, int) { onItemDoubleClicked(item); });
     connect(m_ui->refreshBtn, &QPushButton::clicked, this, &CDevicepickerWidget::onRefreshButtonClicked);
-    connect(m_ui->cbAutoUpdateCheckBox, &QCheckBox::stateChanged, this,
-            &CDevicepickerWidget::onAutoUpdateStateChanged);
+    connect(m_ui->cbAutoUpdateCheckBox, &QCheckBox::stateChanged, this, &CDevicepickerWidget::onAutoUpdateStateChanged);
     connect(m_ui->cbShowCamerasOnly, &QCheckBox::stateChanged, this,
             &CDevicepickerWidget::onShowChamerasOnlyStateChanged);
 }

@@ -15,8 +15,7 @@ class CDevicepickerWidgetTransportLayerItem : public QTreeWidgetItem
 public:
     CDevicepickerWidgetTransportLayerItem(const DeviceRoster::TransportLayerInfoPtr& info, QTreeWidget* tree)
         : QTreeWidgetItem(tree), m_info(info)
-    {
-    }
+    {}
     ~CDevicepickerWidgetTransportLayerItem() override = default;
 
     DeviceRoster::TransportLayerInfoPtr getTransportLayerInfo() const { return m_info; }
@@ -31,8 +30,7 @@ class CDevicepickerWidgetDeviceItem : public QTreeWidgetItem
 public:
     CDevicepickerWidgetDeviceItem(const DeviceRoster::BaseInfoPtr& info, QTreeWidgetItem* parent)
         : QTreeWidgetItem(parent), m_info(info)
-    {
-    }
+    {}
     ~CDevicepickerWidgetDeviceItem() override = default;
 
     DeviceRoster::BaseInfoPtr getInfo() const { return m_info; }

@@ -10,8 +10,7 @@ namespace Internal {
 
 CDockWidgetFactory::CDockWidgetFactory(const Core::CId& id, QObject* parent)
     : IDockPanelFactory(id, parent), m_widget(new CDevicepickerWidget(nullptr))
-{
-}
+{}
 
 // The widget belongs to the panel it was handed to.
 CDockWidgetFactory::~CDockWidgetFactory() = default;

@@ -7,9 +7,9 @@
 
 #include "Zeltoscope/Constants.h"
 
+#include <DeviceRoster/GenicamCacheHelper.h>
 #include <Devicepicker/Constants.h>
 #include <Diarist/Logging.h>
-#include <DeviceRoster/GenicamCacheHelper.h>
 #include <Hubrix/Constants.h>
 #include <Hubrix/IActionContainer.h>
 #include <Hubrix/ICommand.h>
@@ -78,8 +78,7 @@ CZeltoscopeCameraHandler::CZeltoscopeCameraHandler(const QPointer<Core::Plugin::
                 &CZeltoscopeCameraHandler::onActiveDeviceChanged);
         connect(status, &DR::ICameraStatusService::cameraGrabStarted, this, &CZeltoscopeCameraHandler::onGrabStarted);
         connect(status, &DR::ICameraStatusService::cameraGrabStopped, this, &CZeltoscopeCameraHandler::onGrabStopped);
-        connect(status, &DR::ICameraStatusService::deviceConnected, this,
-                &CZeltoscopeCameraHandler::onDeviceConnected);
+        connect(status, &DR::ICameraStatusService::deviceConnected, this, &CZeltoscopeCameraHandler::onDeviceConnected);
         connect(status, &DR::ICameraStatusService::deviceDisconnected, this,
                 &CZeltoscopeCameraHandler::onDeviceDisconnected);
         connect(status, &DR::ICameraStatusService::cameraConnectionLost, this,
@@ -115,9 +114,10 @@ QStringList CZeltoscopeCameraHandler::autoAdjustModelPrefixes()
     QSettings settings;
     settings.beginGroup(QStringLiteral("CameraCommands"));
     const QStringList prefixes =
-        settings.value(QStringLiteral("AutoAdjustModelPrefixes"), QStringList{QStringLiteral("a2"), QStringLiteral("ac"),
-                                                                             QStringLiteral("bo"), QStringLiteral("da"),
-                                                                             QStringLiteral("ra")})
+        settings
+            .value(QStringLiteral("AutoAdjustModelPrefixes"),
+                   QStringList{QStringLiteral("a2"), QStringLiteral("ac"), QStringLiteral("bo"), QStringLiteral("da"),
+                               QStringLiteral("ra")})
             .toStringList();
     settings.endGroup();
     return prefixes;
@@ -188,10 +188,10 @@ void CZeltoscopeCameraHandler::registerDefaultActions()
         return command;
     };
 
-    HX::ICommand* openClose = placeholder(
-        tr("Open Device"), A_ZELTOSCOPE_CAMERA_OPEN_CLOSE, C_CAMERA_OPEN_CLOSE_DUMMY, QKeySequence(tr("Ctrl+O")),
-        kOpenIcon,
-        {G_ZELTOSCOPE_TOOLBAR_CONTROL, G_ZELTOSCOPE_CAMERA_CONTROL, DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_CONTROL});
+    HX::ICommand* openClose = placeholder(tr("Open Device"), A_ZELTOSCOPE_CAMERA_OPEN_CLOSE, C_CAMERA_OPEN_CLOSE_DUMMY,
+                                          QKeySequence(tr("Ctrl+O")), kOpenIcon,
+                                          {G_ZELTOSCOPE_TOOLBAR_CONTROL, G_ZELTOSCOPE_CAMERA_CONTROL,
+                                           DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_CONTROL});
     if (openClose)
         openClose->setAttribute(HX::ICommand::CA_UpdateText | HX::ICommand::CA_UpdateIcon);
 
@@ -219,7 +219,8 @@ void CZeltoscopeCameraHandler::registerDefaultActions()
                 ":/zeltoscope/resources/Stop_24.png", {G_ZELTOSCOPE_TOOLBAR_STREAM, G_ZELTOSCOPE_CAMERA_STREAM});
     // Record and Pause exist once the recording plug-in provides its services.
     placeholder(tr("Automatic Image Adjustment"), A_ZELTOSCOPE_CAMERA_AUTO_ADJUST, C_CAMERA_DUMMY, QKeySequence(),
-                ":/zeltoscope/resources/Nice-Image_24.png", {G_ZELTOSCOPE_TOOLBAR_FUNCTIONS, G_ZELTOSCOPE_CAMERA_TOOLS});
+                ":/zeltoscope/resources/Nice-Image_24.png",
+                {G_ZELTOSCOPE_TOOLBAR_FUNCTIONS, G_ZELTOSCOPE_CAMERA_TOOLS});
     placeholder(tr("Save Features ..."), A_ZELTOSCOPE_CAMERA_SAVE_FEATURES, C_CAMERA_DUMMY, QKeySequence(), nullptr,
                 {G_ZELTOSCOPE_CAMERA_FEATURES});
     placeholder(tr("Load Features ..."), A_ZELTOSCOPE_CAMERA_LOAD_FEATURES, C_CAMERA_DUMMY, QKeySequence(), nullptr,
@@ -239,7 +240,8 @@ void CZeltoscopeCameraHandler::registerDefaultActions()
 
     m_clearGenicamCacheAction = new QAction(this);
     m_clearGenicamCacheAction->setShortcutContext(Qt::ApplicationShortcut);
-    connect(m_clearGenicamCacheAction, &QAction::triggered, this, &CZeltoscopeCameraHandler::onClearGenicamCacheTriggered);
+    connect(m_clearGenicamCacheAction, &QAction::triggered, this,
+            &CZeltoscopeCameraHandler::onClearGenicamCacheTriggered);
     if (HX::ICommand* command =
             m_menuService->registerAction(m_clearGenicamCacheAction, A_ZELTOSCOPE_CLEAR_GENICAM_CACHE, global))
         command->setDefaultKeySequence(QKeySequence(tr("Ctrl+Alt+Shift+L")));
@@ -285,9 +287,8 @@ void CZeltoscopeCameraHandler::createActionSet(const DR::BaseInfoPtr& info)
             connect(set.stopGrabAction, &QAction::triggered, m_streamControlService.data(),
                     qOverload<>(&DR::ICameraStreamControlService::stopGrabbing));
         m_menuService->registerAction(set.stopGrabAction, A_ZELTOSCOPE_CAMERA_STOP_GRAB, context);
-        set.automaticImageAdjustAction =
-            make(tr("Automatic Image Adjustment"), A_ZELTOSCOPE_CAMERA_AUTO_ADJUST,
-                 &CZeltoscopeCameraHandler::onCameraAutomaticImageAdjustTriggered, false);
+        set.automaticImageAdjustAction = make(tr("Automatic Image Adjustment"), A_ZELTOSCOPE_CAMERA_AUTO_ADJUST,
+                                              &CZeltoscopeCameraHandler::onCameraAutomaticImageAdjustTriggered, false);
         set.fileAccessAction = make(tr("File Access..."), A_ZELTOSCOPE_CAMERA_FILE_ACCESS,
                                     &CZeltoscopeCameraHandler::onCameraFileAccess, false);
         set.loadFeaturesAction = make(tr("Load Features ..."), A_ZELTOSCOPE_CAMERA_LOAD_FEATURES,
@@ -439,8 +440,8 @@ bool CZeltoscopeCameraHandler::fileAccessUsable(const DR::BaseInfoPtr& info) con
     if (!tunables || !tunables->contains(Tunables::ZTCamera::FileSelector))
         return false;
     const auto selector = tunables->get(Tunables::ZTCamera::FileSelector);
-    return selector && !selector->isEmpty() && selector->isAvailable() && selector->isReadable() &&
-           selector->isWriteable();
+    return selector && !selector->isEmpty() && selector->isAvailable() && selector->isReadable()
+        && selector->isWriteable();
 }
 
 void CZeltoscopeCameraHandler::onDeviceOpened(const DR::BaseInfoPtr& info)
@@ -653,7 +654,9 @@ void CZeltoscopeCameraHandler::adjustImage(const DR::CameraInfoPtr& camera)
         const bool wasGrabbing = m_statusService && m_statusService->isCameraGrabbing(camera);
         if (wasGrabbing && m_streamControlService)
             m_streamControlService->stopGrabbing(camera);
-        auto setEnum = [&](const Tunables::EnumParameterName& n, const QString& v) { tunables->get(n)->trySetValue(v); };
+        auto setEnum = [&](const Tunables::EnumParameterName& n, const QString& v) {
+            tunables->get(n)->trySetValue(v);
+        };
         auto setBool = [&](const Tunables::BooleanParameterName& n) { tunables->get(n)->trySetValue(true); };
         auto intMin = [&](const Tunables::IntegerParameterName& n) { tunables->get(n)->trySetToMinimum(); };
         auto intMax = [&](const Tunables::IntegerParameterName& n) { tunables->get(n)->trySetToMaximum(); };
@@ -794,9 +797,10 @@ void CZeltoscopeCameraHandler::onCameraSaveFeaturesTriggered()
     const DR::CameraInfoPtr camera = activeCamera();
     if (!camera || !m_parameterService || !m_parameterService->getTunables(camera))
         return;
-    const QString proposed = featureStartFolder() + QLatin1Char('/') +
-                             proposedFeatureFileName(camera->getModelName(), camera->getSerialNumber());
-    QFileDialog dialog(nullptr, tr("Save Features..."), proposed, tr("Zelto Feature Stream") + QStringLiteral(" (*.zefs)"));
+    const QString proposed = featureStartFolder() + QLatin1Char('/')
+        + proposedFeatureFileName(camera->getModelName(), camera->getSerialNumber());
+    QFileDialog dialog(nullptr, tr("Save Features..."), proposed,
+                       tr("Zelto Feature Stream") + QStringLiteral(" (*.zefs)"));
     dialog.setDefaultSuffix(QStringLiteral("zefs"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -818,8 +822,8 @@ void CZeltoscopeCameraHandler::onCameraLoadFeaturesTriggered()
     if (!camera || !m_parameterService || !m_parameterService->getTunables(camera))
         return;
     QFileDialog dialog(nullptr, tr("Load Features..."), featureStartFolder(),
-                       tr("Zelto Feature Stream") + QStringLiteral("(*.zefs);;") + tr("All files") +
-                           QStringLiteral("(*)"));
+                       tr("Zelto Feature Stream") + QStringLiteral("(*.zefs);;") + tr("All files")
+                           + QStringLiteral("(*)"));
     dialog.setDefaultSuffix(QStringLiteral("zefs"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);

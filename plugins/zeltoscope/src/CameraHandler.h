@@ -3,8 +3,8 @@
 #include "Zeltoscope/IDeviceStateService.h"
 #include "Zeltoscope/ZeltoscopeGlobal.h"
 
-#include <Devicepicker/IDeviceSelectorService.h>
 #include <DeviceRoster/Services.h>
+#include <Devicepicker/IDeviceSelectorService.h>
 #include <Flowbase/INodeService.h>
 #include <Hubrix/IMenuService.h>
 #include <Ventrix/IPluginInitializer.h>

@@ -17,8 +17,7 @@ QWidget* CCentralWidgetFactory::createWidget() { return m_window.data(); }
 
 CCentralStatusBarFactory::CCentralStatusBarFactory(const Core::CId& id, QStatusBar* bar, QObject* parent)
     : ICentralStatusBarFactory(id, parent), m_bar(bar)
-{
-}
+{}
 
 QStatusBar* CCentralStatusBarFactory::createStatusBar() { return m_bar.data(); }
 

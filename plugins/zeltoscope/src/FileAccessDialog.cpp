@@ -165,7 +165,10 @@ void FileAccessDialog::populateComboBox()
     } catch (const std::exception& e) {
         const QString current = selector ? selector->toString() : QString();
         qWarning("!! Failed to retrieve entries for enumeration %s", qPrintable(current));
-        qWarning() << "populateComboBox" << ": " << "Exception occurred:\n" << e.what();
+        qWarning() << "populateComboBox"
+                   << ": "
+                   << "Exception occurred:\n"
+                   << e.what();
     } catch (...) {
         const QString current = selector ? selector->toString() : QString();
         qWarning("!! Failed to retrieve entries for enumeration %s", qPrintable(current));
@@ -188,8 +191,7 @@ void FileAccessDialog::on_BtnUpload_clicked()
         return;
     }
     const QString cameraFile = m_comboBoxFile->currentData(Qt::UserRole).toString();
-    const QString localFile =
-        QFileDialog::getOpenFileName(this, tr("Open File"), lastFolder(), tr("All Files (*.*)"));
+    const QString localFile = QFileDialog::getOpenFileName(this, tr("Open File"), lastFolder(), tr("All Files (*.*)"));
     if (localFile.isEmpty())
         return;
     setButtonsEnabled(false);

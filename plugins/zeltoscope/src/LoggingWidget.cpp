@@ -29,8 +29,7 @@ WidgetLoggingService::WidgetLoggingService(CLoggingWidget* widget) : ILoggingSer
 
 WidgetLoggingService::~WidgetLoggingService() { Core::Logging::removeLogListener(this); }
 
-int WidgetLoggingService::logNewMessage(ELogLevel level, const QString& source, const QString& message,
-                                        QDateTime time)
+int WidgetLoggingService::logNewMessage(ELogLevel level, const QString& source, const QString& message, QDateTime time)
 {
     return logUpdateMessage(level, source, message, 0, time);
 }
@@ -145,9 +144,15 @@ CLoggingWidget::CLoggingWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget
     m_maximum = settings.value(QStringLiteral("maxLogMessages"), 200).toInt();
     settings.endGroup();
 
-    m_view->setColumnWidth(0, 100);
-    m_view->setColumnWidth(1, 150);
-    m_view->setColumnWidth(2, 250);
+    // The widths fit a level, a time stamp and a camera name; larger fonts
+    // widen them so that nothing is cut.
+    const QFontMetrics metrics(m_view->font());
+    const int padding = 2 * metrics.averageCharWidth() + 16;
+    m_view->setColumnWidth(0, qMax(100, metrics.horizontalAdvance(QWidget::tr("Information")) + padding + 16));
+    m_view->setColumnWidth(1,
+                           qMax(150, metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00.000")) + padding));
+    m_view->setColumnWidth(
+        2, qMax(250, metrics.horizontalAdvance(QStringLiteral("Mirrox Emulation (0000-0000)")) + padding));
     m_view->header()->setSortIndicator(1, Qt::DescendingOrder);
 }
 
@@ -198,8 +203,8 @@ int CLoggingWidget::postEntry(ELogLevel level, const QString& source, const QStr
     return newId;
 }
 
-void CLoggingWidget::placeEntry(ELogLevel level, const QString& source, const QString& message, int updateId,
-                                int newId, const QDateTime& time)
+void CLoggingWidget::placeEntry(ELogLevel level, const QString& source, const QString& message, int updateId, int newId,
+                                const QDateTime& time)
 {
     const int levelValue = int(level);
     QList<QStandardItem*> row;
@@ -210,7 +215,8 @@ void CLoggingWidget::placeEntry(ELogLevel level, const QString& source, const QS
     levelItem->setData(levelText(levelValue, true), Qt::AccessibleDescriptionRole);
     levelItem->setData(QSize(19, 19), Qt::SizeHintRole);
     row << levelItem << new QStandardItem(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))
-        << new QStandardItem(source) << new QStandardItem(QString(message).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+        << new QStandardItem(source)
+        << new QStandardItem(QString(message).replace(QLatin1String("\r\n"), QLatin1String(" ")));
     for (QStandardItem* item : row)
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
 
@@ -302,8 +308,7 @@ void CLoggingWidget::keyPressEvent(QKeyEvent* event)
 
 CLoggingDockWidgetFactory::CLoggingDockWidgetFactory(const Core::CId& id, CLoggingWidget* widget, QObject* parent)
     : IDockPanelFactory(id, parent), m_widget(widget)
-{
-}
+{}
 
 Plugin::Hubrix::SDockPanelFactoryProduct CLoggingDockWidgetFactory::createDockPanel()
 {

@@ -22,7 +22,9 @@ class CLoggingWidget;
 // The message log service and log listener: every forwarded log line
 // becomes an entry of the widget. The service may outlive the widget; it
 // then drops what it gets.
-class ZELTOSCOPE_EXPORT WidgetLoggingService : public ILoggingService, public Core::Logging::ILogListener
+class ZELTOSCOPE_EXPORT WidgetLoggingService
+    : public ILoggingService
+    , public Core::Logging::ILogListener
 {
     Q_OBJECT
 public:
@@ -38,8 +40,7 @@ public:
     void copyAll() override;
     void copySelected() override;
 
-    void log(Core::Logging::ELogLevel level, const QString& message, const QString& category,
-             QDateTime time) override;
+    void log(Core::Logging::ELogLevel level, const QString& message, const QString& category, QDateTime time) override;
 
 private:
     QPointer<CLoggingWidget> m_widget;
@@ -59,14 +60,13 @@ public:
     QTreeView* getWidget() const { return m_view; }
     QStandardItemModel* model() const { return m_model; }
 
-    int logNewMessage(Core::Logging::ELogLevel level, const QString& source, const QString& message,
-                      QDateTime time);
+    int logNewMessage(Core::Logging::ELogLevel level, const QString& source, const QString& message, QDateTime time);
     int logUpdateMessage(Core::Logging::ELogLevel level, const QString& source, const QString& message, int id,
                          QDateTime time);
     // Adds or updates an entry; with `alwaysQueued` it is placed by the
     // event loop even when called in the widget's thread.
-    int postEntry(Core::Logging::ELogLevel level, const QString& source, const QString& message, int id,
-                  QDateTime time, bool alwaysQueued);
+    int postEntry(Core::Logging::ELogLevel level, const QString& source, const QString& message, int id, QDateTime time,
+                  bool alwaysQueued);
     void clearAll();
     void clearSelected();
     void copyAll();

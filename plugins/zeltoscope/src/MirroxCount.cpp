@@ -28,7 +28,8 @@ int applyMirroxCount()
 {
     QSettings settings;
     settings.beginGroup(QStringLiteral("Mirrox"));
-    const QByteArray environment = qEnvironmentVariableIsSet("ZELTO_MIRROX") ? qgetenv("ZELTO_MIRROX") : QByteArray("1");
+    const QByteArray environment =
+        qEnvironmentVariableIsSet("ZELTO_MIRROX") ? qgetenv("ZELTO_MIRROX") : QByteArray("1");
     const int defaultCount = parseMirroxCount(environment);
     bool ok = false;
     int count = settings.value(QStringLiteral("Count"), defaultCount).toInt(&ok);

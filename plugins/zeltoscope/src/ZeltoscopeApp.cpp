@@ -217,8 +217,8 @@ void CZeltoscopeApp::registerDefaultActions()
                          .first;
     connect(about, &QAction::triggered, this, &CZeltoscopeApp::aboutZeltoscopeTriggered);
 
-    QAction* clear = add(tr("Clear Message Log"), A_ZELTOSCOPE_VIEW_CLEAR_MESSAGES, QAction::NoRole, nullptr,
-                         QString(), view, G_ZELTOSCOPE_VIEW_LOGGING)
+    QAction* clear = add(tr("Clear Message Log"), A_ZELTOSCOPE_VIEW_CLEAR_MESSAGES, QAction::NoRole, nullptr, QString(),
+                         view, G_ZELTOSCOPE_VIEW_LOGGING)
                          .first;
     connect(clear, &QAction::triggered, this, [this]() {
         if (m_loggingService)

@@ -21,8 +21,8 @@ public:
 
     virtual int logNewMessage(Core::Logging::ELogLevel level, const QString& source, const QString& message,
                               QDateTime time) = 0;
-    virtual int logUpdateMessage(Core::Logging::ELogLevel level, const QString& source, const QString& message,
-                                 int id, QDateTime time) = 0;
+    virtual int logUpdateMessage(Core::Logging::ELogLevel level, const QString& source, const QString& message, int id,
+                                 QDateTime time) = 0;
     virtual void clearAll() = 0;
     virtual void clearSelected() = 0;
     virtual void copyAll() = 0;
