@@ -16,10 +16,10 @@ zs_add_plugin(Hubrix
     include/Hubrix/IOptionPage.h
     include/Hubrix/IOptionService.h
     include/Hubrix/LanguageHelper.h
-    include/Hubrix/MenuService.h
-    include/Hubrix/WindowService.h
-    include/Hubrix/OptionService.h
-    include/Hubrix/FeatureInstantiationService.h
+    src/MenuService.h
+    src/WindowService.h
+    src/OptionService.h
+    src/FeatureInstantiationService.h
     src/HubrixPlugin.h
     src/Command.h
     src/Command.cpp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tunables/GenICamExceptions.h"
+
 #include <GenApi/GenApi.h>
 #include <Utils/Exceptions.h>
 
@@ -9,29 +11,14 @@ namespace Tunables {
 namespace Internal {
 
 // Runs body and turns GenICam exceptions into the viewer's exception
-// classes, with the GenICam description as message. Other exceptions pass.
+// classes (see rethrowGenICamException). Other exceptions pass.
 template <typename Body>
 auto translateGenICamExceptions(Body&& body) -> decltype(body())
 {
-    using namespace Core::Exception;
     try {
         return body();
-    } catch (const GenICam::InvalidArgumentException& e) {
-        throw ArgumentException(QString::fromUtf8(e.GetDescription()));
-    } catch (const GenICam::OutOfRangeException& e) {
-        throw ArgumentOutOfRangeException(QString::fromUtf8(e.GetDescription()));
-    } catch (const GenICam::AccessException& e) {
-        throw InvalidOperationException(QString::fromUtf8(e.GetDescription()));
-    } catch (const GenICam::TimeoutException& e) {
-        throw TimeoutException(QString::fromUtf8(e.GetDescription()));
-    } catch (const GenICam::LogicalErrorException& e) {
-        throw InvalidOperationException(QString::fromUtf8(e.GetDescription()));
-    } catch (const GenICam::BadAllocException& e) {
-        throw BadAllocException(QString::fromUtf8(e.GetDescription()));
-    } catch (const GenICam::RuntimeException& e) {
-        throw RuntimeException(QString::fromUtf8(e.GetDescription()));
     } catch (const GenICam::GenericException& e) {
-        throw BaseException(QString::fromUtf8(e.GetDescription()));
+        rethrowGenICamException(e);
     }
 }
 

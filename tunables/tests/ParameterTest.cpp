@@ -1,11 +1,15 @@
 #include "TestDevice.h"
 #include "TypedParameters.h"
 
+#include <Tunables/GenICamExceptions.h>
+#include <Utils/Exceptions.h>
+
 #include <gtest/gtest.h>
 
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 using namespace Tunables;
 using Internal::CBooleanParameter;
@@ -220,4 +224,37 @@ TEST(AdvancedAccess, ServesNodePropertiesByKey)
     EXPECT_EQ(width->getPropertyOrDefault("DisplayPrecision", "d"), "");
     EXPECT_FALSE(width->containsProperty("DisplayNotation"));
     EXPECT_EQ(width->getProperty("DisplayName"), "Image Width");
+}
+
+// Each GenICam failure becomes the viewer's exception of the same kind, with
+// the GenICam description as its message.
+TEST(GenICamExceptions, BecomeTheViewersExceptionOfTheSameKind)
+{
+    const struct
+    {
+        std::function<void()> raise;
+        const char* expected;
+    } cases[] = {
+        {[] { throw GenICam::InvalidArgumentException("why"); }, "ArgumentException"},
+        {[] { throw GenICam::OutOfRangeException("why"); }, "ArgumentOutOfRangeException"},
+        {[] { throw GenICam::AccessException("why"); }, "InvalidOperationException"},
+        {[] { throw GenICam::TimeoutException("why"); }, "TimeoutException"},
+        {[] { throw GenICam::LogicalErrorException("why"); }, "InvalidOperationException"},
+        {[] { throw GenICam::BadAllocException("why"); }, "BadAllocException"},
+        {[] { throw GenICam::RuntimeException("why"); }, "RuntimeException"},
+        {[] { throw GenICam::FormatException("why"); }, "BaseException"},
+    };
+    for (const auto& c : cases) {
+        try {
+            try {
+                c.raise();
+            } catch (const GenICam::GenericException& e) {
+                Tunables::rethrowGenICamException(e);
+            }
+            ADD_FAILURE() << "nothing thrown for " << c.expected;
+        } catch (const Core::Exception::BaseException& e) {
+            EXPECT_STREQ(e.typeName(), c.expected);
+            EXPECT_EQ(e.message(), QStringLiteral("why"));
+        }
+    }
 }

@@ -307,7 +307,15 @@ public:
     std::vector<RegisterAccess*> m_registerAccess;
 
 private:
+    // Building, pass by pass.
     void Build();
+    void CreateNodes();
+    void LinkNodes();
+    void AddReverseEdges();
+    void RefuseValueCycles();
+    void PropagateCacheability();
+    void MarkFeatures();
+
     void BuildClosure(CNode* node);
     void QueueClosure(CNode* node);
 
@@ -340,11 +348,20 @@ private:
     CNodeMap& m_map;
 };
 
-// Creates the node object for a description entry (nullptr for unknown kinds,
-// which become plain nodes).
+// Creates the node object for a description entry; kinds no family knows
+// become plain nodes.
 std::unique_ptr<CNode> CreateNode(CNodeMap& map, const NodeSpec& spec);
+// The node families; each creates the nodes of the kinds it knows and returns
+// nullptr for any other kind.
+std::unique_ptr<CNode> CreateValueNode(CNodeMap& map, const NodeSpec& spec);
+std::unique_ptr<CNode> CreateEnumerationNode(CNodeMap& map, const NodeSpec& spec);
+std::unique_ptr<CNode> CreateRegisterNode(CNodeMap& map, const NodeSpec& spec);
+std::unique_ptr<CNode> CreateFormulaNode(CNodeMap& map, const NodeSpec& spec);
+std::unique_ptr<CNode> CreateCategoryNode(CNodeMap& map, const NodeSpec& spec);
+std::unique_ptr<CNode> CreatePortNode(CNodeMap& map, const NodeSpec& spec);
 
 // Text helpers.
+std::string Trimmed(const char* text); // without leading and trailing white space
 std::string FormatInt(int64_t value, ERepresentation representation);
 bool ParseInt(const std::string& text, int64_t& value);
 std::string FormatDouble(double value, EDisplayNotation notation, int64_t precision);

@@ -1,3 +1,5 @@
+#include "Engine.h"
+
 #include <GenApi/Pointer.h>
 #include <GenICam/GCException.h>
 
@@ -31,4 +33,28 @@ namespace GenApi {
 
 void ThrowNullPointerDereferenced() { GCTHROW(LogicalErrorException, "NULL pointer dereferenced"); }
 
+} // namespace GenApi
+
+namespace GenApi {
+namespace Detail {
+
+[[noreturn]] void Throw(int kind, const std::string& message)
+{
+    switch (kind) {
+    case kAccess:
+        throw AccessException(message);
+    case kOutOfRange:
+        throw OutOfRangeException(message);
+    case kInvalidArgument:
+        throw InvalidArgumentException(message);
+    case kLogical:
+        throw LogicalErrorException(message);
+    case kTimeout:
+        throw TimeoutException(message);
+    default:
+        throw RuntimeException(message);
+    }
+}
+
+} // namespace Detail
 } // namespace GenApi

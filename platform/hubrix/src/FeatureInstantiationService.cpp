@@ -1,8 +1,8 @@
-#include "Hubrix/FeatureInstantiationService.h"
+#include "FeatureInstantiationService.h"
 
 #include "Hubrix/ICentralWidgetFactory.h"
 #include "Hubrix/IDockPanelFactory.h"
-#include "Hubrix/WindowService.h"
+#include "WindowService.h"
 
 namespace Plugin {
 namespace Hubrix {

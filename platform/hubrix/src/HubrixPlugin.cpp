@@ -1,9 +1,9 @@
 #include "HubrixPlugin.h"
 
-#include "Hubrix/FeatureInstantiationService.h"
-#include "Hubrix/MenuService.h"
-#include "Hubrix/OptionService.h"
-#include "Hubrix/WindowService.h"
+#include "FeatureInstantiationService.h"
+#include "MenuService.h"
+#include "OptionService.h"
+#include "WindowService.h"
 
 #include <Foundry/IFeature.h>
 

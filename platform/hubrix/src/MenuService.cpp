@@ -1,4 +1,4 @@
-#include "Hubrix/MenuService.h"
+#include "MenuService.h"
 
 #include "ActionContainer.h"
 #include "Command.h"

@@ -1,4 +1,4 @@
-#include "Hubrix/OptionService.h"
+#include "OptionService.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

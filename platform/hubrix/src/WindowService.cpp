@@ -1,11 +1,11 @@
-#include "Hubrix/WindowService.h"
+#include "WindowService.h"
 
 #include "Hubrix/Constants.h"
 #include "Hubrix/IActionContainer.h"
 #include "Hubrix/ICommand.h"
 #include "Hubrix/IDockPanelFactory.h"
 #include "Hubrix/INotifyAboutToClose.h"
-#include "Hubrix/MenuService.h"
+#include "MenuService.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
+#include "MenuService.h"
 #include "TestApp.h"
 
 #include <Hubrix/Constants.h>
 #include <Hubrix/IActionContainer.h>
 #include <Hubrix/ICommand.h>
-#include <Hubrix/MenuService.h>
 
 #include <QAction>
 #include <QLineEdit>

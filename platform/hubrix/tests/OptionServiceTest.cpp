@@ -1,6 +1,5 @@
+#include "OptionService.h"
 #include "TestApp.h"
-
-#include <Hubrix/OptionService.h>
 
 #include <QLabel>
 #include <QPointer>

@@ -1,14 +1,14 @@
+#include "WindowService.h"
+#include "FeatureInstantiationService.h"
+#include "MenuService.h"
 #include "TestApp.h"
 
 #include <Hubrix/Constants.h>
-#include <Hubrix/FeatureInstantiationService.h>
 #include <Hubrix/IActionContainer.h>
 #include <Hubrix/ICentralWidgetFactory.h>
 #include <Hubrix/ICommand.h>
 #include <Hubrix/IDockPanelFactory.h>
 #include <Hubrix/INotifyAboutToClose.h>
-#include <Hubrix/MenuService.h>
-#include <Hubrix/WindowService.h>
 
 #include <QAction>
 #include <QDockWidget>

@@ -227,22 +227,25 @@ TEST_F(InstantCamera, StopFromAnotherThreadWhileResultsAreHeldElsewhere)
     auto camera = OpenSmallCamera();
     camera->MaxNumBuffer.SetValue(3);
     std::atomic<bool> run{true};
+    std::atomic<int> delivered{0};
     std::vector<CGrabResultPtr> held;
     std::mutex heldMutex;
     class CKeeper : public CImageEventHandler
     {
     public:
-        CKeeper(std::vector<CGrabResultPtr>& h, std::mutex& m) : held(h), mutex(m) {}
+        CKeeper(std::vector<CGrabResultPtr>& h, std::mutex& m, std::atomic<int>& n) : held(h), mutex(m), count(n) {}
         void OnImageGrabbed(CInstantCamera&, const CGrabResultPtr& r) override
         {
             std::lock_guard<std::mutex> lock(mutex);
             held.push_back(r);
             if (held.size() > 2)
                 held.erase(held.begin());
+            ++count;
         }
         std::vector<CGrabResultPtr>& held;
         std::mutex& mutex;
-    } keeper(held, heldMutex);
+        std::atomic<int>& count;
+    } keeper(held, heldMutex, delivered);
     camera->RegisterImageEventHandler(&keeper, RegistrationMode_ReplaceAll, Cleanup_None);
     // Another thread releases results while the grab starts and stops.
     std::thread releaser([&] {
@@ -256,14 +259,29 @@ TEST_F(InstantCamera, StopFromAnotherThreadWhileResultsAreHeldElsewhere)
         }
     });
     for (int i = 0; i < 5; ++i) {
+        const int before = delivered.load();
         camera->StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByInstantCamera);
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        // Every restart delivers again: buffers held or freed elsewhere came
+        // back to the pool when the grab before stopped.
+        EXPECT_TRUE(WaitUntil([&] { return delivered.load() > before + 2; })) << "restart " << i;
         camera->StopGrabbing();
+        EXPECT_FALSE(camera->IsGrabbing());
+        // Results still held after the stop keep valid, successful frames.
+        std::lock_guard<std::mutex> lock(heldMutex);
+        for (const auto& result : held) {
+            ASSERT_TRUE(result.IsValid());
+            EXPECT_TRUE(result->GrabSucceeded());
+            EXPECT_NE(result->GetBuffer(), nullptr);
+        }
     }
+    // No image is delivered once the grab has stopped.
+    const int afterStop = delivered.load();
     run = false;
     releaser.join();
+    EXPECT_EQ(delivered.load(), afterStop);
     held.clear();
     camera->DestroyDevice();
+    EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0) << "a stop lost a grab buffer";
 }
 
 TEST_F(InstantCamera, RemovalWhileGrabbingEndsTheLoopAndReportsTheDevice)

@@ -2,6 +2,8 @@
 #include "DeviceInfoImpl.h"
 
 #include <GenICam/GCException.h>
+#include <Tunables/GenICamExceptions.h>
+#include <Tunables/ObjectState.h>
 #include <Tunables/ZTCamera.h>
 #include <Utils/Exceptions.h>
 #include <Zelto/ImageDecompressor.h>
@@ -26,40 +28,6 @@ const QString GrabGroup = QStringLiteral("Grab");
 const QString MinKey = QStringLiteral("MinNumBuffersContinuousShot");
 const QString MaxKey = QStringLiteral("MaxNumBuffersContinuousShot");
 const QString MemoryKey = QStringLiteral("UsedBufferMemory");
-
-// Holds a CObjectState lock for a scope.
-class CStateLocker
-{
-public:
-    explicit CStateLocker(Tunables::CObjectState* state) : m_state(state) { m_state->lock(); }
-    ~CStateLocker() { m_state->unlock(); }
-    CStateLocker(const CStateLocker&) = delete;
-    CStateLocker& operator=(const CStateLocker&) = delete;
-
-private:
-    Tunables::CObjectState* m_state;
-};
-
-// The SDK's exceptions become the Utils exceptions of the same kind.
-[[noreturn]] void rethrowAsCore(const GenICam::GenericException& e)
-{
-    const QString text = QString::fromUtf8(e.GetDescription());
-    if (dynamic_cast<const GenICam::InvalidArgumentException*>(&e))
-        throw Core::Exception::ArgumentException(text);
-    if (dynamic_cast<const GenICam::OutOfRangeException*>(&e))
-        throw Core::Exception::ArgumentOutOfRangeException(text);
-    if (dynamic_cast<const GenICam::AccessException*>(&e))
-        throw Core::Exception::InvalidOperationException(text);
-    if (dynamic_cast<const GenICam::TimeoutException*>(&e))
-        throw Core::Exception::TimeoutException(text);
-    if (dynamic_cast<const GenICam::LogicalErrorException*>(&e))
-        throw Core::Exception::InvalidOperationException(text);
-    if (dynamic_cast<const GenICam::BadAllocException*>(&e))
-        throw Core::Exception::BadAllocException(text);
-    if (dynamic_cast<const GenICam::RuntimeException*>(&e))
-        throw Core::Exception::RuntimeException(text);
-    throw Core::Exception::BaseException(text);
-}
 
 QString tr(const char* text) { return QCoreApplication::translate("Plugin::DeviceRoster::Internal::CCamera", text); }
 
@@ -232,8 +200,8 @@ CCamera::~CCamera()
             reportError("Camera could not be closed. Reason: ", QString::fromUtf8(e.what()),
                         QString::fromUtf8(e.what()));
         }
-        CStateLocker cameraLock(m_cameraLock.data());
-        CStateLocker stateLock(m_collectionState.data());
+        Tunables::CScopedObjectStateLock cameraLock(m_cameraLock.data());
+        Tunables::CScopedObjectStateLock stateLock(m_collectionState.data());
         try {
             if (m_tunables)
                 m_tunables->detachAllNodeMaps();
@@ -279,19 +247,19 @@ QSharedPointer<Tunables::ITunables> CCamera::getTunables() const { return m_tuna
 
 bool CCamera::isOpen() const
 {
-    CStateLocker lock(m_cameraLock.data());
+    Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
     return m_camera && m_camera->IsOpen();
 }
 
 bool CCamera::isConnected() const
 {
-    CStateLocker lock(m_cameraLock.data());
+    Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
     return m_camera && m_camera->IsOpen() && !m_camera->IsCameraDeviceRemoved();
 }
 
 bool CCamera::isGrabbing() const
 {
-    CStateLocker lock(m_cameraLock.data());
+    Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
     return m_camera && m_camera->IsGrabbing();
 }
 
@@ -314,7 +282,7 @@ void CCamera::lazyCreateZeltoDevice()
 
 bool CCamera::open(bool monitorMode)
 {
-    CStateLocker lock(m_cameraLock.data());
+    Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
     if (m_camera->IsOpen())
         return true;
     lazyCreateZeltoDevice();
@@ -372,8 +340,8 @@ void CCamera::detachZeltoDeviceFromTunables()
 
 void CCamera::close()
 {
-    CStateLocker cameraLock(m_cameraLock.data());
-    CStateLocker stateLock(m_collectionState.data());
+    Tunables::CScopedObjectStateLock cameraLock(m_cameraLock.data());
+    Tunables::CScopedObjectStateLock stateLock(m_collectionState.data());
     if (!m_camera->IsOpen())
         return;
     if (m_camera->IsGrabbing())
@@ -426,7 +394,7 @@ void CCamera::prepareGrab()
 
 void CCamera::startGrabbing()
 {
-    CStateLocker lock(m_cameraLock.data());
+    Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
     if (!isConnected()) {
         qDebug("CCamera::startGrabbing failed, because the camera is not connected.");
         return;
@@ -463,7 +431,7 @@ void CCamera::startGrabbing()
 
 void CCamera::singleShot(unsigned int timeout)
 {
-    CStateLocker lock(m_cameraLock.data());
+    Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
     if (!isConnected()) {
         qDebug("CCamera::singleShot failed, because the camera is not connected.");
         return;
@@ -490,7 +458,7 @@ void CCamera::singleShot(unsigned int timeout)
 
 void CCamera::stopGrabbing()
 {
-    CStateLocker lock(m_cameraLock.data());
+    Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
     if (m_camera && m_camera->IsOpen() && m_camera->IsGrabbing())
         m_camera->StopGrabbing();
 }
@@ -582,12 +550,12 @@ void CCamera::onFrameGrabberTimeout()
 
 int CCamera::getCompressionMode() const
 {
-    CStateLocker lock(m_cameraLock.data());
+    Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
     int mode = 0;
     try {
         mode = Zelto::CImageDecompressor::GetCompressionMode(m_camera->GetNodeMap());
     } catch (const GenICam::GenericException& e) {
-        rethrowAsCore(e);
+        Tunables::rethrowGenICamException(e);
     }
     if (mode < 0 || mode > 2)
         throw Core::Exception::RuntimeException(tr("Unknown compression mode found."));
@@ -596,37 +564,37 @@ int CCamera::getCompressionMode() const
 
 QVector<unsigned char> CCamera::getCompressionDescriptor() const
 {
-    CStateLocker lock(m_cameraLock.data());
+    Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
     try {
         auto& map = m_camera->GetNodeMap();
         return twoStepQuery([&](void* b, size_t* s) { Zelto::CImageDecompressor::GetCompressionDescriptor(b, s, map); },
                             "Invalid compression descriptor size found.");
     } catch (const GenICam::GenericException& e) {
-        rethrowAsCore(e);
+        Tunables::rethrowGenICamException(e);
     }
 }
 
 QVector<unsigned char> CCamera::getCompressionDescriptorHash() const
 {
-    CStateLocker lock(m_cameraLock.data());
+    Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
     try {
         auto& map = m_camera->GetNodeMap();
         return twoStepQuery(
             [&](void* b, size_t* s) { Zelto::CImageDecompressor::GetCompressionDescriptorHash(b, s, map); },
             "Invalid compression descriptor hash size found.");
     } catch (const GenICam::GenericException& e) {
-        rethrowAsCore(e);
+        Tunables::rethrowGenICamException(e);
     }
 }
 
 uint64_t CCamera::getImageSizeForDecompression() const
 {
-    CStateLocker lock(m_cameraLock.data());
+    Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
     size_t size = 0;
     try {
         size = Zelto::CImageDecompressor::GetImageSizeForDecompression(m_camera->GetNodeMap());
     } catch (const GenICam::GenericException& e) {
-        rethrowAsCore(e);
+        Tunables::rethrowGenICamException(e);
     }
     if (size == 0)
         throw Core::Exception::RuntimeException(tr("Invalid image size for decompression found."));

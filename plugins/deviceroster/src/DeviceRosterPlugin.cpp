@@ -1,7 +1,8 @@
 #include "DeviceRosterPlugin.h"
 
-#include "DevicePool.h"
+#include "DeviceRoster.h"
 #include "Enumeration.h"
+#include "InterfacePool.h"
 #include "ServicesImpl.h"
 
 #include <Ventrix/IPluginInitializer.h>

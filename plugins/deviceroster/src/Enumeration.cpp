@@ -1,7 +1,8 @@
 #include "Enumeration.h"
 
 #include "DeviceInfoImpl.h"
-#include "DevicePool.h"
+#include "DeviceRoster.h"
+#include "InterfacePool.h"
 #include "Logging.h"
 
 #include <GenApi/NodeMapFactory.h>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "DevicePool.h"
+#include "DeviceRoster.h"
 #include "DeviceRoster/Services.h"
+#include "InterfacePool.h"
 
 #include <QMap>
 #include <QMutex>

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 
 #include "Camera.h"
-#include "DevicePool.h"
+#include "DeviceRoster.h"
 #include "ServicesImpl.h"
 
 #include <Tunables/ZTCamera.h>
@@ -13,6 +13,9 @@
 
 #include <QSignalSpy>
 #include <QStringList>
+
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +194,49 @@ TEST_F(CameraPoolTest, ALockedCameraLeavesTheSharedTrafficUntilUnlocked)
     EXPECT_EQ(attached.count(), 1);
     EXPECT_EQ(pool->getOpenCameras().size(), 1);
     EXPECT_EQ(pool->getCompressionMode(info), 0);
+}
+
+// The queries of other threads read the device list while the enumeration
+// adds and drops devices in the GUI thread (meant to be run under
+// ThreadSanitizer too).
+TEST_F(CameraPoolTest, QueriesFromAnotherThreadSeeAConsistentListWhileDevicesComeAndGo)
+{
+    const auto other = emulatedCamera(1);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(pool->openDevice(info, false));
+    std::atomic<bool> run{true};
+    std::atomic<int> queries{0};
+    std::atomic<int> wrong{0};
+    std::thread reader([&] {
+        while (run) {
+            const auto open = pool->getOpenCameras();
+            if (open.size() != 1 || open.at(0) != info)
+                ++wrong;
+            if (pool->getCountGrabbing() != 0 || !pool->isDeviceOpen(info) || pool->isCameraOpenExclusive(info))
+                ++wrong;
+            pool->isDeviceOpen(other);
+            pool->stopGrabbing(other);
+            ++queries;
+        }
+    });
+    // Dropped camera objects stay alive here, so that the last reference to
+    // one never ends in the reader.
+    QVector<QSharedPointer<IDevice>> dropped;
+    for (int i = 0; i < 100; ++i) {
+        pool->beginAnnounce();
+        pool->announceDevices({info, other});
+        pool->endAnnounce();
+        dropped.append(pool->findDevice(other));
+        pool->beginAnnounce();
+        pool->announceDevice(info);
+        pool->endAnnounce();
+    }
+    EXPECT_TRUE(waitFor([&] { return queries.load() > 0; }));
+    run = false;
+    reader.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_FALSE(pool->findDevice(other));
+    EXPECT_TRUE(pool->isDeviceOpen(info));
 }
 
 TEST_F(CameraPoolTest, CompressionQueriesNameWhatIsMissing)

@@ -2,8 +2,9 @@
 
 #include "TestSupport.h"
 
-#include "DevicePool.h"
+#include "DeviceRoster.h"
 #include "Enumeration.h"
+#include "InterfacePool.h"
 
 #include <QSignalSpy>
 

@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 
-#include "DevicePool.h"
+#include "DeviceRoster.h"
 #include "DeviceRoster/CameraNodeDataModel.h"
 
 #include <Flowbase/NodeBase.h>

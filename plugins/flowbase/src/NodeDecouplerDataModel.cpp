@@ -95,6 +95,10 @@ void CNodeDecouplerDataModelBase::setFramesPerSecond(double framesPerSecond)
 
 int CNodeDecouplerDataModelBase::tickInterval() const { return m_tickTimer->interval(); }
 
+void CNodeDecouplerDataModelBase::stopTickTimer() { m_tickTimer->stop(); }
+
+void CNodeDecouplerDataModelBase::stepTick() { m_decoupler->throttleTimerTick(); }
+
 void CNodeDecouplerDataModelBase::onNodeDataAvailable(CNodeDataPtr ptrNodeData)
 {
     m_ptrLatestData = std::move(ptrNodeData);

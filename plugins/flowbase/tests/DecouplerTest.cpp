@@ -9,10 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 using namespace FlowbaseTest;
 
@@ -137,30 +134,29 @@ TEST(DecouplerModel, RateChangesSetTheTickAndRefuseNonsense)
 TEST(DecouplerModel, PassesPortZeroOnlyAndTakesEmptyDataAsNothingPending)
 {
     CNumberDecoupler model;
-    model.setFramesPerSecond(200);
+    model.stopTickTimer();
     std::vector<CNodeDataPtr> out;
     QObject::connect(&model, &CNodeDataModel::dataUpdated, [&](int port) { out.push_back(model.outData(port)); });
     model.setInData(number(1), 1);
+    model.stepTick();
     QTest::qWait(50);
     EXPECT_TRUE(out.empty());
-    model.setInData(number(2), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return out.size() == 1; }, 2000));
+    model.setInData(number(2), 0); // goes at once on the idle tick
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.size() == 1; }, 5000));
     EXPECT_EQ(valueOf(out[0]), 2);
     EXPECT_EQ(model.outData(1), nullptr);
 
     // Empty data mean "nothing pending": they replace what was waiting and
-    // are not handed on. At one frame per second, a hand-over made by a tick
-    // leaves a second before the next one: input given then has to wait.
-    model.setFramesPerSecond(1);
-    model.setInData(number(4), 0); // may go at once, on a tick left from before
-    ASSERT_TRUE(QTest::qWaitFor([&] { return out.size() == 2; }, 3000));
-    model.setInData(number(5), 0); // goes on the next tick
-    ASSERT_TRUE(QTest::qWaitFor([&] { return out.size() == 3; }, 3000));
+    // are not handed on; the tick stays for the next data.
     model.setInData(number(3), 0);
     model.setInData(nullptr, 0);
-    QTest::qWait(1100);
-    EXPECT_EQ(out.size(), 3u);
-    EXPECT_EQ(valueOf(model.outData(0)), 5);
+    model.stepTick();
+    QTest::qWait(50);
+    EXPECT_EQ(out.size(), 1u);
+    EXPECT_EQ(valueOf(model.outData(0)), 2);
+    model.setInData(number(4), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.size() == 2; }, 5000));
+    EXPECT_EQ(valueOf(out[1]), 4);
 }
 
 TEST(DecouplerModel, SceneDocumentsCarryTheRate)
@@ -179,35 +175,27 @@ TEST(DecouplerModel, SceneDocumentsCarryTheRate)
               QJsonObject({{"frames_per_second", 10}}));
 }
 
-// A producer at 1000 items per second for 5 s behind a 25 fps decoupler.
+// A producer at 1000 items per second for 5 s behind a 25 fps decoupler:
+// 40 items come between two ticks, and each tick hands on the newest.
 TEST(DecouplerModel, HandsOnTwentyFivePerSecondAlwaysTheNewest)
 {
     CNumberDecoupler model;
+    model.stopTickTimer();
+    const int itemsPerTick = model.tickInterval(); // one item per millisecond
+    ASSERT_EQ(itemsPerTick, 40);
     std::vector<int> handedOn;
     QObject::connect(&model, &CNodeDataModel::dataUpdated, [&](int) { handedOn.push_back(valueOf(model.outData(0))); });
 
-    std::atomic<bool> done{false};
-    int lastFed = -1;
-    std::thread producer([&] {
-        auto next = std::chrono::steady_clock::now();
-        for (int i = 0; i < 5000; ++i) {
-            QMetaObject::invokeMethod(
-                &model, [&model, &lastFed, i] { model.setInData(number(i), 0), lastFed = i; }, Qt::QueuedConnection);
-            next += std::chrono::milliseconds(1);
-            std::this_thread::sleep_until(next);
-        }
-        done = true;
-    });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 20000));
-    producer.join();
-    // The last pending item goes with the next tick.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !handedOn.empty() && handedOn.back() == lastFed; }, 2000));
-
-    EXPECT_NEAR(static_cast<double>(handedOn.size()), 125.0, 3.0)
-        << "a loaded machine delays the tick timer, which then skips ticks";
-    EXPECT_TRUE(std::is_sorted(handedOn.begin(), handedOn.end()));
-    EXPECT_EQ(std::adjacent_find(handedOn.begin(), handedOn.end()), handedOn.end()) << "an item was handed on twice";
-    ASSERT_FALSE(handedOn.empty());
-    EXPECT_EQ(handedOn.back(), lastFed);
-    EXPECT_EQ(lastFed, 4999);
+    for (int tick = 1; tick <= 125; ++tick) {
+        for (int i = 0; i < itemsPerTick; ++i)
+            model.setInData(number((tick - 1) * itemsPerTick + i), 0);
+        model.stepTick();
+        // Exactly one hand-over per tick: a second one would overshoot.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return handedOn.size() >= static_cast<size_t>(tick); }, 5000)) << tick;
+        ASSERT_EQ(handedOn.size(), static_cast<size_t>(tick));
+        EXPECT_EQ(handedOn.back(), tick * itemsPerTick - 1) << "not the newest at tick " << tick;
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(handedOn.size(), 125u);
+    EXPECT_EQ(handedOn.back(), 4999);
 }

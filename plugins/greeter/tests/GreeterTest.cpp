@@ -1,9 +1,9 @@
 #include "GreeterPlugin.h"
+#include "MenuService.h"
 #include "MoveableQQuickWidget.h"
 #include "NavigationController.h"
+#include "WindowService.h"
 
-#include <Hubrix/MenuService.h>
-#include <Hubrix/WindowService.h>
 #include <Ventrix/IPluginInitializer.h>
 
 #include <QApplication>

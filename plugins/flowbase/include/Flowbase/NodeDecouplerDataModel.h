@@ -37,6 +37,11 @@ public:
     // The tick interval in milliseconds.
     int tickInterval() const;
 
+    // Test seam: stops the tick timer for good, so that a test steps the
+    // ticks itself with stepTick() and no wall clock decides what passes.
+    void stopTickTimer();
+    void stepTick();
+
 Q_SIGNALS:
     void inDataUpdated(CNodeDataPtr ptrNodeData);
     void framesPerSecondChanged(double framesPerSecond);

@@ -1,0 +1,272 @@
+// The plain value kinds: Integer, Float, Boolean, Command and String, each
+// holding its value or reaching it through pValue or pIndex.
+#include "NodeBases.h"
+
+#include <cctype>
+#include <cfloat>
+#include <climits>
+
+namespace GenApi {
+namespace Detail {
+
+namespace {
+
+class CIntegerNode : public CIntegerBase
+{
+public:
+    using CIntegerBase::CIntegerBase;
+    void Link(Linker& l) override
+    {
+        CIntegerBase::Link(l);
+        m_source.Link(l, *this, false);
+    }
+    EAccessMode BaseAccess() const override { return m_source.Access(); }
+    int64_t Get(bool ignoreCache) override { return m_source.Read(ignoreCache).AsInt(); }
+    void Set(int64_t value) override { m_source.Write(*this, Number::Int(value)); }
+    IInteger* Target() { return dynamic_cast<IInteger*>(m_source.Target()); }
+    int64_t NaturalMin() override
+    {
+        IInteger* t = Target();
+        return t ? t->GetMin() : INT64_MIN;
+    }
+    int64_t NaturalMax() override
+    {
+        IInteger* t = Target();
+        return t ? t->GetMax() : INT64_MAX;
+    }
+    int64_t NaturalInc() override
+    {
+        IInteger* t = Target();
+        return t ? t->GetInc() : 1;
+    }
+    bool ValueCacheValid() const override
+    {
+        CNode* t = const_cast<ValueSource&>(m_source).Target();
+        return t ? t->ValueCacheValid() : true;
+    }
+    ERepresentation GetRepresentation() override
+    {
+        if (m_repr != _UndefinedRepresentation)
+            return m_repr;
+        IInteger* t = Target();
+        return t ? t->GetRepresentation() : PureNumber;
+    }
+
+private:
+    ValueSource m_source;
+};
+class CFloatNode : public CFloatBase
+{
+public:
+    using CFloatBase::CFloatBase;
+    void Link(Linker& l) override
+    {
+        CFloatBase::Link(l);
+        m_source.Link(l, *this, true);
+        if (!m_source.value.node)
+            m_source.stored = Number::Float(m_source.stored.AsDouble());
+    }
+    EAccessMode BaseAccess() const override { return m_source.Access(); }
+    double Get(bool ignoreCache) override { return m_source.Read(ignoreCache).AsDouble(); }
+    void Set(double value) override
+    {
+        CNode* t = m_source.Target();
+        if (t && !t->IsFloatValued())
+            m_source.Write(*this, Number::Int(static_cast<int64_t>(std::llround(value))));
+        else
+            m_source.Write(*this, Number::Float(value));
+    }
+    double NaturalMin() override
+    {
+        CNode* t = m_source.Target();
+        if (IFloat* f = dynamic_cast<IFloat*>(t))
+            return f->GetMin();
+        if (IInteger* i = dynamic_cast<IInteger*>(t))
+            return static_cast<double>(i->GetMin());
+        return -DBL_MAX;
+    }
+    double NaturalMax() override
+    {
+        CNode* t = m_source.Target();
+        if (IFloat* f = dynamic_cast<IFloat*>(t))
+            return f->GetMax();
+        if (IInteger* i = dynamic_cast<IInteger*>(t))
+            return static_cast<double>(i->GetMax());
+        return DBL_MAX;
+    }
+    bool ValueCacheValid() const override
+    {
+        CNode* t = const_cast<ValueSource&>(m_source).Target();
+        return t ? t->ValueCacheValid() : true;
+    }
+
+private:
+    ValueSource m_source;
+};
+class CBooleanNode : public CValueNode<IBoolean>
+{
+public:
+    using CValueNode::CValueNode;
+    void Link(Linker& l) override
+    {
+        CNode::Link(l);
+        m_source.Link(l, *this, false);
+        m_on = l.IntConst("OnValue", 1);
+        m_off = l.IntConst("OffValue", 0);
+    }
+    EInterfaceType GetPrincipalInterfaceType() const override { return intfIBoolean; }
+    EAccessMode BaseAccess() const override { return m_source.Access(); }
+    bool Get(bool ignoreCache) { return m_source.Read(ignoreCache).AsInt() == m_on; }
+    bool GetValue(bool, bool ignoreCache) override
+    {
+        AutoLock lock(m_map.GetLock());
+        CheckReadable();
+        return Get(ignoreCache);
+    }
+    void SetValue(bool value, bool) override
+    {
+        WriteScope scope(m_map);
+        CheckWritable();
+        m_source.Write(*this, Number::Int(value ? m_on : m_off));
+    }
+    gcstring ToString(bool verify, bool ignoreCache) override { return GetValue(verify, ignoreCache) ? "1" : "0"; }
+    void FromString(const gcstring& text, bool verify) override
+    {
+        std::string t;
+        for (char c : text)
+            t += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (t == "1" || t == "true")
+            SetValue(true, verify);
+        else if (t == "0" || t == "false")
+            SetValue(false, verify);
+        else
+            Fail(kInvalidArgument, ": '" + text + "' is not a boolean");
+    }
+    Number ReadNumber(bool ignoreCache) override { return Number::Int(Get(ignoreCache) ? 1 : 0); }
+    void WriteNumber(Number value) override
+    {
+        CheckWritable();
+        m_source.Write(*this, Number::Int(value.AsInt() ? m_on : m_off));
+    }
+    bool ValueCacheValid() const override
+    {
+        CNode* t = const_cast<ValueSource&>(m_source).Target();
+        return t ? t->ValueCacheValid() : true;
+    }
+
+private:
+    ValueSource m_source;
+    int64_t m_on = 1, m_off = 0;
+};
+
+class CCommandNode : public CValueNode<ICommand>
+{
+public:
+    using CValueNode::CValueNode;
+    void Link(Linker& l) override
+    {
+        CNode::Link(l);
+        m_source.Link(l, *this, false);
+        m_command = l.Value("CommandValue", "pCommandValue", false);
+        if (!m_command.present)
+            m_command.constant = Number::Int(1);
+        AddRead(m_command);
+    }
+    EInterfaceType GetPrincipalInterfaceType() const override { return intfICommand; }
+    EAccessMode BaseAccess() const override { return m_source.Access(); }
+    void Execute(bool) override
+    {
+        WriteScope scope(m_map);
+        CheckWritable();
+        m_source.Write(*this, Number::Int(m_command.Int()));
+    }
+    bool IsDone(bool) override
+    {
+        AutoLock lock(m_map.GetLock());
+        if (!IsReadable(GetAccessMode()))
+            return true; // a write-only command cannot report progress
+        const bool done = m_source.Read(true).AsInt() != m_command.Int();
+        if (!done) {
+            // The device still works on it: whoever shows it must look again.
+        }
+        return done;
+    }
+    gcstring ToString(bool, bool) override { return gcstring(); }
+    void FromString(const gcstring& text, bool verify) override
+    {
+        (void)text;
+        Execute(verify);
+    }
+    bool ValueCacheValid() const override { return false; }
+
+private:
+    ValueSource m_source;
+    Ref m_command;
+};
+class CStringNode : public CValueNode<IString>
+{
+public:
+    using CValueNode::CValueNode;
+    void Link(Linker& l) override
+    {
+        CNode::Link(l);
+        m_target = l.Optional("pValue");
+        if (m_target) {
+            m_targetString = dynamic_cast<IString*>(m_target);
+            if (!m_targetString)
+                l.Fail("<pValue> '" + m_target->Name() + "' is not a string");
+            AddRead(m_target);
+        } else {
+            m_value = l.Text("Value");
+        }
+    }
+    EInterfaceType GetPrincipalInterfaceType() const override { return intfIString; }
+    EAccessMode BaseAccess() const override { return m_target ? m_target->GetAccessMode() : RW; }
+    gcstring GetValue(bool verify, bool ignoreCache) override
+    {
+        AutoLock lock(m_map.GetLock());
+        CheckReadable();
+        return m_targetString ? m_targetString->GetValue(verify, ignoreCache) : m_value;
+    }
+    void SetValue(const gcstring& value, bool verify) override
+    {
+        WriteScope scope(m_map);
+        CheckWritable();
+        if (m_targetString) {
+            m_targetString->SetValue(value, verify);
+        } else {
+            m_value = value;
+            m_map.Changed(this);
+        }
+    }
+    int64_t GetMaxLength() override { return m_targetString ? m_targetString->GetMaxLength() : INT32_MAX; }
+    gcstring ToString(bool verify, bool ignoreCache) override { return GetValue(verify, ignoreCache); }
+    void FromString(const gcstring& text, bool verify) override { SetValue(text, verify); }
+    bool ValueCacheValid() const override { return m_target ? m_target->ValueCacheValid() : true; }
+
+private:
+    CNode* m_target = nullptr;
+    IString* m_targetString = nullptr;
+    gcstring m_value;
+};
+
+} // namespace
+
+std::unique_ptr<CNode> CreateValueNode(CNodeMap& map, const NodeSpec& spec)
+{
+    const std::string& t = spec.type;
+    if (t == "Integer")
+        return std::make_unique<CIntegerNode>(map, spec);
+    if (t == "Float")
+        return std::make_unique<CFloatNode>(map, spec);
+    if (t == "Boolean")
+        return std::make_unique<CBooleanNode>(map, spec);
+    if (t == "Command")
+        return std::make_unique<CCommandNode>(map, spec);
+    if (t == "String")
+        return std::make_unique<CStringNode>(map, spec);
+    return nullptr;
+}
+
+} // namespace Detail
+} // namespace GenApi

@@ -1,0 +1,435 @@
+#include "DeviceRoster.h"
+
+#include "Camera.h"
+#include "DeviceInfoImpl.h"
+
+#include <GenICam/GCException.h>
+#include <Utils/Exceptions.h>
+#include <Zelto/Device.h>
+#include <Zelto/TlFactory.h>
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QMutexLocker>
+#include <QTimer>
+
+namespace Plugin {
+namespace DeviceRoster {
+namespace Internal {
+
+namespace {
+QString poolTr(const char* text)
+{
+    return QCoreApplication::translate("Plugin::DeviceRoster::Internal::CDeviceRoster", text);
+}
+} // namespace
+
+CDeviceRoster::CDeviceRoster(QObject* parent) : ADevicePool(parent)
+{
+    qRegisterMetaType<CCompressionStatistic>("CCompressionStatistic");
+    qRegisterMetaType<Zelto::CGrabResultPtr>("Zelto::CGrabResultPtr");
+    qRegisterMetaType<uint64_t>("uint64_t");
+}
+
+CDeviceRoster::~CDeviceRoster()
+{
+    m_listLockedCameras.clear();
+    // Cameras that die with the base pool still announce their close, but
+    // must not reach the slots of this part, which is gone by then.
+    for (const auto& device : qAsConst(m_vecDevices)) {
+        auto* camera = qobject_cast<ICamera*>(device.data());
+        if (!camera)
+            continue;
+        disconnect(camera, nullptr, this, nullptr);
+        connect(camera, &IDevice::deviceClosed, this, &CDeviceRoster::onDeviceClosed);
+    }
+}
+
+QSharedPointer<ICamera> CDeviceRoster::findCamera(const BaseInfoPtr& info) const
+{
+    return findDevice(info).dynamicCast<ICamera>();
+}
+
+bool CDeviceRoster::isLocked(const QSharedPointer<ICamera>& camera) const
+{
+    QMutexLocker lock(&m_mutex);
+    return camera && m_listLockedCameras.contains(camera);
+}
+
+CameraInfoPtr CDeviceRoster::activeCamera() const { return getActiveDeviceInfo().dynamicCast<ICameraInfo>(); }
+
+// The camera signals the pool passes on while the camera is not locked.
+template <typename Op>
+void CDeviceRoster::forEachRelay(Op op)
+{
+    op(&ICamera::cameraGrabStart, &CDeviceRoster::onCameraGrabStart);
+    op(&ICamera::cameraGrabStarted, &CDeviceRoster::onCameraGrabStarted);
+    op(&ICamera::cameraGrabStopped, &CDeviceRoster::onCameraGrabStopped);
+    op(&IDevice::deviceClosed, &CDeviceRoster::onDeviceClosed);
+    op(&IDevice::deviceOpened, &CDeviceRoster::onDeviceOpened);
+    op(&ICamera::cameraImageGrabbed, &CDeviceRoster::onCameraImageGrabbed);
+    op(&ICamera::cameraImageGrabFailed, &CDeviceRoster::onCameraImageGrabFailed);
+    op(&ICamera::cameraStatisticChanged, &CDeviceRoster::onCameraStatisticUpdated);
+}
+
+void CDeviceRoster::connectRelays(ICamera* camera)
+{
+    forEachRelay([this, camera](auto signal, auto slot) { connect(camera, signal, this, slot); });
+}
+
+void CDeviceRoster::disconnectRelays(ICamera* camera)
+{
+    forEachRelay([this, camera](auto signal, auto slot) { disconnect(camera, signal, this, slot); });
+}
+
+QSharedPointer<IDevice> CDeviceRoster::createDevice(BaseInfoPtr info)
+{
+    QMutexLocker lock(&m_mutex);
+    if (auto device = findDevice(info))
+        return device;
+    auto cameraInfo = info.dynamicCast<ICameraInfo>();
+    if (!cameraInfo)
+        return {};
+    // Owned by shared pointers only: no QObject parent, so a late holder can
+    // never see the camera deleted under it.
+    QSharedPointer<CCamera> camera(new CCamera(cameraInfo, nullptr));
+    m_vecDevices.append(camera);
+    connectRelays(camera.data());
+    // Stays connected while the camera is locked: a lost camera leaves the
+    // pool either way.
+    connect(camera.data(), &ICamera::cameraConnectionLost, this, &CDeviceRoster::onCameraConnectionLost);
+    return camera;
+}
+
+CameraInfoPtr CDeviceRoster::senderInfo() const
+{
+    if (auto* camera = qobject_cast<ICamera*>(sender()))
+        return camera->getInfo().dynamicCast<ICameraInfo>();
+    return {};
+}
+
+void CDeviceRoster::onCameraGrabStart()
+{
+    if (auto info = senderInfo())
+        emit cameraGrabStart(info);
+}
+
+void CDeviceRoster::onCameraGrabStarted()
+{
+    if (auto info = senderInfo())
+        emit cameraGrabStarted(info);
+}
+
+void CDeviceRoster::onCameraGrabStopped()
+{
+    if (auto info = senderInfo())
+        emit cameraGrabStopped(info);
+}
+
+void CDeviceRoster::onCameraConnectionLost()
+{
+    const CameraInfoPtr info = senderInfo();
+    if (!info)
+        return;
+    const QSharedPointer<ICamera> camera = findCamera(info);
+    if (camera) {
+        QMutexLocker lock(&m_mutex);
+        m_listLockedCameras.removeOne(camera);
+        const int index = m_vecDevices.indexOf(camera);
+        if (index >= 0)
+            m_vecDevices.remove(index);
+    }
+    emit cameraConnectionLost(info);
+    emit deviceClosed(info);
+    // The camera may be the sender of the signal being delivered: let go of
+    // the pool's last reference only after this delivery has ended.
+    if (camera)
+        QTimer::singleShot(0, this, [camera] {});
+}
+
+void CDeviceRoster::onCameraImageGrabbed(Zelto::CGrabResultPtr grabResult)
+{
+    const CameraInfoPtr info = senderInfo();
+    if (!info)
+        return;
+    if (grabResult.IsValid() && !grabResult->GrabSucceeded()) {
+        if (auto* cameraInfo = dynamic_cast<CCameraInfo*>(info.data()))
+            cameraInfo->setErrorString(QString::fromUtf8(grabResult->GetErrorDescription().c_str()));
+        emit cameraImageGrabFailed(info);
+    }
+    emit cameraImageGrabbed(info, grabResult);
+}
+
+void CDeviceRoster::onCameraImageGrabFailed()
+{
+    const CameraInfoPtr info = senderInfo();
+    if (!info)
+        return;
+    if (auto* cameraInfo = dynamic_cast<CCameraInfo*>(info.data()))
+        cameraInfo->setErrorString(poolTr("The image grab failed."));
+    emit cameraImageGrabFailed(info);
+}
+
+void CDeviceRoster::onCameraStatisticUpdated(int imagesGrabbedCount, int imagesFailedCount, double fps, uint64_t bps,
+                                             CCompressionStatistic compressionStatistic)
+{
+    if (auto info = senderInfo())
+        emit cameraStatisticUpdated(info, imagesGrabbedCount, imagesFailedCount, fps, bps, compressionStatistic);
+}
+
+bool CDeviceRoster::openDevice(BaseInfoPtr info, bool monitorMode)
+{
+    QMutexLocker lock(&m_mutex);
+    if (isLocked(findCamera(info)))
+        return false;
+    emit deviceOpening(info);
+    return ADevicePool::openDevice(info, monitorMode);
+}
+
+void CDeviceRoster::closeDevice(BaseInfoPtr info)
+{
+    if (!info.dynamicCast<ICameraInfo>())
+        return;
+    emit deviceClosing(info);
+    const QSharedPointer<ICamera> camera = findCamera(info);
+    if (!camera)
+        return;
+    if (isLocked(camera))
+        unlock(camera);
+    ADevicePool::closeDevice(camera.staticCast<IDevice>());
+}
+
+void CDeviceRoster::closeDevice(QSharedPointer<IDevice> device)
+{
+    if (auto camera = device.dynamicCast<ICamera>())
+        closeDevice(camera->getInfo());
+}
+
+bool CDeviceRoster::isDeviceOpenExclusive(BaseInfoPtr info) const
+{
+    return isCameraOpenExclusive(info.dynamicCast<ICameraInfo>());
+}
+
+bool CDeviceRoster::isCameraOpenExclusive(CameraInfoPtr info) const
+{
+    QMutexLocker lock(&m_mutex);
+    return isLocked(findCamera(info));
+}
+
+QSharedPointer<ICamera> CDeviceRoster::tryLock(CameraInfoPtr info)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!isDeviceOpen(info))
+        return {};
+    const auto device = findDevice(info);
+    const auto camera = device.dynamicCast<ICamera>();
+    if (isLocked(camera) || !camera || camera->isMonitorModeActive())
+        return {};
+    disconnectRelays(camera.data());
+    m_listLockedCameras.append(camera);
+    emit cameraDetached(camera->getInfo().dynamicCast<ICameraInfo>());
+    return camera;
+}
+
+bool CDeviceRoster::unlock(QSharedPointer<ICamera> camera)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!camera || !isCameraOpenExclusive(camera->getInfo().dynamicCast<ICameraInfo>()))
+        return false;
+    connectRelays(camera.data());
+    m_listLockedCameras.removeOne(camera);
+    emit cameraAttached(camera->getInfo().dynamicCast<ICameraInfo>());
+    return true;
+}
+
+QSharedPointer<ICamera> CDeviceRoster::openCameraExclusive(CameraInfoPtr info)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!info || isDeviceOpen(info))
+        return {};
+    QSharedPointer<IDevice> device = findDevice(info);
+    if (!device)
+        device = createDevice(info);
+    if (!device || !device->open(false))
+        return {};
+    return tryLock(info);
+}
+
+bool CDeviceRoster::isCameraGrabbing(CameraInfoPtr info)
+{
+    QMutexLocker lock(&m_mutex);
+    const auto camera = findCamera(info);
+    return camera && camera->isGrabbing();
+}
+
+QVector<QSharedPointer<ICamera>> CDeviceRoster::availableCameras() const
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<QSharedPointer<ICamera>> cameras;
+    for (const auto& device : qAsConst(m_vecDevices)) {
+        auto camera = device.dynamicCast<ICamera>();
+        if (camera && !isLocked(camera))
+            cameras.append(camera);
+    }
+    return cameras;
+}
+
+QSharedPointer<ICamera> CDeviceRoster::availableCamera(const CameraInfoPtr& info) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto camera = findCamera(info);
+    return isLocked(camera) ? QSharedPointer<ICamera>() : camera;
+}
+
+// The camera calls below run without the pool's lock: a camera may call
+// back into the pool while it holds its own lock.
+qint64 CDeviceRoster::getCountGrabbing()
+{
+    qint64 count = 0;
+    for (const auto& camera : availableCameras())
+        if (camera->isGrabbing())
+            ++count;
+    return count;
+}
+
+QVector<CameraInfoPtr> CDeviceRoster::getOpenCameras()
+{
+    QVector<CameraInfoPtr> result;
+    for (const auto& camera : availableCameras())
+        if (camera->isOpen())
+            result.append(camera->getInfo().dynamicCast<ICameraInfo>());
+    return result;
+}
+
+void CDeviceRoster::stopGrabbingAll()
+{
+    for (const auto& camera : availableCameras())
+        if (camera->isGrabbing())
+            camera->stopGrabbing();
+}
+
+void CDeviceRoster::startGrabbing(CameraInfoPtr info)
+{
+    if (const auto camera = availableCamera(info))
+        camera->startGrabbing();
+}
+
+void CDeviceRoster::stopGrabbing(CameraInfoPtr info)
+{
+    if (const auto camera = availableCamera(info))
+        camera->stopGrabbing();
+}
+
+void CDeviceRoster::singleShot(CameraInfoPtr info, unsigned int timeout)
+{
+    if (const auto camera = availableCamera(info))
+        camera->singleShot(timeout);
+}
+
+void CDeviceRoster::startGrabbing()
+{
+    if (auto info = activeCamera())
+        startGrabbing(info);
+}
+
+void CDeviceRoster::stopGrabbing()
+{
+    if (auto info = activeCamera())
+        stopGrabbing(info);
+}
+
+void CDeviceRoster::singleShot(unsigned int timeout)
+{
+    if (auto info = activeCamera())
+        singleShot(info, timeout);
+}
+
+QSharedPointer<CCamera> CDeviceRoster::findCameraForQuery(const CameraInfoPtr& info) const
+{
+    QMutexLocker lock(&m_mutex);
+    const auto camera = findDevice(info).dynamicCast<CCamera>();
+    if (!camera)
+        throw Core::Exception::RuntimeException(poolTr("No camera found for the provided camera info."));
+    if (isLocked(camera))
+        throw Core::Exception::AccessException(
+            poolTr("The camera with the provided info is not available because it has been opened in exclusive mode."));
+    return camera;
+}
+
+namespace {
+CameraInfoPtr requireActiveCamera(const CameraInfoPtr& info)
+{
+    if (!info)
+        throw Core::Exception::RuntimeException(poolTr("No active camera available at the moment."));
+    return info;
+}
+} // namespace
+
+int CDeviceRoster::getCompressionMode(CameraInfoPtr info) const
+{
+    return findCameraForQuery(info)->getCompressionMode();
+}
+int CDeviceRoster::getCompressionMode() const { return getCompressionMode(requireActiveCamera(activeCamera())); }
+QVector<unsigned char> CDeviceRoster::getCompressionDescriptor(CameraInfoPtr info) const
+{
+    return findCameraForQuery(info)->getCompressionDescriptor();
+}
+QVector<unsigned char> CDeviceRoster::getCompressionDescriptor() const
+{
+    return getCompressionDescriptor(requireActiveCamera(activeCamera()));
+}
+QVector<unsigned char> CDeviceRoster::getCompressionDescriptorHash(CameraInfoPtr info) const
+{
+    return findCameraForQuery(info)->getCompressionDescriptorHash();
+}
+QVector<unsigned char> CDeviceRoster::getCompressionDescriptorHash() const
+{
+    return getCompressionDescriptorHash(requireActiveCamera(activeCamera()));
+}
+uint64_t CDeviceRoster::getImageSizeForDecompression(CameraInfoPtr info) const
+{
+    return findCameraForQuery(info)->getImageSizeForDecompression();
+}
+uint64_t CDeviceRoster::getImageSizeForDecompression() const
+{
+    return getImageSizeForDecompression(requireActiveCamera(activeCamera()));
+}
+
+void CDeviceRoster::addRemoteGigECamera(const QString& ipAddress)
+{
+    // Only a plain IPv4 address goes to the SDK.
+    QHostAddress address;
+    const bool valid = address.setAddress(ipAddress.trimmed()) && address.protocol() == QAbstractSocket::IPv4Protocol
+        && ipAddress.trimmed() == ipAddress;
+    auto& factory = Zelto::CTlFactory::GetInstance();
+    Zelto::ITransportLayer* tl = nullptr;
+    try {
+        tl = factory.CreateTl(Zelto::gcstring("VardekGigE"));
+        auto* gige = dynamic_cast<Zelto::IGigETransportLayer*>(tl);
+        if (!gige) {
+            if (tl)
+                factory.ReleaseTl(tl);
+            throw Core::Exception::ArgumentException(poolTr("No GigE transport layer found."));
+        }
+        if (!valid) {
+            factory.ReleaseTl(tl);
+            throw Core::Exception::ArgumentException(poolTr("Failed to find camera. Check the IP configuration."));
+        }
+        const QByteArray latin1 = ipAddress.toLatin1();
+        Zelto::CDeviceInfo info = gige->CreateDeviceInfo();
+        info.SetPropertyValue("IpAddress", latin1.constData());
+        const bool found = gige->AnnounceRemoteDevice(latin1.constData(), &info);
+        factory.ReleaseTl(tl);
+        tl = nullptr;
+        if (!found)
+            throw Core::Exception::ArgumentException(poolTr("Failed to find camera. Check the IP configuration."));
+    } catch (const GenICam::GenericException& e) {
+        if (tl)
+            factory.ReleaseTl(tl);
+        throw Core::Exception::BaseException(QString::fromUtf8(e.GetDescription()));
+    }
+}
+
+} // namespace Internal
+} // namespace DeviceRoster
+} // namespace Plugin

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "DevicePool.h"
+
+#include <QList>
+#include <QSharedPointer>
+#include <QVector>
+
+namespace Plugin {
+namespace DeviceRoster {
+namespace Internal {
+
+class CCamera;
+
+// The camera pool.
+class CDeviceRoster : public ADevicePool
+{
+    Q_OBJECT
+public:
+    explicit CDeviceRoster(QObject* parent = nullptr);
+    ~CDeviceRoster() override;
+
+    using ADevicePool::closeDevice;
+    using ADevicePool::openDevice;
+    bool openDevice(BaseInfoPtr info, bool monitorMode) override;
+    void closeDevice(QSharedPointer<IDevice> device) override;
+    void closeDevice(BaseInfoPtr info) override;
+    QSharedPointer<IDevice> createDevice(BaseInfoPtr info) override;
+    bool isDeviceOpenExclusive(BaseInfoPtr info) const override;
+
+    QSharedPointer<ICamera> tryLock(CameraInfoPtr info);
+    bool unlock(QSharedPointer<ICamera> camera);
+    QSharedPointer<ICamera> openCameraExclusive(CameraInfoPtr info);
+    bool isCameraOpenExclusive(CameraInfoPtr info) const;
+    bool isCameraGrabbing(CameraInfoPtr info);
+    qint64 getCountGrabbing();
+    QVector<CameraInfoPtr> getOpenCameras();
+    void stopGrabbingAll();
+    void startGrabbing(CameraInfoPtr info);
+    void stopGrabbing(CameraInfoPtr info);
+    void singleShot(CameraInfoPtr info, unsigned int timeout);
+    void startGrabbing();
+    void stopGrabbing();
+    void singleShot(unsigned int timeout);
+
+    int getCompressionMode(CameraInfoPtr info) const;
+    int getCompressionMode() const;
+    QVector<unsigned char> getCompressionDescriptor(CameraInfoPtr info) const;
+    QVector<unsigned char> getCompressionDescriptor() const;
+    QVector<unsigned char> getCompressionDescriptorHash(CameraInfoPtr info) const;
+    QVector<unsigned char> getCompressionDescriptorHash() const;
+    uint64_t getImageSizeForDecompression(CameraInfoPtr info) const;
+    uint64_t getImageSizeForDecompression() const;
+
+    void addRemoteGigECamera(const QString& ipAddress);
+
+Q_SIGNALS:
+    void cameraGrabStart(CameraInfoPtr info);
+    void cameraGrabStarted(CameraInfoPtr info);
+    void cameraGrabStopped(CameraInfoPtr info);
+    void cameraConnectionLost(CameraInfoPtr info);
+    void cameraImageGrabbed(CameraInfoPtr info, Zelto::CGrabResultPtr grabResult);
+    void cameraImageGrabFailed(CameraInfoPtr info);
+    void cameraStatisticUpdated(CameraInfoPtr cameraInfo, int imagesGrabbedCount, int imagesFailedCount, double fps,
+                                uint64_t bps, CCompressionStatistic compressionStatistic);
+    void cameraDetached(CameraInfoPtr info);
+    void cameraAttached(CameraInfoPtr info);
+
+private Q_SLOTS:
+    void onCameraGrabStart();
+    void onCameraGrabStarted();
+    void onCameraGrabStopped();
+    void onCameraConnectionLost();
+    void onCameraImageGrabbed(Zelto::CGrabResultPtr grabResult);
+    void onCameraImageGrabFailed();
+    void onCameraStatisticUpdated(int imagesGrabbedCount, int imagesFailedCount, double fps, uint64_t bps,
+                                  CCompressionStatistic compressionStatistic);
+
+private:
+    QSharedPointer<ICamera> findCamera(const BaseInfoPtr& info) const;
+    QSharedPointer<CCamera> findCameraForQuery(const CameraInfoPtr& info) const;
+    CameraInfoPtr activeCamera() const;
+    bool isLocked(const QSharedPointer<ICamera>& camera) const;
+    QVector<QSharedPointer<ICamera>> availableCameras() const;
+    QSharedPointer<ICamera> availableCamera(const CameraInfoPtr& info) const;
+    template <typename Op>
+    static void forEachRelay(Op op);
+    void connectRelays(ICamera* camera);
+    void disconnectRelays(ICamera* camera);
+    CameraInfoPtr senderInfo() const;
+
+    QList<QSharedPointer<ICamera>> m_listLockedCameras;
+};
+
+} // namespace Internal
+} // namespace DeviceRoster
+} // namespace Plugin

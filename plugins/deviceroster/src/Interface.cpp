@@ -1,0 +1,152 @@
+#include "Interface.h"
+
+#include "DeviceInfoImpl.h"
+
+#include <GenICam/GCException.h>
+#include <Zelto/TlFactory.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace Plugin {
+namespace DeviceRoster {
+namespace Internal {
+
+namespace {
+QString interfaceTr(const char* text) { return QCoreApplication::translate("Plugin::DeviceRoster::IInterface", text); }
+} // namespace
+
+CInterface::CInterface(QSharedPointer<IInterfaceInfo> info, QObject* parent)
+    : IInterface(parent), m_ptrInfo(std::move(info))
+{
+    m_ptrObjectState = QSharedPointer<Tunables::CObjectState>::create(this);
+    createTunables();
+}
+
+CInterface::~CInterface()
+{
+    try {
+        if (m_pInterface && m_pInterface->IsOpen())
+            close();
+    } catch (...) {
+    }
+    if (m_ptrTunables)
+        m_ptrTunables->detachNodeMap(Tunables::ParameterPath::Interface);
+    cleanup();
+    m_ptrObjectState->setState(Tunables::EObjectState::Disposed);
+}
+
+void CInterface::createTunables()
+{
+    if (m_ptrTunables)
+        return;
+    m_ptrTunables = QSharedPointer<Tunables::CTunables>::create(m_ptrObjectState);
+    m_ptrTunables->announceNodeMap(Tunables::ParameterPath::Interface);
+}
+
+BaseInfoPtr CInterface::getInfo() const { return m_ptrInfo; }
+
+QSharedPointer<Tunables::ITunables> CInterface::getTunables() const { return m_ptrTunables; }
+
+bool CInterface::isOpen() const
+{
+    Tunables::CScopedObjectStateLock lock(m_ptrObjectState.data());
+    return m_pInterface && m_pInterface->IsOpen();
+}
+
+void CInterface::lazyCreateInterface()
+{
+    if (m_pInterface)
+        return;
+    const Zelto::CInterfaceInfo& record = m_ptrInfo->getZeltoInterfaceInfo();
+    auto& factory = Zelto::CTlFactory::GetInstance();
+    Zelto::ITransportLayer* tl = factory.CreateTl(record.GetDeviceClass());
+    if (!tl)
+        return;
+    try {
+        m_pInterface = tl->CreateInterface(record);
+    } catch (...) {
+        factory.ReleaseTl(tl);
+        throw;
+    }
+    factory.ReleaseTl(tl);
+}
+
+void CInterface::reportError(const char* context, const QString& description, const QString& fullText)
+{
+    if (auto* info = dynamic_cast<CInterfaceInfo*>(m_ptrInfo.data()))
+        info->setErrorString(description);
+    qDebug("%s%s", qUtf8Printable(interfaceTr(context)), qUtf8Printable(fullText));
+}
+
+bool CInterface::open(bool)
+{
+    Tunables::CScopedObjectStateLock lock(m_ptrObjectState.data());
+    lazyCreateInterface();
+    if (!m_pInterface || m_pInterface->IsOpen())
+        return false;
+    bool sdkOpened = false;
+    try {
+        m_pInterface->Open();
+        sdkOpened = true;
+        m_ptrTunables->attachNodeMap(Tunables::ParameterPath::Interface, m_pInterface->GetNodeMap());
+    } catch (const std::exception& e) {
+        const auto* g = dynamic_cast<const GenICam::GenericException*>(&e);
+        reportError("Interface could not be opened. Reason: ", QString::fromUtf8(g ? g->GetDescription() : e.what()),
+                    QString::fromUtf8(e.what()));
+        // Do not leave the SDK interface open behind a failed open.
+        if (sdkOpened) {
+            try {
+                m_ptrTunables->attachNodeMap(Tunables::ParameterPath::Interface, nullptr);
+                m_pInterface->Close();
+            } catch (...) {
+            }
+        }
+        return false;
+    }
+    m_ptrObjectState->setState(Tunables::EObjectState::Open);
+    emit deviceOpened();
+    return true;
+}
+
+void CInterface::close()
+{
+    Tunables::CScopedObjectStateLock lock(m_ptrObjectState.data());
+    if (!m_pInterface || !m_pInterface->IsOpen())
+        return;
+    try {
+        m_ptrTunables->attachNodeMap(Tunables::ParameterPath::Interface, nullptr);
+        m_ptrObjectState->setState(Tunables::EObjectState::Closed);
+    } catch (...) {
+    }
+    m_pInterface->Close();
+    cleanup();
+    emit deviceClosed();
+}
+
+void CInterface::cleanup()
+{
+    if (!m_pInterface)
+        return;
+    {
+        Tunables::CScopedObjectStateLock lock(m_ptrObjectState.data());
+        try {
+            m_ptrTunables->detachAllNodeMaps();
+        } catch (const std::exception& e) {
+            const auto* g = dynamic_cast<const GenICam::GenericException*>(&e);
+            reportError(
+                "Could not detach from interface node maps. Unexpected exceptions e.g. from callbacks. Reason: ",
+                QString::fromUtf8(g ? g->GetDescription() : e.what()), QString::fromUtf8(e.what()));
+        }
+    }
+    auto& factory = Zelto::CTlFactory::GetInstance();
+    if (Zelto::ITransportLayer* tl = factory.CreateTl(m_ptrInfo->getZeltoInterfaceInfo().GetDeviceClass())) {
+        tl->DestroyInterface(m_pInterface);
+        factory.ReleaseTl(tl);
+    }
+    m_pInterface = nullptr;
+}
+
+} // namespace Internal
+} // namespace DeviceRoster
+} // namespace Plugin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "DeviceRoster/Device.h"
+
+#include <Tunables/ObjectState.h>
+#include <Tunables/Tunables.h>
+
+#include <QSharedPointer>
+
+namespace Zelto {
+class IInterface;
+}
+
+namespace Plugin {
+namespace DeviceRoster {
+namespace Internal {
+
+// A transport-layer interface whose node map is reachable as "@Interface".
+class CInterface : public IInterface
+{
+public:
+    CInterface(QSharedPointer<IInterfaceInfo> info, QObject* parent = nullptr);
+    ~CInterface() override;
+
+    BaseInfoPtr getInfo() const override;
+    bool isConnected() const override { return true; }
+    bool isOpen() const override;
+    QSharedPointer<Tunables::ITunables> getTunables() const override;
+    bool open(bool monitorMode) override;
+    using IDevice::open;
+    void close() override;
+
+private:
+    void createTunables();
+    void lazyCreateInterface();
+    void cleanup();
+    void reportError(const char* context, const QString& description, const QString& fullText);
+
+    Zelto::IInterface* m_pInterface = nullptr;
+    QSharedPointer<IInterfaceInfo> m_ptrInfo;
+    QSharedPointer<Tunables::CTunables> m_ptrTunables;
+    QSharedPointer<Tunables::CObjectState> m_ptrObjectState;
+};
+
+} // namespace Internal
+} // namespace DeviceRoster
+} // namespace Plugin
