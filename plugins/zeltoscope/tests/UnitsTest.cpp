@@ -15,8 +15,8 @@
 
 #include <thread>
 
-using Plugin::Zeltoscope::CLoggingWidget;
 using Core::Logging::ELogLevel;
+using Plugin::Zeltoscope::CLoggingWidget;
 
 TEST(MirroxCount, EnvironmentTextGivesTheDefault)
 {
@@ -24,8 +24,9 @@ TEST(MirroxCount, EnvironmentTextGivesTheDefault)
     {
         const char* text;
         int count;
-    } cases[] = {{"", 0}, {"1", 1}, {"300", 256}, {"-5", 0}, {"3x", 0}, {" 12", 12}, {"12 ", 0}, {"+7", 7},
-                 {"99999999999999999999", 256}};
+    } cases[] = {{"", 0},    {"1", 1},  {"300", 256},
+                 {"-5", 0},  {"3x", 0}, {" 12", 12},
+                 {"12 ", 0}, {"+7", 7}, {"99999999999999999999", 256}};
     for (const auto& c : cases)
         EXPECT_EQ(Plugin::Zeltoscope::parseMirroxCount(QByteArray(c.text)), c.count) << c.text;
 }

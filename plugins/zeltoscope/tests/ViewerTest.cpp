@@ -15,16 +15,16 @@
 #include "Zeltoscope/Constants.h"
 #include "Zeltoscope/IDeviceStateService.h"
 
-#include <Devicepicker/IDeviceSelectorService.h>
 #include <DeviceRoster/Services.h>
+#include <Devicepicker/IDeviceSelectorService.h>
 #include <Hubrix/ICommand.h>
 #include <Hubrix/IMenuService.h>
 #include <Hubrix/IWindowService.h>
 #include <Hubrix/LanguageHelper.h>
 #include <Tunables/ITunables.h>
 #include <Tunables/ZTCamera.h>
-#include <Ventrix/IPluginInfoService.h>
 #include <Ventrix/IPlugin.h>
+#include <Ventrix/IPluginInfoService.h>
 #include <Ventrix/PluginIid.h>
 #include <Ventrix/PluginInfo.h>
 #include <Ventrix/PluginService.h>
@@ -133,12 +133,20 @@ protected:
                 items.append(*it);
         return items;
     }
+    // The first emulated camera, once the roster has enumerated it.
     static DR::CameraInfoPtr firstCamera()
     {
-        for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
-            for (const auto& camera : layer->getCameraInfoList())
-                return camera;
-        return {};
+        DR::CameraInfoPtr found;
+        waitFor([&found] {
+            for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+                for (const auto& camera : layer->getCameraInfoList())
+                    if (camera) {
+                        found = camera;
+                        return true;
+                    }
+            return false;
+        });
+        return found;
     }
     static bool logContains(const QString& text)
     {
@@ -218,7 +226,8 @@ TEST_F(Viewer, DoubleClickOpensAndTheGrabCommandsFollowTheCamera)
     ASSERT_TRUE(camera);
     auto status = service<DR::ICameraStatusService>();
     EXPECT_EQ(status->getActiveDevice(), camera);
-    EXPECT_TRUE(waitFor([&] { return logContains(QStringLiteral("\"%1\" has been opened.").arg(camera->getFriendlyName())); }));
+    EXPECT_TRUE(
+        waitFor([&] { return logContains(QStringLiteral("\"%1\" has been opened.").arg(camera->getFriendlyName())); }));
 
     QAction* openClose = command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE);
     QAction* start = command(A_ZELTOSCOPE_CAMERA_START_GRAB);
@@ -249,7 +258,8 @@ TEST_F(Viewer, DoubleClickOpensAndTheGrabCommandsFollowTheCamera)
     ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera) && start->isEnabled(); }));
     EXPECT_FALSE(stop->isEnabled());
     EXPECT_TRUE(waitFor([&] {
-        return logContains(QStringLiteral("Continuous shot on \"%1\" has been stopped.").arg(camera->getFriendlyName()));
+        return logContains(
+            QStringLiteral("Continuous shot on \"%1\" has been stopped.").arg(camera->getFriendlyName()));
     }));
 
     // F6: one frame, then the commands are back.
@@ -291,8 +301,8 @@ TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
     auto width = tunables->get(Tunables::ZTCamera::Width);
     ASSERT_FALSE(width->isEmpty());
 
-    const QString name = ZS::CZeltoscopeCameraHandler::proposedFeatureFileName(camera->getModelName(),
-                                                                                camera->getSerialNumber());
+    const QString name =
+        ZS::CZeltoscopeCameraHandler::proposedFeatureFileName(camera->getModelName(), camera->getSerialNumber());
     EXPECT_EQ(name, camera->getModelName() + "_" + camera->getSerialNumber());
     EXPECT_EQ(ZS::CZeltoscopeCameraHandler::proposedFeatureFileName("M", "12/3"), "M");
 
