@@ -215,6 +215,8 @@ TEST_F(Viewer, MainWindowShowsMenusDevicePickerAndMessageLog)
     EXPECT_FALSE(command(A_ZELTOSCOPE_CAMERA_START_GRAB)->isEnabled());
     EXPECT_FALSE(command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->isEnabled());
     EXPECT_TRUE(command(A_ZELTOSCOPE_CAMERA_ADD_REMOTE)->isEnabled());
+    // The default layout compiled into the plug-in is readable by the window framework.
+    EXPECT_TRUE(service<HX::IWindowService>()->loadLayoutFile(QLatin1String(DEFAULT_LAYOUT_FILE)));
     window()->resize(1200, 800);
     processFor(200);
     EXPECT_FALSE(saveScreenshot(window(), "zeltoscope_main_window").isEmpty());
