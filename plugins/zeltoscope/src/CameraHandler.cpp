@@ -575,11 +575,17 @@ void CZeltoscopeCameraHandler::onGrabStarted(const DR::CameraInfoPtr& camera)
     if (it == m_deviceActions.end())
         return;
     SCameraActionsContext& set = *it;
-    set.startGrabAction->setEnabled(false);
-    set.stopGrabAction->setEnabled(set.isZeltoscopeControlled);
-    set.singleShotAction->setEnabled(false);
-    set.loadFeaturesAction->setEnabled(false);
-    set.saveFeaturesAction->setEnabled(false);
+    // The roster's stop notice comes queued from the grab thread and can
+    // arrive after the start of a new grab; a start notice whose grab has
+    // ended already leaves the commands to the stop notice.
+    const bool grabbing = !m_statusService || m_statusService->isCameraGrabbing(camera);
+    if (grabbing) {
+        set.startGrabAction->setEnabled(false);
+        set.stopGrabAction->setEnabled(set.isZeltoscopeControlled);
+        set.singleShotAction->setEnabled(false);
+        set.loadFeaturesAction->setEnabled(false);
+        set.saveFeaturesAction->setEnabled(false);
+    }
     if (!set.isZeltoscopeControlled)
         return;
     const QString name = camera->getFriendlyName();
@@ -594,6 +600,9 @@ void CZeltoscopeCameraHandler::onGrabStopped(const DR::CameraInfoPtr& camera)
     if (it == m_deviceActions.end())
         return;
     SCameraActionsContext& set = *it;
+    // A stale notice of a grab that a newer one has replaced.
+    if (m_statusService && m_statusService->isCameraGrabbing(camera))
+        return;
     const bool controlled = set.isZeltoscopeControlled;
     set.startGrabAction->setEnabled(controlled);
     set.singleShotAction->setEnabled(controlled);

@@ -292,6 +292,36 @@ TEST_F(Viewer, DoubleClickOpensAndTheGrabCommandsFollowTheCamera)
     EXPECT_TRUE(start->isEnabled());
 }
 
+TEST_F(Viewer, AutomaticImageAdjustmentRunsTheAutoFunctionsOnceAndKeepsGrabbing)
+{
+    // Emulated cameras get the command only when their model is listed.
+    QSettings().setValue("CameraCommands/AutoAdjustModelPrefixes", QStringList{"Mirrox"});
+    const DR::CameraInfoPtr camera = openByDoubleClick();
+    ASSERT_TRUE(camera);
+    QAction* adjust = command(A_ZELTOSCOPE_CAMERA_AUTO_ADJUST);
+    EXPECT_TRUE(adjust->isEnabled());
+    auto status = service<DR::ICameraStatusService>();
+    auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
+    ASSERT_TRUE(tunables);
+    auto exposure = tunables->get(Tunables::ZTCamera::ExposureTime);
+    exposure->trySetValue(20000.0, Tunables::EFloatValueCorrection::ClipToRange);
+    command(A_ZELTOSCOPE_CAMERA_START_GRAB)->trigger();
+    ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(camera); }));
+
+    adjust->trigger();
+    EXPECT_TRUE(waitFor([&] {
+        return logContains(QStringLiteral("Adjusting image quality on \"%1\".").arg(camera->getFriendlyName()));
+    }));
+    EXPECT_TRUE(waitFor([&] { return status->isCameraGrabbing(camera); }));
+    auto exposureAuto = tunables->get(Tunables::ZTCamera::ExposureAuto);
+    EXPECT_TRUE(waitFor([&] { return exposureAuto->getValueOrDefault(QString()) == "Off"; }));
+    EXPECT_EQ(tunables->get(Tunables::ZTCamera::GainAuto)->getValueOrDefault(QString()), "Off");
+    EXPECT_LT(exposure->getValueOrDefault(0.0), 19000.0);
+    EXPECT_TRUE(waitFor([] { return command(A_ZELTOSCOPE_CAMERA_STOP_GRAB)->isEnabled(); }));
+    command(A_ZELTOSCOPE_CAMERA_STOP_GRAB)->trigger();
+    EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera); }));
+}
+
 TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
 {
     const DR::CameraInfoPtr camera = firstCamera();

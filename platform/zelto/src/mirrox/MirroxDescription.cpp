@@ -91,7 +91,7 @@ std::string BuildDeviceXml()
     x.Category("AcquisitionControl",
                {"AcquisitionMode", "AcquisitionStart", "AcquisitionStop", "AcquisitionFrameCount",
                 "AcquisitionFrameRateEnable", "AcquisitionFrameRate", "ResultingFrameRate", "ExposureTime",
-                "TriggerSelector", "TriggerMode", "TriggerSource", "TriggerSoftware"});
+                "ExposureAuto", "TriggerSelector", "TriggerMode", "TriggerSource", "TriggerSoftware"});
     x.IntReg("AcquisitionModeReg", RegAcquisitionMode, 4, "RW");
     x.Enumeration("AcquisitionMode", "AcquisitionModeReg",
                   {{"Continuous", ModeContinuous}, {"SingleFrame", ModeSingleFrame}, {"MultiFrame", ModeMultiFrame}},
@@ -113,8 +113,16 @@ std::string BuildDeviceXml()
         SNodeOptions options = Feature("Frame rate the current settings give.", false, "Hz");
         x.FloatReg("ResultingFrameRate", RegResultingFrameRate, "RO", false, options);
     }
-    x.FloatReg("ExposureTimeReg", RegExposureTime, "RW");
+    // Not cached: the emulated automatic functions change exposure and gain.
+    x.FloatReg("ExposureTimeReg", RegExposureTime, "RW", false);
     x.Float("ExposureTime", "ExposureTimeReg", "10", "10000000", Feature("Exposure time.", true, "us"));
+    const std::vector<std::pair<std::string, int64_t>> autoModes = {
+        {"Off", AutoOff}, {"Once", AutoOnce}, {"Continuous", AutoContinuous}};
+    x.IntReg("ExposureAutoReg", RegExposureAuto, 4, "RW", false);
+    x.Enumeration("ExposureAuto", "ExposureAutoReg", autoModes,
+                  Feature("Emulated automatic exposure: Once adjusts the exposure time towards "
+                          "AutoTargetBrightness while frames are acquired, then returns to Off.",
+                          true));
     x.Enumeration("TriggerSelector", "TriggerSelectorReg", {{"FrameStart", 0}}, Feature("Trigger to configure."));
     x.IntReg("TriggerSelectorReg", RegTriggerMode + 0x100, 4, "RW");
     x.IntReg("TriggerModeReg", RegTriggerMode, 4, "RW");
@@ -126,8 +134,24 @@ std::string BuildDeviceXml()
     x.IntReg("TriggerSoftwareReg", RegTriggerSoftware, 4, "RW", false);
     x.Command("TriggerSoftware", "TriggerSoftwareReg", Feature("Triggers one frame."));
 
-    x.Category("AnalogControl", {"Gain", "BlackLevel", "Gamma"});
-    x.FloatReg("GainReg", RegGain, "RW");
+    x.Category("AnalogControl",
+               {"GainSelector", "Gain", "GainAuto", "BalanceWhiteAuto", "AutoTargetBrightness", "BlackLevel", "Gamma"});
+    x.IntReg("GainSelectorReg", RegGainSelector, 4, "RW");
+    x.Enumeration("GainSelector", "GainSelectorReg", {{"All", 0}}, Feature("Gain to configure.", true));
+    x.IntReg("GainAutoReg", RegGainAuto, 4, "RW", false);
+    x.Enumeration("GainAuto", "GainAutoReg", autoModes,
+                  Feature("Emulated automatic gain: Once adds gain when the exposure alone does not reach "
+                          "AutoTargetBrightness, then returns to Off.",
+                          true));
+    x.IntReg("BalanceWhiteAutoReg", RegBalanceWhiteAuto, 4, "RW", false);
+    x.Enumeration("BalanceWhiteAuto", "BalanceWhiteAutoReg", autoModes,
+                  Feature("Emulated automatic white balance: the emulated image is grey, so Once is balanced "
+                          "with the next frame and returns to Off.",
+                          true));
+    x.FloatReg("AutoTargetBrightnessReg", RegAutoTargetBrightness, "RW");
+    x.Float("AutoTargetBrightness", "AutoTargetBrightnessReg", "0.1", "0.9",
+            Feature("Mean brightness, as a fraction of full scale, that the automatic functions aim at.", true));
+    x.FloatReg("GainReg", RegGain, "RW", false);
     x.Float("Gain", "GainReg", "0", "24", Feature("Amplification of the signal.", true, "dB"));
     x.FloatReg("BlackLevelReg", RegBlackLevel, "RW");
     x.Float("BlackLevel", "BlackLevelReg", "0", "255", Feature("Offset added to every pixel.", true, "DN"));
