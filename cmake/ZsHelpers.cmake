@@ -1,10 +1,10 @@
 # Shared helpers for the project's targets.
 
-# zs_add_gtest(<name> SOURCES ... [LIBS ...] [ENV VAR=value ...] [WIDGETS])
-# Builds a GoogleTest program and registers its tests with CTest. Widget
-# tests run on the offscreen platform.
+# zs_add_gtest(<name> SOURCES ... [LIBS ...] [ENV VAR=value ...] [TIMEOUT seconds])
+# Builds a GoogleTest program and registers its tests with CTest. Every test
+# runs on the offscreen platform, so widget tests need no display.
 function(zs_add_gtest name)
-  cmake_parse_arguments(ARG "WIDGETS" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   zs_warnings(${name})

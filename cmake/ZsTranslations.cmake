@@ -1,7 +1,7 @@
 # zs_add_translations(<target> <name> <ts folder> <language>...)
 # Compiles <ts folder>/<name>_<language>.ts for each language and puts the
 # catalogues into the target's resources as ":/translation/<name>_<language>.qm".
-find_package(Qt5 5.12 COMPONENTS LinguistTools)
+find_package(Qt5 5.12 COMPONENTS Core LinguistTools)
 function(zs_add_translations target name folder)
   if(NOT TARGET Qt5::lrelease)
     message(FATAL_ERROR "translations need Qt's lrelease (qttools5-dev-tools)")

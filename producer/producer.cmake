@@ -1,9 +1,6 @@
-# The GenTL producers: the GenTL C header, the header-only module framework,
-# and the two producer deliverables built from one code base with per-model data.
-
-# The GenTL C interface header, for producers and consumers alike.
-add_library(GenTLHeaders INTERFACE)
-target_include_directories(GenTLHeaders INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+# The GenTL producers: the header-only module framework and the two producer
+# deliverables built from one code base with per-model data. The GenTL C
+# header comes from platform/gentl (target GenTLHeaders).
 
 # Boost, compiled into each producer so that it needs only the system's
 # runtime and thread libraries. Only header-only parts are used (shared
@@ -25,7 +22,10 @@ target_link_libraries(GenTLProducerBase INTERFACE GenTLHeaders ZsBoostStatic ${C
 
 # The code both producers share, compiled once.
 add_library(ProducerMCM OBJECT
-  src/ProducerMCM/GenTLExports.cpp
+  src/ProducerMCM/GenTLLibraryExports.cpp
+  src/ProducerMCM/GenTLPortEventExports.cpp
+  src/ProducerMCM/GenTLDeviceExports.cpp
+  src/ProducerMCM/GenTLStreamExports.cpp
   src/ProducerMCM/SystemMCM.cpp
   src/ProducerMCM/FileDataSource.cpp
   src/InterfaceMCM/InterfaceMCM.cpp
@@ -92,8 +92,11 @@ function(zs_add_producer model)
   set(model_dir ${CMAKE_CURRENT_SOURCE_DIR}/models/${model})
   include(${model_dir}/model.cmake)
   set(common_dir ${CMAKE_CURRENT_SOURCE_DIR}/models/common)
+  # The device description: one template, the model's values from model.cmake.
+  set(description ${CMAKE_CURRENT_BINARY_DIR}/models/${model}/genicam.xml)
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/models/genicam.xml.in ${description} @ONLY)
   set(files
-    genicam.xml=${model_dir}/genicam.xml
+    genicam.xml=${description}
     DeviceMCM.xml=${common_dir}/DeviceMCM.xml
     DataStreamMCM.xml=${common_dir}/DataStreamMCM.xml
     System.xml=${common_dir}/System.xml
@@ -150,9 +153,7 @@ endfunction()
 zs_add_producer(Alder5C)
 zs_add_producer(Birch13C)
 
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
-  add_subdirectory(tests)
-endif()
+add_subdirectory(tests)
 
 # The libFuzzer target over the exported functions (clang, run by hand).
 if(ZS_WITH_FUZZ)

@@ -7,7 +7,6 @@ if(NOT TARGET GenApi)
 endif()
 
 find_package(Threads REQUIRED)
-set(ZELTO_GENTL_INCLUDE ${PROJECT_SOURCE_DIR}/producer/include)
 
 add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/ZeltoBase.cpp
@@ -34,8 +33,8 @@ add_library(Zelto SHARED
 )
 target_include_directories(Zelto
   PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include
-  PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src ${ZELTO_GENTL_INCLUDE})
-target_link_libraries(Zelto PUBLIC GenApi PRIVATE Threads::Threads ${CMAKE_DL_LIBS})
+  PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src)
+target_link_libraries(Zelto PUBLIC GenApi PRIVATE GenTLHeaders Threads::Threads ${CMAKE_DL_LIBS})
 if(TARGET ZeltoImage)
   target_link_libraries(Zelto PUBLIC ZeltoImage)
   # Emulated cameras compress frames in the image library's format.
@@ -44,6 +43,4 @@ endif()
 zs_warnings(Zelto)
 install(TARGETS Zelto LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/tests/tests.cmake)
-  include(${CMAKE_CURRENT_LIST_DIR}/tests/tests.cmake)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/tests/tests.cmake)

@@ -15,7 +15,6 @@ enum : GenTLHandle_t
 {
     HANDLE_KIND_MODULE = 0,
     HANDLE_KIND_PORT = 1,
-    HANDLE_KIND_EVENT_SOURCE = 2,
     HANDLE_KIND_EVENT = 3,
     HANDLE_KIND_BUFFER = 6,
 };
@@ -71,17 +70,13 @@ public:
         }
     }
 
+    // The modules are the only event sources.
     boost::shared_ptr<IEventSource> LookupEventSource(GenTLHandle_t handle)
     {
         RecursiveLock lock(m_mutex);
-        switch (HandleKind(handle)) {
-        case HANDLE_KIND_MODULE:
-            return Find(m_modules, handle);
-        case HANDLE_KIND_EVENT_SOURCE:
-            return Find(m_eventSources, handle);
-        default:
+        if (HandleKind(handle) != HANDLE_KIND_MODULE)
             return boost::shared_ptr<IEventSource>();
-        }
+        return Find(m_modules, handle);
     }
 
     boost::shared_ptr<IEvent> LookupEvent(GenTLHandle_t handle)
@@ -98,8 +93,6 @@ public:
             return EraseFrom(m_modules, handle);
         case HANDLE_KIND_PORT:
             return EraseFrom(m_ports, handle);
-        case HANDLE_KIND_EVENT_SOURCE:
-            return EraseFrom(m_eventSources, handle);
         case HANDLE_KIND_EVENT:
             return EraseFrom(m_events, handle);
         default:
@@ -112,9 +105,9 @@ public:
 
 private:
     HandleRegistry() = default;
-    // At process exit modules a consumer left open are destroyed here; their
-    // own closing calls back into the registry, which must still be whole.
-    ~HandleRegistry() { ClearAll(); }
+    // Never runs: Instance() never deletes the registry. Modules a consumer
+    // left open are released by Cleanup() (library close), not at process exit.
+    ~HandleRegistry() = default;
 
     // One counter for every kind, never reset while the library stays loaded,
     // so a handle value is never handed out twice.
@@ -175,10 +168,6 @@ private:
             m_ports.clear();
         }
         {
-            auto entries = std::move(m_eventSources);
-            m_eventSources.clear();
-        }
-        {
             auto entries = std::move(m_events);
             m_events.clear();
         }
@@ -187,6 +176,5 @@ private:
     boost::recursive_mutex m_mutex;
     std::map<GenTLHandle_t, boost::shared_ptr<IModule>> m_modules;
     std::map<GenTLHandle_t, boost::shared_ptr<IPort>> m_ports;
-    std::map<GenTLHandle_t, boost::shared_ptr<IEventSource>> m_eventSources;
     std::map<GenTLHandle_t, boost::shared_ptr<IEvent>> m_events;
 };

@@ -34,7 +34,13 @@ const char* const kFiles[] = {"common/System.xml",        "common/Interface.xml"
 class DescriptionFile : public ::testing::TestWithParam<const char*>
 {
 protected:
-    std::string Path() const { return std::string(ZS_MODELS_DIR) + "/" + GetParam(); }
+    // The per-model descriptions are made from a template at build time.
+    std::string Path() const
+    {
+        const std::string name = GetParam();
+        const bool common = name.rfind("common/", 0) == 0;
+        return std::string(common ? ZS_MODELS_DIR : ZS_GENERATED_MODELS_DIR) + "/" + name;
+    }
 };
 
 // Every pointer element (pValue, pFeature, pMin, pInvalidator, ...) names a node of the same file.

@@ -17,8 +17,8 @@ foreach(variant IN ITEMS good failing)
     ${CMAKE_CURRENT_LIST_DIR}/producer/TestProducer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../src/XmlBuilder.cpp)
   target_include_directories(zelto_test_producer_${variant} PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/../src ${ZELTO_GENTL_INCLUDE})
-  target_link_libraries(zelto_test_producer_${variant} PRIVATE Threads::Threads)
+    ${CMAKE_CURRENT_LIST_DIR}/../src)
+  target_link_libraries(zelto_test_producer_${variant} PRIVATE GenTLHeaders Threads::Threads)
   set_target_properties(zelto_test_producer_${variant} PROPERTIES
     PREFIX "" SUFFIX ".cti" OUTPUT_NAME "zelto_test_${variant}"
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/gentl/${variant})

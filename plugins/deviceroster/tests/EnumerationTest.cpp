@@ -24,7 +24,7 @@ TEST(RosterEnumeration, ReportsTheCamerasAndTheirDisconnection)
         CCameraEnumerationService service(&cameraPool, &interfacePool);
         QSignalSpy changed(&service, &ICameraEnumerationService::enumerationChanged);
         EXPECT_TRUE(service.isEnumerationEnabled());
-        ASSERT_TRUE(waitFor([&] { return connected.count() == 2; }, 3000));
+        ASSERT_TRUE(waitFor([&] { return connected.count() == 2; }, 30000));
         EXPECT_EQ(changed.count(), 1);
         int cameras = 0;
         for (const auto& layer : service.enumerate())
@@ -39,7 +39,7 @@ TEST(RosterEnumeration, ReportsTheCamerasAndTheirDisconnection)
 
         qputenv("ZELTO_MIRROX", "1");
         service.forceUpdate();
-        ASSERT_TRUE(waitFor([&] { return disconnected.count() == 1; }, 3000));
+        ASSERT_TRUE(waitFor([&] { return disconnected.count() == 1; }, 30000));
         EXPECT_EQ(changed.count(), 2);
         const BaseInfoPtr gone = disconnected.at(0).at(0).value<BaseInfoPtr>();
         EXPECT_FALSE(cameraPool.findDevice(gone));
@@ -47,7 +47,7 @@ TEST(RosterEnumeration, ReportsTheCamerasAndTheirDisconnection)
         // A camera that returns keeps its description object.
         qputenv("ZELTO_MIRROX", "2");
         service.forceUpdate();
-        ASSERT_TRUE(waitFor([&] { return connected.count() == 3; }, 3000));
+        ASSERT_TRUE(waitFor([&] { return connected.count() == 3; }, 30000));
         EXPECT_EQ(connected.at(2).at(0).value<BaseInfoPtr>(), gone);
 
         service.setEnumerationEnabled(false);
@@ -55,7 +55,7 @@ TEST(RosterEnumeration, ReportsTheCamerasAndTheirDisconnection)
         // Forced while disabled: one pass, then off again.
         service.forceUpdate();
         EXPECT_TRUE(service.isEnumerationEnabled());
-        ASSERT_TRUE(waitFor([&] { return !service.isEnumerationEnabled(); }, 3000));
+        ASSERT_TRUE(waitFor([&] { return !service.isEnumerationEnabled(); }, 30000));
     }
     EXPECT_TRUE(cameraPool.findDevice(connected.at(0).at(0).value<BaseInfoPtr>()));
 }

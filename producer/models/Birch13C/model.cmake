@@ -1,3 +1,13 @@
 # Model data of the Birch13C camera module (vardek-birch13-imx8).
 set(ZS_MODEL_NAME Birch13C)
 set(ZS_MODEL_PRODUCER vardek-birch13-imx8)
+# Values of the description (genicam.xml.in).
+set(ZS_MODEL_PRODUCT_GUID 6f1c9e24-3b7a-4d58-8c06-9a4e2d7b1f63)
+set(ZS_MODEL_VERSION_GUID c3d7a092-8e15-4b4f-9d61-5f2b8a0e7c74)
+set(ZS_MODEL_SENSOR_WIDTH 4208)
+set(ZS_MODEL_SENSOR_HEIGHT 3120)
+set(ZS_MODEL_HEIGHT_MIN 64)
+set(ZS_MODEL_EXPOSURE_MIN_US 68)
+set(ZS_MODEL_EXPOSURE_MAX_US 2300000)
+set(ZS_MODEL_GAIN_RAW_MAX 11520)
+set(ZS_MODEL_GAIN_MAX_DB 33.064)

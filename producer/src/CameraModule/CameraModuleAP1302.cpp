@@ -88,8 +88,8 @@ void CameraModuleAP1302::Initialize()
 {
     IspFirmware::loadIspFirmware(m_isp, m_csi);
     IspInitialize();
-    m_frameRate = get_PREVIEW_MAX_FPS(isp());
-    m_balanceWhiteAuto = get_Awb_ctrl_MODE(isp()) == 15;
+    m_frameRate = get_PREVIEW_MAX_FPS(Isp());
+    m_balanceWhiteAuto = get_Awb_ctrl_MODE(Isp()) == 15;
     m_acquisitionActive = false;
 }
 
@@ -101,7 +101,7 @@ BusDevice CameraModuleAP1302::GetAbrmDevice()
 
 std::string CameraModuleAP1302::GetMcmFirmwareVersion() { return m_mcmDevice->getFirmwareVersion(); }
 
-void CameraModuleAP1302::deviceReset() { m_mcmDevice->deviceReset(); }
+void CameraModuleAP1302::DeviceReset() { m_mcmDevice->deviceReset(); }
 
 int CameraModuleAP1302::Reserved20() { return 0; }
 
@@ -112,10 +112,10 @@ void CameraModuleAP1302::IspInitialize()
     const CameraModelData& model = cameraModelData();
     MODULE_DEBUG("IspInitialize");
 
-    if (get_Sys_start_STALL_MODE(isp()) != 1) {
-        setStall(false);
-        set_Sys_start_STALL_MODE(isp(), 1);
-        setStall(true);
+    if (get_Sys_start_STALL_MODE(Isp()) != 1) {
+        SetStall(false);
+        set_Sys_start_STALL_MODE(Isp(), 1);
+        SetStall(true);
     }
 
     MODULE_INFO("Csi::LaneCount              " << m_csi.laneCount);
@@ -127,18 +127,18 @@ void CameraModuleAP1302::IspInitialize()
     m_sensorWidth = model.sensorWidth;
     m_sensorHeight = model.sensorHeight;
 
-    set_PREVIEW_MAX_FPS(isp(), model.maxFrameRate);
+    set_PREVIEW_MAX_FPS(Isp(), model.maxFrameRate);
     if (model.previewHinfCtrl)
-        set_PREVIEW_HINF_CTRL(isp(), static_cast<std::int32_t>(*model.previewHinfCtrl));
-    set_AE_CTRL(isp(), 0x28C);
-    set_CTRL(isp(), 0);
-    set_PREVIEW_SENSOR_MODE(isp(), static_cast<std::int32_t>(model.previewSensorMode));
-    set_Lsc_ctrl_LUMA_MODE(isp(), 0);
+        set_PREVIEW_HINF_CTRL(Isp(), static_cast<std::int32_t>(*model.previewHinfCtrl));
+    set_AE_CTRL(Isp(), 0x28C);
+    set_CTRL(Isp(), 0);
+    set_PREVIEW_SENSOR_MODE(Isp(), static_cast<std::int32_t>(model.previewSensorMode));
+    set_Lsc_ctrl_LUMA_MODE(Isp(), 0);
     if (m_csi.laneCount != 0)
-        set_Preview_hinf_ctrl_MIPI(isp(), static_cast<std::int32_t>(m_csi.laneCount));
+        set_Preview_hinf_ctrl_MIPI(Isp(), static_cast<std::int32_t>(m_csi.laneCount));
 
-    const std::uint32_t got[4] = {get_SENSOR_WIDTH_PHY(isp()), get_SENSOR_HEIGHT_PHY(isp()), get_SENSOR_WIDTH(isp()),
-                                  get_SENSOR_HEIGHT(isp())};
+    const std::uint32_t got[4] = {get_SENSOR_WIDTH_PHY(Isp()), get_SENSOR_HEIGHT_PHY(Isp()), get_SENSOR_WIDTH(Isp()),
+                                  get_SENSOR_HEIGHT(Isp())};
     const std::uint32_t expected[4] = {m_sensorWidth, m_sensorHeight, m_sensorWidth, m_sensorHeight};
     const char* const names[4] = {"SENSOR_WIDTH_PHY", "SENSOR_HEIGHT_PHY", "SENSOR_WIDTH", "SENSOR_HEIGHT"};
     for (int i = 0; i < 4; ++i)
@@ -152,13 +152,13 @@ void CameraModuleAP1302::IspInitialize()
 void CameraModuleAP1302::SetWidth(std::uint32_t width)
 {
     MODULE_DEBUG("SetWidth(" << width << ")");
-    set_PREVIEW_WIDTH(isp(), static_cast<std::int32_t>(width));
+    set_PREVIEW_WIDTH(Isp(), static_cast<std::int32_t>(width));
 }
 
 void CameraModuleAP1302::SetHeight(std::uint32_t height)
 {
     MODULE_DEBUG("SetHeight(" << height << ")");
-    set_PREVIEW_HEIGHT(isp(), static_cast<std::int32_t>(height));
+    set_PREVIEW_HEIGHT(Isp(), static_cast<std::int32_t>(height));
 }
 
 void CameraModuleAP1302::SetOffsetX(std::uint32_t offset)
@@ -168,10 +168,10 @@ void CameraModuleAP1302::SetOffsetX(std::uint32_t offset)
     if (m_scalingEnable)
         return;
     const double w = m_sensorWidth;
-    const std::uint32_t output = get_PREVIEW_WIDTH(isp());
-    atomicUpdate([&] {
-        set_PREVIEW_ROI_X0(isp(), offset / w);
-        set_PREVIEW_ROI_X1(isp(), static_cast<std::uint32_t>(output + offset) / w);
+    const std::uint32_t output = get_PREVIEW_WIDTH(Isp());
+    AtomicUpdate([&] {
+        set_PREVIEW_ROI_X0(Isp(), offset / w);
+        set_PREVIEW_ROI_X1(Isp(), static_cast<std::uint32_t>(output + offset) / w);
     });
 }
 
@@ -182,10 +182,10 @@ void CameraModuleAP1302::SetOffsetY(std::uint32_t offset)
     if (m_scalingEnable)
         return;
     const double h = m_sensorHeight;
-    const std::uint32_t output = get_PREVIEW_HEIGHT(isp());
-    atomicUpdate([&] {
-        set_PREVIEW_ROI_Y0(isp(), offset / h);
-        set_PREVIEW_ROI_Y1(isp(), static_cast<std::uint32_t>(output + offset) / h);
+    const std::uint32_t output = get_PREVIEW_HEIGHT(Isp());
+    AtomicUpdate([&] {
+        set_PREVIEW_ROI_Y0(Isp(), offset / h);
+        set_PREVIEW_ROI_Y1(Isp(), static_cast<std::uint32_t>(output + offset) / h);
     });
 }
 
@@ -195,11 +195,11 @@ void CameraModuleAP1302::SetScalingEnable(bool enable)
     m_scalingEnable = enable;
     if (enable) {
         const CameraModelData& model = cameraModelData();
-        atomicUpdate([&] {
-            set_PREVIEW_ROI_X0(isp(), 0);
-            set_PREVIEW_ROI_X1(isp(), static_cast<double>(model.scaledRegionWidth) / m_sensorWidth);
-            set_PREVIEW_ROI_Y0(isp(), 0);
-            set_PREVIEW_ROI_Y1(isp(), static_cast<double>(model.scaledRegionHeight) / m_sensorHeight);
+        AtomicUpdate([&] {
+            set_PREVIEW_ROI_X0(Isp(), 0);
+            set_PREVIEW_ROI_X1(Isp(), static_cast<double>(model.scaledRegionWidth) / m_sensorWidth);
+            set_PREVIEW_ROI_Y0(Isp(), 0);
+            set_PREVIEW_ROI_Y1(Isp(), static_cast<double>(model.scaledRegionHeight) / m_sensorHeight);
         });
     } else {
         SetOffsetX(m_offsetX);
@@ -212,7 +212,7 @@ void CameraModuleAP1302::SetPixelFormat(std::uint32_t pfnc)
     MODULE_DEBUG("SetPixelFormat(0x" << std::hex << pfnc << ")");
     for (const PixelFormatCode& format : pixelFormats) {
         if (format.pfnc == pfnc) {
-            set_PREVIEW_OUT_FMT(isp(), static_cast<std::int32_t>(format.outFmt));
+            set_PREVIEW_OUT_FMT(Isp(), static_cast<std::int32_t>(format.outFmt));
             return;
         }
     }
@@ -226,14 +226,14 @@ void CameraModuleAP1302::SetAcquisitionFrameRate(double fps)
     MODULE_DEBUG("SetAcquisitionFrameRate(" << fps << ")");
     m_frameRate = fps;
     if (m_frameRateEnable)
-        set_PREVIEW_MAX_FPS(isp(), fps);
+        set_PREVIEW_MAX_FPS(Isp(), fps);
 }
 
 void CameraModuleAP1302::SetAcquisitionFrameRateEnable(bool enable)
 {
     MODULE_DEBUG("SetAcquisitionFrameRateEnable(" << enable << ")");
     m_frameRateEnable = enable;
-    set_PREVIEW_MAX_FPS(isp(), enable ? m_frameRate : frameRateLimitOff);
+    set_PREVIEW_MAX_FPS(Isp(), enable ? m_frameRate : frameRateLimitOff);
 }
 
 // --- exposure and gain ------------------------------------------------------
@@ -259,18 +259,18 @@ void CameraModuleAP1302::SetAeCtrlMode()
     const std::uint32_t mode = m_exposureAuto ? (m_gainAuto ? 12 : 10) : (m_gainAuto ? 9 : 0);
     MODULE_DEBUG(" SetAeCtrlMode ExposureAuto=" << m_exposureAuto << " GainAuto=" << m_gainAuto << " => mode=0x"
                                                 << std::hex << mode);
-    set_Ae_ctrl_MODE(isp(), static_cast<std::int32_t>(mode));
+    set_Ae_ctrl_MODE(Isp(), static_cast<std::int32_t>(mode));
 }
 
 void CameraModuleAP1302::SetExposureTime_us(std::uint32_t microseconds)
 {
     MODULE_DEBUG("SetExposureTime_us(" << microseconds << ")");
-    set_REG_500C(isp(), microseconds);
+    set_REG_500C(Isp(), microseconds);
 }
 
 std::uint32_t CameraModuleAP1302::GetCurrentExposureTime_us()
 {
-    const std::uint32_t value = get_AE_EXP_TIME(isp());
+    const std::uint32_t value = get_AE_EXP_TIME(Isp());
     MODULE_DEBUG("GetCurrentExposureTime_us"
                  << ": AE_EXP_TIME = " << value);
     return value;
@@ -281,12 +281,12 @@ void CameraModuleAP1302::SetGainFactor(double factor)
     MODULE_DEBUG("SetGainFactor(" << factor << ")");
     m_gainFactor = factor;
     if (!m_testPatternSaved)
-        set_AE_MANUAL_GAIN(isp(), factor);
+        set_AE_MANUAL_GAIN(Isp(), factor);
 }
 
 double CameraModuleAP1302::GetCurrentGainFactor()
 {
-    const double value = get_AE_GAIN(isp());
+    const double value = get_AE_GAIN(Isp());
     MODULE_DEBUG("GetCurrentGainFactor"
                  << ": AE_GAIN = " << value);
     return value;
@@ -294,16 +294,16 @@ double CameraModuleAP1302::GetCurrentGainFactor()
 
 // --- white balance ----------------------------------------------------------
 
-void CameraModuleAP1302::measureBalanceRatios()
+void CameraModuleAP1302::MeasureBalanceRatios()
 {
-    const double a = get_REG_01D0(isp());
-    const double b = get_REG_01D2(isp());
+    const double a = get_REG_01D0(Isp());
+    const double b = get_REG_01D2(Isp());
     m_balanceRatioRed = 1.0 / std::pow(2.0, -(a + b) / 2.0);
     m_balanceRatioGreen = 1.0;
     m_balanceRatioBlue = 1.0 / std::pow(2.0, (a - b) / 2.0);
 }
 
-void CameraModuleAP1302::setAwbMode(bool on) { set_Awb_ctrl_MODE(isp(), on ? 15 : 0); }
+void CameraModuleAP1302::SetAwbMode(bool on) { set_Awb_ctrl_MODE(Isp(), on ? 15 : 0); }
 
 void CameraModuleAP1302::SetBalanceWhiteAuto(bool on)
 {
@@ -314,11 +314,11 @@ void CameraModuleAP1302::SetBalanceWhiteAuto(bool on)
         return;
     }
     if (on) {
-        setAwbMode(true);
+        SetAwbMode(true);
         m_balanceWhiteAuto = true;
-        set_AWB_OVERRIDE_GAIN_0(isp(), 0.0);
-        set_AWB_OVERRIDE_GAIN_1(isp(), 0.0);
-        set_AWB_OVERRIDE_GAIN_2(isp(), 0.0);
+        set_AWB_OVERRIDE_GAIN_0(Isp(), 0.0);
+        set_AWB_OVERRIDE_GAIN_1(Isp(), 0.0);
+        set_AWB_OVERRIDE_GAIN_2(Isp(), 0.0);
         return;
     }
 
@@ -327,21 +327,21 @@ void CameraModuleAP1302::SetBalanceWhiteAuto(bool on)
     // range error without a transfer), and a switch that fails part-way
     // goes back to the automatic mode, so the processor is never left in
     // manual mode with stale gains.
-    measureBalanceRatios();
+    MeasureBalanceRatios();
     if (!overrideGainInRange(m_balanceRatioRed))
-        set_AWB_OVERRIDE_GAIN_0(isp(), m_balanceRatioRed);
+        set_AWB_OVERRIDE_GAIN_0(Isp(), m_balanceRatioRed);
     if (!overrideGainInRange(m_balanceRatioGreen))
-        set_AWB_OVERRIDE_GAIN_1(isp(), m_balanceRatioGreen);
+        set_AWB_OVERRIDE_GAIN_1(Isp(), m_balanceRatioGreen);
     if (!overrideGainInRange(m_balanceRatioBlue))
-        set_AWB_OVERRIDE_GAIN_2(isp(), m_balanceRatioBlue);
+        set_AWB_OVERRIDE_GAIN_2(Isp(), m_balanceRatioBlue);
     try {
-        setAwbMode(false);
-        set_AWB_OVERRIDE_GAIN_0(isp(), m_balanceRatioRed);
-        set_AWB_OVERRIDE_GAIN_1(isp(), m_balanceRatioGreen);
-        set_AWB_OVERRIDE_GAIN_2(isp(), m_balanceRatioBlue);
+        SetAwbMode(false);
+        set_AWB_OVERRIDE_GAIN_0(Isp(), m_balanceRatioRed);
+        set_AWB_OVERRIDE_GAIN_1(Isp(), m_balanceRatioGreen);
+        set_AWB_OVERRIDE_GAIN_2(Isp(), m_balanceRatioBlue);
     } catch (...) {
         try {
-            setAwbMode(true);
+            SetAwbMode(true);
         } catch (...) {
             // The bus is gone; the first error says why.
         }
@@ -350,7 +350,7 @@ void CameraModuleAP1302::SetBalanceWhiteAuto(bool on)
     m_balanceWhiteAuto = false;
 }
 
-void CameraModuleAP1302::setBalanceRatio(const char* name, double value, double& member,
+void CameraModuleAP1302::SetBalanceRatio(const char* name, double value, double& member,
                                          void (*writer)(BusDevice&, double))
 {
     MODULE_DEBUG(name << " value=" << value);
@@ -360,30 +360,30 @@ void CameraModuleAP1302::setBalanceRatio(const char* name, double value, double&
     }
     if (m_balanceWhiteAuto)
         return;
-    writer(isp(), value);
+    writer(Isp(), value);
     // Remembered, so that a test pattern's end applies the user's ratio again.
     member = value;
 }
 
 void CameraModuleAP1302::SetBalanceRatioRed(double ratio)
 {
-    setBalanceRatio("SetBalanceRatioRed", ratio, m_balanceRatioRed, &set_AWB_OVERRIDE_GAIN_0);
+    SetBalanceRatio("SetBalanceRatioRed", ratio, m_balanceRatioRed, &set_AWB_OVERRIDE_GAIN_0);
 }
 
 void CameraModuleAP1302::SetBalanceRatioGreen(double ratio)
 {
-    setBalanceRatio("SetBalanceRatioGreen", ratio, m_balanceRatioGreen, &set_AWB_OVERRIDE_GAIN_1);
+    SetBalanceRatio("SetBalanceRatioGreen", ratio, m_balanceRatioGreen, &set_AWB_OVERRIDE_GAIN_1);
 }
 
 void CameraModuleAP1302::SetBalanceRatioBlue(double ratio)
 {
-    setBalanceRatio("SetBalanceRatioBlue", ratio, m_balanceRatioBlue, &set_AWB_OVERRIDE_GAIN_2);
+    SetBalanceRatio("SetBalanceRatioBlue", ratio, m_balanceRatioBlue, &set_AWB_OVERRIDE_GAIN_2);
 }
 
 double CameraModuleAP1302::GetCurrentBalanceRatioRed()
 {
     if (m_balanceWhiteAuto && !m_testPatternSaved)
-        measureBalanceRatios();
+        MeasureBalanceRatios();
     MODULE_DEBUG("GetCurrentBalanceRatioRed"
                  << " last AWB measured red=" << m_balanceRatioRed);
     return m_balanceRatioRed;
@@ -392,7 +392,7 @@ double CameraModuleAP1302::GetCurrentBalanceRatioRed()
 double CameraModuleAP1302::GetCurrentBalanceRatioGreen()
 {
     if (m_balanceWhiteAuto && !m_testPatternSaved)
-        measureBalanceRatios();
+        MeasureBalanceRatios();
     MODULE_DEBUG("GetCurrentBalanceRatioGreen"
                  << " last AWB measured green=" << m_balanceRatioGreen);
     return m_balanceRatioGreen;
@@ -401,7 +401,7 @@ double CameraModuleAP1302::GetCurrentBalanceRatioGreen()
 double CameraModuleAP1302::GetCurrentBalanceRatioBlue()
 {
     if (m_balanceWhiteAuto && !m_testPatternSaved)
-        measureBalanceRatios();
+        MeasureBalanceRatios();
     MODULE_DEBUG("GetCurrentBalanceRatioBlue"
                  << " last AWB measured blue = " << m_balanceRatioBlue);
     return m_balanceRatioBlue;
@@ -415,7 +415,7 @@ void CameraModuleAP1302::SetSharpness(double sharpness)
     MODULE_DEBUG("SetSharpness(" << sharpness << ")");
     MODULE_DEBUG("SetSharpness"
                  << ": SHARPEN_VALUE = " << value);
-    set_SHARPEN_VALUE(isp(), value);
+    set_SHARPEN_VALUE(Isp(), value);
 }
 
 void CameraModuleAP1302::SetBrightness(double brightness)
@@ -423,7 +423,7 @@ void CameraModuleAP1302::SetBrightness(double brightness)
     MODULE_DEBUG("SetBrightness(" << brightness << ")");
     MODULE_DEBUG("SetBrightness"
                  << ": BRIGHTNESS = " << brightness);
-    set_BRIGHTNESS(isp(), brightness);
+    set_BRIGHTNESS(Isp(), brightness);
 }
 
 void CameraModuleAP1302::SetContrast(double contrast)
@@ -432,7 +432,7 @@ void CameraModuleAP1302::SetContrast(double contrast)
     MODULE_DEBUG("SetContrast(" << contrast << ")");
     MODULE_DEBUG("SetContrast"
                  << ": CONTRAST = " << value);
-    set_CONTRAST(isp(), value);
+    set_CONTRAST(Isp(), value);
 }
 
 void CameraModuleAP1302::SetGamma(double gamma)
@@ -464,7 +464,7 @@ void CameraModuleAP1302::SetGammaReg()
     }
     MODULE_DEBUG("SetGammaReg"
                  << ": " << g);
-    set_GAMMA(isp(), g);
+    set_GAMMA(Isp(), g);
 }
 
 void CameraModuleAP1302::SetAntiFlicker(AntiFlickerMode mode)
@@ -472,29 +472,29 @@ void CameraModuleAP1302::SetAntiFlicker(AntiFlickerMode mode)
     MODULE_DEBUG("SetAntiFlicker(" << mode << ")");
     switch (mode) {
     case AntiFlickerMode::Off:
-        set_Flick_ctrl_MODE(isp(), 0);
+        set_Flick_ctrl_MODE(Isp(), 0);
         break;
     case AntiFlickerMode::Auto:
-        set_Flick_ctrl_MODE(isp(), 2);
+        set_Flick_ctrl_MODE(Isp(), 2);
         break;
     case AntiFlickerMode::Manual_50Hz:
-        set_Flick_ctrl_FREQ(isp(), 50);
-        set_Flick_ctrl_MODE(isp(), 1);
+        set_Flick_ctrl_FREQ(Isp(), 50);
+        set_Flick_ctrl_MODE(Isp(), 1);
         break;
     case AntiFlickerMode::Manual_60Hz:
-        set_Flick_ctrl_FREQ(isp(), 60);
-        set_Flick_ctrl_MODE(isp(), 1);
+        set_Flick_ctrl_FREQ(Isp(), 60);
+        set_Flick_ctrl_MODE(Isp(), 1);
         break;
     }
 }
 
 // --- acquisition, stall and atomic update -----------------------------------
 
-void CameraModuleAP1302::waitForStallAction()
+void CameraModuleAP1302::WaitForStallAction()
 {
     const IspClock& clock = m_isp.clock();
     const auto start = clock.now();
-    while (get_SYS_START_BIT8(isp())) {
+    while (get_SYS_START_BIT8(Isp())) {
         clock.sleepFor(pollInterval);
         if (clock.now() - start > handshakeTimeout) {
             MODULE_WARNING("ISP is still processing stall.\n");
@@ -503,28 +503,28 @@ void CameraModuleAP1302::waitForStallAction()
     }
 }
 
-void CameraModuleAP1302::toggleStall()
+void CameraModuleAP1302::ToggleStall()
 {
-    if (get_SYS_START_BIT8(isp()))
+    if (get_SYS_START_BIT8(Isp()))
         MODULE_WARNING("Toggling stall during active stall action.\n");
-    set_SYS_START_BIT8(isp(), true);
+    set_SYS_START_BIT8(Isp(), true);
 }
 
-bool CameraModuleAP1302::setStall(bool stalled)
+bool CameraModuleAP1302::SetStall(bool stalled)
 {
-    waitForStallAction();
-    const bool current = get_SYS_START_BIT9(isp());
+    WaitForStallAction();
+    const bool current = get_SYS_START_BIT9(Isp());
     if (current == stalled)
         return false;
-    toggleStall();
+    ToggleStall();
     return true;
 }
 
-void CameraModuleAP1302::waitForAtomicUpdate()
+void CameraModuleAP1302::WaitForAtomicUpdate()
 {
     const IspClock& clock = m_isp.clock();
     const auto start = clock.now();
-    while (get_ATOMIC_BIT0(isp())) {
+    while (get_ATOMIC_BIT0(Isp())) {
         clock.sleepFor(pollInterval);
         if (clock.now() - start > handshakeTimeout) {
             MODULE_WARNING("ISP is still waiting until all recorded data is written.\n");
@@ -533,41 +533,41 @@ void CameraModuleAP1302::waitForAtomicUpdate()
     }
 }
 
-void CameraModuleAP1302::beginAtomicUpdate()
+void CameraModuleAP1302::BeginAtomicUpdate()
 {
-    waitForAtomicUpdate();
-    set_ATOMIC(isp(), 1);
+    WaitForAtomicUpdate();
+    set_ATOMIC(Isp(), 1);
 }
 
-void CameraModuleAP1302::endAtomicUpdate() { set_ATOMIC(isp(), m_acquisitionActive ? 3 : 7); }
+void CameraModuleAP1302::EndAtomicUpdate() { set_ATOMIC(Isp(), m_acquisitionActive ? 3 : 7); }
 
-void CameraModuleAP1302::atomicUpdate(const std::function<void()>& writes)
+void CameraModuleAP1302::AtomicUpdate(const std::function<void()>& writes)
 {
-    beginAtomicUpdate();
+    BeginAtomicUpdate();
     try {
         writes();
     } catch (...) {
         try {
-            endAtomicUpdate();
+            EndAtomicUpdate();
         } catch (...) {
             // The bus is gone; the first error says why.
         }
         throw;
     }
-    endAtomicUpdate();
+    EndAtomicUpdate();
 }
 
 void CameraModuleAP1302::AcquisitionStart()
 {
     MODULE_DEBUG("AcquisitionStart");
-    setStall(false);
+    SetStall(false);
     m_acquisitionActive = true;
 }
 
 void CameraModuleAP1302::AcquisitionStop()
 {
     MODULE_DEBUG("AcquisitionStop");
-    setStall(true);
+    SetStall(true);
     m_acquisitionActive = false;
 }
 
@@ -587,27 +587,27 @@ void CameraModuleAP1302::SetTestPattern(std::uint32_t number)
         return;
     }
     SaveTestPatternSavedRegs();
-    set_Ae_ctrl_MODE(isp(), 0);
-    set_AE_MANUAL_GAIN(isp(), 1.0);
-    set_AWB_CTRL(isp(), 0);
-    set_AWB_CALIB_NCC(isp(), 0);
-    set_AWB_MANUAL_QY(isp(), 5.0);
-    set_AWB_MANUAL_QX(isp(), 0.0);
-    set_ATM_CTRL(isp(), 0);
-    set_GAMMA(isp(), 1.0);
-    set_AWB_OVERRIDE_GAIN_0(isp(), 0.0);
-    set_AWB_OVERRIDE_GAIN_1(isp(), 0.0);
-    set_AWB_OVERRIDE_GAIN_2(isp(), 0.0);
-    set_Sensor_select_TP_MODE(isp(), static_cast<std::int32_t>(testPatternModes[number - 1]));
+    set_Ae_ctrl_MODE(Isp(), 0);
+    set_AE_MANUAL_GAIN(Isp(), 1.0);
+    set_AWB_CTRL(Isp(), 0);
+    set_AWB_CALIB_NCC(Isp(), 0);
+    set_AWB_MANUAL_QY(Isp(), 5.0);
+    set_AWB_MANUAL_QX(Isp(), 0.0);
+    set_ATM_CTRL(Isp(), 0);
+    set_GAMMA(Isp(), 1.0);
+    set_AWB_OVERRIDE_GAIN_0(Isp(), 0.0);
+    set_AWB_OVERRIDE_GAIN_1(Isp(), 0.0);
+    set_AWB_OVERRIDE_GAIN_2(Isp(), 0.0);
+    set_Sensor_select_TP_MODE(Isp(), static_cast<std::int32_t>(testPatternModes[number - 1]));
     if (number == 1 || number == 2) {
         const std::int32_t colour = number == 1 ? 0 : 65535;
-        set_TP_R_COLOR(isp(), colour);
-        set_TP_GR_COLOR(isp(), colour);
-        set_TP_GB_COLOR(isp(), colour);
-        set_TP_B_COLOR(isp(), colour);
+        set_TP_R_COLOR(Isp(), colour);
+        set_TP_GR_COLOR(Isp(), colour);
+        set_TP_GB_COLOR(Isp(), colour);
+        set_TP_B_COLOR(Isp(), colour);
     }
-    set_Sensor_select_SENSOR(isp(), 0);
-    set_PREVIEW_SENSOR_MODE(isp(), 0);
+    set_Sensor_select_SENSOR(Isp(), 0);
+    set_PREVIEW_SENSOR_MODE(Isp(), 0);
 }
 
 void CameraModuleAP1302::SaveTestPatternSavedRegs()
@@ -617,13 +617,13 @@ void CameraModuleAP1302::SaveTestPatternSavedRegs()
                  << " valid=" << (m_testPatternSaved ? "true" : "false"));
     if (m_testPatternSaved)
         return;
-    m_savedSensorSelect = get_Sensor_select_SENSOR(isp());
-    m_savedPreviewSensorMode = get_PREVIEW_SENSOR_MODE(isp());
-    m_savedAwbCtrl = get_AWB_CTRL(isp());
-    m_savedAwbCalibNcc = get_AWB_CALIB_NCC(isp());
-    m_savedAwbManualQx = get_AWB_MANUAL_QX(isp());
-    m_savedAwbManualQy = get_AWB_MANUAL_QY(isp());
-    m_savedAtmCtrl = get_ATM_CTRL(isp());
+    m_savedSensorSelect = get_Sensor_select_SENSOR(Isp());
+    m_savedPreviewSensorMode = get_PREVIEW_SENSOR_MODE(Isp());
+    m_savedAwbCtrl = get_AWB_CTRL(Isp());
+    m_savedAwbCalibNcc = get_AWB_CALIB_NCC(Isp());
+    m_savedAwbManualQx = get_AWB_MANUAL_QX(Isp());
+    m_savedAwbManualQy = get_AWB_MANUAL_QY(Isp());
+    m_savedAtmCtrl = get_ATM_CTRL(Isp());
     m_testPatternSaved = true;
 }
 
@@ -636,13 +636,13 @@ void CameraModuleAP1302::RestoreTestPatternSavedRegs()
         return;
     // Until the saved registers are back, the test pattern counts as shown:
     // a failure here leaves the saved values for the next attempt.
-    set_Sensor_select_SENSOR(isp(), static_cast<std::int32_t>(m_savedSensorSelect));
-    set_PREVIEW_SENSOR_MODE(isp(), static_cast<std::int32_t>(m_savedPreviewSensorMode));
-    set_AWB_CTRL(isp(), static_cast<std::int32_t>(m_savedAwbCtrl));
-    set_AWB_CALIB_NCC(isp(), static_cast<std::int32_t>(m_savedAwbCalibNcc));
-    set_AWB_MANUAL_QX(isp(), m_savedAwbManualQx);
-    set_AWB_MANUAL_QY(isp(), m_savedAwbManualQy);
-    set_ATM_CTRL(isp(), static_cast<std::int32_t>(m_savedAtmCtrl));
+    set_Sensor_select_SENSOR(Isp(), static_cast<std::int32_t>(m_savedSensorSelect));
+    set_PREVIEW_SENSOR_MODE(Isp(), static_cast<std::int32_t>(m_savedPreviewSensorMode));
+    set_AWB_CTRL(Isp(), static_cast<std::int32_t>(m_savedAwbCtrl));
+    set_AWB_CALIB_NCC(Isp(), static_cast<std::int32_t>(m_savedAwbCalibNcc));
+    set_AWB_MANUAL_QX(Isp(), m_savedAwbManualQx);
+    set_AWB_MANUAL_QY(Isp(), m_savedAwbManualQy);
+    set_ATM_CTRL(Isp(), static_cast<std::int32_t>(m_savedAtmCtrl));
     m_testPatternSaved = false;
 
     // The camera settings made meanwhile: each is applied even when an
@@ -650,8 +650,8 @@ void CameraModuleAP1302::RestoreTestPatternSavedRegs()
     std::exception_ptr firstError;
     attempt(firstError, [this] { SetGammaReg(); });
     attempt(firstError, [this] { SetAeCtrlMode(); });
-    attempt(firstError, [this] { set_AE_MANUAL_GAIN(isp(), m_gainFactor); });
-    attempt(firstError, [this] { setAwbMode(m_balanceWhiteAuto); });
+    attempt(firstError, [this] { set_AE_MANUAL_GAIN(Isp(), m_gainFactor); });
+    attempt(firstError, [this] { SetAwbMode(m_balanceWhiteAuto); });
     attempt(firstError, [this] { SetBalanceRatioRed(m_balanceRatioRed); });
     attempt(firstError, [this] { SetBalanceRatioGreen(m_balanceRatioGreen); });
     attempt(firstError, [this] { SetBalanceRatioBlue(m_balanceRatioBlue); });

@@ -63,31 +63,31 @@ public:
     double GetCurrentBalanceRatioBlue() override;
     void AcquisitionStart() override;
     void AcquisitionStop() override;
-    void deviceReset() override;
+    void DeviceReset() override;
 
 private:
     void IspInitialize();
 
     // Stall and atomic-update hand-shakes.
-    void waitForStallAction();
-    void toggleStall();
-    bool setStall(bool stalled);
-    void waitForAtomicUpdate();
-    void beginAtomicUpdate();
-    void endAtomicUpdate();
+    void WaitForStallAction();
+    void ToggleStall();
+    bool SetStall(bool stalled);
+    void WaitForAtomicUpdate();
+    void BeginAtomicUpdate();
+    void EndAtomicUpdate();
     // Runs `writes` inside one atomic update; the bracket is closed also when
     // they fail, so the next update does not wait for a commit that never comes.
-    void atomicUpdate(const std::function<void()>& writes);
+    void AtomicUpdate(const std::function<void()>& writes);
 
     void SetAeCtrlMode();
-    void measureBalanceRatios();
-    void setAwbMode(bool on);
-    void setBalanceRatio(const char* name, double value, double& member, void (*writer)(BusDevice&, double));
+    void MeasureBalanceRatios();
+    void SetAwbMode(bool on);
+    void SetBalanceRatio(const char* name, double value, double& member, void (*writer)(BusDevice&, double));
     void SetGammaReg();
     void SaveTestPatternSavedRegs();
     void RestoreTestPatternSavedRegs();
 
-    BusDevice& isp() { return m_isp.busDevice(); }
+    BusDevice& Isp() { return m_isp.busDevice(); }
 
     std::shared_ptr<McmDevice> m_mcmDevice;
     IspSensor m_isp;

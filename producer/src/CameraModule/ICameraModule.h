@@ -54,5 +54,5 @@ public:
     virtual void ExecuteSoftwareTrigger(TriggerSelector) {}
     virtual void AcquisitionStart() = 0;
     virtual void AcquisitionStop() = 0;
-    virtual void deviceReset() = 0;
+    virtual void DeviceReset() = 0;
 };

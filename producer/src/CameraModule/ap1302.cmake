@@ -77,6 +77,4 @@ zs_ap1302_model(Alder5C SIZE 75988 CHECKSUM 0x92D0 SPLIT 996 NUMBER_B 25945
 zs_ap1302_model(Birch13C SIZE 73508 CHECKSUM 0x00CE SPLIT 1016 NUMBER_B 7517
   DATA "\"Birch13C\", 4208, 3120, 60.0, 0x14u, 0, 4208, 3120")
 
-if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/isp_tests/CMakeLists.txt)
-  add_subdirectory(isp_tests)
-endif()
+add_subdirectory(isp_tests)

@@ -23,8 +23,8 @@ public:
     V4lX::STATUS Close();
     V4lX::STATUS GetStream(V4lX::StreamGrabber** grabber);
 
-    V4lX::StreamGrabber* getStreamGrabber() { return m_grabber.get(); }
-    ICameraModule* getCameraModule() { return m_module.get(); }
+    V4lX::StreamGrabber* GetStreamGrabber() { return m_grabber.get(); }
+    ICameraModule* GetCameraModule() { return m_module.get(); }
 
 private:
     std::recursive_mutex m_mutex;

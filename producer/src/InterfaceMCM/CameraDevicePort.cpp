@@ -34,8 +34,8 @@ GC_ERROR CameraDevicePort::Initialize()
     m_descriptionMap.DeclareRegister(kDescriptionAddress, REGISTER_ACCESS_READ, bytes.data(), bytes.size(), nullptr);
     m_urlList.addUrl(urlInfo);
 
-    m_runtime.setStreamGrabber(m_connection->getStreamGrabber());
-    m_runtime.setCameraModule(m_connection->getCameraModule());
+    m_runtime.setStreamGrabber(m_connection->GetStreamGrabber());
+    m_runtime.setCameraModule(m_connection->GetCameraModule());
     m_state =
         std::make_unique<CameraState>(m_runtime, m_runtime.getCameraModule().GetAbrmDevice(), ProducerModel::kLimits);
     m_peer = &m_state->registerMap();
@@ -43,7 +43,7 @@ GC_ERROR CameraDevicePort::Initialize()
 
     m_stop = false;
     try {
-        m_updateThread = std::thread([this] { triggerUpdateLoop(); });
+        m_updateThread = std::thread([this] { TriggerUpdateLoop(); });
     } catch (const std::system_error& error) {
         GENTL_TRACE(0x10, 2, "Exception occurred while creating thread: %s", error.what());
         m_peer = nullptr;
@@ -81,7 +81,7 @@ void CameraDevicePort::Finalize()
     m_initialized = false;
 }
 
-void CameraDevicePort::triggerUpdateLoop()
+void CameraDevicePort::TriggerUpdateLoop()
 {
     for (;;) {
         {

@@ -32,7 +32,7 @@ public:
 
 private:
     GC_ERROR CheckRange(uint64_t address, size_t size);
-    void triggerUpdateLoop();
+    void TriggerUpdateLoop();
 
     CameraConnection* m_connection;
     boost::shared_ptr<IEnumerationInfo> m_deviceInfo;

@@ -106,7 +106,7 @@ GC_ERROR StreamMCM::LowLevelStartAcquisition()
     return GC_ERR_SUCCESS;
 }
 
-GC_ERROR StreamMCM::stopGrab()
+GC_ERROR StreamMCM::StopGrab()
 {
     if (m_grabber->isOpen() && m_grabber->isActive()) {
         if (V4lX::STATUS status = m_grabber->finishCapturing())
@@ -122,7 +122,7 @@ GC_ERROR StreamMCM::LowLevelStopAcquisition()
         return GC_ERR_ERROR;
     if (m_state == Capturing) {
         m_state = Prepared;
-        stopGrab();
+        StopGrab();
     }
     MoveBuffer(ToBeFilledQueue, InputQueue, QueueFront);
     return GC_ERR_SUCCESS;
@@ -132,7 +132,7 @@ GC_ERROR StreamMCM::LowLevelFinishGrab()
 {
     if (m_state == Prepared || m_state == Capturing) {
         m_state = Released;
-        stopGrab();
+        StopGrab();
         MoveBuffer(ToBeFilledQueue, InputQueue, QueueFront);
     } else if (m_grabber->isOpen() && m_grabber->isActive()) {
         // A preparation that failed half-way left the engine marked active;

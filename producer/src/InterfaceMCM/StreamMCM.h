@@ -63,7 +63,7 @@ protected:
 
 private:
     GC_ERROR RetrieveBuffers(Queue destination, QueueEnd end);
-    GC_ERROR stopGrab();
+    GC_ERROR StopGrab();
     void DumpQueues(const char* label);
     static size_t BufferSize(CDefaultStreamBuffer* buffer);
 

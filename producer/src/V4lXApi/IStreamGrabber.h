@@ -9,10 +9,10 @@ class IStreamGrabber
 {
 public:
     virtual ~IStreamGrabber() = default;
-    virtual void SetWidth(std::uint32_t width) = 0;
-    virtual void SetHeight(std::uint32_t height) = 0;
-    virtual void SetOffsetX(std::uint32_t offset) = 0;
-    virtual void SetOffsetY(std::uint32_t offset) = 0;
-    virtual void SetPixelFormat(std::uint32_t pfnc) = 0;
-    virtual void SetPayloadSize(std::size_t size) = 0;
+    virtual void setWidth(std::uint32_t width) = 0;
+    virtual void setHeight(std::uint32_t height) = 0;
+    virtual void setOffsetX(std::uint32_t offset) = 0;
+    virtual void setOffsetY(std::uint32_t offset) = 0;
+    virtual void setPixelFormat(std::uint32_t pfnc) = 0;
+    virtual void setPayloadSize(std::size_t size) = 0;
 };

@@ -86,35 +86,35 @@ StreamGrabber::~StreamGrabber()
     m_grabBuffers.clear();
 }
 
-void StreamGrabber::SetWidth(std::uint32_t width)
+void StreamGrabber::setWidth(std::uint32_t width)
 {
     m_width = width;
-    GRAB_TRACE(5, "%s: width=%u", "SetWidth", width);
+    GRAB_TRACE(5, "%s: width=%u", "setWidth", width);
 }
-void StreamGrabber::SetHeight(std::uint32_t height)
+void StreamGrabber::setHeight(std::uint32_t height)
 {
     m_height = height;
-    GRAB_TRACE(5, "%s: height=%u", "SetHeight", height);
+    GRAB_TRACE(5, "%s: height=%u", "setHeight", height);
 }
-void StreamGrabber::SetOffsetX(std::uint32_t offset)
+void StreamGrabber::setOffsetX(std::uint32_t offset)
 {
     m_offsetX = offset;
-    GRAB_TRACE(5, "%s: offsetX=%u", "SetOffsetX", offset);
+    GRAB_TRACE(5, "%s: offsetX=%u", "setOffsetX", offset);
 }
-void StreamGrabber::SetOffsetY(std::uint32_t offset)
+void StreamGrabber::setOffsetY(std::uint32_t offset)
 {
     m_offsetY = offset;
-    GRAB_TRACE(5, "%s: offsetY=%u", "SetOffsetY", offset);
+    GRAB_TRACE(5, "%s: offsetY=%u", "setOffsetY", offset);
 }
-void StreamGrabber::SetPixelFormat(std::uint32_t pfnc)
+void StreamGrabber::setPixelFormat(std::uint32_t pfnc)
 {
     m_pixelFormat = pfnc;
-    GRAB_TRACE(5, "%s: pixelFormatPfncValue=0x%08x", "SetPixelFormat", pfnc);
+    GRAB_TRACE(5, "%s: pixelFormatPfncValue=0x%08x", "setPixelFormat", pfnc);
 }
-void StreamGrabber::SetPayloadSize(std::size_t size)
+void StreamGrabber::setPayloadSize(std::size_t size)
 {
     m_payloadSize = size;
-    GRAB_TRACE(5, "%s: payloadSize=%zu", "SetPayloadSize", size);
+    GRAB_TRACE(5, "%s: payloadSize=%zu", "setPayloadSize", size);
 }
 
 bool StreamGrabber::isOpen() const
@@ -223,7 +223,7 @@ STATUS StreamGrabber::prepareCapturing()
     if (m_descriptor != -1 && m_active)
         return 13;
     m_outputList.clear();
-    const STATUS status = PrepareLowLevelCaptureEngine();
+    const STATUS status = prepareLowLevelCaptureEngine();
     m_active = true;
     return status;
 }
@@ -245,7 +245,7 @@ STATUS StreamGrabber::calculateGrabberParams(std::uint32_t width, std::uint32_t 
     return 0;
 }
 
-STATUS StreamGrabber::PrepareLowLevelCaptureEngine()
+STATUS StreamGrabber::prepareLowLevelCaptureEngine()
 {
     if (m_buffersPrepared)
         releaseCaptureBuffers();
@@ -273,7 +273,7 @@ STATUS StreamGrabber::PrepareLowLevelCaptureEngine()
         bool failed = true;
         if (errno == EBUSY) {
             GRAB_TRACE(4, "Can't set capture image format while stream is still on --> stopping stream now");
-            GRAB_TRACE(5, "%s: VIDIOC_STREAMOFF", "PrepareLowLevelCaptureEngine");
+            GRAB_TRACE(5, "%s: VIDIOC_STREAMOFF", "prepareLowLevelCaptureEngine");
             int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
             if (ioctlRetry(VIDIOC_STREAMOFF, &type) == -1) {
                 GRAB_TRACE(2, "Failed to turn off stream. (%d %s)", errno, std::strerror(errno));
@@ -294,14 +294,14 @@ STATUS StreamGrabber::PrepareLowLevelCaptureEngine()
         return 1;
     }
     GRAB_TRACE(5, "Width=%u Height=%u Size=%u", format.fmt.pix.width, format.fmt.pix.height, format.fmt.pix.sizeimage);
-    const STATUS status = PrepareLowLevelCaptureEngine_io_mmap();
+    const STATUS status = prepareLowLevelCaptureEngine_io_mmap();
     m_buffersPrepared = true;
     if (status != 0)
         releaseCaptureBuffers(); // the driver keeps no half-set-up buffers that would block the next format
     return status;
 }
 
-STATUS StreamGrabber::PrepareLowLevelCaptureEngine_io_mmap()
+STATUS StreamGrabber::prepareLowLevelCaptureEngine_io_mmap()
 {
     v4l2_requestbuffers request{};
     request.count = m_requestedBuffers;

@@ -72,12 +72,12 @@ public:
     StreamGrabber(const StreamGrabber&) = delete;
     StreamGrabber& operator=(const StreamGrabber&) = delete;
 
-    void SetWidth(std::uint32_t width) override;
-    void SetHeight(std::uint32_t height) override;
-    void SetOffsetX(std::uint32_t offset) override;
-    void SetOffsetY(std::uint32_t offset) override;
-    void SetPixelFormat(std::uint32_t pfnc) override;
-    void SetPayloadSize(std::size_t size) override;
+    void setWidth(std::uint32_t width) override;
+    void setHeight(std::uint32_t height) override;
+    void setOffsetX(std::uint32_t offset) override;
+    void setOffsetY(std::uint32_t offset) override;
+    void setPixelFormat(std::uint32_t pfnc) override;
+    void setPayloadSize(std::size_t size) override;
     std::size_t payloadSize() const { return m_payloadSize; }
 
     STATUS setDevicePath(const std::string& path);
@@ -102,8 +102,8 @@ public:
 private:
     using Lock = std::unique_lock<std::recursive_mutex>;
     int ioctlRetry(unsigned long request, void* argument);
-    STATUS PrepareLowLevelCaptureEngine();
-    STATUS PrepareLowLevelCaptureEngine_io_mmap();
+    STATUS prepareLowLevelCaptureEngine();
+    STATUS prepareLowLevelCaptureEngine_io_mmap();
     STATUS calculateGrabberParams(std::uint32_t width, std::uint32_t pfnc, std::uint32_t& bytesPerLine);
     STATUS queueBuffers_io_mmap();
     STATUS releaseCaptureBuffers();

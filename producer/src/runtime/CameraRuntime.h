@@ -67,7 +67,7 @@ public:
         return *m_grabber;
     }
     // Fetched from the module once and kept.
-    const std::string& GetMcmFirmwareVersion()
+    const std::string& getMcmFirmwareVersion()
     {
         if (!m_firmwareFetched) {
             m_firmwareVersion = getCameraModule().GetMcmFirmwareVersion();

@@ -124,7 +124,7 @@ void CameraState::buildCameraRegisters()
     ro(0x10000004, [this] { return m_rangeMax; });
     lock(0x10000008, [this] { return m_scaling; });
     lock(0x1000000C, [this] { return m_scaling; });
-    add(0x10000010, new StringRegister(236, [this] { return m_runtime.GetMcmFirmwareVersion(); }));
+    add(0x10000010, new StringRegister(236, [this] { return m_runtime.getMcmFirmwareVersion(); }));
     ro(0x100000FC, [this] { return m_payloadSize; });
     lock(0x10000100, [this] { return m_tlParamsLocked == 1; });
     lock(0x10000104, [this] { return m_tlParamsLocked == 1; });
@@ -350,7 +350,7 @@ void CameraState::buildCameraRegisters()
                              m_machine.overheat();
                              updateLocks();
                          }));
-    add(0xFFFFFFF0, new BoolRegister([] { return false; }, [module](bool) { module().deviceReset(); }));
+    add(0xFFFFFFF0, new BoolRegister([] { return false; }, [module](bool) { module().DeviceReset(); }));
     (void)grabber;
     std::sort(entries.begin(), entries.end(),
               [](const RegisterMap::Entry& a, const RegisterMap::Entry& b) { return a.address < b.address; });
@@ -362,7 +362,7 @@ void CameraState::setWidth(std::uint32_t value)
     value = value < m_limits.minWidth ? m_limits.minWidth
                                       : (value <= m_limits.sensorWidth ? value & ~7u : m_limits.sensorWidth);
     m_width = value;
-    m_runtime.getStreamGrabber().SetWidth(value);
+    m_runtime.getStreamGrabber().setWidth(value);
     m_runtime.getCameraModule().SetWidth(value);
     m_offsetXMax = m_limits.sensorWidth - value;
     m_offsetXNum->maximum = m_offsetXMax;
@@ -375,7 +375,7 @@ void CameraState::setHeight(std::uint32_t value)
     value = value < m_limits.minHeight ? m_limits.minHeight
                                        : (value <= m_limits.sensorHeight ? value & ~7u : m_limits.sensorHeight);
     m_height = value;
-    m_runtime.getStreamGrabber().SetHeight(value);
+    m_runtime.getStreamGrabber().setHeight(value);
     m_runtime.getCameraModule().SetHeight(value);
     m_offsetYMax = m_limits.sensorHeight - value;
     m_offsetYNum->maximum = m_offsetYMax;
@@ -390,11 +390,11 @@ void CameraState::setOffset(bool x, std::uint32_t value)
     if (x) {
         m_offsetX = value;
         m_runtime.getCameraModule().SetOffsetX(value);
-        m_runtime.getStreamGrabber().SetOffsetX(value);
+        m_runtime.getStreamGrabber().setOffsetX(value);
     } else {
         m_offsetY = value;
         m_runtime.getCameraModule().SetOffsetY(value);
-        m_runtime.getStreamGrabber().SetOffsetY(value);
+        m_runtime.getStreamGrabber().setOffsetY(value);
     }
 }
 
@@ -426,7 +426,7 @@ void CameraState::setPixelFormatIndex(std::uint32_t index)
             }
     m_formatPosition = position;
     const std::uint32_t pfnc = static_cast<std::uint32_t>(kPixelFormats[kSupported[position].entry]);
-    m_runtime.getStreamGrabber().SetPixelFormat(pfnc);
+    m_runtime.getStreamGrabber().setPixelFormat(pfnc);
     m_runtime.getCameraModule().SetPixelFormat(pfnc);
     m_pixelSize = kSupported[position].pixelSize;
     m_bits = kPixelSizeBits[m_pixelSize];
@@ -437,7 +437,7 @@ void CameraState::setPixelFormatIndex(std::uint32_t index)
 void CameraState::updatePayload()
 {
     m_payloadSize = m_width * m_height * m_bits / 8;
-    m_runtime.getStreamGrabber().SetPayloadSize(m_payloadSize);
+    m_runtime.getStreamGrabber().setPayloadSize(m_payloadSize);
 }
 
 void CameraState::updateLocks()
@@ -469,7 +469,7 @@ void CameraState::initialize()
     }
     m_contrastMode = 1;
     m_tlParamsLocked = 0;
-    grabber.SetPixelFormat(kUYVY);
+    grabber.setPixelFormat(kUYVY);
     module.SetPixelFormat(kUYVY);
     m_pixelFormatIndex = 8;
     m_formatPosition = 8;
@@ -477,18 +477,18 @@ void CameraState::initialize()
     m_bits = 16;
     m_rangeMax = 255;
     m_width = m_limits.sensorWidth;
-    grabber.SetWidth(m_width);
+    grabber.setWidth(m_width);
     module.SetWidth(m_width);
     m_height = m_limits.sensorHeight;
-    grabber.SetHeight(m_height);
+    grabber.setHeight(m_height);
     module.SetHeight(m_height);
     m_offsetXMax = m_offsetYMax = 0;
     m_offsetXNum->maximum = m_offsetYNum->maximum = 0;
     m_offsetX = m_offsetY = 0;
     module.SetOffsetX(0);
-    grabber.SetOffsetX(0);
+    grabber.setOffsetX(0);
     module.SetOffsetY(0);
-    grabber.SetOffsetY(0);
+    grabber.setOffsetY(0);
     m_exposureAuto = 1;
     module.SetExposureAuto(true);
     m_exposure = m_exposureManual = 10000;
@@ -524,7 +524,7 @@ void CameraState::initialize()
     module.SetBalanceRatioGreen(1.0);
     module.SetBalanceRatioBlue(1.0);
     m_payloadSize = m_width * m_height * 2;
-    grabber.SetPayloadSize(m_payloadSize);
+    grabber.setPayloadSize(m_payloadSize);
     updateLocks();
 }
 

@@ -66,7 +66,7 @@ TEST_F(Ap1302ModuleTest, ConstructionAndSmallOperationsTouchNoAp1302Register)
     EXPECT_EQ(module->GetMcmFirmwareVersion(), "1.2.3-sim");
     BusDevice abrm = module->GetAbrmDevice();
     EXPECT_EQ(mcmDevice->abrmRequests, 1);
-    module->deviceReset();
+    module->DeviceReset();
     EXPECT_EQ(mcmDevice->resets, 1);
     module.reset();
     EXPECT_TRUE(sim.transactions().empty());
