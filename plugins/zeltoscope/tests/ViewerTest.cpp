@@ -399,6 +399,23 @@ TEST_F(Viewer, FileAccessMovesA3000ByteFileIntact)
     EXPECT_EQ(in.readAll(), content);
     EXPECT_EQ(FileAccessDialog::lastFolder(), QFileInfo(download).absolutePath());
 
+    // Files beyond 64 KiB go through as well.
+    QByteArray large(200 * 1024 + 17, '\0');
+    for (char& c : large)
+        c = char(random() & 0xff);
+    const QString largeFile = folder.filePath("large.bin");
+    {
+        QFile out(largeFile);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(large);
+    }
+    EXPECT_TRUE(dialog.upload(cameraFile, largeFile)) << dialog.errorText().toStdString();
+    const QString largeBack = folder.filePath("large-back.bin");
+    EXPECT_TRUE(dialog.download(cameraFile, largeBack)) << dialog.errorText().toStdString();
+    QFile largeIn(largeBack);
+    ASSERT_TRUE(largeIn.open(QIODevice::ReadOnly));
+    EXPECT_EQ(largeIn.readAll(), large);
+
     // A failed download leaves an existing file under the chosen name as it was.
     const QString kept = folder.filePath("kept.bin");
     {
@@ -411,7 +428,7 @@ TEST_F(Viewer, FileAccessMovesA3000ByteFileIntact)
     QFile keptFile(kept);
     ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(keptFile.readAll(), QByteArray("keep me"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 5);
 }
 
 TEST_F(Viewer, StoreAndRestoreReopensTheCamerasThatWereOpen)

@@ -69,7 +69,9 @@ constexpr uint32_t AutoOnce = 1;
 constexpr uint32_t AutoContinuous = 2;
 constexpr int StringLength = 32;
 constexpr int FileBufferLength = 1024;
-constexpr size_t MaxFileSize = 64 * 1024;
+// The emulated camera's file store (large enough for firmware and
+// vignetting tables).
+constexpr size_t MaxFileSize = 16 * 1024 * 1024;
 constexpr size_t ChunkTrailerBytes = 32;
 constexpr int DescriptorBytes = 256;
 constexpr uint32_t SensorWidth = 4096;
