@@ -469,9 +469,25 @@ TEST_F(Viewer, EmulationPageChangesTheNumberOfCamerasInThePicker)
     EXPECT_EQ(qgetenv("ZELTO_MIRROX"), QByteArray("3"));
     EXPECT_TRUE(waitFor([] { return cameraItems().size() == 3; }));
     saveScreenshot(window(), "zeltoscope_three_cameras");
+    // "Show Cameras Only": a flat list of the three cameras.
+    QTreeWidget* tree = picker()->form()->treeWidget;
+    picker()->form()->cbShowCamerasOnly->setChecked(true);
+    EXPECT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_TRUE(tree->topLevelItem(0)->text(0).contains("(0815-0000)"));
+    picker()->form()->cbShowCamerasOnly->setChecked(false);
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
+    DR::CameraInfoPtr third;
+    for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+        for (const auto& camera : layer->getCameraInfoList())
+            if (camera->getSerialNumber().endsWith("0002"))
+                third = camera;
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(handler()->actionsOf(third));
     spin->setValue(1);
     page->apply();
     EXPECT_TRUE(waitFor([] { return cameraItems().size() == 1; }));
+    // A removed camera loses its commands.
+    EXPECT_TRUE(waitFor([&] { return !handler()->actionsOf(third); }));
     delete page->widget();
 }
 
