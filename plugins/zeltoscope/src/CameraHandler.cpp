@@ -96,11 +96,17 @@ CZeltoscopeCameraHandler::CZeltoscopeCameraHandler(const QPointer<Core::Plugin::
 
 CZeltoscopeCameraHandler::~CZeltoscopeCameraHandler()
 {
-    // Actions still registered stay with the menu service until it goes
-    // (the window framework shuts down after this plug-in); retired ones
-    // are ours to free.
-    qDeleteAll(m_retiredActions);
+    // The handler frees every action it made; the menu service's commands
+    // let go of an action when it is destroyed.
+    for (const SCameraActionsContext& set : qAsConst(m_deviceActions))
+        for (QAction* action :
+             {set.openCloseAction, set.startGrabAction, set.stopGrabAction, set.singleShotAction,
+              set.automaticImageAdjustAction, set.loadFeaturesAction, set.saveFeaturesAction, set.recordingPauseAction,
+              set.recordingStartAction, set.fileAccessAction, set.monitorModeAction})
+            delete action;
     m_deviceActions.clear();
+    qDeleteAll(m_retiredActions);
+    qDeleteAll(m_placeholders);
 }
 
 const SCameraActionsContext* CZeltoscopeCameraHandler::actionsOf(const DR::BaseInfoPtr& info) const
