@@ -29,6 +29,7 @@
 #include <Ventrix/PluginInfo.h>
 #include <Ventrix/PluginService.h>
 #include <Ventrix/PluginView.h>
+#include <Zelto/Mirrox.h>
 
 #include <QAction>
 #include <QApplication>
@@ -320,6 +321,29 @@ TEST_F(Viewer, AutomaticImageAdjustmentRunsTheAutoFunctionsOnceAndKeepsGrabbing)
     EXPECT_TRUE(waitFor([] { return command(A_ZELTOSCOPE_CAMERA_STOP_GRAB)->isEnabled(); }));
     command(A_ZELTOSCOPE_CAMERA_STOP_GRAB)->trigger();
     EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera); }));
+}
+
+TEST_F(Viewer, AFailedOpenIsReportedAndTheCameraStaysClosed)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    Zelto::Mirrox::FailNextOpen(camera->getSerialNumber().toStdString().c_str(), "Emulated open failure.");
+    s_closer->texts.clear();
+    ASSERT_TRUE(waitFor([] { return !cameraItems().isEmpty(); }));
+    picker()->setSeletectedDevice(camera);
+    auto status = service<DR::ICameraStatusService>();
+    ASSERT_EQ(status->getActiveDevice(), camera);
+    command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+    EXPECT_FALSE(status->isDeviceOpen(camera));
+    ASSERT_EQ(s_closer->texts.size(), 1);
+    EXPECT_TRUE(s_closer->texts.first().contains("Emulated open failure.")) << s_closer->texts.first().toStdString();
+    EXPECT_TRUE(camera->errorString().isEmpty());
+    EXPECT_FALSE(handler()->actionsOf(camera)->isZeltoscopeControlled);
+    EXPECT_EQ(command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->text(), "Open Device");
+    EXPECT_TRUE(waitFor([&] { return logContains(s_closer->texts.first()); }));
+    // The next try opens it.
+    command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+    EXPECT_TRUE(status->isDeviceOpen(camera));
 }
 
 TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
