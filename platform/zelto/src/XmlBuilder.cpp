@@ -83,6 +83,8 @@ void CXmlBuilder::Open(const char* kind, const std::string& name, const SNodeOpt
         m_text += "    <pIsAvailable>" + options.isAvailable + "</pIsAvailable>\n";
     if (!options.isLocked.empty())
         m_text += "    <pIsLocked>" + options.isLocked + "</pIsLocked>\n";
+    if (options.alias.size())
+        m_text += "    <pAlias>" + options.alias + "</pAlias>\n";
     if (options.streamable)
         m_text += "    <Streamable>Yes</Streamable>\n";
 }

@@ -21,6 +21,7 @@ struct SNodeOptions
     std::string unit;
     std::string representation;
     std::string invalidators; // comma-free list, one pInvalidator each (space separated)
+    std::string alias;        // pAlias: an integer node that stands for the same value
 };
 
 class CXmlBuilder

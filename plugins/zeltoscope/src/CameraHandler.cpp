@@ -1,7 +1,6 @@
 #include "CameraHandler.h"
 
 #include "ActiveNodeSceneHelper.h"
-#include "ErrorReport.h"
 #include "FileAccessDialog.h"
 #include "UnicastCreateDialog.h"
 
@@ -17,6 +16,8 @@
 #include <Tunables/Tunables.h>
 #include <Tunables/ZTCamera.h>
 #include <Utils/Exceptions.h>
+#include <Widgetry/ErrorHandling.h>
+#include <Widgetry/NodetreeServices.h>
 
 #include <QAction>
 #include <QApplication>
@@ -320,6 +321,8 @@ void CZeltoscopeCameraHandler::onActiveDeviceChanged(const DR::BaseInfoPtr& info
             return;
         if (m_deviceSelectorService)
             m_deviceSelectorService->setSelectedDevice(info);
+        for (const auto& nodetree : qAsConst(m_nodetreeServices))
+            nodetree->setActiveDevice(info);
         return;
     }
     if (!info && m_contextDevice) {
@@ -482,8 +485,11 @@ void CZeltoscopeCameraHandler::onDeviceOpened(const DR::BaseInfoPtr& info)
             set.recordingPauseAction->setEnabled(false);
         }
     }
-    if (controlled)
-        Core::Logging::logInfo(tr("\"%1\" has been opened.").arg(info->getFriendlyName()), info->getFriendlyName());
+    if (!controlled)
+        return;
+    for (const auto& nodetree : qAsConst(m_nodetreeServices))
+        nodetree->registerDevice(info);
+    Core::Logging::logInfo(tr("\"%1\" has been opened.").arg(info->getFriendlyName()), info->getFriendlyName());
 }
 
 void CZeltoscopeCameraHandler::onDeviceClosing(const DR::BaseInfoPtr& info)
@@ -503,8 +509,11 @@ void CZeltoscopeCameraHandler::onDeviceClosing(const DR::BaseInfoPtr& info)
             if (action)
                 action->setEnabled(false);
     }
-    if (set.isZeltoscopeControlled)
+    if (set.isZeltoscopeControlled) {
+        for (const auto& nodetree : qAsConst(m_nodetreeServices))
+            nodetree->unregisterDevice(info);
         Core::Logging::logInfo(tr("\"%1\" has been closed.").arg(info->getFriendlyName()), info->getFriendlyName());
+    }
     set.isZeltoscopeControlled = false;
 }
 
@@ -518,6 +527,9 @@ void CZeltoscopeCameraHandler::cleanUpDevice(const DR::BaseInfoPtr& info)
     if (it == m_deviceActions.end())
         return;
     const SCameraActionsContext set = *it;
+    if (set.isZeltoscopeControlled)
+        for (const auto& nodetree : qAsConst(m_nodetreeServices))
+            nodetree->unregisterDevice(info);
     const QList<QPair<QAction*, const char*>> actions = {
         {set.openCloseAction, A_ZELTOSCOPE_CAMERA_OPEN_CLOSE},
         {set.startGrabAction, A_ZELTOSCOPE_CAMERA_START_GRAB},
@@ -645,7 +657,7 @@ void CZeltoscopeCameraHandler::onCameraStartGrabbingTriggered()
         m_streamControlService->startGrabbing(camera);
     const QString error = camera->errorString();
     if (!error.isEmpty()) {
-        Internal::reportError(error);
+        showErrorMessage(error, nullptr);
         camera->clearError();
     }
 }
@@ -775,7 +787,7 @@ bool CZeltoscopeCameraHandler::saveFeaturesToFile(const DR::CameraInfoPtr& camer
     // existing file is then left as it was.
     if (text.isEmpty()) {
         Core::Logging::logCritical(tr("Features could not be saved to %1.").arg(fileName), name);
-        Internal::reportError(tr("Features could not be saved to %1.").arg(fileName));
+        showErrorMessage(tr("Features could not be saved to %1.").arg(fileName), nullptr);
         return false;
     }
     QSaveFile file(fileName);
@@ -801,7 +813,7 @@ bool CZeltoscopeCameraHandler::loadFeaturesFromFile(const DR::CameraInfoPtr& cam
     QString errorText;
     if (tunables->loadFeatureStream(fileName, errorText, QLatin1String(kCameraDevice)))
         return true;
-    Internal::reportError(errorText.trimmed());
+    showErrorMessage(errorText.trimmed(), nullptr);
     Core::Logging::logCritical(tr("Features from %1 could not be processed by camera.").arg(fileName),
                                camera->getFriendlyName());
     return false;
@@ -881,7 +893,7 @@ void CZeltoscopeCameraHandler::onAddRemoteGigECamera()
         try {
             m_controlService->addRemoteGigECamera(address);
         } catch (const Core::Exception::BaseException& e) {
-            Internal::reportCritical(tr("Error"), QStringLiteral("onAddRemoteGigECamera"), e.getMessage());
+            showCriticalMessage(tr("Error"), QStringLiteral("onAddRemoteGigECamera"), e.getMessage(), nullptr);
         }
     }
     settings.endGroup();
@@ -889,7 +901,13 @@ void CZeltoscopeCameraHandler::onAddRemoteGigECamera()
 
 // ------------------------------------------------------------ device states
 
-void CZeltoscopeCameraHandler::delayedServiceInitialization() {}
+void CZeltoscopeCameraHandler::delayedServiceInitialization()
+{
+    m_nodetreeServices.clear();
+    if (m_initializer)
+        for (const auto& service : m_initializer->getServices<Plugin::Nodetree::INodetreeControlService>())
+            m_nodetreeServices.append(service);
+}
 
 SDeviceState* CZeltoscopeCameraHandler::storeStates()
 {

@@ -13,10 +13,14 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
+#include <QVector>
 
 class QAction;
 
 namespace Plugin {
+namespace Nodetree {
+class INodetreeControlService;
+}
 namespace Zeltoscope {
 
 class CActiveNodeSceneHelper;
@@ -117,6 +121,8 @@ private:
     QSharedPointer<Plugin::Devicepicker::IDeviceSelectorService> m_deviceSelectorService;
     QSharedPointer<Plugin::Hubrix::IMenuService> m_menuService;
     QSharedPointer<Plugin::Flowbase::INodeService> m_nodeService;
+    // The feature-tree panes; known from delayedServiceInitialization on.
+    QVector<QSharedPointer<Plugin::Nodetree::INodetreeControlService>> m_nodetreeServices;
     QMap<Plugin::DeviceRoster::BaseInfoPtr, SCameraActionsContext> m_deviceActions;
     QAction* m_clearGenicamCacheAction = nullptr;
     Plugin::DeviceRoster::IBaseInfo* m_contextDevice = nullptr;

@@ -3,6 +3,7 @@
 #include <Diarist/Logging.h>
 #include <Tunables/ITunables.h>
 #include <Tunables/ZTCamera.h>
+#include <Widgetry/ErrorHandling.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -165,14 +166,11 @@ void FileAccessDialog::populateComboBox()
     } catch (const std::exception& e) {
         const QString current = selector ? selector->toString() : QString();
         qWarning("!! Failed to retrieve entries for enumeration %s", qPrintable(current));
-        qWarning() << "populateComboBox"
-                   << ": "
-                   << "Exception occurred:\n"
-                   << e.what();
+        Widgetry::logExceptionText("populateComboBox", &e);
     } catch (...) {
         const QString current = selector ? selector->toString() : QString();
         qWarning("!! Failed to retrieve entries for enumeration %s", qPrintable(current));
-        qWarning("%s: Unspecified exception occurred.", "populateComboBox");
+        Widgetry::logExceptionText("populateComboBox", nullptr);
     }
 }
 

@@ -1,39 +1,13 @@
 #include "UnicastCreateDialog.h"
 
+#include <Widgetry/IpAddressWidget.h>
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QValidator>
-
-namespace {
-// Dotted IPv4 addresses whose value is at least 256; texts on the way to
-// one are intermediate.
-class CIpv4Validator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        const int dots = input.count(QLatin1Char('.'));
-        if (dots > 3)
-            return Invalid;
-        if (dots < 3)
-            return Intermediate;
-        const QStringList parts = input.split(QLatin1Char('.'));
-        for (const QString& part : parts)
-            if (part.trimmed().isEmpty())
-                return Intermediate;
-        QHostAddress address;
-        if (!address.setAddress(input.trimmed()) || address.protocol() != QAbstractSocket::IPv4Protocol)
-            return Invalid;
-        return address.toIPv4Address() >= 256 ? Acceptable : Intermediate;
-    }
-};
-} // namespace
 
 CUnicastCreateDialog::CUnicastCreateDialog(QWidget* parent) : QDialog(parent)
 {
@@ -62,7 +36,7 @@ CUnicastCreateDialog::CUnicastCreateDialog(QWidget* parent) : QDialog(parent)
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     QMetaObject::connectSlotsByName(this);
-    m_lineEdit->setValidator(new CIpv4Validator(this));
+    m_lineEdit->setValidator(new QIpAddressValidator(this));
 }
 
 QString CUnicastCreateDialog::ipAddress() const { return m_lineEdit->text(); }

@@ -47,6 +47,7 @@ CZeltoscopeApp::CZeltoscopeApp(const QPointer<Core::Plugin::IPluginInitializer>&
     m_mirroxPage = new Internal::CMirroxOptionsPage(nullptr);
     registerDefaultMenues();
     registerDefaultActions();
+    connect(GetTheGlobalAsyncErrorQueue(), &AsyncErrorQueue::displayError, this, &CZeltoscopeApp::onDisplayError);
     connect(m_mirroxPage.data(), &Internal::CMirroxOptionsPage::requestEnumeration, this,
             &CZeltoscopeApp::forceRefreshEnumeration);
     m_handler.reset(new CZeltoscopeCameraHandler(initializer, nullptr));
@@ -278,7 +279,8 @@ QString CZeltoscopeApp::iconOfSeverity(int severity)
     }
 }
 
-void CZeltoscopeApp::onDisplayError(int severity, QString text, QString details, QWidget* parent)
+void CZeltoscopeApp::onDisplayError(AsyncErrorQueue::ErrorSeverity severity, QString text, QString details,
+                                    QWidget* parent)
 {
     const QString message = details.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, details);
     Core::Logging::log(logLevelOfSeverity(severity), message, QStringLiteral("Zeltoscope"));

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include <Widgetry/AsyncErrorQueue.h>
+
 class QAction;
 class QStatusBar;
 class QWidget;
@@ -56,7 +58,7 @@ public:
 public slots:
     // An error report of the global error queue: one log line under
     // "Zeltoscope" and one application-modal box.
-    void onDisplayError(int severity, QString text, QString details, QWidget* parent);
+    void onDisplayError(AsyncErrorQueue::ErrorSeverity severity, QString text, QString details, QWidget* parent);
     void forceRefreshEnumeration();
 
 private:
