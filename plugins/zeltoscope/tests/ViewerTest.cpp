@@ -499,7 +499,8 @@ TEST_F(Viewer, EmulationPageChangesTheNumberOfCamerasInThePicker)
     EXPECT_EQ(tree->topLevelItemCount(), 3);
     EXPECT_TRUE(tree->topLevelItem(0)->text(0).contains("(0815-0000)"));
     picker()->form()->cbShowCamerasOnly->setChecked(false);
-    EXPECT_EQ(tree->topLevelItemCount(), 1);
+    // Otherwise one top-level item per transport layer.
+    EXPECT_EQ(tree->topLevelItemCount(), service<DR::ICameraEnumerationService>()->enumerate().size());
     DR::CameraInfoPtr third;
     for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
         for (const auto& camera : layer->getCameraInfoList())
