@@ -41,8 +41,8 @@ std::string BuildDeviceXml()
 {
     CXmlBuilder x(ModelName, VendorName, "Emulated camera of the Zelto SDK");
     x.Category("Root",
-               {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl", "ChunkDataControl",
-                "FileAccessControl", "TransportLayerControl"
+               {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl", "AutoFunctionControl",
+                "ChunkDataControl", "FileAccessControl", "TransportLayerControl"
 #ifdef ZELTO_WITH_IMAGE
                 ,
                 "ImageCompressionControl"
@@ -101,7 +101,7 @@ std::string BuildDeviceXml()
     x.Category("AcquisitionControl",
                {"AcquisitionMode", "AcquisitionStart", "AcquisitionStop", "AcquisitionFrameCount",
                 "AcquisitionFrameRateEnable", "AcquisitionFrameRate", "ResultingFrameRate", "ExposureTime",
-                "ExposureAuto", "TriggerSelector", "TriggerMode", "TriggerSource", "TriggerSoftware"});
+                "TriggerSelector", "TriggerMode", "TriggerSource", "TriggerSoftware"});
     x.IntReg("AcquisitionModeReg", RegAcquisitionMode, 4, "RW");
     x.Enumeration("AcquisitionMode", "AcquisitionModeReg",
                   {{"Continuous", ModeContinuous}, {"SingleFrame", ModeSingleFrame}, {"MultiFrame", ModeMultiFrame}},
@@ -151,8 +151,10 @@ std::string BuildDeviceXml()
     x.IntReg("TriggerSoftwareReg", RegTriggerSoftware, 4, "RW", false);
     x.Command("TriggerSoftware", "TriggerSoftwareReg", Feature("Triggers one frame."));
 
-    x.Category("AnalogControl",
-               {"GainSelector", "Gain", "GainAuto", "BalanceWhiteAuto", "AutoTargetBrightness", "BlackLevel", "Gamma"});
+    x.Category("AnalogControl", {"Gain", "BlackLevel", "Gamma"});
+    // The emulated automatic functions have a category of their own.
+    x.Category("AutoFunctionControl",
+               {"GainSelector", "GainAuto", "ExposureAuto", "BalanceWhiteAuto", "AutoTargetBrightness"});
     x.IntReg("GainSelectorReg", RegGainSelector, 4, "RW");
     x.Enumeration("GainSelector", "GainSelectorReg", {{"All", 0}}, Feature("Gain to configure.", true));
     x.IntReg("GainAutoReg", RegGainAuto, 4, "RW", false);
