@@ -286,3 +286,47 @@ TEST_F(EmulatedFeatures, CompressedFramesDecompressToTheImage)
     EXPECT_EQ(std::memcmp(image.data(), plain->GetBuffer(), imageSize), 0);
 }
 #endif
+
+// The emulated automatic functions settle on the target brightness while
+// frames are acquired, exposure first, and "Once" returns to Off.
+TEST_F(EmulatedFeatures, AutoFunctionsOnceConvergeAndReturnToOff)
+{
+    auto* exposureAuto = Node<GenApi::IEnumeration>(Map(), "ExposureAuto");
+    auto* gainAuto = Node<GenApi::IEnumeration>(Map(), "GainAuto");
+    auto* balanceAuto = Node<GenApi::IEnumeration>(Map(), "BalanceWhiteAuto");
+    auto* exposure = Node<GenApi::IFloat>(Map(), "ExposureTime");
+    auto* gain = Node<GenApi::IFloat>(Map(), "Gain");
+    Node<GenApi::IEnumeration>(Map(), "GainSelector")->FromString("All");
+    Node<GenApi::IFloat>(Map(), "AutoTargetBrightness")->SetValue(0.3);
+    exposure->SetValue(10000.0);
+    gain->SetValue(0.0);
+    exposureAuto->FromString("Once");
+    gainAuto->FromString("Once");
+    balanceAuto->FromString("Once");
+    EXPECT_EQ(std::string(exposureAuto->ToString()), "Once");
+
+    camera->StartGrabbing();
+    for (int i = 0; i < 200 && std::string(exposureAuto->ToString()) != "Off"; ++i) {
+        CGrabResultPtr result;
+        camera->RetrieveResult(2000, result, TimeoutHandling_Return);
+    }
+    camera->StopGrabbing();
+    EXPECT_EQ(std::string(exposureAuto->ToString()), "Off");
+    EXPECT_EQ(std::string(gainAuto->ToString()), "Off");
+    EXPECT_EQ(std::string(balanceAuto->ToString()), "Off");
+    // Half of full scale at 10 ms: 0.3 needs 6 ms without gain.
+    EXPECT_NEAR(exposure->GetValue(), 6000.0, 6000.0 * 0.02);
+    EXPECT_NEAR(gain->GetValue(), 0.0, 1e-9);
+
+    // Continuous keeps following a new target.
+    exposureAuto->FromString("Continuous");
+    Node<GenApi::IFloat>(Map(), "AutoTargetBrightness")->SetValue(0.5);
+    camera->StartGrabbing();
+    for (int i = 0; i < 200 && std::abs(exposure->GetValue() - 10000.0) > 100.0; ++i) {
+        CGrabResultPtr result;
+        camera->RetrieveResult(2000, result, TimeoutHandling_Return);
+    }
+    camera->StopGrabbing();
+    EXPECT_EQ(std::string(exposureAuto->ToString()), "Continuous");
+    EXPECT_NEAR(exposure->GetValue(), 10000.0, 200.0);
+}

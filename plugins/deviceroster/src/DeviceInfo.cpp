@@ -23,8 +23,11 @@ void registerInfoMetaTypes()
     std::call_once(once, [] {
         qRegisterMetaType<BaseInfoPtr>("Plugin::DeviceRoster::BaseInfoPtr");
         qRegisterMetaType<BaseInfoPtr>("BaseInfoPtr");
+        // The name the plug-ins' meta-objects (in namespace Plugin) use.
+        qRegisterMetaType<BaseInfoPtr>("DeviceRoster::BaseInfoPtr");
         qRegisterMetaType<CameraInfoPtr>("Plugin::DeviceRoster::CameraInfoPtr");
         qRegisterMetaType<CameraInfoPtr>("CameraInfoPtr");
+        qRegisterMetaType<CameraInfoPtr>("DeviceRoster::CameraInfoPtr");
         qRegisterMetaType<TransportLayerInfoPtr>("Plugin::DeviceRoster::TransportLayerInfoPtr");
         qRegisterMetaType<TransportLayerInfoPtr>("TransportLayerInfoPtr");
         qRegisterMetaType<QVector<TransportLayerInfoPtr>>("QVector<TransportLayerInfoPtr>");

@@ -48,6 +48,18 @@ public:
     // What a menu does when none of its entries is enabled (default Disable).
     virtual void setOnAllDisabledBehavior(int behavior) = 0;
     virtual int onAllDisabledBehavior() const = 0;
+
+    enum ContainerFlag
+    {
+        // Filled by other plug-ins (tools, windows): an empty menu is normal.
+        FilledByPlugins = 1
+    };
+    // ContainerFlag bits, informative for the menu's users.
+    virtual void setFlags(int flags) { m_flags = flags; }
+    virtual int flags() const { return m_flags; }
+
+private:
+    int m_flags = 0;
 };
 
 } // namespace Hubrix

@@ -15,6 +15,16 @@ class HUBRIX_EXPORT LanguageHelper
 public:
     static QString currentLanguage();
     static bool isPlainLanguageCode(const QString& code);
+
+    // The stored language id as it is (not checked), "en" when unset.
+    static QString loadLanguageId();
+    // Stores the language id for the next start; a code that is not plain is
+    // refused (answers false).
+    static bool saveLanguageId(const QString& id);
+    // Installs the catalogue ":/<folder>/<baseName>_<languageId>.qm" of a
+    // library's resources (kept installed for the life of the application);
+    // answers false when there is none.
+    static bool loadLanguageFile(const QString& folder, const QString& baseName, const QString& languageId);
 };
 
 } // namespace Hubrix

@@ -13,6 +13,8 @@ public:
     explicit BaseException(const QString& message = QString()) : m_message(message) {}
     virtual ~BaseException() = default;
     const QString& message() const { return m_message; }
+    // The message, as the callers of the outside library read it.
+    QString getMessage() const { return m_message; }
     // The exception's kind, for log lines ("InvalidOperationException").
     virtual const char* typeName() const { return "BaseException"; }
 

@@ -118,6 +118,10 @@ void CMirroxCamera::ResetRegisters()
     m_port.SetDouble(RegGain, 0.0);
     m_port.SetDouble(RegBlackLevel, 0.0);
     m_port.SetDouble(RegGamma, 1.0);
+    m_port.SetU32(RegGainAuto, AutoOff);
+    m_port.SetU32(RegExposureAuto, AutoOff);
+    m_port.SetU32(RegBalanceWhiteAuto, AutoOff);
+    m_port.SetDouble(RegAutoTargetBrightness, 0.5);
     m_port.SetDouble(RegCompressionRatio, 100.0);
 }
 
@@ -132,6 +136,52 @@ std::vector<uint8_t> CMirroxCamera::Descriptor() const
 #else
     return {};
 #endif
+}
+
+// Emulation of automatic exposure, gain and white balance, once per frame
+// while acquiring. The emulated image's mean brightness is known from the
+// settings (the test patterns average half of full scale), so each step
+// moves half way (in the logarithm) towards the target: "Once" settles in a
+// few frames and then returns to Off, "Continuous" keeps following.
+void CMirroxCamera::RunAutoFunctions()
+{
+    const uint32_t exposureAuto = m_port.GetU32(RegExposureAuto);
+    const uint32_t gainAuto = m_port.GetU32(RegGainAuto);
+    if (m_port.GetU32(RegBalanceWhiteAuto) == AutoOnce)
+        m_port.SetU32(RegBalanceWhiteAuto, AutoOff);
+    if (exposureAuto == AutoOff && gainAuto == AutoOff)
+        return;
+    const double target = std::clamp(m_port.GetDouble(RegAutoTargetBrightness), 0.1, 0.9);
+    double exposure = m_port.GetDouble(RegExposureTime);
+    double gainDb = m_port.GetDouble(RegGain);
+    const double blackLevel = m_port.GetDouble(RegBlackLevel) / 255.0;
+    const double mean =
+        std::clamp(0.5 * std::pow(10.0, gainDb / 20.0) * (exposure / 10000.0) + blackLevel, 1.0e-3, 1.0);
+    const double wanted = std::max(1.0e-3, target - blackLevel);
+    const double have = std::max(1.0e-3, mean - blackLevel);
+    double step = std::sqrt(wanted / have);
+    if (std::abs(mean - target) <= 0.01 * target)
+        step = 1.0;
+    constexpr double MinExposure = 10.0, MaxExposure = 1.0e6, MaxGainDb = 24.0;
+    // Exposure first (least gain), gain only for what exposure cannot give.
+    if (exposureAuto != AutoOff && step != 1.0) {
+        const double next = std::clamp(exposure * step, MinExposure, MaxExposure);
+        step /= next / exposure;
+        exposure = next;
+        m_port.SetDouble(RegExposureTime, exposure);
+    }
+    if (gainAuto != AutoOff && std::abs(step - 1.0) > 1.0e-9) {
+        gainDb = std::clamp(gainDb + 20.0 * std::log10(step), 0.0, MaxGainDb);
+        m_port.SetDouble(RegGain, gainDb);
+    }
+    const double reached =
+        std::clamp(0.5 * std::pow(10.0, gainDb / 20.0) * (exposure / 10000.0) + blackLevel, 0.0, 1.0);
+    // Settled at the target, or at a limit that no further step can pass.
+    const bool settled = std::abs(reached - target) <= 0.01 * target || std::abs(reached - mean) < 1.0e-9;
+    if (settled && exposureAuto == AutoOnce)
+        m_port.SetU32(RegExposureAuto, AutoOff);
+    if (settled && gainAuto == AutoOnce)
+        m_port.SetU32(RegGainAuto, AutoOff);
 }
 
 SFrameSettings CMirroxCamera::ReadSettings() const
@@ -455,6 +505,7 @@ void CMirroxCamera::AcquisitionLoop()
             continue;
         }
         lock.unlock();
+        RunAutoFunctions();
         const double rate = ResultingFrameRate();
         const SFrameSettings settings = ReadSettings();
         const std::vector<uint8_t> descriptor = Descriptor();

@@ -76,6 +76,7 @@ private:
     void OnStreamRead(int64_t address, int64_t length);
     void ExecuteFileOperation();
     SFrameSettings ReadSettings() const;
+    void RunAutoFunctions();
     // The compression descriptor of the current mode; empty when off.
     std::vector<uint8_t> Descriptor() const;
     size_t PayloadFor(const SFrameSettings& settings) const;

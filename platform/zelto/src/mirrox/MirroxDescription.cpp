@@ -41,8 +41,8 @@ std::string BuildDeviceXml()
 {
     CXmlBuilder x(ModelName, VendorName, "Emulated camera of the Zelto SDK");
     x.Category("Root",
-               {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl", "ChunkDataControl",
-                "FileAccessControl", "TransportLayerControl", "EmulationControl"
+               {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl", "AutoFunctionControl",
+                "ChunkDataControl", "FileAccessControl", "TransportLayerControl", "EmulationControl"
 #ifdef ZELTO_WITH_IMAGE
                 ,
                 "ImageCompressionControl"
@@ -123,7 +123,8 @@ std::string BuildDeviceXml()
         SNodeOptions options = Feature("Frame rate the current settings give.", false, "Hz");
         x.FloatReg("ResultingFrameRate", RegResultingFrameRate, "RO", false, options);
     }
-    x.FloatReg("ExposureTimeReg", RegExposureTime, "RW");
+    // Not cached: the emulated automatic functions change exposure and gain.
+    x.FloatReg("ExposureTimeReg", RegExposureTime, "RW", false);
     {
         // Emulation: a logarithmic slider over the whole microseconds of the exposure time.
         SNodeOptions options = Feature("Exposure time.", true, "us");
@@ -132,6 +133,13 @@ std::string BuildDeviceXml()
         x.Float("ExposureTime", "ExposureTimeReg", "10", "10000000", options);
         x.Raw(IntConverter("ExposureTimeRaw", "ExposureTime", "ROUND(TO)", "FROM"));
     }
+    const std::vector<std::pair<std::string, int64_t>> autoModes = {
+        {"Off", AutoOff}, {"Once", AutoOnce}, {"Continuous", AutoContinuous}};
+    x.IntReg("ExposureAutoReg", RegExposureAuto, 4, "RW", false);
+    x.Enumeration("ExposureAuto", "ExposureAutoReg", autoModes,
+                  Feature("Emulated automatic exposure: Once adjusts the exposure time towards "
+                          "AutoTargetBrightness while frames are acquired, then returns to Off.",
+                          true));
     x.Enumeration("TriggerSelector", "TriggerSelectorReg", {{"FrameStart", 0}}, Feature("Trigger to configure."));
     x.IntReg("TriggerSelectorReg", RegTriggerMode + 0x100, 4, "RW");
     x.IntReg("TriggerModeReg", RegTriggerMode, 4, "RW");
@@ -144,7 +152,25 @@ std::string BuildDeviceXml()
     x.Command("TriggerSoftware", "TriggerSoftwareReg", Feature("Triggers one frame."));
 
     x.Category("AnalogControl", {"Gain", "BlackLevel", "Gamma"});
-    x.FloatReg("GainReg", RegGain, "RW");
+    // The emulated automatic functions have a category of their own.
+    x.Category("AutoFunctionControl",
+               {"GainSelector", "GainAuto", "ExposureAuto", "BalanceWhiteAuto", "AutoTargetBrightness"});
+    x.IntReg("GainSelectorReg", RegGainSelector, 4, "RW");
+    x.Enumeration("GainSelector", "GainSelectorReg", {{"All", 0}}, Feature("Gain to configure.", true));
+    x.IntReg("GainAutoReg", RegGainAuto, 4, "RW", false);
+    x.Enumeration("GainAuto", "GainAutoReg", autoModes,
+                  Feature("Emulated automatic gain: Once adds gain when the exposure alone does not reach "
+                          "AutoTargetBrightness, then returns to Off.",
+                          true));
+    x.IntReg("BalanceWhiteAutoReg", RegBalanceWhiteAuto, 4, "RW", false);
+    x.Enumeration("BalanceWhiteAuto", "BalanceWhiteAutoReg", autoModes,
+                  Feature("Emulated automatic white balance: the emulated image is grey, so Once is balanced "
+                          "with the next frame and returns to Off.",
+                          true));
+    x.FloatReg("AutoTargetBrightnessReg", RegAutoTargetBrightness, "RW");
+    x.Float("AutoTargetBrightness", "AutoTargetBrightnessReg", "0.1", "0.9",
+            Feature("Mean brightness, as a fraction of full scale, that the automatic functions aim at.", true));
+    x.FloatReg("GainReg", RegGain, "RW", false);
     {
         // Emulation: a linear slider in hundredths of a decibel.
         SNodeOptions options = Feature("Amplification of the signal.", true, "dB");

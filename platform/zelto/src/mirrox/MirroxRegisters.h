@@ -41,6 +41,12 @@ enum : int64_t
     RegGain = 0x0258,
     RegBlackLevel = 0x0260,
     RegGamma = 0x0268,
+    // Emulated automatic functions: Off 0, Once 1, Continuous 2.
+    RegGainSelector = 0x0270,
+    RegGainAuto = 0x0274,
+    RegExposureAuto = 0x0278,
+    RegBalanceWhiteAuto = 0x027C,
+    RegAutoTargetBrightness = 0x0280,
     RegChunkModeActive = 0x0300,
     RegCompressionMode = 0x0310,
     RegCompressionRatio = 0x0318,
@@ -59,9 +65,14 @@ enum : int64_t
     RegFileAccessBuffer = 0x1000,
     DevicePortSize = 0x1400,
 };
+constexpr uint32_t AutoOff = 0;
+constexpr uint32_t AutoOnce = 1;
+constexpr uint32_t AutoContinuous = 2;
 constexpr int StringLength = 32;
 constexpr int FileBufferLength = 1024;
-constexpr size_t MaxFileSize = 64 * 1024;
+// The emulated camera's file store (large enough for firmware and
+// vignetting tables).
+constexpr size_t MaxFileSize = 16 * 1024 * 1024;
 constexpr size_t ChunkTrailerBytes = 32;
 constexpr int DescriptorBytes = 256;
 constexpr uint32_t SensorWidth = 4096;

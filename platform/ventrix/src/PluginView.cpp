@@ -1,0 +1,109 @@
+#include "Ventrix/PluginView.h"
+
+#include "Ventrix/IPluginInfoService.h"
+#include "Ventrix/PluginInfo.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace Core {
+namespace Plugin {
+
+namespace {
+const int InfoRole = Qt::UserRole + 1;
+
+QLabel* makeTextLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* layout = new QVBoxLayout(parent);
+    layout->addWidget(label);
+    return label;
+}
+} // namespace
+
+PluginView::PluginView(IPluginInfoService* service, QWidget* parent)
+    : QWidget(parent), m_service(service), m_tree(new QTreeWidget(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tree);
+    m_tree->setColumnCount(4);
+    m_tree->setHeaderLabels({tr("Name"), tr("Version"), tr("Vendor"), tr("State")});
+    m_tree->setRootIsDecorated(false);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { emit currentPluginChanged(infoOf(current)); });
+    connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        if (PluginInfo* info = infoOf(item))
+            emit pluginActivated(info);
+    });
+    updateList();
+}
+
+void PluginView::updateList()
+{
+    m_tree->clear();
+    if (!m_service)
+        return;
+    for (PluginInfo* info : m_service->plugins()) {
+        if (!info)
+            continue;
+        QString state = info->hasError() ? tr("Error") : !info->isEffectivelyEnabled() ? tr("Disabled") : tr("Loaded");
+        auto* item = new QTreeWidgetItem(m_tree, {info->name(), info->version(), info->vendor(), state});
+        item->setData(0, InfoRole, QVariant::fromValue<void*>(info));
+    }
+}
+
+PluginInfo* PluginView::infoOf(QTreeWidgetItem* item) const
+{
+    return item ? static_cast<PluginInfo*>(item->data(0, InfoRole).value<void*>()) : nullptr;
+}
+
+PluginInfo* PluginView::currentPlugin() const { return infoOf(m_tree->currentItem()); }
+
+PluginDetailsView::PluginDetailsView(QWidget* parent) : QWidget(parent), m_label(makeTextLabel(this)) {}
+
+void PluginDetailsView::update(PluginInfo* info)
+{
+    if (!info) {
+        m_label->clear();
+        return;
+    }
+    QStringList dependencies;
+    for (const PluginDependency& dependency : info->dependencies())
+        dependencies << dependency.toString()
+                + (dependency.type == PluginDependency::Optional ? tr(" (optional)") : QString());
+    m_label->setText(tr("Name: %1\nVersion: %2\nCompatibility version: %3\nVendor: %4\nCopyright: %5\n"
+                        "License: %6\nURL: %7\nLocation: %8\nDescription: %9\nDependencies: %10")
+                         .arg(info->name(), info->version(), info->compatVersion(), info->vendor(), info->copyright(),
+                              info->license(), info->url(), info->location(), info->description())
+                         .arg(dependencies.join(QStringLiteral(", "))));
+}
+
+QString PluginDetailsView::text() const { return m_label->text(); }
+
+PluginErrorView::PluginErrorView(QWidget* parent) : QWidget(parent), m_label(makeTextLabel(this)) {}
+
+void PluginErrorView::update(PluginInfo* info)
+{
+    if (!info) {
+        m_label->clear();
+        return;
+    }
+    QString text = info->hasError() ? info->errorString() : tr("No error.");
+    if (!info->disabledReason().isEmpty())
+        text += QLatin1Char('\n') + info->disabledReason();
+    m_label->setText(text);
+}
+
+QString PluginErrorView::text() const { return m_label->text(); }
+
+} // namespace Plugin
+} // namespace Core

@@ -1,0 +1,955 @@
+#include "CameraHandler.h"
+
+#include "ActiveNodeSceneHelper.h"
+#include "FileAccessDialog.h"
+#include "UnicastCreateDialog.h"
+
+#include "Zeltoscope/Constants.h"
+
+#include <DeviceRoster/GenicamCacheHelper.h>
+#include <Devicepicker/Constants.h>
+#include <Diarist/Logging.h>
+#include <Hubrix/Constants.h>
+#include <Hubrix/IActionContainer.h>
+#include <Hubrix/ICommand.h>
+#include <Tunables/ITunables.h>
+#include <Tunables/Tunables.h>
+#include <Tunables/ZTCamera.h>
+#include <Utils/Exceptions.h>
+#include <Widgetry/ErrorHandling.h>
+#include <Widgetry/NodetreeServices.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTextStream>
+
+namespace Plugin {
+namespace Zeltoscope {
+
+namespace DR = Plugin::DeviceRoster;
+namespace HX = Plugin::Hubrix;
+using namespace Constants;
+namespace DPC = Plugin::Devicepicker::Constants;
+
+namespace {
+HX::CContext contextOf(const char* id) { return HX::CContext{Core::CId(id)}; }
+const char* const kOpenIcon = ":/zeltoscope/resources/Open_Camera_24.png";
+const char* const kCloseIcon = ":/zeltoscope/resources/Close_Camera_24.png";
+const char* const kCameraDevice = "@CameraDevice";
+} // namespace
+
+CZeltoscopeCameraHandler::CZeltoscopeCameraHandler(const QPointer<Core::Plugin::IPluginInitializer>& initializer,
+                                                   QObject* parent)
+    : IDeviceStateService(parent), m_initializer(initializer)
+{
+    DR::registerInfoMetaTypes();
+    if (initializer) {
+        m_controlService = initializer->getService<DR::ICameraControlService>();
+        m_statusService = initializer->getService<DR::ICameraStatusService>();
+        m_enumerationService = initializer->getService<DR::ICameraEnumerationService>();
+        m_streamControlService = initializer->getService<DR::ICameraStreamControlService>();
+        m_parameterService = initializer->getService<DR::IDeviceParameterService>();
+        m_deviceSelectorService = initializer->getService<Plugin::Devicepicker::IDeviceSelectorService>();
+        m_menuService = initializer->getService<HX::IMenuService>();
+        m_nodeService = initializer->getService<Plugin::Flowbase::INodeService>();
+    }
+    // The keeper connects to the roster first, so its slots run first.
+    m_sceneHelper = new CActiveNodeSceneHelper(m_statusService, m_nodeService, this);
+
+    registerDefaultMenues();
+    registerDefaultActions();
+
+    if (m_enumerationService)
+        connect(m_enumerationService.data(), &DR::ICameraEnumerationService::enumerationChanged, this,
+                &CZeltoscopeCameraHandler::onEnumerationChanged);
+    if (m_statusService) {
+        DR::ICameraStatusService* status = m_statusService.data();
+        connect(status, &DR::IDeviceStatusService::deviceOpened, this, &CZeltoscopeCameraHandler::onDeviceOpened);
+        connect(status, &DR::IDeviceStatusService::deviceClosing, this, &CZeltoscopeCameraHandler::onDeviceClosing);
+        connect(status, &DR::IDeviceStatusService::activeDeviceChanged, this,
+                &CZeltoscopeCameraHandler::onActiveDeviceChanged);
+        connect(status, &DR::ICameraStatusService::cameraGrabStarted, this, &CZeltoscopeCameraHandler::onGrabStarted);
+        connect(status, &DR::ICameraStatusService::cameraGrabStopped, this, &CZeltoscopeCameraHandler::onGrabStopped);
+        connect(status, &DR::ICameraStatusService::deviceConnected, this, &CZeltoscopeCameraHandler::onDeviceConnected);
+        connect(status, &DR::ICameraStatusService::deviceDisconnected, this,
+                &CZeltoscopeCameraHandler::onDeviceDisconnected);
+        connect(status, &DR::ICameraStatusService::cameraConnectionLost, this,
+                &CZeltoscopeCameraHandler::onCameraConnectionLost);
+        connect(status, &DR::ICameraStatusService::cameraImageGrabFailed, this,
+                &CZeltoscopeCameraHandler::onCameraImageGrabFailed);
+    }
+    if (m_deviceSelectorService) {
+        connect(m_deviceSelectorService.data(), &Plugin::Devicepicker::IDeviceSelectorService::selectionChanged, this,
+                &CZeltoscopeCameraHandler::onDevicepickerSelectionChanged);
+        connect(m_deviceSelectorService.data(), &Plugin::Devicepicker::IDeviceSelectorService::deviceDoubleClicked,
+                this, &CZeltoscopeCameraHandler::onDeviceDoubleClicked);
+    }
+}
+
+CZeltoscopeCameraHandler::~CZeltoscopeCameraHandler()
+{
+    // The handler frees every action it made; the menu service's commands
+    // let go of an action when it is destroyed.
+    for (const SCameraActionsContext& set : qAsConst(m_deviceActions))
+        for (QAction* action :
+             {set.openCloseAction, set.startGrabAction, set.stopGrabAction, set.singleShotAction,
+              set.automaticImageAdjustAction, set.loadFeaturesAction, set.saveFeaturesAction, set.recordingPauseAction,
+              set.recordingStartAction, set.fileAccessAction, set.monitorModeAction})
+            delete action;
+    m_deviceActions.clear();
+    qDeleteAll(m_retiredActions);
+    qDeleteAll(m_placeholders);
+}
+
+const SCameraActionsContext* CZeltoscopeCameraHandler::actionsOf(const DR::BaseInfoPtr& info) const
+{
+    auto it = m_deviceActions.constFind(info);
+    return it == m_deviceActions.constEnd() ? nullptr : &it.value();
+}
+
+QStringList CZeltoscopeCameraHandler::autoAdjustModelPrefixes()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("CameraCommands"));
+    const QStringList prefixes =
+        settings
+            .value(QStringLiteral("AutoAdjustModelPrefixes"),
+                   QStringList{QStringLiteral("a2"), QStringLiteral("ac"), QStringLiteral("bo"), QStringLiteral("da"),
+                               QStringLiteral("ra")})
+            .toStringList();
+    settings.endGroup();
+    return prefixes;
+}
+
+// ------------------------------------------------------------ menus, actions
+
+void CZeltoscopeCameraHandler::registerDefaultMenues()
+{
+    if (!m_menuService)
+        return;
+    HX::IActionContainer* deviceMenu = m_menuService->createMenu(DPC::ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU);
+    for (const char* group :
+         {DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_CONTROL, DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_STREAM,
+          DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_MISC, DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_TOOLS,
+          DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_HELP})
+        deviceMenu->appendGroup(group);
+    deviceMenu->setOnAllDisabledBehavior(2);
+    HX::IActionContainer* treeMenu = m_menuService->createMenu(ZELTOSCOPE_NODETREE_CONTEXT_MENU);
+    treeMenu->appendGroup(G_ZELTOSCOPE_NODETREE_CONTEXT_MENU_MISC);
+    treeMenu->appendGroup(G_ZELTOSCOPE_NODETREE_CONTEXT_MENU_HELP);
+    treeMenu->setOnAllDisabledBehavior(2);
+}
+
+void CZeltoscopeCameraHandler::registerDefaultActions()
+{
+    if (!m_menuService)
+        return;
+    HX::IActionContainer* deviceMenu = m_menuService->actionContainer(DPC::ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU);
+    HX::IActionContainer* treeMenu = m_menuService->actionContainer(ZELTOSCOPE_NODETREE_CONTEXT_MENU);
+    HX::IActionContainer* toolBar = m_menuService->actionContainer(ZELTOSCOPE_TOOL_BAR);
+    HX::IActionContainer* cameraMenu = m_menuService->actionContainer(M_ZELTOSCOPE_CAMERA);
+    const HX::CContext global = contextOf(HX::Constants::C_HUBRIX_GLOBAL);
+    if (deviceMenu)
+        for (const char* group :
+             {DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_CONTROL, DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_STREAM,
+              DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_MISC, DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_TOOLS,
+              DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_HELP})
+            deviceMenu->addSeparator(m_menuService.data(), group, global);
+    if (treeMenu)
+        for (const char* group : {G_ZELTOSCOPE_NODETREE_CONTEXT_MENU_MISC, G_ZELTOSCOPE_NODETREE_CONTEXT_MENU_HELP})
+            treeMenu->addSeparator(m_menuService.data(), group, global);
+
+    auto containerOfGroup = [&](const QString& group) -> HX::IActionContainer* {
+        if (group.startsWith(QLatin1String("Zeltoscope.Group.ToolBar.")))
+            return toolBar;
+        if (group.startsWith(QLatin1String("Zeltoscope.Group.Camera.")))
+            return cameraMenu;
+        if (group.startsWith(QLatin1String("Zeltoscope.Group.DevicepickerContextMenu.")))
+            return deviceMenu;
+        return nullptr;
+    };
+    auto placeholder = [&](const QString& text, const char* id, const char* context, const QKeySequence& key,
+                           const char* icon, const QStringList& groups) -> HX::ICommand* {
+        auto* action = new QAction(text, nullptr);
+        if (icon)
+            action->setIcon(QIcon(QLatin1String(icon)));
+        if (!key.isEmpty())
+            action->setShortcutContext(Qt::ApplicationShortcut);
+        action->setEnabled(false);
+        m_placeholders.append(action);
+        HX::ICommand* command = m_menuService->registerAction(action, Core::CId(id), contextOf(context));
+        if (command && !key.isEmpty())
+            command->setDefaultKeySequence(key);
+        for (const QString& group : groups)
+            if (HX::IActionContainer* container = containerOfGroup(group))
+                container->addAction(command, Core::CId(group));
+        return command;
+    };
+
+    HX::ICommand* openClose = placeholder(tr("Open Device"), A_ZELTOSCOPE_CAMERA_OPEN_CLOSE, C_CAMERA_OPEN_CLOSE_DUMMY,
+                                          QKeySequence(tr("Ctrl+O")), kOpenIcon,
+                                          {G_ZELTOSCOPE_TOOLBAR_CONTROL, G_ZELTOSCOPE_CAMERA_CONTROL,
+                                           DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_CONTROL});
+    if (openClose)
+        openClose->setAttribute(HX::ICommand::CA_UpdateText | HX::ICommand::CA_UpdateIcon);
+
+    HX::ICommand* monitor =
+        placeholder(tr("Monitor Mode"), A_ZELTOSCOPE_CAMERA_MONITOR_MODE, C_CAMERA_DUMMY, QKeySequence(), nullptr, {});
+    HX::IActionContainer* customOpen = m_menuService->createMenu(M_ZELTOSCOPE_CUSTOM_OPEN);
+    customOpen->setOnAllDisabledBehavior(1);
+    if (QMenu* menu = customOpen->menu()) {
+        menu->setEnabled(false);
+        menu->setTitle(tr("Open Device..."));
+    }
+    customOpen->addAction(monitor, Core::CId());
+    if (cameraMenu)
+        cameraMenu->addMenu(customOpen, G_ZELTOSCOPE_CAMERA_CONTROL);
+    if (deviceMenu)
+        deviceMenu->addMenu(customOpen, DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_CONTROL);
+
+    const QStringList streamGroups = {G_ZELTOSCOPE_TOOLBAR_STREAM, G_ZELTOSCOPE_CAMERA_STREAM,
+                                      DPC::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_STREAM};
+    placeholder(tr("Single Shot"), A_ZELTOSCOPE_CAMERA_SINGLE_SHOT, C_CAMERA_DUMMY, QKeySequence(tr("F6")),
+                ":/zeltoscope/resources/Single_Shot_24.png", streamGroups);
+    placeholder(tr("Continuous Shot"), A_ZELTOSCOPE_CAMERA_START_GRAB, C_CAMERA_DUMMY, QKeySequence(tr("F7")),
+                ":/zeltoscope/resources/Continuous_Shot_24.png", streamGroups);
+    placeholder(tr("Stop"), A_ZELTOSCOPE_CAMERA_STOP_GRAB, C_CAMERA_DUMMY, QKeySequence(tr("F8")),
+                ":/zeltoscope/resources/Stop_24.png", {G_ZELTOSCOPE_TOOLBAR_STREAM, G_ZELTOSCOPE_CAMERA_STREAM});
+    // Record and Pause exist once the recording plug-in provides its services.
+    placeholder(tr("Automatic Image Adjustment"), A_ZELTOSCOPE_CAMERA_AUTO_ADJUST, C_CAMERA_DUMMY, QKeySequence(),
+                ":/zeltoscope/resources/Nice-Image_24.png",
+                {G_ZELTOSCOPE_TOOLBAR_FUNCTIONS, G_ZELTOSCOPE_CAMERA_TOOLS});
+    placeholder(tr("Save Features ..."), A_ZELTOSCOPE_CAMERA_SAVE_FEATURES, C_CAMERA_DUMMY, QKeySequence(), nullptr,
+                {G_ZELTOSCOPE_CAMERA_FEATURES});
+    placeholder(tr("Load Features ..."), A_ZELTOSCOPE_CAMERA_LOAD_FEATURES, C_CAMERA_DUMMY, QKeySequence(), nullptr,
+                {G_ZELTOSCOPE_CAMERA_FEATURES});
+    placeholder(tr("File Access ..."), A_ZELTOSCOPE_CAMERA_FILE_ACCESS, C_CAMERA_DUMMY, QKeySequence(), nullptr,
+                {G_ZELTOSCOPE_CAMERA_FEATURES});
+
+    auto* addRemote = new QAction(tr("Add Remote GigE Camera..."), nullptr);
+    addRemote->setShortcutContext(Qt::ApplicationShortcut);
+    m_placeholders.append(addRemote);
+    connect(addRemote, &QAction::triggered, this, &CZeltoscopeCameraHandler::onAddRemoteGigECamera);
+    if (HX::ICommand* command = m_menuService->registerAction(addRemote, A_ZELTOSCOPE_CAMERA_ADD_REMOTE, global)) {
+        command->setDefaultKeySequence(QKeySequence(Qt::Key_F12));
+        if (cameraMenu)
+            cameraMenu->addAction(command, G_ZELTOSCOPE_CAMERA_OTHER);
+    }
+
+    m_clearGenicamCacheAction = new QAction(this);
+    m_clearGenicamCacheAction->setShortcutContext(Qt::ApplicationShortcut);
+    connect(m_clearGenicamCacheAction, &QAction::triggered, this,
+            &CZeltoscopeCameraHandler::onClearGenicamCacheTriggered);
+    if (HX::ICommand* command =
+            m_menuService->registerAction(m_clearGenicamCacheAction, A_ZELTOSCOPE_CLEAR_GENICAM_CACHE, global))
+        command->setDefaultKeySequence(QKeySequence(tr("Ctrl+Alt+Shift+L")));
+}
+
+void CZeltoscopeCameraHandler::createActionSet(const DR::BaseInfoPtr& info)
+{
+    if (!m_menuService || !info)
+        return;
+    SCameraActionsContext set;
+    const HX::CContext context = info->getContext();
+    const DR::CameraInfoPtr camera = info.dynamicCast<DR::ICameraInfo>();
+    auto make = [&](const QString& text, const char* id, void (CZeltoscopeCameraHandler::*slot)(), bool enabled,
+                    const char* icon = nullptr, bool shortcutContext = false) {
+        auto* action = new QAction(text, nullptr);
+        if (icon)
+            action->setIcon(QIcon(QLatin1String(icon)));
+        if (shortcutContext)
+            action->setShortcutContext(Qt::ApplicationShortcut);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, slot);
+        m_menuService->registerAction(action, Core::CId(id), context);
+        return action;
+    };
+    set.openCloseAction = make(tr("Open Device"), A_ZELTOSCOPE_CAMERA_OPEN_CLOSE,
+                               &CZeltoscopeCameraHandler::onDeviceOpenCloseToggled, true, kOpenIcon, true);
+    if (camera) {
+        if (camera->getTLType() == QLatin1String(DR::TLTypeGigE)) {
+            set.monitorModeAction = make(tr("Monitor Mode"), A_ZELTOSCOPE_CAMERA_MONITOR_MODE,
+                                         &CZeltoscopeCameraHandler::onOpenCameraMonitorModeTriggered, true);
+            if (HX::IActionContainer* customOpen = m_menuService->actionContainer(M_ZELTOSCOPE_CUSTOM_OPEN))
+                if (QMenu* menu = customOpen->menu())
+                    menu->setEnabled(true);
+        }
+        set.singleShotAction = make(tr("Single Shot"), A_ZELTOSCOPE_CAMERA_SINGLE_SHOT,
+                                    &CZeltoscopeCameraHandler::onCameraSingleShotTriggered, false, nullptr, true);
+        set.startGrabAction = make(tr("Continuous Shot"), A_ZELTOSCOPE_CAMERA_START_GRAB,
+                                   &CZeltoscopeCameraHandler::onCameraStartGrabbingTriggered, false, nullptr, true);
+        set.stopGrabAction = new QAction(tr("Stop"), nullptr);
+        set.stopGrabAction->setShortcutContext(Qt::ApplicationShortcut);
+        set.stopGrabAction->setEnabled(false);
+        if (m_streamControlService)
+            connect(set.stopGrabAction, &QAction::triggered, m_streamControlService.data(),
+                    qOverload<>(&DR::ICameraStreamControlService::stopGrabbing));
+        m_menuService->registerAction(set.stopGrabAction, A_ZELTOSCOPE_CAMERA_STOP_GRAB, context);
+        set.automaticImageAdjustAction = make(tr("Automatic Image Adjustment"), A_ZELTOSCOPE_CAMERA_AUTO_ADJUST,
+                                              &CZeltoscopeCameraHandler::onCameraAutomaticImageAdjustTriggered, false);
+        set.fileAccessAction = make(tr("File Access..."), A_ZELTOSCOPE_CAMERA_FILE_ACCESS,
+                                    &CZeltoscopeCameraHandler::onCameraFileAccess, false);
+        set.loadFeaturesAction = make(tr("Load Features ..."), A_ZELTOSCOPE_CAMERA_LOAD_FEATURES,
+                                      &CZeltoscopeCameraHandler::onCameraLoadFeaturesTriggered, false);
+        set.saveFeaturesAction = make(tr("Save Features ..."), A_ZELTOSCOPE_CAMERA_SAVE_FEATURES,
+                                      &CZeltoscopeCameraHandler::onCameraSaveFeaturesTriggered, false);
+    }
+    m_deviceActions.insert(info, set);
+}
+
+// ------------------------------------------------------------ active device
+
+void CZeltoscopeCameraHandler::onActiveDeviceChanged(const DR::BaseInfoPtr& info)
+{
+    auto it = m_deviceActions.find(info);
+    if (info && it != m_deviceActions.end()) {
+        if (m_menuService) {
+            const HX::CContext remove = m_contextDevice ? m_contextDevice->getContext() : contextOf(C_CAMERA_DUMMY);
+            m_menuService->replaceContext(remove, info->getContext());
+        }
+        m_contextDevice = info.data();
+        if (!it->isZeltoscopeControlled)
+            return;
+        if (m_deviceSelectorService)
+            m_deviceSelectorService->setSelectedDevice(info);
+        for (const auto& nodetree : qAsConst(m_nodetreeServices))
+            nodetree->setActiveDevice(info);
+        return;
+    }
+    if (!info && m_contextDevice) {
+        if (m_menuService)
+            m_menuService->replaceContext(m_contextDevice->getContext(), contextOf(C_CAMERA_DUMMY));
+        m_contextDevice = nullptr;
+    }
+}
+
+void CZeltoscopeCameraHandler::onDevicepickerSelectionChanged(DR::BaseInfoPtr info)
+{
+    if (m_statusService && info.data() != m_statusService->getActiveDevice().data())
+        m_statusService->setActiveDevice(info);
+}
+
+void CZeltoscopeCameraHandler::onActiveWindowChanged(DR::CameraInfoPtr camera)
+{
+    onDevicepickerSelectionChanged(camera);
+}
+
+DR::CameraInfoPtr CZeltoscopeCameraHandler::activeCamera() const
+{
+    if (!m_statusService)
+        return {};
+    return m_statusService->getActiveDevice().dynamicCast<DR::ICameraInfo>();
+}
+
+// ------------------------------------------------------------ life cycle
+
+void CZeltoscopeCameraHandler::onEnumerationChanged()
+{
+    if (!m_enumerationService)
+        return;
+    QVector<DR::BaseInfoPtr> infos;
+    for (const DR::TransportLayerInfoPtr& layer : m_enumerationService->enumerate()) {
+        if (!layer)
+            continue;
+        for (const DR::CameraInfoPtr& camera : layer->getCameraInfoList())
+            if (camera)
+                infos.append(camera);
+        for (const DR::InterfaceInfoPtr& interfaceInfo : layer->getInterfaceInfoList())
+            if (interfaceInfo)
+                infos.append(interfaceInfo);
+    }
+    for (const DR::BaseInfoPtr& info : infos)
+        if (!m_deviceActions.contains(info))
+            createActionSet(info);
+}
+
+void CZeltoscopeCameraHandler::onDeviceConnected(const DR::BaseInfoPtr& info)
+{
+    const QString name = info ? info->getFriendlyName() : QString();
+    Core::Logging::logInfo(tr("\"%1\" has been detected.").arg(name), name);
+}
+
+void CZeltoscopeCameraHandler::onDeviceOpenCloseToggled()
+{
+    if (!m_statusService)
+        return;
+    const DR::BaseInfoPtr active = m_statusService->getActiveDevice();
+    if (!active)
+        return;
+    if (m_statusService->isDeviceOpen(active)) {
+        if (m_controlService)
+            m_controlService->close();
+    } else {
+        openZeltoscopeControlledDevice(active, false);
+    }
+}
+
+void CZeltoscopeCameraHandler::onDeviceDoubleClicked(DR::BaseInfoPtr info)
+{
+    if (m_statusService && info && !m_statusService->isDeviceOpen(info))
+        onDeviceOpenCloseToggled();
+}
+
+void CZeltoscopeCameraHandler::onOpenCameraMonitorModeTriggered()
+{
+    if (m_statusService)
+        openZeltoscopeControlledDevice(m_statusService->getActiveDevice(), true);
+}
+
+bool CZeltoscopeCameraHandler::openZeltoscopeControlledDevice(const DR::BaseInfoPtr& info, bool monitorMode)
+{
+    if (!m_controlService || !m_nodeService || !info)
+        return false;
+    auto it = m_deviceActions.find(info);
+    if (it != m_deviceActions.end())
+        it->isZeltoscopeControlled = true;
+    if (m_controlService->open(info, monitorMode)) {
+        if (const DR::CameraInfoPtr camera = info.dynamicCast<DR::ICameraInfo>()) {
+            if (m_deviceSelectorService)
+                m_deviceSelectorService->setSelectedDevice(camera);
+            m_nodeService->autoConnect();
+        }
+        return true;
+    }
+    // A device that failed to open is not the viewer's: should another part
+    // of the system open it later, it is not taken for viewer-controlled.
+    it = m_deviceActions.find(info);
+    if (it != m_deviceActions.end())
+        it->isZeltoscopeControlled = false;
+    const QString error = info->errorString();
+    Core::Logging::logCritical(error, info->getFriendlyName());
+    QMessageBox box;
+    box.setWindowTitle(QCoreApplication::applicationName());
+    box.setText(error);
+    box.setIconPixmap(QPixmap(QStringLiteral(":/widgetry/Resources/Error_32.png")));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    info->clearError();
+    return false;
+}
+
+bool CZeltoscopeCameraHandler::hasStreamGrabber(const DR::BaseInfoPtr& info) const
+{
+    const auto tunables = m_parameterService ? m_parameterService->getTunables(info) : nullptr;
+    return tunables && tunables->contains(QStringLiteral("@StreamGrabber0/Root"));
+}
+
+bool CZeltoscopeCameraHandler::fileAccessUsable(const DR::BaseInfoPtr& info) const
+{
+    const auto tunables = m_parameterService ? m_parameterService->getTunables(info) : nullptr;
+    if (!tunables || !tunables->contains(Tunables::ZTCamera::FileSelector))
+        return false;
+    const auto selector = tunables->get(Tunables::ZTCamera::FileSelector);
+    return selector && !selector->isEmpty() && selector->isAvailable() && selector->isReadable()
+        && selector->isWriteable();
+}
+
+void CZeltoscopeCameraHandler::onDeviceOpened(const DR::BaseInfoPtr& info)
+{
+    auto it = m_deviceActions.find(info);
+    if (it == m_deviceActions.end())
+        return;
+    SCameraActionsContext& set = *it;
+    const bool controlled = set.isZeltoscopeControlled;
+    set.openCloseAction->setEnabled(true);
+    set.openCloseAction->setText(tr("Close Device"));
+    set.openCloseAction->setIcon(QIcon(QLatin1String(kCloseIcon)));
+    if (const DR::CameraInfoPtr camera = info.dynamicCast<DR::ICameraInfo>()) {
+        if (set.monitorModeAction)
+            set.monitorModeAction->setEnabled(false);
+        const QString model = camera->getModelName();
+        for (const QString& prefix : autoAdjustModelPrefixes())
+            if (!prefix.isEmpty() && model.startsWith(prefix, Qt::CaseSensitive)) {
+                set.automaticImageAdjustAction->setEnabled(controlled);
+                break;
+            }
+        set.loadFeaturesAction->setEnabled(controlled);
+        set.saveFeaturesAction->setEnabled(controlled);
+        if (fileAccessUsable(info))
+            set.fileAccessAction->setEnabled(controlled);
+        const bool grabber = hasStreamGrabber(info);
+        set.startGrabAction->setEnabled(controlled && grabber);
+        set.singleShotAction->setEnabled(controlled && grabber);
+        set.stopGrabAction->setEnabled(false);
+        if (set.recordingStartAction && set.recordingPauseAction) {
+            set.recordingStartAction->setEnabled(controlled && grabber);
+            set.recordingPauseAction->setEnabled(false);
+        }
+    }
+    if (!controlled)
+        return;
+    for (const auto& nodetree : qAsConst(m_nodetreeServices))
+        nodetree->registerDevice(info);
+    Core::Logging::logInfo(tr("\"%1\" has been opened.").arg(info->getFriendlyName()), info->getFriendlyName());
+}
+
+void CZeltoscopeCameraHandler::onDeviceClosing(const DR::BaseInfoPtr& info)
+{
+    auto it = m_deviceActions.find(info);
+    if (it == m_deviceActions.end())
+        return;
+    SCameraActionsContext& set = *it;
+    set.openCloseAction->setText(tr("Open Device"));
+    set.openCloseAction->setIcon(QIcon(QLatin1String(kOpenIcon)));
+    if (info.dynamicCast<DR::ICameraInfo>()) {
+        if (set.monitorModeAction)
+            set.monitorModeAction->setEnabled(true);
+        for (QAction* action : {set.startGrabAction, set.stopGrabAction, set.singleShotAction,
+                                set.automaticImageAdjustAction, set.loadFeaturesAction, set.saveFeaturesAction,
+                                set.fileAccessAction, set.recordingStartAction, set.recordingPauseAction})
+            if (action)
+                action->setEnabled(false);
+    }
+    if (set.isZeltoscopeControlled) {
+        for (const auto& nodetree : qAsConst(m_nodetreeServices))
+            nodetree->unregisterDevice(info);
+        Core::Logging::logInfo(tr("\"%1\" has been closed.").arg(info->getFriendlyName()), info->getFriendlyName());
+    }
+    set.isZeltoscopeControlled = false;
+}
+
+void CZeltoscopeCameraHandler::cleanUpDevice(const DR::BaseInfoPtr& info)
+{
+    if (!m_statusService)
+        return;
+    auto it = m_deviceActions.find(info);
+    if (it != m_deviceActions.end() && info.data() == m_statusService->getActiveDevice().data())
+        it->openCloseAction->setEnabled(false);
+    if (it == m_deviceActions.end())
+        return;
+    const SCameraActionsContext set = *it;
+    if (set.isZeltoscopeControlled)
+        for (const auto& nodetree : qAsConst(m_nodetreeServices))
+            nodetree->unregisterDevice(info);
+    const QList<QPair<QAction*, const char*>> actions = {
+        {set.openCloseAction, A_ZELTOSCOPE_CAMERA_OPEN_CLOSE},
+        {set.startGrabAction, A_ZELTOSCOPE_CAMERA_START_GRAB},
+        {set.stopGrabAction, A_ZELTOSCOPE_CAMERA_STOP_GRAB},
+        {set.singleShotAction, A_ZELTOSCOPE_CAMERA_SINGLE_SHOT},
+        {set.automaticImageAdjustAction, A_ZELTOSCOPE_CAMERA_AUTO_ADJUST},
+        {set.loadFeaturesAction, A_ZELTOSCOPE_CAMERA_LOAD_FEATURES},
+        {set.saveFeaturesAction, A_ZELTOSCOPE_CAMERA_SAVE_FEATURES},
+        {set.recordingPauseAction, A_ZELTOSCOPE_TAPEDECK_PAUSE},
+        {set.recordingStartAction, A_ZELTOSCOPE_TAPEDECK_START},
+        {set.fileAccessAction, A_ZELTOSCOPE_CAMERA_FILE_ACCESS},
+        {set.monitorModeAction, A_ZELTOSCOPE_CAMERA_MONITOR_MODE},
+    };
+    for (const auto& entry : actions) {
+        if (!entry.first)
+            continue;
+        if (m_menuService)
+            m_menuService->unregisterAction(entry.first, Core::CId(entry.second));
+        entry.first->disconnect(this);
+        m_retiredActions.append(entry.first);
+    }
+    m_deviceActions.erase(it);
+}
+
+void CZeltoscopeCameraHandler::onCameraConnectionLost(const DR::CameraInfoPtr& camera)
+{
+    cleanUpDevice(camera);
+    const QString name = camera ? camera->getFriendlyName() : QString();
+    Core::Logging::logCritical(tr("Connection lost \"%1\"").arg(name), name);
+}
+
+void CZeltoscopeCameraHandler::onDeviceDisconnected(const DR::BaseInfoPtr& info)
+{
+    cleanUpDevice(info.dynamicCast<DR::ICameraInfo>());
+    const QString name = info ? info->getFriendlyName() : QString();
+    Core::Logging::logInfo(tr("\"%1\" has been removed.").arg(name), name);
+}
+
+void CZeltoscopeCameraHandler::onCameraImageGrabFailed(const DR::CameraInfoPtr& camera)
+{
+    QString name, error;
+    if (camera) {
+        name = camera->getFriendlyName();
+        error = camera->errorString();
+        camera->clearError();
+    }
+    Core::Logging::logCritical(tr("Image acquisition on \"%1\" failed! Error: \"%2\"").arg(name, error), name);
+}
+
+void CZeltoscopeCameraHandler::onClearGenicamCacheTriggered()
+{
+    DR::CGenicamCacheHelper::clearGenicamCache();
+    QApplication::beep();
+}
+
+// ------------------------------------------------------------ grabbing
+
+void CZeltoscopeCameraHandler::onGrabStarted(const DR::CameraInfoPtr& camera)
+{
+    auto it = m_deviceActions.find(camera);
+    if (it == m_deviceActions.end())
+        return;
+    SCameraActionsContext& set = *it;
+    // The roster's stop notice comes queued from the grab thread and can
+    // arrive after the start of a new grab; a start notice whose grab has
+    // ended already leaves the commands to the stop notice.
+    const bool grabbing = !m_statusService || m_statusService->isCameraGrabbing(camera);
+    if (grabbing) {
+        set.startGrabAction->setEnabled(false);
+        set.stopGrabAction->setEnabled(set.isZeltoscopeControlled);
+        set.singleShotAction->setEnabled(false);
+        set.loadFeaturesAction->setEnabled(false);
+        set.saveFeaturesAction->setEnabled(false);
+    }
+    if (!set.isZeltoscopeControlled)
+        return;
+    const QString name = camera->getFriendlyName();
+    Core::Logging::logInfo(set.isSingleShot ? tr("Single shot on \"%1\" has been started.").arg(name)
+                                            : tr("Continuous shot on \"%1\" has been started.").arg(name),
+                           name);
+}
+
+void CZeltoscopeCameraHandler::onGrabStopped(const DR::CameraInfoPtr& camera)
+{
+    auto it = m_deviceActions.find(camera);
+    if (it == m_deviceActions.end())
+        return;
+    SCameraActionsContext& set = *it;
+    // A stale notice of a grab that a newer one has replaced.
+    if (m_statusService && m_statusService->isCameraGrabbing(camera))
+        return;
+    const bool controlled = set.isZeltoscopeControlled;
+    set.startGrabAction->setEnabled(controlled);
+    set.singleShotAction->setEnabled(controlled);
+    set.loadFeaturesAction->setEnabled(controlled);
+    set.saveFeaturesAction->setEnabled(controlled);
+    set.stopGrabAction->setEnabled(false);
+    if (controlled && !set.isSingleShot) {
+        const QString name = camera->getFriendlyName();
+        Core::Logging::logInfo(tr("Continuous shot on \"%1\" has been stopped.").arg(name), name);
+    }
+}
+
+void CZeltoscopeCameraHandler::onCameraSingleShotTriggered()
+{
+    const DR::CameraInfoPtr camera = activeCamera();
+    if (!camera)
+        return;
+    auto it = m_deviceActions.find(camera);
+    if (it != m_deviceActions.end())
+        it->isSingleShot = true;
+    if (m_streamControlService)
+        m_streamControlService->singleShot(camera, 4294967294u);
+}
+
+void CZeltoscopeCameraHandler::onCameraStartGrabbingTriggered()
+{
+    const DR::CameraInfoPtr camera = activeCamera();
+    if (!camera)
+        return;
+    auto it = m_deviceActions.find(camera);
+    if (it != m_deviceActions.end())
+        it->isSingleShot = false;
+    if (m_streamControlService)
+        m_streamControlService->startGrabbing(camera);
+    const QString error = camera->errorString();
+    if (!error.isEmpty()) {
+        showErrorMessage(error, nullptr);
+        camera->clearError();
+    }
+}
+
+// ------------------------------------------------------------ image adjustment
+
+void CZeltoscopeCameraHandler::onCameraAutomaticImageAdjustTriggered() { adjustImage(activeCamera()); }
+
+void CZeltoscopeCameraHandler::adjustImage(const DR::CameraInfoPtr& camera)
+{
+    if (!camera || !m_parameterService)
+        return;
+    const auto tunables = m_parameterService->getTunables(camera);
+    if (!tunables)
+        return;
+    const QString name = camera->getFriendlyName();
+    Core::Logging::logInfo(tr("Adjusting image quality on \"%1\".").arg(name), name);
+    try {
+        namespace ZT = Tunables::ZTCamera;
+        const bool sfnc2 = tunables->getSfncVersion() >= Tunables::Sfnc_2_0_0;
+        const bool wasGrabbing = m_statusService && m_statusService->isCameraGrabbing(camera);
+        if (wasGrabbing && m_streamControlService)
+            m_streamControlService->stopGrabbing(camera);
+        auto setEnum = [&](const Tunables::EnumParameterName& n, const QString& v) {
+            tunables->get(n)->trySetValue(v);
+        };
+        auto setBool = [&](const Tunables::BooleanParameterName& n) { tunables->get(n)->trySetValue(true); };
+        auto intMin = [&](const Tunables::IntegerParameterName& n) { tunables->get(n)->trySetToMinimum(); };
+        auto intMax = [&](const Tunables::IntegerParameterName& n) { tunables->get(n)->trySetToMaximum(); };
+        auto floatMin = [&](const Tunables::FloatParameterName& n) { tunables->get(n)->trySetToMinimum(); };
+        auto floatMax = [&](const Tunables::FloatParameterName& n) { tunables->get(n)->trySetToMaximum(); };
+
+        setEnum(ZT::PixelFormat, sfnc2 ? QStringLiteral("YCbCr422_8") : QStringLiteral("YUV422_YUYV_Packed"));
+        setEnum(ZT::TestPattern, QStringLiteral("Off"));
+        setEnum(ZT::TestImageSelector, QStringLiteral("Off"));
+        setEnum(ZT::AutoFunctionAOISelector, QStringLiteral("AOI1"));
+        intMin(ZT::AutoFunctionAOIOffsetX);
+        intMin(ZT::AutoFunctionAOIOffsetY);
+        intMax(ZT::AutoFunctionAOIWidth);
+        intMax(ZT::AutoFunctionAOIHeight);
+        if (!sfnc2) {
+            setBool(ZT::AutoFunctionAOIUsageIntensity);
+            setBool(ZT::AutoFunctionAOIUsageWhiteBalance);
+        } else {
+            setEnum(ZT::AutoFunctionROISelector, QStringLiteral("ROI1"));
+            intMin(ZT::AutoFunctionROIOffsetX);
+            intMin(ZT::AutoFunctionROIOffsetY);
+            intMax(ZT::AutoFunctionROIWidth);
+            intMax(ZT::AutoFunctionROIHeight);
+            setBool(ZT::AutoFunctionAOIUseBrightness);
+            setBool(ZT::AutoFunctionAOIUseWhiteBalance);
+            setBool(ZT::AutoFunctionROIUseBrightness);
+            setBool(ZT::AutoFunctionROIUseWhiteBalance);
+        }
+        setBool(ZT::ProcessedRawEnable);
+        setBool(ZT::GammaEnable);
+        setEnum(ZT::GammaSelector, QStringLiteral("sRGB"));
+        if (!sfnc2)
+            tunables->get(ZT::AutoTargetValue)->trySetValue(80, Tunables::EIntegerValueCorrection::Nearest);
+        else
+            tunables->get(ZT::AutoTargetBrightness)->trySetValue(0.3, Tunables::EFloatValueCorrection::ClipToRange);
+        setEnum(ZT::AutoFunctionProfile, sfnc2 ? QStringLiteral("MinimizeGain") : QStringLiteral("GainMinimum"));
+        if (!sfnc2) {
+            intMin(ZT::AutoGainRawLowerLimit);
+            intMax(ZT::AutoGainRawUpperLimit);
+            floatMin(ZT::AutoExposureTimeAbsLowerLimit);
+            floatMax(ZT::AutoExposureTimeAbsUpperLimit);
+        } else {
+            floatMin(ZT::AutoGainLowerLimit);
+            floatMax(ZT::AutoGainUpperLimit);
+            floatMin(ZT::AutoExposureTimeLowerLimit);
+            tunables->get(ZT::AutoExposureTimeUpperLimit)
+                ->trySetValue(1000000.0, Tunables::EFloatValueCorrection::ClipToRange);
+        }
+
+        const QString continuous = QStringLiteral("Continuous");
+        const QString missing = QStringLiteral("not existing");
+        setEnum(ZT::GainSelector, QStringLiteral("All"));
+        if (tunables->get(ZT::GainAuto)->getValueOrDefault(missing) != continuous)
+            setEnum(ZT::GainAuto, QStringLiteral("Once"));
+        if (tunables->get(ZT::ExposureAuto)->getValueOrDefault(missing) != continuous)
+            setEnum(ZT::ExposureAuto, QStringLiteral("Once"));
+        if (tunables->get(ZT::BalanceWhiteAuto)->getValueOrDefault(missing) != continuous) {
+            if (!sfnc2)
+                setEnum(ZT::LightSourceSelector, QStringLiteral("Daylight"));
+            else
+                setEnum(ZT::LightSourcePreset || ZT::VdkLightSourcePreset, QStringLiteral("Daylight5000K"));
+            setEnum(ZT::BalanceWhiteAuto, QStringLiteral("Once"));
+        }
+        if (wasGrabbing && m_streamControlService)
+            m_streamControlService->startGrabbing(camera);
+    } catch (...) {
+        Core::Logging::logCritical(tr("Error while adjusting image quality on \"%1\".").arg(name), name);
+    }
+}
+
+// ------------------------------------------------------------ feature sets
+
+QString CZeltoscopeCameraHandler::proposedFeatureFileName(const QString& modelName, const QString& serialNumber)
+{
+    if (serialNumber.contains(QLatin1Char('/')))
+        return modelName;
+    return modelName + QLatin1Char('_') + serialNumber;
+}
+
+QString CZeltoscopeCameraHandler::featureStartFolder() const
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("CameraFeatures"));
+    const QString stored = settings.value(QStringLiteral("CameraFeaturesDir")).toString();
+    settings.endGroup();
+    const QDir folder = QFileInfo(stored).absoluteDir();
+    const QString path = folder.absolutePath();
+    if (path.isEmpty() || !folder.exists())
+        return QDir::homePath();
+    return path;
+}
+
+bool CZeltoscopeCameraHandler::saveFeaturesToFile(const DR::CameraInfoPtr& camera, const QString& fileName)
+{
+    const auto tunables = m_parameterService ? m_parameterService->getTunables(camera) : nullptr;
+    if (!camera || !tunables)
+        return false;
+    const QString name = camera->getFriendlyName();
+    const QString text = tunables->saveFeatureStreamToString(QLatin1String(kCameraDevice));
+    // An empty text is a failure of the camera's feature persistence: an
+    // existing file is then left as it was.
+    if (text.isEmpty()) {
+        Core::Logging::logCritical(tr("Features could not be saved to %1.").arg(fileName), name);
+        showErrorMessage(tr("Features could not be saved to %1.").arg(fileName), nullptr);
+        return false;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Core::Logging::logCritical(tr("Features could not be saved to %1.").arg(fileName), name);
+        return false;
+    }
+    QTextStream stream(&file);
+    stream << text;
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || !file.commit()) {
+        Core::Logging::logCritical(tr("Features could not be saved to %1.").arg(fileName), name);
+        return false;
+    }
+    return true;
+}
+
+bool CZeltoscopeCameraHandler::loadFeaturesFromFile(const DR::CameraInfoPtr& camera, const QString& fileName)
+{
+    const auto tunables = m_parameterService ? m_parameterService->getTunables(camera) : nullptr;
+    if (!camera || !tunables)
+        return false;
+    QString errorText;
+    if (tunables->loadFeatureStream(fileName, errorText, QLatin1String(kCameraDevice)))
+        return true;
+    showErrorMessage(errorText.trimmed(), nullptr);
+    Core::Logging::logCritical(tr("Features from %1 could not be processed by camera.").arg(fileName),
+                               camera->getFriendlyName());
+    return false;
+}
+
+void CZeltoscopeCameraHandler::onCameraSaveFeaturesTriggered()
+{
+    const DR::CameraInfoPtr camera = activeCamera();
+    if (!camera || !m_parameterService || !m_parameterService->getTunables(camera))
+        return;
+    const QString proposed = featureStartFolder() + QLatin1Char('/')
+        + proposedFeatureFileName(camera->getModelName(), camera->getSerialNumber());
+    QFileDialog dialog(nullptr, tr("Save Features..."), proposed,
+                       tr("Zelto Feature Stream") + QStringLiteral(" (*.zefs)"));
+    dialog.setDefaultSuffix(QStringLiteral("zefs"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = dialog.selectedFiles().first();
+    if (file.isEmpty())
+        return;
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("CameraFeatures"));
+    settings.setValue(QStringLiteral("CameraFeaturesDir"), QFileInfo(file).absoluteFilePath());
+    settings.endGroup();
+    saveFeaturesToFile(camera, file);
+}
+
+void CZeltoscopeCameraHandler::onCameraLoadFeaturesTriggered()
+{
+    const DR::CameraInfoPtr camera = activeCamera();
+    if (!camera || !m_parameterService || !m_parameterService->getTunables(camera))
+        return;
+    QFileDialog dialog(nullptr, tr("Load Features..."), featureStartFolder(),
+                       tr("Zelto Feature Stream") + QStringLiteral("(*.zefs);;") + tr("All files")
+                           + QStringLiteral("(*)"));
+    dialog.setDefaultSuffix(QStringLiteral("zefs"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = dialog.selectedFiles().first();
+    if (file.isEmpty())
+        return;
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("CameraFeatures"));
+    settings.setValue(QStringLiteral("CameraFeaturesDir"), QFileInfo(file).absoluteFilePath());
+    settings.endGroup();
+    loadFeaturesFromFile(camera, file);
+}
+
+// ------------------------------------------------------------ file access, remote camera
+
+void CZeltoscopeCameraHandler::onCameraFileAccess()
+{
+    const DR::CameraInfoPtr camera = activeCamera();
+    const auto tunables = camera && m_parameterService ? m_parameterService->getTunables(camera) : nullptr;
+    if (!tunables)
+        return;
+    FileAccessDialog dialog(tunables, nullptr);
+    dialog.exec();
+}
+
+void CZeltoscopeCameraHandler::onAddRemoteGigECamera()
+{
+    if (!m_controlService)
+        return;
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("RemoteCamera"));
+    const QString recent = settings.value(QStringLiteral("RecentIpAddress"), QStringLiteral("192.168.1.1")).toString();
+    CUnicastCreateDialog dialog(nullptr);
+    dialog.setProperty("ipAddress", recent);
+    if (dialog.exec() == QDialog::Accepted) {
+        const QString address = dialog.property("ipAddress").toString();
+        settings.setValue(QStringLiteral("RecentIpAddress"), address);
+        try {
+            m_controlService->addRemoteGigECamera(address);
+        } catch (const Core::Exception::BaseException& e) {
+            showCriticalMessage(tr("Error"), QStringLiteral("onAddRemoteGigECamera"), e.getMessage(), nullptr);
+        }
+    }
+    settings.endGroup();
+}
+
+// ------------------------------------------------------------ device states
+
+void CZeltoscopeCameraHandler::delayedServiceInitialization()
+{
+    m_nodetreeServices.clear();
+    if (m_initializer)
+        for (const auto& service : m_initializer->getServices<Plugin::Nodetree::INodetreeControlService>())
+            m_nodetreeServices.append(service);
+}
+
+SDeviceState* CZeltoscopeCameraHandler::storeStates()
+{
+    auto* state = new SDeviceState;
+    for (auto it = m_deviceActions.constBegin(); it != m_deviceActions.constEnd(); ++it)
+        state->deviceOpenStates->insert(it.key(), m_statusService && m_statusService->isDeviceOpen(it.key()));
+    if (m_statusService)
+        state->activeDevice = m_statusService->getActiveDevice();
+    return state;
+}
+
+SDeviceState* CZeltoscopeCameraHandler::storeState(DR::BaseInfoPtr info)
+{
+    auto* state = new SDeviceState;
+    state->deviceOpenStates->insert(info, m_statusService && m_statusService->isDeviceOpen(info));
+    if (m_statusService) {
+        const DR::BaseInfoPtr active = m_statusService->getActiveDevice();
+        if (active.dynamicCast<DR::ICameraInfo>())
+            state->activeDevice = active;
+    }
+    return state;
+}
+
+void CZeltoscopeCameraHandler::restoreStates(SDeviceState* state)
+{
+    if (!state)
+        return;
+    QScopedPointer<SDeviceState> owned(state);
+    for (auto it = state->deviceOpenStates->constBegin(); it != state->deviceOpenStates->constEnd(); ++it) {
+        const bool openNow = m_statusService && m_statusService->isDeviceOpen(it.key());
+        if (it.value() && !openNow) {
+            openZeltoscopeControlledDevice(it.key(), false);
+        } else if (!it.value() && openNow) {
+            // The device stays open; the viewer gives up its control and its
+            // commands show it as opened by another part of the system.
+            onDeviceClosing(it.key());
+            onDeviceOpened(it.key());
+        }
+    }
+    if (m_deviceSelectorService)
+        m_deviceSelectorService->setSelectedDevice(state->activeDevice);
+}
+
+} // namespace Zeltoscope
+} // namespace Plugin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Zeltoscope/ZeltoscopeGlobal.h"
+
+#include <QByteArray>
+
+namespace Plugin {
+namespace Zeltoscope {
+
+// The default number of emulated cameras for a "ZELTO_MIRROX" text: empty
+// gives 0; a decimal number (leading blanks and a sign allowed) is limited
+// to 0..256; anything left over after the number gives 0.
+ZELTOSCOPE_EXPORT int parseMirroxCount(const QByteArray& text);
+
+// Brings the stored count ("Mirrox"/"Count") and the environment in line:
+// the stored count wins, the environment (default "1") only gives the first
+// default, and "ZELTO_MIRROX" is set to the count used. A stored count out
+// of 0..256 is limited as well, so the SDK never gets more than 256.
+ZELTOSCOPE_EXPORT int applyMirroxCount();
+
+} // namespace Zeltoscope
+} // namespace Plugin

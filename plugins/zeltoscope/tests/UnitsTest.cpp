@@ -1,0 +1,121 @@
+// Pieces of the main plug-in and the device picker on their own.
+
+#include "TestSupport.h"
+
+#include "LoggingWidget.h"
+#include "MirroxCount.h"
+#include "devicetooltip.h"
+
+#include <Zelto/Info.h>
+
+#include <QSettings>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using Core::Logging::ELogLevel;
+using Plugin::Zeltoscope::CLoggingWidget;
+
+TEST(MirroxCount, EnvironmentTextGivesTheDefault)
+{
+    const struct
+    {
+        const char* text;
+        int count;
+    } cases[] = {{"", 0},    {"1", 1},  {"300", 256},
+                 {"-5", 0},  {"3x", 0}, {" 12", 12},
+                 {"12 ", 0}, {"+7", 7}, {"99999999999999999999", 256}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Plugin::Zeltoscope::parseMirroxCount(QByteArray(c.text)), c.count) << c.text;
+}
+
+TEST(MirroxCount, TheStoredCountWinsAndIsLimited)
+{
+    QSettings settings;
+    settings.remove("Mirrox");
+    qunsetenv("ZELTO_MIRROX");
+    EXPECT_EQ(Plugin::Zeltoscope::applyMirroxCount(), 1);
+    EXPECT_EQ(qgetenv("ZELTO_MIRROX"), QByteArray("1"));
+
+    settings.setValue("Mirrox/Count", 7);
+    qputenv("ZELTO_MIRROX", "2");
+    EXPECT_EQ(Plugin::Zeltoscope::applyMirroxCount(), 7);
+    EXPECT_EQ(qgetenv("ZELTO_MIRROX"), QByteArray("7"));
+
+    // A count written by other means never hands the SDK more than 256.
+    settings.setValue("Mirrox/Count", 1000);
+    EXPECT_EQ(Plugin::Zeltoscope::applyMirroxCount(), 256);
+    EXPECT_EQ(qgetenv("ZELTO_MIRROX"), QByteArray("256"));
+    settings.remove("Mirrox");
+    qunsetenv("ZELTO_MIRROX");
+}
+
+TEST(DeviceToolTip, RowsFollowTheVerbosityAndDeviceTextsAreEscaped)
+{
+    Zelto::CDeviceInfo info;
+    info.SetFriendlyName("Cam <img src=x>");
+    info.SetModelName("M1");
+    info.SetVendorName("V");
+    info.SetPropertyValue("MacAddress", "A1B2C3D4E5F6");
+    info.SetPropertyValue("IpConfigCurrent", "5");
+    info.SetPropertyValue("ManufacturerInfo", "a&b");
+    const QString brief = formatToolTipFromDevice(info, 0);
+    EXPECT_TRUE(brief.startsWith("<nobr><b>Cam &lt;img src=x&gt;</b></nobr><br><table><tbody>"));
+    EXPECT_TRUE(brief.contains("Model Name:\t</td><td>&nbsp;&nbsp;&nbsp;</td><td>M1</td>"));
+    EXPECT_TRUE(brief.contains("<td>Static IP, Auto IP</td>"));
+    EXPECT_TRUE(brief.contains("<td>a&amp;b</td>"));
+    EXPECT_FALSE(brief.contains("Vendor:"));
+    EXPECT_FALSE(brief.contains("MAC:"));
+    EXPECT_EQ(formatToolTipFromDevice(info, 50), brief);
+    const QString verbose = formatToolTipFromDevice(info, 100);
+    EXPECT_TRUE(verbose.contains("<td>A1-B2-C3-D4-E5-F6</td>"));
+    EXPECT_LT(verbose.indexOf("Model Name:"), verbose.indexOf("Vendor:"));
+    EXPECT_EQ(formatMACAddressWithHyphen("A1B2C3D4E5F"), QString());
+    EXPECT_EQ(formatIPConfigurationFull("6"), "DHCP, Auto IP");
+    EXPECT_EQ(formatIPConfigurationFull("0"), QString());
+    EXPECT_EQ(formatToolTipFromDevice(Zelto::CDeviceInfo(), 100),
+              "<nobr><b></b></nobr><br><table><tbody></tbody></table>");
+}
+
+TEST(MessageLog, EntriesAreCappedReplacedAndQueuedFromOtherThreads)
+{
+    QSettings().setValue("LogWindow/maxLogMessages", 5);
+    CLoggingWidget log;
+    const int first = log.logNewMessage(ELogLevel::Info, "src", "one\r\ntwo\nthree", QDateTime());
+    const int second = log.logNewMessage(ELogLevel::Warning, "src", "second", QDateTime());
+    EXPECT_EQ(second, first + 1);
+    QStandardItemModel* model = log.model();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->item(1, 3)->text(), "one two\nthree");
+    EXPECT_EQ(model->item(0, 0)->text(), "Warning");
+
+    // Update in place keeps the row and its id.
+    log.logUpdateMessage(ELogLevel::Critical, "src", "replaced", first, QDateTime());
+    EXPECT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->item(1, 3)->text(), "replaced");
+    EXPECT_EQ(model->item(1, 0)->data(CLoggingWidget::IdRole).toInt(), first);
+    // An unknown id adds a new entry with the fresh id.
+    const int fresh = log.logUpdateMessage(ELogLevel::Info, "src", "new", 424242, QDateTime());
+    EXPECT_EQ(model->item(0, 0)->data(CLoggingWidget::IdRole).toInt(), fresh);
+
+    for (int i = 0; i < 10; ++i)
+        log.logNewMessage(ELogLevel::Info, "src", QString::number(i), QDateTime());
+    EXPECT_EQ(model->rowCount(), 5);
+    EXPECT_EQ(model->item(0, 3)->text(), "9");
+
+    // From another thread: queued to the widget's thread, in call order.
+    std::thread worker([&log]() {
+        log.logNewMessage(ELogLevel::Info, "worker", "a", QDateTime());
+        log.logNewMessage(ELogLevel::Info, "worker", "b", QDateTime());
+    });
+    worker.join();
+    EXPECT_NE(model->item(0, 2)->text(), "worker");
+    EXPECT_TRUE(waitFor([&] { return model->item(0, 3)->text() == "b"; }));
+    EXPECT_EQ(model->item(1, 3)->text(), "a");
+
+    log.clearAll();
+    EXPECT_EQ(model->rowCount(), 0);
+    QSettings().remove("LogWindow");
+}

@@ -1,0 +1,584 @@
+// The viewer's plug-ins loaded through the plug-in manager as the launcher
+// does, driven like a user: emulated cameras only.
+
+#include "TestSupport.h"
+
+#include "CameraHandler.h"
+#include "FileAccessDialog.h"
+#include "LoggingWidget.h"
+#include "OptionPages.h"
+#include "PluginDialog.h"
+#include "ZeltoscopeApp.h"
+#include "devicepickerwidget.h"
+#include "devicepickerwidget_ui.h"
+
+#include "Zeltoscope/Constants.h"
+#include "Zeltoscope/IDeviceStateService.h"
+
+#include <DeviceRoster/Services.h>
+#include <Devicepicker/IDeviceSelectorService.h>
+#include <Hubrix/ICommand.h>
+#include <Hubrix/IMenuService.h>
+#include <Hubrix/IWindowService.h>
+#include <Hubrix/LanguageHelper.h>
+#include <Tunables/ITunables.h>
+#include <Tunables/ZTCamera.h>
+#include <Ventrix/IPlugin.h>
+#include <Ventrix/IPluginInfoService.h>
+#include <Ventrix/PluginIid.h>
+#include <Ventrix/PluginInfo.h>
+#include <Ventrix/PluginService.h>
+#include <Ventrix/PluginView.h>
+#include <Zelto/Mirrox.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace DR = Plugin::DeviceRoster;
+namespace HX = Plugin::Hubrix;
+namespace ZS = Plugin::Zeltoscope;
+using namespace Plugin::Zeltoscope::Constants;
+
+namespace {
+
+// Closes every modal dialog that comes up and remembers its text, so that
+// error boxes neither block the test nor go unnoticed.
+class ModalCloser : public QObject
+{
+public:
+    ModalCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this]() {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                    texts.append(box->text());
+                modal->close();
+            }
+        });
+        m_timer.start(30);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+class Viewer : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QSettings().clear();
+        QSettings(QStringLiteral("Vardek"), QStringLiteral("Global")).clear();
+        qunsetenv("ZELTO_MIRROX");
+        s_manager = new Core::Plugin::PluginService(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
+        s_manager->setPluginPaths({QString::fromLocal8Bit(qgetenv("ZS_VIEWER_PLUGINS"))});
+        s_manager->loadPlugins();
+        s_closer = new ModalCloser;
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_closer;
+        s_closer = nullptr;
+        if (s_manager) {
+            s_manager->shutdown();
+            delete s_manager;
+            s_manager = nullptr;
+        }
+    }
+
+    template <class T>
+    static QSharedPointer<T> service()
+    {
+        return s_manager->initializer()->getService<T>();
+    }
+    static QMainWindow* window() { return service<HX::IWindowService>()->mainWindow(); }
+    static CDevicepickerWidget* picker() { return window()->findChild<CDevicepickerWidget*>(); }
+    static ZS::CZeltoscopeApp* app()
+    {
+        Core::Plugin::PluginInfo* info = s_manager->plugin(QStringLiteral("Zeltoscope"));
+        return info && info->plugin() ? info->plugin()->findChild<ZS::CZeltoscopeApp*>() : nullptr;
+    }
+    static ZS::CZeltoscopeCameraHandler* handler() { return app() ? app()->cameraHandler() : nullptr; }
+    static QAction* command(const char* id)
+    {
+        HX::ICommand* command = service<HX::IMenuService>()->command(Core::CId(id));
+        return command ? command->action() : nullptr;
+    }
+    static QList<QTreeWidgetItem*> cameraItems()
+    {
+        QList<QTreeWidgetItem*> items;
+        QTreeWidget* tree = picker()->form()->treeWidget;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->parent() && (*it)->text(0).contains(QLatin1String("Emulation (")))
+                items.append(*it);
+        return items;
+    }
+    // The first emulated camera, once the roster has enumerated it.
+    static DR::CameraInfoPtr firstCamera()
+    {
+        DR::CameraInfoPtr found;
+        waitFor([&found] {
+            for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+                for (const auto& camera : layer->getCameraInfoList())
+                    if (camera) {
+                        found = camera;
+                        return true;
+                    }
+            return false;
+        });
+        return found;
+    }
+    static bool logContains(const QString& text)
+    {
+        auto* log = window()->findChild<ZS::CLoggingWidget*>();
+        if (!log)
+            return false;
+        for (int r = 0; r < log->model()->rowCount(); ++r)
+            if (log->model()->item(r, 3)->text().contains(text))
+                return true;
+        return false;
+    }
+    // Opens the first camera with a double click in the Devices pane.
+    static DR::CameraInfoPtr openByDoubleClick()
+    {
+        if (!waitFor([] { return !cameraItems().isEmpty(); }))
+            return {};
+        QTreeWidget* tree = picker()->form()->treeWidget;
+        QTreeWidgetItem* item = cameraItems().first();
+        const QPoint at = tree->visualItemRect(item).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        const DR::CameraInfoPtr camera = firstCamera();
+        auto status = service<DR::ICameraStatusService>();
+        if (!waitFor([&] { return camera && status->isDeviceOpen(camera); }))
+            return {};
+        return camera;
+    }
+
+    static bool ensureOpen(const DR::CameraInfoPtr& camera)
+    {
+        return service<DR::ICameraStatusService>()->isDeviceOpen(camera) || openByDoubleClick();
+    }
+
+    static Core::Plugin::PluginService* s_manager;
+    static ModalCloser* s_closer;
+};
+
+Core::Plugin::PluginService* Viewer::s_manager = nullptr;
+ModalCloser* Viewer::s_closer = nullptr;
+
+TEST_F(Viewer, MainWindowShowsMenusDevicePickerAndMessageLog)
+{
+    Core::Plugin::PluginInfo* info = s_manager->plugin(QStringLiteral("Zeltoscope"));
+    ASSERT_NE(info, nullptr);
+    ASSERT_FALSE(info->hasError()) << info->errorString().toStdString();
+    ASSERT_TRUE(waitFor([] { return window() && window()->isVisible(); }));
+
+    QStringList titles;
+    for (QAction* action : window()->menuBar()->actions())
+        if (action->menu())
+            titles << action->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&View", "&Camera", "&Tools", "&Window", "&Help"}));
+
+    ASSERT_NE(picker(), nullptr);
+    ASSERT_TRUE(waitFor([] { return !cameraItems().isEmpty(); }));
+    EXPECT_TRUE(waitFor([] { return logContains("Zeltoscope 6.2.3.8556 64-Bit has been started."); }));
+    // The installed plug-ins are reachable by their shortcut only.
+    EXPECT_EQ(command(A_ZELTOSCOPE_ABOUT_PLUGINS)->text(), "Installed Plugins");
+    for (QAction* menu : window()->menuBar()->actions()) {
+        if (!menu->menu())
+            continue;
+        for (QAction* entry : menu->menu()->actions())
+            EXPECT_NE(entry->text(), "Installed Plugins");
+    }
+    // Before any device is selected the camera commands are disabled.
+    EXPECT_FALSE(command(A_ZELTOSCOPE_CAMERA_START_GRAB)->isEnabled());
+    EXPECT_FALSE(command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->isEnabled());
+    EXPECT_TRUE(command(A_ZELTOSCOPE_CAMERA_ADD_REMOTE)->isEnabled());
+    // The default layout compiled into the plug-in is readable by the window framework.
+    EXPECT_TRUE(service<HX::IWindowService>()->loadLayoutFile(QLatin1String(DEFAULT_LAYOUT_FILE)));
+    window()->resize(1200, 800);
+    processFor(200);
+    EXPECT_FALSE(saveScreenshot(window(), "zeltoscope_main_window").isEmpty());
+}
+
+TEST_F(Viewer, DoubleClickOpensAndTheGrabCommandsFollowTheCamera)
+{
+    const DR::CameraInfoPtr camera = openByDoubleClick();
+    ASSERT_TRUE(camera);
+    auto status = service<DR::ICameraStatusService>();
+    EXPECT_EQ(status->getActiveDevice(), camera);
+    EXPECT_TRUE(
+        waitFor([&] { return logContains(QStringLiteral("\"%1\" has been opened.").arg(camera->getFriendlyName())); }));
+
+    QAction* openClose = command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE);
+    QAction* start = command(A_ZELTOSCOPE_CAMERA_START_GRAB);
+    QAction* stop = command(A_ZELTOSCOPE_CAMERA_STOP_GRAB);
+    QAction* single = command(A_ZELTOSCOPE_CAMERA_SINGLE_SHOT);
+    EXPECT_EQ(openClose->text(), "Close Device");
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_TRUE(single->isEnabled());
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_TRUE(command(A_ZELTOSCOPE_CAMERA_SAVE_FEATURES)->isEnabled());
+    EXPECT_TRUE(command(A_ZELTOSCOPE_CAMERA_FILE_ACCESS)->isEnabled());
+    HX::IMenuService* menus = service<HX::IMenuService>().data();
+    EXPECT_EQ(menus->command(A_ZELTOSCOPE_CAMERA_START_GRAB)->keySequence(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(menus->command(A_ZELTOSCOPE_CAMERA_STOP_GRAB)->keySequence(), QKeySequence(Qt::Key_F8));
+    EXPECT_EQ(menus->command(A_ZELTOSCOPE_CAMERA_SINGLE_SHOT)->keySequence(), QKeySequence(Qt::Key_F6));
+
+    // F7: continuous shot.
+    start->trigger();
+    ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(camera) && stop->isEnabled(); }));
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_FALSE(single->isEnabled());
+    EXPECT_FALSE(command(A_ZELTOSCOPE_CAMERA_LOAD_FEATURES)->isEnabled());
+    processFor(300);
+    saveScreenshot(window(), "zeltoscope_live");
+
+    // F8: stop.
+    stop->trigger();
+    ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera) && start->isEnabled(); }));
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_TRUE(waitFor([&] {
+        return logContains(
+            QStringLiteral("Continuous shot on \"%1\" has been stopped.").arg(camera->getFriendlyName()));
+    }));
+
+    // F6: one frame, then the commands are back.
+    int frames = 0;
+    auto connection = QObject::connect(status.data(), &DR::ICameraStatusService::cameraImageGrabbed,
+                                       [&frames](DR::CameraInfoPtr, Zelto::CGrabResultPtr) { ++frames; });
+    single->trigger();
+    EXPECT_TRUE(waitFor([&] { return frames == 1 && start->isEnabled(); }));
+    processFor(200);
+    EXPECT_EQ(frames, 1);
+    QObject::disconnect(connection);
+    EXPECT_TRUE(logContains(QStringLiteral("Single shot on \"%1\" has been started.").arg(camera->getFriendlyName())));
+
+    // A double click on the open camera leaves it open.
+    QTreeWidget* tree = picker()->form()->treeWidget;
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       tree->visualItemRect(cameraItems().first()).center());
+    processFor(100);
+    EXPECT_TRUE(status->isDeviceOpen(camera));
+
+    // Selecting the transport layer empties the active device: placeholders.
+    tree->setCurrentItem(tree->topLevelItem(0));
+    EXPECT_FALSE(status->getActiveDevice());
+    EXPECT_FALSE(command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->isEnabled());
+    EXPECT_FALSE(start->isEnabled());
+    picker()->setSeletectedDevice(camera);
+    EXPECT_EQ(status->getActiveDevice(), camera);
+    EXPECT_TRUE(start->isEnabled());
+}
+
+TEST_F(Viewer, AutomaticImageAdjustmentRunsTheAutoFunctionsOnceAndKeepsGrabbing)
+{
+    // Emulated cameras get the command only when their model is listed.
+    QSettings().setValue("CameraCommands/AutoAdjustModelPrefixes", QStringList{"Mirrox"});
+    const DR::CameraInfoPtr camera = openByDoubleClick();
+    ASSERT_TRUE(camera);
+    QAction* adjust = command(A_ZELTOSCOPE_CAMERA_AUTO_ADJUST);
+    EXPECT_TRUE(adjust->isEnabled());
+    auto status = service<DR::ICameraStatusService>();
+    auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
+    ASSERT_TRUE(tunables);
+    auto exposure = tunables->get(Tunables::ZTCamera::ExposureTime);
+    exposure->trySetValue(20000.0, Tunables::EFloatValueCorrection::ClipToRange);
+    command(A_ZELTOSCOPE_CAMERA_START_GRAB)->trigger();
+    ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(camera); }));
+
+    adjust->trigger();
+    EXPECT_TRUE(waitFor([&] {
+        return logContains(QStringLiteral("Adjusting image quality on \"%1\".").arg(camera->getFriendlyName()));
+    }));
+    EXPECT_TRUE(waitFor([&] { return status->isCameraGrabbing(camera); }));
+    auto exposureAuto = tunables->get(Tunables::ZTCamera::ExposureAuto);
+    EXPECT_TRUE(waitFor([&] { return exposureAuto->getValueOrDefault(QString()) == "Off"; }));
+    EXPECT_EQ(tunables->get(Tunables::ZTCamera::GainAuto)->getValueOrDefault(QString()), "Off");
+    EXPECT_LT(exposure->getValueOrDefault(0.0), 19000.0);
+    EXPECT_TRUE(waitFor([] { return command(A_ZELTOSCOPE_CAMERA_STOP_GRAB)->isEnabled(); }));
+    command(A_ZELTOSCOPE_CAMERA_STOP_GRAB)->trigger();
+    EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera); }));
+}
+
+TEST_F(Viewer, AFailedOpenIsReportedAndTheCameraStaysClosed)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    Zelto::Mirrox::FailNextOpen(camera->getSerialNumber().toStdString().c_str(), "Emulated open failure.");
+    s_closer->texts.clear();
+    ASSERT_TRUE(waitFor([] { return !cameraItems().isEmpty(); }));
+    picker()->setSeletectedDevice(camera);
+    auto status = service<DR::ICameraStatusService>();
+    ASSERT_EQ(status->getActiveDevice(), camera);
+    command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+    EXPECT_FALSE(status->isDeviceOpen(camera));
+    ASSERT_EQ(s_closer->texts.size(), 1);
+    EXPECT_TRUE(s_closer->texts.first().contains("Emulated open failure.")) << s_closer->texts.first().toStdString();
+    EXPECT_TRUE(camera->errorString().isEmpty());
+    EXPECT_FALSE(handler()->actionsOf(camera)->isZeltoscopeControlled);
+    EXPECT_EQ(command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->text(), "Open Device");
+    EXPECT_TRUE(waitFor([&] { return logContains(s_closer->texts.first()); }));
+    // The next try opens it.
+    command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+    EXPECT_TRUE(status->isDeviceOpen(camera));
+}
+
+TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    auto status = service<DR::ICameraStatusService>();
+    ASSERT_TRUE(ensureOpen(camera));
+    auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
+    ASSERT_TRUE(tunables);
+    auto width = tunables->get(Tunables::ZTCamera::Width);
+    ASSERT_FALSE(width->isEmpty());
+
+    const QString name =
+        ZS::CZeltoscopeCameraHandler::proposedFeatureFileName(camera->getModelName(), camera->getSerialNumber());
+    EXPECT_EQ(name, camera->getModelName() + "_" + camera->getSerialNumber());
+    EXPECT_EQ(ZS::CZeltoscopeCameraHandler::proposedFeatureFileName("M", "12/3"), "M");
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(name + ".zefs");
+    const qint64 original = width->getValue();
+    ASSERT_TRUE(handler()->saveFeaturesToFile(camera, file));
+    EXPECT_GT(QFileInfo(file).size(), 0);
+
+    const qint64 changed = original - 64;
+    ASSERT_TRUE(width->trySetValue(changed, Tunables::EIntegerValueCorrection::Nearest));
+    const qint64 written = width->getValue();
+    ASSERT_NE(written, original);
+    EXPECT_TRUE(handler()->loadFeaturesFromFile(camera, file));
+    EXPECT_EQ(width->getValue(), original);
+
+    ASSERT_TRUE(width->trySetValue(changed, Tunables::EIntegerValueCorrection::Nearest));
+    const QString corrupt = folder.filePath("corrupt.zefs");
+    {
+        QFile out(corrupt);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("this is no feature set\n\x01\x02");
+    }
+    s_closer->texts.clear();
+    EXPECT_FALSE(handler()->loadFeaturesFromFile(camera, corrupt));
+    EXPECT_EQ(width->getValue(), written);
+    EXPECT_TRUE(waitFor([] { return !s_closer->texts.isEmpty(); }));
+    EXPECT_FALSE(s_closer->texts.value(0).trimmed().isEmpty());
+    EXPECT_TRUE(logContains(QStringLiteral("Features from %1 could not be processed by camera.").arg(corrupt)));
+    width->trySetValue(original, Tunables::EIntegerValueCorrection::Nearest);
+}
+
+TEST_F(Viewer, FileAccessMovesA3000ByteFileIntact)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureOpen(camera));
+    auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
+    FileAccessDialog dialog(tunables, nullptr);
+    ASSERT_GE(dialog.fileList()->count(), 1);
+    const QString cameraFile = dialog.fileList()->itemData(0).toString();
+
+    QTemporaryDir folder;
+    QByteArray content(3000, '\0');
+    std::mt19937 random(7);
+    for (char& c : content)
+        c = char(random() & 0xff);
+    const QString upload = folder.filePath("upload.bin");
+    {
+        QFile out(upload);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    dialog.uploadAsync(cameraFile, upload);
+    ASSERT_TRUE(waitFor([&] { return !dialog.isTransferring(); }));
+    EXPECT_TRUE(dialog.errorText().isEmpty()) << dialog.errorText().toStdString();
+
+    const QString download = folder.filePath("download.bin");
+    EXPECT_TRUE(dialog.download(cameraFile, download)) << dialog.errorText().toStdString();
+    QFile in(download);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), content);
+    EXPECT_EQ(FileAccessDialog::lastFolder(), QFileInfo(download).absolutePath());
+
+    // Files beyond 64 KiB go through as well.
+    QByteArray large(200 * 1024 + 17, '\0');
+    for (char& c : large)
+        c = char(random() & 0xff);
+    const QString largeFile = folder.filePath("large.bin");
+    {
+        QFile out(largeFile);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(large);
+    }
+    EXPECT_TRUE(dialog.upload(cameraFile, largeFile)) << dialog.errorText().toStdString();
+    const QString largeBack = folder.filePath("large-back.bin");
+    EXPECT_TRUE(dialog.download(cameraFile, largeBack)) << dialog.errorText().toStdString();
+    QFile largeIn(largeBack);
+    ASSERT_TRUE(largeIn.open(QIODevice::ReadOnly));
+    EXPECT_EQ(largeIn.readAll(), large);
+
+    // A failed download leaves an existing file under the chosen name as it was.
+    const QString kept = folder.filePath("kept.bin");
+    {
+        QFile out(kept);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("keep me");
+    }
+    EXPECT_FALSE(dialog.download(QStringLiteral("NoSuchCameraFile"), kept));
+    EXPECT_EQ(dialog.errorText(), "The selected file could not be complete written.");
+    QFile keptFile(kept);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), QByteArray("keep me"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 5);
+}
+
+TEST_F(Viewer, StoreAndRestoreReopensTheCamerasThatWereOpen)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    auto status = service<DR::ICameraStatusService>();
+    ASSERT_TRUE(ensureOpen(camera));
+    auto states = service<ZS::IDeviceStateService>();
+    ASSERT_TRUE(states);
+    ZS::SDeviceState* snapshot = states->storeStates();
+    ASSERT_TRUE(snapshot->deviceOpenStates->value(camera));
+    EXPECT_EQ(snapshot->activeDevice, camera);
+
+    service<DR::ICameraControlService>()->close(DR::BaseInfoPtr(camera));
+    ASSERT_TRUE(waitFor([&] { return !status->isDeviceOpen(camera); }));
+    EXPECT_EQ(command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->text(), "Open Device");
+
+    states->restoreStates(snapshot);
+    EXPECT_TRUE(status->isDeviceOpen(camera));
+    EXPECT_FALSE(status->isCameraGrabbing(camera));
+    EXPECT_EQ(picker()->getSelectedDevice(), camera);
+    EXPECT_EQ(command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->text(), "Close Device");
+    EXPECT_TRUE(handler()->actionsOf(camera)->isZeltoscopeControlled);
+}
+
+TEST_F(Viewer, EmulationPageChangesTheNumberOfCamerasInThePicker)
+{
+    ZS::Internal::CMirroxOptionsPage* page = app()->mirroxPage();
+    ASSERT_TRUE(page);
+    QSpinBox* spin = qobject_cast<QWidget*>(page->widget()) ? page->spinBox() : nullptr;
+    ASSERT_TRUE(spin);
+    EXPECT_EQ(spin->value(), 1);
+    EXPECT_EQ(spin->maximum(), 256);
+    spin->setValue(3);
+    page->apply();
+    EXPECT_EQ(QSettings().value("Mirrox/Count").toInt(), 3);
+    EXPECT_EQ(qgetenv("ZELTO_MIRROX"), QByteArray("3"));
+    EXPECT_TRUE(waitFor([] { return cameraItems().size() == 3; }));
+    saveScreenshot(window(), "zeltoscope_three_cameras");
+    // "Show Cameras Only": a flat list of the three cameras.
+    QTreeWidget* tree = picker()->form()->treeWidget;
+    picker()->form()->cbShowCamerasOnly->setChecked(true);
+    EXPECT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_TRUE(tree->topLevelItem(0)->text(0).contains("(0815-0000)"));
+    picker()->form()->cbShowCamerasOnly->setChecked(false);
+    // Otherwise one top-level item per transport layer.
+    EXPECT_EQ(tree->topLevelItemCount(), service<DR::ICameraEnumerationService>()->enumerate().size());
+    DR::CameraInfoPtr third;
+    for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+        for (const auto& camera : layer->getCameraInfoList())
+            if (camera->getSerialNumber().endsWith("0002"))
+                third = camera;
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(handler()->actionsOf(third));
+    spin->setValue(1);
+    page->apply();
+    EXPECT_TRUE(waitFor([] { return cameraItems().size() == 1; }));
+    // A removed camera loses its commands.
+    EXPECT_TRUE(waitFor([&] { return !handler()->actionsOf(third); }));
+    delete page->widget();
+}
+
+TEST_F(Viewer, GeneralAndLanguagePagesWriteTheirSettings)
+{
+    ZS::Internal::CGeneralOptionPage* general = app()->generalPage();
+    QWidget* form = general->widget();
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(general->toolTipCheckBox()->isChecked());
+    general->toolTipCheckBox()->setChecked(true);
+    general->apply();
+    EXPECT_TRUE(QSettings().value("GeneralOptions/toolTiplevel").toBool());
+    EXPECT_EQ(picker()->toolTipLevel(), 100u);
+    general->toolTipCheckBox()->setChecked(false);
+    general->apply();
+    EXPECT_EQ(picker()->toolTipLevel(), 0u);
+    delete form;
+
+    ZS::Internal::CLanguageOptionPage* language = app()->languagePage();
+    QWidget* languageForm = language->widget();
+    EXPECT_TRUE(language->button("en")->isChecked());
+    language->button("ko")->setChecked(true);
+    language->apply();
+    EXPECT_EQ(HX::LanguageHelper::loadLanguageId(), "ko");
+    EXPECT_TRUE(language->needsRestart());
+    language->button("en")->setChecked(true);
+    language->apply();
+    EXPECT_EQ(HX::LanguageHelper::loadLanguageId(), "en");
+    delete languageForm;
+}
+
+TEST_F(Viewer, PluginDialogListsThePluginsAndStoresOnClose)
+{
+    auto info = service<Core::Plugin::IPluginInfoService>();
+    ASSERT_TRUE(info);
+    ZS::PluginDialog dialog(info.data(), nullptr);
+    EXPECT_FALSE(dialog.detailsButton()->isEnabled());
+    EXPECT_FALSE(dialog.errorDetailsButton()->isEnabled());
+    EXPECT_TRUE(dialog.closeButton()->isEnabled());
+    QTreeWidget* list = dialog.pluginView()->treeWidget();
+    ASSERT_GE(list->topLevelItemCount(), 5);
+    list->setCurrentItem(list->topLevelItem(0));
+    EXPECT_TRUE(dialog.detailsButton()->isEnabled());
+    EXPECT_FALSE(dialog.errorDetailsButton()->isEnabled());
+    dialog.show();
+    processFor(50);
+    saveScreenshot(&dialog, "zeltoscope_plugin_dialog");
+    dialog.closeButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(Viewer, ShutdownClosesGrabbingCamerasAndSavesTheLayout)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    auto status = service<DR::ICameraStatusService>();
+    ASSERT_TRUE(ensureOpen(camera));
+    status->setActiveDevice(camera);
+    command(A_ZELTOSCOPE_CAMERA_START_GRAB)->trigger();
+    ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(camera); }));
+    TearDownTestSuite();
+    QSettings settings;
+    EXPECT_TRUE(settings.contains(C_WINDOWSTATE_GEOMETRY));
+    EXPECT_TRUE(settings.contains(C_WINDOWSTATE_BARS));
+    EXPECT_TRUE(settings.contains(C_WINDOWSTATE_PANELS));
+    EXPECT_TRUE(settings.value("devicepicker/autoUpdate").toBool());
+    EXPECT_EQ(settings.value("LogWindow/maxLogMessages").toInt(), 200);
+    EXPECT_FALSE(status->isCameraGrabbing(camera));
+}
