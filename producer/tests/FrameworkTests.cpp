@@ -287,6 +287,42 @@ TEST_F(Framework, EventKillAbortsExactlyOneWait)
     EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
 }
 
+// On a stopped or flushed stream a wait waits: for data, its time-out or a
+// kill, never an at-once "no data" that would spin a consumer's loop.
+TEST_F(Framework, WaitsOnAStoppedOrFlushedStreamWait)
+{
+    GenTLHandle_t buffer = Announce();
+    ASSERT_EQ(stream->QueueBuffer(buffer), GC_ERR_SUCCESS);
+    auto event = RegisterNewBufferEvent();
+    ASSERT_EQ(stream->StartAcquisition(0, CDefaultStream::kInfinite), GC_ERR_SUCCESS);
+    stream->SimulateFrame();
+    ASSERT_EQ(stream->StopAcquisition(ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+    ASSERT_EQ(stream->FlushQueue(ACQ_QUEUE_OUTPUT_DISCARD), GC_ERR_SUCCESS);
+    ASSERT_EQ(stream->FlushQueue(ACQ_QUEUE_ALL_DISCARD), GC_ERR_SUCCESS);
+
+    for (int i = 0; i < 3; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        GC_ERROR status = 0;
+        Next(*event, 100, &status);
+        EXPECT_EQ(status, GC_ERR_TIMEOUT) << i;
+        EXPECT_GE(std::chrono::steady_clock::now() - started, 90ms) << i;
+    }
+
+    std::atomic<bool> returned{false};
+    std::atomic<GC_ERROR> waiterStatus{1};
+    std::thread waiter([&]() {
+        GC_ERROR result = 0;
+        Next(*event, GENTL_INFINITE, &result);
+        waiterStatus = result;
+        returned = true;
+    });
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(returned.load()) << "an endless wait returned by itself";
+    ASSERT_EQ(event->Kill(), GC_ERR_SUCCESS);
+    waiter.join();
+    EXPECT_EQ(waiterStatus.load(), GC_ERR_ABORT);
+}
+
 // Unregistering the event while a thread waits aborts that wait.
 TEST_F(Framework, UnregisterAbortsAWaitingThread)
 {
