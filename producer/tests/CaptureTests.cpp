@@ -488,6 +488,45 @@ TEST_F(CaptureTest, WaitsOnAStoppedStreamWait)
     EXPECT_EQ(status.load(), GC_ERR_ABORT);
 }
 
+// Closing the stream, the device or the library while frames flow stops the
+// acquisition cleanly (a debug build checks the engine's queues on the way).
+TEST_F(CaptureTest, ClosingDuringAcquisitionStopsItCleanly)
+{
+    for (const char* what : {"stream", "device", "library", "both models"}) {
+        const bool birch = std::string(what) == "both models";
+        Use(birch ? "video5=Birch13C,serial=SN:5,fps=400" : "video9=Alder5C,serial=SN:9,fps=400",
+            birch ? ZS_BIRCH13_CTI : ZS_ALDER5_CTI);
+        ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS) << what;
+        OpenStream(4);
+        QueueAll();
+        ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
+        ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
+        ASSERT_NE(Wait(), nullptr) << what;
+        const std::string w = what;
+        if (w == "stream" || w == "both models") {
+            EXPECT_EQ(gentl->DSClose(ds), GC_ERR_SUCCESS) << what;
+        } else if (w == "device") {
+            EXPECT_EQ(gentl->DevClose(dev), GC_ERR_SUCCESS) << what;
+            dev = nullptr;
+        } else {
+            EXPECT_EQ(gentl->TLClose(tl), GC_ERR_SUCCESS) << what;
+            EXPECT_EQ(gentl->GCCloseLib(), GC_ERR_SUCCESS) << what;
+            dev = nullptr;
+            iface = nullptr;
+            tl = nullptr;
+        }
+        ds = nullptr;
+        buffers.clear();
+        TearDown();
+        ASSERT_EQ(gentl->GCInitLib(), GC_ERR_SUCCESS) << "the library opens again after " << what;
+        gentl->GCCloseLib();
+        dev = nullptr;
+        iface = nullptr;
+        tl = nullptr;
+    }
+    gentl = nullptr;
+}
+
 TEST_F(CaptureTest, AFailedStartLeavesTheStreamIdle)
 {
     Use("video10=Alder5C,serial=SN:10,buffers=1");
