@@ -1,5 +1,7 @@
 #include <Zelto/FeaturePersistence.h>
 
+#include <GenApi/RegularFile.h>
+
 #include <GenApi/FeatureStream.h>
 #include <GenICam/GCException.h>
 
@@ -39,14 +41,9 @@ void CFeaturePersistence::SaveToString(GenICam::gcstring& features, GenApi::INod
 void CFeaturePersistence::Load(const GenICam::gcstring& fileName, GenApi::INodeMap* nodeMap, bool validate)
 {
     Require(nodeMap);
-    std::ifstream file(fileName.c_str(), std::ios::binary);
-    if (!file)
-        throw GenICam::FileIOException("Cannot open the feature set '" + fileName + "': " + std::strerror(errno));
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-        throw GenICam::FileIOException("Cannot read the feature set '" + fileName + "'.");
-    LoadFromString(text.str(), nodeMap, validate);
+    // Feature sets are text; a few hundred megabytes is past any real one.
+    const std::string text = GenApi::ReadRegularFile(fileName.c_str(), uint64_t(256) << 20, "Feature set");
+    LoadFromString(text.c_str(), nodeMap, validate);
 }
 
 void CFeaturePersistence::Save(const GenICam::gcstring& fileName, GenApi::INodeMap* nodeMap)

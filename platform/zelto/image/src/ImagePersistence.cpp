@@ -1,5 +1,7 @@
 #include <Zelto/ImagePersistence.h>
 
+#include <GenApi/RegularFile.h>
+
 #include <Zelto/ImageFormatConverter.h>
 #include <Zelto/ZeltoImage.h>
 
@@ -633,6 +635,9 @@ void CImagePersistence::Load(const char* fileName, IReusableImage& image)
     if (!fileName || !*fileName)
         ThrowInvalidArgument("The file name is empty.");
     const std::string name(fileName);
+    std::string why;
+    if (!GenApi::IsRegularFile(name, &why))
+        ThrowRuntime("Cannot load the image '" + name + "': it " + why + ".");
     unsigned char magic[8] = {};
     {
         std::ifstream in(name, std::ios::binary);

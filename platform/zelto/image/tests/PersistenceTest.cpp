@@ -181,3 +181,15 @@ TEST(Persistence, DamagedFilesGiveClearErrors)
     EXPECT_THROW(CImagePersistence::Load(dir.file("t.txt").c_str(), loaded), GenICam::RuntimeException);
     EXPECT_THROW(CImagePersistence::Load(dir.file("none.png").c_str(), loaded), GenICam::RuntimeException);
 }
+
+TEST(Persistence, OnlyRegularFilesAreLoaded)
+{
+    TempDir dir;
+    const std::string fifo = dir.file("frame.png");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    CZeltoImage image(PixelType_Mono8, 3, 2);
+    for (const std::string& name : {fifo, std::string("/dev/zero"), dir.file("")}) {
+        EXPECT_THROW(CImagePersistence::Load(name.c_str(), image), GenICam::RuntimeException) << name;
+        EXPECT_EQ(image.GetWidth(), 3u) << name;
+    }
+}
