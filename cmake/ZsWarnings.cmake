@@ -1,4 +1,13 @@
 # Warnings for our own targets: zs_warnings(<target>)
+# ZS_WERROR turns them into errors (CI sets it). Headers of outside libraries
+# (Qt, GoogleTest, Boost) come in through imported or SYSTEM include folders,
+# so their warnings never reach these flags.
+option(ZS_WERROR "Treat compiler warnings of our own targets as errors" OFF)
+
 function(zs_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow
+                         $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)
+  if(ZS_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()

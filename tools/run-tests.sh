@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test; then builds the parts without widgets
-# with AddressSanitizer and UndefinedBehaviorSanitizer and runs their tests.
+# What CI runs: checks the formatting, builds everything with warnings as
+# errors and runs every test; then builds the parts without widgets with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs their tests.
+# The ThreadSanitizer run is tools/run-tsan.sh (too slow for CI's time budget).
 set -euo pipefail
 src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 
-"$src/tools/build.sh" "$src/build"
+"$src/tools/check-format.sh"
+
+"$src/tools/build.sh" "$src/build" -DZS_WERROR=ON
 (cd "$src/build" && ctest --output-on-failure -j "$jobs")
 
 "$src/tools/build.sh" "$src/build-asan" -DZS_WITH_WIDGETS=OFF -DZS_WITH_BENCH=OFF \
-    -DCMAKE_BUILD_TYPE=Debug -DZS_SANITIZE=address,undefined
+    -DCMAKE_BUILD_TYPE=Debug -DZS_SANITIZE=address,undefined -DZS_WERROR=ON
 (cd "$src/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --output-on-failure -j "$jobs" -LE no-sanitizer)

@@ -15,12 +15,17 @@ set_target_properties(mipisim PROPERTIES
 zs_warnings(mipisim)
 
 # What a test puts in LD_PRELOAD to run on the simulated device. Under
-# AddressSanitizer its runtime has to come first in the preload list.
+# Address- or ThreadSanitizer its runtime has to come first in the preload list.
 set(_zs_mipisim_preload ${CMAKE_BINARY_DIR}/lib/libmipisim.so)
-if(ZS_SANITIZE MATCHES "address")
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
-    OUTPUT_VARIABLE _zs_asan OUTPUT_STRIP_TRAILING_WHITESPACE)
-  set(_zs_mipisim_preload "${_zs_asan}:${_zs_mipisim_preload}")
+if(ZS_SANITIZE MATCHES "address|thread")
+  if(ZS_SANITIZE MATCHES "address")
+    set(_zs_san_runtime libasan.so)
+  else()
+    set(_zs_san_runtime libtsan.so)
+  endif()
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_zs_san_runtime}
+    OUTPUT_VARIABLE _zs_san_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(_zs_mipisim_preload "${_zs_san_path}:${_zs_mipisim_preload}")
 endif()
 set_property(GLOBAL PROPERTY ZS_MIPISIM_PRELOAD "${_zs_mipisim_preload}")
 

@@ -30,6 +30,12 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/gentl/GenTLProducers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gentl/GenTLLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gentl/GenTLTransportLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/DescriptionUrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEProtocol.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gige/GvcpChannel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gige/GvspReceiver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigETransportLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEEmulation.cpp
 )
 target_include_directories(Zelto
   PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include

@@ -16,7 +16,7 @@ using CStreamBufferQueue = CIntrusiveQueue<CQueueableStreamBuffer, CIntrusiveQue
 class CQueueableStreamBuffer : public IStreamBuffer
 {
 public:
-    explicit CQueueableStreamBuffer(uint64_t index) : index(index) {}
+    explicit CQueueableStreamBuffer(uint64_t bufferIndex) : index(bufferIndex) {}
 
     CQueueableStreamBuffer* next = nullptr;
     CQueueableStreamBuffer* previous = nullptr;
@@ -42,7 +42,8 @@ public:
         size_t width = 0, height = 0, xoffset = 0, yoffset = 0, xpadding = 0;
     };
 
-    CDefaultStreamBuffer(uint64_t index, GenTLHandle_t parent) : CQueueableStreamBuffer(index), m_parent(parent)
+    CDefaultStreamBuffer(uint64_t bufferIndex, GenTLHandle_t parent)
+        : CQueueableStreamBuffer(bufferIndex), m_parent(parent)
     {
         ResetInfo();
     }

@@ -379,8 +379,8 @@ TEST_P(ProducerTest, ExportedFunctionsAreSafeFromSeveralThreads)
 INSTANTIATE_TEST_SUITE_P(Producers, ProducerTest,
                          ::testing::Values(Deliverable{ZS_ALDER5_CTI, "Alder5C"},
                                            Deliverable{ZS_BIRCH13_CTI, "Birch13C"}),
-                         [](const ::testing::TestParamInfo<Deliverable>& info) {
-                             return std::string(info.param.model);
+                         [](const ::testing::TestParamInfo<Deliverable>& paramInfo) {
+                             return std::string(paramInfo.param.model);
                          });
 
 // Before GCInitLib every function answers "not initialised" and leaves its

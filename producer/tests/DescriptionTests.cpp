@@ -129,8 +129,8 @@ TEST_P(DescriptionFile, LoadsInOurGenApiEngine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Embedded, DescriptionFile, ::testing::ValuesIn(kFiles),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
+                         [](const ::testing::TestParamInfo<const char*>& paramInfo) {
+                             std::string name = paramInfo.param;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c)))
                                      c = '_';
@@ -192,8 +192,8 @@ protected:
         // Our engine reads the same features through the same port.
         std::unique_ptr<GenApi::INodeMap> ours =
             GenApi::CreateNodeMapFromXml(GenICam::gcstring(xml.data(), xml.size()));
-        ForwardingPort forward([&](uint64_t a, void* buffer, size_t length, bool write) {
-            return Access(&context, a, buffer, length, write);
+        ForwardingPort forward([&](uint64_t a, void* buffer, size_t bytes, bool write) {
+            return Access(&context, a, buffer, bytes, write);
         });
         ASSERT_TRUE(ours->Connect(&forward));
         size_t oursCount = 0;
@@ -245,8 +245,8 @@ TEST_P(LiveDescription, InterfaceFeaturesReadThroughTheInterfacePort)
 }
 
 INSTANTIATE_TEST_SUITE_P(Producers, LiveDescription, ::testing::Values(ZS_ALDER5_CTI, ZS_BIRCH13_CTI),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.index == 0 ? "Alder5C" : "Birch13C");
+                         [](const ::testing::TestParamInfo<const char*>& paramInfo) {
+                             return std::string(paramInfo.index == 0 ? "Alder5C" : "Birch13C");
                          });
 
 } // namespace

@@ -632,8 +632,8 @@ TEST_F(Framework, DeviceAndStreamDescriptionsReadInBothEngines)
 
         std::unique_ptr<GenApi::INodeMap> ours =
             GenApi::CreateNodeMapFromXml(GenICam::gcstring(xml.data(), xml.size()));
-        ForwardingPort forward([&](uint64_t a, void* buffer, size_t length, bool write) {
-            return ModuleAccess(module, a, buffer, length, write);
+        ForwardingPort forward([&](uint64_t a, void* buffer, size_t bytes, bool write) {
+            return ModuleAccess(module, a, buffer, bytes, write);
         });
         ASSERT_TRUE(ours->Connect(&forward));
         size_t oursCount = 0;

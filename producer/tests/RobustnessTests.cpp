@@ -380,8 +380,8 @@ TEST_P(Robustness, WithOpenTransportLayerAndInterface)
 }
 
 INSTANTIATE_TEST_SUITE_P(Producers, Robustness, ::testing::Values(ZS_ALDER5_CTI, ZS_BIRCH13_CTI),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.index == 0 ? "Alder5C" : "Birch13C");
+                         [](const ::testing::TestParamInfo<const char*>& paramInfo) {
+                             return std::string(paramInfo.index == 0 ? "Alder5C" : "Birch13C");
                          });
 
 } // namespace

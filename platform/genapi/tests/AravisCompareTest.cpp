@@ -408,8 +408,8 @@ TEST_P(AravisCompare, BothEnginesGiveTheExpectedAnswers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AravisCompare, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<Case>& paramInfo) {
+                             std::string name = paramInfo.param.name;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch)))
                                      ch = '_';

@@ -30,6 +30,9 @@ TEST(Format, DoubleValuesInFixedNotation)
         {2.0, 3, TrimTrailingZeros, c, "2.0"},
         {2.0, 1, TrimTrailingZeros, c, "2.0"},
         {20.0, 0, TrimTrailingZeros, c, "20"},
+        {0.25, 0, TrimTrailingZeros, c, "0.25"},
+        {12.5, 0, FormatDefault, c, "12.5"},
+        {-0.001, 0, FormatDefault, c, "-0.001"},
         {3.0, 2, CutZeroFraction, c, "3"},
         {3.25, 2, CutZeroFraction, c, "3.25"},
         {100.0, 2, TrimTrailingZeros | CutZeroFraction | KeepGroupSeparators, c, "100"},
@@ -37,6 +40,7 @@ TEST(Format, DoubleValuesInFixedNotation)
         {33.33, 2, TrimTrailingZeros | CutZeroFraction | KeepGroupSeparators, c, "33.33"},
         {3.0, 3, GeneralNotation | CutZeroFraction | TrimTrailingZeros, c, "3"},
         {0.000125, 3, GeneralNotation, c, "0.000125"},
+        {2.5e10, 0, GeneralNotation, c, "2.5e+10"},
     };
     for (const Case& k : cases)
         EXPECT_EQ(s(formatDoubleValue(k.value, k.precision, k.flags, k.locale)), k.expected)

@@ -56,7 +56,7 @@ class PluginInfoService;
 class PluginServicePrivate
 {
 public:
-    explicit PluginServicePrivate(PluginService* q) : q(q) {}
+    explicit PluginServicePrivate(PluginService* owner) : q(owner) {}
     static PluginInfoPrivate* priv(PluginInfo* info) { return info->d; }
 
     PluginService* q;

@@ -166,8 +166,8 @@ TEST_F(PluginServiceTest, FaultyPluginsAreNotLoadedAndSayWhy)
 {
     PluginService manager(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
     manager.setPluginPaths({fixtures("faults")});
-    auto error = [&](const char* name) {
-        PluginInfo* p = manager.plugin(QString::fromLatin1(name));
+    auto error = [&](const char* pluginName) {
+        PluginInfo* p = manager.plugin(QString::fromLatin1(pluginName));
         return p ? p->errorString() : QStringLiteral("<no such plug-in>");
     };
     // Known before anything loads.

@@ -1,6 +1,8 @@
+#include <Zelto/GigE.h>
 #include <Zelto/TlFactory.h>
 
 #include "gentl/GenTLProducers.h"
+#include "gige/GigETransportLayer.h"
 #include "mirrox/MirroxTransportLayer.h"
 
 #include <GenICam/GCException.h>
@@ -14,12 +16,13 @@ struct CTlFactory::Impl
 {
     std::mutex mutex;
     Internal::Mirrox::CMirroxTransportLayer mirrox;
+    Internal::GigE::CGigETransportLayer gige;
     std::map<const ITransportLayer*, int> references;
 
     // Every transport layer in the factory's order.
     std::vector<ITransportLayer*> All()
     {
-        std::vector<ITransportLayer*> layers{&mirrox};
+        std::vector<ITransportLayer*> layers{&mirrox, &gige};
         for (ITransportLayer* producer : Internal::GenTL::ScanProducers())
             layers.push_back(producer);
         return layers;
@@ -29,6 +32,8 @@ struct CTlFactory::Impl
     {
         if (deviceClass == MirroxDeviceClass)
             return &mirrox;
+        if (deviceClass == GigEDeviceClass)
+            return &gige;
         if (deviceClass.compare(0, std::string(GenTLDeviceClassPrefix).size(), GenTLDeviceClassPrefix) != 0)
             return nullptr;
         for (ITransportLayer* layer : Internal::GenTL::ScanProducers())

@@ -83,6 +83,8 @@ void CXmlBuilder::Open(const char* kind, const std::string& name, const SNodeOpt
         m_text += "    <pIsAvailable>" + options.isAvailable + "</pIsAvailable>\n";
     if (!options.isLocked.empty())
         m_text += "    <pIsLocked>" + options.isLocked + "</pIsLocked>\n";
+    if (options.alias.size())
+        m_text += "    <pAlias>" + options.alias + "</pAlias>\n";
     if (options.streamable)
         m_text += "    <Streamable>Yes</Streamable>\n";
 }
@@ -114,7 +116,7 @@ void CXmlBuilder::IntReg(const std::string& name, int64_t address, int length, c
         + "</Length>\n    <AccessMode>" + access + "</AccessMode>\n    <pPort>Device</pPort>\n";
     if (!cachable)
         m_text += "    <Cachable>NoCache</Cachable>\n";
-    m_text += "    <Sign>Unsigned</Sign>\n    <Endianess>LittleEndian</Endianess>\n  </IntReg>\n";
+    m_text += "    <Sign>Unsigned</Sign>\n    <Endianess>" + Endianess() + "</Endianess>\n  </IntReg>\n";
 }
 
 void CXmlBuilder::FloatReg(const std::string& name, int64_t address, const char* access, bool cachable,
@@ -125,7 +127,7 @@ void CXmlBuilder::FloatReg(const std::string& name, int64_t address, const char*
         + "</AccessMode>\n    <pPort>Device</pPort>\n";
     if (!cachable)
         m_text += "    <Cachable>NoCache</Cachable>\n";
-    m_text += "    <Endianess>LittleEndian</Endianess>\n  </FloatReg>\n";
+    m_text += "    <Endianess>" + Endianess() + "</Endianess>\n  </FloatReg>\n";
 }
 
 void CXmlBuilder::StringReg(const std::string& name, int64_t address, int length, const char* access, bool cachable,

@@ -21,6 +21,7 @@ struct SNodeOptions
     std::string unit;
     std::string representation;
     std::string invalidators; // comma-free list, one pInvalidator each (space separated)
+    std::string alias;        // pAlias: an integer node that stands for the same value
 };
 
 class CXmlBuilder
@@ -55,11 +56,24 @@ public:
 
     std::string Finish();
 
+    // Registers are little-endian unless set otherwise (GigE Vision devices
+    // are big-endian).
+    void SetBigEndian(bool bigEndian) { m_bigEndian = bigEndian; }
+    std::string Endianess() const { return m_bigEndian ? "BigEndian" : "LittleEndian"; }
+
     static SNodeOptions hidden()
     {
         SNodeOptions options;
         options.visibility = "Invisible";
         options.standard = false;
+        return options;
+    }
+    // A visible feature with its tool tip (and unit).
+    static SNodeOptions feature(const std::string& toolTip, const std::string& unit = std::string())
+    {
+        SNodeOptions options;
+        options.toolTip = toolTip;
+        options.unit = unit;
         return options;
     }
     static std::string Escape(const std::string& text);
@@ -68,6 +82,7 @@ private:
     void Open(const char* kind, const std::string& name, const SNodeOptions& options);
     void Limit(const char* tag, const std::string& value);
     std::string m_text;
+    bool m_bigEndian = false;
 };
 
 } // namespace Zelto::Internal

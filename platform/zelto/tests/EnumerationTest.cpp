@@ -86,7 +86,9 @@ TEST(Enumeration, TransportLayersAreStableAndCreatedByClassWithReferenceCounts)
     factory.ReleaseTl(a);
     factory.ReleaseTl(b);
     EXPECT_THROW(factory.ReleaseTl(a), GenICam::LogicalErrorException);
-    EXPECT_EQ(factory.CreateTl(gcstring("VardekGigE")), nullptr);
+    ITransportLayer* gige = factory.CreateTl(gcstring("VardekGigE"));
+    EXPECT_NE(dynamic_cast<IGigETransportLayer*>(gige), nullptr);
+    factory.ReleaseTl(gige);
     EXPECT_EQ(factory.CreateTl(gcstring("NoSuchClass")), nullptr);
 
     InterfaceInfoList interfaces;

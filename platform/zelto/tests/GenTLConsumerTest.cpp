@@ -32,11 +32,12 @@ TEST(GenTLConsumer, ListsTheWorkingProducerAndSkipsFailingAndForeignOnes)
     ASSERT_TRUE(g_pathSet);
     TlInfoList tls;
     CTlFactory::GetInstance().EnumerateTls(tls);
-    // The emulation and the one working producer; the text file and the
-    // producer whose GCInitLib fails are left out.
-    ASSERT_EQ(tls.size(), 2u);
+    // The emulation, the GigE layer and the one working producer; the text
+    // file and the producer whose GCInitLib fails are left out.
+    ASSERT_EQ(tls.size(), 3u);
     EXPECT_EQ(tls[0].GetDeviceClass(), MirroxDeviceClass);
-    const CTlInfo tl = tls[1];
+    EXPECT_EQ(tls[1].GetDeviceClass(), GigEDeviceClass);
+    const CTlInfo tl = tls[2];
     EXPECT_EQ(tl.GetDeviceClass(), "VardekGTC/TestVendor/Custom");
     EXPECT_EQ(tl.GetTLType(), "Custom");
     EXPECT_EQ(tl.GetFriendlyName(), "Test Producer");

@@ -37,3 +37,27 @@ add_dependencies(zelto_gentl_tests zelto_test_producer_good zelto_test_producer_
 target_compile_definitions(zelto_gentl_tests PRIVATE
   ZELTO_TEST_PRODUCER="${CMAKE_BINARY_DIR}/tests/gentl/good/zelto_test_good.cti"
   ZELTO_TEST_GENTL_PATH="${CMAKE_BINARY_DIR}/tests/gentl/foreign:${CMAKE_BINARY_DIR}/tests/gentl/failing:${CMAKE_BINARY_DIR}/tests/gentl/good")
+
+# The GigE Vision transport layer: protocol tables, aravis's fake camera and
+# our emulated GigE cameras as peers. Each test runs in a network namespace
+# of its own where the system permits it; the resource lock keeps them apart
+# on the host's loopback where it does not.
+find_program(ZELTO_ARV_FAKE_CAMERA NAMES arv-fake-gv-camera-0.8)
+add_executable(zelto_gige_tests
+  ${CMAKE_CURRENT_LIST_DIR}/gige/GigETestSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/gige/FakeCameraTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gige/EmulatedGigETest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gige/GigEProtocolTest.cpp)
+target_include_directories(zelto_gige_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)
+target_link_libraries(zelto_gige_tests PRIVATE Zelto GTest::gtest GTest::gtest_main)
+zs_warnings(zelto_gige_tests)
+set_target_properties(zelto_gige_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+if(ZELTO_ARV_FAKE_CAMERA)
+  target_compile_definitions(zelto_gige_tests PRIVATE ZELTO_ARV_FAKE_CAMERA="${ZELTO_ARV_FAKE_CAMERA}")
+else()
+  message(STATUS "Zelto: arv-fake-gv-camera-0.8 not found (aravis-tools); the fake-camera tests are skipped")
+endif()
+gtest_discover_tests(zelto_gige_tests
+  DISCOVERY_MODE PRE_TEST
+  DISCOVERY_TIMEOUT 60
+  PROPERTIES TIMEOUT 120 RESOURCE_LOCK zelto_gige_loopback ENVIRONMENT "ZELTO_MIRROX=0")

@@ -73,13 +73,15 @@ TEST(DeviceRosterPlugin, RegistersTheEightServicesThatStaySafeAfterThePluginIsGo
         EXPECT_FALSE(signalcast->isScheduledSupported(camera));
         EXPECT_EQ(enumeration->getOpenCameras().size(), 1);
 
-        // No GigE transport layer: no command goes out and nothing comes back.
+        // No GigE camera at that (loopback) address: the command goes out and
+        // nothing comes back; adding it as a remote camera fails.
         QVector<SGigEActionCommandResult> results(4);
         unsigned int count = 4;
-        EXPECT_FALSE(signalcast->issue(1, 2, 3, results, QStringLiteral("255.255.255.255"), 100, &count));
+        EXPECT_TRUE(signalcast->issue(1, 2, 3, results, QStringLiteral("127.0.0.9"), 100, &count));
         EXPECT_TRUE(results.isEmpty());
         EXPECT_EQ(count, 0u);
-        EXPECT_THROW(control->addRemoteGigECamera(QStringLiteral("192.168.0.10")), Core::Exception::ArgumentException);
+        EXPECT_FALSE(signalcast->issue(1, 2, 3, results, QStringLiteral("not an address"), 100, &count));
+        EXPECT_THROW(control->addRemoteGigECamera(QStringLiteral("127.0.0.9")), Core::Exception::ArgumentException);
 
         manager.shutdown();
         EXPECT_TRUE(manager.initializer()->getServices<ICameraControlService>().isEmpty());

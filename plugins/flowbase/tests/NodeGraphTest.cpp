@@ -150,16 +150,16 @@ struct Wiring
     CNodeConnection& join(CNodeBase& in, int inPort, CNodeBase& out, int outPort, TypeConverter conv = {})
     {
         connections.push_back(std::make_unique<CNodeConnection>(in, inPort, out, outPort, std::move(conv)));
-        CNodeConnection& c = *connections.back();
-        in.nodeState().setConnection(ENodePortType::In, inPort, c);
-        out.nodeState().setConnection(ENodePortType::Out, outPort, c);
-        return c;
+        CNodeConnection& joined = *connections.back();
+        in.nodeState().setConnection(ENodePortType::In, inPort, joined);
+        out.nodeState().setConnection(ENodePortType::Out, outPort, joined);
+        return joined;
     }
     static CTestModel& model(CNodeBase& n) { return *static_cast<CTestModel*>(n.nodeDataModel()); }
     ~Wiring()
     {
-        for (auto& c : connections)
-            c->removeFromNodes();
+        for (auto& connection : connections)
+            connection->removeFromNodes();
         connections.clear();
     }
 };

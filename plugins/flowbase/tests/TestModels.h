@@ -17,7 +17,7 @@ using namespace Plugin::Flowbase;
 class CNumberData : public CNodeData
 {
 public:
-    explicit CNumberData(int value = 0) : value(value) {}
+    explicit CNumberData(int number = 0) : value(number) {}
     SNodeDataType type() const override { return {QStringLiteral("test Number"), QStringLiteral("NUM")}; }
     const int value;
 };
@@ -26,7 +26,7 @@ public:
 class CTextData : public CNodeData
 {
 public:
-    explicit CTextData(QString text = QString()) : text(std::move(text)) {}
+    explicit CTextData(QString content = QString()) : text(std::move(content)) {}
     SNodeDataType type() const override { return {QStringLiteral("test Text"), QStringLiteral("TXT")}; }
     const QString text;
 };

@@ -66,6 +66,7 @@ function(zs_ap1302_model model)
 
   add_library(Ap1302Model_${model} OBJECT ${source})
   target_link_libraries(Ap1302Model_${model} PUBLIC Ap1302Isp)
+  zs_warnings(Ap1302Model_${model})
   set_target_properties(Ap1302Model_${model} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   if(NOT ZS_AP1302_FIRMWARE_${model})
     target_compile_definitions(Ap1302Model_${model} INTERFACE ZS_AP1302_STANDIN_FIRMWARE=1)

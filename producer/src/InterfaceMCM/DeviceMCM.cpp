@@ -96,7 +96,7 @@ GC_ERROR DeviceMCM::CreateDataStream(size_t index, GenTLHandle_t* handle)
         return GC_ERR_NOT_INITIALIZED;
     if (V4lX::STATUS status = m_connection->GetStream(&grabber))
         return ReportV4lXFailure("Failed to get stream from V4L device", status);
-    auto stream = boost::make_shared<StreamMCM>(m_streams.at(index).info, m_handle, this, grabber, m_remotePort.get());
+    auto stream = boost::make_shared<StreamMCM>(m_streams.at(index).info, m_handle, grabber, m_remotePort.get());
     if (GC_ERROR status = stream->Initialize())
         return status;
     const GenTLHandle_t streamHandle = HandleRegistry::Instance().InsertModule(stream);

@@ -4,13 +4,9 @@
 
 #include <cassert>
 
-StreamMCM::StreamMCM(const boost::shared_ptr<IEnumerationInfo>& info, GenTLHandle_t parent, DeviceMCM* device,
+StreamMCM::StreamMCM(const boost::shared_ptr<IEnumerationInfo>& info, GenTLHandle_t parent,
                      V4lX::StreamGrabber* grabber, CameraDevicePort* remotePort)
-    : CDefaultStream(info, parent)
-    , m_grabber(grabber)
-    , m_device(device)
-    , m_remotePort(remotePort)
-    , m_bufferAvailable(CreatePipePair())
+    : CDefaultStream(info, parent), m_grabber(grabber), m_remotePort(remotePort), m_bufferAvailable(CreatePipePair())
 {}
 
 StreamMCM::~StreamMCM()

@@ -6,7 +6,6 @@
 
 #include <atomic>
 
-class DeviceMCM;
 class CameraDevicePort;
 
 class StreamBufferMCM final : public CDefaultStreamBuffer
@@ -38,8 +37,8 @@ public:
         Capturing = 4
     };
 
-    StreamMCM(const boost::shared_ptr<IEnumerationInfo>& info, GenTLHandle_t parent, DeviceMCM* device,
-              V4lX::StreamGrabber* grabber, CameraDevicePort* remotePort);
+    StreamMCM(const boost::shared_ptr<IEnumerationInfo>& info, GenTLHandle_t parent, V4lX::StreamGrabber* grabber,
+              CameraDevicePort* remotePort);
     ~StreamMCM() override;
 
     GC_ERROR Initialize() override;
@@ -69,7 +68,6 @@ private:
 
     std::atomic<int> m_state{Created};
     V4lX::StreamGrabber* m_grabber;
-    DeviceMCM* m_device;
     CameraDevicePort* m_remotePort;
     PipePair* m_bufferAvailable;
 };

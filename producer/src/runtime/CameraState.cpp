@@ -163,8 +163,7 @@ void CameraState::buildCameraRegisters()
                                [this](std::uint32_t index) { setPixelFormatIndex(index); }));
 
     // Auto modes: switching off while acquiring takes over the module's current value.
-    auto autoMode = [this, module](std::uint32_t& mode, std::function<void(bool)> send,
-                                   std::function<void(bool)> takeOver) {
+    auto autoMode = [this](std::uint32_t& mode, std::function<void(bool)> send, std::function<void(bool)> takeOver) {
         return [this, &mode, send, takeOver](std::uint32_t index) {
             const bool wasOn = mode != 0;
             mode = index > 1 ? 0 : index;

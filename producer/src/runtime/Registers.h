@@ -103,8 +103,8 @@ class NumericRegister final : public RegisterBase
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;
-    explicit NumericRegister(Getter get, Setter set = nullptr, T minimum = 0, T maximum = 0, T increment = 1)
-        : minimum(minimum), maximum(maximum), increment(increment), m_get(std::move(get)), m_set(std::move(set))
+    explicit NumericRegister(Getter get, Setter set = nullptr, T min = 0, T max = 0, T step = 1)
+        : minimum(min), maximum(max), increment(step), m_get(std::move(get)), m_set(std::move(set))
     {}
 
     std::uint32_t size() override { return 4; }

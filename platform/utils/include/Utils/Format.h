@@ -45,7 +45,12 @@ enum FormatMultiplier
 };
 
 // Group separators are removed from values of 1000 and more unless
-// KeepGroupSeparators is set.
+// KeepGroupSeparators is set. In fixed notation precision is the number of
+// decimals, except that precision 0 writes the shortest exact text of the
+// value (0.25 stays "0.25", 3 stays "3"); TrimTrailingZeros (1) then drops
+// trailing zeros down to one decimal, CutZeroFraction (4) drops the decimals
+// of whole numbers. GeneralNotation (2) writes %g with precision significant
+// digits (precision 0: the shortest exact text) for very large or small limits.
 QString formatDoubleValue(double value, int precision, FormatValueFlags flags, const QLocale& locale = QLocale());
 // Group separators are removed unless KeepGroupSeparators is set.
 QString formatIntegerValue(qlonglong value, FormatValueFlags flags, const QLocale& locale = QLocale());

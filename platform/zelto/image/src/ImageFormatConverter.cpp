@@ -159,12 +159,12 @@ void CImageFormatConverter::Private::sized(uint32_t width)
             row.resize(w);
     if (rgb16.size() < 3 * w)
         rgb16.resize(3 * w);
-    for (auto& p : planes16)
-        if (p.size() < w)
-            p.resize(w);
-    for (auto& p : planes8)
-        if (p.size() < w)
-            p.resize(w);
+    for (auto& plane : planes16)
+        if (plane.size() < w)
+            plane.resize(w);
+    for (auto& plane : planes8)
+        if (plane.size() < w)
+            plane.resize(w);
     if (grey8.size() < w)
         grey8.resize(w);
 }
@@ -172,26 +172,26 @@ void CImageFormatConverter::Private::sized(uint32_t width)
 void CImageFormatConverter::Private::zeroEdges8(uint32_t width, uint32_t height, uint32_t r)
 {
     if (r == 0 || r + 1 >= height) {
-        for (auto& p : planes8)
-            std::memset(p.data(), 0, width);
+        for (auto& plane : planes8)
+            std::memset(plane.data(), 0, width);
         return;
     }
-    for (auto& p : planes8) {
-        p[0] = 0;
-        p[width - 1] = 0;
+    for (auto& plane : planes8) {
+        plane[0] = 0;
+        plane[width - 1] = 0;
     }
 }
 
 void CImageFormatConverter::Private::zeroEdges16(uint32_t width, uint32_t height, uint32_t r)
 {
     if (r == 0 || r + 1 >= height) {
-        for (auto& p : planes16)
-            std::fill_n(p.data(), width, 0);
+        for (auto& plane : planes16)
+            std::fill_n(plane.data(), width, 0);
         return;
     }
-    for (auto& p : planes16) {
-        p[0] = 0;
-        p[width - 1] = 0;
+    for (auto& plane : planes16) {
+        plane[0] = 0;
+        plane[width - 1] = 0;
     }
 }
 
@@ -229,8 +229,8 @@ void CImageFormatConverter::Private::planarRow8(const uint8_t* src, size_t srcSt
             DemosaicRow8(rowAt(src, srcStride, height, int64_t(r) - 1), row,
                          rowAt(src, srcStride, height, int64_t(r) + 1), width, redRow, greenFirst, R, G, B);
             if (!lut8Identity)
-                for (auto& p : planes8)
-                    ApplyLut8(lut8.data(), p.data(), width, p.data());
+                for (auto& plane : planes8)
+                    ApplyLut8(lut8.data(), plane.data(), width, plane.data());
         } else {
             const uint8_t* rows[3] = {rowAt(src, srcStride, height, int64_t(r) - 1), row,
                                       rowAt(src, srcStride, height, int64_t(r) + 1)};
@@ -252,42 +252,42 @@ void CImageFormatConverter::Private::planarRow8(const uint8_t* src, size_t srcSt
         const size_t planeSize = size_t(height) * srcStride / 3;
         const size_t planeRow = size_t(r) * srcStride / 3;
         for (int i = 0; i < 3; ++i) {
-            const uint8_t* p = src + i * planeSize + planeRow;
+            const uint8_t* plane = src + i * planeSize + planeRow;
             if (depth == 8) {
-                std::memcpy(planes8[i].data(), p, width);
+                std::memcpy(planes8[i].data(), plane, width);
             } else {
-                UnpackMonoRow(p, PixelType_Mono16, 0, width, rows16[0].data());
+                UnpackMonoRow(plane, PixelType_Mono16, 0, width, rows16[0].data());
                 for (uint32_t x = 0; x < width; ++x)
                     rows16[0][x] &= static_cast<uint16_t>((1u << depth) - 1);
                 ApplyLut16To8(lut8.data(), rows16[0].data(), width, planes8[i].data());
             }
         }
         if (depth == 8 && !lut8Identity)
-            for (auto& p : planes8)
-                ApplyLut8(lut8.data(), p.data(), width, p.data());
+            for (auto& plane : planes8)
+                ApplyLut8(lut8.data(), plane.data(), width, plane.data());
         return;
     } else {
         UnpackColorRow(row, type, 0, width, rgb16.data());
-        const uint16_t* p = rgb16.data();
+        const uint16_t* px = rgb16.data();
         if (depth == 8 || IsYUV(type)) {
-            for (uint32_t x = 0; x < width; ++x, p += 3) {
-                R[x] = static_cast<uint8_t>(p[0]);
-                G[x] = static_cast<uint8_t>(p[1]);
-                B[x] = static_cast<uint8_t>(p[2]);
+            for (uint32_t x = 0; x < width; ++x, px += 3) {
+                R[x] = static_cast<uint8_t>(px[0]);
+                G[x] = static_cast<uint8_t>(px[1]);
+                B[x] = static_cast<uint8_t>(px[2]);
             }
         } else {
             const uint8_t* lut = lut8.data();
-            for (uint32_t x = 0; x < width; ++x, p += 3) {
-                R[x] = lut[p[0]];
-                G[x] = lut[p[1]];
-                B[x] = lut[p[2]];
+            for (uint32_t x = 0; x < width; ++x, px += 3) {
+                R[x] = lut[px[0]];
+                G[x] = lut[px[1]];
+                B[x] = lut[px[2]];
             }
             return;
         }
     }
     if (!lut8Identity)
-        for (auto& p : planes8)
-            ApplyLut8(lut8.data(), p.data(), width, p.data());
+        for (auto& plane : planes8)
+            ApplyLut8(lut8.data(), plane.data(), width, plane.data());
 }
 
 // Row r of the source as planar R, G, B samples at the source depth in
@@ -328,11 +328,11 @@ void CImageFormatConverter::Private::planarRow16(const uint8_t* src, size_t srcS
         return;
     }
     UnpackColorRow(row, type, 0, width, rgb16.data());
-    const uint16_t* p = rgb16.data();
-    for (uint32_t x = 0; x < width; ++x, p += 3) {
-        planes16[0][x] = p[0];
-        planes16[1][x] = p[1];
-        planes16[2][x] = p[2];
+    const uint16_t* px = rgb16.data();
+    for (uint32_t x = 0; x < width; ++x, px += 3) {
+        planes16[0][x] = px[0];
+        planes16[1][x] = px[1];
+        planes16[2][x] = px[2];
     }
 }
 
@@ -440,10 +440,10 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
                 G = B = R;
             }
             for (uint32_t x = 0; x < width; ++x) {
-                uint8_t* p = out + 6 * size_t(x);
-                store16(p, align16(R[x], depth));
-                store16(p + 2, align16(G[x], depth));
-                store16(p + 4, align16(B[x], depth));
+                uint8_t* px = out + 6 * size_t(x);
+                store16(px, align16(R[x], depth));
+                store16(px + 2, align16(G[x], depth));
+                store16(px + 4, align16(B[x], depth));
             }
         }
         std::memset(out + outLayout.rowBytes, 0, padding);

@@ -111,9 +111,11 @@ struct ActionCommandResult
     int32_t Status;
 };
 
-// The GigE Vision transport layer. This SDK reaches no GigE cameras itself
-// (CreateTl("VardekGigE") answers null); the interface is here so that code
-// written for GigE cameras builds and falls back cleanly.
+// The GigE Vision transport layer (CreateTl("VardekGigE"), see Zelto/GigE.h
+// for the interfaces discovery uses). Action commands are sent to the given
+// address; 255.255.255.255 means the broadcast address of every allowed
+// interface. The answers fill `results` (room for *numResults records; on
+// return *numResults holds the number filled).
 class ZELTO_API IGigETransportLayer : public ITransportLayer
 {
 public:

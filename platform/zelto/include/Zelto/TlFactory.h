@@ -18,8 +18,9 @@ class ZELTO_API CTlFactory
 public:
     static CTlFactory& GetInstance();
 
-    // The transport layers available now: the emulation first, then every
-    // GenTL producer found on GENICAM_GENTL64_PATH, ordered by file path.
+    // The transport layers available now: the emulation first, the GigE
+    // Vision layer, then every GenTL producer found on GENICAM_GENTL64_PATH,
+    // ordered by file path.
     // A producer that fails to load is left out (with a log line).
     int EnumerateTls(TlInfoList& list);
 

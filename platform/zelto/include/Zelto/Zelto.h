@@ -4,6 +4,7 @@
 #include <Zelto/Device.h>
 #include <Zelto/EventHandlers.h>
 #include <Zelto/FeaturePersistence.h>
+#include <Zelto/GigE.h>
 #include <Zelto/GrabResult.h>
 #include <Zelto/Info.h>
 #include <Zelto/InstantCamera.h>

@@ -1,5 +1,6 @@
 #include "GenTLTransportLayer.h"
 
+#include "../DescriptionUrl.h"
 #include "../XmlBuilder.h"
 
 #include <Zelto/TlFactory.h>
@@ -27,53 +28,15 @@ bool InfoValue(Query&& query, T& value)
     return query(&type, &value, &size) == GC_ERR_SUCCESS;
 }
 
-// "local:///name;address;size?SchemaVersion=x" and "file:///path".
 std::string ReadUrl(const CLibrary& library, PORT_HANDLE port, const std::string& url)
 {
-    std::string lower = url;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    if (lower.compare(0, 6, "local:") == 0) {
-        std::string rest = url.substr(6);
-        const size_t query = rest.find('?');
-        if (query != std::string::npos)
-            rest.erase(query);
-        while (!rest.empty() && rest.front() == '/')
-            rest.erase(0, 1);
-        const size_t first = rest.find(';');
-        const size_t second = first == std::string::npos ? first : rest.find(';', first + 1);
-        if (second == std::string::npos)
-            throw GenICam::RuntimeException("Malformed description URL '" + url + "'.");
-        const uint64_t address = std::stoull(rest.substr(first + 1, second - first - 1), nullptr, 16);
-        const uint64_t length = std::stoull(rest.substr(second + 1), nullptr, 16);
-        if (length == 0 || length > (64u << 20))
-            throw GenICam::RuntimeException("Description URL '" + url + "' gives an unusable size.");
-        std::string data(length, '\0');
-        size_t done = 0;
-        while (done < length) {
-            size_t chunk = std::min<size_t>(length - done, 64 * 1024);
-            const GC_ERROR error = library.F().GCReadPort(port, address + done, &data[done], &chunk);
-            if (error != GC_ERR_SUCCESS || chunk == 0)
-                throw GenICam::RuntimeException("Reading the description '" + url
-                                                + "' failed: " + library.LastError(error));
-            done += chunk;
-        }
-        return data;
-    }
-    if (lower.compare(0, 5, "file:") == 0) {
-        std::string path = url.substr(5);
-        while (path.size() > 1 && path[0] == '/' && path[1] == '/')
-            path.erase(0, 1);
-        const size_t query = path.find('?');
-        if (query != std::string::npos)
-            path.erase(query);
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
-            throw GenICam::FileIOException("Cannot read the description file '" + path + "'.");
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-    throw GenICam::RuntimeException("Description URL '" + url + "' has an unsupported scheme.");
+    return ReadDescriptionUrl(url, [&](uint64_t address, void* buffer, size_t length) {
+        size_t size = length;
+        const GC_ERROR error = library.F().GCReadPort(port, address, buffer, &size);
+        if (error != GC_ERR_SUCCESS || size != length)
+            throw GenICam::RuntimeException("Reading the description '" + url
+                                            + "' failed: " + library.LastError(error));
+    });
 }
 
 std::string EmptyDescription(const char* model)

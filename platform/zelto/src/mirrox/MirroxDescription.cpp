@@ -19,6 +19,16 @@ SNodeOptions Feature(const std::string& toolTip, bool streamable = false, const 
     return options;
 }
 
+// An invisible integer view of a float feature (the float's alias), in
+// units that FormulaFrom and FormulaTo convert.
+std::string IntConverter(const char* name, const char* pValue, const char* from, const char* to)
+{
+    return std::string("  <IntConverter Name=\"") + name
+        + "\" NameSpace=\"Custom\">\n    <Visibility>Invisible</Visibility>\n    <pValue>" + pValue
+        + "</pValue>\n    <FormulaTo>" + to + "</FormulaTo>\n    <FormulaFrom>" + from
+        + "</FormulaFrom>\n    <Slope>Increasing</Slope>\n  </IntConverter>\n";
+}
+
 SNodeOptions Locked(SNodeOptions options)
 {
     options.isLocked = "TLParamsLocked";
@@ -114,7 +124,14 @@ std::string BuildDeviceXml()
         x.FloatReg("ResultingFrameRate", RegResultingFrameRate, "RO", false, options);
     }
     x.FloatReg("ExposureTimeReg", RegExposureTime, "RW");
-    x.Float("ExposureTime", "ExposureTimeReg", "10", "10000000", Feature("Exposure time.", true, "us"));
+    {
+        // Emulation: a logarithmic slider over the whole microseconds of the exposure time.
+        SNodeOptions options = Feature("Exposure time.", true, "us");
+        options.representation = "Logarithmic";
+        options.alias = "ExposureTimeRaw";
+        x.Float("ExposureTime", "ExposureTimeReg", "10", "10000000", options);
+        x.Raw(IntConverter("ExposureTimeRaw", "ExposureTime", "ROUND(TO)", "FROM"));
+    }
     x.Enumeration("TriggerSelector", "TriggerSelectorReg", {{"FrameStart", 0}}, Feature("Trigger to configure."));
     x.IntReg("TriggerSelectorReg", RegTriggerMode + 0x100, 4, "RW");
     x.IntReg("TriggerModeReg", RegTriggerMode, 4, "RW");
@@ -128,7 +145,14 @@ std::string BuildDeviceXml()
 
     x.Category("AnalogControl", {"Gain", "BlackLevel", "Gamma"});
     x.FloatReg("GainReg", RegGain, "RW");
-    x.Float("Gain", "GainReg", "0", "24", Feature("Amplification of the signal.", true, "dB"));
+    {
+        // Emulation: a linear slider in hundredths of a decibel.
+        SNodeOptions options = Feature("Amplification of the signal.", true, "dB");
+        options.representation = "Linear";
+        options.alias = "GainRaw";
+        x.Float("Gain", "GainReg", "0", "24", options);
+        x.Raw(IntConverter("GainRaw", "Gain", "ROUND(TO*100)", "FROM/100"));
+    }
     x.FloatReg("BlackLevelReg", RegBlackLevel, "RW");
     x.Float("BlackLevel", "BlackLevelReg", "0", "255", Feature("Offset added to every pixel.", true, "DN"));
     x.FloatReg("GammaReg", RegGamma, "RW");

@@ -1,0 +1,165 @@
+// The feature tree over a generated description of 5,000 features in 100
+// categories (integers, floats with units, enumerations, booleans; one in ten
+// has "Gain" in its name): building the model stack, adding the node map and
+// expanding every row; then one search for "gain" as the search line runs it.
+// Goal: each under 100 ms, so that typing in the search line never stalls.
+// Run with QT_QPA_PLATFORM=offscreen.
+#include <Widgetry/NodetreeView.h>
+#include <Widgetry/NodetreeWidget.h>
+
+#include <Tunables/Tunables.h>
+
+#include <GenApi/GenApi.h>
+#include <GenApi/MemoryPort.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// ZS_BENCH_CATEGORIES scales the description down for quick looks.
+const int kCategories =
+    qEnvironmentVariableIsSet("ZS_BENCH_CATEGORIES") ? qEnvironmentVariableIntValue("ZS_BENCH_CATEGORIES") : 100;
+constexpr int kPerCategory = 50;
+
+std::string description()
+{
+    std::string x = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                    "<RegisterDescription ModelName=\"Bench\" VendorName=\"Bench\" StandardNameSpace=\"None\" "
+                    "SchemaMajorVersion=\"1\" SchemaMinorVersion=\"1\" SchemaSubMinorVersion=\"0\" MajorVersion=\"1\" "
+                    "MinorVersion=\"0\" SubMinorVersion=\"0\" ToolTip=\"bench\" "
+                    "ProductGuid=\"00000000-0000-0000-0000-000000000001\" "
+                    "VersionGuid=\"00000000-0000-0000-0000-000000000002\" "
+                    "xmlns=\"http://www.genicam.org/GenApi/Version_1_1\">\n<Port Name=\"Device\"/>\n";
+    x += "<Category Name=\"Root\">";
+    for (int c = 0; c < kCategories; ++c)
+        x += "<pFeature>Group" + std::to_string(c) + "</pFeature>";
+    x += "</Category>\n";
+    for (int c = 0; c < kCategories; ++c) {
+        x += "<Category Name=\"Group" + std::to_string(c) + "\">";
+        for (int f = 0; f < kPerCategory; ++f)
+            x += "<pFeature>F" + std::to_string(c) + "_" + std::to_string(f) + (f % 10 == 3 ? "Gain" : "")
+                + "</pFeature>";
+        x += "</Category>\n";
+        for (int f = 0; f < kPerCategory; ++f) {
+            const std::string name = "F" + std::to_string(c) + "_" + std::to_string(f) + (f % 10 == 3 ? "Gain" : "");
+            const std::string tip = "<ToolTip>Feature " + name + "</ToolTip>";
+            switch (f % 4) {
+            case 0:
+                x += "<Integer Name=\"" + name + "\">" + tip + "<Value>5</Value><Min>0</Min><Max>100</Max></Integer>\n";
+                break;
+            case 1:
+                x += "<Float Name=\"" + name + "\">" + tip
+                    + "<Value>1.5</Value><Min>0</Min><Max>10</Max><Unit>dB</Unit></Float>\n";
+                break;
+            case 2:
+                x += "<Enumeration Name=\"" + name + "\">" + tip
+                    + "<EnumEntry Name=\"Off\"><Value>0</Value></EnumEntry>"
+                      "<EnumEntry Name=\"On\"><Value>1</Value></EnumEntry><Value>0</Value></Enumeration>\n";
+                break;
+            default:
+                x += "<Boolean Name=\"" + name + "\">" + tip + "<pValue>" + name
+                    + "Value</pValue><OnValue>1</OnValue><OffValue>0</OffValue></Boolean>\n" + "<Integer Name=\"" + name
+                    + "Value\"><Visibility>Invisible</Visibility><Value>0</Value></Integer>\n";
+            }
+        }
+    }
+    x += "</RegisterDescription>\n";
+    return x;
+}
+
+struct Device
+{
+    Device() : port(64)
+    {
+        nodeMap = GenApi::CreateNodeMapFromXml(description());
+        nodeMap->Connect(&port, "Device");
+        state.reset(new Tunables::CObjectState(nullptr));
+        state->setState(Tunables::EObjectState::Open);
+        tunables.reset(new Tunables::CTunables(state));
+        tunables->announceNodeMap(Tunables::ParameterPath::CameraDevice);
+        tunables->attachNodeMap(Tunables::ParameterPath::CameraDevice, nodeMap.get());
+    }
+    ~Device()
+    {
+        tunables.reset();
+        state->setState(Tunables::EObjectState::Disposed);
+    }
+    GenApi::CMemoryPort port;
+    std::unique_ptr<GenApi::INodeMap> nodeMap;
+    QSharedPointer<Tunables::CObjectState> state;
+    QSharedPointer<Tunables::CTunables> tunables;
+};
+
+Device& device()
+{
+    static Device d;
+    return d;
+}
+
+void BuildAndExpand(benchmark::State& state)
+{
+    Device& d = device();
+    for (auto _ : state) {
+        NodetreeWidget widget(QStringLiteral("bench"), {}, nullptr, GenApi::Guru, false);
+        widget.resize(600, 800);
+        widget.show();
+        widget.addTunables(d.tunables, QStringLiteral("Bench"), QStringLiteral("@CameraDevice"), false);
+        widget.nodetreeView()->expandAll();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        widget.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BuildAndExpand)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void SearchGain(benchmark::State& state)
+{
+    Device& d = device();
+    NodetreeWidget widget(QStringLiteral("bench"), {}, nullptr, GenApi::Guru, false);
+    widget.resize(600, 800);
+    widget.show();
+    widget.addTunables(d.tunables, QStringLiteral("Bench"), QStringLiteral("@CameraDevice"), false);
+    widget.nodetreeView()->expandAll();
+    QCoreApplication::processEvents();
+    auto* search = widget.findChild<QLineEdit*>();
+    int matches = 0;
+    QObject::connect(&widget, &NodetreeWidget::filterMatchesChanged, [&](int total, int) {
+        if (total > 0)
+            matches = total;
+    });
+    search->setText(QStringLiteral("g")); // the first search's wait cursor is not what is measured
+    search->clear();
+    for (auto _ : state) {
+        search->setText(QStringLiteral("gain"));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        search->clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["matches"] = matches;
+}
+BENCHMARK(SearchGain)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,804 @@
+// EMULATION: emulated GigE Vision cameras on the loopback interface.
+#include "GigEEmulation.h"
+
+#include "../XmlBuilder.h"
+#include "GigEProtocol.h"
+#include "GvcpChannel.h"
+
+#include <GenICam/GCException.h>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Zelto::Internal::GigE {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The clock all emulated cameras share while PTP is enabled.
+const Clock::time_point g_ptpEpoch = Clock::now();
+
+enum EReg : uint32_t
+{
+    RegWidth = 0x1000,
+    RegHeight = 0x1004,
+    RegPixelFormat = 0x1008,
+    RegPayloadSize = 0x100C,
+    RegAcquisitionStart = 0x1010,
+    RegAcquisitionStop = 0x1014,
+    RegFrameRate = 0x1018, // 8-byte double
+    RegTriggerMode = 0x1020,
+    RegTriggerSource = 0x1024,
+    RegTriggerSoftware = 0x1028,
+    RegFrameTransmissionDelay = 0x102C,
+    RegThroughputLimitMode = 0x1030,
+    RegThroughputLimit = 0x1034,
+    RegActionSelector = 0x1038,
+    RegPtpEnable = 0x1040,
+    RegPtpLatch = 0x1044,
+    RegPtpStatus = 0x1048,
+    RegPtpOffset = 0x104C,
+    RegTLParamsLocked = 0x1050,
+    RegPacketLoss = 0x1054,
+    XmlAddress = 0x10000
+};
+
+constexpr uint32_t Mono8 = 0x01080001;
+constexpr uint32_t TriggerSourceSoftware = 0;
+constexpr uint32_t TriggerSourceAction1 = 1;
+constexpr size_t MaxScheduledActions = 16;
+constexpr size_t ResendCacheFrames = 8;
+
+std::string BuildXml()
+{
+    CXmlBuilder x("EmulatedGigECamera", "Vardek", "EMULATION: a GigE Vision camera emulated on the loopback interface");
+    x.SetBigEndian(true);
+    x.Category("Root",
+               {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "TransportLayerControl", "ActionControl",
+                "PtpControl", "TimestampControl", "EmulationControl"});
+    x.Category("DeviceControl",
+               {"DeviceVendorName", "DeviceModelName", "DeviceVersion", "DeviceSerialNumber", "DeviceUserID",
+                "DeviceLinkThroughputLimitMode", "DeviceLinkThroughputLimit"});
+    x.StringReg("DeviceVendorName", Bootstrap::ManufacturerName, 32, "RO", true,
+                CXmlBuilder::feature("Vendor of the camera."));
+    x.StringReg("DeviceModelName", Bootstrap::ModelName, 32, "RO", true, CXmlBuilder::feature("Model of the camera."));
+    x.StringReg("DeviceVersion", Bootstrap::DeviceVersion, 32, "RO", true,
+                CXmlBuilder::feature("Version of the camera."));
+    x.StringReg("DeviceSerialNumber", Bootstrap::SerialNumber, 16, "RO", true, CXmlBuilder::feature("Serial number."));
+    x.StringReg("DeviceUserID", Bootstrap::UserDefinedName, 16, "RW", true,
+                CXmlBuilder::feature("Name given by the user."));
+    x.IntReg("ThroughputLimitModeReg", RegThroughputLimitMode, 4, "RW");
+    x.Enumeration("DeviceLinkThroughputLimitMode", "ThroughputLimitModeReg", {{"Off", 0}, {"On", 1}},
+                  CXmlBuilder::feature("Limits the bandwidth the camera's stream takes."));
+    x.IntReg("ThroughputLimitReg", RegThroughputLimit, 4, "RW");
+    x.Integer("DeviceLinkThroughputLimit", "ThroughputLimitReg", "1000000", "2000000000", 1,
+              CXmlBuilder::feature("The stream's bandwidth while the limit is on.", "B/s"));
+
+    x.Category("ImageFormatControl", {"Width", "Height", "PixelFormat", "PayloadSize"});
+    x.IntReg("WidthReg", RegWidth, 4, "RW");
+    x.Integer("Width", "WidthReg", "8", "4096", 8, CXmlBuilder::feature("Width of the image.", "px"));
+    x.IntReg("HeightReg", RegHeight, 4, "RW");
+    x.Integer("Height", "HeightReg", "1", "3072", 1, CXmlBuilder::feature("Height of the image.", "px"));
+    x.IntReg("PixelFormatReg", RegPixelFormat, 4, "RW");
+    x.Enumeration("PixelFormat", "PixelFormatReg", {{"Mono8", Mono8}}, CXmlBuilder::feature("Format of the pixels."));
+    x.IntReg("PayloadSizeReg", RegPayloadSize, 4, "RO", false);
+    x.Integer("PayloadSize", "PayloadSizeReg", "0", "100000000", 1, CXmlBuilder::feature("Bytes of one image.", "B"));
+
+    x.Category("AcquisitionControl",
+               {"AcquisitionStart", "AcquisitionStop", "AcquisitionFrameRate", "TriggerMode", "TriggerSource",
+                "TriggerSoftware"});
+    x.IntReg("AcquisitionStartReg", RegAcquisitionStart, 4, "WO", false);
+    x.Command("AcquisitionStart", "AcquisitionStartReg", CXmlBuilder::feature("Starts the acquisition."));
+    x.IntReg("AcquisitionStopReg", RegAcquisitionStop, 4, "WO", false);
+    x.Command("AcquisitionStop", "AcquisitionStopReg", CXmlBuilder::feature("Stops the acquisition."));
+    x.FloatReg("AcquisitionFrameRateReg", RegFrameRate, "RW");
+    x.Float("AcquisitionFrameRate", "AcquisitionFrameRateReg", "1", "1000",
+            CXmlBuilder::feature("Frames per second.", "Hz"));
+    x.IntReg("TriggerModeReg", RegTriggerMode, 4, "RW");
+    x.Enumeration("TriggerMode", "TriggerModeReg", {{"Off", 0}, {"On", 1}},
+                  CXmlBuilder::feature("With On, a frame is taken per trigger."));
+    x.IntReg("TriggerSourceReg", RegTriggerSource, 4, "RW");
+    x.Enumeration("TriggerSource", "TriggerSourceReg",
+                  {{"Software", TriggerSourceSoftware}, {"Action1", TriggerSourceAction1}},
+                  CXmlBuilder::feature("What triggers a frame."));
+    x.IntReg("TriggerSoftwareReg", RegTriggerSoftware, 4, "WO", false);
+    x.Command("TriggerSoftware", "TriggerSoftwareReg", CXmlBuilder::feature("Triggers one frame."));
+
+    x.Category("TransportLayerControl",
+               {"GevSCPSPacketSize", "GevSCPD", "GevSCFTD", "GevHeartbeatTimeout", "GevTimestampTickFrequency",
+                "TLParamsLocked"});
+    // The packet size is the low half of the stream channel's packet-size register.
+    x.IntReg("GevSCPSPacketSizeReg", Bootstrap::StreamChannelPacketSize + 2, 2, "RW", false);
+    x.Integer("GevSCPSPacketSize", "GevSCPSPacketSizeReg", "576", "65532", 4,
+              CXmlBuilder::feature("Bytes of a stream packet, IP and UDP headers included.", "B"));
+    x.IntReg("GevSCPDReg", Bootstrap::StreamChannelPacketDelay, 4, "RW");
+    x.Integer("GevSCPD", "GevSCPDReg", "0", "100000000", 1,
+              CXmlBuilder::feature("Delay between stream packets.", "ticks"));
+    x.IntReg("GevSCFTDReg", RegFrameTransmissionDelay, 4, "RW");
+    x.Integer("GevSCFTD", "GevSCFTDReg", "0", "1000000000", 1,
+              CXmlBuilder::feature("Delay between taking a frame and sending it.", "ticks"));
+    x.IntReg("GevHeartbeatTimeoutReg", Bootstrap::HeartbeatTimeout, 4, "RW");
+    x.Integer("GevHeartbeatTimeout", "GevHeartbeatTimeoutReg", "500", "600000", 1,
+              CXmlBuilder::feature("The camera gives control up after this time without a message.", "ms"));
+    x.IntReg("GevTimestampTickFrequencyReg", Bootstrap::TimestampFrequencyHigh, 8, "RO");
+    x.Integer("GevTimestampTickFrequency", "GevTimestampTickFrequencyReg", "0", "10000000000", 1,
+              CXmlBuilder::feature("Ticks of the camera's clock per second.", "Hz"));
+    x.IntReg("TLParamsLockedReg", RegTLParamsLocked, 4, "RW");
+    x.Integer("TLParamsLocked", "TLParamsLockedReg", "0", "1", 1, CXmlBuilder::hidden());
+
+    x.Category("ActionControl", {"ActionDeviceKey", "ActionSelector", "ActionGroupKey", "ActionGroupMask"});
+    x.IntReg("ActionDeviceKeyReg", Bootstrap::ActionDeviceKey, 4, "RW");
+    x.Integer("ActionDeviceKey", "ActionDeviceKeyReg", "0", "4294967295", 1,
+              CXmlBuilder::feature("Key of action commands."));
+    x.IntReg("ActionSelectorReg", RegActionSelector, 4, "RW");
+    x.Integer("ActionSelector", "ActionSelectorReg", "1", "1", 1,
+              CXmlBuilder::feature("The action the group features set."));
+    x.IntReg("ActionGroupKeyReg", Bootstrap::ActionGroupKey0, 4, "RW");
+    x.Integer("ActionGroupKey", "ActionGroupKeyReg", "0", "4294967295", 1,
+              CXmlBuilder::feature("Group key of the action."));
+    x.IntReg("ActionGroupMaskReg", Bootstrap::ActionGroupMask0, 4, "RW");
+    x.Integer("ActionGroupMask", "ActionGroupMaskReg", "0", "4294967295", 1,
+              CXmlBuilder::feature("Group mask of the action."));
+
+    x.Category("PtpControl",
+               {"PtpEnable", "GevIEEE1588", "PtpDataSetLatch", "GevIEEE1588DataSetLatch", "PtpStatus",
+                "GevIEEE1588StatusLatched", "PtpOffsetFromMaster"});
+    x.IntReg("PtpEnableReg", RegPtpEnable, 4, "RW");
+    x.Boolean("PtpEnable", "PtpEnableReg", CXmlBuilder::feature("Synchronises the camera's clock by PTP (emulated)."));
+    x.Boolean("GevIEEE1588", "PtpEnableReg",
+              CXmlBuilder::feature("Synchronises the camera's clock by PTP (emulated)."));
+    x.IntReg("PtpDataSetLatchReg", RegPtpLatch, 4, "WO", false);
+    x.Command("PtpDataSetLatch", "PtpDataSetLatchReg", CXmlBuilder::feature("Latches the PTP status and offset."));
+    x.Command("GevIEEE1588DataSetLatch", "PtpDataSetLatchReg",
+              CXmlBuilder::feature("Latches the PTP status and offset."));
+    x.IntReg("PtpStatusReg", RegPtpStatus, 4, "RO", false);
+    const std::vector<std::pair<std::string, int64_t>> states = {{"Disabled", 0}, {"Master", 1}, {"Slave", 2}};
+    x.Enumeration("PtpStatus", "PtpStatusReg", states, CXmlBuilder::feature("Latched PTP state."));
+    x.Enumeration("GevIEEE1588StatusLatched", "PtpStatusReg", states, CXmlBuilder::feature("Latched PTP state."));
+    x.IntReg("PtpOffsetReg", RegPtpOffset, 4, "RO", false);
+    x.Integer("PtpOffsetFromMaster", "PtpOffsetReg", "0", "4294967295", 1,
+              CXmlBuilder::feature("Latched offset from the master clock.", "ns"));
+
+    x.Category("TimestampControl",
+               {"GevTimestampControlLatch", "TimestampLatch", "GevTimestampValue", "TimestampLatchValue"});
+    x.Raw("  <IntReg Name=\"TimestampControlReg\" NameSpace=\"Custom\">\n    <Visibility>Invisible</Visibility>\n"
+          "    <Address>0x944</Address>\n    <Length>4</Length>\n    <AccessMode>WO</AccessMode>\n"
+          "    <pPort>Device</pPort>\n    <Cachable>NoCache</Cachable>\n    <Sign>Unsigned</Sign>\n"
+          "    <Endianess>BigEndian</Endianess>\n  </IntReg>\n");
+    for (const char* name : {"GevTimestampControlLatch", "TimestampLatch"})
+        x.Raw(std::string("  <Command Name=\"") + name
+              + "\" NameSpace=\"Standard\">\n    <ToolTip>Latches the camera's clock into the timestamp "
+                "value.</ToolTip>\n    <pValue>TimestampControlReg</pValue>\n    <CommandValue>2</CommandValue>\n"
+                "  </Command>\n");
+    x.IntReg("TimestampValueReg", Bootstrap::TimestampValueHigh, 8, "RO", false);
+    x.Integer("GevTimestampValue", "TimestampValueReg", "0", "9223372036854775807", 1,
+              CXmlBuilder::feature("The latched clock value.", "ticks"));
+    x.Integer("TimestampLatchValue", "TimestampValueReg", "0", "9223372036854775807", 1,
+              CXmlBuilder::feature("The latched clock value.", "ticks"));
+
+    x.Category("EmulationControl", {"EmulationPacketLossPerMille"});
+    x.IntReg("PacketLossReg", RegPacketLoss, 4, "RW");
+    x.Integer(
+        "EmulationPacketLossPerMille", "PacketLossReg", "0", "1000", 1,
+        CXmlBuilder::feature("EMULATION: stream packets lost on first sending, per thousand (resends always arrive)."));
+    x.Port("Device");
+    return x.Finish();
+}
+
+} // namespace
+
+class CEmulatedGigECamera
+{
+public:
+    CEmulatedGigECamera(int index, uint32_t ip);
+    ~CEmulatedGigECamera();
+
+private:
+    struct SFrame
+    {
+        uint16_t blockId = 0;
+        SImageLeader leader;
+        std::vector<uint8_t> data;
+    };
+    struct SAction
+    {
+        uint64_t time;
+    };
+
+    // Memory: every register big-endian, as on the wire.
+    uint32_t Get(uint32_t address) const { return Get32(m_memory.data() + address); }
+    void Set(uint32_t address, uint32_t value)
+    {
+        m_memory[address] = uint8_t(value >> 24);
+        m_memory[address + 1] = uint8_t(value >> 16);
+        m_memory[address + 2] = uint8_t(value >> 8);
+        m_memory[address + 3] = uint8_t(value);
+    }
+    double FrameRate() const
+    {
+        uint64_t bits = uint64_t(Get(RegFrameRate)) << 32 | Get(RegFrameRate + 4);
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    uint64_t Now() const;
+    void ControlLoop();
+    void StreamLoop();
+    void Handle(const uint8_t* data, size_t size, uint32_t fromIp, uint16_t fromPort);
+    // Runs the side effects of a write (under the lock); false refuses it.
+    void AfterWrite(uint32_t address);
+    bool Writable(uint32_t address, size_t length) const;
+    void Fire(uint64_t time);
+    void SendFrame(const SFrame& frame, std::unique_lock<std::mutex>& lock);
+    void SendPacket(const std::vector<uint8_t>& packet, uint32_t ip, uint16_t port, uint64_t delayNs, uint64_t limit);
+    void Resend(uint16_t blockId, uint32_t first, uint32_t last);
+    std::vector<uint8_t> PacketOf(const SFrame& frame, uint32_t pid, uint32_t dataPerPacket) const;
+
+    int m_index;
+    uint32_t m_ip;
+    CUdpSocket m_control;
+    CUdpSocket m_broadcast;
+    CUdpSocket m_stream;
+    Clock::time_point m_epoch = Clock::now();
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::vector<uint8_t> m_memory;
+    bool m_stop = false;
+    bool m_acquiring = false;
+    uint64_t m_triggers = 0;
+    std::deque<uint64_t> m_triggerTimes;
+    std::vector<SAction> m_scheduled;
+    uint32_t m_controllerIp = 0;
+    uint16_t m_controllerPort = 0;
+    Clock::time_point m_lastControl;
+    uint16_t m_blockId = 0;
+    std::deque<std::shared_ptr<const SFrame>> m_cache; // recent frames, for resends
+    uint32_t m_random = 0x1234567u;
+    Clock::time_point m_nextPacket = Clock::now();
+    std::thread m_controlThread, m_streamThread;
+};
+
+CEmulatedGigECamera::CEmulatedGigECamera(int index, uint32_t ip) : m_index(index), m_ip(ip)
+{
+    static const std::string xml = BuildXml();
+    m_memory.assign(XmlAddress + ((xml.size() + 3) & ~size_t(3)), 0);
+    std::memcpy(m_memory.data() + XmlAddress, xml.data(), xml.size());
+    SDiscoveryInfo info;
+    info.versionMajor = 2;
+    info.versionMinor = 0;
+    info.deviceMode = 0x80000001u; // big-endian registers, UTF-8 texts
+    info.mac = {0x02, 0x5A, 0x45, 0x4C, 0x01, uint8_t(index + 1)};
+    info.ipConfigOptions = 0x7;
+    info.ipConfigCurrent = 0x5; // persistent IP and link-local
+    info.ip = ip;
+    info.mask = 0xFF000000u;
+    info.manufacturer = "Vardek";
+    info.model = "Emulated GigE Camera";
+    info.version = "1.0 (emulation)";
+    info.manufacturerInfo = "EMULATION: no hardware";
+    info.serial = CGigEEmulation::SerialOf(index);
+    const std::vector<uint8_t> discovery = MakeDiscoveryData(info);
+    std::memcpy(m_memory.data(), discovery.data(), discovery.size());
+    char url[Bootstrap::UrlSize] = {};
+    std::snprintf(url, sizeof url, "Local:zelto-emulated-gige.xml;%x;%zx", unsigned(XmlAddress), xml.size());
+    std::memcpy(m_memory.data() + Bootstrap::FirstUrl, url, std::strlen(url));
+    Set(Bootstrap::StreamChannelCount, 1);
+    Set(Bootstrap::GvcpCapability,
+        (1u << 2) | GvcpCapabilityAction | GvcpCapabilityScheduledAction | (1u << 1) | GvcpCapabilityPendingAck);
+    Set(Bootstrap::HeartbeatTimeout, 3000);
+    Set(Bootstrap::TimestampFrequencyHigh, 0);
+    Set(Bootstrap::TimestampFrequencyLow, 1000000000u);
+    Set(Bootstrap::StreamChannelPacketSize, 1500);
+    Set(RegWidth, 640);
+    Set(RegHeight, 480);
+    Set(RegPixelFormat, Mono8);
+    Set(RegPayloadSize, 640 * 480);
+    const double rate = 30.0;
+    uint64_t bits;
+    std::memcpy(&bits, &rate, sizeof bits);
+    Set(RegFrameRate, uint32_t(bits >> 32));
+    Set(RegFrameRate + 4, uint32_t(bits));
+    Set(RegActionSelector, 1);
+    Set(RegThroughputLimit, 125000000);
+
+    m_control.Open(ip, GvcpPort);
+    // Discovery broadcasts on the loopback network reach every camera.
+    try {
+        m_broadcast.Open(0x7FFFFFFFu, GvcpPort, false, true);
+    } catch (const GenICam::GenericException& e) {
+        std::fprintf(stderr, "Zelto emulation: camera %d hears no discovery broadcasts: %s\n", index, e.what());
+    }
+    m_stream.Open(ip, 0);
+    // Stream packets are sent unfragmented, as a camera does.
+    const int probe = IP_PMTUDISC_DO;
+    ::setsockopt(m_stream.Fd(), IPPROTO_IP, IP_MTU_DISCOVER, &probe, sizeof probe);
+    m_controlThread = std::thread([this] { ControlLoop(); });
+    m_streamThread = std::thread([this] { StreamLoop(); });
+}
+
+CEmulatedGigECamera::~CEmulatedGigECamera()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_cv.notify_all();
+    m_controlThread.join();
+    m_streamThread.join();
+}
+
+uint64_t CEmulatedGigECamera::Now() const
+{
+    const Clock::time_point epoch = Get(RegPtpEnable) ? g_ptpEpoch : m_epoch;
+    return uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - epoch).count());
+}
+
+bool CEmulatedGigECamera::Writable(uint32_t address, size_t length) const
+{
+    if (address % 4 != 0 || length % 4 != 0 || uint64_t(address) + length > XmlAddress)
+        return false;
+    // The device record is read-only apart from the user name.
+    if (address < Bootstrap::DiscoveryDataSize)
+        return address >= Bootstrap::UserDefinedName;
+    return !(address >= Bootstrap::FirstUrl && address < Bootstrap::SecondUrl + Bootstrap::UrlSize);
+}
+
+void CEmulatedGigECamera::AfterWrite(uint32_t address)
+{
+    switch (address) {
+    case RegWidth:
+    case RegHeight:
+        Set(RegWidth, std::max<uint32_t>(8, std::min<uint32_t>(Get(RegWidth), 4096)) & ~7u);
+        Set(RegHeight, std::max<uint32_t>(1, std::min<uint32_t>(Get(RegHeight), 3072)));
+        Set(RegPayloadSize, Get(RegWidth) * Get(RegHeight));
+        break;
+    case RegAcquisitionStart:
+        m_acquiring = true;
+        m_triggers = 0;
+        m_triggerTimes.clear();
+        break;
+    case RegAcquisitionStop:
+        m_acquiring = false;
+        break;
+    case RegTriggerSoftware:
+        if (Get(RegTriggerMode) && Get(RegTriggerSource) == TriggerSourceSoftware)
+            Fire(Now());
+        break;
+    case RegPtpLatch:
+        Set(RegPtpStatus, Get(RegPtpEnable) ? (m_index == 0 ? 1 : 2) : 0);
+        Set(RegPtpOffset, 0);
+        break;
+    case Bootstrap::TimestampControl:
+        if (Get(address) & 2) {
+            const uint64_t now = Now();
+            Set(Bootstrap::TimestampValueHigh, uint32_t(now >> 32));
+            Set(Bootstrap::TimestampValueLow, uint32_t(now));
+        }
+        if (Get(address) & 1)
+            m_epoch = Clock::now();
+        Set(address, 0);
+        break;
+    case Bootstrap::StreamChannelPacketSize: {
+        const uint32_t value = Get(address);
+        if (value & PacketSizeFireTest) {
+            Set(address, value & ~PacketSizeFireTest);
+            // A test packet of the packet size: IP and UDP headers plus data.
+            const uint32_t size = value & 0xFFFF;
+            const uint32_t ip = Get(Bootstrap::StreamChannelDestination);
+            const uint16_t port = uint16_t(Get(Bootstrap::StreamChannelPort));
+            if (size > 28 && port)
+                m_stream.SendTo(ip, port, std::vector<uint8_t>(size - 28, 0xA5).data(), size - 28);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    m_cv.notify_all();
+}
+
+void CEmulatedGigECamera::Fire(uint64_t time)
+{
+    if (!m_acquiring || !Get(RegTriggerMode))
+        return;
+    ++m_triggers;
+    m_triggerTimes.push_back(time);
+    m_cv.notify_all();
+}
+
+void CEmulatedGigECamera::ControlLoop()
+{
+    uint8_t buffer[GvcpMaxPacket + 64];
+    for (;;) {
+        int wait = 10;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stop)
+                return;
+            // Heartbeat: control ends after the time-out without a message.
+            if (Get(Bootstrap::ControlChannelPrivilege)
+                && Clock::now() - m_lastControl > std::chrono::milliseconds(Get(Bootstrap::HeartbeatTimeout))) {
+                Set(Bootstrap::ControlChannelPrivilege, 0);
+                m_acquiring = false;
+                m_controllerIp = 0;
+            }
+            // Scheduled actions that are due.
+            const uint64_t now = Now();
+            for (auto it = m_scheduled.begin(); it != m_scheduled.end();) {
+                if (it->time <= now) {
+                    Fire(now);
+                    it = m_scheduled.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            if (!m_scheduled.empty())
+                wait = 1;
+        }
+        pollfd fds[2] = {{m_control.Fd(), POLLIN, 0}, {m_broadcast.Fd(), POLLIN, 0}};
+        if (::poll(fds, m_broadcast.IsOpen() ? 2 : 1, wait) <= 0)
+            continue;
+        for (int i = 0; i < 2; ++i) {
+            if (!(fds[i].revents & POLLIN))
+                continue;
+            uint32_t fromIp = 0;
+            uint16_t fromPort = 0;
+            CUdpSocket& socket = i == 0 ? m_control : m_broadcast;
+            const long n = socket.ReceiveFrom(buffer, sizeof buffer, 0, fromIp, fromPort);
+            if (n > 0)
+                Handle(buffer, size_t(n), fromIp, fromPort);
+        }
+    }
+}
+
+void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t fromIp, uint16_t fromPort)
+{
+    SGvcpHeader header;
+    const uint8_t* payload = nullptr;
+    size_t length = 0;
+    if (!ParseHeader(data, size, header, payload, length) || (header.first >> 8) != GvcpKey)
+        return;
+    const uint8_t flags = uint8_t(header.first & 0xFF);
+    std::vector<uint8_t> answer;
+    uint16_t status = StatusSuccess;
+    uint16_t ack = 0;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const bool isController = m_controllerIp == fromIp && m_controllerPort == fromPort;
+    const bool controlled = Get(Bootstrap::ControlChannelPrivilege) != 0;
+    if (isController)
+        m_lastControl = Clock::now();
+    switch (header.command) {
+    case DiscoveryCmd:
+        ack = DiscoveryAck;
+        answer.assign(m_memory.begin(), m_memory.begin() + Bootstrap::DiscoveryDataSize);
+        break;
+    case ReadRegCmd:
+        ack = ReadRegAck;
+        if (length == 0 || length % 4 != 0 || length > 536) {
+            status = StatusInvalidParameter;
+            break;
+        }
+        for (size_t i = 0; i < length; i += 4) {
+            const uint32_t address = Get32(payload + i);
+            if (address % 4 != 0 || address + 4 > m_memory.size()) {
+                status = StatusInvalidAddress;
+                answer.clear();
+                break;
+            }
+            if (address == Bootstrap::ControlChannelPrivilege && isController)
+                m_lastControl = Clock::now();
+            Put32(answer, Get(address));
+        }
+        break;
+    case WriteRegCmd:
+        ack = WriteRegAck;
+        if (length == 0 || length % 8 != 0 || length > 536) {
+            status = StatusInvalidParameter;
+            Put16(answer, 0);
+            Put16(answer, 0);
+            break;
+        }
+        {
+            uint16_t index = 0;
+            for (size_t i = 0; i < length; i += 8, ++index) {
+                const uint32_t address = Get32(payload + i);
+                const uint32_t value = Get32(payload + i + 4);
+                if (address == Bootstrap::ControlChannelPrivilege) {
+                    if (controlled && !isController) {
+                        status = StatusAccessDenied;
+                        break;
+                    }
+                    Set(address, value & (PrivilegeControl | PrivilegeExclusive));
+                    m_controllerIp = value ? fromIp : 0;
+                    m_controllerPort = value ? fromPort : 0;
+                    m_lastControl = Clock::now();
+                    if (!value)
+                        m_acquiring = false;
+                    continue;
+                }
+                if (controlled && !isController) {
+                    status = StatusAccessDenied;
+                    break;
+                }
+                if (!Writable(address, 4)) {
+                    status = StatusWriteProtect;
+                    break;
+                }
+                Set(address, value);
+                AfterWrite(address);
+            }
+            Put16(answer, 0);
+            Put16(answer, index);
+        }
+        break;
+    case ReadMemCmd: {
+        ack = ReadMemAck;
+        if (length < 8) {
+            status = StatusInvalidParameter;
+            break;
+        }
+        const uint32_t address = Get32(payload);
+        const uint16_t count = Get16(payload + 6);
+        if (count == 0 || count % 4 != 0 || count > GvcpMaxPacket - 12 || address % 4 != 0
+            || uint64_t(address) + count > m_memory.size()) {
+            status = count % 4 || address % 4 ? StatusBadAlignment : StatusInvalidAddress;
+            Put32(answer, address);
+            break;
+        }
+        Put32(answer, address);
+        answer.insert(answer.end(), m_memory.begin() + address, m_memory.begin() + address + count);
+        break;
+    }
+    case WriteMemCmd: {
+        ack = WriteMemAck;
+        const uint32_t address = length >= 4 ? Get32(payload) : 0;
+        const size_t count = length >= 4 ? length - 4 : 0;
+        if (controlled && !isController)
+            status = StatusAccessDenied;
+        else if (count == 0 || !Writable(address, count))
+            status = StatusWriteProtect;
+        else {
+            std::memcpy(m_memory.data() + address, payload + 4, count);
+            for (uint32_t a = address; a < address + count; a += 4)
+                AfterWrite(a);
+        }
+        Put16(answer, 0);
+        Put16(answer, uint16_t(status == StatusSuccess ? count : 0));
+        break;
+    }
+    case PacketResendCmd:
+        if (length >= 12 && isController) {
+            const uint16_t block = Get16(payload + 2);
+            const uint32_t first = Get32(payload + 4) & 0xFFFFFF;
+            const uint32_t last = Get32(payload + 8) & 0xFFFFFF;
+            lock.unlock();
+            Resend(block, first, last);
+        }
+        return;
+    case ActionCmd: {
+        ack = ActionAck;
+        const bool scheduled = (flags & FlagScheduledAction) != 0;
+        if (length < (scheduled ? 20u : 12u))
+            return;
+        const uint32_t deviceKey = Get32(payload);
+        const uint32_t groupKey = Get32(payload + 4);
+        const uint32_t groupMask = Get32(payload + 8);
+        // An action for other keys is no business of this camera: no answer.
+        if (deviceKey != Get(Bootstrap::ActionDeviceKey) || groupKey != Get(Bootstrap::ActionGroupKey0)
+            || (groupMask & Get(Bootstrap::ActionGroupMask0)) == 0)
+            return;
+        const uint64_t now = Now();
+        if (!scheduled) {
+            Fire(now);
+        } else {
+            const uint64_t when = Get64(payload + 12);
+            if (when <= now)
+                Fire(now);
+            else if (m_scheduled.size() < MaxScheduledActions)
+                m_scheduled.push_back({when});
+            else
+                status = StatusBusy;
+        }
+        break;
+    }
+    default:
+        ack = uint16_t(header.command + 1);
+        status = StatusNotImplemented;
+        break;
+    }
+    lock.unlock();
+    if (!(flags & FlagAckRequired))
+        return;
+    std::vector<uint8_t> packet;
+    Put16(packet, status);
+    Put16(packet, ack);
+    Put16(packet, uint16_t(answer.size()));
+    Put16(packet, header.id);
+    packet.insert(packet.end(), answer.begin(), answer.end());
+    m_control.SendTo(fromIp, fromPort, packet.data(), packet.size());
+}
+
+std::vector<uint8_t> CEmulatedGigECamera::PacketOf(const SFrame& frame, uint32_t pid, uint32_t dataPerPacket) const
+{
+    const uint32_t payloadPackets = uint32_t((frame.data.size() + dataPerPacket - 1) / dataPerPacket);
+    if (pid == 0)
+        return MakeImageLeader(frame.blockId, frame.leader);
+    if (pid > payloadPackets)
+        return MakeTrailer(frame.blockId, pid, PayloadTypeImage, frame.leader.height);
+    std::vector<uint8_t> packet = MakeGvspHeader(frame.blockId, FormatPayload, pid);
+    const size_t offset = size_t(pid - 1) * dataPerPacket;
+    const size_t n = std::min<size_t>(dataPerPacket, frame.data.size() - offset);
+    packet.insert(packet.end(), frame.data.begin() + long(offset), frame.data.begin() + long(offset + n));
+    return packet;
+}
+
+void CEmulatedGigECamera::SendPacket(const std::vector<uint8_t>& packet, uint32_t ip, uint16_t port, uint64_t delayNs,
+                                     uint64_t limit)
+{
+    // Pacing: the inter-packet delay, or the time the throughput limit
+    // gives a packet of this size, whichever is longer.
+    uint64_t gapNs = delayNs;
+    if (limit)
+        gapNs = std::max<uint64_t>(gapNs, (packet.size() + 28) * 1000000000ull / limit);
+    const auto now = Clock::now();
+    if (m_nextPacket < now - std::chrono::milliseconds(2))
+        m_nextPacket = now; // no burst to catch up after an idle time
+    if (m_nextPacket > now + std::chrono::microseconds(500))
+        std::this_thread::sleep_until(m_nextPacket);
+    m_nextPacket += std::chrono::nanoseconds(gapNs);
+    m_stream.SendTo(ip, port, packet.data(), packet.size());
+}
+
+void CEmulatedGigECamera::SendFrame(const SFrame& frame, std::unique_lock<std::mutex>& lock)
+{
+    const uint32_t packetSize = Get(Bootstrap::StreamChannelPacketSize) & 0xFFFF;
+    const uint32_t dpp = packetSize > GvspOverhead + 4 ? packetSize - GvspOverhead : 4;
+    const uint32_t ip = Get(Bootstrap::StreamChannelDestination);
+    const uint16_t port = uint16_t(Get(Bootstrap::StreamChannelPort));
+    const uint32_t loss = Get(RegPacketLoss);
+    const uint64_t delayNs = Get(Bootstrap::StreamChannelPacketDelay); // ticks are nanoseconds
+    const uint64_t limit = Get(RegThroughputLimitMode) ? Get(RegThroughputLimit) : 0;
+    const uint32_t payloadPackets = uint32_t((frame.data.size() + dpp - 1) / dpp);
+    lock.unlock();
+    for (uint32_t pid = 0; pid <= payloadPackets + 1; ++pid) {
+        bool lose = false;
+        if (loss && pid >= 1 && pid <= payloadPackets) {
+            m_random = m_random * 1103515245u + 12345u;
+            lose = (m_random >> 16) % 1000 < loss;
+        }
+        if (!lose)
+            SendPacket(PacketOf(frame, pid, dpp), ip, port, delayNs, limit);
+    }
+    lock.lock();
+}
+
+void CEmulatedGigECamera::Resend(uint16_t blockId, uint32_t first, uint32_t last)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const uint32_t packetSize = Get(Bootstrap::StreamChannelPacketSize) & 0xFFFF;
+    const uint32_t dpp = packetSize > GvspOverhead + 4 ? packetSize - GvspOverhead : 4;
+    const uint32_t ip = Get(Bootstrap::StreamChannelDestination);
+    const uint16_t port = uint16_t(Get(Bootstrap::StreamChannelPort));
+    for (const auto& cached : m_cache) {
+        const SFrame& frame = *cached;
+        if (frame.blockId != blockId)
+            continue;
+        const uint32_t payloadPackets = uint32_t((frame.data.size() + dpp - 1) / dpp);
+        last = std::min(last, payloadPackets + 1);
+        for (uint32_t pid = first; pid <= last; ++pid) {
+            const std::vector<uint8_t> packet = PacketOf(frame, pid, dpp);
+            m_stream.SendTo(ip, port, packet.data(), packet.size());
+        }
+        return;
+    }
+}
+
+void CEmulatedGigECamera::StreamLoop()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    auto nextFrame = Clock::now();
+    while (!m_stop) {
+        const bool streaming =
+            m_acquiring && Get(Bootstrap::ControlChannelPrivilege) && Get(Bootstrap::StreamChannelPort);
+        if (!streaming) {
+            m_cv.wait_for(lock, std::chrono::milliseconds(50));
+            nextFrame = Clock::now();
+            continue;
+        }
+        uint64_t timestamp = 0;
+        if (Get(RegTriggerMode)) {
+            if (m_triggers == 0) {
+                m_cv.wait_for(lock, std::chrono::milliseconds(20));
+                continue;
+            }
+            --m_triggers;
+            timestamp = m_triggerTimes.front();
+            m_triggerTimes.pop_front();
+        } else {
+            if (Clock::now() < nextFrame) {
+                m_cv.wait_until(lock, nextFrame);
+                continue;
+            }
+            const double rate = std::max(1.0, std::min(FrameRate(), 1000.0));
+            nextFrame += std::chrono::nanoseconds(int64_t(1e9 / rate));
+            if (nextFrame < Clock::now())
+                nextFrame = Clock::now();
+            timestamp = Now();
+        }
+        const uint64_t delay = Get(RegFrameTransmissionDelay);
+        SFrame frame;
+        m_blockId = uint16_t(m_blockId == 0xFFFF ? 1 : m_blockId + 1);
+        frame.blockId = m_blockId;
+        frame.leader.payloadType = PayloadTypeImage;
+        frame.leader.timestamp = timestamp;
+        frame.leader.pixelFormat = Mono8;
+        frame.leader.width = Get(RegWidth);
+        frame.leader.height = Get(RegHeight);
+        frame.data.resize(size_t(frame.leader.width) * frame.leader.height);
+        // A diagonal ramp that moves one step per frame.
+        for (uint32_t y = 0; y < frame.leader.height; ++y)
+            for (uint32_t x = 0; x < frame.leader.width; ++x)
+                frame.data[size_t(y) * frame.leader.width + x] = uint8_t(x + y + frame.blockId);
+        if (delay) {
+            m_cv.wait_for(lock, std::chrono::nanoseconds(delay), [this] { return m_stop; });
+            if (m_stop)
+                break;
+        }
+        // Cached before sending: a resend request may come while it goes out.
+        auto cached = std::make_shared<const SFrame>(std::move(frame));
+        m_cache.push_back(cached);
+        while (m_cache.size() > ResendCacheFrames)
+            m_cache.pop_front();
+        SendFrame(*cached, lock);
+    }
+}
+
+// ---- the set of emulated cameras ------------------------------------------------
+
+namespace {
+std::mutex g_mutex;
+std::vector<std::unique_ptr<CEmulatedGigECamera>> g_cameras;
+} // namespace
+
+std::string CGigEEmulation::SerialOf(int index)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "GE%04d", index);
+    return text;
+}
+
+void CGigEEmulation::Sync()
+{
+    const char* env = std::getenv("ZELTO_GIGE_EMULATION");
+    const int count = env ? std::max(0, std::min(std::atoi(env), 16)) : 0;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    while (int(g_cameras.size()) > count)
+        g_cameras.pop_back();
+    while (int(g_cameras.size()) < count) {
+        const int index = int(g_cameras.size());
+        try {
+            g_cameras.push_back(std::make_unique<CEmulatedGigECamera>(index, AddressOf(index)));
+        } catch (const GenICam::GenericException& e) {
+            std::fprintf(stderr, "Zelto emulation: GigE camera %d cannot start: %s\n", index, e.what());
+            break;
+        }
+    }
+}
+
+} // namespace Zelto::Internal::GigE

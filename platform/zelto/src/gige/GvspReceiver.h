@@ -1,0 +1,152 @@
+// The receiving end of a GigE Vision stream channel: assembles leader,
+// payload and trailer packets into the consumer's buffers, asks for missing
+// packets again, and hands incomplete blocks over marked as failed.
+//
+// Every datagram is untrusted: block and packet ids, sizes and offsets are
+// checked before a byte is copied; anything that does not fit is dropped and
+// counted.
+#pragma once
+
+#include "../DeviceBase.h"
+#include "GigEProtocol.h"
+#include "GvcpChannel.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace Zelto::Internal::GigE {
+
+struct SStreamStatistics
+{
+    uint64_t totalBuffers = 0;    // delivered, complete or not
+    uint64_t failedBuffers = 0;   // delivered incomplete
+    uint64_t bufferUnderruns = 0; // blocks dropped: no buffer queued
+    uint64_t failedPackets = 0;   // packets missing in delivered buffers
+    uint64_t missedFrames = 0;    // block ids never seen
+    uint64_t resynchronizations = 0;
+    uint64_t resendRequests = 0;
+    uint64_t resentPackets = 0;    // packets asked for again
+    uint64_t malformedPackets = 0; // malformed or foreign datagrams dropped
+    uint64_t totalPackets = 0;
+    uint64_t totalBytes = 0; // GVSP payload bytes accepted
+};
+
+struct SReceiverSettings
+{
+    uint32_t packetSize = 1500;     // GevSCPSPacketSize: IP + UDP + GVSP + data
+    bool resend = true;             // ask for missing packets (when the camera can resend)
+    uint32_t maxResendRounds = 3;   // requests per missing range
+    uint32_t resendTimeoutMs = 100; // wait for resent packets per round
+    uint32_t packetTimeoutMs = 400; // a block with no traffic for this long is closed
+};
+
+class CGvspReceiver
+{
+public:
+    using ResendRequest = std::function<void(uint64_t blockId, uint32_t first, uint32_t last, bool extended)>;
+
+    // Binds a socket on localIp; only datagrams from sourceIp are accepted.
+    CGvspReceiver(uint32_t localIp, uint32_t sourceIp);
+    // Without a socket, for feeding packets directly (tests).
+    explicit CGvspReceiver(uint32_t sourceIp);
+    ~CGvspReceiver();
+
+    uint16_t Port() const { return m_socket.LocalPort(); }
+    void SetSettings(const SReceiverSettings& settings);
+    SReceiverSettings Settings() const;
+    void SetResendRequest(ResendRequest request);
+    // The bytes of a complete block, for the trailer id of a block whose
+    // trailer went missing.
+    void SetExpectedPayload(size_t bytes);
+
+    // Buffers, GenTL style.
+    void* Announce(uint8_t* memory, size_t size, void* context);
+    void Revoke(void* handle);
+    void Queue(void* handle);
+    void Flush();
+    EWaitResult Wait(uint32_t timeoutMs, SFilledBuffer& out);
+    void CancelWait();
+    // Wakes waiters with Removed from now on.
+    void SetRemoved();
+
+    // Starts and stops the receive thread (idempotent).
+    void Start();
+    void Stop();
+
+    // One datagram, as the receive thread hands it over; and the timer pass.
+    void HandleDatagram(const uint8_t* data, size_t size, uint32_t fromIp,
+                        std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+    void Tick(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+
+    // Packet-size probe: arms the receiver for a test datagram of that packet
+    // size (IP and UDP headers included), then waits for it.
+    void ExpectTestPacket(uint32_t packetSize);
+    bool WaitForTestPacket(uint32_t timeoutMs);
+
+    SStreamStatistics Statistics() const;
+    void ResetStatistics();
+
+private:
+    struct SBuffer
+    {
+        uint8_t* memory;
+        size_t size;
+        void* context;
+    };
+    struct SBlock
+    {
+        uint64_t id = 0;
+        SBuffer* buffer = nullptr; // null: no buffer was free, the block is swallowed
+        bool extended = false;
+        bool haveLeader = false;
+        bool haveTrailer = false;
+        SImageLeader leader;
+        uint32_t trailerId = 0; // known from the trailer or from the expected payload
+        std::vector<bool> received;
+        uint32_t receivedCount = 0;
+        uint32_t highest = 0;
+        size_t filled = 0; // highest end offset written
+        uint32_t resendRounds = 0;
+        std::chrono::steady_clock::time_point lastActivity;
+        std::chrono::steady_clock::time_point resendDeadline;
+        bool resendPending = false;
+    };
+
+    void Loop();
+    SBlock* FindOrOpen(uint64_t id, bool extended, std::chrono::steady_clock::time_point now);
+    void CheckBlock(SBlock& block, std::chrono::steady_clock::time_point now, bool timedOut);
+    void Deliver(SBlock& block, bool complete);
+    void Request(SBlock& block, uint32_t first, uint32_t last);
+    uint32_t DataPerPacket() const;
+    uint32_t MissingCount(const SBlock& block) const;
+
+    CUdpSocket m_socket;
+    uint32_t m_sourceIp;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cv;
+    SReceiverSettings m_settings;
+    ResendRequest m_request;
+    size_t m_expectedPayload = 0;
+    std::set<SBuffer*> m_announced;
+    std::deque<SBuffer*> m_input;
+    std::deque<SFilledBuffer> m_output;
+    std::deque<SBlock> m_blocks;
+    bool m_haveLast = false;
+    uint64_t m_lastBlockId = 0; // newest block opened
+    bool m_cancelled = false;
+    bool m_removed = false;
+    SStreamStatistics m_stats;
+    uint32_t m_probeSize = 0;
+    bool m_probeSeen = false;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+};
+
+} // namespace Zelto::Internal::GigE

@@ -1,0 +1,275 @@
+// The GigE transport layer with our emulated GigE cameras as peers: what
+// aravis's fake camera does not do (resends, actions, pacing, the probe,
+// the PTP-like clock, heartbeat loss).
+#include "GigETestSupport.h"
+
+#include "gige/GigEEmulation.h"
+#include "gige/GigEProtocol.h"
+#include "gige/GvcpChannel.h"
+
+#include <GenApi/GenApi.h>
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace Zelto;
+
+namespace {
+
+using ZeltoTest::Node;
+
+// Fresh emulated cameras GE0000.. at 127.0.1.1..; the list in serial order.
+DeviceInfoList EmulatedCameras(int count)
+{
+    setenv("ZELTO_GIGE_EMULATION", "0", 1);
+    Internal::GigE::CGigEEmulation::Sync();
+    setenv("ZELTO_GIGE_EMULATION", std::to_string(count).c_str(), 1);
+    ITransportLayer* tl = CTlFactory::GetInstance().CreateTl(GigEDeviceClass);
+    DeviceInfoList list, found;
+    tl->EnumerateDevices(list);
+    CTlFactory::GetInstance().ReleaseTl(tl);
+    for (const CDeviceInfo& info : list)
+        if (std::string(info.GetSerialNumber()).rfind("GE", 0) == 0)
+            found.push_back(info);
+    std::sort(found.begin(), found.end(),
+              [](const CDeviceInfo& a, const CDeviceInfo& b) { return a.GetSerialNumber() < b.GetSerialNumber(); });
+    return found;
+}
+
+std::unique_ptr<CInstantCamera> Open(const CDeviceInfo& info, int width = 320, int height = 240)
+{
+    auto camera = std::make_unique<CInstantCamera>(CTlFactory::GetInstance().CreateDevice(info));
+    camera->Open();
+    Node<GenApi::IInteger>(camera->GetNodeMap(), "Width")->SetValue(width);
+    Node<GenApi::IInteger>(camera->GetNodeMap(), "Height")->SetValue(height);
+    return camera;
+}
+
+void ArmForActions(CInstantCamera& camera)
+{
+    GenApi::INodeMap& map = camera.GetNodeMap();
+    Node<GenApi::IEnumeration>(map, "TriggerMode")->FromString("On");
+    Node<GenApi::IEnumeration>(map, "TriggerSource")->FromString("Action1");
+    Node<GenApi::IInteger>(map, "ActionDeviceKey")->SetValue(0x1234);
+    Node<GenApi::IInteger>(map, "ActionGroupKey")->SetValue(7);
+    Node<GenApi::IInteger>(map, "ActionGroupMask")->SetValue(0x1);
+}
+
+} // namespace
+
+TEST(GigEEmulation, CamerasListedWithTheirAddresses)
+{
+    const DeviceInfoList cameras = EmulatedCameras(2);
+    ASSERT_EQ(cameras.size(), 2u);
+    EXPECT_EQ(cameras[0].GetIpAddress(), "127.0.1.1");
+    EXPECT_EQ(cameras[1].GetIpAddress(), "127.0.1.2");
+    EXPECT_EQ(cameras[0].GetSubnetMask(), "255.0.0.0");
+    EXPECT_NE(std::string(cameras[0].GetModelName()).find("Emulated"), std::string::npos);
+    EXPECT_EQ(EmulatedCameras(0).size(), 0u);
+}
+
+TEST(GigEEmulation, ResendsRecoverLostPackets)
+{
+    const DeviceInfoList cameras = EmulatedCameras(1);
+    ASSERT_EQ(cameras.size(), 1u);
+    auto camera = Open(cameras[0]);
+    Node<GenApi::IInteger>(camera->GetNodeMap(), "EmulationPacketLossPerMille")->SetValue(30);
+    Node<GenApi::IFloat>(camera->GetNodeMap(), "AcquisitionFrameRate")->SetValue(100.0);
+    camera->StartGrabbing(30);
+    CGrabResultPtr result;
+    int good = 0;
+    while (camera->IsGrabbing()) {
+        ASSERT_TRUE(camera->RetrieveResult(5000, result, TimeoutHandling_Return));
+        ASSERT_TRUE(result->GrabSucceeded())
+            << result->GetErrorDescription() << " resend requests "
+            << Node<GenApi::IInteger>(camera->GetStreamGrabberNodeMap(), "Statistic_Resend_Request_Count")->GetValue();
+        // The ramp of the emulation: every pixel is where it belongs.
+        const auto* pixels = static_cast<const uint8_t*>(result->GetBuffer());
+        const uint64_t id = result->GetBlockID();
+        int wrong = 0;
+        for (uint32_t y = 0; y < 240; ++y)
+            for (uint32_t x = 0; x < 320; ++x)
+                wrong += pixels[y * 320 + x] != uint8_t(x + y + id);
+        ASSERT_EQ(wrong, 0);
+        ++good;
+    }
+    EXPECT_EQ(good, 30);
+    GenApi::INodeMap& stream = camera->GetStreamGrabberNodeMap();
+    EXPECT_GT(Node<GenApi::IInteger>(stream, "Statistic_Resend_Request_Count")->GetValue(), 0);
+    EXPECT_EQ(Node<GenApi::IInteger>(stream, "Statistic_Failed_Buffer_Count")->GetValue(), 0);
+}
+
+TEST(GigEEmulation, ActionCommandTriggersOneFrameInEachCamera)
+{
+    const DeviceInfoList cameras = EmulatedCameras(2);
+    ASSERT_EQ(cameras.size(), 2u);
+    auto first = Open(cameras[0]);
+    auto second = Open(cameras[1]);
+    ArmForActions(*first);
+    ArmForActions(*second);
+    first->StartGrabbing();
+    second->StartGrabbing();
+
+    ITransportLayer* tl = CTlFactory::GetInstance().CreateTl(GigEDeviceClass);
+    auto* gige = dynamic_cast<IGigETransportLayer*>(tl);
+    ASSERT_NE(gige, nullptr);
+    ActionCommandResult results[4] = {};
+    uint32_t count = 4;
+    // Wrong keys: no camera acts, none answers.
+    ASSERT_TRUE(gige->IssueActionCommand(0x1234, 8, 0x1, "255.255.255.255", 300, &count, results));
+    EXPECT_EQ(count, 0u);
+    count = 4;
+    ASSERT_TRUE(gige->IssueActionCommand(0x1234, 7, 0xFF, "255.255.255.255", 1000, &count, results));
+    ASSERT_EQ(count, 2u);
+    std::vector<std::string> answered{results[0].DeviceAddress, results[1].DeviceAddress};
+    std::sort(answered.begin(), answered.end());
+    EXPECT_EQ(answered, (std::vector<std::string>{"127.0.1.1", "127.0.1.2"}));
+    EXPECT_EQ(results[0].Status, 0);
+    EXPECT_EQ(results[1].Status, 0);
+
+    CGrabResultPtr result;
+    for (CInstantCamera* camera : {first.get(), second.get()}) {
+        ASSERT_TRUE(camera->RetrieveResult(5000, result, TimeoutHandling_Return));
+        EXPECT_TRUE(result->GrabSucceeded());
+        // Exactly one frame per action.
+        EXPECT_FALSE(camera->RetrieveResult(300, result, TimeoutHandling_Return));
+    }
+
+    // Scheduled: both cameras on the shared (PTP) clock, the action half a
+    // second after the latched time; the frames are taken at or after it.
+    for (CInstantCamera* camera : {first.get(), second.get()})
+        Node<GenApi::IBoolean>(camera->GetNodeMap(), "PtpEnable")->SetValue(true);
+    Node<GenApi::ICommand>(first->GetNodeMap(), "PtpDataSetLatch")->Execute();
+    EXPECT_EQ(Node<GenApi::IEnumeration>(first->GetNodeMap(), "PtpStatus")->ToString(), "Master");
+    Node<GenApi::ICommand>(first->GetNodeMap(), "GevTimestampControlLatch")->Execute();
+    const uint64_t now = uint64_t(Node<GenApi::IInteger>(first->GetNodeMap(), "GevTimestampValue")->GetValue());
+    const uint64_t actionTime = now + 500000000ull;
+    count = 4;
+    ASSERT_TRUE(
+        gige->IssueScheduledActionCommand(0x1234, 7, 0x1, actionTime, "255.255.255.255", 1000, &count, results));
+    EXPECT_EQ(count, 2u);
+    for (CInstantCamera* camera : {first.get(), second.get()}) {
+        ASSERT_TRUE(camera->RetrieveResult(5000, result, TimeoutHandling_Return));
+        EXPECT_GE(result->GetTimeStamp(), actionTime);
+    }
+    CTlFactory::GetInstance().ReleaseTl(tl);
+}
+
+TEST(GigEEmulation, ActionCommandPacketLayout)
+{
+    // A listener in the camera's place sees the protocol's bytes.
+    Internal::GigE::CUdpSocket listener;
+    listener.Open((127u << 24) | (2u << 8) | 1u, Internal::GigE::GvcpPort);
+    ITransportLayer* tl = CTlFactory::GetInstance().CreateTl(GigEDeviceClass);
+    auto* gige = dynamic_cast<IGigETransportLayer*>(tl);
+    uint32_t count = 0;
+    ASSERT_TRUE(gige->IssueScheduledActionCommand(0x11223344, 0x55667788, 0x99AABBCC, 0x0102030405060708ull,
+                                                  "127.0.2.1", 100, &count, nullptr));
+    uint8_t packet[64];
+    uint32_t fromIp = 0;
+    uint16_t fromPort = 0;
+    const long n = listener.ReceiveFrom(packet, sizeof packet, 2000, fromIp, fromPort);
+    ASSERT_EQ(n, 28);
+    const uint8_t expected[28] = {0x42, 0x80, 0x01, 0x00, 0x00, 0x14, packet[6], packet[7], 0x11, 0x22,
+                                  0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99,      0xAA,      0xBB, 0xCC,
+                                  0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,      0x08};
+    EXPECT_EQ(std::vector<uint8_t>(packet, packet + 28), std::vector<uint8_t>(expected, expected + 28));
+    EXPECT_NE(packet[6] << 8 | packet[7], 0); // request id 0 is never used
+    CTlFactory::GetInstance().ReleaseTl(tl);
+}
+
+TEST(GigEEmulation, InterPacketDelayBoundsTheThroughput)
+{
+    const DeviceInfoList cameras = EmulatedCameras(1);
+    ASSERT_EQ(cameras.size(), 1u);
+    auto camera = Open(cameras[0], 320, 240);
+    GenApi::INodeMap& map = camera->GetNodeMap();
+    Node<GenApi::IFloat>(map, "AcquisitionFrameRate")->SetValue(1000.0);
+    Node<GenApi::IInteger>(map, "GevSCPSPacketSize")->SetValue(1500);
+    // Measured on the camera's clock (frame timestamps): what the camera
+    // sends, not when this loaded machine gets round to reading it.
+    const auto measure = [&](int64_t delayNs) {
+        Node<GenApi::IInteger>(map, "GevSCPD")->SetValue(delayNs);
+        camera->StartGrabbing(12);
+        CGrabResultPtr result;
+        std::vector<uint64_t> stamps;
+        while (camera->IsGrabbing() && camera->RetrieveResult(5000, result, TimeoutHandling_Return))
+            stamps.push_back(result->GetTimeStamp());
+        if (stamps.size() < 12)
+            return 0.0;
+        const double seconds = double(stamps[11] - stamps[1]) * 1e-9;
+        return 10.0 * 320 * 240 / seconds; // bytes per second over ten frame periods
+    };
+    // 1500-byte packets: 1464 bytes of pixels each, 53 payload packets plus
+    // leader and trailer per frame. With 200 µs between packets a frame takes
+    // at least 54 gaps of 200 µs: at most 76800 B / 10.8 ms.
+    const double limit = 76800.0 / (54 * 200e-6);
+    const double paced = measure(200000);
+    EXPECT_GT(paced, 0.0);
+    EXPECT_LE(paced, limit * 1.05);
+    std::printf("throughput: %.1f MB/s with a 200 us inter-packet delay (bound %.1f MB/s)\n", paced / 1e6, limit / 1e6);
+}
+
+TEST(GigEEmulation, ProbeFindsTheLargestPacketTheLinkCarries)
+{
+    // This test changes the loopback MTU: only inside its own namespace.
+    if (!GigETest::g_privateNetwork)
+        GTEST_SKIP() << "needs a private network namespace";
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ifreq request{};
+    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+    request.ifr_mtu = 9000;
+    ASSERT_EQ(::ioctl(fd, SIOCSIFMTU, &request), 0);
+    ::close(fd);
+    const DeviceInfoList cameras = EmulatedCameras(1);
+    ASSERT_EQ(cameras.size(), 1u);
+    auto camera = Open(cameras[0]);
+    Node<GenApi::ICommand>(camera->GetStreamGrabberNodeMap(), "ProbePacketSize")->Execute();
+    // The largest size that fits the 9000-byte link; larger ones were refused.
+    EXPECT_EQ(Node<GenApi::IInteger>(camera->GetNodeMap(), "GevSCPSPacketSize")->GetValue(), 9000);
+    // And the stream runs with it.
+    camera->StartGrabbing(3);
+    CGrabResultPtr result;
+    while (camera->IsGrabbing()) {
+        ASSERT_TRUE(camera->RetrieveResult(5000, result, TimeoutHandling_Return));
+        EXPECT_TRUE(result->GrabSucceeded());
+    }
+}
+
+namespace {
+// Closes the camera from the removal notification, as a viewer may.
+class CCloseOnRemoval : public CConfigurationEventHandler
+{
+public:
+    void OnCameraDeviceRemoved(CInstantCamera& camera) override
+    {
+        camera.Close();
+        closed = true;
+    }
+    std::atomic<bool> closed{false};
+};
+} // namespace
+
+TEST(GigEEmulation, CameraThatStopsAnsweringIsReportedLost)
+{
+    const DeviceInfoList cameras = EmulatedCameras(1);
+    ASSERT_EQ(cameras.size(), 1u);
+    auto camera = Open(cameras[0]);
+    CCloseOnRemoval closer;
+    camera->RegisterConfiguration(&closer, RegistrationMode_Append, Cleanup_None);
+    Node<GenApi::IInteger>(camera->GetTLNodeMap(), "HeartbeatTimeout")->SetValue(1000);
+    camera->StartGrabbing();
+    // The camera goes away (the emulation stops it).
+    EXPECT_EQ(EmulatedCameras(0).size(), 0u);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!camera->IsCameraDeviceRemoved() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(camera->IsCameraDeviceRemoved());
+    EXPECT_TRUE(closer.closed);
+    // Grabbing ends cleanly.
+    CGrabResultPtr result;
+    camera->RetrieveResult(100, result, TimeoutHandling_Return);
+    camera->StopGrabbing();
+    EXPECT_FALSE(camera->IsGrabbing());
+    camera->Close();
+}

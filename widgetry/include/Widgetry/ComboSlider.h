@@ -1,0 +1,240 @@
+#pragma once
+
+#include "Widgetry/WidgetryGlobal.h"
+
+#include <QDoubleSpinBox>
+#include <QObject>
+#include <QSlider>
+#include <QSpinBox>
+#include <QWidget>
+
+// Blocks an object's signals for one scope and restores the former state.
+class WIDGETRY_EXPORT SignalBlocker
+{
+public:
+    explicit SignalBlocker(QObject* object);
+    ~SignalBlocker();
+    SignalBlocker(const SignalBlocker&) = delete;
+    SignalBlocker& operator=(const SignalBlocker&) = delete;
+
+private:
+    QObject* object;
+    bool previous;
+};
+
+// The value clamped to the 32-bit signed range.
+WIDGETRY_EXPORT int trimToInt32(qint64 value);
+
+// The integer spin box of ComboSlider: Page Up/Down move pageStepCount single
+// steps, every step reports editingFinished, Escape undoes the typing and
+// Return stays in the editor.
+class WIDGETRY_EXPORT ZeltoQtSpinBox : public QSpinBox
+{
+public:
+    using QSpinBox::QSpinBox;
+    int pageStepCount = 10;
+    void stepBy(int steps) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool pageKeyPressed = false;
+};
+
+// The floating-point spin box: it never steps its own value but asks its
+// owner through stepTriggered.
+class WIDGETRY_EXPORT ZeltoQtDoubleSpinBox : public QDoubleSpinBox
+{
+    Q_OBJECT
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+    double pageStepValue = 0.0;
+    void stepBy(int steps) override;
+    QString textFromValue(double value) const override;
+
+signals:
+    int stepTriggered(int steps);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Reports focus changes of the spin box it is installed on.
+class WIDGETRY_EXPORT SpinBoxEventCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    bool focusEvent(bool in);
+};
+
+// An integer spin box and a slider that keep each other on the step grid and
+// report settled values.
+class WIDGETRY_EXPORT ComboSlider : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue)
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int singleStep READ singleStep WRITE setSingleStep)
+    Q_PROPERTY(int pageStep READ pageStep WRITE setPageStep)
+    Q_PROPERTY(int editBoxWidth READ getEditBoxWidth WRITE setEditBoxWidth)
+public:
+    explicit ComboSlider(QWidget* parent = nullptr);
+
+    int value() const { return slider->value(); }
+    int minimum() const { return slider->minimum(); }
+    int maximum() const { return slider->maximum(); }
+    int singleStep() const { return slider->singleStep(); }
+    int pageStep() const { return slider->pageStep(); }
+    int getEditBoxWidth() const { return editBoxWidth; }
+    int trimValue(int value) const;
+    virtual void updateToolTip();
+
+signals:
+    void valueChanged(int value);
+    void rangeChanged(int min, int max);
+
+public slots:
+    virtual void setValue(int value);
+    virtual void setMinimum(int min);
+    virtual void setMaximum(int max);
+    virtual void setRange(int min, int max);
+    virtual void setRangeAndStep(int min, int max, int singleStep);
+    virtual void setSingleStep(int singleStep);
+    virtual void setPageStep(int pageStep);
+    void setEditBoxWidth(int width);
+    void enableUpdate(bool enable) { updateEnabled = enable; }
+
+protected slots:
+    void onComboBoxEditingFinished();
+    void onSliderValueChanged(int val);
+
+protected:
+    QSlider* slider;
+    ZeltoQtSpinBox* spinBox;
+    int editBoxWidth = 0;
+    bool updateEnabled = true;
+
+private:
+    class Quiet;
+};
+
+// A floating-point spin box and an integer slider whose meaning the owner
+// decides; the owner writes both halves.
+class WIDGETRY_EXPORT DoubleComboSlider : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int intValue READ intValue WRITE setIntValue)
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(int intMinimum READ intMinimum WRITE setIntMinimum)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int intMaximum READ intMaximum WRITE setIntMaximum)
+    Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
+    Q_PROPERTY(int intIncrement READ getIntIncrement WRITE setIntIncrement)
+    Q_PROPERTY(int editBoxWidth READ getEditBoxWidth WRITE setEditBoxWidth)
+    Q_PROPERTY(double value READ value WRITE setValue)
+public:
+    explicit DoubleComboSlider(QWidget* parent = nullptr);
+    ~DoubleComboSlider() override;
+
+    int intValue() const { return slider->value(); }
+    double minimum() const { return spinBox->minimum(); }
+    int intMinimum() const { return slider->minimum(); }
+    double maximum() const { return spinBox->maximum(); }
+    int intMaximum() const { return slider->maximum(); }
+    int decimals() const { return spinBox->decimals(); }
+    int getIntIncrement() const { return intIncrement; }
+    int getEditBoxWidth() const { return editBoxWidth; }
+    double value() const { return spinBox->value(); }
+
+    int trimSliderValue(int value);
+    bool checkIfLimitsChanged(double min, double max, int increment);
+    bool checkIfLimitsChanged(int min, int max, int increment);
+    virtual void updateToolTip();
+
+signals:
+    void rangeChanged(int min, int max);
+
+public slots:
+    virtual void setValue(double value);
+    virtual void setIntValue(int value);
+    virtual void setMinimum(double min);
+    virtual void setIntMinimum(int min);
+    virtual void setMaximum(double max);
+    virtual void setIntMaximum(int max);
+    virtual void setDecimals(int decimals);
+    virtual void setRange(double min, double max);
+    virtual void setIntRange(int min, int max);
+    virtual void setIntIncrement(int intIncrement);
+    virtual void setPageStep();
+    virtual void setRangeStepAndIncrement(double minRangeLimit, double maxRangeLimit, int intIncrement);
+    virtual void setRangeStepAndIncrement(int minIntRangeLimit, int maxIntRangeLimit, int intIncrement);
+    virtual void initControls(double minRangeLimit, double maxRangeLimit, int value, int minIntRangeLimit,
+                              int maxIntRangeLimit, int intIncrement);
+    void setEditBoxWidth(int width);
+    void onSpinBoxStepTriggered(int steps);
+    void onSpinBoxFocusEventTriggered(bool in);
+    void enableUpdate(bool enable) { updateEnabled = enable; }
+
+protected:
+    QSlider* slider;
+    ZeltoQtDoubleSpinBox* spinBox;
+    SpinBoxEventCatcher* eventCatcher;
+    int editBoxWidth = 0;
+    int intIncrement = 0;
+    double rangeMinimum = 0.0;
+    double rangeMaximum = 0.0;
+    bool spinBoxHasFocus = false;
+    bool updateEnabled = false;
+};
+
+// One floating-point spin box whose steps the owner carries out.
+class WIDGETRY_EXPORT DoubleSpinBox : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
+    Q_PROPERTY(double increment READ getIncrement WRITE setIncrement)
+    Q_PROPERTY(int editBoxWidth READ getEditBoxWidth WRITE setEditBoxWidth)
+public:
+    DoubleSpinBox(QWidget* parent, const QString& representation);
+    ~DoubleSpinBox() override;
+
+    double minimum() const { return spinBox->minimum(); }
+    double maximum() const { return spinBox->maximum(); }
+    int decimals() const { return spinBox->decimals(); }
+    double getIncrement() const { return increment; }
+    int getEditBoxWidth() const { return editBoxWidth; }
+    bool checkIfLimitsChanged(double min, double max, double increment);
+    virtual void updateToolTip();
+
+public slots:
+    virtual void setValue(double value);
+    virtual void setMinimum(double min);
+    virtual void setMaximum(double max);
+    virtual void setDecimals(int decimals);
+    virtual void setIncrement(double increment);
+    virtual void setRange(double min, double max);
+    virtual void setPageStep();
+    virtual void setRangeStepAndIncrement(double minRangeLimit, double maxRangeLimit, double increment);
+    virtual void initControls(double minRangeLimit, double maxRangeLimit, double value, double increment);
+    void setEditBoxWidth(int width);
+    void onSpinBoxFocusEventTriggered(bool in);
+    void enableUpdate(bool enable) { updateEnabled = enable; }
+
+protected:
+    ZeltoQtDoubleSpinBox* spinBox;
+    SpinBoxEventCatcher* eventCatcher;
+    double increment = 0.0;
+    double rangeMinimum;
+    double rangeMaximum;
+    int editBoxWidth = 0;
+    bool updateEnabled = false;
+    bool spinBoxHasFocus = false;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Widgetry/WidgetryGlobal.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// The ordered favourites of the feature trees, shared by every tree of the
+// process and kept in the settings group the views pass ("Favorites").
+class WIDGETRY_EXPORT FavoritesData : public QObject
+{
+    Q_OBJECT
+public:
+    struct FavoritesDataItem
+    {
+        QString name;        // the feature's short name, "Gain"
+        QString displayName; // shown only, never compared
+        QString nodeMap;     // "@CameraDevice"
+        bool isSameFavorite(const FavoritesDataItem& other) const
+        {
+            return name == other.name && nodeMap == other.nodeMap;
+        }
+    };
+
+    explicit FavoritesData(QObject* parent = nullptr);
+    ~FavoritesData() override;
+
+    int countNodes() const;
+    bool isValidIndex(int index) const;
+    const FavoritesDataItem* nodeAt(int index) const;
+    FavoritesDataItem* nodeAt(int index);
+    int indexOfNode(const FavoritesDataItem& item) const;
+
+    bool insertNode(int index, const FavoritesDataItem& item);
+    bool appendNode(const FavoritesDataItem& item);
+    bool removeNode(int index, FavoritesDataItem* removed = nullptr);
+    bool removeNodeImpl(int index, FavoritesDataItem* removed);
+    bool moveNode(int from, int to);
+
+    bool getViewAllFavorites() const;
+    void setViewAllFavorites(bool on);
+    bool getExpanded() const;
+    void setExpanded(bool expanded);
+    bool getDeferDataUpdatedSignals() const;
+    void setDeferDataUpdatedSignals(bool defer);
+    void emitDataUpdatedSignal();
+
+    QString getSettingsPath() const;
+    void setSettingsPath(const QString& path);
+
+    void InitOnce(const QString& group);
+    bool LoadFavorites(const QString& group);
+    bool SaveFavorites(const QString& group);
+
+    // A view needs the slots onFavoriteDataUpdated() and onFavoriteDataExpanded(bool).
+    bool Register(QObject* view);
+    bool Deregister(QObject* view);
+
+signals:
+    void dataUpdated();
+    void expanded(bool expanded);
+
+private:
+    QList<FavoritesDataItem> nodes;
+    bool viewAllFavorites = true;
+    bool expandedState = false;
+    bool deferDataUpdatedSignals = false;
+    bool dataUpdatedPending = false;
+    QString settingsPath;
+    bool initialised = false;
+};

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "Widgetry/INodetreeModelExtension.h"
+#include "Widgetry/WidgetryGlobal.h"
+
+#include <Tunables/ITunables.h>
+
+#include <GenApi/Types.h>
+
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QVariant>
+
+// The editor a value cell gets (the delegate creates editors by these numbers).
+enum class EEditorType : int
+{
+    Integer = 0,
+    IntegerSlider = 1,
+    Float = 2,
+    FloatSlider = 3,
+    Enumeration = 4,
+    Boolean = 5,
+    String = 6,
+    Command = 7,
+    None = 10,
+    Invalid = 11
+};
+
+// The feature tree's own item-data roles.
+enum ENodetreeRole
+{
+    NameRole = Qt::UserRole + 1,
+    ToolTipTextRole = 258,
+    DescriptionRole = 259,
+    DocuUrlRole = 260,
+    IsCategoryRole = 261,
+    VisibilityRole = 262,
+    ItemKeyRole = 266,
+    FullRowRole = 268,
+    SpecialNodeRole = 269,
+    ShownAtGuruRole = 270,
+    FullNameRole = 288
+};
+
+// A display word for the node map of a full name ("@DeviceTransportLayer/X"
+// gives "TransportLayer"); "Invalid" for names of other forms.
+WIDGETRY_EXPORT QString GetNodemapName(QString fullName);
+
+// One row of the feature tree: the invisible root, the favourites
+// placeholders, the hint and search-help items, and the base of the others.
+class WIDGETRY_EXPORT NodetreeItem : public QObject
+{
+    Q_OBJECT
+public:
+    NodetreeItem(const QString& displayedName, INodetreeModelExtension* extension, const QString& fullName,
+                 NodetreeItem* parent);
+    ~NodetreeItem() override;
+
+    virtual void clearChildren();
+    virtual int childCount();
+    virtual QVariant data(int column, int role);
+    virtual void setData(int column, const QVariant& value, int role);
+    virtual int row() const;
+    virtual NodetreeItem* parent();
+    virtual const NodetreeItem* parent() const;
+    virtual INodetreeModelExtension* getExtension();
+    virtual const INodetreeModelExtension* getExtension() const;
+    virtual int editorType() const;
+    virtual bool hasChildren();
+    virtual bool ShowMe(GenApi::EVisibility level);
+    virtual GenApi::EAccessMode getAccessMode();
+    virtual GenApi::EVisibility getVisibility();
+    virtual void setVisibility(GenApi::EVisibility level);
+    virtual int flags(int column);
+    virtual QVariant GetForegroundRole();
+
+    bool isEditable() const { return false; }
+    bool usePersistentEditor() const;
+    int columnCount() const { return 2; }
+    NodetreeItem* child(int index) const;
+    void appendChild(NodetreeItem* item);
+    void insertChild(NodetreeItem* item, int index);
+    NodetreeItem* removeChild(int index);
+    int indexOfChild(const NodetreeItem* item) const { return children.indexOf(const_cast<NodetreeItem*>(item)); }
+
+    bool findShallow(const NodetreeItem* item) const;
+    NodetreeItem* findByFullNameShallow(const QString& name);
+    NodetreeItem* findByRoleShallow(int role, const QVariant& value);
+
+    bool HasDescription() const;
+    void SetDescription(const QString& text);
+    QString GetDescription() const;
+    void SetToolTip(const QString& text);
+    QString GetToolTip() const;
+    QString getDisplayedName() const { return displayedName; }
+    void setDisplayedName(const QString& name) { displayedName = name; }
+    QString getFullName() const { return fullName; }
+    void SetIsFullRowItem(bool on) { isFullRowItem = on; }
+    void SetIsSpecialNode(bool on) { isSpecialNode = on; }
+
+protected:
+    static QVariant foregroundBrush();
+
+    QString* description = nullptr;
+    QString displayedName;
+    int visibility = 99;
+    QString fullName;
+    QString* toolTip = nullptr;
+    NodetreeItem* parentItem = nullptr;
+    QList<NodetreeItem*> children;
+    int editorTypeValue = static_cast<int>(EEditorType::None);
+    bool childrenLoaded = false;
+    bool isFullRowItem = false;
+    bool isSpecialNode = false;
+    INodetreeModelExtension* extension = nullptr;
+};
+
+// A row that stands for one parameter of a device's collection: it caches the
+// parameter's properties and latest data snapshot, answers the display roles,
+// writes edited values and follows the parameter's change snapshots.
+class WIDGETRY_EXPORT NodetreeINodeItem : public NodetreeItem
+{
+    Q_OBJECT
+public:
+    // For top-level node-map items: no change connection.
+    NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection, QSharedPointer<Tunables::IParameter> parameter,
+                      const QString& displayedName, INodetreeModelExtension* extension, const QString& fullName,
+                      NodetreeItem* parent, bool useUtf8);
+    // For every other parameter row: follows the parameter's snapshots.
+    NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection, QSharedPointer<Tunables::IParameter> parameter,
+                      INodetreeModelExtension* extension, const QString& fullName, NodetreeItem* parent, bool useUtf8);
+
+    QSharedPointer<Tunables::IParameter> node() const { return parameter; }
+    QSharedPointer<Tunables::ITunables> collection() const { return tunables; }
+    QSharedPointer<const Tunables::ParameterData> getParameterData() const { return parameterData; }
+    void setHighlighter(NodetreeHighlighter* h) { highlighter = h; }
+
+    static int editorType(QSharedPointer<Tunables::IParameter> parameter);
+    int editorType() const override { return editorTypeValue; }
+
+    bool isEditable() const;
+    bool usePersistentEditor() const { return NodetreeItem::usePersistentEditor(); }
+    GenApi::EVisibility getVisibility() override;
+    GenApi::EAccessMode getAccessMode() override;
+    bool hasChildren() override;
+    int childCount() override;
+    bool ShowMe(GenApi::EVisibility level) override;
+    int flags(int column) override;
+    QVariant GetForegroundRole() override;
+    QVariant data(int column, int role) override;
+    // Writes column 1's edit value to the parameter; failures are thrown.
+    void setData(int column, const QVariant& value, int role) override;
+
+signals:
+    void nodeUpdated(int row, NodetreeINodeItem* item);
+
+public slots:
+    void onParameterDataChanged(QSharedPointer<const Tunables::ParameterData> snapshot);
+
+private:
+    void cacheParameter();
+    bool isCategory() const;
+    QVariant composeToolTip();
+
+    QSharedPointer<Tunables::ITunables> tunables;
+    QSharedPointer<Tunables::IParameter> parameter;
+    QSharedPointer<const Tunables::ParameterData> parameterData;
+    bool useUtf8 = false;
+    QString nodemapName;
+    NodetreeHighlighter* highlighter = nullptr;
+    QString unit;
+    QString descriptionText;
+    QString toolTipText;
+    QString docuUrl;
+    QString displayName;
+    QString name;
+    // Limits correction of out-of-range values to one write per burst.
+    bool correctionPending = false;
+};
+
+Q_DECLARE_METATYPE(NodetreeINodeItem*)
+
+// The root of the favourites subtree; its full name is "FavoritesTopLevel".
+class WIDGETRY_EXPORT NodetreeFavoritesItem : public NodetreeItem
+{
+    Q_OBJECT
+public:
+    NodetreeFavoritesItem(const QString& displayedName, INodetreeModelExtension* extension, NodetreeItem* parent);
+
+    int editorType() const override { return static_cast<int>(EEditorType::None); }
+    bool isEditable() const { return false; }
+    bool usePersistentEditor() const { return false; }
+    bool ShowMe(GenApi::EVisibility) override { return true; }
+    GenApi::EAccessMode getAccessMode() override { return GenApi::RW; }
+    GenApi::EVisibility getVisibility() override { return GenApi::Beginner; }
+    QVariant GetForegroundRole() override { return QVariant(); }
+    int flags(int column) override;
+    QVariant data(int column, int role) override;
+};

@@ -1,0 +1,207 @@
+#include "Widgetry/NodeFavorites.h"
+
+#include <QSettings>
+
+FavoritesData::FavoritesData(QObject* parent) : QObject(parent) {}
+
+FavoritesData::~FavoritesData() = default;
+
+int FavoritesData::countNodes() const { return nodes.size(); }
+
+bool FavoritesData::isValidIndex(int index) const { return index >= 0 && index < nodes.size(); }
+
+const FavoritesData::FavoritesDataItem* FavoritesData::nodeAt(int index) const
+{
+    return isValidIndex(index) ? &nodes.at(index) : nullptr;
+}
+
+FavoritesData::FavoritesDataItem* FavoritesData::nodeAt(int index)
+{
+    return isValidIndex(index) ? &nodes[index] : nullptr;
+}
+
+int FavoritesData::indexOfNode(const FavoritesDataItem& item) const
+{
+    for (int i = 0; i < nodes.size(); ++i)
+        if (nodes.at(i).isSameFavorite(item))
+            return i;
+    return -1;
+}
+
+bool FavoritesData::insertNode(int index, const FavoritesDataItem& item)
+{
+    const int n = nodes.size();
+    if (index < 0)
+        index += n;
+    if (index < 0 || index > n)
+        return false;
+    if (item.name.isEmpty() || indexOfNode(item) >= 0)
+        return false;
+    nodes.insert(index, item);
+    emitDataUpdatedSignal();
+    return true;
+}
+
+bool FavoritesData::appendNode(const FavoritesDataItem& item) { return insertNode(nodes.size(), item); }
+
+bool FavoritesData::removeNode(int index, FavoritesDataItem* removed)
+{
+    if (!removeNodeImpl(index, removed))
+        return false;
+    emitDataUpdatedSignal();
+    return true;
+}
+
+bool FavoritesData::removeNodeImpl(int index, FavoritesDataItem* removed)
+{
+    if (!isValidIndex(index))
+        return false;
+    if (removed)
+        *removed = nodes.at(index);
+    nodes.removeAt(index);
+    return true;
+}
+
+bool FavoritesData::moveNode(int from, int to)
+{
+    FavoritesDataItem item;
+    if (!removeNodeImpl(from, &item))
+        return false;
+    const int target = from < to ? to - 1 : to;
+    if (insertNode(target, item))
+        return true;
+    // A target beyond the end: the favourite goes last rather than being lost.
+    if (insertNode(nodes.size(), item))
+        return true;
+    nodes.insert(from, item);
+    return false;
+}
+
+bool FavoritesData::getViewAllFavorites() const { return viewAllFavorites; }
+
+void FavoritesData::setViewAllFavorites(bool on)
+{
+    if (on == viewAllFavorites)
+        return;
+    viewAllFavorites = on;
+    emitDataUpdatedSignal();
+}
+
+bool FavoritesData::getExpanded() const { return expandedState; }
+
+void FavoritesData::setExpanded(bool expanded)
+{
+    if (expanded == expandedState)
+        return;
+    expandedState = expanded;
+    emit this->expanded(expanded);
+}
+
+bool FavoritesData::getDeferDataUpdatedSignals() const { return deferDataUpdatedSignals; }
+
+void FavoritesData::setDeferDataUpdatedSignals(bool defer)
+{
+    if (deferDataUpdatedSignals && !defer && dataUpdatedPending) {
+        dataUpdatedPending = false;
+        emit dataUpdated();
+    }
+    deferDataUpdatedSignals = defer;
+}
+
+void FavoritesData::emitDataUpdatedSignal()
+{
+    if (deferDataUpdatedSignals)
+        dataUpdatedPending = true;
+    else
+        emit dataUpdated();
+}
+
+QString FavoritesData::getSettingsPath() const { return settingsPath; }
+
+void FavoritesData::setSettingsPath(const QString& path) { settingsPath = path; }
+
+void FavoritesData::InitOnce(const QString& group)
+{
+    if (initialised)
+        return;
+    settingsPath = group;
+    LoadFavorites(group);
+    initialised = true;
+}
+
+bool FavoritesData::LoadFavorites(const QString& group)
+{
+    if (group.isEmpty())
+        return false;
+    QSettings settings;
+    settings.beginGroup(group);
+    settings.value(QStringLiteral("Version"), 1).toInt();
+    const int count = settings.value(QStringLiteral("NumberOfEntries"), 0).toInt();
+    for (int i = 0; i < count; ++i) {
+        const QString text = settings.value(QString::number(i)).toString();
+        if (text.isEmpty())
+            continue;
+        const QStringList parts = text.split(QLatin1Char('*'), Qt::SkipEmptyParts);
+        if (parts.size() != 3)
+            continue;
+        FavoritesDataItem item;
+        item.name = QString::fromLatin1(parts.at(0).toLocal8Bit());
+        item.displayName = parts.at(1);
+        item.nodeMap = parts.at(2);
+        appendNode(item);
+    }
+    viewAllFavorites = settings.value(QStringLiteral("ViewAll"), false).toBool();
+    expandedState = settings.value(QStringLiteral("Expanded"), true).toBool();
+    settings.endGroup();
+    emitDataUpdatedSignal();
+    return true;
+}
+
+bool FavoritesData::SaveFavorites(const QString& group)
+{
+    if (group.isEmpty())
+        return false;
+    QSettings settings;
+    settings.beginGroup(group);
+    settings.setValue(QStringLiteral("Version"), 3);
+    const int oldCount = settings.value(QStringLiteral("NumberOfEntries"), 0).toInt();
+    settings.setValue(QStringLiteral("NumberOfEntries"), nodes.size());
+    for (int j = 0; j < nodes.size(); ++j) {
+        const FavoritesDataItem& item = nodes.at(j);
+        // An entry that could not be read back is not written, and no older
+        // text may stay under its number to come back on the next load.
+        if (item.name.isEmpty() || item.nodeMap.isEmpty()) {
+            settings.remove(QString::number(j));
+            continue;
+        }
+        // The loader needs three non-empty parts: a missing display name is
+        // written as the feature name.
+        const QString displayName = item.displayName.isEmpty() ? item.name : item.displayName;
+        settings.setValue(QString::number(j), QStringLiteral("%1*%2*%3").arg(item.name, displayName, item.nodeMap));
+    }
+    for (int k = nodes.size(); k < oldCount; ++k)
+        settings.remove(QString::number(k));
+    settings.setValue(QStringLiteral("ViewAll"), viewAllFavorites ? 1 : 0);
+    settings.setValue(QStringLiteral("Expanded"), expandedState ? 1 : 0);
+    settings.endGroup();
+    return true;
+}
+
+bool FavoritesData::Register(QObject* view)
+{
+    if (!view)
+        return false;
+    if (!connect(this, SIGNAL(dataUpdated()), view, SLOT(onFavoriteDataUpdated())))
+        return false;
+    return connect(this, SIGNAL(expanded(bool)), view, SLOT(onFavoriteDataExpanded(bool)));
+}
+
+bool FavoritesData::Deregister(QObject* view)
+{
+    SaveFavorites(settingsPath);
+    if (!view)
+        return false;
+    if (!disconnect(this, SIGNAL(dataUpdated()), view, SLOT(onFavoriteDataUpdated())))
+        return false;
+    return disconnect(this, SIGNAL(expanded(bool)), view, SLOT(onFavoriteDataExpanded(bool)));
+}

@@ -1,0 +1,629 @@
+#include "Widgetry/NodetreeItem.h"
+#include "Widgetry/ErrorHandling.h"
+#include "Widgetry/NodetreeHighlighter.h"
+
+#include <GenICam/GCException.h>
+
+#include <QApplication>
+#include <QBrush>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPalette>
+#include <QSize>
+
+#include <stdexcept>
+
+namespace {
+
+// The two warning lines of a caught failure.
+void logFailure(const char* firstLine, const char* operation, const std::exception* exception)
+{
+    qWarning("%s", firstLine);
+    Widgetry::logExceptionText(operation, exception);
+}
+
+template <typename F>
+bool guarded(const char* firstLine, const char* operation, F&& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const GenICam::GenericException& e) {
+        logFailure(firstLine, operation, &e);
+    } catch (const std::exception& e) {
+        logFailure(firstLine, operation, &e);
+    } catch (const Core::Exception::BaseException& e) {
+        qWarning("%s", firstLine);
+        Widgetry::logExceptionText(operation, e);
+    } catch (...) {
+        logFailure(firstLine, operation, nullptr);
+    }
+    return false;
+}
+
+bool isSliderRepresentation(const QString& representation)
+{
+    return representation == QLatin1String("Linear") || representation == QLatin1String("Logarithmic");
+}
+
+} // namespace
+
+QString GetNodemapName(QString fullName)
+{
+    fullName.remove(0, 1);
+    const QString first = fullName.split(QLatin1Char('/')).value(0);
+    static const QHash<QString, QString> words = {
+        {QStringLiteral("CameraInstance"), QStringLiteral("CameraInstance")},
+        {QStringLiteral("DeviceTransportLayer"), QStringLiteral("TransportLayer")},
+        {QStringLiteral("StreamGrabber0"), QStringLiteral("StreamGrabber")},
+        {QStringLiteral("Tabulon"), QStringLiteral("Tabulon")},
+        {QStringLiteral("ImageFormatConverter"), QStringLiteral("ImageFormatConverter")},
+        {QStringLiteral("Netgazer"), QStringLiteral("Netgazer")},
+        {QStringLiteral("ChunkData"), QStringLiteral("ChunkData")},
+        {QStringLiteral("CameraDevice"), QStringLiteral("CameraDevice")},
+        {QStringLiteral("EventGrabber"), QStringLiteral("EventGrabber")},
+        {QStringLiteral("GenTl"), QStringLiteral("Interface")},
+    };
+    return words.value(first, QStringLiteral("Invalid"));
+}
+
+// ------------------------------------------------------------ NodetreeItem
+
+NodetreeItem::NodetreeItem(const QString& displayedName, INodetreeModelExtension* extension, const QString& fullName,
+                           NodetreeItem* parent)
+    : QObject(parent), displayedName(displayedName), fullName(fullName), parentItem(parent), extension(extension)
+{}
+
+NodetreeItem::~NodetreeItem()
+{
+    clearChildren();
+    delete description;
+    delete toolTip;
+}
+
+void NodetreeItem::clearChildren()
+{
+    const QList<NodetreeItem*> old = children;
+    children.clear();
+    qDeleteAll(old);
+}
+
+int NodetreeItem::childCount() { return children.size(); }
+
+bool NodetreeItem::hasChildren() { return !children.isEmpty(); }
+
+NodetreeItem* NodetreeItem::child(int index) const
+{
+    return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+}
+
+void NodetreeItem::appendChild(NodetreeItem* item)
+{
+    item->parentItem = this;
+    item->setParent(this);
+    children.append(item);
+}
+
+void NodetreeItem::insertChild(NodetreeItem* item, int index)
+{
+    item->parentItem = this;
+    item->setParent(this);
+    children.insert(qBound(0, index, children.size()), item);
+}
+
+NodetreeItem* NodetreeItem::removeChild(int index)
+{
+    if (index < 0 || index >= children.size())
+        return nullptr;
+    return children.takeAt(index);
+}
+
+int NodetreeItem::row() const
+{
+    if (!parentItem)
+        return 0;
+    return parentItem->children.indexOf(const_cast<NodetreeItem*>(this));
+}
+
+NodetreeItem* NodetreeItem::parent() { return parentItem; }
+const NodetreeItem* NodetreeItem::parent() const { return parentItem; }
+INodetreeModelExtension* NodetreeItem::getExtension() { return extension; }
+const INodetreeModelExtension* NodetreeItem::getExtension() const { return extension; }
+int NodetreeItem::editorType() const { return editorTypeValue; }
+
+bool NodetreeItem::findShallow(const NodetreeItem* item) const
+{
+    if (item == this)
+        return true;
+    for (const NodetreeItem* c : children)
+        if (c->findShallow(item))
+            return true;
+    return false;
+}
+
+NodetreeItem* NodetreeItem::findByFullNameShallow(const QString& name)
+{
+    if (fullName == name)
+        return this;
+    for (NodetreeItem* c : qAsConst(children))
+        if (NodetreeItem* found = c->findByFullNameShallow(name))
+            return found;
+    return nullptr;
+}
+
+NodetreeItem* NodetreeItem::findByRoleShallow(int role, const QVariant& value)
+{
+    if (data(0, role) == value)
+        return this;
+    for (NodetreeItem* c : qAsConst(children))
+        if (NodetreeItem* found = c->findByRoleShallow(role, value))
+            return found;
+    return nullptr;
+}
+
+bool NodetreeItem::HasDescription() const { return description && !description->isEmpty(); }
+
+void NodetreeItem::SetDescription(const QString& text)
+{
+    if (!description)
+        description = new QString;
+    *description = text;
+}
+
+QString NodetreeItem::GetDescription() const { return description ? *description : QString(); }
+
+void NodetreeItem::SetToolTip(const QString& text)
+{
+    if (!toolTip)
+        toolTip = new QString;
+    *toolTip = text;
+}
+
+QString NodetreeItem::GetToolTip() const { return toolTip ? *toolTip : QString(); }
+
+bool NodetreeItem::ShowMe(GenApi::EVisibility level) { return visibility <= static_cast<int>(level); }
+
+GenApi::EAccessMode NodetreeItem::getAccessMode() { return GenApi::NA; }
+
+GenApi::EVisibility NodetreeItem::getVisibility() { return static_cast<GenApi::EVisibility>(visibility); }
+
+void NodetreeItem::setVisibility(GenApi::EVisibility level) { visibility = level; }
+
+void NodetreeItem::setData(int, const QVariant&, int) {}
+
+bool NodetreeItem::usePersistentEditor() const
+{
+    const auto type = static_cast<EEditorType>(editorType());
+    return type != EEditorType::Integer && type != EEditorType::String && type != EEditorType::None;
+}
+
+int NodetreeItem::flags(int column)
+{
+    if (fullName == QLatin1String("Dummy"))
+        return 0;
+    if (column == 0)
+        return Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled;
+    if (column == 1) {
+        const GenApi::EAccessMode mode = getAccessMode();
+        if (usePersistentEditor() || mode == GenApi::WO || mode == GenApi::RW)
+            return Qt::ItemIsEditable | Qt::ItemIsEnabled;
+    }
+    return Qt::ItemIsEnabled;
+}
+
+QVariant NodetreeItem::foregroundBrush()
+{
+    static const QBrush brush = QPalette().brush(QPalette::Disabled, QPalette::Text);
+    return brush;
+}
+
+QVariant NodetreeItem::GetForegroundRole() { return foregroundBrush(); }
+
+QVariant NodetreeItem::data(int column, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return column == 0 ? QVariant(displayedName) : QVariant();
+    case Qt::EditRole:
+        return QVariant();
+    case Qt::SizeHintRole:
+        if (column == 0)
+            return QSize(0, static_cast<int>(QFontMetricsF(QApplication::font()).height() + 10));
+        return QVariant();
+    case Qt::ForegroundRole:
+        return column <= 1 ? GetForegroundRole() : QVariant();
+    case Qt::ToolTipRole:
+        return GetToolTip();
+    case NameRole:
+    case FullNameRole:
+        return fullName;
+    case IsCategoryRole:
+        return false;
+    case VisibilityRole:
+        return visibility;
+    case ItemKeyRole:
+        return static_cast<uint>(qHash(fullName, 0));
+    case FullRowRole:
+        return isFullRowItem;
+    case SpecialNodeRole:
+        return isSpecialNode;
+    case ShownAtGuruRole:
+        return ShowMe(GenApi::Guru);
+    default:
+        return QVariant();
+    }
+}
+
+// ------------------------------------------------------------ NodetreeINodeItem
+
+NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection,
+                                     QSharedPointer<Tunables::IParameter> parameter, const QString& displayedName,
+                                     INodetreeModelExtension* extension, const QString& fullName, NodetreeItem* parent,
+                                     bool useUtf8)
+    : NodetreeItem(displayedName, extension, fullName, parent)
+    , tunables(collection)
+    , parameter(parameter)
+    , useUtf8(useUtf8)
+{
+    nodemapName = GetNodemapName(fullName);
+    cacheParameter();
+}
+
+NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection,
+                                     QSharedPointer<Tunables::IParameter> parameter, INodetreeModelExtension* extension,
+                                     const QString& fullName, NodetreeItem* parent, bool useUtf8)
+    : NodetreeItem(QString(), extension, fullName, parent), tunables(collection), parameter(parameter), useUtf8(useUtf8)
+{
+    cacheParameter();
+    if (parameter && !parameter->isEmpty())
+        connect(parameter.data(), &Tunables::IParameter::parameterDataChangedDecoupled, this,
+                &NodetreeINodeItem::onParameterDataChanged);
+    displayedName = displayName;
+    nodemapName = GetNodemapName(fullName);
+}
+
+void NodetreeINodeItem::cacheParameter()
+{
+    childrenLoaded = true;
+    if (!parameter) {
+        editorTypeValue = static_cast<int>(EEditorType::Invalid);
+        parameterData.reset(new Tunables::ParameterData);
+        name = displayName = QStringLiteral("Unknown");
+        return;
+    }
+    guarded("Exception fired when caching parameter properties", "initInternal", [&] {
+        if (auto access = parameter->getAdvancedParameterAccess()) {
+            unit = access->getPropertyOrDefault(QStringLiteral("Unit"), QString());
+            descriptionText = access->getPropertyOrDefault(QStringLiteral("Description"), QString());
+            toolTipText = access->getPropertyOrDefault(QStringLiteral("Tooltip"), QString());
+            docuUrl = access->getPropertyOrDefault(QStringLiteral("DocuURL"), QString());
+            displayName = access->getPropertyOrDefault(QStringLiteral("DisplayName"), QStringLiteral("<unknown>"));
+            name = parameter->getName();
+        }
+    });
+    guarded("Exception fired when caching parameter data", "initInternal",
+            [&] { parameterData = parameter->getParameterData(); });
+    if (!parameterData)
+        parameterData.reset(new Tunables::ParameterData);
+    childrenLoaded = !isCategory();
+    editorTypeValue = editorType(parameter);
+}
+
+bool NodetreeINodeItem::isCategory() const
+{
+    return parameterData && parameterData->parameterType == Tunables::EParameterType::Category;
+}
+
+int NodetreeINodeItem::editorType(QSharedPointer<Tunables::IParameter> parameter)
+{
+    if (!parameter)
+        return static_cast<int>(EEditorType::Invalid);
+    int result = static_cast<int>(EEditorType::Invalid);
+    const auto fail = [&](const std::exception* e) {
+        qWarning("Error getting editor type for node: '%s'", parameter->getName().toUtf8().constData());
+        Widgetry::logExceptionText("editorType", e);
+    };
+    try {
+        if (parameter->isEmpty())
+            return result;
+        const auto representation = [&] {
+            auto access = parameter->getAdvancedParameterAccess();
+            return access ? access->getProperty(QStringLiteral("Representation")) : QString();
+        };
+        switch (parameter->getParameterType()) {
+        case Tunables::EParameterType::Category:
+            result = static_cast<int>(EEditorType::None);
+            break;
+        case Tunables::EParameterType::Integer:
+            result = static_cast<int>(isSliderRepresentation(representation()) ? EEditorType::IntegerSlider
+                                                                               : EEditorType::Integer);
+            break;
+        case Tunables::EParameterType::Float:
+            result = static_cast<int>(isSliderRepresentation(representation()) ? EEditorType::FloatSlider
+                                                                               : EEditorType::Float);
+            break;
+        case Tunables::EParameterType::Enumeration:
+            result = static_cast<int>(EEditorType::Enumeration);
+            break;
+        case Tunables::EParameterType::Command:
+            result = static_cast<int>(EEditorType::Command);
+            break;
+        case Tunables::EParameterType::Boolean:
+            result = static_cast<int>(EEditorType::Boolean);
+            break;
+        case Tunables::EParameterType::String:
+            result = static_cast<int>(EEditorType::String);
+            break;
+        default:
+            result = static_cast<int>(EEditorType::None);
+        }
+    } catch (const GenICam::GenericException& e) {
+        fail(&e);
+        return static_cast<int>(EEditorType::Invalid);
+    } catch (const std::exception& e) {
+        fail(&e);
+        return static_cast<int>(EEditorType::Invalid);
+    } catch (const Core::Exception::BaseException& e) {
+        const std::runtime_error text(e.message().toStdString());
+        fail(&text);
+        return static_cast<int>(EEditorType::Invalid);
+    } catch (...) {
+        fail(nullptr);
+        return static_cast<int>(EEditorType::Invalid);
+    }
+    return result;
+}
+
+bool NodetreeINodeItem::isEditable() const
+{
+    const auto type = static_cast<EEditorType>(editorTypeValue);
+    return parameterData && type != EEditorType::None && type != EEditorType::Invalid && parameterData->writeable;
+}
+
+GenApi::EVisibility NodetreeINodeItem::getVisibility()
+{
+    return parameterData ? static_cast<GenApi::EVisibility>(parameterData->visibility) : GenApi::_UndefinedVisibility;
+}
+
+GenApi::EAccessMode NodetreeINodeItem::getAccessMode()
+{
+    if (!parameterData || !parameterData->implemented)
+        return GenApi::NI;
+    if (parameterData->readable && parameterData->writeable)
+        return GenApi::RW;
+    if (parameterData->readable)
+        return GenApi::RO;
+    if (parameterData->writeable)
+        return GenApi::WO;
+    return GenApi::NA;
+}
+
+bool NodetreeINodeItem::hasChildren() { return isCategory(); }
+
+int NodetreeINodeItem::childCount()
+{
+    if (!childrenLoaded && parameter) {
+        childrenLoaded = true;
+        if (extension)
+            extension->addChildren(this);
+    }
+    return children.size();
+}
+
+bool NodetreeINodeItem::ShowMe(GenApi::EVisibility level)
+{
+    if (level == GenApi::Invisible)
+        return true;
+    if (!parameterData || !parameterData->implemented)
+        return false;
+    return parameterData->visibility <= static_cast<int>(level);
+}
+
+int NodetreeINodeItem::flags(int column)
+{
+    if (!parameterData)
+        return 0;
+    int f = NodetreeItem::flags(column);
+    if (column == 0) {
+        if (parameterData->writeable || isCategory())
+            f |= Qt::ItemIsEnabled;
+        if (parameterData->readable) {
+            if (isCategory())
+                f &= ~Qt::ItemIsDragEnabled;
+            else
+                f |= Qt::ItemIsDragEnabled;
+        }
+    } else if (column == 1) {
+        if (parameterData->writeable)
+            f |= Qt::ItemIsEditable | Qt::ItemIsEnabled;
+    }
+    return f;
+}
+
+QVariant NodetreeINodeItem::GetForegroundRole()
+{
+    if (!isEditable() && !isCategory())
+        return foregroundBrush();
+    return QVariant();
+}
+
+QVariant NodetreeINodeItem::composeToolTip()
+{
+    QVariant result;
+    const bool ok = guarded("Failed to get node's tooltip", "data", [&] {
+        const QString key = QStringLiteral("%1_Tooltip").arg(name);
+        const QByteArray keyBytes = key.toLatin1();
+        const QByteArray context = nodemapName.toLatin1();
+        QString text = QCoreApplication::translate(context.constData(), keyBytes.constData(), nullptr, -1);
+        // Camera texts are plain text: they are escaped before they go into
+        // the rich-text tool tip. Translations are ours and stay as they are.
+        text = text.toLatin1() == keyBytes ? toolTipText.toHtmlEscaped() : text;
+        QString head;
+        if (name.contains(QLatin1String("Root"), Qt::CaseInsensitive) || isCategory())
+            head = QStringLiteral("<nobr><b>%1</b></nobr>").arg(displayedName.toHtmlEscaped());
+        else
+            head =
+                QStringLiteral("<nobr><b>%1 (%2)</b></nobr>").arg(displayedName.toHtmlEscaped(), name.toHtmlEscaped());
+        if (highlighter && !isCategory())
+            head = highlighter->highlightText(head);
+        if (!text.isEmpty())
+            head += QStringLiteral("<br><nobr>%1</nobr>").arg(text);
+        result = head;
+    });
+    return ok ? result : QVariant();
+}
+
+QVariant NodetreeINodeItem::data(int column, int role)
+{
+    if (!parameterData || !parameter)
+        return QVariant();
+    QVariant result;
+    const bool ok = guarded("Exception fired when trying to access a node", "data", [&] {
+        const auto& d = *parameterData;
+        const bool category = isCategory();
+        if (column == 0) {
+            switch (role) {
+            case Qt::DisplayRole:
+                result = unit.isEmpty() ? displayedName : QStringLiteral("%1 [%2]").arg(displayedName, unit);
+                return;
+            case Qt::ToolTipRole:
+                result = composeToolTip();
+                return;
+            case Qt::ForegroundRole:
+                result = GetForegroundRole();
+                return;
+            case NameRole:
+                result = name;
+                return;
+            case ToolTipTextRole:
+                result = toolTipText;
+                return;
+            case DescriptionRole:
+                result = descriptionText;
+                return;
+            case DocuUrlRole:
+                result = docuUrl;
+                return;
+            case IsCategoryRole:
+            case FullRowRole:
+                result = category;
+                return;
+            case VisibilityRole:
+                result = static_cast<int>(getVisibility());
+                return;
+            default:
+                break;
+            }
+        } else if (column == 1) {
+            const bool noText = category || d.parameterType == Tunables::EParameterType::Boolean;
+            switch (role) {
+            case Qt::DisplayRole:
+                if (noText)
+                    result = QString();
+                else if (!d.implemented)
+                    result = tr("<not implemented>");
+                else if (d.readable)
+                    result = d.valueText;
+                else if (!d.writeable)
+                    result = tr("<not available>");
+                else
+                    result = tr("<not readable>");
+                return;
+            case Qt::EditRole:
+                result = !noText && d.readable ? QVariant(d.valueText) : QVariant();
+                return;
+            case Qt::ForegroundRole:
+                result = GetForegroundRole();
+                return;
+            default:
+                break;
+            }
+        }
+        result = NodetreeItem::data(column, role);
+    });
+    return ok ? result : QVariant(QStringLiteral("<error!>"));
+}
+
+void NodetreeINodeItem::setData(int column, const QVariant& value, int role)
+{
+    if (column != 1 || role != Qt::EditRole || !parameter || parameter->isEmpty() || !parameter->isWriteable())
+        return;
+    if (static_cast<EEditorType>(editorTypeValue) == EEditorType::Command) {
+        if (auto command = qobject_cast<Tunables::ICommandParameter*>(parameter.data())) {
+            command->execute(true);
+            command->scheduleParameterDataChangedCheck(true);
+        }
+        return;
+    }
+    // The parameter layer encodes the text for the device itself (as UTF-8):
+    // handing it UTF-8 bytes packed into Latin-1 characters would encode them
+    // twice, so the text goes as it is, up to a first NUL.
+    QString text = value.toString();
+    const int nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    parameter->parseAndSetValue(text);
+}
+
+void NodetreeINodeItem::onParameterDataChanged(QSharedPointer<const Tunables::ParameterData> snapshot)
+{
+    if (!extension || !extension->getGenICamCallbackEnable() || !snapshot)
+        return;
+    bool corrected = false;
+    if (snapshot->writeable && !correctionPending) {
+        guarded(qPrintable(QStringLiteral("Failed to adjust a node: %1").arg(name)), "onParameterDataChanged", [&] {
+            if (snapshot->parameterType == Tunables::EParameterType::Integer) {
+                auto data = snapshot.dynamicCast<const Tunables::IntegerParameterData>();
+                auto integer = qobject_cast<Tunables::IIntegerParameter*>(parameter.data());
+                if (data && integer && data->minimum <= data->maximum) {
+                    if (data->value < data->minimum) {
+                        corrected = true;
+                        integer->setValue(data->minimum, true);
+                    } else if (data->value > data->maximum) {
+                        corrected = true;
+                        integer->setValue(data->maximum, true);
+                    }
+                }
+            } else if (snapshot->parameterType == Tunables::EParameterType::Float) {
+                auto data = snapshot.dynamicCast<const Tunables::FloatParameterData>();
+                auto floating = qobject_cast<Tunables::IFloatParameter*>(parameter.data());
+                if (data && floating && data->minimum <= data->maximum) {
+                    if (data->value < data->minimum) {
+                        corrected = true;
+                        floating->setValue(data->minimum);
+                    } else if (data->value > data->maximum) {
+                        corrected = true;
+                        floating->setValue(data->maximum);
+                    }
+                }
+            }
+        });
+    }
+    // One correction per burst: when the device keeps reporting an
+    // out-of-range value, the next snapshot is shown instead of written again.
+    correctionPending = corrected;
+    if (corrected)
+        return;
+    parameterData = snapshot;
+    emit nodeUpdated(row(), this);
+}
+
+// ------------------------------------------------------------ NodetreeFavoritesItem
+
+NodetreeFavoritesItem::NodetreeFavoritesItem(const QString& displayedName, INodetreeModelExtension* extension,
+                                             NodetreeItem* parent)
+    : NodetreeItem(displayedName, extension, QStringLiteral("FavoritesTopLevel"), parent)
+{}
+
+int NodetreeFavoritesItem::flags(int column)
+{
+    const int f = NodetreeItem::flags(column);
+    return column == 0 ? f | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled : f | Qt::ItemIsEnabled;
+}
+
+QVariant NodetreeFavoritesItem::data(int column, int role)
+{
+    if (column == 0 && role == IsCategoryRole)
+        return true;
+    return NodetreeItem::data(column, role);
+}

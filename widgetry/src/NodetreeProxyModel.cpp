@@ -1,0 +1,234 @@
+#include "Widgetry/NodetreeProxyModel.h"
+#include "Widgetry/NodeFavorites.h"
+#include "Widgetry/NodetreeItem.h"
+#include "Widgetry/NodetreeModel.h"
+
+NodetreeProxyModel::NodetreeProxyModel(QObject* parent) : QSortFilterProxyModel(parent) {}
+
+NodetreeModel* NodetreeProxyModel::getNodetreeModel() { return dynamic_cast<NodetreeModel*>(sourceModel()); }
+
+const NodetreeModel* NodetreeProxyModel::getNodetreeModel() const
+{
+    return dynamic_cast<const NodetreeModel*>(sourceModel());
+}
+
+void NodetreeProxyModel::setSearchText(const QString& text)
+{
+    {
+        const QSignalBlocker quiet(this);
+        setFilterFixedString(text);
+    }
+    invalidate();
+}
+
+void NodetreeProxyModel::recountMatches()
+{
+    visibleMatches.clear();
+    invisibleMatches.clear();
+    if (sourceModel())
+        recountBelow(QModelIndex());
+}
+
+void NodetreeProxyModel::recountBelow(const QModelIndex& sourceParent)
+{
+    QAbstractItemModel* source = sourceModel();
+    for (int i = 0; i < source->rowCount(sourceParent); ++i) {
+        filterAcceptsRowItself(i, sourceParent);
+        const QModelIndex child = source->index(i, 0, sourceParent);
+        if (source->hasChildren(child))
+            recountBelow(child);
+    }
+}
+
+bool NodetreeProxyModel::filterAcceptsRowItself(int sourceRow, const QModelIndex& sourceParent) const
+{
+    const QAbstractItemModel* source = sourceModel();
+    if (!source)
+        return false;
+    const QModelIndex index = source->index(sourceRow, 0, sourceParent);
+    if (!index.isValid())
+        return false;
+    const QRegExp expression = filterRegExp();
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString name = index.data(NameRole).toString();
+    const bool category = index.data(IsCategoryRole).toBool();
+    const int itemLevel = index.data(VisibilityRole).toInt();
+    const bool shownAtGuru = index.data(ShownAtGuruRole).toBool();
+    const int level = visibility;
+
+    if (name == QLatin1String("Root"))
+        return false;
+    if (!shownAtGuru && level != GenApi::Invisible)
+        return false;
+    const bool visible = itemLevel <= level;
+    bool matches = !category && (text.indexOf(expression, 0) != -1 || name.indexOf(expression, 0) != -1);
+    if (matches) {
+        if (itemLevel <= GenApi::Guru && itemLevel > level)
+            invisibleMatches.insert(name, true);
+        if (itemLevel <= level)
+            visibleMatches.insert(name, true);
+    }
+    if (const NodetreeModel* model = getNodetreeModel()) {
+        const NodetreeItem* item = model->getNodetreeItem(index);
+        if (item && item->getFullName() == QLatin1String("Search"))
+            matches = true;
+    }
+    return matches && visible;
+}
+
+bool NodetreeProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    if (sourceRow == 0 && !sourceParent.isValid()) {
+        visibleMatches.clear();
+        invisibleMatches.clear();
+    }
+    if (suspendFiltering || filterAcceptsRowItself(sourceRow, sourceParent))
+        return true;
+    for (QModelIndex ancestor = sourceParent; ancestor.isValid(); ancestor = ancestor.parent())
+        if (filterAcceptsRowItself(ancestor.row(), ancestor.parent()))
+            return true;
+    return hasAcceptedChildren(sourceRow, sourceParent, 0);
+}
+
+bool NodetreeProxyModel::hasAcceptedChildren(int sourceRow, const QModelIndex& sourceParent, int depth) const
+{
+    const QAbstractItemModel* source = sourceModel();
+    if (!source)
+        return false;
+    const QModelIndex index = source->index(sourceRow, 0, sourceParent);
+    if (!index.isValid())
+        return false;
+    const int count = source->rowCount(index);
+    if (count <= 0)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (filterAcceptsRowItself(i, index))
+            return true;
+    for (int j = 0; j < count; ++j)
+        if (hasAcceptedChildren(j, index, depth + 1))
+            return true;
+    return false;
+}
+
+// ------------------------------------------------------------ forwarding
+
+#define FORWARD(expr, fallback)                                                                                        \
+    if (auto* model = getNodetreeModel())                                                                              \
+        return model->expr;                                                                                            \
+    return fallback;
+
+bool NodetreeProxyModel::IsFavoriteTreeItem(const NodetreeItem* item) const { FORWARD(IsFavoriteTreeItem(item), false) }
+bool NodetreeProxyModel::IsFavoriteTreeRoot(const NodetreeItem* item) const {
+    FORWARD(IsFavoriteTreeRoot(item), false)} QModelIndex NodetreeProxyModel::indexForItem(NodetreeItem* item,
+                                                                                           int column) const
+{
+    if (auto* model = getNodetreeModel())
+        return mapFromSource(model->indexForItem(item, column));
+    return QModelIndex();
+}
+QModelIndex NodetreeProxyModel::GetFavoritesRootIndex()
+{
+    if (auto* model = getNodetreeModel())
+        return mapFromSource(model->GetFavoritesRootIndex());
+    return QModelIndex();
+}
+void NodetreeProxyModel::EnablePolling(bool on) { FORWARD(EnablePolling(on), ) }
+bool NodetreeProxyModel::GetPolling() const { FORWARD(GetPolling(), false) }
+void NodetreeProxyModel::EnableViewAllFavorites(bool on) { FORWARD(EnableViewAllFavorites(on), ) }
+bool NodetreeProxyModel::GetViewAllFavorites() const { FORWARD(GetViewAllFavorites(), false) }
+void NodetreeProxyModel::SetDeviceAlive(bool alive){FORWARD(SetDeviceAlive(alive), )} QModelIndex
+    NodetreeProxyModel::findItem(const NodetreeItem* item, const NodetreeItem* start, int column) const
+{
+    if (auto* model = getNodetreeModel())
+        return mapFromSource(model->findItem(item, start, column));
+    return QModelIndex();
+}
+QModelIndex NodetreeProxyModel::findItemByFullName(const QString& name, NodetreeItem* start, int column) const
+{
+    if (auto* model = getNodetreeModel())
+        return mapFromSource(model->findItemByFullName(name, start, column));
+    return QModelIndex();
+}
+QModelIndex NodetreeProxyModel::findItemByRole(int role, const QVariant& value, NodetreeItem* start, int column) const
+{
+    if (auto* model = getNodetreeModel())
+        return mapFromSource(model->findItemByRole(role, value, start, column));
+    return QModelIndex();
+}
+void NodetreeProxyModel::addTunables(QSharedPointer<Tunables::ITunables> collection, const QString& displayName,
+                                     const QString& nodemapPath, bool useUtf8)
+{
+    auto* model = getNodetreeModel();
+    if (!model)
+        return;
+    suspendFiltering = true;
+    model->addTunables(collection, displayName, nodemapPath, useUtf8);
+    suspendFiltering = false;
+}
+void NodetreeProxyModel::rebuildFavoriteItems() { FORWARD(rebuildFavoriteItems(), ) }
+void NodetreeProxyModel::CreateFavoritesRoot() { FORWARD(CreateFavoritesRoot(), ) }
+bool NodetreeProxyModel::RemoveFavorite(QModelIndex index) { FORWARD(RemoveFavorite(mapToSource(index)), false) }
+bool NodetreeProxyModel::AddFavorite(QSharedPointer<Tunables::IParameter> parameter, int position){
+    FORWARD(AddFavorite(parameter, position), false)} FavoritesData* NodetreeProxyModel::GetFavorites()
+{
+    if (auto* model = getNodetreeModel())
+        return model->GetFavorites();
+    static FavoritesData* local = new FavoritesData(nullptr);
+    return local;
+}
+bool NodetreeProxyModel::MoveFavorite(QModelIndex index, bool up)
+{
+    FORWARD(MoveFavorite(mapToSource(index), up), false)
+}
+bool NodetreeProxyModel::CanMoveFavorite(QModelIndex index, bool up) const
+{
+    FORWARD(CanMoveFavorite(mapToSource(index), up), false)
+}
+bool NodetreeProxyModel::CanAddAsFavorite(QModelIndex index) const
+{
+    FORWARD(CanAddAsFavorite(mapToSource(index)), false)
+}
+void NodetreeProxyModel::refresh() { FORWARD(refresh(), ) }
+void NodetreeProxyModel::addChildren(NodetreeINodeItem* item) { FORWARD(addChildren(item), ) }
+void NodetreeProxyModel::setVisibility(GenApi::EVisibility level)
+{
+    visibility = level;
+    FORWARD(setVisibility(level), )
+}
+GenApi::EVisibility NodetreeProxyModel::getVisibility() const { FORWARD(getVisibility(), GenApi::Beginner) }
+void NodetreeProxyModel::setMonitorMode(bool on) { FORWARD(setMonitorMode(on), ) }
+void NodetreeProxyModel::setGenICamCallbacksEnable(bool on) { FORWARD(setGenICamCallbacksEnable(on), ) }
+bool NodetreeProxyModel::getGenICamCallbackEnable() const {
+    FORWARD(getGenICamCallbackEnable(),
+            false)} NodetreeItem* NodetreeProxyModel::getNodetreeItem(const QModelIndex& index) const
+{
+    if (!index.isValid() || !sourceModel())
+        return nullptr;
+    return static_cast<NodetreeItem*>(mapToSource(index).internalPointer());
+}
+void NodetreeProxyModel::setHighlighter(NodetreeHighlighter* h){
+    FORWARD(setHighlighter(h), )} NodetreeItem* NodetreeProxyModel::getSearchHelpItem() const
+{
+    FORWARD(getSearchHelpItem(), nullptr)
+}
+void NodetreeProxyModel::refreshSpecialItems() { FORWARD(refreshSpecialItems(), ) }
+void NodetreeProxyModel::clear() { FORWARD(clear(), ) }
+void NodetreeProxyModel::onNodeUpdated(int row, NodetreeINodeItem* item) { FORWARD(onNodeUpdated(row, item), ) }
+void NodetreeProxyModel::onTimerPoll(){FORWARD(onTimerPoll(), )} QString NodetreeProxyModel::GetTunablesName(
+    QSharedPointer<Tunables::ITunables> collection) const
+{
+    FORWARD(GetTunablesName(collection), QStringLiteral("unknown NodeMap name"))
+}
+void NodetreeProxyModel::replaceFavoritesZombies(QSharedPointer<Tunables::ITunables> collection,
+                                                 const QString& nodemapPath)
+{
+    FORWARD(replaceFavoritesZombies(collection, nodemapPath), )
+}
+int NodetreeProxyModel::getFavoritesIndexFromNodetreeItem(const NodetreeItem* item) const
+{
+    FORWARD(getFavoritesIndexFromNodetreeItem(item), -1)
+}
+int NodetreeProxyModel::getFavoritesIndexFromModelIndex(QModelIndex index) const
+{
+    FORWARD(getFavoritesIndexFromModelIndex(mapToSource(index)), -1)
+}

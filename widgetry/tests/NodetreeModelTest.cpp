@@ -1,0 +1,198 @@
+// The feature tree's model stack over an emulated camera's node maps.
+
+#include "TestSupport.h"
+
+#include <Widgetry/AsyncErrorQueue.h>
+#include <Widgetry/NodeFavorites.h>
+#include <Widgetry/NodetreeItem.h>
+#include <Widgetry/NodetreeModel.h>
+#include <Widgetry/NodetreeProxyModel.h>
+#include <Widgetry/NodetreeView.h>
+#include <Widgetry/NodetreeWidget.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace WidgetryTest;
+
+namespace {
+
+// Counts the model tester's complaints.
+int g_modelFaults = 0;
+QtMessageHandler g_previousHandler = nullptr;
+void countModelFaults(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (context.category && QByteArray(context.category).startsWith("qt.modeltest") && type >= QtWarningMsg)
+        ++g_modelFaults;
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+
+// Expands every row the view can reach (which loads every category).
+void expandAll(QTreeView& view)
+{
+    view.expandAll();
+    QCoreApplication::processEvents();
+}
+
+QModelIndex findByName(const QAbstractItemModel* model, const QString& fullName, const QModelIndex& parent = {})
+{
+    for (int i = 0; i < model->rowCount(parent); ++i) {
+        const QModelIndex index = model->index(i, 0, parent);
+        if (index.data(FullNameRole).toString() == fullName)
+            return index;
+        const QModelIndex found = findByName(model, fullName, index);
+        if (found.isValid())
+            return found;
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(NodetreeModel, TesterFindsNoFaultWhileValuesChangeAndTheCameraCloses)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    g_modelFaults = 0;
+    g_previousHandler = qInstallMessageHandler(countModelFaults);
+    {
+        NodetreeView view;
+        auto* proxy = qobject_cast<NodetreeProxyModel*>(view.model());
+        ASSERT_TRUE(proxy);
+        NodetreeModel* model = proxy->getNodetreeModel();
+        QAbstractItemModelTester modelTester(model, QAbstractItemModelTester::FailureReportingMode::Warning);
+        QAbstractItemModelTester proxyTester(proxy, QAbstractItemModelTester::FailureReportingMode::Warning);
+        view.resize(600, 800);
+        view.show();
+        proxy->rebuildFavoriteItems();
+        proxy->addTunables(camera.tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
+        proxy->addTunables(camera.tunables, QStringLiteral("Stream Parameters"), QStringLiteral("@StreamGrabber0"),
+                           false);
+        proxy->invalidate();
+        expandAll(view);
+        EXPECT_GT(model->rowCount(), 3); // search help, favourites, two node maps
+
+        // Values change on the camera: snapshots arrive, polling runs.
+        proxy->EnablePolling(true);
+        auto gain = camera.tunables->get(Tunables::FloatParameterName(QStringLiteral("@CameraDevice/Gain")));
+        auto width = camera.tunables->get(Tunables::IntegerParameterName(QStringLiteral("@CameraDevice/Width")));
+        for (int i = 0; i < 5; ++i) {
+            gain->setValue(1.0 + i);
+            width->setValue(64 + 8 * i, true);
+            processFor(40);
+        }
+        const QModelIndex gainRow = findByName(proxy, QStringLiteral("@CameraDevice/Gain"));
+        ASSERT_TRUE(gainRow.isValid());
+        EXPECT_TRUE(waitFor([&] { return gainRow.sibling(gainRow.row(), 1).data().toString() == "5"; }))
+            << gainRow.sibling(gainRow.row(), 1).data().toString().toStdString();
+
+        // A search over the tree, then the camera closes under the tree.
+        proxy->setFilterFixedString(QStringLiteral("gain"));
+        expandAll(view);
+        proxy->setFilterFixedString(QString());
+        camera.close();
+        proxy->SetDeviceAlive(false);
+        processFor(400);
+        view.repaint();
+        proxy->clear();
+        processFor(20);
+    }
+    qInstallMessageHandler(g_previousHandler);
+    EXPECT_EQ(g_modelFaults, 0);
+}
+
+TEST(NodetreeModel, ItemsAnswerRolesAndEditorTypesAndLoadCategoriesOnce)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    NodetreeModel model;
+    EXPECT_TRUE(model.hasChildren(QModelIndex()));
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Feature");
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Value");
+    EXPECT_FALSE(model.headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
+    EXPECT_TRUE(qobject_cast<QObject*>(&model)->qt_metacast("INodetreeModelExtension"));
+
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.addTunables(camera.tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
+    ASSERT_EQ(model.rowCount(), 1);
+    const QModelIndex root = model.index(0, 0);
+    EXPECT_EQ(root.data(FullNameRole).toString(), "@CameraDevice*Root");
+    EXPECT_TRUE(root.data(FullRowRole).toBool());
+
+    const QModelIndex analog = findByName(&model, QStringLiteral("@CameraDevice/AnalogControl"));
+    ASSERT_TRUE(analog.isValid());
+    EXPECT_TRUE(model.hasChildren(analog));
+    const int before = inserted.count();
+    EXPECT_EQ(model.rowCount(analog), 3); // Gain, BlackLevel, Gamma
+    EXPECT_EQ(model.rowCount(analog), 3);
+    EXPECT_EQ(inserted.count(), before); // created once, when the node map was added
+
+    struct Case
+    {
+        const char* name;
+        EEditorType type;
+    };
+    const Case cases[] = {
+        {"@CameraDevice/Width", EEditorType::Integer},
+        {"@CameraDevice/Gain", EEditorType::FloatSlider},
+        {"@CameraDevice/Gamma", EEditorType::Float},
+        {"@CameraDevice/PixelFormat", EEditorType::Enumeration},
+        {"@CameraDevice/AcquisitionFrameRateEnable", EEditorType::Boolean},
+        {"@CameraDevice/DeviceUserID", EEditorType::String},
+        {"@CameraDevice/TriggerSoftware", EEditorType::Command},
+        {"@CameraDevice/AnalogControl", EEditorType::None},
+    };
+    for (const Case& c : cases) {
+        const QModelIndex index = findByName(&model, QString::fromLatin1(c.name));
+        ASSERT_TRUE(index.isValid()) << c.name;
+        EXPECT_EQ(model.getNodetreeItem(index)->editorType(), static_cast<int>(c.type)) << c.name;
+    }
+    EXPECT_EQ(NodetreeINodeItem::editorType({}), static_cast<int>(EEditorType::Invalid));
+
+    const QModelIndex gain = findByName(&model, QStringLiteral("@CameraDevice/Gain"));
+    EXPECT_EQ(gain.data().toString(), "Gain [dB]");
+    EXPECT_EQ(gain.data(NameRole).toString(), "Gain");
+    // Camera texts are escaped in the rich-text tool tip.
+    EXPECT_TRUE(gain.data(Qt::ToolTipRole).toString().startsWith("<nobr><b>Gain (Gain)</b></nobr><br><nobr>"));
+    const QModelIndex flag = findByName(&model, QStringLiteral("@CameraDevice/AcquisitionFrameRateEnable"));
+    EXPECT_EQ(flag.sibling(flag.row(), 1).data().toString(), "");
+    EXPECT_EQ(GetNodemapName(QStringLiteral("@DeviceTransportLayer/BitAlignment")), "TransportLayer");
+    EXPECT_EQ(GetNodemapName(QStringLiteral("@CameraDevice*Root")), "Invalid");
+
+    // A category's name matches nothing by itself; its matching children keep it.
+    NodetreeProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy.setFilterFixedString(QStringLiteral("AnalogControl"));
+    EXPECT_EQ(proxy.rowCount(), 0);
+    proxy.setFilterFixedString(QStringLiteral("blacklevel"));
+    EXPECT_EQ(proxy.rowCount(), 1);
+    EXPECT_EQ(proxy.getVisibleMatchCount(), 1);
+}
+
+TEST(NodetreeModel, ARefusedWriteShowsTheCamerasValueAgainAndReportsOnce)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    NodetreeModel model;
+    model.addTunables(camera.tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
+    const QModelIndex width = findByName(&model, QStringLiteral("@CameraDevice/Width"));
+    ASSERT_TRUE(width.isValid());
+    const QModelIndex cell = width.sibling(width.row(), 1);
+    const QString before = cell.data().toString();
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy shown(GetTheGlobalAsyncErrorQueue(), &AsyncErrorQueue::displayError);
+    EXPECT_FALSE(model.setData(cell, QStringLiteral("not a number"), Qt::EditRole));
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(cell.data().toString(), before);
+    EXPECT_TRUE(waitFor([&] { return shown.count() == 1; }));
+    processFor(50);
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_TRUE(model.setData(cell, before, Qt::EditRole)); // the same value writes nothing
+    model.SetDeviceAlive(false);
+    EXPECT_FALSE(model.setData(cell, QStringLiteral("64"), Qt::EditRole));
+}

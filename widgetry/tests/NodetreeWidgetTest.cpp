@@ -1,0 +1,368 @@
+// The feature tree widget over an emulated camera: editing every editor
+// type, search, favourites and filter files.
+
+#include "TestSupport.h"
+
+#include <Widgetry/ItemEditors.h>
+#include <Widgetry/NodeFavorites.h>
+#include <Widgetry/NodeMapFilter.h>
+#include <Widgetry/NodetreeItem.h>
+#include <Widgetry/NodetreeModel.h>
+#include <Widgetry/NodetreeProxyModel.h>
+#include <Widgetry/NodetreeView.h>
+#include <Widgetry/NodetreeWidget.h>
+#include <Widgetry/SliderEditors.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+using namespace WidgetryTest;
+
+namespace {
+
+struct Tree
+{
+    explicit Tree(EmulatedCamera& camera)
+        : widget(QStringLiteral("camera"), camera.info, nullptr, GenApi::Guru, false), view(*widget.nodetreeView())
+    {
+        widget.resize(700, 900);
+        widget.show();
+        widget.addTunables(camera.tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
+        view.expandAll();
+        QCoreApplication::processEvents();
+    }
+    INodetreeModelExtension* extension() { return widget.getFeatureExtension(); }
+    QModelIndex row(const QString& name) { return extension()->findItemByFullName(name, nullptr, 0); }
+    QModelIndex cell(const QString& name)
+    {
+        const QModelIndex r = row(name);
+        return r.sibling(r.row(), 1);
+    }
+    template <typename T>
+    T* editorOf(const QString& name)
+    {
+        return qobject_cast<T*>(view.indexWidget(cell(name)));
+    }
+    // Opens the non-persistent editor of a cell and commits a text with Return.
+    void typeInto(const QString& name, const QString& text)
+    {
+        const QModelIndex c = cell(name);
+        view.setCurrentIndex(c);
+        view.edit(c);
+        QCoreApplication::processEvents();
+        auto* edit = qobject_cast<QLineEdit*>(view.indexWidget(c));
+        ASSERT_TRUE(edit) << name.toStdString();
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    NodetreeWidget widget;
+    NodetreeView& view;
+};
+
+QString valueOf(EmulatedCamera& camera, const QString& name) { return camera.tunables->get(name)->toString(); }
+
+} // namespace
+
+TEST(NodetreeWidget, EditorsOfEveryTypeWriteToTheCamera)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera);
+
+    // Integer (plain line edit, committed by Return): a value on the grid,
+    // then one the node refuses, which the cell shows back as the camera's.
+    tree.typeInto(QStringLiteral("@CameraDevice/Width"), QStringLiteral("128"));
+    EXPECT_EQ(valueOf(camera, "@CameraDevice/Width"), "128");
+    tree.typeInto(QStringLiteral("@CameraDevice/Width"), QStringLiteral("100000"));
+    EXPECT_EQ(valueOf(camera, "@CameraDevice/Width"), "128");
+    EXPECT_TRUE(waitFor([&] { return tree.cell("@CameraDevice/Width").data().toString() == "128"; }));
+
+    // String (the delegate's default editor).
+    tree.typeInto(QStringLiteral("@CameraDevice/DeviceUserID"), QStringLiteral("bench left"));
+    EXPECT_EQ(valueOf(camera, "@CameraDevice/DeviceUserID"), "bench left");
+
+    // Float with an alias slider: the spin box writes the float, the slider the alias.
+    auto* gain = tree.editorOf<FloatSliderEditor>(QStringLiteral("@CameraDevice/Gain"));
+    ASSERT_TRUE(gain);
+    auto* spin = gain->findChild<QDoubleSpinBox*>();
+    spin->setValue(7.25);
+    emit spin->editingFinished();
+    EXPECT_DOUBLE_EQ(camera.tunables->get(Tunables::FloatParameterName("@CameraDevice/Gain"))->getValue(), 7.25);
+    auto* slider = gain->findChild<QSlider*>();
+    ASSERT_TRUE(waitFor([&] { return slider->value() == 725; }));
+    slider->setValue(1200);
+    EXPECT_DOUBLE_EQ(camera.tunables->get(Tunables::FloatParameterName("@CameraDevice/Gain"))->getValue(), 12.0);
+    EXPECT_TRUE(waitFor([&] { return std::abs(spin->value() - 12.0) < 1e-9; }));
+
+    // Enumeration, committed on activation.
+    auto* format = tree.editorOf<EnumEditor>(QStringLiteral("@CameraDevice/TestImageSelector"));
+    ASSERT_TRUE(format);
+    const int entry = format->findData(QStringLiteral("Testimage2"));
+    ASSERT_GE(entry, 0);
+    format->setCurrentIndex(entry);
+    emit format->activated(entry);
+    EXPECT_EQ(valueOf(camera, "@CameraDevice/TestImageSelector"), "Testimage2");
+
+    // Boolean, committed on click.
+    auto* check = tree.editorOf<CheckBoxEditor>(QStringLiteral("@CameraDevice/AcquisitionFrameRateEnable"));
+    ASSERT_TRUE(check);
+    const bool was = check->isChecked();
+    check->click();
+    EXPECT_EQ(
+        camera.tunables->get(Tunables::BooleanParameterName("@CameraDevice/AcquisitionFrameRateEnable"))->getValue(),
+        !was);
+
+    // Command: the button runs it and stays pressed until the camera reports it done.
+    auto* button = tree.editorOf<ToolButtonEditor>(QStringLiteral("@CameraDevice/TriggerSoftware"));
+    ASSERT_TRUE(button);
+    QSignalSpy written(camera.tunables->get(QStringLiteral("@CameraDevice/TriggerSoftware")).data(),
+                       &Tunables::IParameter::parameterChanged);
+    button->click();
+    EXPECT_EQ(written.count(), 1);
+    EXPECT_TRUE(waitFor([&] { return !button->isChecked(); }));
+}
+
+TEST(NodetreeWidget, SearchExpandsCountsAndRestoresTheTree)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    // One feature of the searches only shows at a higher level.
+    camera.tunables->get(QStringLiteral("@CameraDevice/BlackLevel"))
+        ->getAdvancedParameterAccess()
+        ->setProperty(QStringLiteral("Visibility"), QStringLiteral("Expert"));
+    Tree tree(camera);
+    tree.view.collapseAll();
+    const QModelIndex root = tree.row(QStringLiteral("@CameraDevice*Root"));
+    tree.view.expand(root);
+    const QModelIndex image = tree.row(QStringLiteral("@CameraDevice/ImageFormatControl"));
+    tree.view.expand(image);
+    tree.view.setCurrentIndex(tree.row(QStringLiteral("@CameraDevice/Width")));
+    tree.widget.setVisibility(GenApi::Beginner);
+
+    QSignalSpy matches(&tree.widget, &NodetreeWidget::filterMatchesChanged);
+    auto* search = tree.widget.findChild<SearchEdit*>();
+    ASSERT_TRUE(search);
+    search->setText(QStringLiteral("GAIN"));
+    ASSERT_GE(matches.count(), 1);
+    const auto counts = matches.last();
+    EXPECT_GE(counts.at(0).toInt(), 1); // Gain (and its raw alias is invisible)
+    const QModelIndex gain = tree.row(QStringLiteral("@CameraDevice/Gain"));
+    ASSERT_TRUE(gain.isValid());
+    EXPECT_TRUE(tree.view.isExpanded(gain.parent()));
+    EXPECT_FALSE(tree.row(QStringLiteral("@CameraDevice/Width")).isValid()); // filtered out
+    auto* highlighter = tree.view.getHightlighter();
+    EXPECT_EQ(highlighter->getIndiceesToHighlight(QStringLiteral("Gain [dB]")).size(), 1);
+
+    search->setText(QStringLiteral("level"));
+    EXPECT_EQ(matches.last().at(1).toInt(), 1); // BlackLevel waits for Expert
+    NodetreeItem* help = tree.extension()->getSearchHelpItem();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->getDisplayedName().contains("(1 of them visible at higher user level)"));
+    EXPECT_EQ(help->getVisibility(), GenApi::Beginner);
+
+    search->clear();
+    EXPECT_EQ(matches.last().at(0).toInt(), 0);
+    EXPECT_TRUE(tree.view.isExpanded(tree.row(QStringLiteral("@CameraDevice*Root"))));
+    EXPECT_TRUE(tree.view.isExpanded(tree.row(QStringLiteral("@CameraDevice/ImageFormatControl"))));
+    EXPECT_FALSE(tree.view.isExpanded(tree.row(QStringLiteral("@CameraDevice/AnalogControl"))));
+    EXPECT_EQ(tree.view.currentIndex().data(FullNameRole).toString(), "@CameraDevice/Width");
+}
+
+TEST(NodetreeWidget, FavouritesRoundTripThroughTheSettingsAndTheTree)
+{
+    FavoritesData store;
+    FavoritesData::FavoritesDataItem gain{QStringLiteral("Gain"), QStringLiteral("Gain"),
+                                          QStringLiteral("@CameraDevice")};
+    FavoritesData::FavoritesDataItem width{QStringLiteral("Width"), QString(), QStringLiteral("@CameraDevice")};
+    FavoritesData::FavoritesDataItem lost{QStringLiteral("Lens"), QStringLiteral("Lens"), QStringLiteral("@Nowhere")};
+    EXPECT_TRUE(store.appendNode(gain));
+    EXPECT_TRUE(store.appendNode(width));
+    EXPECT_TRUE(store.insertNode(-1, lost)); // before the last
+    EXPECT_FALSE(store.insertNode(-4, lost));
+    EXPECT_FALSE(store.appendNode({QStringLiteral("Gain"), QStringLiteral("Other"), QStringLiteral("@CameraDevice")}));
+    EXPECT_EQ(store.nodeAt(1)->name, "Lens");
+    EXPECT_TRUE(store.moveNode(0, 2)); // [Lens, Gain, Width]
+    EXPECT_EQ(store.nodeAt(0)->name, "Lens");
+    EXPECT_TRUE(store.moveNode(0, 9)); // beyond the end: last, not lost
+    EXPECT_EQ(store.nodeAt(2)->name, "Lens");
+    QSignalSpy updated(&store, &FavoritesData::dataUpdated);
+    store.setDeferDataUpdatedSignals(true);
+    store.removeNode(2);
+    store.appendNode(lost);
+    store.setViewAllFavorites(false);
+    store.setDeferDataUpdatedSignals(false);
+    EXPECT_EQ(updated.count(), 1);
+
+    {
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("FavTest"));
+        for (int i = 0; i < 5; ++i)
+            settings.setValue(QString::number(i), QStringLiteral("Old*Old*@CameraDevice"));
+        settings.setValue(QStringLiteral("NumberOfEntries"), 5);
+    }
+    ASSERT_TRUE(store.SaveFavorites(QStringLiteral("FavTest")));
+    {
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("FavTest"));
+        EXPECT_EQ(settings.value("0").toString(), "Gain*Gain*@CameraDevice");
+        EXPECT_EQ(settings.value("1").toString(), "Width*Width*@CameraDevice"); // an empty display name survives
+        EXPECT_EQ(settings.value("NumberOfEntries").toInt(), 3);
+        EXPECT_FALSE(settings.contains("3"));
+        EXPECT_FALSE(settings.contains("4"));
+        EXPECT_EQ(settings.value("Version").toInt(), 3);
+        settings.setValue("1", "Width*@CameraDevice"); // malformed: skipped on load
+    }
+    FavoritesData loaded;
+    ASSERT_TRUE(loaded.LoadFavorites(QStringLiteral("FavTest")));
+    ASSERT_EQ(loaded.countNodes(), 2);
+    EXPECT_EQ(loaded.nodeAt(1)->nodeMap, "@Nowhere");
+    EXPECT_FALSE(loaded.getViewAllFavorites());
+
+    // The shared store in a tree: a present favourite becomes a parameter row,
+    // an absent one a placeholder counted in the root's tool tip.
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera); // the first view loads the shared store from the settings
+    FavoritesData& shared = NodetreeModel::m_favorites;
+    while (shared.countNodes() > 0)
+        shared.removeNode(0);
+    tree.widget.setViewAllFavorites(true);
+    shared.appendNode(gain);
+    shared.appendNode(lost);
+    auto* extension = tree.extension();
+    const QModelIndex favourites = extension->GetFavoritesRootIndex();
+    ASSERT_TRUE(favourites.isValid());
+    ASSERT_EQ(tree.view.model()->rowCount(favourites), 2);
+    const QModelIndex first = tree.view.model()->index(0, 0, favourites);
+    EXPECT_TRUE(qobject_cast<NodetreeINodeItem*>(extension->getNodetreeItem(first)));
+    EXPECT_EQ(favourites.data(Qt::ToolTipRole).toString(), "2 Favorites (1 is unavailable for the current camera)");
+    EXPECT_FALSE(extension->CanMoveFavorite(first, true));
+    EXPECT_TRUE(extension->CanMoveFavorite(first, false));
+    EXPECT_FALSE(extension->CanAddAsFavorite(first));
+    const QModelIndex width2 = tree.row(QStringLiteral("@CameraDevice/Width"));
+    EXPECT_TRUE(extension->CanAddAsFavorite(width2));
+    tree.view.setCurrentIndex(width2);
+    tree.widget.AddToFavourites_triggered();
+    EXPECT_EQ(shared.countNodes(), 3);
+    EXPECT_EQ(shared.nodeAt(2)->name, "Width");
+    ASSERT_EQ(tree.view.model()->rowCount(extension->GetFavoritesRootIndex()), 3);
+    // Drag data that names no item of the model is ignored.
+    QMimeData forged;
+    QByteArray payload;
+    QDataStream(&payload, QIODevice::WriteOnly) << qint64(0x1234);
+    forged.setData(QStringLiteral("application/x-fti"), payload);
+    EXPECT_TRUE(tree.view.model()->dropMimeData(&forged, Qt::MoveAction, -1, 0, QModelIndex()));
+    EXPECT_EQ(shared.countNodes(), 3);
+    while (shared.countNodes() > 0)
+        shared.removeNode(0);
+}
+
+namespace {
+// A device description with a chosen transport-layer type.
+class FakeInfo : public Plugin::DeviceRoster::IBaseInfo
+{
+public:
+    explicit FakeInfo(const QString& tl) : tl(tl) {}
+    QString getFriendlyName() const override { return QStringLiteral("fake"); }
+    QString getFullName() const override { return QStringLiteral("fake"); }
+    QString getVendorName() const override { return QString(); }
+    QString getTLType() const override { return tl; }
+    int getType() const override { return 0; }
+    QString errorString() const override { return QString(); }
+    void clearError() override {}
+    QString tl;
+};
+} // namespace
+
+TEST(NodeMapFilter, FilesAreChosenByDeviceAndNodeMapAndTheShareFolderWins)
+{
+    const QString share = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zelto/viewer/");
+    struct Case
+    {
+        const char* tl;
+        const char* nodeMap;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"GEV", "@StreamGrabber0", ":/widgetry/Resources/GEV_StreamGrabber_Filter.xml"},
+        {"GEV", "@CameraDevice", ":/widgetry/Resources/Default_Filter.xml"},
+        {"U3V", "@CameraDevice", ":/widgetry/Resources/U3V_CameraDevice_Filter.xml"},
+        {"Mirrox", "@ImageFormatConverter", ":/widgetry/Resources/ImageFormatConverter_Filter.xml"},
+    };
+    for (const Case& c : cases) {
+        QString found;
+        for (const QString& path :
+             NodeMapFilter::candidatePaths(QString::fromLatin1(c.tl), QString::fromLatin1(c.nodeMap)))
+            if (QFile::exists(path)) {
+                found = path;
+                break;
+            }
+        EXPECT_EQ(found, QString::fromLatin1(c.expected)) << c.tl << " " << c.nodeMap;
+    }
+    const QStringList digits = NodeMapFilter::candidatePaths(QStringLiteral("GEV"), QStringLiteral("@7"));
+    EXPECT_TRUE(digits.at(0).endsWith("/GEV_Filter.xml"));
+    EXPECT_TRUE(digits.at(2).endsWith("/Default_Filter.xml"));
+
+    // A default file in the share folder hides a feature; a broken entry
+    // fails alone and the entries after it still apply.
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    ASSERT_TRUE(QDir().mkpath(share));
+    QFile file(share + QStringLiteral("Default_Filter.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Filter><Feature><Name>Gamma</Name><Visibility>guru</Visibility></Feature>"
+               "<Feature><Name>NoSuchFeature</Name><Visibility>Expert</Visibility></Feature>"
+               "<Feature><Name>BlackLevel</Name><Visibility>Invisible</Visibility><AccessMode>RO</AccessMode></Feature>"
+               "</Filter>");
+    file.close();
+    const auto device = QSharedPointer<Plugin::DeviceRoster::IBaseInfo>(new FakeInfo(QStringLiteral("Mirrox")));
+    EXPECT_TRUE(NodeMapFilter::applyFilter(camera.tunables, device, QStringLiteral("@CameraDevice")));
+    QFile::remove(file.fileName());
+    auto blackLevel = camera.tunables->get(QStringLiteral("@CameraDevice/BlackLevel"));
+    EXPECT_EQ(blackLevel->getVisibility(), GenApi::Invisible);
+    EXPECT_FALSE(blackLevel->isWriteable());
+    EXPECT_EQ(camera.tunables->get(QStringLiteral("@CameraDevice/Gamma"))->getVisibility(), GenApi::Beginner);
+
+    NodetreeWidget widget(QStringLiteral("camera"), device, nullptr, GenApi::Guru, false);
+    widget.addTunables(camera.tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
+    widget.nodetreeView()->expandAll();
+    EXPECT_TRUE(widget.getFeatureExtension()->findItemByFullName("@CameraDevice/Gamma", nullptr, 0).isValid());
+    EXPECT_FALSE(widget.getFeatureExtension()->findItemByFullName("@CameraDevice/BlackLevel", nullptr, 0).isValid());
+}
+
+TEST(NodetreeWidget, SavedColumnWidthsAndClipboardText)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera);
+    tree.view.header()->resizeSection(0, 321);
+    const QByteArray state = tree.widget.saveState(7);
+    tree.view.header()->resizeSection(0, 100);
+    EXPECT_FALSE(tree.widget.restoreState(state, 8));
+    EXPECT_EQ(tree.view.header()->sectionSize(0), 100);
+    EXPECT_FALSE(tree.widget.restoreState(state.left(10), 7)); // short: nothing changes
+    EXPECT_EQ(tree.view.header()->sectionSize(0), 100);
+    EXPECT_TRUE(tree.widget.restoreState(state, 7));
+    EXPECT_EQ(tree.view.header()->sectionSize(0), 321);
+
+    tree.widget.copyToClipboard();
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    const QString rootLine = QStringLiteral("Camera").leftJustified(40) + QLatin1Char('\t');
+    EXPECT_TRUE(lines.contains(rootLine)) << QApplication::clipboard()->text().toStdString();
+    const QString gain = QStringLiteral("    ") + QStringLiteral("Gain [dB]").leftJustified(36) + QLatin1Char('\t');
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(gain); }));
+}

@@ -1,0 +1,274 @@
+// Validators, value widgets, the highlighter and the asynchronous error queue.
+
+#include <Widgetry/AsyncErrorQueue.h>
+#include <Widgetry/ComboSlider.h>
+#include <Widgetry/ErrorHandling.h>
+#include <Widgetry/IpAddressWidget.h>
+#include <Widgetry/ItemEditors.h>
+#include <Widgetry/NodetreeHighlighter.h>
+#include <Widgetry/TwoModeDoubleComboSlider.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+QValidator::State check(const QValidator& v, QString text)
+{
+    int pos = 0;
+    return v.validate(text, pos);
+}
+constexpr auto A = QValidator::Acceptable;
+constexpr auto I = QValidator::Intermediate;
+constexpr auto X = QValidator::Invalid;
+} // namespace
+
+TEST(Validators, AddressMaskAndMacTables)
+{
+    const QIpAddressValidator address;
+    const QIpNetmaskValidator mask;
+    struct Case
+    {
+        const QValidator& validator;
+        const char* text;
+        QValidator::State expected;
+    };
+    const QMacAddressValidator mac;
+    const Case cases[] = {
+        {address, "192.168.1.", I},
+        {address, "192.168..1", I},
+        {address, "192.168.1.1.1", X},
+        {address, "192.168.1.300", X},
+        {address, "0.0.0.7", I},
+        {address, "0.0.1.0", A},
+        {address, "10.1", I},
+        {mask, "255.255.255.0", A},
+        {mask, "/24", A},
+        {mask, "/33", I},
+        {mask, "/x", I},
+        {mask, "255.255.255.255", I},
+        {mask, "255.255.0.255", I},
+        {mask, "255.255.255.252", A},
+        {mask, "128.0.0.0", A},
+        {mask, "0.0.0.0", I},
+        {mask, "/0", I},
+        {mask, "/31", I},
+        {mask, "/32", I},
+        {mac, "01-23-45-67-89-ab", A},
+        {mac, "01:23:45:67:89:AB", A},
+        {mac, "0123456789ab", A},
+        {mac, "01:23:45:67:89", I},
+        {mac, "0123456789abcd", X},
+        {mac, "", A},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(check(c.validator, QString::fromLatin1(c.text)), c.expected) << c.text;
+    QString bad = QStringLiteral("01:23:g");
+    int pos = 0;
+    EXPECT_EQ(mac.validate(bad, pos), X);
+    EXPECT_EQ(pos, 6);
+
+    // Fix-up and validation agree: what is fixed up is acceptable, and what
+    // is not acceptable stays as typed.
+    for (const char* text : {"/16", "/24", "/1", "/30", "/0", "/31", "/32", "/x"}) {
+        QString fixed = QString::fromLatin1(text);
+        mask.fixup(fixed);
+        const bool acceptable = check(mask, QString::fromLatin1(text)) == A;
+        EXPECT_EQ(check(mask, fixed), acceptable ? A : I) << text;
+        if (!acceptable) {
+            EXPECT_EQ(fixed, QString::fromLatin1(text));
+        }
+    }
+    QString sixteen = QStringLiteral("/16");
+    mask.fixup(sixteen);
+    EXPECT_EQ(sixteen, "255.255.0.0");
+
+    QLineEdit maskEdit(QStringLiteral("255.255.255.0"));
+    QIpAddressWithNetmaskValidator host(&maskEdit);
+    EXPECT_EQ(check(host, "192.168.1.0"), I);
+    EXPECT_EQ(check(host, "192.168.1.255"), I);
+    EXPECT_EQ(check(host, "192.168.1.1"), A);
+    EXPECT_EQ(check(host, "127.0.0.1"), I);
+    EXPECT_EQ(check(host, "224.0.0.1"), I);
+    EXPECT_EQ(check(host, ""), I);
+    host.setAllowBroadcastAddress(true);
+    EXPECT_EQ(check(host, "192.168.1.255"), A);
+    host.setAllowLoopbackAddress(true);
+    maskEdit.setText(QStringLiteral("nonsense"));
+    EXPECT_EQ(check(host, "127.0.0.1"), A);
+
+    const HexValidator hex(0, 255, nullptr);
+    EXPECT_EQ(check(hex, "0x1F"), A);
+    EXPECT_EQ(check(hex, "31"), A);
+    EXPECT_EQ(check(hex, "0x"), I);
+    EXPECT_EQ(check(hex, ""), I);
+    EXPECT_EQ(check(hex, "0x1G"), X);
+    EXPECT_EQ(check(hex, "abc"), X);
+    EXPECT_NE(check(hex, "0x100"), A);
+}
+
+TEST(Validators, TheAddressDialogSuggestsMaskAndGateway)
+{
+    IpAddressWidget dialog;
+    dialog.setShowMacAddress(false);
+    dialog.show();
+    auto* ip = dialog.findChild<QLineEdit*>(QStringLiteral("editIpAddress"));
+    auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    struct Case
+    {
+        const char* address;
+        const char* mask;
+    };
+    for (const Case& c : {Case{"10.1.2.3", "255.0.0.0"}, Case{"172.16.0.5", "255.255.0.0"},
+                          Case{"192.168.0.5", "255.255.255.0"}, Case{"230.0.0.1", ""}}) {
+        dialog.setSubnetMask(QString());
+        dialog.setDefaultGateway(QString());
+        ip->setText(QString::fromLatin1(c.address));
+        emit ip->editingFinished();
+        EXPECT_EQ(dialog.subnetMask(), QString::fromLatin1(c.mask)) << c.address;
+        EXPECT_EQ(dialog.defaultGateway(), "0.0.0.0");
+    }
+    dialog.setIpAddress(QStringLiteral("192.168.0.5"));
+    dialog.setSubnetMask(QStringLiteral("/24"));
+    emit dialog.findChild<QLineEdit*>(QStringLiteral("editNetmask"))->editingFinished();
+    EXPECT_EQ(dialog.subnetMask(), "255.255.255.0");
+    EXPECT_TRUE(ok->isEnabled());
+    dialog.setDefaultGateway(QString());
+    dialog.accept();
+    EXPECT_EQ(dialog.defaultGateway(), "0.0.0.0");
+}
+
+TEST(ValueWidgets, ComboSliderSnapsAndTheLogSliderMapsExactly)
+{
+    ComboSlider combo;
+    combo.setRangeAndStep(3, 20, 5);
+    QSignalSpy changed(&combo, &ComboSlider::valueChanged);
+    combo.setValue(14);
+    EXPECT_EQ(combo.value(), 13);
+    combo.setValue(25);
+    EXPECT_EQ(combo.value(), 18);
+    EXPECT_EQ(changed.count(), 0); // quiet
+    auto* spin = combo.findChild<QSpinBox*>();
+    spin->setValue(9);
+    emit spin->editingFinished();
+    EXPECT_EQ(combo.value(), 8);
+    EXPECT_EQ(spin->value(), 8);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(combo.toolTip(), "Range: 3..20 (Increment: 5)");
+
+    DoubleComboSlider dual;
+    dual.setRangeStepAndIncrement(-100, 100, 3);
+    EXPECT_EQ(dual.findChild<QSlider*>()->pageStep(), 8);
+    EXPECT_EQ(trimToInt32(qint64(1) << 40), 2147483647);
+    EXPECT_EQ(trimToInt32(-(qint64(1) << 40)), -2147483647 - 1);
+    EXPECT_EQ(trimToInt32(42), 42);
+
+    TwoModeDoubleComboSlider log(nullptr, TwoModeDoubleComboSlider::Logarithmic);
+    log.initControls(10, 100000, 100, 10, 100000, 1);
+    EXPECT_EQ(static_cast<int>(log.transformLinear(0)), 10);
+    EXPECT_EQ(static_cast<int>(log.transformLinear(100000) + 0.5), 100000);
+    EXPECT_EQ(static_cast<int>(log.transformLinear(50000) + 0.5), 1000);
+    QSignalSpy logChanged(&log, &TwoModeDoubleComboSlider::valueChanged);
+    log.setIntValue(1234);
+    ASSERT_EQ(logChanged.count(), 1);
+    EXPECT_EQ(logChanged.last().at(0).toInt(), 1234); // reported exactly once as set
+    auto* logSpin = log.findChild<QDoubleSpinBox*>();
+    log.setValue(50);
+    log.onSpinBoxStepTriggered(1);
+    EXPECT_EQ(logSpin->value(), 52);
+    log.setValue(200);
+    log.onSpinBoxStepTriggered(-1);
+    EXPECT_EQ(logSpin->value(), 198);
+
+    DoubleSpinBox box(nullptr, QStringLiteral("Linear"));
+    box.setDecimals(2);
+    box.setRangeStepAndIncrement(0, 10, 0.001);
+    EXPECT_EQ(box.toolTip(), "Range: 0.0..10.0");
+    box.setRangeStepAndIncrement(0, 10, 0.5);
+    EXPECT_EQ(box.toolTip(), "Range: 0.0..10.0 (Increment: 0.5)");
+}
+
+TEST(Highlighter, HitsMarkupAndTheColourSetting)
+{
+    QSettings().setValue(QStringLiteral("Nodetree/HighlightColor"), QStringLiteral("#FF0000"));
+    NodetreeHighlighter red;
+    EXPECT_EQ(QSettings().value(QStringLiteral("Nodetree/HighlightColor")).toString(), "#ff0000");
+    QSettings().setValue(QStringLiteral("Nodetree/HighlightColor"), QStringLiteral("no colour"));
+    NodetreeHighlighter healed;
+    EXPECT_EQ(healed.getHighlightColor().name(), "#ffff50");
+    EXPECT_EQ(QSettings().value(QStringLiteral("Nodetree/HighlightColor")).toString(), "#ffff50");
+
+    EXPECT_TRUE(healed.getIndiceesToHighlight(QStringLiteral("anything")).isEmpty());
+    EXPECT_EQ(healed.highlightText(QStringLiteral("<b>x</b>")), "<b>x</b>");
+    healed.setTextToHighlight(QStringLiteral("ab"));
+    const auto hits = healed.getIndiceesToHighlight(QStringLiteral("AbxaB"));
+    ASSERT_EQ(hits.size(), 2);
+    EXPECT_EQ(hits.at(1), qMakePair(3, 5));
+    healed.setTextToHighlight(QStringLiteral("aa"));
+    EXPECT_EQ(healed.getIndiceesToHighlight(QStringLiteral("aaaa")).size(), 2);
+    healed.setTextToHighlight(QStringLiteral("gain"));
+    EXPECT_EQ(healed.highlightText(QStringLiteral("GainAuto")),
+              "<span style='background-color: #ffff50; font-weight:bold'>Gain</span>Auto");
+    // Markup is never searched, and escaped text stays escaped.
+    healed.setTextToHighlight(QStringLiteral("b"));
+    EXPECT_EQ(healed.highlightText(QStringLiteral("<b>&lt;</b>")), "<b>&lt;</b>");
+    healed.setTextToHighlight(QStringLiteral("<"));
+    EXPECT_EQ(healed.highlightText(QStringLiteral("<b>a&lt;b</b>")),
+              "<b>a<span style='background-color: #ffff50; font-weight:bold'>&lt;</span>b</b>");
+}
+
+TEST(AsyncErrorQueue, WorkerReportsAreShownInTheGuiThreadNewestFirst)
+{
+    AsyncErrorQueue* queue = GetTheGlobalAsyncErrorQueue();
+    queue->clear();
+    QStringList shown;
+    bool allInGuiThread = true;
+    const auto connection = QObject::connect(
+        queue, &AsyncErrorQueue::displayError, queue,
+        [&](AsyncErrorQueue::ErrorSeverity, QString message, QString, QWidget*) {
+            shown.append(message);
+            allInGuiThread = allInGuiThread && QThread::currentThread() == qApp->thread();
+        },
+        Qt::DirectConnection);
+    QThread* worker = QThread::create([] {
+        showErrorMessage(QStringLiteral("A"), nullptr);
+        showWarningMessage(QStringLiteral("Warning"), QStringLiteral("worker"), QStringLiteral("B"), nullptr);
+        showCriticalMessage(QStringLiteral("Error"), QStringLiteral("worker"), QStringLiteral("C"), nullptr);
+    });
+    worker->start();
+    worker->wait();
+    delete worker;
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(queue->count(), 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, QStringList({"C", "B", "A"}));
+    EXPECT_TRUE(allInGuiThread);
+
+    // A report made in the GUI thread waits for the event loop; a cleared one is never shown.
+    showErrorMessage(QStringLiteral("D"), nullptr);
+    EXPECT_EQ(shown.size(), 3);
+    queue->clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.size(), 3);
+
+    // A parent destroyed before delivery arrives as null.
+    QWidget* parent = new QWidget;
+    QWidget* delivered = parent;
+    const auto second =
+        QObject::connect(queue, &AsyncErrorQueue::displayError, queue,
+                         [&](AsyncErrorQueue::ErrorSeverity, QString, QString, QWidget* p) { delivered = p; });
+    showErrorMessage(QStringLiteral("E"), parent);
+    delete parent;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delivered, nullptr);
+    QObject::disconnect(second);
+    QObject::disconnect(connection);
+}
