@@ -462,9 +462,10 @@ TEST_F(CaptureTest, WaitsOnAStoppedStreamWait)
     ASSERT_NE(Wait(), nullptr);
     ASSERT_EQ(Write(kAcquisitionStop, 1), GC_ERR_SUCCESS);
     ASSERT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
-    for (int flush : {-1, int(ACQ_QUEUE_OUTPUT_DISCARD), int(ACQ_QUEUE_ALL_DISCARD), int(ACQ_QUEUE_ALL_TO_INPUT)}) {
-        if (flush >= 0)
-            ASSERT_EQ(gentl->DSFlushQueue(ds, ACQ_QUEUE_TYPE(flush)), GC_ERR_SUCCESS);
+    // (A frame may have been delivered before the stop: the first flush
+    // discards it.)
+    for (int flush : {int(ACQ_QUEUE_OUTPUT_DISCARD), int(ACQ_QUEUE_ALL_DISCARD), int(ACQ_QUEUE_ALL_TO_INPUT)}) {
+        ASSERT_EQ(gentl->DSFlushQueue(ds, ACQ_QUEUE_TYPE(flush)), GC_ERR_SUCCESS);
         for (int i = 0; i < 2; ++i) {
             EVENT_NEW_BUFFER_DATA data{};
             size_t size = sizeof data;

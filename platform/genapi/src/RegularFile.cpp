@@ -3,8 +3,10 @@
 #include <GenICam/GCException.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,8 +57,9 @@ std::string ReadRegularFile(const std::string& path, uint64_t limit, const char*
     }
     if (static_cast<uint64_t>(info.st_size) > limit) {
         close(fd);
-        GCTHROW(FileIOException, name + " is too large (" + std::to_string(info.st_size) + " bytes; at most "
-                                     + std::to_string(limit) + ")");
+        GCTHROW(FileIOException,
+                name + " is too large (" + std::to_string(info.st_size) + " bytes; at most " + std::to_string(limit)
+                    + ")");
     }
     std::string data;
     char chunk[65536];
@@ -79,6 +82,17 @@ std::string ReadRegularFile(const std::string& path, uint64_t limit, const char*
     }
     close(fd);
     return data;
+}
+
+mode_t CurrentUmask()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, 6, "Umask:") == 0)
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    }
+    return 022;
 }
 
 } // namespace GenApi

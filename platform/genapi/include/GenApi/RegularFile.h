@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/types.h>
 
 namespace GenApi {
 
@@ -19,5 +20,9 @@ bool IsRegularFile(const std::string& path, std::string* why = nullptr, bool* mi
 // else (not a regular file, too large, unreadable); `what` names the file's
 // kind in the message ("Description file", "Feature set").
 std::string ReadRegularFile(const std::string& path, uint64_t limit, const char* what);
+
+// The process's file-creation mask, read without changing it (changing it
+// to read it would race with other threads creating files).
+mode_t CurrentUmask();
 
 } // namespace GenApi
