@@ -157,9 +157,14 @@ add_subdirectory(tests)
 
 # The libFuzzer target over the exported functions (clang, run by hand).
 if(ZS_WITH_FUZZ)
+  # Coverage of the producer's own code guides the fuzzer.
+  foreach(_covered ProducerMCM Ap1302Model_Alder5C Ap1302Isp)
+    target_compile_options(${_covered} PRIVATE -fsanitize=fuzzer-no-link)
+  endforeach()
   add_executable(gentl_call_fuzzer
     fuzz/GenTLCallFuzzer.cpp
     $<TARGET_OBJECTS:ProducerMCM>
+    $<TARGET_OBJECTS:Ap1302Model_Alder5C>
     ${CMAKE_CURRENT_BINARY_DIR}/EmbeddedFiles_Alder5C.cpp
     src/ProducerMCM/ProducerModel.cpp)
   target_link_libraries(gentl_call_fuzzer PRIVATE ProducerMCM)

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 class CDefaultStream
@@ -125,6 +126,7 @@ public:
              {&m_freeQueue, &m_unqueuedQueue, &m_inputQueue, &m_outputQueue, &m_toBeFilledQueue})
             queue->clear();
         m_buffers.clear();
+        m_bufferIndex.clear();
         m_streamInfo.reset();
         HandleRegistry::Instance().Remove(m_handle);
         CDefaultModule<IStream>::Close();
@@ -164,8 +166,9 @@ public:
             return status;
         }
         m_unqueuedQueue.move_back(buffer);
-        const GenTLHandle_t bufferHandle = MakeBufferHandle(buffer->index);
+        const GenTLHandle_t bufferHandle = HandleRegistry::NewBufferHandle();
         buffer->SetGenTLModuleHandle(bufferHandle);
+        m_bufferIndex[bufferHandle] = buffer->index;
         *handle = bufferHandle;
         return GC_ERR_SUCCESS;
     }
@@ -187,6 +190,7 @@ public:
             *userPointer = buffer->GetUserPointer();
         if (memory)
             *memory = buffer->IsProducerAllocated() ? nullptr : buffer->GetMemory();
+        m_bufferIndex.erase(buffer->GetGenTLModuleHandle());
         buffer->Close();
         m_freeQueue.move_back(buffer);
         return GC_ERR_SUCCESS;
@@ -562,13 +566,14 @@ public:
         return true;
     }
 
-    GenTLHandle_t MakeBufferHandle(uint64_t index) { return HandleRegistry::MakeHandle(index); }
-
-    // The table index of a buffer handle of this stream, or -1 when there is none.
+    // The table index of a buffer handle of this stream, or -1 when there is
+    // none (another stream's handle, or a revoked one).
     int64_t BufferFromHandle(GenTLHandle_t handle)
     {
-        if (IsBufferHandle(handle))
-            return BufferIndexFromHandle(handle);
+        if (IsBufferHandle(handle)) {
+            auto it = m_bufferIndex.find(handle);
+            return it == m_bufferIndex.end() ? -1 : static_cast<int64_t>(it->second);
+        }
         boost::shared_ptr<IModule> module = HandleRegistry::Instance().LookupModule(handle);
         auto* buffer = dynamic_cast<CDefaultStreamBuffer*>(module.get());
         if (buffer && buffer->GetParent() == m_handle && buffer->index < m_buffers.size()
@@ -668,6 +673,7 @@ protected:
 
     boost::shared_ptr<IEnumerationInfo> m_streamInfo;
     std::vector<boost::shared_ptr<CDefaultStreamBuffer>> m_buffers;
+    std::unordered_map<GenTLHandle_t, size_t> m_bufferIndex; // announced buffers by handle
     CStreamBufferQueue m_freeQueue;
     CStreamBufferQueue m_unqueuedQueue;
     CStreamBufferQueue m_outputQueue;

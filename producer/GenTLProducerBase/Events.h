@@ -118,8 +118,22 @@ public:
                     return GC_ERR_ABORT;
                 }
                 GC_ERROR status = ReadData(buffer, size);
-                // A signal that is still set will not clear by waiting: report it.
-                if (status == GC_ERR_NO_DATA && !PipeIsReadable(m_waitList[i])) {
+                if (status == GC_ERR_NO_DATA) {
+                    // Nothing to deliver (a stopped or flushed stream can
+                    // leave its signal set): the wait goes on. A signal that
+                    // stays set would wake poll at once, so wait a slice on
+                    // the kill pipe alone before looking again.
+                    if (PipeIsReadable(m_waitList[i])) {
+                        int slice = kStaleSignalSliceMs;
+                        if (!unlimited) {
+                            const uint64_t now = NowMs();
+                            if (now >= deadline)
+                                return GC_ERR_TIMEOUT;
+                            slice = static_cast<int>(std::min<uint64_t>(deadline - now, kStaleSignalSliceMs));
+                        }
+                        pollfd kill{m_waitList[0] ? m_waitList[0]->readFd : -1, POLLIN, 0};
+                        poll(&kill, 1, slice);
+                    }
                     retry = true;
                     break;
                 }
@@ -210,6 +224,10 @@ protected:
         }
         return pair;
     }
+
+    // How long a wait sleeps between looks while a signal is set with
+    // nothing behind it.
+    static constexpr int kStaleSignalSliceMs = 10;
 
     std::atomic<bool> m_initialized{false};
     std::atomic<uint64_t> m_firedCount{0};

@@ -102,6 +102,9 @@ public:
 
     // The handle of a stream buffer: its index and kind 6; never registered.
     static GenTLHandle_t MakeHandle(uint64_t index) { return Compose(index, HANDLE_KIND_BUFFER); }
+    // A new buffer handle, from the counter all handles share: unique in the
+    // library and never handed out again while it stays loaded.
+    static GenTLHandle_t NewBufferHandle() { return MakeHandle(Counter()++); }
 
 private:
     HandleRegistry() = default;

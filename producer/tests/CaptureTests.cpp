@@ -447,6 +447,87 @@ TEST_F(CaptureTest, FlushingDuringCaptureHandsTheBuffersBackForGood)
     ASSERT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
 }
 
+// A stopped or flushed stream's new-buffer event still waits: until data,
+// the time-out or a kill.
+TEST_F(CaptureTest, WaitsOnAStoppedStreamWait)
+{
+    Use("video1=Alder5C,serial=SN:1234");
+    ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+    ASSERT_EQ(Write(kWidth, 320), GC_ERR_SUCCESS);
+    ASSERT_EQ(Write(kHeight, 240), GC_ERR_SUCCESS);
+    OpenStream(3);
+    QueueAll();
+    ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
+    ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
+    ASSERT_NE(Wait(), nullptr);
+    ASSERT_EQ(Write(kAcquisitionStop, 1), GC_ERR_SUCCESS);
+    ASSERT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+    // (A frame may have been delivered before the stop: the first flush
+    // discards it.)
+    for (int flush : {int(ACQ_QUEUE_OUTPUT_DISCARD), int(ACQ_QUEUE_ALL_DISCARD), int(ACQ_QUEUE_ALL_TO_INPUT)}) {
+        ASSERT_EQ(gentl->DSFlushQueue(ds, ACQ_QUEUE_TYPE(flush)), GC_ERR_SUCCESS);
+        for (int i = 0; i < 2; ++i) {
+            EVENT_NEW_BUFFER_DATA data{};
+            size_t size = sizeof data;
+            const auto started = std::chrono::steady_clock::now();
+            EXPECT_EQ(gentl->EventGetData(newBuffer, &data, &size, 100), GC_ERR_TIMEOUT) << flush;
+            EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(90)) << flush;
+        }
+    }
+    std::atomic<bool> returned{false};
+    std::atomic<GC_ERROR> status{1};
+    std::thread waiter([&] {
+        EVENT_NEW_BUFFER_DATA data{};
+        size_t size = sizeof data;
+        status = gentl->EventGetData(newBuffer, &data, &size, GENTL_INFINITE);
+        returned = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(returned.load()) << "an endless wait returned by itself";
+    ASSERT_EQ(gentl->EventKill(newBuffer), GC_ERR_SUCCESS);
+    waiter.join();
+    EXPECT_EQ(status.load(), GC_ERR_ABORT);
+}
+
+// Closing the stream, the device or the library while frames flow stops the
+// acquisition cleanly (a debug build checks the engine's queues on the way).
+TEST_F(CaptureTest, ClosingDuringAcquisitionStopsItCleanly)
+{
+    for (const char* what : {"stream", "device", "library", "both models"}) {
+        const bool birch = std::string(what) == "both models";
+        Use(birch ? "video5=Birch13C,serial=SN:5,fps=400" : "video9=Alder5C,serial=SN:9,fps=400",
+            birch ? ZS_BIRCH13_CTI : ZS_ALDER5_CTI);
+        ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS) << what;
+        OpenStream(4);
+        QueueAll();
+        ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
+        ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
+        ASSERT_NE(Wait(), nullptr) << what;
+        const std::string w = what;
+        if (w == "stream" || w == "both models") {
+            EXPECT_EQ(gentl->DSClose(ds), GC_ERR_SUCCESS) << what;
+        } else if (w == "device") {
+            EXPECT_EQ(gentl->DevClose(dev), GC_ERR_SUCCESS) << what;
+            dev = nullptr;
+        } else {
+            EXPECT_EQ(gentl->TLClose(tl), GC_ERR_SUCCESS) << what;
+            EXPECT_EQ(gentl->GCCloseLib(), GC_ERR_SUCCESS) << what;
+            dev = nullptr;
+            iface = nullptr;
+            tl = nullptr;
+        }
+        ds = nullptr;
+        buffers.clear();
+        TearDown();
+        ASSERT_EQ(gentl->GCInitLib(), GC_ERR_SUCCESS) << "the library opens again after " << what;
+        gentl->GCCloseLib();
+        dev = nullptr;
+        iface = nullptr;
+        tl = nullptr;
+    }
+    gentl = nullptr;
+}
+
 TEST_F(CaptureTest, AFailedStartLeavesTheStreamIdle)
 {
     Use("video10=Alder5C,serial=SN:10,buffers=1");

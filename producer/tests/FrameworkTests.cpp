@@ -287,6 +287,74 @@ TEST_F(Framework, EventKillAbortsExactlyOneWait)
     EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
 }
 
+// Buffer handles are unique in the library and never reused: another
+// stream's handle and a revoked one name no buffer of this stream.
+TEST_F(Framework, BufferHandlesAreUniqueAndNeverReused)
+{
+    iface->deviceCount = 2;
+    ASSERT_EQ(iface->UpdateDeviceList(nullptr, 0), GC_ERR_SUCCESS);
+    GenTLHandle_t otherDeviceHandle = 0, otherStreamHandle = 0;
+    ASSERT_EQ(iface->OpenDevice("SimCam1", DEVICE_ACCESS_EXCLUSIVE, &otherDeviceHandle), GC_ERR_SUCCESS);
+    auto otherDevice =
+        boost::dynamic_pointer_cast<SimDevice>(HandleRegistry::Instance().LookupModule(otherDeviceHandle));
+    ASSERT_TRUE(otherDevice);
+    ASSERT_EQ(otherDevice->OpenDataStream("Stream0", &otherStreamHandle), GC_ERR_SUCCESS);
+    auto other = otherDevice->Stream();
+
+    const GenTLHandle_t mine = Announce();
+    GenTLHandle_t theirs = 0;
+    ASSERT_EQ(other->AllocAndAnnounceBuffer(SimStream::kPayloadSize, nullptr, &theirs), GC_ERR_SUCCESS);
+    EXPECT_NE(mine, theirs);
+    EXPECT_EQ(stream->QueueBuffer(theirs), GC_ERR_INVALID_HANDLE);
+    EXPECT_EQ(stream->RevokeBuffer(theirs, nullptr, nullptr), GC_ERR_INVALID_HANDLE);
+    EXPECT_EQ(other->QueueBuffer(mine), GC_ERR_INVALID_HANDLE);
+
+    ASSERT_EQ(stream->RevokeBuffer(mine, nullptr, nullptr), GC_ERR_SUCCESS);
+    const GenTLHandle_t again = Announce();
+    EXPECT_NE(again, mine) << "a revoked handle value came back";
+    EXPECT_EQ(stream->QueueBuffer(mine), GC_ERR_INVALID_HANDLE);
+    EXPECT_EQ(stream->RevokeBuffer(mine, nullptr, nullptr), GC_ERR_INVALID_HANDLE);
+    EXPECT_EQ(stream->QueueBuffer(again), GC_ERR_SUCCESS);
+    EXPECT_TRUE(Bool8(again, BUFFER_INFO_IS_QUEUED));
+    EXPECT_EQ(other->QueueBuffer(theirs), GC_ERR_SUCCESS);
+}
+
+// On a stopped or flushed stream a wait waits: for data, its time-out or a
+// kill, never an at-once "no data" that would spin a consumer's loop.
+TEST_F(Framework, WaitsOnAStoppedOrFlushedStreamWait)
+{
+    GenTLHandle_t buffer = Announce();
+    ASSERT_EQ(stream->QueueBuffer(buffer), GC_ERR_SUCCESS);
+    auto event = RegisterNewBufferEvent();
+    ASSERT_EQ(stream->StartAcquisition(0, CDefaultStream::kInfinite), GC_ERR_SUCCESS);
+    stream->SimulateFrame();
+    ASSERT_EQ(stream->StopAcquisition(ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+    ASSERT_EQ(stream->FlushQueue(ACQ_QUEUE_OUTPUT_DISCARD), GC_ERR_SUCCESS);
+    ASSERT_EQ(stream->FlushQueue(ACQ_QUEUE_ALL_DISCARD), GC_ERR_SUCCESS);
+
+    for (int i = 0; i < 3; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        GC_ERROR status = 0;
+        Next(*event, 100, &status);
+        EXPECT_EQ(status, GC_ERR_TIMEOUT) << i;
+        EXPECT_GE(std::chrono::steady_clock::now() - started, 90ms) << i;
+    }
+
+    std::atomic<bool> returned{false};
+    std::atomic<GC_ERROR> waiterStatus{1};
+    std::thread waiter([&]() {
+        GC_ERROR result = 0;
+        Next(*event, GENTL_INFINITE, &result);
+        waiterStatus = result;
+        returned = true;
+    });
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(returned.load()) << "an endless wait returned by itself";
+    ASSERT_EQ(event->Kill(), GC_ERR_SUCCESS);
+    waiter.join();
+    EXPECT_EQ(waiterStatus.load(), GC_ERR_ABORT);
+}
+
 // Unregistering the event while a thread waits aborts that wait.
 TEST_F(Framework, UnregisterAbortsAWaitingThread)
 {
@@ -427,7 +495,7 @@ TEST_F(Framework, RevokeReusesBufferObjects)
     ASSERT_EQ(stream->RevokeBuffer(own, &revokedMemory, &revokedUser), GC_ERR_SUCCESS);
     EXPECT_EQ(revokedMemory, memory.data());
     EXPECT_EQ(revokedUser, &user);
-    EXPECT_EQ(stream->RevokeBuffer(own, nullptr, nullptr), GC_ERR_BUSY);
+    EXPECT_EQ(stream->RevokeBuffer(own, nullptr, nullptr), GC_ERR_INVALID_HANDLE) << "a revoked handle names nothing";
     size_t size = 8;
     INFO_DATATYPE type = 0;
     void* base = nullptr;
@@ -442,10 +510,15 @@ TEST_F(Framework, RevokeReusesBufferObjects)
     ASSERT_EQ(stream->GetInfo(STREAM_INFO_NUM_ANNOUNCED, &type, &announced, &size), GC_ERR_SUCCESS);
     EXPECT_EQ(announced, 2u);
 
-    // The next announcement reuses the revoked object and so its handle.
+    // The next announcement reuses the revoked object, under a new handle.
     ASSERT_EQ(stream->RevokeBuffer(third, &revokedMemory, nullptr), GC_ERR_SUCCESS);
     EXPECT_EQ(revokedMemory, nullptr) << "producer-allocated memory is not handed out";
-    EXPECT_EQ(Announce(), own);
+    const GenTLHandle_t fourth = Announce();
+    EXPECT_NE(fourth, own);
+    EXPECT_NE(fourth, third);
+    size = sizeof announced;
+    ASSERT_EQ(stream->GetInfo(STREAM_INFO_NUM_ANNOUNCED, &type, &announced, &size), GC_ERR_SUCCESS);
+    EXPECT_EQ(announced, 2u);
 }
 
 TEST_F(Framework, StreamRegistersAndInfo)

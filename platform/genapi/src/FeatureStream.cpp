@@ -3,8 +3,11 @@
 
 #include <GenApi/FeatureStream.h>
 
+#include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
+#include <new>
 #include <unordered_set>
 
 namespace GenApi {
@@ -15,6 +18,10 @@ namespace {
 
 const char* const kMagic = "# GenApi feature stream";
 const int kFormat = 1;
+// Bounds on a save: the positions of one integer selector, and the lines of
+// the whole stream (nested selectors multiply).
+const size_t kMaxSelectorPositions = 65536;
+const size_t kMaxLines = size_t(1) << 19;
 
 std::string Escape(const std::string& v)
 {
@@ -91,14 +98,25 @@ std::string ValueText(IValue* value)
     return value->ToString().c_str();
 }
 
-bool Storable(INode* node)
+// A feature of the kind a stream holds: streamable, a value, not a command,
+// and not a raw register that some feature reads (the feature in front of it
+// checks ranges and increments; the register does not).
+bool StreamKind(INode* node)
 {
     if (!node || !node->IsStreamable())
         return false;
     const EInterfaceType t = node->GetPrincipalInterfaceType();
     if (t == intfICommand || t == intfICategory || t == intfIPort || t == intfIEnumEntry || t == intfIBase)
         return false;
-    return dynamic_cast<IValue*>(node) && IsReadable(node->GetAccessMode()) && IsWritable(node->GetAccessMode());
+    if (!dynamic_cast<IValue*>(node) || dynamic_cast<ICommand*>(node))
+        return false;
+    const CNode* c = dynamic_cast<const CNode*>(node);
+    return !(c && c->m_register && !c->m_readers.empty());
+}
+
+bool Storable(INode* node)
+{
+    return StreamKind(node) && IsReadable(node->GetAccessMode()) && IsWritable(node->GetAccessMode());
 }
 
 class Saver
@@ -154,6 +172,10 @@ public:
 private:
     void Line(INode* n, const std::string& value)
     {
+        if (lines.size() >= kMaxLines)
+            GCTHROW(RuntimeException,
+                    "The selectors of this device span more than " + std::to_string(kMaxLines)
+                        + " values; a feature stream cannot hold them");
         lines.push_back(std::string(n->GetName().c_str()) + "\t" + Escape(value));
     }
 
@@ -166,8 +188,12 @@ private:
             for (const auto& s : symbolics)
                 values.push_back(s);
         } else if (CIntegerPtr i = selector) {
-            const int64_t min = i->GetMin(), max = i->GetMax(), inc = i->GetInc();
-            for (int64_t v = min; v <= max && values.size() < 4096; v += inc) {
+            const int64_t min = i->GetMin(), max = i->GetMax(), inc = i->GetInc() > 0 ? i->GetInc() : 1;
+            if (max >= min && uint64_t(max - min) / uint64_t(inc) >= kMaxSelectorPositions)
+                GCTHROW(RuntimeException,
+                        "Selector '" + selector->GetName() + "' has more than " + std::to_string(kMaxSelectorPositions)
+                            + " positions; a feature stream cannot hold the features behind it");
+            for (int64_t v = min; v <= max; v += inc) {
                 values.push_back(std::to_string(v));
                 if (v > INT64_MAX - inc)
                     break;
@@ -192,23 +218,34 @@ private:
             return;
         }
         const std::string original = ValueText(value);
-        for (const std::string& v : SelectorValues(n)) {
+        auto restore = [&] {
             try {
-                value->FromString(v.c_str());
+                value->FromString(original.c_str());
             } catch (const GenericException&) {
-                continue;
+                // The device no longer takes the old position; the stream
+                // still ends on it so that loading restores it where it can.
             }
-            Line(n, v);
-            for (IValue* s : selected)
-                if (Storable(s->GetNode()))
-                    Emit(s->GetNode(), depth + 1);
-        }
+        };
         try {
-            value->FromString(original.c_str());
-        } catch (const GenericException&) {
-            // The device no longer takes the old position; the stream still
-            // ends on it so that loading restores it where it can.
+            const std::vector<std::string> positions = SelectorValues(n);
+            if (lines.size() + positions.size() > kMaxLines)
+                Line(n, original); // throws: past the bound
+            for (const std::string& v : positions) {
+                try {
+                    value->FromString(v.c_str());
+                } catch (const GenericException&) {
+                    continue;
+                }
+                Line(n, v);
+                for (IValue* s : selected)
+                    if (Storable(s->GetNode()))
+                        Emit(s->GetNode(), depth + 1);
+            }
+        } catch (...) {
+            restore();
+            throw;
         }
+        restore();
         Line(n, original);
     }
 
@@ -222,6 +259,23 @@ struct Item
     std::string text;
     size_t line;
 };
+
+// Runs a stream operation; other exceptions (memory) become GenICam ones.
+template <typename F>
+auto Guarded(const char* what, F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const GenericException&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        GCTHROW(RuntimeException, std::string(what) + ": out of memory");
+    } catch (const std::exception& e) {
+        GCTHROW(RuntimeException, std::string(what) + ": " + e.what());
+    }
+}
+
+void LoadChecked(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options);
 
 } // namespace
 
@@ -242,24 +296,33 @@ gcstring FeatureStreamModelName(INodeMap& map)
 
 gcstring SaveFeatureStream(INodeMap& map)
 {
-    AutoLock lock(map.GetLock());
-    Saver saver(map);
-    saver.Run();
-    std::string out = std::string(kMagic) + ", format " + std::to_string(kFormat) + "\n";
-    out += "# Model: " + Escape(FeatureStreamModelName(map)) + "\n";
-    out += "# Vendor: " + Escape(map.GetVendorName()) + "\n";
-    uint64_t h = kHashSeed;
-    for (const std::string& line : saver.lines) {
-        out += line + "\n";
-        h = Hash(h, line);
-    }
-    char trailer[64];
-    std::snprintf(trailer, sizeof trailer, "# Checksum: %016" PRIx64 "\n", h);
-    out += trailer;
-    return out;
+    return Guarded("Saving the feature stream", [&] {
+        AutoLock lock(map.GetLock());
+        Saver saver(map);
+        saver.Run();
+        std::string out = std::string(kMagic) + ", format " + std::to_string(kFormat) + "\n";
+        out += "# Model: " + Escape(FeatureStreamModelName(map)) + "\n";
+        out += "# Vendor: " + Escape(map.GetVendorName()) + "\n";
+        uint64_t h = kHashSeed;
+        for (const std::string& line : saver.lines) {
+            out += line + "\n";
+            h = Hash(h, line);
+        }
+        char trailer[64];
+        std::snprintf(trailer, sizeof trailer, "# Checksum: %016" PRIx64 "\n", h);
+        out += trailer;
+        return gcstring(out);
+    });
 }
 
 void LoadFeatureStream(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options)
+{
+    Guarded("Loading the feature stream", [&] { LoadChecked(map, text, options); });
+}
+
+namespace {
+
+void LoadChecked(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options)
 {
     AutoLock lock(map.GetLock());
     // 1. Parse and check everything; nothing is written before this passes.
@@ -320,6 +383,11 @@ void LoadFeatureStream(INodeMap& map, const gcstring& text, const FeatureStreamO
         if (!v || !IsImplemented(node->GetAccessMode()))
             GCTHROW(RuntimeException,
                     "Feature stream line " + std::to_string(i + 1) + ": this device has no feature '" + name + "'");
+        // Only what a save writes: no commands, no raw registers.
+        if (!StreamKind(node))
+            GCTHROW(RuntimeException,
+                    "Feature stream line " + std::to_string(i + 1) + ": '" + name
+                        + "' is not a feature that a feature stream stores");
         // The value must at least be of the feature's kind.
         bool ok = true;
         int64_t iv = 0;
@@ -327,7 +395,7 @@ void LoadFeatureStream(INodeMap& map, const gcstring& text, const FeatureStreamO
         if (dynamic_cast<IInteger*>(node))
             ok = ParseInt(value, iv);
         else if (dynamic_cast<IFloat*>(node))
-            ok = ParseDouble(value, dv);
+            ok = ParseDouble(value, dv) && std::isfinite(dv);
         else if (IEnumeration* e = dynamic_cast<IEnumeration*>(node))
             ok = e->GetEntryByName(value.c_str()) != nullptr;
         else if (dynamic_cast<IBoolean*>(node))
@@ -350,7 +418,14 @@ void LoadFeatureStream(INodeMap& map, const gcstring& text, const FeatureStreamO
     }
 
     // 2. Write in file order; a later pass repairs values that depend on
-    // features further down.
+    // features further down. Each write notes the value it replaced, so that
+    // a refused stream can be taken back whole.
+    struct Change
+    {
+        const Item* item;
+        std::string before;
+    };
+    std::vector<Change> journal;
     std::string errors;
     const int passes = options.passes < 1 ? 1 : options.passes;
     for (int pass = 0; pass < passes; ++pass) {
@@ -358,20 +433,51 @@ void LoadFeatureStream(INodeMap& map, const gcstring& text, const FeatureStreamO
         size_t failed = 0;
         for (const Item& item : items) {
             try {
-                if (IsWritable(item.node->GetAccessMode()))
-                    item.value->FromString(item.text.c_str());
-                else
+                if (!IsWritable(item.node->GetAccessMode()))
                     GCTHROW(AccessException, "Node '" + item.node->GetName() + "' is not writable");
+                std::string before;
+                bool known = false;
+                if (IsReadable(item.node->GetAccessMode())) {
+                    try {
+                        before = ValueText(item.value);
+                        known = true;
+                    } catch (const GenericException&) {
+                    }
+                }
+                item.value->FromString(item.text.c_str());
+                if (known)
+                    journal.push_back(Change{&item, before});
             } catch (const GenericException& e) {
                 if (failed++ < 5)
-                    errors += std::string(errors.empty() ? "" : "; ") + e.GetDescription();
+                    errors += std::string(errors.empty() ? "" : "; ") + "line " + std::to_string(item.line + 1) + " "
+                        + item.node->GetName().c_str() + " = '" + item.text + "': " + e.GetDescription();
             }
         }
         if (!failed)
             return;
-        errors = std::to_string(failed) + " value(s) could not be written: " + errors;
+        errors = std::to_string(failed) + " value(s) refused: " + errors;
     }
-    GCTHROW(RuntimeException, "Feature stream: " + errors);
+    // Refused: write back what changed, newest first, so that every value
+    // goes back under the selector positions it was written at.
+    for (int sweep = 0; sweep < 2 && !journal.empty(); ++sweep) {
+        std::vector<Change> again;
+        for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
+            try {
+                it->item->value->FromString(it->before.c_str());
+            } catch (const GenericException&) {
+                again.push_back(*it);
+            }
+        }
+        std::reverse(again.begin(), again.end());
+        journal.swap(again);
+    }
+    if (!journal.empty())
+        GCTHROW(RuntimeException,
+                "Feature stream not loaded; " + std::to_string(journal.size())
+                    + " changed value(s) could not be set back: " + errors);
+    GCTHROW(RuntimeException, "Feature stream not loaded, the device is unchanged: " + errors);
 }
+
+} // namespace
 
 } // namespace GenApi

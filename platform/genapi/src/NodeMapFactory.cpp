@@ -2,6 +2,8 @@
 // descriptions are kept for reuse until ClearCache.
 #include "Engine.h"
 
+#include <GenApi/RegularFile.h>
+
 #include <GenApi/NodeMapFactory.h>
 
 #include <zip.h>
@@ -111,17 +113,8 @@ gcstring UnzipXml(const void* data, size_t size)
 
 CNodeMapFactory::CNodeMapFactory(EContentType type, const gcstring& fileName)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
-        if (errno == ENOENT)
-            GCTHROW(FileNotFoundException, "Description file '" + fileName + "' does not exist");
-        GCTHROW(FileIOException, "Description file '" + fileName + "' cannot be opened: " + std::strerror(errno));
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        GCTHROW(FileIOException, "Description file '" + fileName + "' cannot be read");
-    const std::string data = content.str();
+    // Descriptions are text of a few megabytes at most.
+    const std::string data = ReadRegularFile(fileName.c_str(), uint64_t(256) << 20, "Description file");
     *this = CNodeMapFactory(type, data.data(), data.size());
 }
 

@@ -169,13 +169,23 @@ public:
             l.Fail("unknown sign '" + sign + "'");
         m_signed = sign == "Signed";
         if (m_masked) {
+            // Bits lie inside the register: its constant length, at most 8 bytes.
+            int64_t bits = 64;
+            if (l.Has("Length")) {
+                const int64_t length = l.IntConst("Length", 8);
+                if (length > 0 && length < 8)
+                    bits = length * 8;
+            }
+            const std::string range = "between 0 and " + std::to_string(bits - 1);
             if (l.Has("Bit")) {
                 m_lsb = m_msb = l.IntConst("Bit", 0);
+                if (m_lsb < 0 || m_lsb >= bits)
+                    l.Fail("<Bit> " + std::to_string(m_lsb) + " is outside the register: it must lie " + range);
             } else {
                 m_lsb = l.IntConst("LSB", -1);
                 m_msb = l.IntConst("MSB", -1);
-                if (m_lsb < 0 || m_msb < 0 || m_lsb > 63 || m_msb > 63)
-                    l.Fail("needs <Bit> or <LSB> and <MSB> between 0 and 63");
+                if (m_lsb < 0 || m_msb < 0 || m_lsb >= bits || m_msb >= bits)
+                    l.Fail("needs <Bit> or <LSB> and <MSB> " + range);
             }
         }
     }

@@ -368,3 +368,27 @@ TEST(Threads, DeregisterRacesRegisteringInvalidatingAndMapTeardown)
             EXPECT_FALSE(Deregister(h)) << "a handle outlived its node";
     }
 }
+
+// A masked register's bits lie inside the register; a bit past it is refused
+// when the description loads rather than wrapping onto another bit.
+TEST(MaskedRegister, BitsOutsideTheRegisterAreRefused)
+{
+    auto masked = [](const std::string& length, const std::string& bits) {
+        return Describe(R"(<MaskedIntReg Name="Flag"><Address>0</Address><Length>)" + length
+                        + R"(</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>)" + bits
+                        + R"(<Endianess>LittleEndian</Endianess></MaskedIntReg>)");
+    };
+    const std::pair<const char*, const char*> refused[] = {
+        {"4", "<Bit>4294967299</Bit>"}, {"4", "<Bit>-9223372036854775808</Bit>"}, {"4", "<Bit>32</Bit>"},
+        {"8", "<Bit>64</Bit>"},         {"2", "<LSB>3</LSB><MSB>16</MSB>"},       {"4", "<Bit>-1</Bit>"},
+    };
+    for (const auto& r : refused)
+        EXPECT_THROW(CreateNodeMapFromXml(masked(r.first, r.second)), GenericException) << r.first << r.second;
+    CMemoryPort port(8);
+    auto map = CreateNodeMapFromXml(masked("4", "<Bit>31</Bit>"));
+    map->Connect(&port);
+    CIntegerPtr(map->GetNode("Flag"))->SetValue(1);
+    uint32_t raw = 0;
+    port.Peek(0, &raw, 4);
+    EXPECT_EQ(raw, 0x80000000u);
+}

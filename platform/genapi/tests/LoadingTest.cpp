@@ -2,6 +2,7 @@
 #include "TestXml.h"
 
 #include <GenApi/GenApi.h>
+#include <GenApi/RegularFile.h>
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace GenApi;
@@ -84,4 +86,28 @@ TEST(Loading, BadFilesAndArchives)
 
     const std::string notZip = "PK\x03\x04 but not really";
     EXPECT_THROW(CNodeMapFactory(ContentType_Auto, notZip.data(), notZip.size()), RuntimeException);
+}
+
+// Only regular files are read: a FIFO would block, /dev/zero never ends.
+TEST(Loading, OnlyRegularFilesAreRead)
+{
+    char dir[] = "/tmp/genapi-fifo-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string fifo = std::string(dir) + "/camera.xml";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(CNodeMapFactory(ContentType_Xml, fifo.c_str()), FileIOException);
+    EXPECT_THROW(CNodeMapFactory(ContentType_Xml, "/dev/zero"), FileIOException);
+    EXPECT_THROW(CNodeMapFactory(ContentType_Xml, dir), FileIOException) << "a folder";
+    EXPECT_THROW(CNodeMapFactory(ContentType_Xml, (std::string(dir) + "/none.xml").c_str()), FileNotFoundException);
+    EXPECT_THROW(ReadRegularFile(fifo, 100, "Feature set"), FileIOException);
+    const std::string big = std::string(dir) + "/big.txt";
+    {
+        std::ofstream out(big);
+        out << std::string(101, 'x');
+    }
+    EXPECT_THROW(ReadRegularFile(big, 100, "Feature set"), FileIOException);
+    EXPECT_EQ(ReadRegularFile(big, 101, "Feature set").size(), 101u);
+    unlink(big.c_str());
+    unlink(fifo.c_str());
+    rmdir(dir);
 }

@@ -239,3 +239,198 @@ TEST(FileAccess, StreamsReadAndWriteInChunks)
     auto bare = CreateNodeMapFromXml(Describe(""));
     EXPECT_FALSE(adapter.attach(bare.get()));
 }
+
+namespace {
+
+// A device with the traps a crafted or refused stream could spring: a reset
+// command, a raw register behind a ranged feature, a feature with an
+// increment, a locked one, an entry that is not available and a short text.
+const std::string kGuarded = R"(
+  <Category Name="Root"><pFeature>Width</pFeature><pFeature>GainSelector</pFeature><pFeature>Gain</pFeature>
+    <pFeature>Mode</pFeature><pFeature>Label</pFeature><pFeature>Exposure</pFeature>
+    <pFeature>Binning</pFeature><pFeature>DeviceReset</pFeature></Category>
+  <Integer Name="Width"><pValue>WidthReg</pValue><Min>8</Min><Max>4096</Max><Inc>8</Inc>
+    <Streamable>Yes</Streamable></Integer>
+  <Enumeration Name="GainSelector"><pValue>SelReg</pValue><pSelected>Gain</pSelected><Streamable>Yes</Streamable>
+    <EnumEntry Name="All"><Value>0</Value></EnumEntry><EnumEntry Name="Red"><Value>1</Value></EnumEntry>
+  </Enumeration>
+  <Float Name="Gain"><pValue>GainReg</pValue><Min>0</Min><Max>1e308</Max><Streamable>Yes</Streamable></Float>
+  <FloatReg Name="GainReg"><Address>0x20</Address><Length>8</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
+    <pIndex Offset="8">SelReg</pIndex></FloatReg>
+  <Enumeration Name="Mode"><pValue>ModeReg</pValue><Streamable>Yes</Streamable>
+    <EnumEntry Name="Off"><Value>0</Value></EnumEntry>
+    <EnumEntry Name="Turbo"><pIsAvailable>NeverReg</pIsAvailable><Value>1</Value></EnumEntry></Enumeration>
+  <StringReg Name="Label"><Address>0x60</Address><Length>8</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
+    <Streamable>Yes</Streamable></StringReg>
+  <Integer Name="Exposure"><pValue>ExposureReg</pValue><Min>1</Min><Max>100000</Max><Streamable>Yes</Streamable>
+  </Integer>
+  <Integer Name="Binning"><pIsLocked>LockReg</pIsLocked><pValue>BinningReg</pValue><Min>1</Min><Max>4</Max>
+    <Streamable>Yes</Streamable></Integer>
+  <Command Name="DeviceReset"><pValue>ResetReg</pValue><CommandValue>1</CommandValue><Streamable>Yes</Streamable>
+  </Command>
+)" + Reg("WidthReg", 0, "RW", "<Streamable>Yes</Streamable>")
+    + Reg("SelReg", 4) + Reg("ModeReg", 8) + Reg("NeverReg", 12) + Reg("ExposureReg", 16) + Reg("BinningReg", 80)
+    + Reg("LockReg", 84) + Reg("ResetReg", 88);
+
+struct Guarded
+{
+    Guarded() : port(256)
+    {
+        map = CreateNodeMapFromXml(Describe(kGuarded));
+        map->Connect(&port);
+        CIntegerPtr(map->GetNode("Width"))->SetValue(640);
+        CIntegerPtr(map->GetNode("Exposure"))->SetValue(500);
+        CIntegerPtr(map->GetNode("Binning"))->SetValue(2);
+        CEnumerationPtr(map->GetNode("GainSelector"))->FromString("Red");
+        CFloatPtr(map->GetNode("Gain"))->SetValue(3.5);
+        CEnumerationPtr(map->GetNode("GainSelector"))->FromString("All");
+        CFloatPtr(map->GetNode("Gain"))->SetValue(1.5);
+        uint32_t locked = 1;
+        port.Poke(84, &locked, 4);
+        map->InvalidateNodes();
+    }
+    CMemoryPort port;
+    std::unique_ptr<INodeMap> map;
+    std::vector<uint8_t> Image()
+    {
+        std::vector<uint8_t> image(port.Size());
+        port.Peek(0, image.data(), image.size());
+        return image;
+    }
+};
+
+// A stream whose checksum is right: the checksum only tells a damaged file
+// from a whole one, anyone can make one.
+std::string SignedStream(const std::vector<std::string>& lines)
+{
+    std::string out = "# GenApi feature stream, format 1\n# Model: TestModel\n# Vendor: Testing\n";
+    uint64_t h = 1469598103934665603ULL;
+    for (const std::string& line : lines) {
+        out += line + "\n";
+        for (unsigned char c : line + "\n") {
+            h ^= c;
+            h *= 1099511628211ULL;
+        }
+    }
+    char trailer[64];
+    std::snprintf(trailer, sizeof trailer, "# Checksum: %016llx\n", static_cast<unsigned long long>(h));
+    return out + trailer;
+}
+
+} // namespace
+
+TEST(FeatureStream, LoadsOnlyWhatASaveWrites)
+{
+    Guarded cam;
+    const std::string saved = SaveFeatureStream(*cam.map).c_str();
+    EXPECT_EQ(saved.find("DeviceReset"), std::string::npos);
+    EXPECT_EQ(saved.find("WidthReg"), std::string::npos) << "a register behind a feature is not stored";
+    EXPECT_NE(saved.find("Width\t640"), std::string::npos);
+
+    const std::pair<const char*, std::vector<std::string>> crafted[] = {
+        {"command", {"Exposure\t900", "DeviceReset\t1"}},
+        {"register behind a feature", {"Exposure\t900", "WidthReg\t99999"}},
+        {"register behind a selector", {"SelReg\t7"}},
+        {"not streamable", {"NeverReg\t1"}},
+    };
+    for (const auto& c : crafted) {
+        const auto image = cam.Image();
+        EXPECT_THROW(LoadFeatureStream(*cam.map, SignedStream(c.second)), RuntimeException) << c.first;
+        EXPECT_EQ(cam.Image(), image) << c.first;
+        EXPECT_EQ(SaveFeatureStream(*cam.map).c_str(), saved) << c.first;
+    }
+}
+
+TEST(FeatureStream, RefusedValuesLeaveTheDeviceAsItWas)
+{
+    // Valid values first, so that a load that stops half-way shows.
+    const std::vector<std::string> good = {"Width\t1024", "GainSelector\tRed", "Gain\t7.25", "GainSelector\tAll",
+                                           "Exposure\t900"};
+    const std::pair<const char*, std::string> refused[] = {
+        {"above the maximum", "Width\t8192"},   {"off the increment", "Width\t1020"},
+        {"not a number", "Gain\tnan"},          {"infinite", "Gain\tinf"},
+        {"entry not available", "Mode\tTurbo"}, {"text longer than its register", "Label\tfar too long"},
+        {"locked feature", "Binning\t4"},
+    };
+    for (const auto& r : refused) {
+        Guarded cam;
+        const std::string before = SaveFeatureStream(*cam.map).c_str();
+        const auto image = cam.Image();
+        std::vector<std::string> lines = good;
+        lines.push_back(r.second);
+        try {
+            LoadFeatureStream(*cam.map, SignedStream(lines));
+            ADD_FAILURE() << r.first << ": loaded";
+        } catch (const RuntimeException& e) {
+            const std::string name = r.second.substr(0, r.second.find('\t'));
+            if (std::string(r.first).find("number") == std::string::npos && r.second != "Gain\tinf")
+                EXPECT_NE(std::string(e.GetDescription()).find(name), std::string::npos)
+                    << r.first << ": " << e.GetDescription();
+        }
+        EXPECT_EQ(SaveFeatureStream(*cam.map).c_str(), before) << r.first;
+        EXPECT_EQ(cam.Image(), image) << r.first;
+    }
+    Guarded cam;
+    LoadFeatureStream(*cam.map, SignedStream(good));
+    EXPECT_EQ(CIntegerPtr(cam.map->GetNode("Width"))->GetValue(), 1024) << "the good values alone load";
+}
+
+namespace {
+
+std::string Table(int entries, const std::string& inner = std::string())
+{
+    return R"(<Category Name="Root"><pFeature>LUTIndex</pFeature><pFeature>LUTValue</pFeature></Category>
+  <Integer Name="LUTIndex"><pValue>IndexReg</pValue><Min>0</Min><Max>)"
+        + std::to_string(entries - 1) + R"(</Max><pSelected>LUTValue</pSelected><Streamable>Yes</Streamable></Integer>
+  <Integer Name="LUTValue"><pValue>LUTReg</pValue><Min>0</Min><Max>65535</Max><Streamable>Yes</Streamable></Integer>
+  <IntReg Name="LUTReg"><Address>0x1000</Address><Length>2</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
+    <pIndex Offset="2">IndexReg</pIndex><Endianess>LittleEndian</Endianess></IntReg>
+)" + Reg("IndexReg", 0)
+        + inner;
+}
+
+} // namespace
+
+TEST(FeatureStream, SelectorWalksSaveEveryEntryOrRefuse)
+{
+    const int entries = 8192;
+    CMemoryPort port(0x1000 + 2 * entries), target(0x1000 + 2 * entries);
+    auto map = CreateNodeMapFromXml(Describe(Table(entries)));
+    map->Connect(&port);
+    for (int i = 0; i < entries; ++i) {
+        const uint16_t v = static_cast<uint16_t>(i * 7 + 1);
+        port.Poke(0x1000 + 2 * i, &v, 2);
+    }
+    const gcstring text = SaveFeatureStream(*map);
+    auto other = CreateNodeMapFromXml(Describe(Table(entries)));
+    other->Connect(&target);
+    LoadFeatureStream(*other, text);
+    uint16_t last = 0;
+    target.Peek(0x1000 + 2 * (entries - 1), &last, 2);
+    EXPECT_EQ(last, static_cast<uint16_t>((entries - 1) * 7 + 1)) << "every entry comes back";
+
+    // Two nested 4,096-position selectors: a clear refusal, no escaped
+    // std::bad_alloc, and the selectors left where they were.
+    const std::string nested = R"(<Category Name="Root"><pFeature>Outer</pFeature></Category>
+  <Integer Name="Outer"><pValue>OuterReg</pValue><Min>0</Min><Max>4095</Max><pSelected>Inner</pSelected>
+    <pSelected>Cell</pSelected><Streamable>Yes</Streamable></Integer>
+  <Integer Name="Inner"><pValue>InnerReg</pValue><Min>0</Min><Max>4095</Max><pSelected>Cell</pSelected>
+    <Streamable>Yes</Streamable></Integer>
+  <Integer Name="Cell"><pValue>CellReg</pValue><Streamable>Yes</Streamable></Integer>
+)" + Reg("OuterReg", 0)
+        + Reg("InnerReg", 4) + Reg("CellReg", 8);
+    CMemoryPort small(64);
+    auto huge = CreateNodeMapFromXml(Describe(nested));
+    huge->Connect(&small);
+    CIntegerPtr(huge->GetNode("Outer"))->SetValue(3);
+    CIntegerPtr(huge->GetNode("Inner"))->SetValue(5);
+    EXPECT_THROW(SaveFeatureStream(*huge), RuntimeException);
+    EXPECT_EQ(CIntegerPtr(huge->GetNode("Outer"))->GetValue(), 3);
+    EXPECT_EQ(CIntegerPtr(huge->GetNode("Inner"))->GetValue(), 5);
+
+    // One selector past the bound on positions.
+    auto wide = CreateNodeMapFromXml(Describe(Table(1 << 20)));
+    CMemoryPort widePort(0x1000 + 4);
+    wide->Connect(&widePort);
+    EXPECT_THROW(SaveFeatureStream(*wide), RuntimeException);
+}

@@ -1,5 +1,6 @@
 #include "SimConfig.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -81,7 +82,12 @@ std::vector<NodeConfig> parseNodeConfigs(const std::string& text)
             } else if (key == "fps") {
                 node.fps = std::strtod(value.c_str(), nullptr);
             } else if (key == "speedup") {
-                node.speedUp = std::strtod(value.c_str(), nullptr);
+                char* end = nullptr;
+                node.speedUp = std::strtod(value.c_str(), &end);
+                if (end == value.c_str() || *end != '\0' || !std::isfinite(node.speedUp)) {
+                    std::fprintf(stderr, "mipisim: speedup must be a finite number, not '%s'\n", value.c_str());
+                    good = false;
+                }
             } else {
                 good = false;
             }

@@ -71,6 +71,23 @@ TEST_F(SimulatedDevice, NodesAppearInGlobAndStatAsCharacterDevicesInNameOrder)
     EXPECT_EQ(Open("/dev/video7"), -1);
 }
 
+TEST_F(SimulatedDevice, ASpeedUpThatIsNoNumberDropsItsNodeWithAMessage)
+{
+    for (const char* speedup : {"nan", "inf", "-nan", "fast", "5x"}) {
+        const std::string devices = std::string("video2=Alder5C;video4=Alder5C,speedup=") + speedup;
+        setenv("MIPISIM_DEVICES", devices.c_str(), 1);
+        struct stat info
+        {};
+        EXPECT_EQ(stat("/dev/video2", &info), 0) << speedup;
+        EXPECT_NE(stat("/dev/video4", &info), 0) << speedup;
+        EXPECT_EQ(Open("/dev/video4"), -1) << speedup;
+    }
+    setenv("MIPISIM_DEVICES", "video4=Alder5C,speedup=2.5", 1);
+    struct stat info
+    {};
+    EXPECT_EQ(stat("/dev/video4", &info), 0);
+}
+
 TEST_F(SimulatedDevice, PrivateControlsAnswerOnlyOnCameraNodes)
 {
     const int camera = Open("/dev/video3");

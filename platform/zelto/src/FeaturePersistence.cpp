@@ -1,5 +1,7 @@
 #include <Zelto/FeaturePersistence.h>
 
+#include <GenApi/RegularFile.h>
+
 #include <GenApi/FeatureStream.h>
 #include <GenICam/GCException.h>
 
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Zelto {
@@ -39,14 +42,9 @@ void CFeaturePersistence::SaveToString(GenICam::gcstring& features, GenApi::INod
 void CFeaturePersistence::Load(const GenICam::gcstring& fileName, GenApi::INodeMap* nodeMap, bool validate)
 {
     Require(nodeMap);
-    std::ifstream file(fileName.c_str(), std::ios::binary);
-    if (!file)
-        throw GenICam::FileIOException("Cannot open the feature set '" + fileName + "': " + std::strerror(errno));
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-        throw GenICam::FileIOException("Cannot read the feature set '" + fileName + "'.");
-    LoadFromString(text.str(), nodeMap, validate);
+    // Feature sets are text; a few hundred megabytes is past any real one.
+    const std::string text = GenApi::ReadRegularFile(fileName.c_str(), uint64_t(256) << 20, "Feature set");
+    LoadFromString(text.c_str(), nodeMap, validate);
 }
 
 void CFeaturePersistence::Save(const GenICam::gcstring& fileName, GenApi::INodeMap* nodeMap)
@@ -54,10 +52,17 @@ void CFeaturePersistence::Save(const GenICam::gcstring& fileName, GenApi::INodeM
     const GenICam::gcstring text = GenApi::SaveFeatureStream(Require(nodeMap));
     // A temporary file beside the target, created exclusively, then renamed
     // over it: the target is either the old or the complete new set.
-    std::string temp = std::string(fileName) + ".XXXXXX";
+    // The temporary name is short, so that a target name of any allowed
+    // length still leaves room for it.
+    const std::string target = fileName.c_str();
+    const size_t slash = target.rfind('/');
+    std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".fs-XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0)
         throw GenICam::FileIOException("Cannot write the feature set '" + fileName + "': " + std::strerror(errno));
+    // mkstemp makes the file private; a feature set gets the mode any new
+    // file of the user gets.
+    ::fchmod(fd, 0666 & ~GenApi::CurrentUmask());
     size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Zelto;
@@ -249,6 +250,26 @@ TEST_F(EmulatedFeatures, FeatureSetRestoresGainAndRefusesAnotherModel)
 
     EXPECT_THROW(CFeaturePersistence::Load(path + ".missing", &Map()), GenICam::FileIOException);
     EXPECT_THROW(CFeaturePersistence::Save("/nonexistent-dir/x.zefs", &Map()), GenICam::FileIOException);
+
+    // Saved with the user's umask like any other file, under names up to
+    // the longest a folder allows; FIFOs, devices and folders are refused.
+    const mode_t old = umask(027);
+    CFeaturePersistence::Save(path, &Map());
+    umask(old);
+    struct stat info
+    {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    const std::string longest = folder + std::string(250, 'f') + ".zefs";
+    EXPECT_NO_THROW(CFeaturePersistence::Save(longest, &Map()));
+    EXPECT_NO_THROW(CFeaturePersistence::Load(longest, &Map()));
+    std::remove(longest.c_str());
+    const std::string fifo = folder + "fifo.zefs";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& bad : {fifo, std::string("/dev/zero"), folder})
+        EXPECT_THROW(CFeaturePersistence::Load(bad, &Map()), GenICam::FileIOException) << bad;
+    std::remove(fifo.c_str());
     std::remove(path.c_str());
 }
 

@@ -27,7 +27,18 @@ TEST(Enumeration, CameraCountFollowsTheEnvironmentAtEveryEnumeration)
         const char* value;
         size_t expected;
     };
-    const Case cases[] = {{nullptr, 1}, {"3", 3}, {"0", 0}, {"300", 256}, {"-4", 0}, {"", 0}, {"abc", 0}, {"2", 2}};
+    const Case cases[] = {{nullptr, 1},
+                          {"3", 3},
+                          {"0", 0},
+                          {"300", 256},
+                          {"-4", 0},
+                          {"2", 2},
+                          // Not a whole number: a warning and the default.
+                          {"", 1},
+                          {"abc", 1},
+                          {"1e9", 1},
+                          {"12abc", 1},
+                          {"3.5", 1}};
     for (const Case& c : cases) {
         SetCameraCount(c.value);
         EXPECT_EQ(Enumerate().size(), c.expected) << (c.value ? c.value : "(unset)");

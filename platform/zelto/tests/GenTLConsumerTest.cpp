@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Zelto;
 
@@ -32,8 +34,14 @@ CDeviceInfo TestCamera()
 TEST(GenTLConsumer, ListsTheWorkingProducerAndSkipsFailingAndForeignOnes)
 {
     ASSERT_TRUE(g_pathSet);
+    // A FIFO named like a producer is no producer: opening it would block
+    // every enumeration.
+    const std::string path = ZELTO_TEST_GENTL_PATH;
+    const std::string fifo = path.substr(0, path.find(':')) + "/zelto_fifo_" + std::to_string(getpid()) + ".cti";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     TlInfoList tls;
     CTlFactory::GetInstance().EnumerateTls(tls);
+    unlink(fifo.c_str());
     // The emulation, the GigE layer and the one working producer; the text
     // file and the producer whose GCInitLib fails are left out.
     ASSERT_EQ(tls.size(), 3u);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Plugin {
 namespace Flowbase {
@@ -82,7 +83,10 @@ void CNodeDecouplerDataModelBase::restore(const QJsonObject& json)
 
 void CNodeDecouplerDataModelBase::setFramesPerSecond(double framesPerSecond)
 {
-    if (!std::isfinite(framesPerSecond) || framesPerSecond <= 0.0) {
+    // The tick interval is whole milliseconds in an int: a slower rate
+    // cannot be timed.
+    if (!std::isfinite(framesPerSecond) || framesPerSecond <= 0.0
+        || 1000.0 / framesPerSecond > static_cast<double>(std::numeric_limits<int>::max())) {
         qWarning("Decoupler: refusing a rate of %g frames per second; keeping %g", framesPerSecond, m_framesPerSecond);
         return;
     }

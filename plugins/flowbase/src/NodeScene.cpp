@@ -7,7 +7,10 @@
 #include <QJsonParseError>
 #include <QLoggingCategory>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace Plugin {
 namespace Flowbase {
@@ -21,6 +24,21 @@ const QString kIsUnique = QStringLiteral("is_unique");
 const QString kId = QStringLiteral("id");
 
 Core::CId idFromJson(const QJsonValue& value) { return Core::CId(value.toString().toLocal8Bit()); }
+
+// A port index of a document: a whole number in the range of int.
+bool portIndexFromJson(const QJsonValue& value, int& index)
+{
+    index = 0;
+    if (value.isUndefined())
+        return true; // absent: the first port
+    if (!value.isDouble())
+        return false;
+    const double d = value.toDouble();
+    if (!(d >= 0 && d <= std::numeric_limits<int>::max()) || d != std::floor(d))
+        return false;
+    index = static_cast<int>(d);
+    return true;
+}
 
 bool isPortOf(const CNodeBase& node, ENodePortType side, int index)
 {
@@ -189,9 +207,34 @@ void CNodeScene::clearScene()
     }
 }
 
+bool CNodeScene::reaches(const CNodeBase& from, const CNodeBase& to) const
+{
+    std::vector<const CNodeBase*> stack{&from};
+    std::unordered_set<const CNodeBase*> seen;
+    while (!stack.empty()) {
+        const CNodeBase* node = stack.back();
+        stack.pop_back();
+        if (node == &to)
+            return true;
+        if (!seen.insert(node).second)
+            continue;
+        for (const auto& table : node->nodeState().getEntries(ENodePortType::Out))
+            for (const auto& entry : table)
+                if (const CNodeBase* next = entry.second->getNode(ENodePortType::In))
+                    stack.push_back(next);
+    }
+    return false;
+}
+
 std::shared_ptr<CNodeConnection> CNodeScene::createConnection(CNodeBase& nodeIn, int portIndexIn, CNodeBase& nodeOut,
                                                               int portIndexOut, TypeConverter converter)
 {
+    // Data would run round for ever: a connection that closes a cycle is refused.
+    if (reaches(nodeIn, nodeOut)) {
+        qWarning("Node scene: refusing a connection from node \"%s\" to node \"%s\": it would close a cycle",
+                 nodeOut.id().name().constData(), nodeIn.id().name().constData());
+        return nullptr;
+    }
     auto connection =
         std::make_shared<CNodeConnection>(nodeIn, portIndexIn, nodeOut, portIndexOut, std::move(converter));
     nodeIn.nodeState().setConnection(ENodePortType::In, portIndexIn, *connection);
@@ -235,8 +278,12 @@ std::shared_ptr<CNodeConnection> CNodeScene::restoreConnection(const QJsonObject
 {
     const Core::CId inId = idFromJson(json.value(QStringLiteral("in_id")));
     const Core::CId outId = idFromJson(json.value(QStringLiteral("out_id")));
-    const int inIndex = json.value(QStringLiteral("in_index")).toInt(0);
-    const int outIndex = json.value(QStringLiteral("out_index")).toInt(0);
+    int inIndex = 0, outIndex = 0;
+    if (!portIndexFromJson(json.value(QStringLiteral("in_index")), inIndex)
+        || !portIndexFromJson(json.value(QStringLiteral("out_index")), outIndex)) {
+        qWarning("Node scene: skipping a connection whose port index is not a whole number in range");
+        return nullptr;
+    }
 
     CNodeBase* nodeIn = findNodeForDocument(inId, restored);
     CNodeBase* nodeOut = findNodeForDocument(outId, restored);
@@ -333,6 +380,34 @@ void CNodeScene::loadFromMemory(const QByteArray& data)
         if (!m_registry || !m_registry->registeredModelCreators().count(name))
             throw std::logic_error(std::string("No registered model with name ") + name.toLocal8Bit().constData());
     }
+
+    // A document whose connections form a cycle is refused before anything
+    // changes.
+    // (Kahn's order: nodes left over when no node is free of inputs lie on one.)
+    QHash<Core::CId, QVector<Core::CId>> downstream;
+    QHash<Core::CId, int> inputs;
+    for (const QJsonValue& value : connections) {
+        const QJsonObject c = value.toObject();
+        const Core::CId from = idFromJson(c.value(QStringLiteral("out_id")));
+        const Core::CId to = idFromJson(c.value(QStringLiteral("in_id")));
+        downstream[from].append(to);
+        inputs[from] += 0;
+        inputs[to] += 1;
+    }
+    QVector<Core::CId> free;
+    for (auto it = inputs.constBegin(); it != inputs.constEnd(); ++it)
+        if (it.value() == 0)
+            free.append(it.key());
+    int ordered = 0;
+    while (!free.isEmpty()) {
+        const Core::CId id = free.takeLast();
+        ++ordered;
+        for (const Core::CId& next : downstream.value(id))
+            if (--inputs[next] == 0)
+                free.append(next);
+    }
+    if (ordered != inputs.size())
+        throw std::logic_error("The document's connections form a cycle");
 
     QHash<Core::CId, CNodeBase*> restored;
     for (const QJsonValue& value : nodes)

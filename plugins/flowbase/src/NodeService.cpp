@@ -123,7 +123,8 @@ Core::CId CNodeService::createConnection(ANodeDataModel& inModel, int inPort, AN
     if (inPort < 0 || static_cast<unsigned int>(inPort) >= inModel.nPorts(ENodePortType::In) || outPort < 0
         || static_cast<unsigned int>(outPort) >= outModel.nPorts(ENodePortType::Out))
         return Core::CId();
-    return scene->createConnection(*nodeIn, inPort, *nodeOut, outPort)->id();
+    const auto connection = scene->createConnection(*nodeIn, inPort, *nodeOut, outPort);
+    return connection ? connection->id() : Core::CId();
 }
 
 bool CNodeService::loadIntoActiveScene(const QStringList& graphTemplates)

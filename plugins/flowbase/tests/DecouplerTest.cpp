@@ -115,13 +115,16 @@ TEST(DecouplerModel, RateChangesSetTheTickAndRefuseNonsense)
         double expectedFps;
         int expectedInterval;
     };
-    for (const Case& c : {Case{10, 10, 100}, Case{30, 30, 33}, Case{0, 30, 33}, Case{-5, 30, 33},
-                          Case{std::nan(""), 30, 33}, Case{INFINITY, 30, 33}, Case{5000, 5000, 1}}) {
+    for (const Case& c :
+         {Case{10, 10, 100}, Case{30, 30, 33}, Case{0, 30, 33}, Case{-5, 30, 33}, Case{std::nan(""), 30, 33},
+          Case{INFINITY, 30, 33},
+          // Slower than the timer can hold: refused, not a 1 ms tick.
+          Case{1e-7, 30, 33}, Case{4e-7, 30, 33}, Case{1e-3, 1e-3, 1000000}, Case{30, 30, 33}, Case{5000, 5000, 1}}) {
         model.setFramesPerSecond(c.fps);
         EXPECT_EQ(model.framesPerSecond(), c.expectedFps) << c.fps;
         EXPECT_EQ(model.tickInterval(), c.expectedInterval) << c.fps;
     }
-    EXPECT_EQ(changes, (std::vector<double>{10, 30, 5000}));
+    EXPECT_EQ(changes, (std::vector<double>{10, 30, 1e-3, 30, 5000}));
     EXPECT_EQ(model.property("framesPerSecond").toDouble(), 5000);
 
     model.restore(QJsonObject{{"property", QJsonObject{{"frames_per_second", 12.5}}}});

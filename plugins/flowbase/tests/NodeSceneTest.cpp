@@ -251,6 +251,49 @@ TEST(NodeScene, ConnectionsToUnknownNodesOrPortsAreSkipped)
     EXPECT_NE(scene.restoreConnection(QJsonObject{{"in_id", k}, {"out_id", s}}), nullptr);
 }
 
+TEST(NodeScene, PortIndicesThatAreNoWholeNumberInRangeAreRefused)
+{
+    CNodeScene scene(testRegistry(), nullptr);
+    CNodeBase* src = add<CSourceModel>(scene);
+    CNodeBase* sink = add<CSinkModel>(scene);
+    const QString s = src->id().toString(), k = sink->id().toString();
+    for (const QJsonValue& index :
+         {QJsonValue("1"), QJsonValue("abc"), QJsonValue(0.5), QJsonValue(4294967296.0), QJsonValue(-4294967296.0),
+          QJsonValue(1e300), QJsonValue(true), QJsonValue(QJsonValue::Null), QJsonValue(QJsonArray{0})}) {
+        EXPECT_EQ(scene.restoreConnection(QJsonObject{{"in_id", k}, {"in_index", index}, {"out_id", s}}), nullptr)
+            << QJsonDocument(QJsonArray{index}).toJson().toStdString();
+        EXPECT_EQ(scene.restoreConnection(QJsonObject{{"in_id", k}, {"out_index", index}, {"out_id", s}}), nullptr);
+    }
+    EXPECT_TRUE(scene.connections().empty());
+    EXPECT_NE(scene.restoreConnection(QJsonObject{{"in_id", k}, {"in_index", 1}, {"out_id", s}}), nullptr);
+}
+
+TEST(NodeScene, ConnectionsThatCloseACycleAreRefused)
+{
+    CNodeScene scene(testRegistry(), nullptr);
+    CNodeBase* src = add<CSourceModel>(scene);
+    CNodeBase* a = add<CPassModel>(scene);
+    CNodeBase* b = add<CPassModel>(scene);
+    ASSERT_NE(scene.createConnection(*a, 0, *src, 0), nullptr);
+    ASSERT_NE(scene.createConnection(*b, 0, *a, 0), nullptr);
+    EXPECT_EQ(scene.createConnection(*a, 0, *b, 0), nullptr) << "b feeds a feeds b";
+    EXPECT_EQ(scene.createConnection(*a, 0, *a, 0), nullptr) << "a feeds itself";
+    EXPECT_EQ(scene.connections().size(), 2u);
+    model(src).push(number(5)); // flows once, no recursion
+    ASSERT_FALSE(model(b).received.empty());
+
+    // A document whose connections form a cycle changes nothing.
+    const QByteArray before = scene.saveToMemory();
+    const QByteArray cyclic = R"({"nodes":[{"id":"p1","model":{"name":"TestPass"}},
+        {"id":"p2","model":{"name":"TestPass"}},{"id":"p3","model":{"name":"TestPass"}}],
+        "connections":[{"in_id":"p2","in_index":0,"out_id":"p1","out_index":0},
+                       {"in_id":"p3","in_index":0,"out_id":"p2","out_index":0},
+                       {"in_id":"p1","in_index":0,"out_id":"p3","out_index":0}]})";
+    EXPECT_THROW(scene.loadFromMemory(cyclic), std::logic_error);
+    EXPECT_EQ(scene.saveToMemory(), before);
+    EXPECT_EQ(scene.nodes().size(), 3u);
+}
+
 TEST(NodeScene, RestoredNodeWithAHeldIdGetsAFreshOne)
 {
     CNodeScene scene(testRegistry(), nullptr);

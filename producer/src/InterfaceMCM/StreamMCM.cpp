@@ -40,8 +40,10 @@ void StreamMCM::Close()
     RecursiveLock lock(m_lock);
     if (m_state == Closed)
         return;
-    m_state = Closed;
+    // The clean-up first: it stops an acquisition under way by its state and
+    // hands the engine's buffers back; only then is the stream closed.
     CDefaultStream::Close();
+    m_state = Closed;
     if (m_grabber) {
         m_grabber->closeDevice();
         m_grabber->setBufferAvailable(nullptr);

@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include <GenApi/RegularFile.h>
+
 #include "Errors.h"
 
 #include <cerrno>
@@ -18,18 +20,6 @@ namespace Internal {
 namespace {
 
 std::string reason() { return std::strerror(errno); }
-
-// The process's file-creation mask, read without changing it.
-mode_t currentUmask()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.compare(0, 6, "Umask:") == 0)
-            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
-    }
-    return 022;
-}
 
 } // namespace
 
@@ -76,7 +66,7 @@ void CAtomicFile::commit()
     // ones any other new file would get.
     struct stat existing;
     const mode_t mode =
-        ::stat(m_target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : (0666 & ~currentUmask());
+        ::stat(m_target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : (0666 & ~GenApi::CurrentUmask());
     if (::fchmod(m_fd, mode) != 0 || ::fsync(m_fd) != 0)
         ThrowRuntime("Cannot write the file '" + m_target + "': " + reason() + ".");
     const int fd = m_fd;

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace Zelto {
 
@@ -233,6 +234,8 @@ void CImageDecompressor::throwNoGrabResult() { ThrowInvalidArgument("The grab re
 
 namespace {
 
+const uint64_t kMaxInflateRatio = 1032;
+
 struct Checked
 {
     Trailer trailer;
@@ -274,6 +277,11 @@ Checked checkFrame(const Expected& descriptor, const void* payload, size_t paylo
     if (descriptor.known && descriptor.maxImageSize && c.trailer.imageSize > descriptor.maxImageSize)
         ThrowRuntime("The compressed frame is larger than its compression descriptor allows.");
     c.imageSize = layout.fullSize;
+    // Deflate packs at most 1032 bytes into one: a claim past that cannot be
+    // the body's image, whatever limit the descriptor sets.
+    if ((c.trailer.flags & kFlagCompressed) && c.trailer.imageSize / kMaxInflateRatio > c.trailer.bodySize + 64)
+        ThrowRuntime("The compressed frame is corrupt: its " + std::to_string(c.trailer.bodySize)
+                     + " bytes of data cannot hold an image of " + std::to_string(c.trailer.imageSize) + " bytes.");
     c.body = static_cast<const uint8_t*>(payload); // the body starts the payload
     if (!(c.trailer.flags & kFlagCompressed) && c.trailer.bodySize != c.imageSize)
         ThrowRuntime("The frame is corrupt: its image is truncated.");
@@ -337,7 +345,12 @@ void CImageDecompressor::DecompressImage(IReusableImage& image, const void* payl
         expected = {true, m_descriptor->hash, m_descriptor->maxImageSize};
     const Checked c = checkFrame(expected, payload, payloadSize);
     // Decompress aside first, so a corrupt frame leaves the image as it was.
-    std::vector<uint8_t> pixels(c.imageSize);
+    std::vector<uint8_t> pixels;
+    try {
+        pixels.resize(c.imageSize);
+    } catch (const std::bad_alloc&) {
+        ThrowRuntime("There is no memory for the frame's image of " + std::to_string(c.imageSize) + " bytes.");
+    }
     if (c.trailer.flags & kFlagCompressed)
         inflateInto(c, pixels.data());
     else

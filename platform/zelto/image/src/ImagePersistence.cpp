@@ -1,5 +1,7 @@
 #include <Zelto/ImagePersistence.h>
 
+#include <GenApi/RegularFile.h>
+
 #include <Zelto/ImageFormatConverter.h>
 #include <Zelto/ZeltoImage.h>
 
@@ -363,8 +365,12 @@ bool readPngHeader(PngContext& context, png_structp& png, png_infop& info, PngHe
     png_set_palette_to_rgb(png);
     png_set_expand_gray_1_2_4_to_8(png);
     const int fileColourType = png_get_color_type(png, info);
-    if (fileColourType == PNG_COLOR_TYPE_GRAY_ALPHA
-        || (fileColourType == PNG_COLOR_TYPE_RGB_ALPHA && png_get_bit_depth(png, info) == 16))
+    const bool deep = png_get_bit_depth(png, info) == 16;
+    // A transparency chunk expands to alpha: grey and 16-bit RGB have no
+    // pixel type with alpha, so theirs is dropped like an alpha channel.
+    const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (fileColourType == PNG_COLOR_TYPE_GRAY_ALPHA || (fileColourType == PNG_COLOR_TYPE_RGB_ALPHA && deep)
+        || (transparency && (fileColourType == PNG_COLOR_TYPE_GRAY || (fileColourType == PNG_COLOR_TYPE_RGB && deep))))
         png_set_strip_alpha(png);
     png_read_update_info(png, info);
     header.width = png_get_image_width(png, info);
@@ -565,6 +571,18 @@ std::vector<uint8_t> readWholeFile(const std::string& name, size_t limit)
     return data;
 }
 
+// Decodes into an image of its own and hands the result over only when the
+// whole file was read: a failed load leaves the caller's image as it was.
+template <typename Decode>
+void loadStaged(IReusableImage& image, Decode&& decode)
+{
+    CZeltoImage staging;
+    decode(staging);
+    image.Reset(staging.GetPixelType(), staging.GetWidth(), staging.GetHeight(), staging.GetPaddingX(),
+                staging.GetOrientation());
+    std::memcpy(image.GetBuffer(), staging.GetBuffer(), std::min(staging.GetImageSize(), image.GetImageSize()));
+}
+
 } // namespace
 
 void CImagePersistence::Save(EImageFileFormat format, const char* fileName, const void* buffer, size_t bufferSize,
@@ -578,6 +596,9 @@ void CImagePersistence::Save(EImageFileFormat format, const char* fileName, cons
         ThrowInvalidArgument("Unsupported image file format " + std::to_string(int(format)) + ".");
 
     if (format == ImageFileFormat_Raw) {
+        if (width == 0 || height == 0)
+            ThrowInvalidArgument("The image has no pixels (" + std::to_string(width) + " x " + std::to_string(height)
+                                 + "); there is nothing to save.");
         const Layout layout = ComputeLayout(pixelType, width, height, paddingX);
         CheckBuffer(layout, buffer, bufferSize, "image buffer");
         CAtomicFile file(fileName);
@@ -633,6 +654,9 @@ void CImagePersistence::Load(const char* fileName, IReusableImage& image)
     if (!fileName || !*fileName)
         ThrowInvalidArgument("The file name is empty.");
     const std::string name(fileName);
+    std::string why;
+    if (!GenApi::IsRegularFile(name, &why))
+        ThrowRuntime("Cannot load the image '" + name + "': it " + why + ".");
     unsigned char magic[8] = {};
     {
         std::ifstream in(name, std::ios::binary);
@@ -642,12 +666,13 @@ void CImagePersistence::Load(const char* fileName, IReusableImage& image)
     }
     if ((magic[0] == 'I' && magic[1] == 'I' && magic[2] == 42 && magic[3] == 0)
         || (magic[0] == 'M' && magic[1] == 'M' && magic[2] == 0 && magic[3] == 42)) {
-        loadTiff(name, image);
+        loadStaged(image, [&](IReusableImage& staging) { loadTiff(name, staging); });
         return;
     }
     const size_t limit = size_t(1) << 31;
     if (png_sig_cmp(magic, 0, 8) == 0) {
-        loadPng(readWholeFile(name, limit), image, name);
+        const std::vector<uint8_t> data = readWholeFile(name, limit);
+        loadStaged(image, [&](IReusableImage& staging) { loadPng(data, staging, name); });
         return;
     }
     if (magic[0] == 'B' && magic[1] == 'M') {

@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+#include <zlib.h>
+
 using namespace Zelto;
 
 namespace {
@@ -140,6 +142,53 @@ TEST_F(Decompressor, CorruptFramesGiveClearErrorsAndLeaveTheImage)
     // Without a descriptor compressed frames cannot be read.
     const CImageDecompressor empty;
     EXPECT_THROW(empty.DecompressImage(image, frame.payload.data(), frame.payload.size()), GenICam::RuntimeException);
+}
+
+TEST(DecompressorBounds, AFrameClaimingMoreThanItsDataCanHoldIsRefused)
+{
+    // A descriptor without a size limit.
+    const auto descriptor = CImageCompressor::CreateDescriptor(CompressionMode_Lossless, 0);
+    const CImageCompressor compressor(descriptor.data(), descriptor.size());
+    const CImageDecompressor decompressor(descriptor.data(), descriptor.size());
+
+    // A large flat image packs tightly and still comes back.
+    std::vector<uint8_t> flat(4096 * 1024, 0);
+    std::vector<uint8_t> payload(CImageCompressor::GetMaxPayloadSize(flat.size()));
+    payload.resize(
+        compressor.Compress(payload.data(), payload.size(), flat.data(), flat.size(), PixelType_Mono8, 4096, 1024, 0));
+    CZeltoImage image;
+    decompressor.DecompressImage(image, payload.data(), payload.size());
+    EXPECT_EQ(image.GetImageSize(), flat.size());
+
+    // The same frame with its trailer claiming 40000 x 40000: refused before
+    // anything is allocated, in both forms.
+    const Frame small = makeFrame(compressor);
+    std::vector<uint8_t> crafted = small.payload;
+    uint8_t* t = crafted.data() + crafted.size() - 64;
+    auto put32 = [](uint8_t* p, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            p[i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    const uint64_t claimed = uint64_t(40000) * 40000;
+    put32(t + 8, static_cast<uint32_t>(claimed));
+    put32(t + 12, static_cast<uint32_t>(claimed >> 32));
+    put32(t + 24, PixelType_Mono8);
+    put32(t + 28, 40000);
+    put32(t + 32, 40000);
+    put32(t + 36, 0);
+    put32(t + 56, static_cast<uint32_t>(crc32(0, t, 56)));
+    CZeltoImage kept(PixelType_Mono8, 2, 2);
+    try {
+        decompressor.DecompressImage(kept, crafted.data(), crafted.size());
+        ADD_FAILURE() << "decompressed";
+    } catch (const GenICam::RuntimeException& e) {
+        EXPECT_NE(std::string(e.GetDescription()).find("cannot hold"), std::string::npos) << e.GetDescription();
+    }
+    EXPECT_EQ(kept.GetWidth(), 2u);
+    std::vector<uint8_t> out(16);
+    size_t size = out.size();
+    EXPECT_THROW(decompressor.DecompressImage(out.data(), &size, crafted.data(), crafted.size()),
+                 GenICam::RuntimeException);
 }
 
 TEST_F(Decompressor, DescriptorQueries)

@@ -5,6 +5,7 @@
 
 #include <GenICam/GCException.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstring>
 #include <fstream>
@@ -122,6 +123,15 @@ TEST(Persistence, RawWritesTheExactBytes)
     EXPECT_EQ(pixels(loaded), pixels(image));
     EXPECT_THROW(CImagePersistence::LoadRaw(dir.file("r.raw").c_str(), loaded, PixelType_Mono16, 10, 3),
                  GenICam::RuntimeException);
+
+    // No pixels: refused, and no empty file left behind.
+    const uint8_t none = 0;
+    EXPECT_THROW(CImagePersistence::Save(ImageFileFormat_Raw, dir.file("empty.raw").c_str(), &none, 0, PixelType_Mono8,
+                                         0, 0, 0, ImageOrientation_TopDown),
+                 GenICam::InvalidArgumentException);
+    struct stat info
+    {};
+    EXPECT_NE(stat(dir.file("empty.raw").c_str(), &info), 0);
 }
 
 TEST(Persistence, BadInputsWriteNothing)
@@ -163,7 +173,15 @@ TEST(Persistence, DamagedFilesGiveClearErrors)
 {
     TempDir dir;
     const CZeltoImage image = randomImage(PixelType_BGRa8, 16, 16);
-    CZeltoImage loaded;
+    // A failed load leaves the target as it was: size and pixels.
+    const CZeltoImage before = randomImage(PixelType_Mono8, 5, 3);
+    CZeltoImage loaded = before;
+    auto unchanged = [&] {
+        EXPECT_EQ(loaded.GetPixelType(), PixelType_Mono8);
+        EXPECT_EQ(loaded.GetWidth(), 5u);
+        EXPECT_EQ(loaded.GetHeight(), 3u);
+        EXPECT_EQ(std::memcmp(loaded.GetBuffer(), before.GetBuffer(), before.GetImageSize()), 0);
+    };
     for (const char* name : {"d.bmp", "d.png", "d.tiff"}) {
         SCOPED_TRACE(name);
         const std::string path = dir.file(name);
@@ -176,8 +194,73 @@ TEST(Persistence, DamagedFilesGiveClearErrors)
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         EXPECT_THROW(CImagePersistence::Load(path.c_str(), loaded), GenICam::RuntimeException);
+        unchanged();
     }
     std::ofstream(dir.file("t.txt")) << "not an image";
     EXPECT_THROW(CImagePersistence::Load(dir.file("t.txt").c_str(), loaded), GenICam::RuntimeException);
     EXPECT_THROW(CImagePersistence::Load(dir.file("none.png").c_str(), loaded), GenICam::RuntimeException);
+}
+
+TEST(Persistence, OnlyRegularFilesAreLoaded)
+{
+    TempDir dir;
+    const std::string fifo = dir.file("frame.png");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    CZeltoImage image(PixelType_Mono8, 3, 2);
+    for (const std::string& name : {fifo, std::string("/dev/zero"), dir.file("")}) {
+        EXPECT_THROW(CImagePersistence::Load(name.c_str(), image), GenICam::RuntimeException) << name;
+        EXPECT_EQ(image.GetWidth(), 3u) << name;
+    }
+}
+
+namespace {
+
+// A PNG with a transparency chunk, written with libpng directly.
+void writePngWithTransparency(const std::string& path, int colourType, int depth, uint32_t w, uint32_t h)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, w, h, depth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_color_16 key{};
+    key.gray = key.red = key.green = key.blue = 7;
+    png_set_tRNS(png, info, nullptr, 0, &key);
+    png_write_info(png, info);
+    const size_t channels = colourType == PNG_COLOR_TYPE_RGB ? 3 : 1;
+    std::vector<uint8_t> row(w * channels * (depth / 8));
+    for (uint32_t y = 0; y < h; ++y) {
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = static_cast<uint8_t>(y * 16 + i);
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+}
+
+} // namespace
+
+TEST(Persistence, PngsWithATransparencyChunkAreRead)
+{
+    TempDir dir;
+    const struct
+    {
+        int colourType, depth;
+        EPixelType expected;
+    } cases[] = {{PNG_COLOR_TYPE_GRAY, 8, PixelType_Mono8},
+                 {PNG_COLOR_TYPE_GRAY, 16, PixelType_Mono16},
+                 {PNG_COLOR_TYPE_RGB, 16, PixelType_RGB16packed},
+                 {PNG_COLOR_TYPE_RGB, 8, PixelType_BGRA8packed}};
+    for (const auto& c : cases) {
+        const std::string path = dir.file("t" + std::to_string(c.colourType) + "_" + std::to_string(c.depth) + ".png");
+        writePngWithTransparency(path, c.colourType, c.depth, 6, 4);
+        CZeltoImage loaded;
+        ASSERT_NO_THROW(CImagePersistence::Load(path.c_str(), loaded)) << path;
+        EXPECT_EQ(loaded.GetPixelType(), c.expected) << path;
+        EXPECT_EQ(loaded.GetWidth(), 6u);
+        EXPECT_EQ(loaded.GetHeight(), 4u);
+    }
 }

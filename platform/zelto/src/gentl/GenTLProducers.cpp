@@ -1,5 +1,7 @@
 #include "GenTLProducers.h"
 
+#include <GenApi/RegularFile.h>
+
 #include "GenTLTransportLayer.h"
 
 #include <algorithm>
@@ -63,7 +65,8 @@ std::vector<std::string> CandidateFiles()
         if (DIR* dir = opendir(entry.c_str())) {
             while (dirent* item = readdir(dir)) {
                 const std::string name = item->d_name;
-                if (EndsWithCti(name))
+                // Only regular files: opening a FIFO named *.cti blocks.
+                if (EndsWithCti(name) && GenApi::IsRegularFile(entry + "/" + name))
                     files.push_back(entry + "/" + name);
             }
             closedir(dir);

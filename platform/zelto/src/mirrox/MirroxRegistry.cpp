@@ -27,8 +27,10 @@ int CRegistry::CountFromEnvironment()
     char* end = nullptr;
     errno = 0;
     const long value = std::strtol(text, &end, 10);
-    if (end == text)
-        return 0;
+    if (end == text || *end != '\0') {
+        std::fprintf(stderr, "ZELTO_MIRROX: '%s' is not a whole number; using 1\n", text);
+        return 1;
+    }
     if (errno == ERANGE)
         return value > 0 ? MaxCount : 0;
     if (value < 0)

@@ -32,7 +32,8 @@ public:
     virtual QString nameDataType() const = 0;
 
     double framesPerSecond() const { return m_framesPerSecond; }
-    // Rates that are not finite and positive are refused (the rate stays).
+    // Rates that are not finite and positive, or slower than one frame in
+    // 2^31-1 ms, are refused (the rate stays).
     void setFramesPerSecond(double framesPerSecond);
     // The tick interval in milliseconds.
     int tickInterval() const;

@@ -100,6 +100,8 @@ private:
     template <typename F>
     void guarded(F&& step);
     CNodeBase* insertNode(std::unique_ptr<CNodeBase> node);
+    // Whether data leaving `from` can arrive at `to`.
+    bool reaches(const CNodeBase& from, const CNodeBase& to) const;
     CNodeBase* findNodeForDocument(const Core::CId& id, const QHash<Core::CId, CNodeBase*>& restored) const;
     std::shared_ptr<CNodeConnection> restoreConnection(const QJsonObject& json,
                                                        const QHash<Core::CId, CNodeBase*>& restored);
