@@ -76,8 +76,8 @@ void QIpNetmaskValidator::fixup(QString& input) const
         input = QHostAddress(maskOf(bits)).toString();
 }
 
-QIpAddressWithNetmaskValidator::QIpAddressWithNetmaskValidator(const QLineEdit* netmaskEdit, QObject* parent)
-    : QValidator(parent), netmaskEdit(netmaskEdit)
+QIpAddressWithNetmaskValidator::QIpAddressWithNetmaskValidator(const QLineEdit* netmaskField, QObject* parent)
+    : QValidator(parent), netmaskEdit(netmaskField)
 {}
 
 QValidator::State QIpAddressWithNetmaskValidator::validate(QString& input, int& pos) const

@@ -24,9 +24,9 @@ bool usable(const QSharedPointer<T>& parameter)
 }
 } // namespace
 
-NodetreeDelegate::NodetreeDelegate(QObject* parent, INodetreeModelExtension* extension,
-                                   NodetreeHighlighter* highlighter)
-    : QStyledItemDelegate(parent), extension(extension), highlighter(highlighter)
+NodetreeDelegate::NodetreeDelegate(QObject* parent, INodetreeModelExtension* modelExtension,
+                                   NodetreeHighlighter* searchHighlighter)
+    : QStyledItemDelegate(parent), extension(modelExtension), highlighter(searchHighlighter)
 {}
 
 QWidget* NodetreeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -69,9 +69,9 @@ QString GetNodemapName(QString fullName)
 
 // ------------------------------------------------------------ NodetreeItem
 
-NodetreeItem::NodetreeItem(const QString& displayedName, INodetreeModelExtension* extension, const QString& fullName,
+NodetreeItem::NodetreeItem(const QString& shownName, INodetreeModelExtension* modelExtension, const QString& path,
                            NodetreeItem* parent)
-    : QObject(parent), displayedName(displayedName), fullName(fullName), parentItem(parent), extension(extension)
+    : QObject(parent), displayedName(shownName), fullName(path), parentItem(parent), extension(modelExtension)
 {}
 
 NodetreeItem::~NodetreeItem()
@@ -257,22 +257,20 @@ QVariant NodetreeItem::data(int column, int role)
 // ------------------------------------------------------------ NodetreeINodeItem
 
 NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection,
-                                     QSharedPointer<Tunables::IParameter> parameter, const QString& displayedName,
-                                     INodetreeModelExtension* extension, const QString& fullName, NodetreeItem* parent,
-                                     bool useUtf8)
-    : NodetreeItem(displayedName, extension, fullName, parent)
-    , tunables(collection)
-    , parameter(parameter)
-    , useUtf8(useUtf8)
+                                     QSharedPointer<Tunables::IParameter> param, const QString& shownName,
+                                     INodetreeModelExtension* modelExtension, const QString& path, NodetreeItem* parent,
+                                     bool utf8)
+    : NodetreeItem(shownName, modelExtension, path, parent), tunables(collection), parameter(param), useUtf8(utf8)
 {
     nodemapName = GetNodemapName(fullName);
     cacheParameter();
 }
 
 NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection,
-                                     QSharedPointer<Tunables::IParameter> parameter, INodetreeModelExtension* extension,
-                                     const QString& fullName, NodetreeItem* parent, bool useUtf8)
-    : NodetreeItem(QString(), extension, fullName, parent), tunables(collection), parameter(parameter), useUtf8(useUtf8)
+                                     QSharedPointer<Tunables::IParameter> param,
+                                     INodetreeModelExtension* modelExtension, const QString& path, NodetreeItem* parent,
+                                     bool utf8)
+    : NodetreeItem(QString(), modelExtension, path, parent), tunables(collection), parameter(param), useUtf8(utf8)
 {
     cacheParameter();
     if (parameter && !parameter->isEmpty())
@@ -610,9 +608,9 @@ void NodetreeINodeItem::onParameterDataChanged(QSharedPointer<const Tunables::Pa
 
 // ------------------------------------------------------------ NodetreeFavoritesItem
 
-NodetreeFavoritesItem::NodetreeFavoritesItem(const QString& displayedName, INodetreeModelExtension* extension,
+NodetreeFavoritesItem::NodetreeFavoritesItem(const QString& shownName, INodetreeModelExtension* modelExtension,
                                              NodetreeItem* parent)
-    : NodetreeItem(displayedName, extension, QStringLiteral("FavoritesTopLevel"), parent)
+    : NodetreeItem(shownName, modelExtension, QStringLiteral("FavoritesTopLevel"), parent)
 {}
 
 int NodetreeFavoritesItem::flags(int column)

@@ -272,9 +272,9 @@ NodetreeINodeItem* NodetreeModel::makeParameterItem(QSharedPointer<Tunables::ITu
 }
 
 void NodetreeModel::addTunables(QSharedPointer<Tunables::ITunables> collection, const QString& displayName,
-                                const QString& nodemapPath, bool useUtf8)
+                                const QString& nodemapPath, bool utf8)
 {
-    this->useUtf8 = useUtf8;
+    useUtf8 = utf8;
     if (!collection)
         return;
     QSharedPointer<Tunables::IParameter> root;

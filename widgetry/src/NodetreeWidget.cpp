@@ -161,9 +161,9 @@ QAction* makeAction(QWidget* owner, const QString& shortcut, const char* icon, c
 }
 } // namespace
 
-NodetreeWidget::NodetreeWidget(QString, QSharedPointer<Plugin::DeviceRoster::IBaseInfo> deviceInfo, QWidget* parent,
+NodetreeWidget::NodetreeWidget(QString, QSharedPointer<Plugin::DeviceRoster::IBaseInfo> info, QWidget* parent,
                                GenApi::EVisibility, bool)
-    : TreeWidgetBase(parent), ui(new Ui_NodetreeWidgetClass), deviceInfo(deviceInfo)
+    : TreeWidgetBase(parent), ui(new Ui_NodetreeWidgetClass), deviceInfo(info)
 {
     qRegisterMetaType<QSharedPointer<QMenu>>("QSharedPointer<QMenu>");
     qRegisterMetaType<QSharedPointer<Tunables::IParameter>>("QSharedPointer<Tunables::IParameter>");

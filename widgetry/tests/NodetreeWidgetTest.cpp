@@ -371,7 +371,7 @@ namespace {
 class FakeInfo : public Plugin::DeviceRoster::IBaseInfo
 {
 public:
-    explicit FakeInfo(const QString& tl) : tl(tl) {}
+    explicit FakeInfo(const QString& layerType) : tl(layerType) {}
     QString getFriendlyName() const override { return QStringLiteral("fake"); }
     QString getFullName() const override { return QStringLiteral("fake"); }
     QString getVendorName() const override { return QString(); }

@@ -363,9 +363,10 @@ TEST(FeatureStream, RefusedValuesLeaveTheDeviceAsItWas)
             ADD_FAILURE() << r.first << ": loaded";
         } catch (const RuntimeException& e) {
             const std::string name = r.second.substr(0, r.second.find('\t'));
-            if (std::string(r.first).find("number") == std::string::npos && r.second != "Gain\tinf")
+            if (std::string(r.first).find("number") == std::string::npos && r.second != "Gain\tinf") {
                 EXPECT_NE(std::string(e.GetDescription()).find(name), std::string::npos)
                     << r.first << ": " << e.GetDescription();
+            }
         }
         EXPECT_EQ(SaveFeatureStream(*cam.map).c_str(), before) << r.first;
         EXPECT_EQ(cam.Image(), image) << r.first;
