@@ -1,6 +1,8 @@
 // An emulated camera opened through the device roster, and small helpers.
 #pragma once
 
+#include <ZsTest/EventLoop.h>
+
 #include "DeviceInfoImpl.h"
 #include "DevicePool.h"
 #include "ServicesImpl.h"
@@ -16,23 +18,8 @@
 
 namespace WidgetryTest {
 
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-inline void processFor(int ms)
-{
-    waitFor([] { return false; }, ms);
-}
+using ::processFor;
+using ::waitFor;
 
 // Emulated camera `index`, opened through the roster's camera pool; its
 // parameter collection comes from the roster's parameter service.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ZsTest/EventLoop.h>
+
 #include "DeviceInfoImpl.h"
 
 #include <Zelto/Mirrox.h>
@@ -10,25 +12,6 @@
 #include <QThread>
 
 #include <functional>
-
-// Runs the event loop until the condition holds or the time is up.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-inline void processFor(int ms)
-{
-    waitFor([] { return false; }, ms);
-}
 
 // The description of the n-th emulated camera, straight from the SDK.
 inline QSharedPointer<Plugin::DeviceRoster::Internal::CCameraInfo> emulatedCamera(int index)

@@ -1,6 +1,8 @@
 // Emulated cameras, grab results and a parameter collection for the node tests.
 #pragma once
 
+#include <ZsTest/EventLoop.h>
+
 #include <DeviceRoster/DeviceInfo.h>
 #include <DeviceRoster/Services.h>
 #include <GenApi/GenApi.h>
@@ -20,20 +22,7 @@
 
 namespace FlowworksTest {
 
-// Runs the event loop until the condition holds or the time is up.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
+using ::waitFor;
 template <class T>
 T* node(GenApi::INodeMap& map, const char* name)
 {
