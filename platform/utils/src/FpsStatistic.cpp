@@ -38,20 +38,23 @@ void FpsStatistic::computeResult(double& fps, uint64_t& bps) const
     bps = 0;
     if (!m_started || m_samples.empty())
         return;
-    // While the stream is younger than the window, the rate is taken over
-    // its age (at least one millisecond) instead of the whole window.
-    auto span = std::chrono::duration<double>(m_window).count();
-    const auto age = std::chrono::duration<double>(m_latest - m_start).count();
-    if (age < span)
-        span = age > 0.001 ? age : 0.001;
     uint64_t bytes = 0;
     for (const auto& s : m_samples)
         bytes += s.bytes;
-    // The first sample of a young stream opens the interval rather than
-    // completing a frame period, so it is not counted as a frame.
     double frames = double(m_samples.size());
-    if (age < std::chrono::duration<double>(m_window).count() && frames > 1)
+    // While the stream is younger than the window, the rate is taken over its
+    // age instead of the whole window; its first sample only opens that
+    // interval, so neither it nor its bytes complete a frame period. A single
+    // frame therefore gives no rate yet rather than one frame per instant.
+    auto span = std::chrono::duration<double>(m_window).count();
+    const auto age = std::chrono::duration<double>(m_latest - m_start).count();
+    if (age < span) {
+        span = age;
         frames -= 1;
+        bytes -= m_samples.front().bytes;
+    }
+    if (frames <= 0 || span <= 0)
+        return;
     fps = frames / span;
     bps = static_cast<uint64_t>(double(bytes) / span);
 }
