@@ -34,6 +34,7 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEProtocol.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GvcpChannel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GvspReceiver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigETransportLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEEmulation.cpp
 )

@@ -24,6 +24,9 @@ struct SNetInterface
 // The IPv4 interfaces of this computer whose names are in the comma list.
 std::vector<SNetInterface> AllowedInterfaces(const std::string& commaList);
 
+// The address of this computer's interface that reaches ip (host byte order; 0 when none).
+uint32_t LocalIpFor(uint32_t ip);
+
 class CGigETransportLayer : public IGigETransportLayer
 {
 public:
