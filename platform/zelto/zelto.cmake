@@ -36,6 +36,7 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GvspReceiver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigETransportLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEEmulatedDescription.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEEmulation.cpp
 )
 target_include_directories(Zelto
