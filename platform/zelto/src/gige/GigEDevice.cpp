@@ -40,7 +40,6 @@ T* NodeOf(GenApi::INodeMap* map, const char* name)
     return map ? dynamic_cast<T*>(map->GetNode(name)) : nullptr;
 }
 
-
 enum ETlRegister : int64_t
 {
     TlHeartbeat = 0x00,
@@ -156,7 +155,6 @@ std::string BuildStreamXml()
 CGigEDevice::CGigEDevice(const CDeviceInfo& info) : m_info(info), m_tlPort(TlSize), m_streamPort(StSize) {}
 
 CGigEDevice::~CGigEDevice() { Close(); }
-
 
 void CGigEDevice::Open()
 {

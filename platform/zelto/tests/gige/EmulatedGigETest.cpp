@@ -254,15 +254,16 @@ TEST(GigEEmulation, CameraThatStopsAnsweringIsReportedLost)
 {
     const DeviceInfoList cameras = EmulatedCameras(1);
     ASSERT_EQ(cameras.size(), 1u);
+    CCloseOnRemoval closer; // outlives the camera, which calls it until it is destroyed
     auto camera = Open(cameras[0]);
-    CCloseOnRemoval closer;
     camera->RegisterConfiguration(&closer, RegistrationMode_Append, Cleanup_None);
     Node<GenApi::IInteger>(camera->GetTLNodeMap(), "HeartbeatTimeout")->SetValue(1000);
     camera->StartGrabbing();
     // The camera goes away (the emulation stops it).
     EXPECT_EQ(EmulatedCameras(0).size(), 0u);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!camera->IsCameraDeviceRemoved() && std::chrono::steady_clock::now() < end)
+    // The removal is marked before the handlers hear of it: wait for both.
+    while (!(camera->IsCameraDeviceRemoved() && closer.closed) && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(camera->IsCameraDeviceRemoved());
     EXPECT_TRUE(closer.closed);
