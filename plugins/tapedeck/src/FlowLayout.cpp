@@ -39,7 +39,10 @@ int CFlowLayout::verticalSpacing() const
 
 int CFlowLayout::count() const { return m_items.size(); }
 
-QLayoutItem* CFlowLayout::itemAt(int index) const { return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr; }
+QLayoutItem* CFlowLayout::itemAt(int index) const
+{
+    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
+}
 
 QLayoutItem* CFlowLayout::takeAt(int index)
 {

@@ -9,11 +9,15 @@ namespace Plugin {
 namespace Tapedeck {
 namespace Internal {
 
-CTimeUnitMediaImageController::CTimeUnitMediaImageController(bool stopLimitEnabled, ETimeUnit stopUnit,
-                                                             int stopLimit, ETimeUnit sampleUnit, int sampleRate)
-    : IMediaImageController(nullptr), m_stopLimitEnabled(stopLimitEnabled), m_stopUnit(stopUnit),
-      m_stopLimit(stopLimit), m_sampleUnit(sampleUnit), m_sampleRate(sampleRate),
-      m_imageLimit(stopLimitEnabled && stopUnit == ETimeUnit::Frames ? stopLimit : 0)
+CTimeUnitMediaImageController::CTimeUnitMediaImageController(bool stopLimitEnabled, ETimeUnit stopUnit, int stopLimit,
+                                                             ETimeUnit sampleUnit, int sampleRate)
+    : IMediaImageController(nullptr)
+    , m_stopLimitEnabled(stopLimitEnabled)
+    , m_stopUnit(stopUnit)
+    , m_stopLimit(stopLimit)
+    , m_sampleUnit(sampleUnit)
+    , m_sampleRate(sampleRate)
+    , m_imageLimit(stopLimitEnabled && stopUnit == ETimeUnit::Frames ? stopLimit : 0)
 {
     moveToThread(&m_thread);
     m_thread.start(QThread::InheritPriority);

@@ -20,10 +20,7 @@ GenICam::gcstring limited(const char* text)
     return s;
 }
 
-[[noreturn]] void throwUnsupported()
-{
-    GCTHROW(RuntimeException, "Unsupported format.");
-}
+[[noreturn]] void throwUnsupported() { GCTHROW(RuntimeException, "Unsupported format."); }
 
 } // namespace
 
@@ -53,8 +50,8 @@ void CTiffMediaWriter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelT
     // The number counts before the write: a failed image keeps its number.
     const int32_t n = ++m_count;
     const GenICam::gcstring fileName = m_baseFileName + "_" + std::to_string(n) + ".tiff";
-    Zelto::CImagePersistence::Save(Zelto::ImageFileFormat_Tiff, fileName.c_str(), buffer, bufferSize, pixelType,
-                                   width, height, rowPadding, Zelto::ImageOrientation_TopDown, nullptr);
+    Zelto::CImagePersistence::Save(Zelto::ImageFileFormat_Tiff, fileName.c_str(), buffer, bufferSize, pixelType, width,
+                                   height, rowPadding, Zelto::ImageOrientation_TopDown, nullptr);
 }
 
 void CTiffMediaWriter::Add(const Zelto::IImage& image)
@@ -81,8 +78,12 @@ void CBitmapMediaWriter::Add(const Zelto::IImage&) { throwUnsupported(); }
 
 CVideoMediaWriterAdapter::CVideoMediaWriterAdapter(double playbackFrameRate, Zelto::EPixelType pixelType,
                                                    uint32_t width, uint32_t height, int quality)
-    : m_writer(new Zelto::CVideoWriter), m_playbackFrameRate(playbackFrameRate), m_pixelType(pixelType),
-      m_width(width), m_height(height), m_quality(quality)
+    : m_writer(new Zelto::CVideoWriter)
+    , m_playbackFrameRate(playbackFrameRate)
+    , m_pixelType(pixelType)
+    , m_width(width)
+    , m_height(height)
+    , m_quality(quality)
 {}
 
 CVideoMediaWriterAdapter::~CVideoMediaWriterAdapter()
@@ -111,9 +112,8 @@ bool CVideoMediaWriterAdapter::IsOpen() const { return m_writer->IsOpen(); }
 
 void CVideoMediaWriterAdapter::Close() { m_writer->Close(); }
 
-void CVideoMediaWriterAdapter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType,
-                                   uint32_t width, uint32_t height, size_t rowPadding,
-                                   Zelto::EImageOrientation orientation)
+void CVideoMediaWriterAdapter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width,
+                                   uint32_t height, size_t rowPadding, Zelto::EImageOrientation orientation)
 {
     try {
         m_writer->Add(buffer, bufferSize, pixelType, width, height, rowPadding, orientation);

@@ -75,17 +75,16 @@ void CRecordingController::fail(const QString& message, const QString& detail)
     emit recordingFailure(message, detail);
 }
 
-QString CRecordingController::makeBaseFileName(const QString& folder, const QString& cameraName,
-                                               const QDateTime& time)
+QString CRecordingController::makeBaseFileName(const QString& folder, const QString& cameraName, const QDateTime& time)
 {
     QString base = folder;
     const QChar separator = QDir::separator();
     if (!base.endsWith(separator))
         base += separator;
     QString safe = cameraName;
-    for (const QChar c : {QLatin1Char('('), QLatin1Char(')'), QLatin1Char(' '), QLatin1Char('\\'), QLatin1Char('/'),
-                          QLatin1Char('*'), QLatin1Char('?'), QLatin1Char(':'), QLatin1Char('"'), QLatin1Char('<'),
-                          QLatin1Char('>'), QLatin1Char('|')})
+    for (const QChar c :
+         {QLatin1Char('('), QLatin1Char(')'), QLatin1Char(' '), QLatin1Char('\\'), QLatin1Char('/'), QLatin1Char('*'),
+          QLatin1Char('?'), QLatin1Char(':'), QLatin1Char('"'), QLatin1Char('<'), QLatin1Char('>'), QLatin1Char('|')})
         safe.replace(c, QLatin1Char('_'));
     // Control characters never reach a file name either.
     for (QChar& c : safe)
@@ -213,9 +212,9 @@ void CRecordingController::shutDown()
         try {
             m_writer->Close();
         } catch (const std::exception& e) {
-            Core::Logging::logCritical(
-                tr("The recording file %1 could not be finished: %2").arg(m_baseFileName, QString::fromLocal8Bit(e.what())),
-                m_cameraName);
+            Core::Logging::logCritical(tr("The recording file %1 could not be finished: %2")
+                                           .arg(m_baseFileName, QString::fromLocal8Bit(e.what())),
+                                       m_cameraName);
         }
     }
     m_grabResult.Release();

@@ -8,9 +8,9 @@
 
 #include <Zelto/GrabResult.h>
 
+#include <QDateTime>
 #include <QMutex>
 #include <QObject>
-#include <QDateTime>
 #include <QPointer>
 #include <QTimer>
 
@@ -27,9 +27,10 @@ class IMediaWriter;
 // output folder, the camera name and the start time, lets the sampling
 // controller pick frames, queues them in the sink, keeps the statistics for
 // the status bar and reports every state change and failure by signal.
-class CRecordingController : public QObject,
-                             public CBufferedImageSink::IQueueEmptyProgressCallee,
-                             public CBufferedImageSink::IWriteFrameFailedCallee
+class CRecordingController
+    : public QObject
+    , public CBufferedImageSink::IQueueEmptyProgressCallee
+    , public CBufferedImageSink::IWriteFrameFailedCallee
 {
     Q_OBJECT
 public:

@@ -38,12 +38,21 @@ CRecordingOptions::CRecordingOptions(EOutputType outputType, EVideoOutputType vi
                                      int stopSamplingLimit, ETimeUnit sampleRateUnit, int sampleRate,
                                      int queueBufferSize, bool fixedFpsPlaybackEnabled, double fpsPlaybackRate,
                                      bool compressionEnabled, int videoQuality, QObject* parent)
-    : QObject(parent), m_outputType(outputType), m_videoOutputType(videoOutputType),
-      m_imageOutputType(imageOutputType), m_outputFolder(std::move(outputFolder)),
-      m_stopSamplingLimitEnabled(stopSamplingLimitEnabled), m_stopSamplingTimeUnit(stopSamplingTimeUnit),
-      m_stopSamplingLimit(stopSamplingLimit), m_sampleRateUnit(sampleRateUnit), m_sampleRate(sampleRate),
-      m_queueBufferSize(queueBufferSize), m_fixedFpsPlaybackEnabled(fixedFpsPlaybackEnabled),
-      m_fpsPlaybackRate(fpsPlaybackRate), m_compressionEnabled(compressionEnabled), m_videoQuality(videoQuality)
+    : QObject(parent)
+    , m_outputType(outputType)
+    , m_videoOutputType(videoOutputType)
+    , m_imageOutputType(imageOutputType)
+    , m_outputFolder(std::move(outputFolder))
+    , m_stopSamplingLimitEnabled(stopSamplingLimitEnabled)
+    , m_stopSamplingTimeUnit(stopSamplingTimeUnit)
+    , m_stopSamplingLimit(stopSamplingLimit)
+    , m_sampleRateUnit(sampleRateUnit)
+    , m_sampleRate(sampleRate)
+    , m_queueBufferSize(queueBufferSize)
+    , m_fixedFpsPlaybackEnabled(fixedFpsPlaybackEnabled)
+    , m_fpsPlaybackRate(fpsPlaybackRate)
+    , m_compressionEnabled(compressionEnabled)
+    , m_videoQuality(videoQuality)
 {
     static const bool registered = registerTypes();
     Q_UNUSED(registered)

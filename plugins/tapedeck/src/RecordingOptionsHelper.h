@@ -38,7 +38,8 @@ private slots:
 private:
     QSharedPointer<Plugin::DeviceRoster::ICameraStatusService> m_statusService;
     // Keyed by the identity of the roster's info object.
-    QMap<Plugin::DeviceRoster::ICameraInfo*, QPair<Plugin::DeviceRoster::CameraInfoPtr, QSharedPointer<CRecordingOptions>>>
+    QMap<Plugin::DeviceRoster::ICameraInfo*,
+         QPair<Plugin::DeviceRoster::CameraInfoPtr, QSharedPointer<CRecordingOptions>>>
         m_options;
     QMutex m_mutex;
 };

@@ -80,8 +80,7 @@ void RecordingStatusBar::update(StatusInfo* info)
     m_state = info->state;
     m_recordedLabel->setText(m_recordedTemplate.arg(info->recordedFrames));
     // No capacity, no usage (rather than a division by zero).
-    const double usage =
-        info->bufferCapacity ? double(info->queuedImages) / double(info->bufferCapacity) * 100.0 : 0.0;
+    const double usage = info->bufferCapacity ? double(info->queuedImages) / double(info->bufferCapacity) * 100.0 : 0.0;
     m_bufferLabel->setText(m_bufferTemplate.arg(usage, 0, 'f', 0));
     m_droppedLabel->setText(m_droppedTemplate.arg(info->droppedFrames));
 }

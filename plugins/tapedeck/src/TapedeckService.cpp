@@ -156,8 +156,8 @@ CRecordingController* CTapedeckService::createRecordingController(const DR::Came
         options->getSampleRateUnit(), options->getSampleRate());
     auto* controller = new CRecordingController(options, sampling, writer, nullptr);
     Core::Logging::logDebug(QStringLiteral("Finished creating CRecordingController"));
-    connect(controller, &CRecordingController::stateChanged, this,
-            &CTapedeckService::onControllerRecordingStateChanged, Qt::QueuedConnection);
+    connect(controller, &CRecordingController::stateChanged, this, &CTapedeckService::onControllerRecordingStateChanged,
+            Qt::QueuedConnection);
     connect(controller, &CRecordingController::recordingFailure, this, &CTapedeckService::onErrorOccured);
     QMutexLocker lock(&m_mutex);
     m_controllers.insert(camera.data(), qMakePair(camera, controller));

@@ -36,8 +36,7 @@ public:
                         QSharedPointer<Plugin::Picturepane::IPicturepaneControlService> picturepaneControlService,
                         QSharedPointer<Plugin::DeviceRoster::ICameraStreamControlService> streamControlService);
 
-    void startRecording(Plugin::DeviceRoster::CameraInfoPtr camera,
-                        QSharedPointer<CRecordingOptions> options) override;
+    void startRecording(Plugin::DeviceRoster::CameraInfoPtr camera, QSharedPointer<CRecordingOptions> options) override;
     void pauseRecording(Plugin::DeviceRoster::CameraInfoPtr camera) override;
     void stopRecording(Plugin::DeviceRoster::CameraInfoPtr camera) override;
     bool isRecording(Plugin::DeviceRoster::CameraInfoPtr camera) override;

@@ -47,8 +47,7 @@ CTapedeckView::CTapedeckView(QWidget* parent)
 
     connect(m_ui->rbVideo, &QRadioButton::clicked, this, &CTapedeckView::onVideoActivated);
     connect(m_ui->rbImages, &QRadioButton::clicked, this, &CTapedeckView::onImagesActivated);
-    connect(m_ui->compressionEnabled, &QCheckBox::stateChanged, this,
-            &CTapedeckView::onCompressionEnabledStateChanged);
+    connect(m_ui->compressionEnabled, &QCheckBox::stateChanged, this, &CTapedeckView::onCompressionEnabledStateChanged);
     connect(m_ui->fixedFpsPlayback, &QCheckBox::stateChanged, this,
             &CTapedeckView::onFixedFpsPlaybackEnabledStateChanged);
     connect(m_ui->stopSamplingLimitEnabled, &QCheckBox::stateChanged, this,
@@ -72,8 +71,8 @@ void CTapedeckView::initOsSpecificOptions()
 void CTapedeckView::initTimeUnits()
 {
     const QList<QPair<QString, ETimeUnit>> units = {
-        {tr("Frame(s)"), ETimeUnit::Frames},         {tr("Millisecond(s)"), ETimeUnit::Milliseconds},
-        {tr("Second(s)"), ETimeUnit::Seconds},       {tr("Minute(s)"), ETimeUnit::Minutes},
+        {tr("Frame(s)"), ETimeUnit::Frames},   {tr("Millisecond(s)"), ETimeUnit::Milliseconds},
+        {tr("Second(s)"), ETimeUnit::Seconds}, {tr("Minute(s)"), ETimeUnit::Minutes},
         {tr("Hour(s)"), ETimeUnit::Hours},
     };
     for (const auto& unit : units) {

@@ -57,18 +57,18 @@ class TAPEDECK_EXPORT CRecordingOptions : public QObject
                    stopSamplingLimitEnabledChanged)
     Q_PROPERTY(Plugin::Tapedeck::ETimeUnit stopSamplingTimeUnit READ getStopSamplingTimeUnit WRITE
                    setStopSamplingTimeUnit NOTIFY stopSamplingTimeUnitChanged)
-    Q_PROPERTY(int stopSamplingLimit READ getStopSamplingLimit WRITE setStopSamplingLimit NOTIFY
-                   stopSamplingLimitChanged)
+    Q_PROPERTY(
+        int stopSamplingLimit READ getStopSamplingLimit WRITE setStopSamplingLimit NOTIFY stopSamplingLimitChanged)
     Q_PROPERTY(Plugin::Tapedeck::ETimeUnit sampleRateUnit READ getSampleRateUnit WRITE setSampleRateUnit NOTIFY
                    sampleRateUnitChanged)
     Q_PROPERTY(int sampleRate READ getSampleRate WRITE setSampleRate NOTIFY sampleRateChanged)
     Q_PROPERTY(int queueBufferSize READ getQueueBufferSize WRITE setQueueBufferSize NOTIFY queueBufferSizeChanged)
     // Holds the fixed-rate flag (true: a fixed playback rate), not its negation.
-    Q_PROPERTY(bool automaticFpsPlaybackEnabled READ isFixedFpsPlaybackEnabled WRITE setFixedFpsPlaybackEnabled
-                   NOTIFY fixedFpsPlaybackEnabledChanged)
+    Q_PROPERTY(bool automaticFpsPlaybackEnabled READ isFixedFpsPlaybackEnabled WRITE setFixedFpsPlaybackEnabled NOTIFY
+                   fixedFpsPlaybackEnabledChanged)
     Q_PROPERTY(double fpsPlaybackRate READ getFpsPlaybackRate WRITE setFpsPlaybackRate NOTIFY fpsPlaybackRateChanged)
-    Q_PROPERTY(bool compressionEnabled READ isCompressionEnabled WRITE setCompressionEnabled NOTIFY
-                   compressionEnabledChanged)
+    Q_PROPERTY(
+        bool compressionEnabled READ isCompressionEnabled WRITE setCompressionEnabled NOTIFY compressionEnabledChanged)
     Q_PROPERTY(int videoQuality READ getVideoQuality WRITE setVideoQuality NOTIFY videoQualityChanged)
     Q_PROPERTY(bool editable READ isEditable WRITE setEditable NOTIFY editableChanged)
 
