@@ -277,8 +277,10 @@ void CTapedeckService::onControllerRecordingStateChanged(ERecordingState state)
         break;
     case ERecordingState::Stopped:
         setStatusBar(camera, nullptr);
-        emit recordingStopped(camera);
+        // The file is finished before the stop is announced: whoever hears
+        // "stopped" finds the complete file.
         controller->shutDown();
+        emit recordingStopped(camera);
         destroyRecordingController(camera);
         break;
     default:
@@ -319,7 +321,7 @@ void CTapedeckService::onGrabbingStopped(DeviceRoster::CameraInfoPtr ptrCameraIn
 {
     if (!isRecording(ptrCameraInfo))
         return;
-    Core::Logging::logInfo(tr("Grabbing has stopped; the recording is stopped after the buffered images are written."),
+    Core::Logging::logInfo(tr("Grabbing has stopped. The recording stops once the buffered images are written."),
                            ptrCameraInfo->getFriendlyName());
     stopRecording(ptrCameraInfo);
 }

@@ -39,7 +39,10 @@ QSharedPointer<CRecordingOptions> options(const QString& folder, EOutputType typ
     return o;
 }
 
-IMediaImageController* everyFrame() { return new CTimeUnitMediaImageController(false, ETimeUnit::Minutes, 5, ETimeUnit::Frames, 1); }
+IMediaImageController* everyFrame()
+{
+    return new CTimeUnitMediaImageController(false, ETimeUnit::Minutes, 5, ETimeUnit::Frames, 1);
+}
 
 // Grabs n frames and hands each to the controller as the service would;
 // the frames' bytes are kept when asked for.
@@ -121,7 +124,8 @@ TEST(Recording, FiftyFramesAt25FpsMakeAPlayableTwoSecondMp4)
     QTemporaryDir dir;
     auto camera = openCamera("RGB8", 160, 120);
     auto o = options(dir.path() + QStringLiteral("/videos"), EOutputType::Video);
-    CRecordingController controller(o, everyFrame(), new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_RGB8packed, 160, 120, 85));
+    CRecordingController controller(o, everyFrame(),
+                                    new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_RGB8packed, 160, 120, 85));
     controller.StartRecording(QStringLiteral("Emulated (0)"));
     ASSERT_EQ(controller.GetState(), ERecordingState::Started);
     EXPECT_FALSE(o->isEditable());
@@ -220,8 +224,9 @@ TEST(Recording, ASlowWriterDropsAndCountsFramesAndStoppingDrainsTheQueue)
     QList<ERecordingState> seen;
     for (const auto& args : states)
         seen << args.at(0).value<ERecordingState>();
-    EXPECT_EQ(seen, (QList<ERecordingState>{ERecordingState::Started, ERecordingState::StoppingWaitingForQueueEmptied,
-                                            ERecordingState::Stopped}));
+    EXPECT_EQ(seen,
+              (QList<ERecordingState>{ERecordingState::Started, ERecordingState::StoppingWaitingForQueueEmptied,
+                                      ERecordingState::Stopped}));
     controller.shutDown();
 }
 
@@ -270,7 +275,8 @@ TEST(Recording, FailuresEndTheRecordingWithTheirMessage)
         ASSERT_TRUE(waitFor([&] { return failures.count() == 1; }));
         EXPECT_EQ(controller.GetState(), ERecordingState::Error);
         EXPECT_EQ(failures.at(0).at(0).toString(), c.message);
-        EXPECT_TRUE(failures.at(0).at(1).toString().contains(c.detailPart)) << failures.at(0).at(1).toString().toStdString();
+        EXPECT_TRUE(failures.at(0).at(1).toString().contains(c.detailPart))
+            << failures.at(0).at(1).toString().toStdString();
         EXPECT_TRUE(waitFor([&] { return o->isEditable(); }));
     }
 }
