@@ -28,14 +28,25 @@ CBufferedImageSink::~CBufferedImageSink()
 
 bool CBufferedImageSink::Add(const Zelto::CGrabResultPtr& grabResult)
 {
+    try {
+        Zelto::CZeltoImage attached;
+        attached.AttachGrabResultBuffer(grabResult);
+        return Add(attached);
+    } catch (const GenICam::GenericException& e) {
+        qDebug() << "Recording: Couldn't add image, but won't abort. Reason: " << e.GetDescription();
+    }
+    m_wake.wakeOne();
+    return false;
+}
+
+bool CBufferedImageSink::Add(const Zelto::IImage& image)
+{
     bool queued = false;
     try {
         // The copy is made outside the lock: the writer thread never waits
         // for it, and no queued image keeps a grab buffer.
-        Zelto::CZeltoImage attached;
-        attached.AttachGrabResultBuffer(grabResult);
         Zelto::CZeltoImage copy;
-        copy.CopyImage(attached);
+        copy.CopyImage(image);
         QMutexLocker lock(&m_mutex);
         if (int64_t(m_queue.size()) >= m_capacity) {
             ++m_droppedCount;

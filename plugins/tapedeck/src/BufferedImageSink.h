@@ -54,6 +54,8 @@ public:
     // True when the image was queued; false when it was dropped (queue full)
     // or could not be copied.
     bool Add(const Zelto::CGrabResultPtr& grabResult);
+    // The same for an image that is not a grab result.
+    bool Add(const Zelto::IImage& image);
     // Asks the thread to end after the image it is writing.
     void shutDown();
 
