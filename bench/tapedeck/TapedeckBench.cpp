@@ -63,7 +63,7 @@ Result recorder(const std::vector<Zelto::CZeltoImage>& frames, bool video, const
 {
     const Zelto::CZeltoImage& first = frames.front();
     IMediaWriter* writer = video ? static_cast<IMediaWriter*>(new CVideoMediaWriterAdapter(
-                                       25.0, first.GetPixelType(), first.GetWidth(), first.GetHeight(), 85))
+                               25.0, first.GetPixelType(), first.GetWidth(), first.GetHeight(), 85))
                                  : new CTiffMediaWriter;
     const double cpu0 = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer timer;
@@ -88,19 +88,27 @@ Result recorder(const std::vector<Zelto::CZeltoImage>& frames, bool video, const
 Result ffmpeg(const std::vector<Zelto::CZeltoImage>& frames, bool video, const QString& folder)
 {
     const Zelto::CZeltoImage& first = frames.front();
-    QStringList args = {QStringLiteral("-v"),       QStringLiteral("error"),  QStringLiteral("-y"),
-                        QStringLiteral("-f"),       QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-                        QStringLiteral("gray"),     QStringLiteral("-s"),
+    QStringList args = {QStringLiteral("-v"),
+                        QStringLiteral("error"),
+                        QStringLiteral("-y"),
+                        QStringLiteral("-f"),
+                        QStringLiteral("rawvideo"),
+                        QStringLiteral("-pix_fmt"),
+                        QStringLiteral("gray"),
+                        QStringLiteral("-s"),
                         QStringLiteral("%1x%2").arg(first.GetWidth()).arg(first.GetHeight()),
-                        QStringLiteral("-framerate"), QStringLiteral("25"),   QStringLiteral("-i"),
+                        QStringLiteral("-framerate"),
+                        QStringLiteral("25"),
+                        QStringLiteral("-i"),
                         QStringLiteral("-")};
     if (video)
         args << QStringLiteral("-c:v") << QStringLiteral("libx264") << QStringLiteral("-preset")
              << QStringLiteral("veryfast") << QStringLiteral("-crf") << QStringLiteral("17") << QStringLiteral("-g")
-             << QStringLiteral("25") << QStringLiteral("-pix_fmt")
-             << QStringLiteral("yuv420p") << QDir(folder).filePath(QStringLiteral("ref.mp4"));
+             << QStringLiteral("25") << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p")
+             << QDir(folder).filePath(QStringLiteral("ref.mp4"));
     else
-        args << QStringLiteral("-c:v") << QStringLiteral("tiff") << QDir(folder).filePath(QStringLiteral("ref_%d.tiff"));
+        args << QStringLiteral("-c:v") << QStringLiteral("tiff")
+             << QDir(folder).filePath(QStringLiteral("ref_%d.tiff"));
     const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
     QElapsedTimer timer;
     timer.start();
@@ -127,8 +135,8 @@ Result ffmpeg(const std::vector<Zelto::CZeltoImage>& frames, bool video, const Q
 int main(int argc, char** argv)
 {
     const int count = argc > 1 ? std::max(2, std::atoi(argv[1])) : 30;
-    std::printf("%-10s %-5s %12s %14s %12s %14s %10s\n", "size", "kind", "recorder fps", "recorder ms/f",
-                "ffmpeg fps", "ffmpeg ms/f", "overhead");
+    std::printf("%-10s %-5s %12s %14s %12s %14s %10s\n", "size", "kind", "recorder fps", "recorder ms/f", "ffmpeg fps",
+                "ffmpeg ms/f", "overhead");
     for (const auto& size : {std::pair<uint32_t, uint32_t>{1920, 1080}, {4208, 3120}}) {
         const auto frames = makeFrames(size.first, size.second, count);
         for (bool video : {true, false}) {

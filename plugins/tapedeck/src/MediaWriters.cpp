@@ -3,7 +3,9 @@
 #include <GenApi/GenApi.h>
 #include <Zelto/ImagePersistence.h>
 
+#include <atomic>
 #include <string>
+#include <sys/statvfs.h>
 
 namespace Plugin {
 namespace Tapedeck {
@@ -22,7 +24,29 @@ GenICam::gcstring limited(const char* text)
 
 [[noreturn]] void throwUnsupported() { GCTHROW(RuntimeException, "Unsupported format."); }
 
+std::atomic<uint64_t> g_reserveBytes{32ull << 20};
+
 } // namespace
+
+void CDiskSpaceGuard::SetReserveBytes(uint64_t bytes) { g_reserveBytes = bytes; }
+
+uint64_t CDiskSpaceGuard::ReserveBytes() { return g_reserveBytes; }
+
+void CDiskSpaceGuard::Check(const GenICam::gcstring& baseFileName, uint64_t frameBytes)
+{
+    const size_t slash = baseFileName.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : baseFileName.substr(0, slash + 1);
+    struct statvfs info;
+    if (::statvfs(folder.c_str(), &info) != 0)
+        return;
+    const uint64_t available = uint64_t(info.f_bavail) * uint64_t(info.f_frsize);
+    const uint64_t reserve = g_reserveBytes;
+    const uint64_t needed = reserve > UINT64_MAX - 2 * frameBytes ? UINT64_MAX : reserve + 2 * frameBytes;
+    if (available < needed)
+        GCTHROW(RuntimeException,
+                "The disk is full: " + std::to_string(available >> 20) + " MiB free in " + folder
+                    + ". The recording was stopped and its file closed.");
+}
 
 FatalMediaWriterException::FatalMediaWriterException(const char* description, const char* sourceFile,
                                                      unsigned sourceLine)
@@ -49,6 +73,7 @@ void CTiffMediaWriter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelT
 {
     // The number counts before the write: a failed image keeps its number.
     const int32_t n = ++m_count;
+    CDiskSpaceGuard::Check(m_baseFileName, bufferSize);
     const GenICam::gcstring fileName = m_baseFileName + "_" + std::to_string(n) + ".tiff";
     Zelto::CImagePersistence::Save(Zelto::ImageFileFormat_Tiff, fileName.c_str(), buffer, bufferSize, pixelType, width,
                                    height, rowPadding, Zelto::ImageOrientation_TopDown, nullptr);
@@ -100,6 +125,7 @@ CVideoMediaWriterAdapter::~CVideoMediaWriterAdapter()
 void CVideoMediaWriterAdapter::Open(const GenICam::gcstring& baseFileName)
 {
     const GenICam::gcstring fileName = baseFileName + ".mp4";
+    m_baseFileName = baseFileName;
     try {
         m_writer->SetParameter(m_width, m_height, m_pixelType, m_playbackFrameRate, m_quality);
         m_writer->Open(fileName.c_str());
@@ -115,6 +141,7 @@ void CVideoMediaWriterAdapter::Close() { m_writer->Close(); }
 void CVideoMediaWriterAdapter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width,
                                    uint32_t height, size_t rowPadding, Zelto::EImageOrientation orientation)
 {
+    CDiskSpaceGuard::Check(m_baseFileName, bufferSize);
     try {
         m_writer->Add(buffer, bufferSize, pixelType, width, height, rowPadding, orientation);
     } catch (const GenICam::InvalidArgumentException& e) {
@@ -124,6 +151,7 @@ void CVideoMediaWriterAdapter::Add(const void* buffer, size_t bufferSize, Zelto:
 
 void CVideoMediaWriterAdapter::Add(const Zelto::IImage& image)
 {
+    CDiskSpaceGuard::Check(m_baseFileName, image.GetImageSize());
     try {
         m_writer->Add(image);
     } catch (const GenICam::InvalidArgumentException& e) {

@@ -28,6 +28,22 @@ public:
     MediaFileLimitReachedException(const char* description, const char* sourceFile, unsigned sourceLine);
 };
 
+// Keeps a recording from filling its disk: a frame is written only while
+// the disk keeps a reserve free (enough to finish the file), otherwise the
+// writer refuses it with a RuntimeException that says so, and the file
+// written so far stays complete.
+class CDiskSpaceGuard
+{
+public:
+    // Throws when the folder of baseFileName has less than the reserve
+    // plus twice the frame's bytes free. A folder whose free space cannot
+    // be read is not refused.
+    static void Check(const GenICam::gcstring& baseFileName, uint64_t frameBytes);
+    // The reserve in bytes (32 MiB unless set; for tests).
+    static void SetReserveBytes(uint64_t bytes);
+    static uint64_t ReserveBytes();
+};
+
 // Where the frames of a recording end up. Open takes a base name without
 // extension; each writer adds its own.
 class IMediaWriter
@@ -117,6 +133,8 @@ public:
 
 private:
     int64_t counter(const char* name) const;
+
+    GenICam::gcstring m_baseFileName;
 
     std::unique_ptr<Zelto::CVideoWriter> m_writer;
     double m_playbackFrameRate;

@@ -157,6 +157,45 @@ TEST(Recording, FiftyFramesAt25FpsMakeAPlayableTwoSecondMp4)
     EXPECT_TRUE(decode.trimmed().isEmpty()) << decode.toStdString();
 }
 
+TEST(Recording, AFullDiskStopsTheRecordingWithAPlayableMp4AndSaysWhy)
+{
+    if (run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    QTemporaryDir dir;
+    auto camera = openCamera("Mono8", 64, 48);
+    QString file;
+    {
+        CRecordingController controller(options(dir.path(), EOutputType::Video), everyFrame(),
+                                        new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 64, 48, 85));
+        QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
+        controller.StartRecording(QStringLiteral("Full"));
+        feed(*camera, controller, 10);
+        ASSERT_TRUE(waitFor([&] {
+            controller.UpdateStatistics();
+            return controller.GetStatistics().imagesWritten == 10;
+        }));
+        // The disk fills up: no free space beyond the reserve any more.
+        const uint64_t reserve = CDiskSpaceGuard::ReserveBytes();
+        CDiskSpaceGuard::SetReserveBytes(uint64_t(1) << 62);
+        feed(*camera, controller, 1);
+        const bool failed = waitFor([&] { return failures.count() == 1; });
+        CDiskSpaceGuard::SetReserveBytes(reserve);
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(controller.GetState(), ERecordingState::Error);
+        EXPECT_TRUE(failures.at(0).at(1).toString().contains(QStringLiteral("The disk is full")))
+            << failures.at(0).at(1).toString().toStdString();
+        file = controller.baseFileName() + QStringLiteral(".mp4");
+    } // the controller goes, as the service lets it go after a failure
+    int exitCode = -1;
+    const QString info = run(QStringLiteral("ffprobe"),
+                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                              QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
+                              QStringLiteral("-of"), QStringLiteral("default=nw=1"), file},
+                             &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(info.contains(QStringLiteral("nb_read_frames=10"))) << info.toStdString();
+}
+
 TEST(Recording, TiffSequenceHoldsEveryFrameWithItsPixels)
 {
     QTemporaryDir dir;

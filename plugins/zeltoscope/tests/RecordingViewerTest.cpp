@@ -10,8 +10,8 @@
 
 #include "Zeltoscope/Constants.h"
 
-#include <Diarist/Logging.h>
 #include <DeviceRoster/Services.h>
+#include <Diarist/Logging.h>
 #include <Hubrix/ICommand.h>
 #include <Hubrix/IMenuService.h>
 #include <Hubrix/IWindowService.h>
@@ -198,10 +198,10 @@ TEST_F(RecordingViewer, F10RecordsTheActiveCameraIntoTheChosenFolder)
     ASSERT_EQ(files.size(), 1) << QDir(recordingFolder()).entryList().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(files.first().startsWith(QStringLiteral("Mirrox_Emulation__0815-0000__")));
     QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                                            QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
-                                            QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"),
-                                            QDir(recordingFolder()).filePath(files.first())});
+    probe.start(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                 QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"),
+                 QStringLiteral("default=nw=1:nk=1"), QDir(recordingFolder()).filePath(files.first())});
     ASSERT_TRUE(probe.waitForFinished(30000));
     EXPECT_EQ(probe.exitCode(), 0);
     EXPECT_GT(probe.readAllStandardOutput().trimmed().toInt(), 5);
