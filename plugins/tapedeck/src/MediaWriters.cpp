@@ -58,14 +58,18 @@ MediaFileLimitReachedException::MediaFileLimitReachedException(const char* descr
     : GenericException(limited(description), sourceFile, sourceLine, "MediaFileLimitReachedException")
 {}
 
-// --- TIFF ---
+// --- Image sequences ---
 
-CTiffMediaWriter::CTiffMediaWriter() = default;
-
-void CTiffMediaWriter::Open(const GenICam::gcstring& baseFileName)
+void CImageSequenceMediaWriter::Open(const GenICam::gcstring& baseFileName)
 {
     m_baseFileName = baseFileName;
     m_open = true;
+}
+
+void CImageSequenceMediaWriter::Add(const Zelto::IImage& image)
+{
+    Add(image.GetBuffer(), image.GetImageSize(), image.GetPixelType(), image.GetWidth(), image.GetHeight(),
+        image.GetPaddingX(), image.GetOrientation());
 }
 
 void CTiffMediaWriter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width,
@@ -79,16 +83,6 @@ void CTiffMediaWriter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelT
                                    height, rowPadding, Zelto::ImageOrientation_TopDown, nullptr);
 }
 
-void CTiffMediaWriter::Add(const Zelto::IImage& image)
-{
-    Add(image.GetBuffer(), image.GetImageSize(), image.GetPixelType(), image.GetWidth(), image.GetHeight(),
-        image.GetPaddingX(), image.GetOrientation());
-}
-
-// --- BMP ---
-
-CBitmapMediaWriter::CBitmapMediaWriter() = default;
-
 void CBitmapMediaWriter::Open(const GenICam::gcstring&) { throwUnsupported(); }
 
 void CBitmapMediaWriter::Add(const void*, size_t, Zelto::EPixelType, uint32_t, uint32_t, size_t,
@@ -96,8 +90,6 @@ void CBitmapMediaWriter::Add(const void*, size_t, Zelto::EPixelType, uint32_t, u
 {
     throwUnsupported();
 }
-
-void CBitmapMediaWriter::Add(const Zelto::IImage&) { throwUnsupported(); }
 
 // --- MP4 ---
 

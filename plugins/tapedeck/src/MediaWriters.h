@@ -63,16 +63,14 @@ public:
     virtual int64_t GetImageDataBytesWritten() const = 0;
 };
 
-// One TIFF file per image: <base>_1.tiff, <base>_2.tiff, ...
-class CTiffMediaWriter : public IMediaWriter
+// The writers of image sequences: a base name, an open flag that holds no
+// file, and the number of images added so far.
+class CImageSequenceMediaWriter : public IMediaWriter
 {
 public:
-    CTiffMediaWriter();
     void Open(const GenICam::gcstring& baseFileName) override;
     bool IsOpen() const override { return m_open; }
     void Close() override { m_open = false; }
-    void Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width, uint32_t height,
-             size_t rowPadding, Zelto::EImageOrientation orientation) override;
     void Add(const Zelto::IImage& image) override;
     bool CanAddWithoutConversion(Zelto::EPixelType, uint32_t, uint32_t, size_t, Zelto::EImageOrientation) override
     {
@@ -81,35 +79,30 @@ public:
     bool CanAddWithoutConversion(const Zelto::IImage&) override { return true; }
     int64_t GetCountOfAddedImages() const override { return m_count; }
     int64_t GetImageDataBytesWritten() const override { return 0; }
+    using IMediaWriter::Add;
 
-private:
+protected:
     bool m_open = false;
     GenICam::gcstring m_baseFileName;
     std::atomic<int32_t> m_count{0};
 };
 
-// BMP sequences are not written: every Open and Add fails.
-class CBitmapMediaWriter : public IMediaWriter
+// One TIFF file per image: <base>_1.tiff, <base>_2.tiff, ...
+class CTiffMediaWriter : public CImageSequenceMediaWriter
 {
 public:
-    CBitmapMediaWriter();
-    void Open(const GenICam::gcstring& baseFileName) override;
-    bool IsOpen() const override { return m_open; }
-    void Close() override { m_open = false; }
-    void Add(const void*, size_t, Zelto::EPixelType, uint32_t, uint32_t, size_t, Zelto::EImageOrientation) override;
-    void Add(const Zelto::IImage& image) override;
-    bool CanAddWithoutConversion(Zelto::EPixelType, uint32_t, uint32_t, size_t, Zelto::EImageOrientation) override
-    {
-        return true;
-    }
-    bool CanAddWithoutConversion(const Zelto::IImage&) override { return true; }
-    int64_t GetCountOfAddedImages() const override { return m_count; }
-    int64_t GetImageDataBytesWritten() const override { return 0; }
+    using CImageSequenceMediaWriter::Add;
+    void Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width, uint32_t height,
+             size_t rowPadding, Zelto::EImageOrientation orientation) override;
+};
 
-private:
-    bool m_open = false;
-    GenICam::gcstring m_baseFileName;
-    std::atomic<int32_t> m_count{0};
+// BMP sequences are not written: every Open and Add fails.
+class CBitmapMediaWriter : public CImageSequenceMediaWriter
+{
+public:
+    using CImageSequenceMediaWriter::Add;
+    void Open(const GenICam::gcstring& baseFileName) override;
+    void Add(const void*, size_t, Zelto::EPixelType, uint32_t, uint32_t, size_t, Zelto::EImageOrientation) override;
 };
 
 // An MP4 video through the SDK's video writer: <base>.mp4.

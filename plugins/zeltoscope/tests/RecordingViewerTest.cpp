@@ -11,7 +11,6 @@
 #include "Zeltoscope/Constants.h"
 
 #include <DeviceRoster/Services.h>
-#include <Diarist/Logging.h>
 #include <Hubrix/ICommand.h>
 #include <Hubrix/IMenuService.h>
 #include <Hubrix/IWindowService.h>
@@ -227,20 +226,4 @@ TEST_F(RecordingViewer, TheSettingsSurviveARestart)
     EXPECT_EQ(paneChild<QLineEdit>("outputFolder")->text(), recordingFolder());
     EXPECT_TRUE(paneChild<QRadioButton>("rbVideo")->isChecked());
     command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
-}
-
-int main(int argc, char** argv)
-{
-    // Both runs share the settings folder named by the build.
-    const QByteArray config = qgetenv("ZS_RECORDING_CONFIG");
-    if (!config.isEmpty())
-        qputenv("XDG_CONFIG_HOME", config);
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("ZeltoscopeRecordingTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zeltoscope 64-Bit"));
-    Core::Logging::initLogger();
-    ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    Core::Logging::unInitLogger();
-    return result;
 }
