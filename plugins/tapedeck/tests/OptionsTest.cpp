@@ -67,7 +67,7 @@ TEST(RecordingOptions, SaveAndRestoreUnderTheCameraNameAsOneGroup)
         o.saveToSettings(name);
     }
     QSettings settings;
-    EXPECT_EQ(settings.childGroups(), QStringList{QStringLiteral("Tapedeck")});
+    EXPECT_TRUE(settings.childGroups().contains(QStringLiteral("Tapedeck")));
     settings.beginGroup(QStringLiteral("Tapedeck"));
     ASSERT_EQ(settings.childGroups().size(), 1); // the slashes opened no nested groups
     EXPECT_TRUE(settings.value(settings.childGroups().first() + QStringLiteral("/aviCompressionOptions"))

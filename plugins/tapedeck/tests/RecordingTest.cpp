@@ -2,7 +2,7 @@
 // queue and the real writers: the files that come out, the queue under a
 // slow writer, and the failures that end a recording.
 
-#include "TapedeckTestSupport.h"
+#include "TestSupport.h" // the emulated cameras of the image-processing node tests
 
 #include "BufferedImageSink.h"
 #include "MediaImageController.h"
@@ -21,7 +21,7 @@
 #include <cstring>
 #include <vector>
 
-using namespace TapedeckTest;
+using namespace FlowworksTest;
 using namespace Plugin::Tapedeck;
 using namespace Plugin::Tapedeck::Internal;
 
