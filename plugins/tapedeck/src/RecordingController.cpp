@@ -39,6 +39,10 @@ CRecordingController::~CRecordingController()
     delete m_sink;
     delete m_writer;
     delete m_imageController;
+    // A bar that no window took over (no active window, a start that
+    // failed) would be left behind; one in a window goes with the window.
+    if (m_statusBar && !m_statusBar->parentWidget())
+        delete m_statusBar.data();
 }
 
 ERecordingState CRecordingController::GetState() const
