@@ -91,13 +91,14 @@ double BlockMean(const CZeltoImage& image, uint32_t x0, uint32_t y0, uint32_t w,
 double CornerToCentre(const CZeltoImage& image)
 {
     const uint32_t w = image.GetWidth() / 16, h = image.GetHeight() / 16;
-    return BlockMean(image, 0, 0, w, h) / BlockMean(image, image.GetWidth() / 2 - w / 2, image.GetHeight() / 2 - h / 2, w, h);
+    return BlockMean(image, 0, 0, w, h)
+        / BlockMean(image, image.GetWidth() / 2 - w / 2, image.GetHeight() / 2 - h / 2, w, h);
 }
 
 std::vector<uint8_t> ShadefixFile(uint32_t w, uint32_t h, const std::vector<uint8_t>& table)
 {
-    const std::string header = "VARDEK AG 2018\r\n\"vignetting correction data\"\r\nVersion: 1.0\r\nAOI: " + std::to_string(w)
-        + "x" + std::to_string(h) + "\r\n\r\nDATA_START:\r\n";
+    const std::string header = "VARDEK AG 2018\r\n\"vignetting correction data\"\r\nVersion: 1.0\r\nAOI: "
+        + std::to_string(w) + "x" + std::to_string(h) + "\r\n\r\nDATA_START:\r\n";
     std::vector<uint8_t> file(header.begin(), header.end());
     file.insert(file.end(), table.begin(), table.end());
     return file;

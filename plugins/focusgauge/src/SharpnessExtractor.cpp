@@ -9,9 +9,9 @@
 #include <QJsonObject>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
-#include <type_traits>
 
 namespace Plugin {
 namespace Sharpness {
@@ -22,23 +22,46 @@ constexpr uint32_t MonoFlag = 0x01000000;
 
 // Interior responses of rows r0, r1, r2 (one row each above, at and below
 // the centre): 8 x centre minus the eight neighbours.
-template <typename Sample, typename Wide>
-void AddRows(const Sample* r0, const Sample* r1, const Sample* r2, uint32_t w, Wide& squares, int64_t& intensities)
+void AddRows(const uint16_t* r0, const uint16_t* r1, const uint16_t* r2, uint32_t w, int64_t& squares,
+             int64_t& intensities)
 {
-    // 8-bit samples keep the response and its square in 32 bits (at most
-    // 2040^2), which lets the compiler use wider vectors.
-    using Int = std::conditional_t<sizeof(Sample) == 1, int32_t, int64_t>;
-    Wide s2 = 0;
-    int64_t si = 0;
+    int64_t s2 = 0, si = 0;
     for (uint32_t x = 1; x + 1 < w; ++x) {
-        const Int c = r1[x];
-        const Int around = Int(r0[x - 1]) + r0[x] + r0[x + 1] + r1[x - 1] + r1[x + 1] + r2[x - 1] + r2[x] + r2[x + 1];
-        const Int l = 8 * c - around;
-        s2 += Wide(l * l);
+        const int64_t c = r1[x];
+        const int64_t l =
+            8 * c - (int64_t(r0[x - 1]) + r0[x] + r0[x + 1] + r1[x - 1] + r1[x + 1] + r2[x - 1] + r2[x] + r2[x + 1]);
+        s2 += l * l;
         si += c;
     }
     squares += s2;
     intensities += si;
+}
+
+// The same for 8-bit samples, in blocks small enough that the response
+// (at most 2040 in magnitude) fits 16 bits and a block's squares fit 32
+// bits, so the compiler can use the widest vectors. The 3 x 3 sum is built
+// from column sums: 8 x centre minus the neighbours is 9 x centre minus the
+// sum of the three column sums around it.
+void AddRows(const uint8_t* r0, const uint8_t* r1, const uint8_t* r2, uint32_t w, int64_t& squares,
+             int64_t& intensities)
+{
+    constexpr uint32_t Block = 512; // 512 x 2040^2 < 2^32
+    int16_t columns[Block + 2];
+    for (uint32_t x0 = 1; x0 + 1 < w; x0 += Block) {
+        const uint32_t n = std::min(Block, w - 1 - x0);
+        for (uint32_t i = 0; i < n + 2; ++i)
+            columns[i] = int16_t(r0[x0 - 1 + i] + r1[x0 - 1 + i] + r2[x0 - 1 + i]);
+        const uint8_t* centre = r1 + x0;
+        uint32_t s2 = 0, si = 0;
+        for (uint32_t i = 0; i < n; ++i) {
+            const int16_t c = centre[i];
+            const int16_t l = int16_t(9 * c - (columns[i] + columns[i + 1] + columns[i + 2]));
+            s2 += uint32_t(int32_t(l) * l);
+            si += uint32_t(c);
+        }
+        squares += s2;
+        intensities += si;
+    }
 }
 
 template <typename Sample>
@@ -53,7 +76,7 @@ void AddSums(const Sample* pixels, size_t stride, uint32_t w, uint32_t h, SSharp
         // 4094 x (8 x 65535)^2); the rows are added as doubles.
         int64_t squares = 0;
         int64_t intensities = 0;
-        AddRows<Sample, int64_t>(row(y - 1), row(y), row(y + 1), w, squares, intensities);
+        AddRows(row(y - 1), row(y), row(y + 1), w, squares, intensities);
         sums.squaredResponses += double(squares);
         sums.intensities += double(intensities);
         sums.positions += double(w - 2);
@@ -209,8 +232,8 @@ void SharpnessExtractor::Extract(const void* buffer, size_t bufferSize, Zelto::E
         chosen = &m_workImage;
     }
     const int left = m_aoi.left(), top = m_aoi.top();
-    Zelto::CZeltoImage aoi = chosen->GetAoi(uint32_t(left), uint32_t(top), uint32_t(m_aoi.width()),
-                                            uint32_t(m_aoi.height()));
+    Zelto::CZeltoImage aoi =
+        chosen->GetAoi(uint32_t(left), uint32_t(top), uint32_t(m_aoi.width()), uint32_t(m_aoi.height()));
     *chosen = aoi;
     ExtractMono(*chosen);
 }

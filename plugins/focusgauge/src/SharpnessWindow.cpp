@@ -60,10 +60,7 @@ double ClampPercent(double percent)
     return percent;
 }
 
-SharpnessEvaluator::SharpnessEvaluator() : m_ring(new double[RingSize]())
-{
-    reset();
-}
+SharpnessEvaluator::SharpnessEvaluator() : m_ring(new double[RingSize]()) { reset(); }
 
 SharpnessEvaluator::~SharpnessEvaluator() { delete[] m_ring; }
 
@@ -205,8 +202,7 @@ PageWidget::PageWidget(bool changeCursor, QWidget* parent)
     , m_rightArrow(QStringLiteral(":/sharpness/resources/RightArrow.png"))
     , m_dot(QStringLiteral(":/sharpness/resources/Dot.png"))
     , m_currentDot(QStringLiteral(":/sharpness/resources/DotCurrent.png"))
-{
-}
+{}
 
 void PageWidget::CalculateRects()
 {

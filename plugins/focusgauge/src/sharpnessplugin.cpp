@@ -102,9 +102,9 @@ void CSharpnessPlugin::onInitializationDone()
         m_toggleAction->setCheckable(true);
         m_toggleAction->setIcon(QIcon(QStringLiteral(":/sharpness/resources/Sharpness_24.png")));
         m_toggleAction->setToolTip(tr("Open Sharpness Indicator"));
-        Plugin::Hubrix::ICommand* command =
-            menuService->registerAction(m_toggleAction, Core::CId(ToggleCommandId),
-                                        Plugin::Hubrix::CContext{Core::CId(Plugin::Hubrix::Constants::C_HUBRIX_GLOBAL)});
+        Plugin::Hubrix::ICommand* command = menuService->registerAction(
+            m_toggleAction, Core::CId(ToggleCommandId),
+            Plugin::Hubrix::CContext{Core::CId(Plugin::Hubrix::Constants::C_HUBRIX_GLOBAL)});
         command->setAttribute(6);
         if (toolBar)
             toolBar->addAction(command, Core::CId(ToolBarOtherGroup));

@@ -7,8 +7,7 @@ namespace Sharpness {
 
 CSharpnessWidgetFactory::CSharpnessWidgetFactory(const Core::CId& id, QObject* parent)
     : Plugin::Hubrix::IDockPanelFactory(id, parent), m_window(new SharpnessWindow(nullptr, Qt::WindowFlags()))
-{
-}
+{}
 
 CSharpnessWidgetFactory::~CSharpnessWidgetFactory()
 {

@@ -20,6 +20,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 using namespace Plugin::Sharpness;
 using Plugin::Flowbase::CNodeDataPtr;
@@ -71,6 +73,46 @@ TEST(SharpnessMeasure, ThreeByThreeWithABrightCentreAndAUniformArea)
     EXPECT_EQ(extractor.lastSums().intensities, 6400.0);
     EXPECT_EQ(extractor.lastSums().positions, 64.0);
     EXPECT_TRUE(std::isinf(flat) && flat < 0);
+}
+
+TEST(SharpnessMeasure, TheFastSumsEqualTheDefinitionOnRandomRows)
+{
+    // Rows longer than the kernel's blocks, with a stride beyond the width,
+    // for both sample widths: the sums must be exactly the definition's.
+    std::mt19937 random(3);
+    const uint32_t w = 1100, h = 6, stride = 1200;
+    std::vector<uint8_t> bytes(size_t(stride) * h);
+    std::vector<uint16_t> words(size_t(stride) * h);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = uint8_t(random());
+        words[i] = uint16_t(random());
+    }
+    auto reference = [&](auto sample) {
+        SSharpnessSums sums;
+        for (uint32_t y = 1; y + 1 < h; ++y)
+            for (uint32_t x = 1; x + 1 < w; ++x) {
+                double around = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (dx || dy)
+                            around += sample(x + dx, y + dy);
+                const double l = 8 * sample(x, y) - around;
+                sums.squaredResponses += l * l;
+                sums.intensities += sample(x, y);
+                sums.positions += 1;
+            }
+        return sums;
+    };
+    SSharpnessSums fast8, fast16;
+    AddLaplacianSums(bytes.data(), stride, w, h, fast8);
+    AddLaplacianSums(words.data(), stride * 2, w, h, fast16);
+    const SSharpnessSums ref8 = reference([&](uint32_t x, uint32_t y) { return double(bytes[y * stride + x]); });
+    const SSharpnessSums ref16 = reference([&](uint32_t x, uint32_t y) { return double(words[y * stride + x]); });
+    EXPECT_EQ(fast8.squaredResponses, ref8.squaredResponses);
+    EXPECT_EQ(fast8.intensities, ref8.intensities);
+    EXPECT_EQ(fast8.positions, ref8.positions);
+    EXPECT_DOUBLE_EQ(fast16.squaredResponses, ref16.squaredResponses);
+    EXPECT_EQ(fast16.intensities, ref16.intensities);
 }
 
 TEST(SharpnessMeasure, AreasThatCannotBeMeasuredGiveMinusOne)

@@ -78,8 +78,8 @@ void CShadefix::init(const QPointer<Core::Plugin::IPluginInitializer>& initializ
         bool supported = false;
         if (m_parameters) {
             auto selector = m_parameters->get(Tunables::ZTCamera::FileSelector);
-            supported = !selector->isEmpty() && selector->isReadable()
-                && selector->canSetValue(QLatin1String(FileName));
+            supported =
+                !selector->isEmpty() && selector->isReadable() && selector->canSetValue(QLatin1String(FileName));
         }
         if (supported) {
             setAvailable(m_statusService && m_streamService && m_controlService && m_parameters);
@@ -89,9 +89,8 @@ void CShadefix::init(const QPointer<Core::Plugin::IPluginInitializer>& initializ
         }
     } catch (...) {
         setAvailable(false);
-        Core::Logging::logDebug(
-            QStringLiteral("CShadefix::init failed. Failed to check camera specific requirements"),
-            QLatin1String(Category));
+        Core::Logging::logDebug(QStringLiteral("CShadefix::init failed. Failed to check camera specific requirements"),
+                                QLatin1String(Category));
     }
 }
 

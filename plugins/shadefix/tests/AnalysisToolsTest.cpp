@@ -23,8 +23,8 @@
 #include <Ventrix/IPluginInitializer.h>
 #include <Ventrix/PluginIid.h>
 #include <Ventrix/PluginService.h>
-#include <ZsTest/EventLoop.h>
 #include <Zelto/ZeltoImage.h>
+#include <ZsTest/EventLoop.h>
 
 #include <QAction>
 #include <QDir>
@@ -138,10 +138,9 @@ protected:
                 for (const auto& c : layer->getCameraInfoList())
                     if (c && c->getModelName().contains(QLatin1String("Emulation")))
                         all << c;
-            std::sort(all.begin(), all.end(),
-                      [](const DR::CameraInfoPtr& a, const DR::CameraInfoPtr& b) {
-                          return a->getSerialNumber() < b->getSerialNumber();
-                      });
+            std::sort(all.begin(), all.end(), [](const DR::CameraInfoPtr& a, const DR::CameraInfoPtr& b) {
+                return a->getSerialNumber() < b->getSerialNumber();
+            });
             if (all.size() > index)
                 found = all.at(index);
             return bool(found);
@@ -234,7 +233,8 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
     gaugeWindow->pages()->setCurrentIndex(1);
 
     // The user's area of interest in the image window, then live images.
-    emit service<Plugin::Picturepane::IPicturepaneStatusService>()->aoiSelectionChanged(first, QRect(312, 184, 400, 400));
+    emit service<Plugin::Picturepane::IPicturepaneStatusService>()->aoiSelectionChanged(first,
+                                                                                        QRect(312, 184, 400, 400));
     service<DR::ICameraStreamControlService>()->startGrabbing(first);
     auto focus = parameters->get(Tunables::FloatParameterName(QStringLiteral("@CameraDevice/EmulatedFocus")));
     auto* gauge = gaugeWindow->gauge();
@@ -261,22 +261,20 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
     ASSERT_TRUE(open(second));
     tunables(second)->get(Tunables::ZTCamera::Width)->setValue(640, true);
     tunables(second)->get(Tunables::ZTCamera::Height)->setValue(480, true);
-    ASSERT_TRUE(waitFor([&] {
-        return sharpness->currentExtractor()->cameraSerialNumber() == second->getSerialNumber();
-    }));
-    emit service<Plugin::Picturepane::IPicturepaneStatusService>()->aoiSelectionChanged(second, QRect(100, 100, 200, 200));
+    ASSERT_TRUE(
+        waitFor([&] { return sharpness->currentExtractor()->cameraSerialNumber() == second->getSerialNumber(); }));
+    emit service<Plugin::Picturepane::IPicturepaneStatusService>()->aoiSelectionChanged(second,
+                                                                                        QRect(100, 100, 200, 200));
     service<DR::ICameraStreamControlService>()->startGrabbing(second);
     // The serial numbers of the next results that reach the window.
     auto reaching = [&] {
         QStringList seen;
-        auto connection = QObject::connect(sharpness->currentProxy(),
-                                           &Plugin::Flowbase::CNodeDataFlowProxy::newDataAvailable,
-                                           [&](Plugin::Flowbase::CNodeDataPtr data) {
-                                               if (auto json = data.dynamicCast<Plugin::Flowworks::CJsonData>())
-                                                   seen << json->jsonObject()
-                                                               .value("sharpness_camera_serialnumber")
-                                                               .toString();
-                                           });
+        auto connection =
+            QObject::connect(sharpness->currentProxy(), &Plugin::Flowbase::CNodeDataFlowProxy::newDataAvailable,
+                             [&](Plugin::Flowbase::CNodeDataPtr data) {
+                                 if (auto json = data.dynamicCast<Plugin::Flowworks::CJsonData>())
+                                     seen << json->jsonObject().value("sharpness_camera_serialnumber").toString();
+                             });
         waitFor([&] { return seen.size() >= 3; }, 10000);
         QObject::disconnect(connection);
         seen.removeDuplicates();
@@ -285,9 +283,8 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
     EXPECT_EQ(reaching(), QStringList{second->getSerialNumber()});
     EXPECT_TRUE(waitFor([&] { return gaugeWindow->evaluatorCount() == 2; }, 10000));
     service<DR::ICameraStatusService>()->setActiveDevice(first);
-    ASSERT_TRUE(waitFor([&] {
-        return sharpness->currentExtractor()->cameraSerialNumber() == first->getSerialNumber();
-    }));
+    ASSERT_TRUE(
+        waitFor([&] { return sharpness->currentExtractor()->cameraSerialNumber() == first->getSerialNumber(); }));
     EXPECT_EQ(reaching(), QStringList{first->getSerialNumber()});
     focus->setValue(0.0);
     EXPECT_TRUE(waitFor([&] { return gauge->text() == "0 %"; }, 10000)) << "the first camera's range still holds";
@@ -342,7 +339,8 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
     ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(cam); }));
     action->trigger();
     EXPECT_FALSE(action->isEnabled()) << "unavailable while the run is under way";
-    ASSERT_TRUE(waitFor([&] { return s_log->contains("Vignetting correction failed to determine parameters"); }, 20000));
+    ASSERT_TRUE(
+        waitFor([&] { return s_log->contains("Vignetting correction failed to determine parameters"); }, 20000));
     ASSERT_TRUE(waitFor([&] { return worker->isAvailable() && status->isCameraGrabbing(cam); }, 10000));
     EXPECT_EQ(parameters->get(Tunables::ZTCamera::ShadefixMode)->getValue(), "Off");
     EXPECT_FALSE(s_log->contains("completed successfully"));
@@ -354,7 +352,8 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
     ASSERT_TRUE(waitFor(
         [&] { return s_log->contains("Vignetting correction has completed successfully with an error value of"); },
         30000));
-    EXPECT_TRUE(s_log->contains(QStringLiteral("1|%1|Vignetting correction has completed").arg(cam->getFriendlyName())));
+    EXPECT_TRUE(
+        s_log->contains(QStringLiteral("1|%1|Vignetting correction has completed").arg(cam->getFriendlyName())));
     ASSERT_TRUE(waitFor([&] { return worker->isAvailable() && status->isCameraGrabbing(cam); }, 10000));
     EXPECT_EQ(parameters->get(Tunables::ZTCamera::ShadefixMode)->getValue(), "On");
     EXPECT_EQ(parameters->get(Tunables::ZTCamera::Width)->getValue(), 4096) << "the area stays at the full sensor";

@@ -195,8 +195,7 @@ SShadefixTable ParseShadefixFile(const std::vector<uint8_t>& file, uint32_t sens
         Refuse("The vignetting correction file has no valid header.");
     if (w != sensorWidth || h != sensorHeight)
         Refuse("The vignetting correction table was made for " + std::to_string(w) + "x" + std::to_string(h)
-               + " pixels; the sensor has " + std::to_string(sensorWidth) + "x" + std::to_string(sensorHeight)
-               + ".");
+               + " pixels; the sensor has " + std::to_string(sensorWidth) + "x" + std::to_string(sensorHeight) + ".");
 
     const uint8_t* t = file.data() + pos;
     const size_t size = file.size() - pos;
@@ -208,9 +207,8 @@ SShadefixTable ParseShadefixFile(const std::vector<uint8_t>& file, uint32_t sens
     table.rows = Get16(t + 10);
     table.width = Get32(t + 12);
     table.height = Get32(t + 16);
-    if ((table.channels != 1 && table.channels != 3) || table.columns == 0 || table.rows == 0
-        || table.columns > 256 || table.rows > 256
-        || size != TableHeaderBytes + size_t(2) * table.channels * table.columns * table.rows)
+    if ((table.channels != 1 && table.channels != 3) || table.columns == 0 || table.rows == 0 || table.columns > 256
+        || table.rows > 256 || size != TableHeaderBytes + size_t(2) * table.channels * table.columns * table.rows)
         Refuse("The vignetting correction table is damaged.");
     if (table.width != w || table.height != h)
         Refuse("The vignetting correction table does not match the size in its header.");
@@ -392,8 +390,8 @@ void COpticsEmulation::Render(const SKey& key, const SShadefixTable* table)
         const float* lightRow = light.data() + size_t(y) * w;
         // Samples per pixel: three for RGB and YUV, one otherwise (the
         // channel of the Bayer cell, or green of a colour table for mono).
-        const bool three = p.kind == SPacking::Rgb || p.kind == SPacking::Bgr || p.kind == SPacking::Yuyv
-            || p.kind == SPacking::Uyvy;
+        const bool three =
+            p.kind == SPacking::Rgb || p.kind == SPacking::Bgr || p.kind == SPacking::Yuyv || p.kind == SPacking::Uyvy;
         for (uint32_t x = 0; x < w; ++x) {
             const double q = 1.0 + (dx2[x] + dy2) * invF2;
             const double fallOff = 1.0 / (q * q);
