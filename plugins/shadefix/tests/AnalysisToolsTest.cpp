@@ -36,6 +36,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "TestSupport.h" // of the image-processing node tests
+
 namespace DR = Plugin::DeviceRoster;
 namespace HX = Plugin::Hubrix;
 
@@ -289,11 +293,90 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
     focus->setValue(0.0);
     EXPECT_TRUE(waitFor([&] { return gauge->text() == "0 %"; }, 10000)) << "the first camera's range still holds";
 
+    // Closing another camera leaves the gauge alone; closing the active one
+    // resets it.
+    focus->setValue(50.0);
+    EXPECT_TRUE(waitFor([&] { return gauge->text() == "100 %"; }, 10000)) << gauge->text().toStdString();
     service<DR::ICameraStreamControlService>()->stopGrabbing(second);
-    service<DR::ICameraStreamControlService>()->stopGrabbing(first);
     service<DR::ICameraControlService>()->close(second);
-    button->trigger();
+    processFor(200);
+    EXPECT_EQ(gauge->text(), "100 %");
+
+    // The panel closed by the window framework (its own toggle) takes the
+    // button along, and the measure stops: only -1 arrives.
+    QAction* panelToggle =
+        service<HX::IMenuService>()->command(Core::CId("Focusgauge.Widget").withSuffix("ToggleView"))->action();
+    panelToggle->trigger();
     EXPECT_TRUE(waitFor([&] { return !button->isChecked(); }));
+    EXPECT_EQ(button->toolTip(), "Open Sharpness Indicator");
+    QList<double> values;
+    auto connection =
+        QObject::connect(sharpness->currentProxy(), &Plugin::Flowbase::CNodeDataFlowProxy::newDataAvailable,
+                         [&](Plugin::Flowbase::CNodeDataPtr data) {
+                             if (auto json = data.dynamicCast<Plugin::Flowworks::CJsonData>())
+                                 values << json->jsonObject().value("sharpness_percent").toDouble();
+                         });
+    processFor(300); // results measured before the switch may still be on their way
+    values.clear();
+    EXPECT_TRUE(waitFor([&] { return values.size() >= 3; }, 10000));
+    EXPECT_TRUE(std::all_of(values.begin(), values.end(), [](double v) { return v == -1.0; }));
+    QObject::disconnect(connection);
+
+    service<DR::ICameraStreamControlService>()->stopGrabbing(first);
+    service<DR::ICameraControlService>()->close(first);
+    EXPECT_TRUE(waitFor([&] { return gauge->text() == "0 %"; }));
+}
+
+namespace {
+
+// A device description that is no camera.
+class CFakeDeviceInfo : public DR::IBaseInfo
+{
+public:
+    QString getFriendlyName() const override { return QStringLiteral("Interface"); }
+    QString getFullName() const override { return QStringLiteral("Interface"); }
+    QString getVendorName() const override { return {}; }
+    QString getTLType() const override { return {}; }
+    int getType() const override { return 1; }
+    QString errorString() const override { return {}; }
+    void clearError() override {}
+};
+
+} // namespace
+
+TEST_F(AnalysisTools, VignettingWorkersComeAndGoWithTheCameras)
+{
+    auto* shadefix = plugin<Plugin::Shadefix::CShadefixPlugin>("Shadefix");
+    ASSERT_TRUE(shadefix);
+    auto status = service<DR::ICameraStatusService>();
+    // A camera the roster does not know has no parameters: its worker is
+    // never available, and starting it changes nothing.
+    const DR::CameraInfoPtr unknown(new FlowworksTest::CFakeCameraInfo(QStringLiteral("Unknown")));
+    emit status->deviceOpened(unknown);
+    Plugin::Shadefix::Internal::CShadefix* worker = shadefix->worker(unknown);
+    ASSERT_TRUE(worker);
+    EXPECT_FALSE(worker->isAvailable());
+    EXPECT_FALSE(shadefix->action(unknown)->isEnabled());
+    worker->startShadefix();
+    EXPECT_FALSE(worker->isAvailable());
+    // A second announcement keeps the one worker; a device that is no camera
+    // gets none; closing a camera without a worker changes nothing.
+    emit status->deviceOpened(unknown);
+    EXPECT_EQ(shadefix->worker(unknown), worker);
+    const DR::BaseInfoPtr device(new CFakeDeviceInfo);
+    emit status->deviceOpened(device);
+    emit status->deviceClosed(device);
+    const DR::CameraInfoPtr other(new FlowworksTest::CFakeCameraInfo(QStringLiteral("Other")));
+    emit status->deviceClosed(other);
+    EXPECT_EQ(shadefix->worker(unknown), worker);
+    emit status->deviceClosed(unknown);
+    EXPECT_FALSE(shadefix->worker(unknown));
+
+    // The file header for a 640 x 480 image: 83 bytes plus the digits.
+    const QByteArray header = Plugin::Shadefix::Internal::CShadefix::fileHeader(640, 480);
+    EXPECT_EQ(header.size(), 89);
+    EXPECT_EQ(header.split('\n').value(3), "AOI: 640x480\r");
+    EXPECT_TRUE(header.endsWith("\r\n\r\nDATA_START:\r\n"));
 }
 
 TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain)
