@@ -1,9 +1,7 @@
 #include "SharpnessWindow.h"
 
 #include <DeviceRoster/JsonData.h>
-#ifdef FOCUSGAUGE_WITH_SUPPORT
 #include <Support/ISupportService.h>
-#endif
 
 #include <QCursor>
 #include <QGridLayout>
@@ -413,10 +411,8 @@ void SharpnessWindow::onResetButton()
 
 void SharpnessWindow::onLinkActivated(const QString&)
 {
-#ifdef FOCUSGAUGE_WITH_SUPPORT
     if (m_support)
         m_support->openHelpTopic(QStringLiteral("zeltoFocusgauge"));
-#endif
 }
 
 } // namespace Sharpness

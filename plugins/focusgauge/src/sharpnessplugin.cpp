@@ -17,10 +17,8 @@
 #include <Hubrix/IMenuService.h>
 #include <Picturepane/IPicturepaneControlService.h>
 #include <Picturepane/IPicturepaneStatusService.h>
-#include <Ventrix/IPluginInitializer.h>
-#ifdef FOCUSGAUGE_WITH_SUPPORT
 #include <Support/ISupportService.h>
-#endif
+#include <Ventrix/IPluginInitializer.h>
 
 #include <QAction>
 #include <QFile>
@@ -117,14 +115,9 @@ void CSharpnessPlugin::onInitializationDone()
                     [this, panelToggle] { onSharpnessToggleViewTrigged(panelToggle->isChecked()); });
         }
     }
-#ifdef FOCUSGAUGE_WITH_SUPPORT
     if (m_factory && m_factory->getSharpnessWindow())
         m_factory->getSharpnessWindow()->injectSupportService(
             m_initializer->getService<Plugin::Support::ISupportService>());
-#else
-    if (m_factory && m_factory->getSharpnessWindow())
-        m_factory->getSharpnessWindow()->injectSupportService(nullptr);
-#endif
 }
 
 void CSharpnessPlugin::onSharpnessToggleViewTrigged(bool checked)
