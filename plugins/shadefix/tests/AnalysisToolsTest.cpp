@@ -402,6 +402,10 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
     ASSERT_TRUE(worker && action);
     EXPECT_TRUE(worker->isAvailable());
     EXPECT_TRUE(action->isEnabled());
+    // The Camera menu's entry acts on the active camera's action.
+    HX::ICommand* command = service<HX::IMenuService>()->command(Core::CId("Shadefix.Execution"));
+    ASSERT_TRUE(command);
+    EXPECT_TRUE(waitFor([&] { return command->activeAction() == action && command->action()->isEnabled(); }));
 
     auto status = service<DR::ICameraStatusService>();
     auto stream = service<DR::ICameraStreamControlService>();
@@ -437,7 +441,7 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
     // With light, the run succeeds: the full sensor is measured, the table
     // uploaded and loaded, the correction switched on.
     parameters->get(Tunables::ZTCamera::ExposureTime)->setValue(exposure);
-    action->trigger();
+    command->action()->trigger(); // the Camera menu's entry
     ASSERT_TRUE(waitFor(
         [&] { return s_log->contains("Vignetting correction has completed successfully with an error value of"); },
         30000));
