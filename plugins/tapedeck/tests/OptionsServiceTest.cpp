@@ -76,8 +76,9 @@ TEST(RecordingOptionsService, FollowsTheCamerasOfTheRoster)
     emit status->deviceClosed(a);
     EXPECT_FALSE(service.getRecordingOptions(a));
     EXPECT_FALSE(announced.last().at(0).value<QSharedPointer<CRecordingOptions>>());
-    EXPECT_EQ(QSettings().value(CRecordingOptions::settingsGroup(QStringLiteral("Options A renamed"))
-                                + QStringLiteral("/sampleRate"))
+    EXPECT_EQ(QSettings()
+                  .value(CRecordingOptions::settingsGroup(QStringLiteral("Options A renamed"))
+                         + QStringLiteral("/sampleRate"))
                   .toInt(),
               77);
     // The next opening restores it.

@@ -16,6 +16,8 @@
 #include <Hubrix/IWindowService.h>
 #include <Tapedeck/ITapedeckOptionsService.h>
 #include <Tapedeck/ITapedeckService.h>
+#include <Tunables/ITunables.h>
+#include <Tunables/ZTCamera.h>
 #include <Ventrix/IPlugin.h>
 #include <Ventrix/PluginIid.h>
 #include <Ventrix/PluginInfo.h>
@@ -141,6 +143,11 @@ TEST_F(RecordingViewer, F10RecordsTheActiveCameraIntoTheChosenFolder)
     ASSERT_TRUE(waitFor([&] { return paneChild<QScrollArea>("scrollArea")->isEnabled() && pane()->isEnabled(); }));
     auto options = service<TD::ITapedeckOptionsService>()->getRecordingOptions(camera);
     ASSERT_TRUE(options);
+    // A VGA image keeps the encoder quick on a loaded machine.
+    auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
+    ASSERT_TRUE(tunables);
+    tunables->get(Tunables::ZTCamera::Width)->setValue(640, true);
+    tunables->get(Tunables::ZTCamera::Height)->setValue(480, true);
     // The Recording Settings pane is opened from the Window menu.
     QAction* paneEntry = nullptr;
     for (QAction* menu : window()->menuBar()->actions())
@@ -160,6 +167,7 @@ TEST_F(RecordingViewer, F10RecordsTheActiveCameraIntoTheChosenFolder)
     // The pane is where the user chooses: video, every frame, this folder.
     paneChild<QRadioButton>("rbVideo")->click();
     paneChild<QSpinBox>("sampleRate")->setValue(1);
+    paneChild<QSpinBox>("queueBufferSize")->setValue(20);
     auto* unit = paneChild<QComboBox>("sampleRateUnit");
     unit->setCurrentIndex(unit->findData(quint32(TD::ETimeUnit::Frames)));
     paneChild<QLineEdit>("outputFolder")->setText(recordingFolder());
@@ -190,7 +198,7 @@ TEST_F(RecordingViewer, F10RecordsTheActiveCameraIntoTheChosenFolder)
 
     // F8 stops grabbing, which ends the recording after the queue is written.
     QTest::keyClick(window(), Qt::Key_F8);
-    ASSERT_TRUE(waitFor([&] { return !tapedeck->isRecording(camera) && record->isEnabled(); }));
+    ASSERT_TRUE(waitFor([&] { return !tapedeck->isRecording(camera) && record->isEnabled(); }, 120000));
     EXPECT_TRUE(waitFor([&] { return paneChild<QScrollArea>("scrollArea")->isEnabled(); }));
     EXPECT_TRUE(waitFor([&] { return !recordingBar() || !recordingBar()->isVisible(); }));
     const QStringList files = QDir(recordingFolder()).entryList({QStringLiteral("*.mp4")}, QDir::Files);
