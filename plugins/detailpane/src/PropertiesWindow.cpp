@@ -14,9 +14,12 @@
 
 namespace {
 
-const char* const kPropertyRows[] = {"AccessMode",  "Name",         "Interface",  "NameSpace",
-                                     "Visibility",  "PollingTime",  "CachingMode", "IsAccessModeCacheable",
-                                     "EventID",     "IsStreamable", "Representation", "Unit",
+const char* const kPropertyRows[] = {"AccessMode",      "Name",
+                                     "Interface",       "NameSpace",
+                                     "Visibility",      "PollingTime",
+                                     "CachingMode",     "IsAccessModeCacheable",
+                                     "EventID",         "IsStreamable",
+                                     "Representation",  "Unit",
                                      "DisplayNotation", "DisplayPrecision"};
 
 QString joinedOrDash(const QStringList& list)
@@ -31,8 +34,8 @@ PropertiesWindow::PropertiesWindow(const QString&, QWidget* parent, Qt::WindowFl
 {
     qRegisterMetaType<QSharedPointer<Tunables::IParameter>>("QSharedPointer<Tunables::IParameter>");
     m_table = new QTableWidget(0, 2, this);
-    m_table->setHorizontalHeaderLabels({tr("Property", "FeaturePropertiesHeaderProperty"),
-                                        tr("Value", "FeaturePropertiesHeaderValue")});
+    m_table->setHorizontalHeaderLabels(
+        {tr("Property", "FeaturePropertiesHeaderProperty"), tr("Value", "FeaturePropertiesHeaderValue")});
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -44,9 +47,8 @@ PropertiesWindow::PropertiesWindow(const QString&, QWidget* parent, Qt::WindowFl
 
 PropertiesWindow::~PropertiesWindow() = default;
 
-void PropertiesWindow::injectService(
-    QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> parameterService,
-    QSharedPointer<Plugin::DeviceRoster::IDeviceStatusService> statusService)
+void PropertiesWindow::injectService(QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> parameterService,
+                                     QSharedPointer<Plugin::DeviceRoster::IDeviceStatusService> statusService)
 {
     m_parameterService = parameterService;
     m_statusService = statusService;
@@ -117,6 +119,7 @@ void PropertiesWindow::onCurrentParameterSelectionChanged(QSharedPointer<Tunable
             for (const char* name : {"Category", "Selected by", "Selecting"})
                 AddProperty(QLatin1String(name));
         updateShownNodeData(m_parameter->getParameterData());
+        m_table->resizeColumnToContents(0);
     }
     m_table->setUpdatesEnabled(true);
 }
@@ -139,9 +142,10 @@ void PropertiesWindow::updateShownNodeData(QSharedPointer<const Tunables::Parame
         const QLocale locale = m_table->locale();
         const auto floatData = snapshot.dynamicCast<const Tunables::FloatParameterData>();
         if (snapshot->readable)
-            setValue(0, floatData ? formatDoubleValue(floatData->value, int(floatData->displayPrecision),
-                                                      TrimTrailingZeros, locale)
-                                  : snapshot->valueText);
+            setValue(0,
+                     floatData ? formatDoubleValue(floatData->value, int(floatData->displayPrecision),
+                                                   TrimTrailingZeros, locale)
+                               : snapshot->valueText);
         else
             setValue(0, QStringLiteral("-"));
         int r = 1;
@@ -156,9 +160,10 @@ void PropertiesWindow::updateShownNodeData(QSharedPointer<const Tunables::Parame
             setValue(r, formatDoubleValue(floatData->minimum, precision, TrimTrailingZeros, locale));
             setValue(r + 1, formatDoubleValue(floatData->maximum, precision, TrimTrailingZeros, locale));
             setValue(r + 2, floatData->hasIncrement ? QStringLiteral("1") : QStringLiteral("0"));
-            setValue(r + 3, floatData->hasIncrement
-                                ? formatDoubleValue(floatData->increment, precision, TrimTrailingZeros, locale)
-                                : QStringLiteral("-"));
+            setValue(r + 3,
+                     floatData->hasIncrement
+                         ? formatDoubleValue(floatData->increment, precision, TrimTrailingZeros, locale)
+                         : QStringLiteral("-"));
             r += 4;
         }
         if (const auto enumeration = m_parameter.dynamicCast<Tunables::IEnumParameter>()) {
@@ -190,7 +195,8 @@ void PropertiesWindow::updateShownNodeData(QSharedPointer<const Tunables::Parame
         setValue(r + 13, property("DisplayPrecision"));
         if (const auto tunables = activeTunables()) {
             const QString fullName = m_parameter->getFullName();
-            QStringList categories = tunables->getParameterRelation(fullName, Tunables::EParameterRelation::CategoryPath, true);
+            QStringList categories =
+                tunables->getParameterRelation(fullName, Tunables::EParameterRelation::CategoryPath, true);
             for (QString& category : categories)
                 category.remove(QStringLiteral("Root/")).remove(QStringLiteral("Root"));
             setValue(r + 14, joinedOrDash(categories));
@@ -199,18 +205,22 @@ void PropertiesWindow::updateShownNodeData(QSharedPointer<const Tunables::Parame
                     name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
                 return names;
             };
-            setValue(r + 15, joinedOrDash(shortNames(tunables->getParameterRelation(
-                                 fullName, Tunables::EParameterRelation::SelectingFeatures, true))));
-            setValue(r + 16, joinedOrDash(shortNames(tunables->getParameterRelation(
-                                 fullName, Tunables::EParameterRelation::SelectedFeatures, true))));
+            setValue(r + 15,
+                     joinedOrDash(shortNames(tunables->getParameterRelation(
+                         fullName, Tunables::EParameterRelation::SelectingFeatures, true))));
+            setValue(r + 16,
+                     joinedOrDash(shortNames(tunables->getParameterRelation(
+                         fullName, Tunables::EParameterRelation::SelectedFeatures, true))));
             m_table->resizeRowsToContents();
         }
     } catch (const Core::Exception::BaseException& e) {
         qWarning("Error while reading properties");
-        qWarning() << "updateShownNodeData" << ":" << e.getMessage();
+        qWarning() << "updateShownNodeData"
+                   << ":" << e.getMessage();
     } catch (const std::exception& e) {
         qWarning("Error while reading properties");
-        qWarning().noquote() << "updateShownNodeData" << ":"
+        qWarning().noquote() << "updateShownNodeData"
+                             << ":"
                              << QStringLiteral("Exception occurred:\n") + QString::fromLocal8Bit(e.what()) + "\n";
     } catch (...) {
         qWarning("Error while reading properties");

@@ -53,28 +53,29 @@ TEST(PropertiesWindow, ListsAFloatFeatureWithItsRelations)
     ASSERT_TRUE(gain);
     gain->setValue(12.5);
     window.onCurrentParameterSelectionChanged(gain);
-    EXPECT_EQ(names(window), QStringList({"Value",
-                                          "Minimum",
-                                          "Maximum",
-                                          "HasIncrement",
-                                          "Increment",
-                                          "AccessMode",
-                                          "Name",
-                                          "Interface",
-                                          "NameSpace",
-                                          "Visibility",
-                                          "PollingTime",
-                                          "CachingMode",
-                                          "IsAccessModeCacheable",
-                                          "EventID",
-                                          "IsStreamable",
-                                          "Representation",
-                                          "Unit",
-                                          "DisplayNotation",
-                                          "DisplayPrecision",
-                                          "Category",
-                                          "Selected by",
-                                          "Selecting"}));
+    EXPECT_EQ(names(window),
+              QStringList({"Value",
+                           "Minimum",
+                           "Maximum",
+                           "HasIncrement",
+                           "Increment",
+                           "AccessMode",
+                           "Name",
+                           "Interface",
+                           "NameSpace",
+                           "Visibility",
+                           "PollingTime",
+                           "CachingMode",
+                           "IsAccessModeCacheable",
+                           "EventID",
+                           "IsStreamable",
+                           "Representation",
+                           "Unit",
+                           "DisplayNotation",
+                           "DisplayPrecision",
+                           "Category",
+                           "Selected by",
+                           "Selecting"}));
     auto shown = rows(window);
     EXPECT_EQ(shown["Value"].toDouble(), 12.5) << shown["Value"].toStdString();
     EXPECT_EQ(shown["Minimum"].toDouble(), 0.0);
@@ -90,7 +91,8 @@ TEST(PropertiesWindow, ListsAFloatFeatureWithItsRelations)
     // A new snapshot of the feature refreshes the value, without new rows.
     gain->setValue(3.0);
     gain->scheduleParameterDataChangedCheck(true);
-    ASSERT_TRUE(waitFor([&] { return rows(window)["Value"].toDouble() == 3.0; }, 5000)) << rows(window)["Value"].toStdString();
+    ASSERT_TRUE(waitFor([&] { return rows(window)["Value"].toDouble() == 3.0; }, 5000))
+        << rows(window)["Value"].toStdString();
     EXPECT_EQ(window.table()->rowCount(), 22);
 }
 

@@ -39,7 +39,8 @@ QString substitute(const QString& pattern, const QStringList& args)
         if (pattern.at(i) == QLatin1Char('%') && i + 1 < pattern.size() && pattern.at(i + 1).isDigit()) {
             int j = i + 1;
             int number = 0;
-            while (j < pattern.size() && pattern.at(j).isDigit() && number * 10 + pattern.at(j).digitValue() <= args.size())
+            while (j < pattern.size() && pattern.at(j).isDigit()
+                   && number * 10 + pattern.at(j).digitValue() <= args.size())
                 number = number * 10 + pattern.at(j++).digitValue();
             if (number >= 1 && number <= args.size()) {
                 out += args.at(number - 1);
@@ -119,13 +120,14 @@ DocWindow::DocWindow(const QString&, QWidget* parent, Qt::WindowFlags flags) : Z
 
     QSettings settings;
     settings.beginGroup(QLatin1String(kSettingsGroup));
-    const QString stored = settings.value(QLatin1String(kLanguageFileKey), QLatin1String(kDefaultLanguageFile)).toString();
+    const QString stored =
+        settings.value(QLatin1String(kLanguageFileKey), QLatin1String(kDefaultLanguageFile)).toString();
     settings.endGroup();
     loadTranslation(stored);
 
-    const QStringList files = QDir(QLatin1String(kTranslationFolder))
-                                  .entryList(QStringList{QStringLiteral("genicam_*.qm")}, QDir::Files,
-                                             QDir::Name | QDir::IgnoreCase);
+    const QStringList files =
+        QDir(QLatin1String(kTranslationFolder))
+            .entryList(QStringList{QStringLiteral("genicam_*.qm")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     QString englishFile;
     for (const QString& file : files) {
         LanguageFile entry;
@@ -286,8 +288,8 @@ QString DocWindow::buildPage(const QSharedPointer<Tunables::IParameter>& paramet
     const QString helpLabel = label("ZeltoGetHelp", "Get Help");
 
     const QString url = DocumentationHelper::GetHelpUrl(m_modelName, name, QString());
-    const QString link = url.isEmpty() ? QString()
-                                       : QStringLiteral("<a href=\"%1\">%2</a><br/>\n").arg(esc(url), esc(helpLabel));
+    const QString link =
+        url.isEmpty() ? QString() : QStringLiteral("<a href=\"%1\">%2</a><br/>\n").arg(esc(url), esc(helpLabel));
     const QString sampleCode =
         m_currentDevice.dynamicCast<Plugin::DeviceRoster::ICameraInfo>() ? GetSampleCode(parameter) : QString();
     QString sampleRows;
@@ -315,12 +317,12 @@ QString DocWindow::buildPage(const QSharedPointer<Tunables::IParameter>& paramet
                 const QString codeName = name + QLatin1Char('_') + value;
                 const QString nodeName = QStringLiteral("EnumEntry_") + codeName;
                 const QString entryDisplayName = entry ? entry->getProperty(QStringLiteral("DisplayName")) : value;
-                const QString entryTooltip = TranslateGenicamProperty(
-                    context, nodeName + QStringLiteral("_Tooltip"),
-                    entry ? entry->getProperty(QStringLiteral("Tooltip")) : QString());
-                const QString entryDescription = TranslateGenicamProperty(
-                    context, nodeName + QStringLiteral("_Description"),
-                    entry ? entry->getProperty(QStringLiteral("Description")) : QString());
+                const QString entryTooltip =
+                    TranslateGenicamProperty(context, nodeName + QStringLiteral("_Tooltip"),
+                                             entry ? entry->getProperty(QStringLiteral("Tooltip")) : QString());
+                const QString entryDescription =
+                    TranslateGenicamProperty(context, nodeName + QStringLiteral("_Description"),
+                                             entry ? entry->getProperty(QStringLiteral("Description")) : QString());
                 page += substitute(QStringLiteral("<b>%1</b><br/>%2<br/>%3<br/><table><tbody>"),
                                    {esc(entryDisplayName), esc(entryTooltip), esc(entryDescription)});
                 page += row(esc(symbolicLabel), esc(value));
@@ -392,9 +394,9 @@ QString DocWindow::GetSampleCodeEx(const QSharedPointer<Tunables::IParameter>& p
                 line(object + QStringLiteral(".Execute();"));
         } else if (auto boolean = parameter.dynamicCast<Tunables::IBooleanParameter>()) {
             if (write)
-                line(object + QStringLiteral(".SetValue(") +
-                     (boolean->getValue(false, false) ? QStringLiteral("true") : QStringLiteral("false")) +
-                     QStringLiteral(");"));
+                line(object + QStringLiteral(".SetValue(")
+                     + (boolean->getValue(false, false) ? QStringLiteral("true") : QStringLiteral("false"))
+                     + QStringLiteral(");"));
             if (read)
                 line(QStringLiteral("bool b = ") + object + QStringLiteral(".GetValue();"));
         } else if (auto integer = parameter.dynamicCast<Tunables::IIntegerParameter>()) {
@@ -409,7 +411,8 @@ QString DocWindow::GetSampleCodeEx(const QSharedPointer<Tunables::IParameter>& p
                 line(QStringLiteral("double d = ") + object + QStringLiteral(".GetValue();"));
         } else if (auto enumeration = parameter.dynamicCast<Tunables::IEnumParameter>()) {
             if (write)
-                line(object + QStringLiteral(".SetValue(") + n + QLatin1Char('_') + enumeration->getValue() + QStringLiteral(");"));
+                line(object + QStringLiteral(".SetValue(") + n + QLatin1Char('_') + enumeration->getValue()
+                     + QStringLiteral(");"));
             if (read)
                 line(n + QStringLiteral("Enums e = ") + object + QStringLiteral(".GetValue();"));
         }

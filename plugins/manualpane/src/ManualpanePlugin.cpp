@@ -30,8 +30,8 @@ Plugin::Hubrix::SDockPanelFactoryProduct CManualpaneFactory::createDockPanel()
 {
     // Each connection is made once, however often the panel is asked for.
     if (m_cameraStatus)
-        connect(m_cameraStatus.data(), &Plugin::DeviceRoster::IDeviceStatusService::activeDeviceChanged, m_window.data(),
-                &DocWindow::onDeviceChanged, Qt::UniqueConnection);
+        connect(m_cameraStatus.data(), &Plugin::DeviceRoster::IDeviceStatusService::activeDeviceChanged,
+                m_window.data(), &DocWindow::onDeviceChanged, Qt::UniqueConnection);
     for (const auto& status : qAsConst(m_statusServices)) {
         if (!status)
             continue;

@@ -121,8 +121,9 @@ TEST(DocWindow, LanguagesComeFromTheCatalogues)
     QStringList names;
     for (int i = 0; i < window.languageBox()->count(); ++i)
         names << window.languageBox()->itemText(i);
-    EXPECT_EQ(names, QStringList({"Chinese", "English", "French", "German", "Italian", "Japanese", "Korean", "Russian",
-                                  "Spanish"}));
+    EXPECT_EQ(
+        names,
+        QStringList({"Chinese", "English", "French", "German", "Italian", "Japanese", "Korean", "Russian", "Spanish"}));
 }
 
 TEST(ManualpaneFactory, EveryStatusServiceReachesTheWindow)

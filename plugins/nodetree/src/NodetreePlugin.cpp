@@ -11,8 +11,8 @@ namespace Plugin {
 namespace Nodetree {
 
 CNodetreePlugin::CNodetreePlugin()
-    : m_statusService(new Internal::CNodetreeStatusService(nullptr)),
-      m_controlService(new Internal::CNodetreeControlService(nullptr))
+    : m_statusService(new Internal::CNodetreeStatusService(nullptr))
+    , m_controlService(new Internal::CNodetreeControlService(nullptr))
 {}
 
 CNodetreePlugin::~CNodetreePlugin()

@@ -30,16 +30,17 @@ const char* const kCameraFeaturesGroup = "Zeltoscope.Group.Camera.Features";
 CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> menuService,
                                  QSharedPointer<Internal::CNodetreeControlService> controlService,
                                  QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> parameterService)
-    : QWidget(nullptr), m_menuService(menuService), m_parameterService(parameterService),
-      m_controlService(controlService)
+    : QWidget(nullptr)
+    , m_menuService(menuService)
+    , m_parameterService(parameterService)
+    , m_controlService(controlService)
 {
     m_copyAction = new QAction(tr("Copy Camera Features"), nullptr);
     setMinimumWidth(350);
     setMinimumHeight(350);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
 
-    m_placeholder =
-        new QLabel(tr("<i>Select any open camera in the Devices pane to display its features.</i>"), this);
+    m_placeholder = new QLabel(tr("<i>Select any open camera in the Devices pane to display its features.</i>"), this);
     m_placeholder->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_placeholder->setWordWrap(true);
     m_placeholder->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -68,9 +69,9 @@ CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> me
     connect(m_copyAction, &QAction::triggered, this, &CNodetreeWidget::onCopyCameraFeaturesTriggered);
 
     if (m_menuService) {
-        Plugin::Hubrix::ICommand* command =
-            m_menuService->registerAction(m_copyAction, Core::CId(Constants::A_ZELTOSCOPE_CAMERA_COPY_CAMERA_FEATURES),
-                                          Plugin::Hubrix::CContext{Core::CId(Plugin::Hubrix::Constants::C_HUBRIX_GLOBAL)});
+        Plugin::Hubrix::ICommand* command = m_menuService->registerAction(
+            m_copyAction, Core::CId(Constants::A_ZELTOSCOPE_CAMERA_COPY_CAMERA_FEATURES),
+            Plugin::Hubrix::CContext{Core::CId(Plugin::Hubrix::Constants::C_HUBRIX_GLOBAL)});
         // Without the viewer's camera menu the command stays reachable by
         // its shortcut only.
         if (Plugin::Hubrix::IActionContainer* cameraMenu = m_menuService->actionContainer(Core::CId(kCameraMenu)))
@@ -88,7 +89,8 @@ CNodetreeWidget::~CNodetreeWidget()
 {
     QSettings settings;
     settings.beginGroup(QString::fromLatin1(Widgetry::Constants::K_WIDGETRY_NODETREE));
-    settings.setValue(QString::fromLatin1(Widgetry::Constants::K_WIDGETRY_NODETREE_VIEWALLFAVORITES), m_viewAllFavorites);
+    settings.setValue(QString::fromLatin1(Widgetry::Constants::K_WIDGETRY_NODETREE_VIEWALLFAVORITES),
+                      m_viewAllFavorites);
     settings.setValue(QString::fromLatin1(Widgetry::Constants::K_WIDGETRY_NODETREE_POLLING), m_polling);
     settings.endGroup();
     if (m_menuService)
@@ -202,7 +204,8 @@ void CNodetreeWidget::onActiveDeviceChanged(Plugin::DeviceRoster::BaseInfoPtr pt
 void CNodetreeWidget::connectTree(::NodetreeWidget* tree)
 {
     connect(tree, &::NodetreeWidget::visibilityChanged, this, &CNodetreeWidget::visibilityChanged);
-    connect(tree, QOverload<QSharedPointer<Tunables::IParameter>>::of(&::NodetreeWidget::onCurrentChanged), this, &CNodetreeWidget::currentChanged);
+    connect(tree, QOverload<QSharedPointer<Tunables::IParameter>>::of(&::NodetreeWidget::onCurrentChanged), this,
+            &CNodetreeWidget::currentChanged);
     connect(tree, &::NodetreeWidget::onNewText, this, &CNodetreeWidget::newText);
     connect(tree, &::NodetreeWidget::contextMenuRequested, this, &CNodetreeWidget::onContextMenuRequested);
 }
@@ -210,7 +213,8 @@ void CNodetreeWidget::connectTree(::NodetreeWidget* tree)
 void CNodetreeWidget::disconnectTree(::NodetreeWidget* tree)
 {
     disconnect(tree, &::NodetreeWidget::visibilityChanged, this, &CNodetreeWidget::visibilityChanged);
-    disconnect(tree, QOverload<QSharedPointer<Tunables::IParameter>>::of(&::NodetreeWidget::onCurrentChanged), this, &CNodetreeWidget::currentChanged);
+    disconnect(tree, QOverload<QSharedPointer<Tunables::IParameter>>::of(&::NodetreeWidget::onCurrentChanged), this,
+               &CNodetreeWidget::currentChanged);
     disconnect(tree, &::NodetreeWidget::onNewText, this, &CNodetreeWidget::newText);
     disconnect(tree, &::NodetreeWidget::contextMenuRequested, this, &CNodetreeWidget::onContextMenuRequested);
 }

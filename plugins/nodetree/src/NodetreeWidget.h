@@ -64,7 +64,8 @@ private slots:
     void onPollingStateChanged(bool polling);
 
 private:
-    void addTunables(const Plugin::DeviceRoster::BaseInfoPtr& info, const QSharedPointer<Tunables::ITunables>& tunables);
+    void addTunables(const Plugin::DeviceRoster::BaseInfoPtr& info,
+                     const QSharedPointer<Tunables::ITunables>& tunables);
     void addTunables(::NodetreeWidget* tree, const QSharedPointer<Tunables::ITunables>& tunables,
                      const Plugin::DeviceRoster::BaseInfoPtr& info, const QString& nodeMapName);
     void removeTunables(const Plugin::DeviceRoster::BaseInfoPtr& info);

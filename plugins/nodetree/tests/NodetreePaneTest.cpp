@@ -52,14 +52,10 @@ TEST(NodetreePane, CaptionsFollowTheNodeMapNames)
         const char* nodeMap;
         QString caption;
     } cases[] = {
-        {"@CameraDevice", info->getFriendlyName()},
-        {"@Interface", info->getFriendlyName()},
-        {"@DeviceTransportLayer", "Host Transport Layer"},
-        {"@StreamGrabber0", "Stream Parameters"},
-        {"@EventGrabber", "Event Grabber Parameters"},
-        {"@ImageFormatConverter", "Image Format Conversion"},
-        {"@PixelDataConverter", "PixelDataConverter"},
-        {"@Camera@Instance", "CameraInstance"},
+        {"@CameraDevice", info->getFriendlyName()},        {"@Interface", info->getFriendlyName()},
+        {"@DeviceTransportLayer", "Host Transport Layer"}, {"@StreamGrabber0", "Stream Parameters"},
+        {"@EventGrabber", "Event Grabber Parameters"},     {"@ImageFormatConverter", "Image Format Conversion"},
+        {"@PixelDataConverter", "PixelDataConverter"},     {"@Camera@Instance", "CameraInstance"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CNodetreeWidget::caption(c.nodeMap, info), c.caption) << c.nodeMap;
@@ -142,8 +138,8 @@ TEST(NodetreePane, SwitchesTreesAndForwardsOnlyTheShownOne)
     EXPECT_EQ(pane.shownTree(), treeA) << "a null device changes nothing";
     control->setActiveDevice(second.info);
     control->setActiveDevice(first.info);
-    control->setActiveDevice(Plugin::DeviceRoster::BaseInfoPtr(new Plugin::DeviceRoster::Internal::CCameraInfo(
-        first.info->getZeltoDeviceInfo())));
+    control->setActiveDevice(Plugin::DeviceRoster::BaseInfoPtr(
+        new Plugin::DeviceRoster::Internal::CCameraInfo(first.info->getZeltoDeviceInfo())));
     EXPECT_EQ(pane.shownTree(), nullptr);
     control->setActiveDevice(first.info);
     EXPECT_EQ(pane.shownTree(), treeA);
