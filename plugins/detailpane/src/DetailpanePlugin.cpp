@@ -33,6 +33,9 @@ Plugin::Hubrix::SDockPanelFactoryProduct CDetailpaneFactory::createDockPanel()
         if (status)
             connect(status.data(), &Plugin::Nodetree::INodetreeStatusService::currentChanged, m_window.data(),
                     &PropertiesWindow::onCurrentParameterSelectionChanged, Qt::UniqueConnection);
+    if (m_deviceStatus)
+        connect(m_deviceStatus.data(), &Plugin::DeviceRoster::IDeviceStatusService::deviceClosing, m_window.data(),
+                &PropertiesWindow::onDeviceClosing, Qt::UniqueConnection);
     Plugin::Hubrix::SDockPanelFactoryProduct product;
     product.widget = m_window.data();
     product.placement = 1;

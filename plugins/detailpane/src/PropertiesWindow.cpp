@@ -124,6 +124,16 @@ void PropertiesWindow::onCurrentParameterSelectionChanged(QSharedPointer<Tunable
     m_table->setUpdatesEnabled(true);
 }
 
+void PropertiesWindow::onDeviceClosing(Plugin::DeviceRoster::BaseInfoPtr info)
+{
+    if (!m_parameter || (m_statusService && info != m_statusService->getActiveDevice()))
+        return;
+    disconnect(m_parameter.data(), &Tunables::IParameter::parameterDataChangedDecoupled, this,
+               &PropertiesWindow::onParameterDataChanged);
+    m_parameter.reset();
+    m_table->setRowCount(0);
+}
+
 void PropertiesWindow::onParameterDataChanged(QSharedPointer<const Tunables::ParameterData> ptrParameterData)
 {
     m_table->setUpdatesEnabled(false);

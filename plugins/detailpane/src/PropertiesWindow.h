@@ -32,6 +32,9 @@ public:
 public slots:
     void onCurrentParameterSelectionChanged(QSharedPointer<Tunables::IParameter> ptrParameter);
     void onParameterDataChanged(QSharedPointer<const Tunables::ParameterData> ptrParameterData);
+    // The active device is closing: its feature is let go and the table
+    // emptied, so nothing reads a closed camera's parameter afterwards.
+    void onDeviceClosing(Plugin::DeviceRoster::BaseInfoPtr info);
 
 private:
     QSharedPointer<Tunables::ITunables> activeTunables() const;

@@ -94,6 +94,13 @@ TEST(PropertiesWindow, ListsAFloatFeatureWithItsRelations)
     ASSERT_TRUE(waitFor([&] { return rows(window)["Value"].toDouble() == 3.0; }, 5000))
         << rows(window)["Value"].toStdString();
     EXPECT_EQ(window.table()->rowCount(), 22);
+
+    // The camera closes: the feature is let go before its parameters are.
+    window.onDeviceClosing(camera.info);
+    EXPECT_EQ(window.table()->rowCount(), 0);
+    camera.close();
+    window.onCurrentParameterSelectionChanged({});
+    EXPECT_EQ(window.table()->rowCount(), 0);
 }
 
 TEST(PropertiesWindow, RowsFollowTheTypeAndTheServices)

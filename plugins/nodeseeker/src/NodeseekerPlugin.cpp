@@ -2,8 +2,8 @@
 
 #include "../internal/view/FeatureOptionsMenu.h"
 #include "DisplayNameCache.h"
-#include "NodeseekerWidget.h"
 #include "Nodeseeker/Constants.h"
+#include "NodeseekerWidget.h"
 #include "UseCaseService.h"
 
 #include <DeviceRoster/Services.h>
@@ -15,8 +15,10 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QOpenGLContext>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QSGRendererInterface>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -131,9 +133,9 @@ Plugin::Hubrix::SDockPanelFactoryProduct CNodetreeWidgetFactory::createDockPanel
 }
 
 CNodeseekerPlugin::CNodeseekerPlugin()
-    : m_statusService(new Internal::CNodetreeStatusService(nullptr)),
-      m_controlService(new Internal::CNodetreeControlService(nullptr)),
-      m_useCaseService(new Internal::CNodetreeUseCaseService(nullptr))
+    : m_statusService(new Internal::CNodetreeStatusService(nullptr))
+    , m_controlService(new Internal::CNodetreeControlService(nullptr))
+    , m_useCaseService(new Internal::CNodetreeUseCaseService(nullptr))
 {
     qRegisterMetaType<Plugin::DeviceRoster::CameraInfoPtr>("Plugin::DeviceRoster::CameraInfoPtr");
     qmlRegisterType<Internal::View::CFeatureOptionsMenu>("FeatureOptionsMenu", 1, 0, "FeatureOptionsMenu");
@@ -168,16 +170,21 @@ bool CNodeseekerPlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> in
     m_initializer->registerService(m_controlService);
     m_initializer->registerService(m_useCaseService);
 
-    const double scale = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0
-                                                          : 1.0;
+    const double scale =
+        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0 : 1.0;
+    // Without OpenGL (a virtual display, an old driver) the window draws in
+    // software rather than taking the viewer down.
+    QOpenGLContext probe;
+    if (!probe.create())
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     m_view = new QQuickView;
     m_view->engine()->addImageProvider(QStringLiteral("standardIcons"), new Internal::View::CStandardIconProvider);
     const QSize size(int(350 * scale), int(440 * scale));
     m_view->setMinimumSize(size);
     m_view->resize(size);
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->setFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                     Qt::WindowCloseButtonHint);
+    m_view->setFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
+                     | Qt::WindowCloseButtonHint);
     m_view->setTitle(QStringLiteral(" "));
     m_view->setSource(QUrl(QStringLiteral("qrc:/nodeseeker/nodetreeoptionmenu.qml")));
     if (m_view->status() == QQuickView::Error)
@@ -186,8 +193,9 @@ bool CNodeseekerPlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> in
     m_view->setVisible(false);
 
     const auto make = [this](const QString& factoryName, const char* panelId) {
-        return new CNodetreeWidgetFactory(Core::CId(QStringLiteral("Plugin"), QStringLiteral("Nodeseeker"), factoryName),
-                                          Core::CId(panelId), m_view, this);
+        return new CNodetreeWidgetFactory(
+            Core::CId(QStringLiteral("Plugin"), QStringLiteral("Nodeseeker"), factoryName), Core::CId(panelId), m_view,
+            this);
     };
     m_all = make(QStringLiteral("Factory All Settings"), Constants::W_NODETREE_WIDGET_ALL);
     m_basic = make(QStringLiteral("Factory Basic Settings"), Constants::W_NODETREE_WIDGET_BASIC);
@@ -212,8 +220,8 @@ bool CNodeseekerPlugin::postInitialize()
     if (auto instantiation = m_initializer->getService<Plugin::Hubrix::IFeatureInstantiationService>())
         for (CNodetreeWidgetFactory* factory : factories())
             instantiation->instantiateDockPanel(factory);
-    m_focusConnection = connect(qApp, &QGuiApplication::focusWindowChanged, this,
-                                &CNodeseekerPlugin::onFocusWindowChanged);
+    m_focusConnection =
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &CNodeseekerPlugin::onFocusWindowChanged);
     return true;
 }
 
@@ -235,8 +243,7 @@ void CNodeseekerPlugin::onFocusWindowChanged(QWindow* pFocusWindow)
 {
     if (!m_view)
         return;
-    const Qt::WindowFlags base =
-        Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags base = Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
     if (!pFocusWindow || QApplication::activeModalWidget()) {
         m_view->setFlags(base);
         m_view->lower();

@@ -51,9 +51,14 @@ CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> me
                                  QSharedPointer<INodetreeUseCaseService> useCaseService,
                                  QSharedPointer<Plugin::Hubrix::IWindowService> windowService, Core::CId panelId,
                                  QQuickView* optionsMenuView)
-    : QWidget(nullptr), m_menuService(menuService), m_parameterService(parameterService),
-      m_controlService(controlService), m_useCaseService(useCaseService), m_windowService(windowService),
-      m_id(panelId), m_view(optionsMenuView)
+    : QWidget(nullptr)
+    , m_menuService(menuService)
+    , m_parameterService(parameterService)
+    , m_controlService(controlService)
+    , m_useCaseService(useCaseService)
+    , m_windowService(windowService)
+    , m_id(panelId)
+    , m_view(optionsMenuView)
 {
     qRegisterMetaType<Plugin::DeviceRoster::BaseInfoPtr>("DeviceRoster::BaseInfoPtr");
     m_userIndex = Constants::W_NODETREE_WIDGET_USER_IDS.indexOf(m_id.toString());
@@ -61,8 +66,7 @@ CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> me
     setMinimumWidth(350);
     setMinimumHeight(350);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
-    m_placeholder =
-        new QLabel(tr("<i>Select any open camera in the Devices pane to display its features.</i>"), this);
+    m_placeholder = new QLabel(tr("<i>Select any open camera in the Devices pane to display its features.</i>"), this);
     m_placeholder->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_placeholder->setWordWrap(true);
     m_placeholder->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -109,8 +113,7 @@ CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> me
         m_userTabMenuAction->setCheckable(true);
         connect(m_userTabMenuAction, &QAction::triggered, this, &CNodetreeWidget::onToggleVisibility);
         if (m_menuService) {
-            m_userTabCommand =
-                m_menuService->registerAction(m_userTabMenuAction, m_id.withSuffix("menuItem"), global);
+            m_userTabCommand = m_menuService->registerAction(m_userTabMenuAction, m_id.withSuffix("menuItem"), global);
             if (auto* menu = m_menuService->actionContainer(Core::CId(kWindowMenu)))
                 menu->addAction(m_userTabCommand, Core::CId(kWindowGroup));
         }
@@ -215,8 +218,8 @@ void CNodetreeWidget::onDeviceRegistered(Plugin::DeviceRoster::BaseInfoPtr ptrCa
         qDebug() << "Info is null.";
         return;
     }
-    const auto tunables = m_parameterService ? m_parameterService->getTunables(ptrCameraInfo)
-                                             : QSharedPointer<Tunables::ITunables>();
+    const auto tunables =
+        m_parameterService ? m_parameterService->getTunables(ptrCameraInfo) : QSharedPointer<Tunables::ITunables>();
     if (!tunables) {
         qDebug() << "Tunables is null.";
         return;
@@ -317,8 +320,7 @@ void CNodetreeWidget::disconnectRelays(Legacy::NodetreeWidget* w)
     disconnect(w, &Legacy::NodetreeWidget::contextMenuRequested, this, &CNodetreeWidget::onContextMenuRequested);
     disconnect(w, &Legacy::NodetreeWidget::orderOfTableItemsChanged, this,
                &CNodetreeWidget::onOrderOfTableItemsChanged);
-    disconnect(w, &Legacy::NodetreeWidget::firstSectionSizeChanged, this,
-               &CNodetreeWidget::onFirstSectionSizeChanged);
+    disconnect(w, &Legacy::NodetreeWidget::firstSectionSizeChanged, this, &CNodetreeWidget::onFirstSectionSizeChanged);
     disconnect(w, &Legacy::NodetreeWidget::categoryColumnWidthChanged, this,
                &CNodetreeWidget::onCategoryColumnWidthChanged);
 }
@@ -664,8 +666,8 @@ void CNodetreeWidget::updateWindowMenuEntry()
 void CNodetreeWidget::showEvent(QShowEvent* event)
 {
     if (isAll() && m_view && m_view->isVisible()) {
-        m_view->setFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                         Qt::WindowCloseButtonHint);
+        m_view->setFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
+                         | Qt::WindowCloseButtonHint);
         m_view->showNormal();
         m_view->raise();
     } else {

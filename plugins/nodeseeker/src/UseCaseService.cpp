@@ -17,9 +17,9 @@ namespace Nodeseeker {
 namespace Internal {
 
 CNodetreeUseCaseService::CNodetreeUseCaseService(QObject* parent)
-    : INodetreeUseCaseService(parent),
-      m_installedFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zelto/viewer/usecases/")),
-      m_builtInFolder(Constants::NODESEEKER_USE_CASE_RESOURCE_PREFIX)
+    : INodetreeUseCaseService(parent)
+    , m_installedFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zelto/viewer/usecases/"))
+    , m_builtInFolder(Constants::NODESEEKER_USE_CASE_RESOURCE_PREFIX)
 {}
 
 void CNodetreeUseCaseService::setFolders(const QString& installed, const QString& builtIn)
@@ -78,8 +78,8 @@ bool CNodetreeUseCaseService::readFile(const QString& path)
         QMap<QString, QString> texts;
         for (const QJsonValue& entryValue : names.toArray()) {
             const QJsonObject entry = entryValue.toObject();
-            if (!entry.contains(Constants::NODESEEKER_TEXT_PROPERTY) ||
-                !entry.contains(Constants::NODESEEKER_LANGUAGE_CODE_PROPERTY))
+            if (!entry.contains(Constants::NODESEEKER_TEXT_PROPERTY)
+                || !entry.contains(Constants::NODESEEKER_LANGUAGE_CODE_PROPERTY))
                 continue;
             const QString text = entry.value(Constants::NODESEEKER_TEXT_PROPERTY).toString();
             const QString code = entry.value(Constants::NODESEEKER_LANGUAGE_CODE_PROPERTY).toString();
@@ -93,8 +93,7 @@ bool CNodetreeUseCaseService::readFile(const QString& path)
             qDebug() << "No valid Name existent. Skipping use case...";
             continue;
         }
-        const QString language =
-            m_language.isEmpty() ? Plugin::Hubrix::LanguageHelper::loadLanguageId() : m_language;
+        const QString language = m_language.isEmpty() ? Plugin::Hubrix::LanguageHelper::loadLanguageId() : m_language;
         QString name;
         if (texts.contains(language)) {
             name = texts.value(language);

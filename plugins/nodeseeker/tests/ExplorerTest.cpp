@@ -13,20 +13,20 @@
 #include "src/UseCaseService.h"
 
 #include <Utils/PlatformInfo.h>
-#include <Widgetry/NodetreeWidget.h>
 #include <Widgetry/NodetreeServiceClasses.h>
+#include <Widgetry/NodetreeWidget.h>
 
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QTreeView>
 #include <QFile>
+#include <QLineEdit>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,9 @@ TEST(UseCases, ShippedFilesInTheUsersLanguage)
     {
         const char* language;
         const char* firstName;
-    } cases[] = {{"en", "Changing the resolution"}, {"ja", "カメラが画像データを消失しているかどうかの確認"}, {"de", "Changing the resolution"}};
+    } cases[] = {{"en", "Changing the resolution"},
+                 {"ja", "カメラが画像データを消失しているかどうかの確認"},
+                 {"de", "Changing the resolution"}};
     for (const auto& c : cases) {
         Internal::CNodetreeUseCaseService service;
         service.setFolders(QString(), ":/nodeseeker/usecases/");
@@ -72,7 +74,8 @@ TEST(UseCases, ShippedFilesInTheUsersLanguage)
     english.setFolders(QString(), ":/nodeseeker/usecases/");
     english.setLanguage("en");
     english.initialize();
-    const QStringList lost = english.getUseCaseMap().value("Checking whether the camera is losing image data").toStringList();
+    const QStringList lost =
+        english.getUseCaseMap().value("Checking whether the camera is losing image data").toStringList();
     ASSERT_EQ(lost.size(), 11);
     EXPECT_EQ(lost.first(), "@StreamGrabber0/Statistic_Failed_Buffer_Count");
     EXPECT_EQ(lost.at(6), "@CameraDevice/ForceFailedBufferCount");
@@ -127,7 +130,9 @@ TEST(FeatureTable, ModelKeepsQtsContractAndMissingFeatures)
     const QModelIndex width = model.findItemByFullName("@CameraDevice/Width", nullptr, 1);
     EXPECT_FALSE(model.setData(width, "not a number", Qt::EditRole));
     EXPECT_TRUE(model.setData(width, "320", Qt::EditRole));
-    EXPECT_EQ(camera.tunables->get(QStringLiteral("@CameraDevice/Width")).dynamicCast<Tunables::IIntegerParameter>()->getValue(),
+    EXPECT_EQ(camera.tunables->get(QStringLiteral("@CameraDevice/Width"))
+                  .dynamicCast<Tunables::IIntegerParameter>()
+                  ->getValue(),
               320);
     model.setHighlightList({"@CameraDevice/Width"});
     model.setCollections({});
@@ -141,7 +146,8 @@ TEST(FeatureTable, ExplorerWidgetModelsPassTheTester)
     WidgetryTest::EmulatedCamera camera;
     ASSERT_TRUE(camera.isOpen());
     Legacy::NodetreeWidget widget(QString(), camera.info, nullptr, GenApi::Guru, false);
-    QAbstractItemModelTester tree(widget.tree()->treeView()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tree(widget.tree()->treeView()->model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester table(widget.table()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     widget.addTunables(camera.tunables, camera.info->getFriendlyName(), "@CameraDevice", false);
     widget.addTunables(camera.tunables, "Stream Parameters", "@StreamGrabber0", false);
@@ -224,7 +230,8 @@ TEST(UserTab, MadeInTheOptionsMenuAndKeptAcrossRestarts)
     qmlRegisterType<Utils::PlatformInfo>("Utils", 1, 0, "PlatformInfo");
     QQuickView view;
     view.setSource(QUrl("qrc:/nodeseeker/nodetreeoptionmenu.qml"));
-    ASSERT_EQ(view.status(), QQuickView::Ready) << (view.errors().isEmpty() ? "" : view.errors().first().toString().toStdString());
+    ASSERT_EQ(view.status(), QQuickView::Ready)
+        << (view.errors().isEmpty() ? "" : view.errors().first().toString().toStdString());
     auto* menu = qobject_cast<CFeatureOptionsMenu*>(view.rootObject());
     ASSERT_NE(menu, nullptr);
     auto control = QSharedPointer<Plugin::Nodetree::Internal::CNodetreeControlService>::create();

@@ -189,7 +189,8 @@ TEST_F(PanesViewer, ExplorerShowsTreeAndTableAndEditsTheCamera)
     ASSERT_TRUE(waitFor([&] { return all->activeWidget() != nullptr; }));
     Plugin::Nodeseeker::Legacy::NodetreeWidget* device = all->activeWidget();
     ::NodetreeWidget* tree = device->tree();
-    const QModelIndex analog = tree->getFeatureExtension()->findItemByFullName("@CameraDevice/AnalogControl", nullptr, 0);
+    const QModelIndex analog =
+        tree->getFeatureExtension()->findItemByFullName("@CameraDevice/AnalogControl", nullptr, 0);
     ASSERT_TRUE(analog.isValid());
     tree->nodetreeView()->expand(analog.parent());
     tree->nodetreeView()->setCurrentIndex(analog);
@@ -205,7 +206,8 @@ TEST_F(PanesViewer, ExplorerShowsTreeAndTableAndEditsTheCamera)
                     ->get(QStringLiteral("@CameraDevice/Gain"))
                     .dynamicCast<Tunables::IFloatParameter>();
     EXPECT_DOUBLE_EQ(gain->getValue(), 7.5);
-    EXPECT_TRUE(waitFor([&] { return value.data().toString().startsWith("7.5"); })) << value.data().toString().toStdString();
+    EXPECT_TRUE(waitFor([&] { return value.data().toString().startsWith("7.5"); }))
+        << value.data().toString().toStdString();
 
     // Search marks hits whatever their case.
     device->searchLine()->setText("GAIN");

@@ -23,10 +23,9 @@ const QString K_CATEGORY_COLUMN_WIDTH = QStringLiteral("CategoryColumnWidth");
 // Dock panels.
 const char W_NODETREE_WIDGET_ALL[] = "Nodeseeker.Widget.All";
 const char W_NODETREE_WIDGET_BASIC[] = "Nodeseeker.Widget.Basic";
-const QStringList W_NODETREE_WIDGET_USER_IDS{QStringLiteral("Nodeseeker.Widget.User0"),
-                                             QStringLiteral("Nodeseeker.Widget.User1"),
-                                             QStringLiteral("Nodeseeker.Widget.User2"),
-                                             QStringLiteral("Nodeseeker.Widget.User3")};
+const QStringList W_NODETREE_WIDGET_USER_IDS{
+    QStringLiteral("Nodeseeker.Widget.User0"), QStringLiteral("Nodeseeker.Widget.User1"),
+    QStringLiteral("Nodeseeker.Widget.User2"), QStringLiteral("Nodeseeker.Widget.User3")};
 
 // Context menu container and copy action.
 const char CONTEXT_MENU[] = "Zeltoscope.NodetreeContextMenu";

@@ -2,6 +2,7 @@
 
 #include "../model/FeatureTableModel.h"
 #include "../view/FeatureTableView.h"
+#include "LegacyTree.h"
 
 #include <DeviceRoster/Services.h>
 #include <Utils/Exceptions.h>
@@ -189,8 +190,7 @@ NodetreeWidget::~NodetreeWidget()
     m_table->featureModel()->clear();
 }
 
-void NodetreeWidget::injectDeviceParameterService(
-    QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> service)
+void NodetreeWidget::injectDeviceParameterService(QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> service)
 {
     m_parameterService = service;
 }
@@ -364,9 +364,9 @@ void NodetreeWidget::showFeaturesOf(const QString& categoryFullName)
         for (const QString& name :
              item.tunables->getParameterRelation(categoryFullName, Tunables::EParameterRelation::Children, true)) {
             const auto parameter = item.tunables->get(name);
-            if (parameter && !parameter->isEmpty() &&
-                parameter->getParameterType() != Tunables::EParameterType::Category &&
-                parameter->getVisibility() != GenApi::Invisible)
+            if (parameter && !parameter->isEmpty()
+                && parameter->getParameterType() != Tunables::EParameterType::Category
+                && parameter->getVisibility() != GenApi::Invisible)
                 features.append(name);
         }
         if (m_table->featureModel()->features() != features)

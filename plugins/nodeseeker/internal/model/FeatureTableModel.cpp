@@ -30,8 +30,7 @@ CFeatureTableModel::~CFeatureTableModel()
         delete row.item;
 }
 
-void CFeatureTableModel::setCollections(
-    const QList<QPair<QSharedPointer<Tunables::ITunables>, bool>>& collections)
+void CFeatureTableModel::setCollections(const QList<QPair<QSharedPointer<Tunables::ITunables>, bool>>& collections)
 {
     m_collections = collections;
     setFeatures(features());
@@ -190,10 +189,7 @@ QVariant CFeatureTableModel::headerData(int section, Qt::Orientation orientation
 
 Qt::DropActions CFeatureTableModel::supportedDropActions() const { return Qt::MoveAction; }
 
-QStringList CFeatureTableModel::mimeTypes() const
-{
-    return {QStringLiteral("text/plain"), QLatin1String(kRowMime)};
-}
+QStringList CFeatureTableModel::mimeTypes() const { return {QStringLiteral("text/plain"), QLatin1String(kRowMime)}; }
 
 QMimeData* CFeatureTableModel::mimeData(const QModelIndexList& indexes) const
 {

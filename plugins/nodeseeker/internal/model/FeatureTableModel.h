@@ -20,7 +20,9 @@ namespace Model {
 // name. Each row is a feature-tree item of its own, so cells, editors and
 // value updates work as in the feature tree. A name that none of the
 // collections holds stays in the list as a "missing" row.
-class CFeatureTableModel : public QAbstractTableModel, public INodetreeModelExtension
+class CFeatureTableModel
+    : public QAbstractTableModel
+    , public INodetreeModelExtension
 {
     Q_OBJECT
     Q_INTERFACES(INodetreeModelExtension)

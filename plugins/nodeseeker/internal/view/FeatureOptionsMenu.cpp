@@ -9,8 +9,11 @@ namespace Internal {
 namespace View {
 
 CFeatureOptionsMenu::CFeatureOptionsMenu(QQuickItem* parent)
-    : QQuickItem(parent), m_lists(UserTabCount), m_savedLists(UserTabCount), m_listSeeded(UserTabCount, false),
-      m_nameSeeded(UserTabCount, false)
+    : QQuickItem(parent)
+    , m_lists(UserTabCount)
+    , m_savedLists(UserTabCount)
+    , m_listSeeded(UserTabCount, false)
+    , m_nameSeeded(UserTabCount, false)
 {
     for (int i = 0; i < UserTabCount; ++i) {
         m_names.append(QString());
@@ -56,10 +59,7 @@ QString CFeatureOptionsMenu::getDragHandIconDisabledUrl() const
     return QLatin1String(Constants::DRAG_HAND_DISABLED_ICON_URL);
 }
 
-QString CFeatureOptionsMenu::getDragHandIconUrl() const
-{
-    return QLatin1String(Constants::DRAG_HAND_NORMAL_ICON_URL);
-}
+QString CFeatureOptionsMenu::getDragHandIconUrl() const { return QLatin1String(Constants::DRAG_HAND_NORMAL_ICON_URL); }
 
 void CFeatureOptionsMenu::setTunables(QSharedPointer<Tunables::ITunables> tunables)
 {
