@@ -2,6 +2,7 @@
 
 #include "../internal/legacy/NodetreeWidget.h"
 #include "../internal/view/FeatureOptionsMenu.h"
+#include "../internal/view/FeatureTableView.h"
 #include "Nodeseeker/Constants.h"
 #include "Nodeseeker/INodetreeUseCaseService.h"
 
@@ -25,6 +26,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <Widgetry/NodetreeWidget.h>
 
 namespace Plugin {
 namespace Nodeseeker {
@@ -241,6 +243,9 @@ void CNodetreeWidget::addTunables(Plugin::DeviceRoster::BaseInfoPtr info, QShare
             connect(widget, &Legacy::NodetreeWidget::addFavoriteButtonClicked, this,
                     &CNodetreeWidget::onAddFavoriteButtonClicked);
         widget->setIsFilteredTreeWidget(!isAll());
+        // A user tab keeps what the user chose, also for cameras that lack
+        // it; Basic shows what this camera has.
+        widget->table()->setShowMissing(m_userIndex >= 0);
         if (auto* menu = optionsMenu())
             menu->setTunables(tunables);
         widget->setPolling(m_polling);
@@ -444,7 +449,8 @@ void CNodetreeWidget::onContextMenuRequested(const QPoint& point, QSharedPointer
         if (container && container->menu())
             ptrMenu->addActions(container->menu()->actions());
     }
-    ptrMenu->exec(point);
+    // The point comes in the device widget's tree coordinates.
+    ptrMenu->exec(m_active && m_active->tree() ? m_active->tree()->mapToGlobal(point) : mapToGlobal(point));
 }
 
 void CNodetreeWidget::onCopyCameraFeaturesTriggered()

@@ -225,6 +225,10 @@ TEST_F(PanesViewer, ExplorerShowsTreeAndTableAndEditsTheCamera)
     ASSERT_NE(basic, nullptr);
     ASSERT_NE(basic->activeWidget(), nullptr);
     EXPECT_EQ(basic->activeWidget()->table()->featureModel()->features().value(0), "@CameraDevice/Width");
+    // Basic features this camera lacks are left out of the table.
+    const int abs = basic->activeWidget()->table()->featureModel()->features().indexOf("@CameraDevice/ExposureTimeAbs");
+    ASSERT_GE(abs, 0);
+    EXPECT_TRUE(basic->activeWidget()->table()->isRowHidden(abs));
     service<HX::IWindowService>()->showPanel(Core::CId("Nodeseeker.Widget.Basic"), true);
     shoot(basic, "explorer_basic");
 }

@@ -30,6 +30,8 @@ CFeatureTableView::CFeatureTableView(QWidget* parent)
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setWordWrap(false);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &CFeatureTableView::updateHiddenRows);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, &CFeatureTableView::updateHiddenRows);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (section == 0)
             emit firstSectionSizeChanged(size);
@@ -47,6 +49,18 @@ void CFeatureTableView::setSearchText(const QString& text)
 {
     m_highlighter->setTextToHighlight(text);
     viewport()->update();
+}
+
+void CFeatureTableView::setShowMissing(bool show)
+{
+    m_showMissing = show;
+    updateHiddenRows();
+}
+
+void CFeatureTableView::updateHiddenRows()
+{
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        setRowHidden(row, !m_showMissing && m_model->isMissing(row));
 }
 
 void CFeatureTableView::setReorderable(bool on)

@@ -28,6 +28,8 @@ public:
     void setSearchText(const QString& text);
     // Rows can be moved by dragging (user tabs and Basic).
     void setReorderable(bool on);
+    // Features the camera lacks: listed as missing, or left out.
+    void setShowMissing(bool show);
 
 signals:
     void firstSectionSizeChanged(int width);
@@ -36,6 +38,9 @@ private:
     Model::CFeatureTableModel* m_model = nullptr;
     NodetreeHighlighter* m_highlighter = nullptr;
     NodetreeDelegate* m_delegate = nullptr;
+    bool m_showMissing = true;
+
+    void updateHiddenRows();
 };
 
 } // namespace View
