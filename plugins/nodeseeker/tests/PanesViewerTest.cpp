@@ -269,3 +269,30 @@ TEST_F(PanesViewer, EditFeatureTabsMakesAUserTab)
     EXPECT_EQ(user->activeWidget()->table()->featureModel()->rowCount(), 2);
     shoot(user, "explorer_user_tab");
 }
+
+TEST_F(PanesViewer, ClosingTheCameraEmptiesEveryPane)
+{
+    const DR::CameraInfoPtr camera = openCamera();
+    ASSERT_TRUE(camera);
+    auto* pane = find<Plugin::Nodetree::CNodetreeWidget>();
+    ASSERT_TRUE(waitFor([&] { return pane->shownTree() != nullptr; }));
+    ::NodetreeWidget* tree = pane->shownTree();
+    const QModelIndex gain = tree->getFeatureExtension()->findItemByFullName("@CameraDevice/Gain", nullptr, 0);
+    tree->nodetreeView()->setCurrentIndex(gain);
+    auto* doc = find<DocWindow>();
+    auto* properties = find<PropertiesWindow>();
+    ASSERT_TRUE(waitFor([&] { return !doc->browser()->toPlainText().isEmpty() && properties->table()->rowCount(); }));
+    auto* all = explorerPanel("Nodeseeker.Widget.All");
+    ASSERT_NE(all->activeWidget(), nullptr);
+    all->activeWidget()->setPolling(true);
+
+    service<DR::ICameraControlService>()->close(DR::BaseInfoPtr(camera));
+    ASSERT_TRUE(waitFor([&] { return !service<DR::ICameraStatusService>()->isDeviceOpen(camera); }));
+    processFor(700); // polling and snapshots would run now
+    EXPECT_EQ(pane->shownTree(), nullptr);
+    EXPECT_FALSE(pane->copyAction()->isEnabled());
+    EXPECT_TRUE(doc->browser()->toPlainText().isEmpty());
+    EXPECT_EQ(properties->table()->rowCount(), 0);
+    EXPECT_EQ(all->activeWidget(), nullptr);
+    EXPECT_FALSE(all->copyAction()->isEnabled());
+}
