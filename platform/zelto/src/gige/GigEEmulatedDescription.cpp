@@ -46,8 +46,15 @@ std::string BuildXml()
     x.Integer("PayloadSize", "PayloadSizeReg", "0", "100000000", 1, CXmlBuilder::feature("Bytes of one image.", "B"));
 
     x.Category("AcquisitionControl",
-               {"AcquisitionStart", "AcquisitionStop", "AcquisitionFrameRate", "TriggerMode", "TriggerSource",
-                "TriggerSoftware"});
+               {"AcquisitionMode", "AcquisitionStart", "AcquisitionStop", "AcquisitionFrameRate", "TriggerSelector",
+                "TriggerMode", "TriggerSource", "TriggerSoftware"});
+    // The camera has one trigger (frame start) and acquires continuously.
+    x.IntReg("AcquisitionModeReg", RegAcquisitionMode, 4, "RW");
+    x.Enumeration("AcquisitionMode", "AcquisitionModeReg", {{"Continuous", 0}},
+                  CXmlBuilder::feature("How many frames an acquisition takes."));
+    x.IntReg("TriggerSelectorReg", RegTriggerSelector, 4, "RW");
+    x.Enumeration("TriggerSelector", "TriggerSelectorReg", {{"FrameStart", 0}},
+                  CXmlBuilder::feature("The trigger the trigger features set."));
     x.IntReg("AcquisitionStartReg", RegAcquisitionStart, 4, "WO", false);
     x.Command("AcquisitionStart", "AcquisitionStartReg", CXmlBuilder::feature("Starts the acquisition."));
     x.IntReg("AcquisitionStopReg", RegAcquisitionStop, 4, "WO", false);
