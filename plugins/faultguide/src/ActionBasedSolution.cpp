@@ -10,8 +10,7 @@ namespace Faultguide {
 CActionBasedSolution::CActionBasedSolution(const QString& description, QAction* action, const QSet<QString>& ids,
                                            QObject* parent)
     : ISolution(parent), m_description(description), m_action(action), m_ids(ids)
-{
-}
+{}
 
 void CActionBasedSolution::executeSolution(const Problem&, const QString&)
 {

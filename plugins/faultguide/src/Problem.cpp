@@ -22,8 +22,7 @@ Problem::Problem() : d(new Data) {}
 
 Problem::Problem(const QString& id) : Problem() { setProperty(Constants::PROPERTY_ID, id); }
 
-Problem::Problem(const QString& id, const QString& title, const QString& description, ESeverity severity)
-    : Problem(id)
+Problem::Problem(const QString& id, const QString& title, const QString& description, ESeverity severity) : Problem(id)
 {
     registerSeverity();
     setProperty(Constants::PROPERTY_TITLE, title);

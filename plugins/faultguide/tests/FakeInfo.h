@@ -8,8 +8,7 @@ class CFakeCameraInfo : public Plugin::DeviceRoster::ICameraInfo
 public:
     explicit CFakeCameraInfo(QString name = QStringLiteral("cam"), QString tlType = QStringLiteral("GEV"))
         : m_name(std::move(name)), m_tlType(std::move(tlType))
-    {
-    }
+    {}
     QString getFriendlyName() const override { return m_name; }
     QString getFullName() const override { return m_name; }
     QString getVendorName() const override { return QString(); }

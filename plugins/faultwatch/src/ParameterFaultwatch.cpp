@@ -9,8 +9,7 @@ AAutomatedParameterFaultwatch::AAutomatedParameterFaultwatch(QSharedPointer<Tuna
                                                              const Plugin::Faultguide::Problem& problem,
                                                              QObject* parent)
     : QObject(parent), m_parameter(std::move(parameter)), m_evaluationType(evaluationType), m_problem(problem)
-{
-}
+{}
 
 void AAutomatedParameterFaultwatch::initialEvaluation()
 {

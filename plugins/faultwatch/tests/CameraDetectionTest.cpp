@@ -51,10 +51,7 @@ protected:
             ids << p.getProperty<QString>("ID");
         return ids;
     }
-    bool open(const DR::CameraInfoPtr& info)
-    {
-        return info && service<DR::ICameraControlService>()->open(info, false);
-    }
+    bool open(const DR::CameraInfoPtr& info) { return info && service<DR::ICameraControlService>()->open(info, false); }
 
     std::unique_ptr<CPluginHarness> m_plugins;
 };

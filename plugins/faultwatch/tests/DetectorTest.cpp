@@ -57,8 +57,8 @@ TEST(ParameterFaultwatch, EveryEvaluationEmitsExactlyOneSignalByTheRelation)
 
 TEST(ParameterFaultwatch, CatalogueHasTheTenProblemsInAnnouncementOrder)
 {
-    EXPECT_EQ(announcementOrder(), (QVector<QString>{"1001", "1000", "2000", "2010", "2020", "2030", "2040", "3000",
-                                                     "3001", "3002"}));
+    EXPECT_EQ(announcementOrder(),
+              (QVector<QString>{"1001", "1000", "2000", "2010", "2020", "2030", "2040", "3000", "3001", "3002"}));
     const auto trigger = catalogueProblem("3000");
     EXPECT_EQ(trigger.getProperty<QString>("Title"), "Trigger Mode is \"On\"");
     EXPECT_EQ(trigger.getProperty("Severity").value<Plugin::Faultguide::ESeverity>(), Plugin::Faultguide::Info);

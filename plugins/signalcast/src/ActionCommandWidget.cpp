@@ -219,9 +219,6 @@ ActionCommandWidget::ActionCommandWidget(const QString& title, QWidget* parent, 
     ui->helpLabel->setText(QStringLiteral("<html><head/><body><p><a href=\"help\"><span style=\" text-decoration: "
                                           "underline; color:#0000ff;\">%1</span></a></p></body></html>")
                                .arg(tr("Get help")));
-    // Help opens through the optional support service, which this build
-    // does not have: the link stays hidden.
-    ui->helpLabel->hide();
     connect(ui->refresh, &QPushButton::clicked, this, &ActionCommandWidget::onRefreshClicked);
     connect(ui->autoConfigure, &QPushButton::clicked, this, &ActionCommandWidget::onAutoConfigureClicked);
     connect(ui->sendActionCommand, &QPushButton::clicked, this, &ActionCommandWidget::onSendActionCommandClicked);
@@ -287,12 +284,15 @@ ActionCommandWidget::~ActionCommandWidget()
 void ActionCommandWidget::injectServices(QSharedPointer<DR::ICameraSignalcastService> signalcast,
                                          QSharedPointer<DR::IDeviceParameterService> parameters,
                                          QSharedPointer<DR::ICameraStatusService> status,
-                                         QSharedPointer<DR::ICameraStreamControlService> streamControl)
+                                         QSharedPointer<DR::ICameraStreamControlService> streamControl,
+                                         QSharedPointer<Plugin::Support::ISupportService> support)
 {
     signalcastService = std::move(signalcast);
     parameterService = std::move(parameters);
     statusService = std::move(status);
     streamControlService = std::move(streamControl);
+    supportService = std::move(support);
+    ui->helpLabel->setVisible(bool(supportService));
     if (statusService) {
         connect(statusService.data(), &DR::ICameraStatusService::deviceOpened, this,
                 &ActionCommandWidget::onOpenDevice);
@@ -305,7 +305,11 @@ void ActionCommandWidget::injectServices(QSharedPointer<DR::ICameraSignalcastSer
 
 void ActionCommandWidget::onRefreshClicked() { emit refreshDeviceList(); }
 
-void ActionCommandWidget::onLinkActivated(const QString&) {}
+void ActionCommandWidget::onLinkActivated(const QString&)
+{
+    if (supportService)
+        supportService->openHelpTopic(QStringLiteral("zeltoSignalcast"));
+}
 
 void ActionCommandWidget::onOpenDevice(const DR::BaseInfoPtr& info)
 {
@@ -508,10 +512,9 @@ void ActionCommandWidget::onSendActionCommandClicked()
         delayNs *= scale[unit];
     else
         qDebug("Unknown unit selected");
-    const QString notSynchronized =
-        actionInfos.size() > 1
-            ? tr("The cameras are not synchronized to a master clock and therefore has no time reference.")
-            : tr("The camera is not synchronized to a master clock and therefore has no time reference.");
+    const QString notSynchronized = actionInfos.size() > 1
+        ? tr("The cameras are not synchronized to a master clock and therefore has no time reference.")
+        : tr("The camera is not synchronized to a master clock and therefore has no time reference.");
     if (actionInfos.isEmpty()) {
         Core::Logging::logInfo(notSynchronized, category());
         return;
@@ -559,8 +562,8 @@ void ActionCommandWidget::onSendActionCommandClicked()
         timestampLatch->execute(true);
         const quint64 actionTime = quint64(timestamp->getValue() + offset + delayNs);
         try {
-            signalcastService->schedule(deviceKey, groupKey, groupMask, static_cast<unsigned long>(actionTime),
-                                        answers, broadcast, timeout, &count);
+            signalcastService->schedule(deviceKey, groupKey, groupMask, static_cast<unsigned long>(actionTime), answers,
+                                        broadcast, timeout, &count);
             Core::Logging::logInfo(tr("A scheduled action command has been sent."), category());
         } catch (const GenICam::GenericException& error) {
             Core::Logging::logCritical(
@@ -580,8 +583,8 @@ void ActionCommandWidget::onAutoConfigureClicked()
     QVector<QPair<QString, QString>> addresses;
     for (const ActionInfo& info : qAsConst(actionInfos)) {
         const Zelto::CDeviceInfo device = info.cameraInfo->getZeltoDeviceInfo();
-        addresses.append({QString::fromUtf8(device.GetAddress().c_str()),
-                          QString::fromUtf8(device.GetSubnetMask().c_str())});
+        addresses.append(
+            {QString::fromUtf8(device.GetAddress().c_str()), QString::fromUtf8(device.GetSubnetMask().c_str())});
     }
     ui->broadcastAddress->setText(Internal::broadcastAddressFor(addresses));
     // The device key guards against unintended triggering: a fresh key from

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <DeviceRoster/Services.h>
+#include <Support/ISupportService.h>
 
 #include <QItemDelegate>
 #include <QVector>
@@ -100,7 +101,8 @@ public:
     void injectServices(QSharedPointer<Plugin::DeviceRoster::ICameraSignalcastService> signalcastService,
                         QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> parameterService,
                         QSharedPointer<Plugin::DeviceRoster::ICameraStatusService> statusService,
-                        QSharedPointer<Plugin::DeviceRoster::ICameraStreamControlService> streamControlService);
+                        QSharedPointer<Plugin::DeviceRoster::ICameraStreamControlService> streamControlService,
+                        QSharedPointer<Plugin::Support::ISupportService> supportService);
 
     Plugin::Signalcast::Internal::Ui_ActionCommandWidget* form() const { return ui; }
     const QVector<ActionInfo>& rows() const { return actionInfos; }
@@ -134,6 +136,7 @@ private:
     QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> parameterService;
     QSharedPointer<Plugin::DeviceRoster::ICameraStatusService> statusService;
     QSharedPointer<Plugin::DeviceRoster::ICameraStreamControlService> streamControlService;
+    QSharedPointer<Plugin::Support::ISupportService> supportService;
 };
 
 } // namespace Signalcast

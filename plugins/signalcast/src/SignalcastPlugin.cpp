@@ -12,8 +12,7 @@ namespace Internal {
 
 CDockWidgetFactory::CDockWidgetFactory(const Core::CId& id, QObject* parent)
     : IDockPanelFactory(id, parent), m_widget(new ActionCommandWidget(tr("Action Commands")))
-{
-}
+{}
 
 Plugin::Hubrix::SDockPanelFactoryProduct CDockWidgetFactory::createDockPanel()
 {
@@ -29,11 +28,12 @@ Plugin::Hubrix::SDockPanelFactoryProduct CDockWidgetFactory::createDockPanel()
 void CDockWidgetFactory::injectServices(QSharedPointer<DR::ICameraSignalcastService> signalcast,
                                         QSharedPointer<DR::IDeviceParameterService> parameters,
                                         QSharedPointer<DR::ICameraStatusService> status,
-                                        QSharedPointer<DR::ICameraStreamControlService> streamControl)
+                                        QSharedPointer<DR::ICameraStreamControlService> streamControl,
+                                        QSharedPointer<Plugin::Support::ISupportService> support)
 {
     if (m_widget)
         m_widget->injectServices(std::move(signalcast), std::move(parameters), std::move(status),
-                                 std::move(streamControl));
+                                 std::move(streamControl), std::move(support));
 }
 
 } // namespace Internal
@@ -62,7 +62,8 @@ bool CSignalcastPlugin::postInitialize()
     m_factory->injectServices(m_initializer->getService<DR::ICameraSignalcastService>(),
                               m_initializer->getService<DR::IDeviceParameterService>(),
                               m_initializer->getService<DR::ICameraStatusService>(),
-                              m_initializer->getService<DR::ICameraStreamControlService>());
+                              m_initializer->getService<DR::ICameraStreamControlService>(),
+                              m_initializer->getService<Plugin::Support::ISupportService>());
     return true;
 }
 

@@ -23,7 +23,8 @@ public:
     void injectServices(QSharedPointer<Plugin::DeviceRoster::ICameraSignalcastService> signalcast,
                         QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> parameters,
                         QSharedPointer<Plugin::DeviceRoster::ICameraStatusService> status,
-                        QSharedPointer<Plugin::DeviceRoster::ICameraStreamControlService> streamControl);
+                        QSharedPointer<Plugin::DeviceRoster::ICameraStreamControlService> streamControl,
+                        QSharedPointer<Plugin::Support::ISupportService> support);
     ActionCommandWidget* widget() const { return m_widget; }
 
 private:

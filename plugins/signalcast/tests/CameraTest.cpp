@@ -12,9 +12,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSettings>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 
 #include <ZsTest/EventLoop.h>
@@ -92,9 +92,8 @@ TEST_F(SignalcastCameras, AutoConfigureThenSendTriggersEveryListedCamera)
     for (const auto& row : m_pane->rows()) {
         EXPECT_EQ(quint32(value(row.cameraInfo, "ActionDeviceKey")), deviceKey);
         EXPECT_EQ(value(row.cameraInfo, "ActionGroupMask"), 0xffffffffll);
-        EXPECT_TRUE(waitFor([&] {
-            return m_plugins->service<DR::ICameraStatusService>()->isCameraGrabbing(row.cameraInfo);
-        }));
+        EXPECT_TRUE(
+            waitFor([&] { return m_plugins->service<DR::ICameraStatusService>()->isCameraGrabbing(row.cameraInfo); }));
     }
 
     // Every trigger gives one image per camera.
@@ -105,7 +104,8 @@ TEST_F(SignalcastCameras, AutoConfigureThenSendTriggersEveryListedCamera)
     CLogCapture log;
     ui->sendActionCommand->click();
     EXPECT_TRUE(CLogCapture::contains("An action command has been sent."));
-    EXPECT_TRUE(CLogCapture::contains("2 of 2 cameras have executed the action command.")) << CLogCapture::lines().join("\n").toStdString();
+    EXPECT_TRUE(CLogCapture::contains("2 of 2 cameras have executed the action command."))
+        << CLogCapture::lines().join("\n").toStdString();
     EXPECT_TRUE(waitFor([&] { return images.size() == 2; }, 10000));
 
     // A scheduled command fires at its time on the cameras' shared clock.

@@ -19,9 +19,17 @@ TEST(SignalcastPane, KeysAreReadAsStrtoulBase0AndRefusedWhenNotA32BitNumber)
         QString text;
         bool ok;
         quint32 value;
-    } cases[] = {{"0x1f", true, 31},      {"017", true, 15},         {"42", true, 42},  {"0", true, 0},
-                 {"0xffffffff", true, 0xffffffffu}, {"4294967296", false, 0}, {"", false, 0}, {"12ab", false, 0},
-                 {"0x", false, 0},        {"09", false, 0},          {"-1", false, 0}};
+    } cases[] = {{"0x1f", true, 31},
+                 {"017", true, 15},
+                 {"42", true, 42},
+                 {"0", true, 0},
+                 {"0xffffffff", true, 0xffffffffu},
+                 {"4294967296", false, 0},
+                 {"", false, 0},
+                 {"12ab", false, 0},
+                 {"0x", false, 0},
+                 {"09", false, 0},
+                 {"-1", false, 0}};
     for (const Case& c : cases) {
         quint32 value = 7;
         EXPECT_EQ(parseActionKey(c.text, &value), c.ok) << c.text.toStdString();
@@ -35,8 +43,7 @@ TEST(SignalcastPane, BroadcastAddressIsTheCommonSubnetsOrTheLimitedOne)
 {
     EXPECT_EQ(broadcastAddressFor({{"192.168.1.10", "255.255.255.0"}, {"192.168.1.20", "255.255.255.0"}}),
               "192.168.1.255");
-    EXPECT_EQ(broadcastAddressFor({{"192.168.1.10", "255.255.255.0"}, {"10.0.0.5", "255.0.0.0"}}),
-              "255.255.255.255");
+    EXPECT_EQ(broadcastAddressFor({{"192.168.1.10", "255.255.255.0"}, {"10.0.0.5", "255.0.0.0"}}), "255.255.255.255");
     EXPECT_EQ(broadcastAddressFor({{"127.0.1.1:3956", "255.0.0.0"}}), "127.255.255.255");
     EXPECT_EQ(broadcastAddressFor({}), "0.0.0.0");
 }

@@ -68,8 +68,8 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 std::string BuildDeviceXml()
 {
     CXmlBuilder x("UsbPersonality", "Vardek", "USB3 Vision features of the emulated camera");
-    x.Category("UsbDeviceControl", {"DeviceLinkSelector", "DeviceLinkSpeed", "DeviceLinkThroughputLimitMode",
-                                    "DeviceLinkThroughputLimit"});
+    x.Category("UsbDeviceControl",
+               {"DeviceLinkSelector", "DeviceLinkSpeed", "DeviceLinkThroughputLimitMode", "DeviceLinkThroughputLimit"});
     x.IntReg("DeviceLinkSelectorReg", RegLinkSelector, 4, "RW");
     x.Integer("DeviceLinkSelector", "DeviceLinkSelectorReg", "0", "0", 1, CXmlBuilder::feature("The device link."));
     x.IntReg("DeviceLinkSpeedReg", RegLinkSpeed, 8, "RO");
@@ -104,11 +104,10 @@ std::string BuildStreamXml()
     x.Integer("MaxTransferSize", "MaxTransferSizeReg", "65536", "4194304", 1024,
               CXmlBuilder::feature("Largest USB data transfer.", "B"));
     x.IntReg("PayloadSize", RegPayload, 8, "RO", false, CXmlBuilder::feature("Bytes of one buffer.", "B"));
-    const std::vector<std::pair<const char*, int64_t>> counters = {
-        {"Statistic_Total_Buffer_Count", RegTotal},
-        {"Statistic_Failed_Buffer_Count", RegFailed},
-        {"Statistic_Missed_Frame_Count", RegMissed},
-        {"Statistic_Resynchronization_Count", RegResync}};
+    const std::vector<std::pair<const char*, int64_t>> counters = {{"Statistic_Total_Buffer_Count", RegTotal},
+                                                                   {"Statistic_Failed_Buffer_Count", RegFailed},
+                                                                   {"Statistic_Missed_Frame_Count", RegMissed},
+                                                                   {"Statistic_Resynchronization_Count", RegResync}};
     const char* tips[] = {"Buffers delivered, complete or not.", "Buffers delivered with an error.",
                           "Frames the host did not take in time.", "Times the stream was resynchronized."};
     std::vector<std::string> names;
@@ -154,8 +153,7 @@ std::string PortVersionOf(int index)
 class CUsbCamera : public IStreamSource
 {
 public:
-    CUsbCamera(const std::string& serial, bool usb3)
-        : m_devicePort(DevicePortSize), m_streamPort(StreamPortSize)
+    CUsbCamera(const std::string& serial, bool usb3) : m_devicePort(DevicePortSize), m_streamPort(StreamPortSize)
     {
         static const std::string deviceXml = BuildDeviceXml();
         static const std::string streamXml = BuildStreamXml();
