@@ -208,7 +208,8 @@ BandwidthDialog::BandwidthDialog(QPointer<Core::Plugin::IPluginInitializer> init
     ui.treeBandwidth->refreshTree();
     ui.treeBandwidth->expandAll();
 
-    connect(ui.treeBandwidth, &BandwidthTreeWidget::errorOccurred, this, &BandwidthDialog::onBandwidthTreeErrorOccurred);
+    connect(ui.treeBandwidth, &BandwidthTreeWidget::errorOccurred, this,
+            &BandwidthDialog::onBandwidthTreeErrorOccurred);
     connect(ui.btnClose, &QPushButton::clicked, this, &BandwidthDialog::onCloseClicked);
     connect(ui.btnStart, &QPushButton::clicked, this, &BandwidthDialog::onStartStopClicked);
     connect(ui.btnStop, &QPushButton::clicked, this, &BandwidthDialog::onStartStopClicked);
@@ -499,18 +500,19 @@ void BandwidthDialog::updateHintText()
                     QString::fromLatin1(InfoIcon));
     } else if (ui.treeBandwidth->getSelectedItemType() == 2 && ui.treeBandwidth->getSelectedItemFeatureValue(value)
                && value != -1) {
-        setInfoText(tr("The current value for <b>%1</b> is: <b>%2</b> (%3)<br/>Tip: If you want to preserve the "
-                       "current camera settings, save them to a user set.")
-                        .arg(ui.treeBandwidth->getSelectedItemDisplayName().toHtmlEscaped(),
-                             Utils::formatDoubleValueAndUnits(double(value), 0, Utils::MultiplierNone, tr("B/s"),
-                                                              Utils::FormatDefault, QLocale()),
-                             Utils::formatDoubleValueAndUnits(double(value), 0, Utils::MultiplierMega,
-                                                              QStringLiteral("B/s"), Utils::ShowMultiplierPrefix,
-                                                              QLocale())),
-                    QString::fromLatin1(InfoIcon));
+        setInfoText(
+            tr("The current value for <b>%1</b> is: <b>%2</b> (%3)<br/>Tip: If you want to preserve the "
+               "current camera settings, save them to a user set.")
+                .arg(ui.treeBandwidth->getSelectedItemDisplayName().toHtmlEscaped(),
+                     Utils::formatDoubleValueAndUnits(double(value), 0, Utils::MultiplierNone, tr("B/s"),
+                                                      Utils::FormatDefault, QLocale()),
+                     Utils::formatDoubleValueAndUnits(double(value), 0, Utils::MultiplierMega, QStringLiteral("B/s"),
+                                                      Utils::ShowMultiplierPrefix, QLocale())),
+            QString::fromLatin1(InfoIcon));
     } else {
         setInfoText(
-            tr("The <b>Bandwidth (MB/s)</b> value of GigE cameras shows the approximate bandwidth that is available for "
+            tr("The <b>Bandwidth (MB/s)</b> value of GigE cameras shows the approximate bandwidth that is available "
+               "for "
                "the individual network adapter. It is influenced by the <b>Inter-Packet Delay</b> and <b>Packet "
                "Size</b> settings in the <b>Transport Layer</b> category.<br/>If you enable jumbo frames on your "
                "network adapter and increase the packet size of your camera you can increase the overall performance "

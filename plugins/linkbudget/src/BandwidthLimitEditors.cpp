@@ -160,8 +160,7 @@ void DeviceLinkThroughputLimitEditor::onParameterDataChanged(QSharedPointer<cons
     if (!integer)
         return;
     try {
-        setRangeAndStep(trimToInt32(integer->minimum), trimToInt32(integer->maximum),
-                        trimToInt32(integer->increment));
+        setRangeAndStep(trimToInt32(integer->minimum), trimToInt32(integer->maximum), trimToInt32(integer->increment));
         setValue(trimToInt32(integer->value));
     } catch (...) {
     }

@@ -236,13 +236,15 @@ void BandwidthTreeWidget::UpdateSampleDataViewRow(size_t index)
     row->setText(2, QString());
     // MB/s: two decimals below 1 MB/s, whole numbers above.
     const double megabytes = double(item.payloadBytesPerSecond) / 1000000.0;
-    row->setText(3, item.payloadBytesPerSecond < 1000000
-                        ? Utils::formatDoubleValue(megabytes, 2, Utils::CutZeroFraction, locale)
-                        : Utils::formatUnsignedIntegerValue(qulonglong(megabytes), Utils::FormatDefault, locale));
+    row->setText(3,
+                 item.payloadBytesPerSecond < 1000000
+                     ? Utils::formatDoubleValue(megabytes, 2, Utils::CutZeroFraction, locale)
+                     : Utils::formatUnsignedIntegerValue(qulonglong(megabytes), Utils::FormatDefault, locale));
     row->setText(4, Utils::formatDoubleValue(item.fpsSent, 2, Utils::FormatDefault, locale));
-    row->setText(5, item.fpsReceived < DBL_EPSILON
-                        ? QStringLiteral("-.--")
-                        : Utils::formatDoubleValue(item.fpsReceived, 2, Utils::FormatDefault, locale));
+    row->setText(5,
+                 item.fpsReceived < DBL_EPSILON
+                     ? QStringLiteral("-.--")
+                     : Utils::formatDoubleValue(item.fpsReceived, 2, Utils::FormatDefault, locale));
     row->setText(7, Utils::formatIntegerValue(qlonglong(item.errorCount), Utils::KeepGroupSeparators, locale));
     row->setText(6, Utils::formatIntegerValue(qlonglong(item.imageCount), Utils::KeepGroupSeparators, locale));
     bool stalled = false;
@@ -632,7 +634,8 @@ void BandwidthTreeWidget::OptimizeGigESettings(size_t index, double shareMBps, u
     // Every write is read back; a value the camera refuses is reported and
     // the camera keeps (or gets back) the value it had.
     auto refused = [&](const QString& what) {
-        emit errorOccurred(source, tr("The camera refused the optimized %1; the previous value was restored.").arg(what),
+        emit errorOccurred(source,
+                           tr("The camera refused the optimized %1; the previous value was restored.").arg(what),
                            QDateTime::currentDateTime());
     };
     long before = 0, after = 0;

@@ -65,6 +65,9 @@ bool CLinkbudgetPlugin::postInitialize()
         m_toolsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
         m_toolsAction->setShortcutContext(Qt::ApplicationShortcut);
         HX::ICommand* command = menuService->registerAction(m_toolsAction, Core::CId("Linkbudget.Start"), global);
+        // The menu shows the command's own action: the shortcut goes there.
+        if (command)
+            command->setDefaultKeySequence(m_toolsAction->shortcut());
         connect(m_toolsAction, &QAction::triggered, this, &CLinkbudgetPlugin::startLinkbudget);
         tools->addAction(command, Core::CId(Plugin::Zeltoscope::Constants::G_ZELTOSCOPE_TOOLS_TOOLS));
         if (auto faultguide = m_initializer->getService<Plugin::Faultguide::IFaultguideService>()) {

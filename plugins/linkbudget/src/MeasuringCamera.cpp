@@ -19,10 +19,11 @@ CBandwidthMeasuringCamera::CBandwidthMeasuringCamera(QSharedPointer<Tunables::IT
                                                      QSharedPointer<DR::ICameraInfo> cameraInfo,
                                                      QSharedPointer<DR::ICameraStatusService> statusService,
                                                      QSharedPointer<DR::ICameraControlService> controlService)
-    : m_tunables(std::move(tunables)), m_cameraInfo(std::move(cameraInfo)), m_statusService(std::move(statusService)),
-      m_controlService(std::move(controlService))
-{
-}
+    : m_tunables(std::move(tunables))
+    , m_cameraInfo(std::move(cameraInfo))
+    , m_statusService(std::move(statusService))
+    , m_controlService(std::move(controlService))
+{}
 
 CBandwidthMeasuringCamera::~CBandwidthMeasuringCamera()
 {
@@ -101,9 +102,11 @@ void CBandwidthMeasuringCamera::initParameter()
     if (!m_tunables)
         return;
     m_lostFrameBase = 0;
-    m_lostFrameCounter = m_tunables->get(IntegerParameterName(QStringLiteral("@StreamGrabber0/Statistic_Buffer_Underrun_Count")));
+    m_lostFrameCounter =
+        m_tunables->get(IntegerParameterName(QStringLiteral("@StreamGrabber0/Statistic_Buffer_Underrun_Count")));
     if (m_lostFrameCounter->isEmpty())
-        m_lostFrameCounter = m_tunables->get(IntegerParameterName(QStringLiteral("@StreamGrabber0/Statistic_Missed_Frame_Count")));
+        m_lostFrameCounter =
+            m_tunables->get(IntegerParameterName(QStringLiteral("@StreamGrabber0/Statistic_Missed_Frame_Count")));
     m_payloadSize = m_tunables->get(IntegerParameterName(QStringLiteral("PayloadSize")));
     m_throughputLimit = m_tunables->get(IntegerParameterName(QStringLiteral("DeviceLinkThroughputLimit")));
     connect(m_throughputLimit.data(), &Tunables::IParameter::parameterDataChangedDecoupled, this,
@@ -142,7 +145,8 @@ long CBandwidthMeasuringCamera::getBandwidthLimitValue()
 
 bool CBandwidthMeasuringCamera::supportsGrabbing()
 {
-    return m_tunables && !m_tunables->get(Tunables::ParameterName(QStringLiteral("@StreamGrabber0/MaxNumBuffer")))->isEmpty();
+    return m_tunables
+        && !m_tunables->get(Tunables::ParameterName(QStringLiteral("@StreamGrabber0/MaxNumBuffer")))->isEmpty();
 }
 
 bool CBandwidthMeasuringCamera::isGigE() const
@@ -159,8 +163,8 @@ void CBandwidthMeasuringCamera::resetCounter()
     }
     if (m_lostFrameCounter && m_lostFrameCounter->isReadable())
         m_lostFrameBase = m_lostFrameCounter->getValue();
-    m_countStart = m_statusService && m_statusService->isCameraGrabbing(m_cameraInfo) ? QDateTime::currentDateTime()
-                                                                                      : QDateTime();
+    m_countStart =
+        m_statusService && m_statusService->isCameraGrabbing(m_cameraInfo) ? QDateTime::currentDateTime() : QDateTime();
     m_bandwidthLimit = -1;
 }
 
@@ -337,8 +341,9 @@ CBandwidthMeasuringCameraSet::~CBandwidthMeasuringCameraSet()
         delete camera;
 }
 
-CBandwidthMeasuringCamera* CBandwidthMeasuringCameraSet::AddDevice(QSharedPointer<DR::ICameraInfo> cameraInfo,
-                                                                  QPointer<Core::Plugin::IPluginInitializer> initializer)
+CBandwidthMeasuringCamera*
+CBandwidthMeasuringCameraSet::AddDevice(QSharedPointer<DR::ICameraInfo> cameraInfo,
+                                        QPointer<Core::Plugin::IPluginInitializer> initializer)
 {
     if (!cameraInfo || !initializer)
         return nullptr;
