@@ -20,6 +20,7 @@ class CNodeMap;
 class CNode;
 class CPortNode;
 class RegisterAccess;
+class RegisterOverlaps;
 
 // One child element of a node in the description.
 struct PropSpec
@@ -276,7 +277,10 @@ public:
     ECachingMode m_caching = WriteThrough;
     std::vector<uint8_t> m_cache;
     bool m_valid = false;
-    std::vector<RegisterAccess*> m_overlaps;
+    // Fixed placement: the registers a write overlaps, found at the first
+    // write (positions in the map's register list).
+    const std::vector<size_t>* m_fixedOverlaps = nullptr; // shared by registers placed alike
+    std::vector<size_t> m_variableOverlaps;
     bool m_overlapsBuilt = false;
 };
 
@@ -340,6 +344,7 @@ private:
     int m_writeDepth = 0;
     uint64_t m_stamp = 1;
     std::vector<CNode*> m_pending;
+    std::unique_ptr<RegisterOverlaps> m_overlapIndex; // built on the first register write
     friend class Linker;
 };
 

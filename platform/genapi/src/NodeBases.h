@@ -117,6 +117,25 @@ public:
         const T v = m_max.present ? Limit(m_max) : NaturalMax();
         return v < m_imposedMax ? v : m_imposedMax;
     }
+    // Both limits in one walk of the nodes they come from (a converter needs
+    // both of the node behind it, and so may the node behind that).
+    void Limits(T& min, T& max)
+    {
+        AutoLock lock(this->m_map.GetLock());
+        if (m_min.present || m_max.present) {
+            min = GetMin();
+            max = GetMax();
+            return;
+        }
+        NaturalLimits(min, max);
+        min = min > m_imposedMin ? min : m_imposedMin;
+        max = max < m_imposedMax ? max : m_imposedMax;
+    }
+    virtual void NaturalLimits(T& min, T& max)
+    {
+        min = NaturalMin();
+        max = NaturalMax();
+    }
     ERepresentation GetRepresentation() override { return m_repr == _UndefinedRepresentation ? PureNumber : m_repr; }
     void ImposeMin(T value) override
     {
@@ -133,6 +152,44 @@ public:
 
 protected:
     static T Limit(const Ref& r) { return std::is_floating_point<T>::value ? T(r.Dbl()) : T(r.Int()); }
+
+    // Limits of its own: a node without them has those of the node it
+    // stands for.
+    bool HasOwnLimits() const
+    {
+        return m_min.present || m_max.present || m_inc.present || !m_validValues.empty()
+            || m_imposedMin != std::numeric_limits<T>::lowest() || m_imposedMax != std::numeric_limits<T>::max();
+    }
+    // The node that Set() hands the value to unchanged, when its limits are
+    // this node's: a value this node has checked passes there too.
+    virtual CNumberBase* SameLimitsTarget() { return nullptr; }
+
+    // Writes a checked value. Down a chain of nodes standing for one another
+    // each would check it again against the same limits, each time walking
+    // the rest of the chain for them; the next node is told it passed.
+    void SetChecked(T value)
+    {
+        CNumberBase* next = SameLimitsTarget();
+        if (!next) {
+            Set(value);
+            return;
+        }
+        next->m_checked = true;
+        next->m_checkedValue = value;
+        struct Clear
+        {
+            CNumberBase* node;
+            ~Clear() { node->m_checked = false; }
+        } clear{next};
+        Set(value);
+    }
+    // Whether the node writing to this one checked `value` already (once).
+    bool TakeChecked(T value)
+    {
+        const bool checked = m_checked && m_checkedValue == value;
+        m_checked = false;
+        return checked;
+    }
 
     // "<ValidValueSet>1;2;4;8</ValidValueSet>"
     void ReadValidValueSet(Linker& l)
@@ -168,6 +225,8 @@ protected:
     T m_imposedMin = std::numeric_limits<T>::lowest();
     T m_imposedMax = std::numeric_limits<T>::max();
     std::vector<T> m_validValues;
+    bool m_checked = false;
+    T m_checkedValue{};
 };
 
 class CIntegerBase : public CNumberBase<IInteger, int64_t>
@@ -188,6 +247,10 @@ public:
     void WriteChecked(int64_t value)
     {
         CheckWritable();
+        if (TakeChecked(value)) {
+            SetChecked(value);
+            return;
+        }
         const int64_t min = GetMin();
         const int64_t max = GetMax();
         if (value < min)
@@ -197,7 +260,7 @@ public:
         const std::vector<int64_t> valid = ValidValues();
         if (!valid.empty()) { // the set replaces the increment
             CheckValidValue(value, valid);
-            Set(value);
+            SetChecked(value);
             return;
         }
         const int64_t inc = GetInc();
@@ -205,7 +268,7 @@ public:
             Fail(kOutOfRange,
                  ": value " + Num(value) + " is not the minimum " + Num(min) + " plus a multiple of the increment "
                      + Num(inc));
-        Set(value);
+        SetChecked(value);
     }
 
     EIncMode GetIncMode() override
@@ -392,6 +455,10 @@ public:
     void WriteChecked(double value)
     {
         CheckWritable();
+        if (TakeChecked(value)) {
+            SetChecked(value);
+            return;
+        }
         if (std::isnan(value))
             Fail(kOutOfRange, ": NaN is not a value");
         const double min = GetMin();
@@ -401,7 +468,7 @@ public:
         if (value > max)
             Fail(kOutOfRange, ": value " + Num(value) + " is above the maximum " + Num(max));
         CheckValidValue(value, ValidValues());
-        Set(value);
+        SetChecked(value);
     }
     bool HasInc() override { return m_inc.present; }
     EIncMode GetIncMode() override
