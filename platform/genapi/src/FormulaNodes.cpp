@@ -167,6 +167,8 @@ public:
             l.Fail("has no <pValue>");
         this->AddRead(m_value);
         m_set.LinkVariables(l, *this);
+        for (CNode* v : m_set.m_vars)
+            v->m_limitInput = true; // FormulaFrom turns the limits behind into this node's
         m_set.Parse(l, m_from, "FormulaFrom", kFloat, true);
         m_set.Parse(l, m_to, "FormulaTo", kFloat, true);
         m_slope = ParseSlope(l);

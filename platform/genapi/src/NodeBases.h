@@ -59,6 +59,9 @@ public:
         m_min = l.Value("Min", "pMin", isFloat);
         m_max = l.Value("Max", "pMax", isFloat);
         m_inc = l.Value("Inc", "pInc", isFloat);
+        for (const Ref* r : {&m_min, &m_max, &m_inc})
+            if (r->node)
+                r->node->m_limitInput = true;
         this->AddRead(m_min);
         this->AddRead(m_max);
         this->AddRead(m_inc);
@@ -78,7 +81,16 @@ public:
     // The valid value set, ascending: the node's own <ValidValueSet>, else
     // the one of the node it stands for. Empty: the limits and the increment
     // say what is valid.
-    std::vector<T> ValidValues() { return m_validValues.empty() ? NaturalValidValues() : m_validValues; }
+    std::vector<T> ValidValues()
+    {
+        if (!m_validValues.empty())
+            return m_validValues;
+        if (!Known(m_validAt)) {
+            m_knownValid = NaturalValidValues();
+            Keep(m_validAt);
+        }
+        return m_knownValid;
+    }
     bool HasValidValues() { return !ValidValues().empty(); }
     // Bounded: only the values between the minimum and the maximum.
     std::vector<T> ListOfValidValues(bool bounded)
@@ -108,28 +120,38 @@ public:
     T GetMin() override
     {
         AutoLock lock(this->m_map.GetLock());
-        const T v = m_min.present ? Limit(m_min) : NaturalMin();
-        return v > m_imposedMin ? v : m_imposedMin;
+        if (!Known(m_minAt)) {
+            const T v = m_min.present ? Limit(m_min) : NaturalMin();
+            m_knownMin = v > m_imposedMin ? v : m_imposedMin;
+            Keep(m_minAt);
+        }
+        return m_knownMin;
     }
     T GetMax() override
     {
         AutoLock lock(this->m_map.GetLock());
-        const T v = m_max.present ? Limit(m_max) : NaturalMax();
-        return v < m_imposedMax ? v : m_imposedMax;
+        if (!Known(m_maxAt)) {
+            const T v = m_max.present ? Limit(m_max) : NaturalMax();
+            m_knownMax = v < m_imposedMax ? v : m_imposedMax;
+            Keep(m_maxAt);
+        }
+        return m_knownMax;
     }
     // Both limits in one walk of the nodes they come from (a converter needs
     // both of the node behind it, and so may the node behind that).
     void Limits(T& min, T& max)
     {
         AutoLock lock(this->m_map.GetLock());
-        if (m_min.present || m_max.present) {
+        if (m_min.present || m_max.present || (Known(m_minAt) && Known(m_maxAt))) {
             min = GetMin();
             max = GetMax();
             return;
         }
         NaturalLimits(min, max);
-        min = min > m_imposedMin ? min : m_imposedMin;
-        max = max < m_imposedMax ? max : m_imposedMax;
+        m_knownMin = min = min > m_imposedMin ? min : m_imposedMin;
+        m_knownMax = max = max < m_imposedMax ? max : m_imposedMax;
+        Keep(m_minAt);
+        Keep(m_maxAt);
     }
     virtual void NaturalLimits(T& min, T& max)
     {
@@ -141,17 +163,29 @@ public:
     {
         WriteScope scope(this->m_map);
         m_imposedMin = value;
+        this->m_map.LimitsChanged();
         this->m_map.Changed(this);
     }
     void ImposeMax(T value) override
     {
         WriteScope scope(this->m_map);
         m_imposedMax = value;
+        this->m_map.LimitsChanged();
         this->m_map.Changed(this);
     }
 
 protected:
     static T Limit(const Ref& r) { return std::is_floating_point<T>::value ? T(r.Dbl()) : T(r.Int()); }
+
+    // Limits found are kept until something they come from may have changed
+    // (the map counts such changes), unless the node's value may change on
+    // the device's side or the node it stands for follows an index.
+    bool Known(uint64_t at) const { return at == this->m_map.LimitsEpoch(); }
+    void Keep(uint64_t& at)
+    {
+        if (this->m_cacheable && !m_limitsFollowIndex)
+            at = this->m_map.LimitsEpoch();
+    }
 
     // Limits of its own: a node without them has those of the node it
     // stands for.
@@ -227,6 +261,11 @@ protected:
     std::vector<T> m_validValues;
     bool m_checked = false;
     T m_checkedValue{};
+    bool m_limitsFollowIndex = false;
+    uint64_t m_minAt = 0, m_maxAt = 0, m_validAt = 0, m_incAt = 0; // when found; 0: never
+    T m_knownMin{}, m_knownMax{};
+    int64_t m_knownInc = 1;
+    std::vector<T> m_knownValid;
 };
 
 class CIntegerBase : public CNumberBase<IInteger, int64_t>
@@ -279,7 +318,11 @@ public:
     int64_t GetInc() override
     {
         AutoLock lock(m_map.GetLock());
-        const int64_t inc = m_inc.present ? m_inc.Int() : NaturalInc();
+        if (!Known(m_incAt)) {
+            m_knownInc = m_inc.present ? m_inc.Int() : NaturalInc();
+            Keep(m_incAt);
+        }
+        const int64_t inc = m_knownInc;
         if (inc <= 0)
             Fail(kRuntime, "has an increment " + Num(inc) + " that is not positive");
         return inc;

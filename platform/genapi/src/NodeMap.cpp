@@ -30,6 +30,7 @@ void CNodeMap::InvalidateNodes() const
 {
     CNodeMap* self = const_cast<CNodeMap*>(this);
     WriteScope scope(*self);
+    self->LimitsChanged();
     for (const auto& n : m_nodes) {
         n->DropCache();
         if (!n->m_callbacks.empty() && n->m_stamp != m_stamp) {
@@ -90,6 +91,8 @@ void CNodeMap::QueueClosure(CNode* node)
         BuildClosure(node);
     for (CNode* n : node->m_closure) {
         n->DropCache();
+        if (n->m_limitInput)
+            LimitsChanged();
         if (n->m_stamp == m_stamp)
             continue;
         n->m_stamp = m_stamp;

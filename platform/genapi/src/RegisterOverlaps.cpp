@@ -84,8 +84,7 @@ RegisterOverlaps::RegisterOverlaps(const std::vector<RegisterAccess*>& registers
 
 RegisterOverlaps::~RegisterOverlaps() = default;
 
-void RegisterOverlaps::FindFixed(const CPortNode* port, int64_t address, int64_t length,
-                                 std::vector<size_t>& out) const
+void RegisterOverlaps::FindFixed(const CPortNode* port, int64_t address, int64_t length, std::vector<size_t>& out) const
 {
     const auto it = m_ports.find(port);
     if (it == m_ports.end())

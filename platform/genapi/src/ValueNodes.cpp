@@ -28,6 +28,7 @@ public:
         CIntegerBase::Link(l);
         m_source.Link(l, *this, false);
         m_fixed = dynamic_cast<CIntegerBase*>(m_source.value.node);
+        m_limitsFollowIndex = m_source.index.node != nullptr;
     }
     EAccessMode BaseAccess() const override { return m_source.Access(); }
     int64_t Get(bool ignoreCache) override { return m_source.Read(ignoreCache).AsInt(); }
@@ -97,6 +98,7 @@ public:
             m_source.stored = Number::Float(m_source.stored.AsDouble());
         m_fixedFloat = dynamic_cast<CFloatBase*>(m_source.value.node);
         m_fixedInt = dynamic_cast<CIntegerBase*>(m_source.value.node);
+        m_limitsFollowIndex = m_source.index.node != nullptr;
     }
     EAccessMode BaseAccess() const override { return m_source.Access(); }
     double Get(bool ignoreCache) override { return m_source.Read(ignoreCache).AsDouble(); }

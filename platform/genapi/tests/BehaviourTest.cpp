@@ -535,3 +535,65 @@ TEST(Limits, LongChainsCheckLikeTheNodeBehindThem)
     EXPECT_EQ(bottom(), 255);
     EXPECT_DOUBLE_EQ(f0->GetValue(), -1.5);
 }
+
+// Limits follow what they come from: a limit node written through the map or
+// changed by the device (no cache), a register length, a converter's
+// variable, an imposed limit, and everything after InvalidateNodes.
+TEST(Limits, FollowEveryChangeOfWhatTheyComeFrom)
+{
+    const std::string xml = Describe(R"(
+      <IntReg Name="Value"><Address>0</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+      <IntReg Name="MaxReg"><Address>4</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+      <IntReg Name="Volatile"><Address>8</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
+        <Cachable>NoCache</Cachable></IntReg>
+      <IntReg Name="Len"><Address>12</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+      <IntReg Name="Sized"><Address>16</Address><pLength>Len</pLength><AccessMode>RW</AccessMode><pPort>Device</pPort>
+        <Sign>Unsigned</Sign></IntReg>
+      <Integer Name="Shift"><Value>10</Value></Integer>
+      <Integer Name="Capped"><pValue>Value</pValue><pMax>MaxReg</pMax></Integer>
+      <Integer Name="OnCapped"><pValue>Capped</pValue></Integer>
+      <Integer Name="DeviceCapped"><pValue>Value</pValue><pMax>Volatile</pMax></Integer>
+      <Integer Name="OnSized"><pValue>Sized</pValue></Integer>
+      <IntConverter Name="Shifted"><pVariable Name="S">Shift</pVariable><FormulaTo>FROM-S</FormulaTo>
+        <FormulaFrom>TO+S</FormulaFrom><pValue>OnCapped</pValue></IntConverter>)");
+    auto map = CreateNodeMapFromXml(xml);
+    CMemoryPort port(32);
+    map->Connect(&port);
+    auto node = [&](const char* name) { return CIntegerPtr(map->GetNode(name)); };
+    auto poke = [&](int64_t address, uint32_t v) { port.Poke(address, &v, 4); };
+    poke(4, 50);
+    poke(8, 70);
+    poke(12, 1);
+
+    EXPECT_EQ(node("OnCapped")->GetMax(), 50);
+    EXPECT_EQ(node("Shifted")->GetMax(), 60);
+    EXPECT_EQ(node("OnSized")->GetMax(), 255);
+    const uint64_t reads = port.ReadCount();
+    EXPECT_EQ(node("OnCapped")->GetMax(), 50);
+    EXPECT_EQ(port.ReadCount(), reads) << "limits of cached registers must not touch the device";
+
+    node("MaxReg")->SetValue(40);
+    EXPECT_EQ(node("OnCapped")->GetMax(), 40);
+    EXPECT_EQ(node("Shifted")->GetMax(), 50);
+    EXPECT_THROW(node("OnCapped")->SetValue(41), OutOfRangeException);
+    node("Shift")->SetValue(1);
+    EXPECT_EQ(node("Shifted")->GetMax(), 41);
+    node("Len")->SetValue(2);
+    EXPECT_EQ(node("OnSized")->GetMax(), 65535);
+    CIntegerPtr(map->GetNode("Capped"))->ImposeMax(30);
+    EXPECT_EQ(node("OnCapped")->GetMax(), 30);
+    EXPECT_EQ(node("Shifted")->GetMax(), 31);
+
+    // The device changes a limit register behind the map's back.
+    poke(4, 20);
+    EXPECT_EQ(node("OnCapped")->GetMax(), 30) << "the cached register still says 40";
+    map->InvalidateNodes();
+    EXPECT_EQ(node("OnCapped")->GetMax(), 20);
+    poke(8, 80);
+    EXPECT_EQ(node("DeviceCapped")->GetMax(), 80);
+    poke(8, 90);
+    EXPECT_EQ(node("DeviceCapped")->GetMax(), 90);
+    node("DeviceCapped")->SetValue(90);
+    poke(8, 5);
+    EXPECT_THROW(node("DeviceCapped")->SetValue(6), OutOfRangeException);
+}
