@@ -1,6 +1,7 @@
 #include "MirroxDescription.h"
 
 #include "../XmlBuilder.h"
+#include "FirmwareEmulation.h"
 #include "FrameGenerator.h"
 #include "MirroxRegisters.h"
 
@@ -208,7 +209,8 @@ std::string BuildDeviceXml()
                {"FileSelector", "FileOperationSelector", "FileOpenMode", "FileAccessOffset", "FileAccessLength",
                 "FileOperationExecute", "FileOperationStatus", "FileOperationResult", "FileSize", "FileAccessBuffer"});
     x.IntReg("FileSelectorReg", RegFileSelector, 4, "RW");
-    x.Enumeration("FileSelector", "FileSelectorReg", {{"UserData", 0}}, Feature("File to access."));
+    x.Enumeration("FileSelector", "FileSelectorReg", {{"UserData", FileUserData}, {"Firmware", FileFirmware}},
+                  Feature("File to access."));
     x.IntReg("FileOperationSelectorReg", RegFileOperationSelector, 4, "RW");
     x.Enumeration("FileOperationSelector", "FileOperationSelectorReg",
                   {{"Open", FileOpOpen},
