@@ -1,5 +1,5 @@
-#include <GenApi/FirmwareUpdate.h>
 #include <GenApi/Filestream.h>
+#include <GenApi/FirmwareUpdate.h>
 #include <GenApi/Pointer.h>
 
 #include <openssl/evp.h>
@@ -71,8 +71,8 @@ bool unescape(const std::string& text, std::string& out)
 // no empty, "." or ".." component.
 bool isSafeEntryName(const std::string& name)
 {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos ||
-        name.find(':') != std::string::npos || name.find('\0') != std::string::npos)
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos
+        || name.find(':') != std::string::npos || name.find('\0') != std::string::npos)
         return false;
     std::stringstream stream(name);
     std::string part;
@@ -154,8 +154,8 @@ public:
         for (zip_int64_t i = 0; i < count; ++i) {
             zip_stat_t stat;
             zip_stat_init(&stat);
-            if (zip_stat_index(m_archive.get(), zip_uint64_t(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
-                !(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE))
+            if (zip_stat_index(m_archive.get(), zip_uint64_t(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)
+                || !(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE))
                 formatError(path, "an entry cannot be read.");
             const std::string name = stat.name;
             if (!isSafeEntryName(name))
@@ -164,8 +164,8 @@ public:
                 formatError(path, "the entry '" + name + "' appears twice.");
             if (stat.size > CFirmwareUpdater::MaxImageSize)
                 formatError(path, "the entry '" + name + "' is too large.");
-            if (stat.size > BombFloor &&
-                (stat.comp_size == 0 || stat.size / stat.comp_size > CFirmwareUpdater::MaxCompressionRatio))
+            if (stat.size > BombFloor
+                && (stat.comp_size == 0 || stat.size / stat.comp_size > CFirmwareUpdater::MaxCompressionRatio))
                 formatError(path, "the entry '" + name + "' is compressed beyond any plausible ratio.");
             total += stat.size;
             if (total > 2 * CFirmwareUpdater::MaxImageSize)
@@ -327,8 +327,8 @@ void CFirmwareUpdater::ReadFirmwareUpdateInfos(const gcstring& path, IFirmwareUp
     CFirmwarePackageReader reader(path);
     const std::vector<CFirmwareUpdateInfo> infos = reader.readManifest();
     for (const CFirmwareUpdateInfo& info : infos) {
-        if (option && *option &&
-            std::find(info.Models().begin(), info.Models().end(), std::string(option)) == info.Models().end())
+        if (option && *option
+            && std::find(info.Models().begin(), info.Models().end(), std::string(option)) == info.Models().end())
             continue;
         if (!collector.OnUpdateRead(info))
             break;
@@ -352,8 +352,7 @@ bool fits(INodeMap& map, const CFirmwareUpdateInfo& info, std::string& reason)
         reason = "The update is not meant for the camera model '" + model + "'.";
         return false;
     }
-    const std::string version =
-        info.ExtractVersionFromDeviceFirmwareVersion(readString(map, "DeviceFirmwareVersion"));
+    const std::string version = info.ExtractVersionFromDeviceFirmwareVersion(readString(map, "DeviceFirmwareVersion"));
     for (const std::string& pattern : info.DeviceVersions())
         if (globMatch(pattern.c_str(), version.c_str()))
             return true;
@@ -413,12 +412,11 @@ bool CFirmwareUpdater::ApplyUpdate(IFirmwareUpdatableDevice& device, const CFirm
         if (!info.IsValid())
             GCTHROW(InvalidArgumentException, "The firmware update was not read from a package.");
         if (observer)
-            observer->OnFirmwareUpdateBegin(info, CheckEstimate + ReadEstimate + uploadEstimate + resetEstimate +
-                                                      AssertEstimate);
+            observer->OnFirmwareUpdateBegin(
+                info, CheckEstimate + ReadEstimate + uploadEstimate + resetEstimate + AssertEstimate);
         INodeMap* map = nullptr;
         {
-            CStep step(observer, FirmwareUpdateProgressStep_CheckPreconditions, CheckEstimate,
-                       "Checking the camera.");
+            CStep step(observer, FirmwareUpdateProgressStep_CheckPreconditions, CheckEstimate, "Checking the camera.");
             device.PrepareForFirmwareUpdate();
             map = device.GetNodeMapOfDeviceToUpdate();
             if (!map)
@@ -444,8 +442,7 @@ bool CFirmwareUpdater::ApplyUpdate(IFirmwareUpdatableDevice& device, const CFirm
             CStep step(observer, FirmwareUpdateProgressStep_FileUpload, uploadEstimate,
                        "Uploading the firmware image to the camera.");
             FileProtocolAdapter adapter;
-            if (!adapter.attach(map) ||
-                !adapter.openFile(DeviceFileName, std::ios_base::out | std::ios_base::trunc))
+            if (!adapter.attach(map) || !adapter.openFile(DeviceFileName, std::ios_base::out | std::ios_base::trunc))
                 GCTHROW(RuntimeException, "The camera's firmware file cannot be opened for writing.");
             const int64_t unit = adapter.getBufSize(DeviceFileName, std::ios_base::out);
             if (unit <= 0) {
@@ -455,13 +452,13 @@ bool CFirmwareUpdater::ApplyUpdate(IFirmwareUpdatableDevice& device, const CFirm
             size_t offset = 0;
             int lastPercent = -1;
             while (offset < image.size()) {
-                const std::streamsize length =
-                    std::streamsize(std::min<size_t>(size_t(unit), image.size() - offset));
-                if (adapter.write(reinterpret_cast<const char*>(image.data()) + offset, std::streamoff(offset),
-                                  length, DeviceFileName) != length) {
+                const std::streamsize length = std::streamsize(std::min<size_t>(size_t(unit), image.size() - offset));
+                if (adapter.write(reinterpret_cast<const char*>(image.data()) + offset, std::streamoff(offset), length,
+                                  DeviceFileName)
+                    != length) {
                     adapter.closeFile(DeviceFileName);
-                    GCTHROW(RuntimeException, "The camera refused the firmware image at byte " +
-                                                  std::to_string(offset) + ".");
+                    GCTHROW(RuntimeException,
+                            "The camera refused the firmware image at byte " + std::to_string(offset) + ".");
                 }
                 offset += size_t(length);
                 const int percent = int(100.0 * double(offset) / double(image.size()));
@@ -490,8 +487,9 @@ bool CFirmwareUpdater::ApplyUpdate(IFirmwareUpdatableDevice& device, const CFirm
                 info.ExtractVersionFromDeviceFirmwareVersion(readString(*map, "DeviceFirmwareVersion"));
             const std::string wanted = info.GetInfo("Version");
             if (now != wanted)
-                GCTHROW(RuntimeException, "The camera reports firmware version " + now + " instead of " + wanted +
-                                              " after the update; it kept its previous firmware.");
+                GCTHROW(RuntimeException,
+                        "The camera reports firmware version " + now + " instead of " + wanted
+                            + " after the update; it kept its previous firmware.");
             step.done();
         }
         device.CleanupAfterFirmwareUpdate();

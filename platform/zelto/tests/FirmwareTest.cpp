@@ -5,8 +5,8 @@
 #include "TestSupport.h"
 #include "support/FirmwarePackageWriter.h"
 
-#include <GenApi/FirmwareUpdate.h>
 #include <GenApi/Filestream.h>
+#include <GenApi/FirmwareUpdate.h>
 #include <Zelto/Mirrox.h>
 
 #include <chrono>
@@ -29,10 +29,7 @@ struct SCollector : GenApi::IFirmwareUpdateInfoCollector
     std::vector<GenApi::CFirmwareUpdateInfo> infos;
 };
 
-std::string TempPath(const std::string& name)
-{
-    return ::testing::TempDir() + "/firmware_" + name;
-}
+std::string TempPath(const std::string& name) { return ::testing::TempDir() + "/firmware_" + name; }
 
 std::vector<GenApi::CFirmwareUpdateInfo> Read(const std::string& path, const char* option = nullptr)
 {
@@ -67,9 +64,10 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
 TEST(FirmwarePackage, ReadsEveryUpdateWithItsTextsAndFiltersByModel)
 {
     const std::string path = TempPath("good.guf");
-    ASSERT_TRUE(WritePackage(path, {{"1.5.0", Mirrox::MakeFirmwareImage("1.5.0"), "Mirrox Emulation", "Faster",
-                                     "See https://example.invalid/notes\\nand more", "1.*", 1200},
-                                    {"2.0.0", Mirrox::MakeFirmwareImage("2.0.0", "Other"), "Other Model"}}));
+    ASSERT_TRUE(WritePackage(path,
+                             {{"1.5.0", Mirrox::MakeFirmwareImage("1.5.0"), "Mirrox Emulation", "Faster",
+                               "See https://example.invalid/notes\\nand more", "1.*", 1200},
+                              {"2.0.0", Mirrox::MakeFirmwareImage("2.0.0", "Other"), "Other Model"}}));
     const auto infos = Read(path);
     ASSERT_EQ(infos.size(), 2u);
     EXPECT_TRUE(infos[0].IsValid());
@@ -107,11 +105,14 @@ TEST(FirmwarePackage, RefusesDamagedAndHostilePackages)
     std::string escaping = manifest;
     escaping.replace(escaping.find("image0.bin"), 10, "../image0.bin");
     const std::vector<SCase> cases = {
-        {"entry leaving the archive", {{"manifest.txt", Bytes(manifest)}, {"image0.bin", image}, {"../evil", {1}}},
+        {"entry leaving the archive",
+         {{"manifest.txt", Bytes(manifest)}, {"image0.bin", image}, {"../evil", {1}}},
          "leaves the archive"},
-        {"absolute entry", {{"manifest.txt", Bytes(manifest)}, {"image0.bin", image}, {"/tmp/evil", {1}}},
+        {"absolute entry",
+         {{"manifest.txt", Bytes(manifest)}, {"image0.bin", image}, {"/tmp/evil", {1}}},
          "leaves the archive"},
-        {"image named outside the archive", {{"manifest.txt", Bytes(escaping)}, {"image0.bin", image}},
+        {"image named outside the archive",
+         {{"manifest.txt", Bytes(escaping)}, {"image0.bin", image}},
          "names no image inside the archive"},
         {"compression bomb",
          {{"manifest.txt", Bytes(manifest)}, {"image0.bin", image}, {"zeros", std::vector<uint8_t>(8 << 20)}},
@@ -123,10 +124,8 @@ TEST(FirmwarePackage, RefusesDamagedAndHostilePackages)
          "too large"},
         {"wrong checksum", {{"manifest.txt", Bytes(manifest)}, {"image0.bin", wrong}}, "checksum"},
         {"missing image", {{"manifest.txt", Bytes(manifest)}}, "is missing"},
-        {"manifest without format line", {{"manifest.txt", Bytes(noFormat)}, {"image0.bin", image}},
-         "PackageFormat"},
-        {"manifest with unknown escape", {{"manifest.txt", Bytes(badEscape)}, {"image0.bin", image}},
-         "unknown escape"},
+        {"manifest without format line", {{"manifest.txt", Bytes(noFormat)}, {"image0.bin", image}}, "PackageFormat"},
+        {"manifest with unknown escape", {{"manifest.txt", Bytes(badEscape)}, {"image0.bin", image}}, "unknown escape"},
         {"update without version", {{"manifest.txt", Bytes(noVersion)}, {"image0.bin", image}}, "no version"},
         {"no manifest", {{"image0.bin", image}}, "manifest.txt"},
     };
@@ -181,13 +180,14 @@ protected:
     {
         auto camera = Open();
         GenApi::FileProtocolAdapter adapter;
-        bool ok = adapter.attach(&camera->GetNodeMap()) &&
-            adapter.openFile("Firmware", std::ios_base::out | std::ios_base::trunc);
+        bool ok = adapter.attach(&camera->GetNodeMap())
+            && adapter.openFile("Firmware", std::ios_base::out | std::ios_base::trunc);
         const int64_t unit = adapter.getBufSize("Firmware", std::ios_base::out);
         for (size_t offset = 0; ok && offset < image.size(); offset += size_t(unit)) {
             const auto length = std::streamsize(std::min<size_t>(size_t(unit), image.size() - offset));
             ok = adapter.write(reinterpret_cast<const char*>(image.data()) + offset, std::streamoff(offset), length,
-                               "Firmware") == length;
+                               "Firmware")
+                == length;
         }
         ok = adapter.closeFile("Firmware") && ok;
         Node<GenApi::ICommand>(camera->GetNodeMap(), "DeviceReset")->Execute();

@@ -43,8 +43,7 @@ private:
                                            const char* description) override;
     void OnFirmwareUpdateProgressStepPartialProgress(GenApi::EFirmwareUpdateProgressStepType step,
                                                      double percentDone) override;
-    void OnFirmwareUpdateProgressStepEnd(GenApi::EFirmwareUpdateProgressStepType step,
-                                         unsigned estimatedTime) override;
+    void OnFirmwareUpdateProgressStepEnd(GenApi::EFirmwareUpdateProgressStepType step, unsigned estimatedTime) override;
     void OnFirmwareUpdateEnd() override;
     void OnFirmwareUpdateError(const GenICam::GenericException& error) override;
 

@@ -151,8 +151,9 @@ bool CDeviceFirmwareUpdateService::getUpdatesMatchingTheDevice(
     return !failed;
 }
 
-QSharedPointer<IDeviceFirmwareUpdate> CDeviceFirmwareUpdateService::update(
-    const QSharedPointer<IBaseInfo>& info, const QSharedPointer<IFirmwareUpdateInfo>& updateInfo)
+QSharedPointer<IDeviceFirmwareUpdate>
+CDeviceFirmwareUpdateService::update(const QSharedPointer<IBaseInfo>& info,
+                                     const QSharedPointer<IFirmwareUpdateInfo>& updateInfo)
 {
     const CameraInfoPtr cameraInfo = info.dynamicCast<ICameraInfo>();
     if (!cameraInfo || !qobject_cast<CFirmwareUpdateInfo*>(updateInfo.data()) || !m_cameraPool)

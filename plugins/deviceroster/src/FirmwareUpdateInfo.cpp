@@ -22,10 +22,7 @@ QString CFirmwareUpdateInfo::getReleaseNotes() const
     return QString::fromUtf8(m_info.GetInfo("ReleaseNotes", "").c_str());
 }
 
-QString CFirmwareUpdateInfo::getUpdateFilename() const
-{
-    return QString::fromUtf8(m_info.GetUpdateFilename().c_str());
-}
+QString CFirmwareUpdateInfo::getUpdateFilename() const { return QString::fromUtf8(m_info.GetUpdateFilename().c_str()); }
 
 bool parseFirmwareVersion(const QString& text, std::array<qint32, 4>& numbers)
 {

@@ -99,10 +99,11 @@ protected:
             Zelto::Mirrox::SetRebootTime(Zelto::Mirrox::SerialNumberOf(i), 200);
         ASSERT_TRUE(dir.isValid());
         package = dir.filePath("update.guf");
-        ASSERT_TRUE(FirmwareTest::WritePackage(
-            package.toStdString(), {{"1.5.0", Zelto::Mirrox::MakeFirmwareImage("1.5.0"), "Mirrox Emulation",
-                                     "Faster start-up", "https://example.invalid/notes"},
-                                    {"9.0.0", Zelto::Mirrox::MakeFirmwareImage("9.0.0", "Other"), "Other Model"}}));
+        ASSERT_TRUE(
+            FirmwareTest::WritePackage(package.toStdString(),
+                                       {{"1.5.0", Zelto::Mirrox::MakeFirmwareImage("1.5.0"), "Mirrox Emulation",
+                                         "Faster start-up", "https://example.invalid/notes"},
+                                        {"9.0.0", Zelto::Mirrox::MakeFirmwareImage("9.0.0", "Other"), "Other Model"}}));
         roster.reset(new CDeviceRoster);
         service.reset(new CDeviceFirmwareUpdateService(roster.data()));
         camera = emulatedCamera(0);
@@ -119,8 +120,8 @@ protected:
     {
         QVector<QSharedPointer<IFirmwareUpdateInfo>> matching;
         bool sorted = false;
-        EXPECT_TRUE(service->getUpdatesMatchingTheDevice(camera, service->getUpdates(package, QString()), matching,
-                                                         sorted));
+        EXPECT_TRUE(
+            service->getUpdatesMatchingTheDevice(camera, service->getUpdates(package, QString()), matching, sorted));
         return matching.value(0);
     }
 

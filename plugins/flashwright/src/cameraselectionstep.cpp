@@ -20,8 +20,8 @@ void CCameraSelectionStep::setCameraSelectionModel(QSharedPointer<Model::CFirmwa
         disconnect(m_model.data(), nullptr, this, nullptr);
     m_model = model;
     if (m_model)
-        connect(m_model.data(), SIGNAL(dataChanged(const QModelIndex&, const QModelIndex&, const QVector<int>&)),
-                this, SLOT(slotDataChanged(const QModelIndex&, const QModelIndex&, const QVector<int>&)));
+        connect(m_model.data(), SIGNAL(dataChanged(const QModelIndex&, const QModelIndex&, const QVector<int>&)), this,
+                SLOT(slotDataChanged(const QModelIndex&, const QModelIndex&, const QVector<int>&)));
 }
 
 void CCameraSelectionStep::updateDialog()

@@ -5,8 +5,7 @@ namespace Flashwright {
 namespace Internal {
 namespace State {
 
-CFirmwareUpdateDoneStep::CFirmwareUpdateDoneStep(QPointer<Core::Plugin::IPluginInitializer> initializer,
-                                                 QState* parent)
+CFirmwareUpdateDoneStep::CFirmwareUpdateDoneStep(QPointer<Core::Plugin::IPluginInitializer> initializer, QState* parent)
     : QFinalState(parent)
 {
     if (initializer)

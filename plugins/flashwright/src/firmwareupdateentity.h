@@ -27,17 +27,17 @@ class CFirmwareUpdateEntity : public QObject
     Q_PROPERTY(Plugin::DeviceRoster::CameraInfoPtr ptrCameraInfo READ getCameraInfo WRITE setCameraInfo NOTIFY
                    cameraInfoChanged)
     Q_PROPERTY(bool selected READ isSelected WRITE setSelected NOTIFY selectedChanged)
-    Q_PROPERTY(QString selectedFirmware READ getSelectedFirmware WRITE setSelectedFirmware NOTIFY
-                   selectedFirmwareChanged)
-    Q_PROPERTY(Plugin::DeviceRoster::EFirmwareUpdateDirection updateDetails READ getUpdateDetails WRITE
-                   setUpdateDetails NOTIFY updateDetailsChanged)
+    Q_PROPERTY(
+        QString selectedFirmware READ getSelectedFirmware WRITE setSelectedFirmware NOTIFY selectedFirmwareChanged)
+    Q_PROPERTY(Plugin::DeviceRoster::EFirmwareUpdateDirection updateDetails READ getUpdateDetails WRITE setUpdateDetails
+                   NOTIFY updateDetailsChanged)
     Q_PROPERTY(EFirmwareUpdateStatus updateStatus READ getUpdateStatus WRITE setUpdateStatus NOTIFY updateStatusChanged)
     Q_PROPERTY(EUpdateResult updateResult READ getUpdateResult WRITE setUpdateResult NOTIFY updateResultChanged)
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(Plugin::DeviceRoster::DeviceFirmwareUpdatePtr ptrDeviceFirmwareUpdate READ getDeviceFirmwareUpdate
-                   WRITE setDeviceFirmwareUpdate NOTIFY deviceFirmwareUpdateChanged)
-    Q_PROPERTY(QVector<QPointer<CFirmwareUpdateEntity>> children READ getChildren WRITE setChildren NOTIFY
-                   childrenChanged)
+    Q_PROPERTY(Plugin::DeviceRoster::DeviceFirmwareUpdatePtr ptrDeviceFirmwareUpdate READ getDeviceFirmwareUpdate WRITE
+                   setDeviceFirmwareUpdate NOTIFY deviceFirmwareUpdateChanged)
+    Q_PROPERTY(
+        QVector<QPointer<CFirmwareUpdateEntity>> children READ getChildren WRITE setChildren NOTIFY childrenChanged)
 
 public:
     enum ECameraUpdateModelRole
@@ -136,7 +136,8 @@ private:
 
     Plugin::DeviceRoster::CameraInfoPtr m_ptrCameraInfo;
     bool m_selected = false;
-    Plugin::DeviceRoster::EFirmwareUpdateDirection m_updateDetails = Plugin::DeviceRoster::EFirmwareUpdateDirection::Unknown;
+    Plugin::DeviceRoster::EFirmwareUpdateDirection m_updateDetails =
+        Plugin::DeviceRoster::EFirmwareUpdateDirection::Unknown;
     EFirmwareUpdateStatus m_updateStatus = Waiting;
     EUpdateResult m_updateResult = Skipped;
     QString m_selectedFirmware;

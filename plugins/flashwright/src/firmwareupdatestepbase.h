@@ -19,8 +19,7 @@ class CFirmwareUpdateStepBase : public QState
 {
     Q_OBJECT
 public:
-    CFirmwareUpdateStepBase(QPointer<Core::Plugin::IPluginInitializer> initializer, QDialog* dialog,
-                            QState* parent);
+    CFirmwareUpdateStepBase(QPointer<Core::Plugin::IPluginInitializer> initializer, QDialog* dialog, QState* parent);
 
     virtual QPointer<QDialog> getDialog() const { return m_dialog; }
 

@@ -23,12 +23,11 @@ public:
 Q_SIGNALS:
     void firmwareUpdateBegin(QSharedPointer<Plugin::DeviceRoster::IFirmwareUpdateInfo> firmwareUpdateInfo,
                              uint estimatedDuration);
-    void firmwareUpdateProgressStepBegin(Plugin::DeviceRoster::EFirmwareUpdateStep updateStep,
-                                         uint estimatedUpdateTime, QString description);
+    void firmwareUpdateProgressStepBegin(Plugin::DeviceRoster::EFirmwareUpdateStep updateStep, uint estimatedUpdateTime,
+                                         QString description);
     void firmwareUpdateProgressStepProgressChanged(Plugin::DeviceRoster::EFirmwareUpdateStep updateStep,
                                                    double progressPercentDone);
-    void firmwareUpdateProgressStepDone(Plugin::DeviceRoster::EFirmwareUpdateStep updateStep,
-                                        uint estimatedUpdateTime);
+    void firmwareUpdateProgressStepDone(Plugin::DeviceRoster::EFirmwareUpdateStep updateStep, uint estimatedUpdateTime);
     void firmwareUpdateDone();
     void firmwareUpdateError(QString errorMessage);
 

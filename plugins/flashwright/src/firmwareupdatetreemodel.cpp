@@ -124,9 +124,11 @@ bool CFirmwareUpdateTreeModel::setData(const QModelIndex& index, const QVariant&
 
 QHash<int, QByteArray> CFirmwareUpdateTreeModel::roleNames() const
 {
-    return {{0, "DisplayName"},      {1, "Id"},            {2, "SelectionStatus"},
-            {3, "CurrentFirmware"},  {4, "SelectedFirmware"}, {5, "UpdateDetails"},
-            {6, "UpdateStatus"},     {7, "UpdateResult"},  {8, "Enabled"}};
+    return {{0, "DisplayName"},      {1, "Id"},
+            {2, "SelectionStatus"},  {3, "CurrentFirmware"},
+            {4, "SelectedFirmware"}, {5, "UpdateDetails"},
+            {6, "UpdateStatus"},     {7, "UpdateResult"},
+            {8, "Enabled"}};
 }
 
 void CFirmwareUpdateTreeModel::replaceRoot()
@@ -236,15 +238,14 @@ void CFirmwareUpdateTreeModel::getModelStatistics(int& failed, int& succeeded, i
         countResults(m_root, failed, succeeded, skipped);
 }
 
-QModelIndex CFirmwareUpdateTreeModel::findCamera(const CFirmwareUpdateEntity* entity,
-                                                 const QString& transportLayerName, const QString& cameraId,
-                                                 int column) const
+QModelIndex CFirmwareUpdateTreeModel::findCamera(const CFirmwareUpdateEntity* entity, const QString& transportLayerName,
+                                                 const QString& cameraId, int column) const
 {
     if (!entity || column < 0 || column > 7)
         return QModelIndex();
     if (entity->getChildCount() == 0) {
-        if (entity->getEntityType() == CFirmwareUpdateEntity::CameraDevice && entity->getCameraInfo() &&
-            entity->getCameraInfo()->getFullName() == cameraId)
+        if (entity->getEntityType() == CFirmwareUpdateEntity::CameraDevice && entity->getCameraInfo()
+            && entity->getCameraInfo()->getFullName() == cameraId)
             return createIndex(entity->getRow(), column, const_cast<CFirmwareUpdateEntity*>(entity));
         return QModelIndex();
     }
@@ -271,13 +272,13 @@ void CFirmwareUpdateTreeModel::setDataRecursivelyByModelName(QPointer<CFirmwareU
     if (!entity)
         return;
     const auto type = entity->getEntityType();
-    if (entity->parent() && type != CFirmwareUpdateEntity::TransportLayer && column >= 0 && column <= 8 &&
-        entity->getCameraInfo()) {
+    if (entity->parent() && type != CFirmwareUpdateEntity::TransportLayer && column >= 0 && column <= 8
+        && entity->getCameraInfo()) {
         const bool sameModel = entity->getCameraInfo()->getModelName() == modelName;
         if (!sameModel && column == CFirmwareUpdateEntity::Enabled) {
             entity->setEnabled(!value.toBool());
-        } else if (sameModel && column == CFirmwareUpdateEntity::SelectionStatus &&
-                   entity->isSelected() != value.toBool()) {
+        } else if (sameModel && column == CFirmwareUpdateEntity::SelectionStatus
+                   && entity->isSelected() != value.toBool()) {
             entity->setSelected(value.toBool());
             updateSelectedCamerasMap(value.toBool(), entity);
         }

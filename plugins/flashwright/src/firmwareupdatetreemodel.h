@@ -44,8 +44,7 @@ public:
     void updateSelectedCamerasMap(bool selected, QPointer<CFirmwareUpdateEntity> entity);
     // Adds to the counters (callers start them at 0).
     void getModelStatistics(int& failed, int& succeeded, int& skipped) const;
-    QModelIndex getModelIndexForCameraId(const QString& transportLayerName, const QString& cameraId,
-                                         int column) const;
+    QModelIndex getModelIndexForCameraId(const QString& transportLayerName, const QString& cameraId, int column) const;
     void setDataRecursivelyByModelName(QPointer<CFirmwareUpdateEntity> entity, const QString& modelName, int column,
                                        const QVariant& value);
     void updateAllNodesBySelection(const QModelIndex& index);

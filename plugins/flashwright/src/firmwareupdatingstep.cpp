@@ -13,8 +13,8 @@ using Core::Logging::ELogLevel;
 using Entity::CFirmwareUpdateEntity;
 using Plugin::DeviceRoster::EFirmwareUpdateStep;
 
-CFirmwareUpdatingStep::CFirmwareUpdatingStep(QPointer<Core::Plugin::IPluginInitializer> initializer,
-                                             QDialog* dialog, QState* parent)
+CFirmwareUpdatingStep::CFirmwareUpdatingStep(QPointer<Core::Plugin::IPluginInitializer> initializer, QDialog* dialog,
+                                             QState* parent)
     : CFirmwareUpdateStepBase(initializer, dialog, parent), m_thread(new CFirmwareUpdateThread(this))
 {
     m_resetTimer.setInterval(250);
@@ -23,10 +23,8 @@ CFirmwareUpdatingStep::CFirmwareUpdatingStep(QPointer<Core::Plugin::IPluginIniti
         onFirmwareUpdateProgressStepProgressChanged(EFirmwareUpdateStep::DeviceReset, double(int(percent)));
     });
     connect(m_thread, &CFirmwareUpdateThread::firmwareUpdateDone, this, &CFirmwareUpdatingStep::onFirmwareUpdateDone);
-    connect(m_thread, &CFirmwareUpdateThread::firmwareUpdateError, this,
-            &CFirmwareUpdatingStep::onFirmwareUpdateError);
-    connect(m_thread, &CFirmwareUpdateThread::firmwareUpdateBegin, this,
-            &CFirmwareUpdatingStep::onFirmwareUpdateBegin);
+    connect(m_thread, &CFirmwareUpdateThread::firmwareUpdateError, this, &CFirmwareUpdatingStep::onFirmwareUpdateError);
+    connect(m_thread, &CFirmwareUpdateThread::firmwareUpdateBegin, this, &CFirmwareUpdatingStep::onFirmwareUpdateBegin);
     connect(m_thread, &CFirmwareUpdateThread::firmwareUpdateProgressStepBegin, this,
             &CFirmwareUpdatingStep::onFirmwareUpdateProgressStepBegin);
     connect(m_thread, &CFirmwareUpdateThread::firmwareUpdateProgressStepDone, this,
@@ -80,8 +78,8 @@ void CFirmwareUpdatingStep::onEntry(QEvent* event)
         return;
     dialog->enableButtons(true);
     CFirmwareUpdateStepBase::onEntry(event);
-    m_queue = dialog->getModel() ? dialog->getModel()->getSelectedCameraList()
-                                 : QList<QPointer<CFirmwareUpdateEntity>>();
+    m_queue =
+        dialog->getModel() ? dialog->getModel()->getSelectedCameraList() : QList<QPointer<CFirmwareUpdateEntity>>();
     dialog->updateOverallProgress(1, m_queue.size());
     dialog->updateProgress(0, 0);
     m_started = false;
@@ -106,17 +104,15 @@ void CFirmwareUpdatingStep::onFirmwareUpdateDone()
             markCamera(finished, CFirmwareUpdateEntity::UpdateResult, CFirmwareUpdateEntity::OK);
             markCamera(finished, CFirmwareUpdateEntity::UpdateStatus, CFirmwareUpdateEntity::Complete);
             dialog->updateProgress(m_total - m_queue.size(), m_total);
-            log(ELogLevel::Info, QStringLiteral("Finished firmware update (%1/%2)")
-                                     .arg(m_total - m_queue.size())
-                                     .arg(m_total));
+            log(ELogLevel::Info,
+                QStringLiteral("Finished firmware update (%1/%2)").arg(m_total - m_queue.size()).arg(m_total));
         }
         if (!m_queue.isEmpty()) {
             QMutexLocker lock(&m_mutex);
             if (m_canceled) {
                 log(ELogLevel::Info, QStringLiteral("Firmware updates have been canceled by the user"));
                 if (m_service)
-                    m_service->setUpdateFailureMessage(
-                        tr("Firmware updates have been canceled by the user."));
+                    m_service->setUpdateFailureMessage(tr("Firmware updates have been canceled by the user."));
                 m_queue.clear();
             } else {
                 CFirmwareUpdateEntity* next = m_queue.first();
@@ -188,8 +184,8 @@ void CFirmwareUpdatingStep::onUpdatesCanceled()
         dialog->enableButtons(false);
 }
 
-void CFirmwareUpdatingStep::onFirmwareUpdateBegin(
-    QSharedPointer<Plugin::DeviceRoster::IFirmwareUpdateInfo> info, uint estimatedDuration)
+void CFirmwareUpdatingStep::onFirmwareUpdateBegin(QSharedPointer<Plugin::DeviceRoster::IFirmwareUpdateInfo> info,
+                                                  uint estimatedDuration)
 {
     if (info) {
         log(ELogLevel::Info, QStringLiteral("Update infos:"));
@@ -229,8 +225,7 @@ void CFirmwareUpdatingStep::onFirmwareUpdateProgressStepDone(EFirmwareUpdateStep
 
 void CFirmwareUpdatingStep::onFirmwareUpdateProgressStepProgressChanged(EFirmwareUpdateStep step, double percent)
 {
-    log(ELogLevel::Info,
-        QStringLiteral("%1 progress: %2%").arg(updateStepToString(step)).arg(percent, 0, 'f', 0));
+    log(ELogLevel::Info, QStringLiteral("%1 progress: %2%").arg(updateStepToString(step)).arg(percent, 0, 'f', 0));
     updateProgress(int(percent / 100.0 * double(m_stepEstimate) + double(m_accumulatedTime)), m_estimatedDuration);
 }
 

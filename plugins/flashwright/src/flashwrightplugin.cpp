@@ -81,8 +81,8 @@ bool CFlashwrightPlugin::postInitialize()
     }
     if (auto enumeration = m_initializer->getService<DR::ICameraEnumerationService>()) {
         if (connect(enumeration.data(), &DR::ICameraEnumerationService::enumerationChanged, this,
-                    &CFlashwrightPlugin::onEnumerationChanged) &&
-            m_service)
+                    &CFlashwrightPlugin::onEnumerationChanged)
+            && m_service)
             connect(enumeration.data(), &DR::ICameraEnumerationService::enumerationChanged, m_service.data(),
                     &Internal::Service::CFlashwrightService::onEnumerationChanged);
     }

@@ -45,8 +45,11 @@ const char* const SupportPath = "/en/sales-support/support-contact/";
 } // namespace
 
 CFlashwrightService::CFlashwrightService(QPointer<Core::Plugin::IPluginInitializer> initializer, QObject* parent)
-    : IFlashwrightService(parent), m_stateMachine(new QStateMachine), m_initializer(initializer),
-      m_cameraSelectionModel(new Model::CFirmwareUpdateTreeModel), m_cameraUpdateModel(new Model::CFirmwareUpdateTreeModel)
+    : IFlashwrightService(parent)
+    , m_stateMachine(new QStateMachine)
+    , m_initializer(initializer)
+    , m_cameraSelectionModel(new Model::CFirmwareUpdateTreeModel)
+    , m_cameraUpdateModel(new Model::CFirmwareUpdateTreeModel)
 {}
 
 CFlashwrightService::~CFlashwrightService()
@@ -147,8 +150,8 @@ void CFlashwrightService::startFlashwright()
     auto status = m_initializer->getService<DR::ICameraStatusService>();
     auto streamControl = m_initializer->getService<DR::ICameraStreamControlService>();
     auto enumeration = m_initializer->getService<DR::ICameraEnumerationService>();
-    const QVector<DR::TransportLayerInfoPtr> layers = enumeration ? enumeration->enumerate()
-                                                                  : QVector<DR::TransportLayerInfoPtr>();
+    const QVector<DR::TransportLayerInfoPtr> layers =
+        enumeration ? enumeration->enumerate() : QVector<DR::TransportLayerInfoPtr>();
     int grabbing = 0;
     for (const auto& layer : layers)
         for (const auto& camera : layer->getCameraInfoList())
@@ -293,8 +296,8 @@ void CFlashwrightService::openTemporaryLogFile()
     QString folder = QDir::tempPath();
     if (!folder.endsWith(QDir::separator()) && !folder.endsWith(QLatin1Char('/')))
         folder += QDir::separator();
-    const QString stem = folder + QStringLiteral("ZeltoFlashwrightGUI_") +
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    const QString stem = folder + QStringLiteral("ZeltoFlashwrightGUI_")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
     QString path = stem + QStringLiteral(".log");
     int fd = -1;
     for (int attempt = 1; attempt <= 100; ++attempt) {
@@ -315,8 +318,8 @@ QString CFlashwrightService::addTemporaryLogMessage(ELogLevel const& level, QStr
         return message;
     if (!m_temporaryLogFile)
         openTemporaryLogFile();
-    const QString word = tr(qPrintable(LOGLEVEL_TO_I18N_KEYS_MAP.value(
-        level, LOGLEVEL_TO_I18N_KEYS_MAP.value(ELogLevel::Info))));
+    const QString word =
+        tr(qPrintable(LOGLEVEL_TO_I18N_KEYS_MAP.value(level, LOGLEVEL_TO_I18N_KEYS_MAP.value(ELogLevel::Info))));
     const QString time = QDateTime::currentDateTime().toString(Qt::TextDate);
     if (m_temporaryLogFile && m_temporaryLogFile->isOpen()) {
         m_temporaryLogFile->write(QStringLiteral("%1 %2 ").arg(time, word).toUtf8() + message.toUtf8() + "\n");
@@ -330,10 +333,7 @@ QString CFlashwrightService::getCurrentTemporaryLogFilePath() const
     return m_temporaryLogFile ? m_temporaryLogFilePath : QString();
 }
 
-QString CFlashwrightService::getUpdateFailureMessage() const
-{
-    return tr(m_updateFailureMessage.toUtf8().constData());
-}
+QString CFlashwrightService::getUpdateFailureMessage() const { return tr(m_updateFailureMessage.toUtf8().constData()); }
 
 void CFlashwrightService::setUpdateFailureMessage(QString const& message) { m_updateFailureMessage = message; }
 

@@ -48,21 +48,28 @@ QPalette::ColorRole backgroundRole(const QStyleOptionViewItem& option, bool tran
 bool isGroupedCamera(const CFirmwareUpdateEntity* entity)
 {
     auto* parent = qobject_cast<CFirmwareUpdateEntity*>(entity->parent());
-    return entity->getEntityType() == CFirmwareUpdateEntity::CameraDevice && parent &&
-        parent->getTransportLayerInfo();
+    return entity->getEntityType() == CFirmwareUpdateEntity::CameraDevice && parent && parent->getTransportLayerInfo();
 }
 
 bool isFirstListedRow(const CFirmwareUpdateEntity* entity, const QModelIndex& index)
 {
-    return !isGroupedCamera(entity) && entity->getEntityType() == CFirmwareUpdateEntity::CameraDevice &&
-        index.row() == 0;
+    return !isGroupedCamera(entity) && entity->getEntityType() == CFirmwareUpdateEntity::CameraDevice
+        && index.row() == 0;
 }
 
+// Renders the cell's widget through a pixmap: a widget rendered straight into
+// the view's active painter leaves no trace on some platforms.
 void render(QWidget* widget, QPainter* painter, const QStyleOptionViewItem& option, QPoint offset, QSize size)
 {
+    if (size.width() <= 0 || size.height() <= 0)
+        return;
     widget->setGeometry(QRect(QPoint(0, 0), option.rect.size()));
-    widget->render(painter, option.rect.topLeft() + offset, QRegion(QRect(QPoint(0, 0), size)),
-                   QWidget::DrawChildren);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    widget->render(&pixmap, QPoint(), QRegion(QRect(QPoint(0, 0), size)), QWidget::DrawChildren);
+    painter->drawPixmap(option.rect.topLeft() + offset, pixmap);
 }
 
 // The grid line on the right and, for a hovered selected row, its frame.
@@ -77,8 +84,8 @@ void drawDecoration(QPainter* painter, const QStyleOptionViewItem& option, const
         painter->setPen(QPen(Constants::LIGHT_GREY_COLOR, 2));
         painter->drawLine(r.topRight(), r.bottomRight());
     }
-    if ((option.state & QStyle::State_Selected) && (option.state & QStyle::State_MouseOver) && entity->isEnabled() &&
-        entity->getEntityType() != CFirmwareUpdateEntity::TransportLayer) {
+    if ((option.state & QStyle::State_Selected) && (option.state & QStyle::State_MouseOver) && entity->isEnabled()
+        && entity->getEntityType() != CFirmwareUpdateEntity::TransportLayer) {
         painter->setPen(QPen(Constants::ULTRA_LIGHT_BLUE_COLOR, 1));
         const int left = selectionColumn && isGroupedCamera(entity) ? r.left() + 20 : r.left();
         painter->drawLine(left, r.top(), r.right(), r.top());
@@ -92,8 +99,8 @@ void drawDecoration(QPainter* painter, const QStyleOptionViewItem& option, const
 }
 
 // Offset and rendered size of a label-like cell.
-void labelPlacement(const CFirmwareUpdateEntity* entity, const QModelIndex& index, const QSize& cell,
-                    QPoint& offset, QSize& size)
+void labelPlacement(const CFirmwareUpdateEntity* entity, const QModelIndex& index, const QSize& cell, QPoint& offset,
+                    QSize& size)
 {
     offset = QPoint(0, 0);
     size = cell;
@@ -137,8 +144,10 @@ QPointer<CFirmwareUpdateEntity> entityFromIndex(const QModelIndex& index)
 // Camera selection
 
 CTreeViewCameraSelectionDelegate::CTreeViewCameraSelectionDelegate(QObject* parent)
-    : QStyledItemDelegate(parent), m_enabledCheckBox(new QCheckBox), m_disabledCheckBox(new QCheckBox),
-      m_transportLayerLabel(new QLabel)
+    : QStyledItemDelegate(parent)
+    , m_enabledCheckBox(new QCheckBox)
+    , m_disabledCheckBox(new QCheckBox)
+    , m_transportLayerLabel(new QLabel)
 {
     m_disabledCheckBox->setEnabled(false);
     m_transportLayerLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -176,8 +185,8 @@ void CTreeViewCameraSelectionDelegate::paint(QPainter* painter, const QStyleOpti
         m_transportLayerLabel->setBackgroundRole(QPalette::Base);
         m_transportLayerLabel->setEnabled(entity->isEnabled());
         m_transportLayerLabel->resize(option.rect.size());
-        const QString name = entity->getTransportLayerInfo() ? entity->getTransportLayerInfo()->getFriendlyName()
-                                                             : QString();
+        const QString name =
+            entity->getTransportLayerInfo() ? entity->getTransportLayerInfo()->getFriendlyName() : QString();
         m_transportLayerLabel->setText(elided(m_transportLayerLabel, name, w));
         render(m_transportLayerLabel, painter, option, QPoint(1, 0), QSize(w - 1, h));
     } else {
@@ -380,8 +389,7 @@ QSize CTreeViewLabelDelegate::sizeHint(const QStyleOptionViewItem& option, const
     return size;
 }
 
-CTreeViewDetailsDelegate::CTreeViewDetailsDelegate(QObject* parent)
-    : QStyledItemDelegate(parent), m_label(new QLabel)
+CTreeViewDetailsDelegate::CTreeViewDetailsDelegate(QObject* parent) : QStyledItemDelegate(parent), m_label(new QLabel)
 {
     setUpLabel(m_label);
 }
@@ -420,8 +428,10 @@ void CTreeViewDetailsDelegate::paint(QPainter* painter, const QStyleOptionViewIt
 const int CTreeViewIconTextDelegate::LAYOUT_SPACING = 7;
 
 CTreeViewIconTextDelegate::CTreeViewIconTextDelegate(QObject* parent)
-    : QStyledItemDelegate(parent), m_panel(new QWidget), m_textLabel(new QLabel(m_panel)),
-      m_iconLabel(new QLabel(m_panel))
+    : QStyledItemDelegate(parent)
+    , m_panel(new QWidget)
+    , m_textLabel(new QLabel(m_panel))
+    , m_iconLabel(new QLabel(m_panel))
 {
     applyDelegatePalette(m_panel);
     setPointSize(m_textLabel, 8);
@@ -473,8 +483,8 @@ void CTreeViewStatusDelegate::paint(QPainter* painter, const QStyleOptionViewIte
                    tr("Updating"), true);
         break;
     case CFirmwareUpdateEntity::Complete:
-        paintPanel(painter, option, index, QStringLiteral(":/flashwright/icons/update_ok_icon_12x8_en"),
-                   tr("Complete"), false);
+        paintPanel(painter, option, index, QStringLiteral(":/flashwright/icons/update_ok_icon_12x8_en"), tr("Complete"),
+                   false);
         break;
     default:
         paintPanel(painter, option, index, QString(), tr("Waiting"), false);

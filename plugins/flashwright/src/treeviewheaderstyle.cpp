@@ -19,8 +19,7 @@ int CTreeViewHeaderStyle::pixelMetric(PixelMetric metric, const QStyleOption* op
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-QRect CTreeViewHeaderStyle::subElementRect(SubElement element, const QStyleOption* option,
-                                           const QWidget* widget) const
+QRect CTreeViewHeaderStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
 {
     const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
     if (header && element == SE_HeaderLabel) {

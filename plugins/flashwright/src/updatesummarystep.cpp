@@ -54,15 +54,14 @@ void CUpdateSummaryStep::onEntry(QEvent* event)
         if (selected)
             copies.append(new CFirmwareUpdateEntity(*selected));
 
-    m_service->addTemporaryLogMessage(ELogLevel::Info,
-                                      QStringLiteral("Selected firmware update file ") +
-                                          m_service->getSelectedUpdatePath());
+    m_service->addTemporaryLogMessage(
+        ELogLevel::Info, QStringLiteral("Selected firmware update file ") + m_service->getSelectedUpdatePath());
     QVector<QSharedPointer<IFirmwareUpdateInfo>> packages;
     try {
         packages = m_updateService->getUpdates(m_service->getSelectedUpdatePath(), QString());
         for (const auto& package : packages) {
-            m_service->addTemporaryLogMessage(ELogLevel::Info, QStringLiteral("Contains firmware update to version ") +
-                                                                   package->getVersion());
+            m_service->addTemporaryLogMessage(
+                ELogLevel::Info, QStringLiteral("Contains firmware update to version ") + package->getVersion());
             m_service->addTemporaryLogMessage(ELogLevel::Info,
                                               QStringLiteral("Description: ") + package->getDescription());
         }
@@ -79,14 +78,14 @@ void CUpdateSummaryStep::onEntry(QEvent* event)
         const auto camera = copy->getCameraInfo();
         QVector<QSharedPointer<IFirmwareUpdateInfo>> matching;
         bool sorted = false;
-        if (camera && m_updateService->getUpdatesMatchingTheDevice(camera, packages, matching, sorted) &&
-            !matching.isEmpty()) {
+        if (camera && m_updateService->getUpdatesMatchingTheDevice(camera, packages, matching, sorted)
+            && !matching.isEmpty()) {
             const auto job = m_updateService->update(camera, matching.first());
             if (!job) {
-                m_service->addTemporaryLogMessage(ELogLevel::Critical,
-                                                  QStringLiteral("No compatible firmware update found for %1 %2: %3")
-                                                      .arg(camera->getModelName(), camera->getUserDefinedName(),
-                                                           camera->errorString()));
+                m_service->addTemporaryLogMessage(
+                    ELogLevel::Critical,
+                    QStringLiteral("No compatible firmware update found for %1 %2: %3")
+                        .arg(camera->getModelName(), camera->getUserDefinedName(), camera->errorString()));
                 continue;
             }
             copy->setDeviceFirmwareUpdate(job);
@@ -95,19 +94,20 @@ void CUpdateSummaryStep::onEntry(QEvent* event)
             copy->setUpdateDetails(direction);
             anySidegrade = anySidegrade || direction == EFirmwareUpdateDirection::Sidegrade;
             anyDowngrade = anyDowngrade || direction == EFirmwareUpdateDirection::Downgrade;
-            const QString verb = direction == EFirmwareUpdateDirection::Sidegrade   ? QStringLiteral("reinstall")
-                : direction == EFirmwareUpdateDirection::Downgrade                  ? QStringLiteral("downgrade")
-                                                                                    : QStringLiteral("update");
+            const QString verb = direction == EFirmwareUpdateDirection::Sidegrade ? QStringLiteral("reinstall")
+                : direction == EFirmwareUpdateDirection::Downgrade                ? QStringLiteral("downgrade")
+                                                                                  : QStringLiteral("update");
             m_service->addTemporaryLogMessage(
-                ELogLevel::Info, QStringLiteral("Created update: Update will %1 camera %2 %3 with version %4 to version %5")
-                                     .arg(verb, camera->getModelName(), camera->getFriendlyName(),
-                                          copy->getData(CFirmwareUpdateEntity::CurrentFirmware).toString(),
-                                          job->getFirmwareUpdateInfoToApply()->getVersion()));
+                ELogLevel::Info,
+                QStringLiteral("Created update: Update will %1 camera %2 %3 with version %4 to version %5")
+                    .arg(verb, camera->getModelName(), camera->getFriendlyName(),
+                         copy->getData(CFirmwareUpdateEntity::CurrentFirmware).toString(),
+                         job->getFirmwareUpdateInfoToApply()->getVersion()));
         } else if (camera) {
-            m_service->addTemporaryLogMessage(ELogLevel::Critical,
-                                              QStringLiteral("No compatible firmware update found for %1 %2: %3")
-                                                  .arg(camera->getModelName(), camera->getUserDefinedName(),
-                                                       camera->errorString()));
+            m_service->addTemporaryLogMessage(
+                ELogLevel::Critical,
+                QStringLiteral("No compatible firmware update found for %1 %2: %3")
+                    .arg(camera->getModelName(), camera->getUserDefinedName(), camera->errorString()));
         }
     }
     dialog->updateDowngradeInfo(anyDowngrade);

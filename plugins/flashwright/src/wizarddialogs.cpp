@@ -191,12 +191,12 @@ void CUpdateSelectionDialog::updateFirmwareUpdateInfo(
     // untrusted, so only a plain http(s) address makes a link and any other
     // text is shown escaped.
     const QUrl url(notes.trimmed(), QUrl::StrictMode);
-    const bool link = notes.contains(QLatin1String("http"), Qt::CaseInsensitive) && url.isValid() &&
-        (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) && !url.host().isEmpty();
+    const bool link = notes.contains(QLatin1String("http"), Qt::CaseInsensitive) && url.isValid()
+        && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) && !url.host().isEmpty();
     if (link)
-        m_ui->updateNotesTextLabel->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                                                .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                                                     tr("Firmware Release Notes")));
+        m_ui->updateNotesTextLabel->setText(
+            QStringLiteral("<a href=\"%1\">%2</a>")
+                .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), tr("Firmware Release Notes")));
     else
         m_ui->updateNotesTextLabel->setText(notes.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")));
 }
@@ -304,10 +304,11 @@ void CUpdateSummaryDialog::dialogButtonClicked(QAbstractButton* button)
 void CUpdateSummaryDialog::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    scaleColumns(m_ui->cameraTreeView, {{0, DEFAULT_COLUMN_WIDTH_DISPLAY_NAME},
-                                        {3, DEFAULT_COLUMN_WIDTH_CURRENT_FIRMWARE},
-                                        {4, DEFAULT_COLUMN_WIDTH_SELECTED_FIRMWARE},
-                                        {5, DEFAULT_COLUMN_WIDTH_UPDATE_DETAILS}});
+    scaleColumns(m_ui->cameraTreeView,
+                 {{0, DEFAULT_COLUMN_WIDTH_DISPLAY_NAME},
+                  {3, DEFAULT_COLUMN_WIDTH_CURRENT_FIRMWARE},
+                  {4, DEFAULT_COLUMN_WIDTH_SELECTED_FIRMWARE},
+                  {5, DEFAULT_COLUMN_WIDTH_UPDATE_DETAILS}});
 }
 
 // ---------------------------------------------------------------------------
@@ -381,10 +382,11 @@ void CFirmwareUpdateDialog::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (!event)
         return;
-    scaleColumns(m_ui->cameraTreeView, {{0, DEFAULT_COLUMN_WIDTH_DISPLAY_NAME},
-                                        {3, DEFAULT_COLUMN_WIDTH_CURRENT_FIRMWARE},
-                                        {4, DEFAULT_COLUMN_WIDTH_SELECTED_FIRMWARE},
-                                        {6, DEFAULT_COLUMN_WIDTH_UPDATE_STATUS}});
+    scaleColumns(m_ui->cameraTreeView,
+                 {{0, DEFAULT_COLUMN_WIDTH_DISPLAY_NAME},
+                  {3, DEFAULT_COLUMN_WIDTH_CURRENT_FIRMWARE},
+                  {4, DEFAULT_COLUMN_WIDTH_SELECTED_FIRMWARE},
+                  {6, DEFAULT_COLUMN_WIDTH_UPDATE_STATUS}});
 }
 
 // ---------------------------------------------------------------------------
@@ -445,9 +447,10 @@ void CResultSummaryDialog::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (!event)
         return;
-    scaleColumns(m_ui->cameraTreeView, {{0, DEFAULT_COLUMN_WIDTH_DISPLAY_NAME},
-                                        {3, DEFAULT_COLUMN_WIDTH_CURRENT_FIRMWARE},
-                                        {7, DEFAULT_COLUMN_WIDTH_UPDATE_RESULT}});
+    scaleColumns(m_ui->cameraTreeView,
+                 {{0, DEFAULT_COLUMN_WIDTH_DISPLAY_NAME},
+                  {3, DEFAULT_COLUMN_WIDTH_CURRENT_FIRMWARE},
+                  {7, DEFAULT_COLUMN_WIDTH_UPDATE_RESULT}});
 }
 
 void CResultSummaryDialog::setInfoTextData(const QString& supportAddress, const QString& logFile)
@@ -464,7 +467,11 @@ void CResultSummaryDialog::setErrorTextData(const QString& message, bool noneSki
     const QString text = noneSkipped ? tr("An error has occurred during the update.<br>Error message: %1.")
                                      : tr("An error has occurred during the update. The subsequent updates have "
                                           "been skipped.<br>Error message: %1.");
-    m_ui->errorTextLabel->setText(text.arg(message.toHtmlEscaped()));
+    // The text ends the message with its own full stop.
+    QString shown = message;
+    if (shown.endsWith(QLatin1Char('.')))
+        shown.chop(1);
+    m_ui->errorTextLabel->setText(text.arg(shown.toHtmlEscaped()));
 }
 
 void CResultSummaryDialog::updateView()

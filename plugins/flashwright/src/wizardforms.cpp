@@ -64,9 +64,9 @@ void Ui_CameraSelectionDialogUi::setupUi(QDialog* dialog)
     line = makeSeparatorLine(dialog, "line");
     content->addWidget(line);
     addFixedSpacer(content, 19);
-    infoHorizontalLayout = addIconRow(
-        content, dialog, "infoHorizontalLayout", "infoIconLabel", InfoIcon, infoIconLabel, "infoTextLabel",
-        tr(form, "Not all Vardek camera models can be updated using the Firmware Updater."), infoTextLabel);
+    infoHorizontalLayout =
+        addIconRow(content, dialog, "infoHorizontalLayout", "infoIconLabel", InfoIcon, infoIconLabel, "infoTextLabel",
+                   tr(form, "Not all Vardek camera models can be updated using the Firmware Updater."), infoTextLabel);
     addFixedSpacer(content, 24);
     QMetaObject::connectSlotsByName(dialog);
 }
@@ -137,10 +137,9 @@ void Ui_UpdateSelectionDialogUi::setupUi(QDialog* dialog)
     scrollArea->setWidget(scrollAreaWidgetContents);
     content->addWidget(scrollArea);
     content->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    errorLayout = addIconRow(content, dialog, "errorLayout", "errorIconLabel", ErrorIcon, errorIconLabel,
-                             "errorTextLabel",
-                             tr(form, "The firmware update file selected is not compatible with your camera model."),
-                             errorTextLabel);
+    errorLayout = addIconRow(
+        content, dialog, "errorLayout", "errorIconLabel", ErrorIcon, errorIconLabel, "errorTextLabel",
+        tr(form, "The firmware update file selected is not compatible with your camera model."), errorTextLabel);
     addFixedSpacer(content, 17);
     infoLayout = addIconRow(
         content, dialog, "infoLayout", "infoIconLabel", InfoIcon, infoIconLabel, "infoTextLabel",
@@ -178,15 +177,14 @@ void Ui_UpdateSummaryDialogUi::setupUi(QDialog* dialog)
     warningHorizontalLayout_2 = addIconRow(
         content, dialog, "warningHorizontalLayout_2", "warningIconLabel_2", WarningIcon, warningIconLabel_2,
         "warningTextLabel_2",
-        tr(form, "The firmware versions selected for some cameras are identical with the firmware versions currently "
-                 "installed on the cameras. By clicking <b>Next</b> you will reinstall the same firmware version."),
+        tr(form,
+           "The firmware versions selected for some cameras are identical with the firmware versions currently "
+           "installed on the cameras. By clicking <b>Next</b> you will reinstall the same firmware version."),
         warningTextLabel_2);
     sidegradeSpacer = fixedSpacer(content, 15);
-    infoHorizontalLayout_1 =
-        addIconRow(content, dialog, "infoHorizontalLayout_1", "infoIconLabel_1", InfoIcon, infoIconLabel_1,
-                   "infoTextLabel_1",
-                   tr(form, "Click <b>Next</b> to start the update. The update process may take a while."),
-                   infoTextLabel_1);
+    infoHorizontalLayout_1 = addIconRow(
+        content, dialog, "infoHorizontalLayout_1", "infoIconLabel_1", InfoIcon, infoIconLabel_1, "infoTextLabel_1",
+        tr(form, "Click <b>Next</b> to start the update. The update process may take a while."), infoTextLabel_1);
     addFixedSpacer(content, 15);
     infoHorizontalLayout_2 = addIconRow(
         content, dialog, "infoHorizontalLayout_2", "infoIconLabel_2", InfoIcon, infoIconLabel_2, "infoTextLabel_2",
@@ -244,9 +242,10 @@ void Ui_FirmwareUpdateDialogUi::setupUi(QDialog* dialog)
     addFixedSpacer(content, 42);
     infoHorizontalLayout_2 = addIconRow(
         content, dialog, "infoHorizontalLayout_2", "infoIconLabel_2", InfoIcon, infoIconLabel_2, "infoTextLabel_2",
-        tr(form, "The update process may take a while.<br>If you want to stop the update process before it has "
-                 "completed, click <b>Cancel</b>. The update of the camera currently being updated will be "
-                 "completed, and then the update wizard will close."),
+        tr(form,
+           "The update process may take a while.<br>If you want to stop the update process before it has "
+           "completed, click <b>Cancel</b>. The update of the camera currently being updated will be "
+           "completed, and then the update wizard will close."),
         infoTextLabel_2);
     addFixedSpacer(content, 25);
     QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);

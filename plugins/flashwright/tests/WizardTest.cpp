@@ -52,6 +52,9 @@ QString saveScreenshot(QWidget* widget, const QString& name)
         return QString();
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    // Wide enough for the emulated cameras' names; the columns follow the width.
+    widget->resize(std::max(widget->width(), 760), widget->height());
+    processFor(200); // the views lay their items out on the next pass of the event loop
     widget->grab().save(path);
     return path;
 }
@@ -93,9 +96,9 @@ protected:
         wizard = service<Plugin::Flashwright::IFlashwrightService>().dynamicCast<CFlashwrightService>();
         ASSERT_TRUE(wizard);
         ASSERT_EQ(cameras().size(), 3);
-        matching = writePackage("update-1.5.0.guf", {{"1.5.0", Zelto::Mirrox::MakeFirmwareImage("1.5.0"),
-                                                      "Mirrox Emulation", "Faster start-up and lower noise.",
-                                                      "https://www.vardek.com/notes/1.5.0"}});
+        matching = writePackage("update-1.5.0.guf",
+                                {{"1.5.0", Zelto::Mirrox::MakeFirmwareImage("1.5.0"), "Mirrox Emulation",
+                                  "Faster start-up and lower noise.", "https://www.vardek.com/notes/1.5.0"}});
     }
     void TearDown() override
     {
@@ -127,8 +130,9 @@ protected:
                     found.append(camera);
             return found.size() == 3;
         });
-        std::sort(found.begin(), found.end(),
-                  [](const DR::CameraInfoPtr& a, const DR::CameraInfoPtr& b) { return a->getFullName() < b->getFullName(); });
+        std::sort(found.begin(), found.end(), [](const DR::CameraInfoPtr& a, const DR::CameraInfoPtr& b) {
+            return a->getFullName() < b->getFullName();
+        });
         return found;
     }
     QString writePackage(const QString& name, const std::vector<FirmwareTest::SUpdate>& updates)
@@ -150,11 +154,26 @@ protected:
                 return b;
         return nullptr;
     }
-    View::CCameraSelectionDialog* page1() const { return qobject_cast<View::CCameraSelectionDialog*>(wizard->dialogs()[0]); }
-    View::CUpdateSelectionDialog* page2() const { return qobject_cast<View::CUpdateSelectionDialog*>(wizard->dialogs()[1]); }
-    View::CUpdateSummaryDialog* page3() const { return qobject_cast<View::CUpdateSummaryDialog*>(wizard->dialogs()[2]); }
-    View::CFirmwareUpdateDialog* page4() const { return qobject_cast<View::CFirmwareUpdateDialog*>(wizard->dialogs()[3]); }
-    View::CResultSummaryDialog* page5() const { return qobject_cast<View::CResultSummaryDialog*>(wizard->dialogs()[4]); }
+    View::CCameraSelectionDialog* page1() const
+    {
+        return qobject_cast<View::CCameraSelectionDialog*>(wizard->dialogs()[0]);
+    }
+    View::CUpdateSelectionDialog* page2() const
+    {
+        return qobject_cast<View::CUpdateSelectionDialog*>(wizard->dialogs()[1]);
+    }
+    View::CUpdateSummaryDialog* page3() const
+    {
+        return qobject_cast<View::CUpdateSummaryDialog*>(wizard->dialogs()[2]);
+    }
+    View::CFirmwareUpdateDialog* page4() const
+    {
+        return qobject_cast<View::CFirmwareUpdateDialog*>(wizard->dialogs()[3]);
+    }
+    View::CResultSummaryDialog* page5() const
+    {
+        return qobject_cast<View::CResultSummaryDialog*>(wizard->dialogs()[4]);
+    }
     template <class T>
     static T* child(QWidget* page, const char* name)
     {
@@ -179,8 +198,8 @@ protected:
     void tickAllCameras()
     {
         auto model = wizard->cameraSelectionModel();
-        const QModelIndex modelRow = model->parent(model->getModelIndexForCameraId(
-            cameras()[0]->getTransportLayerName(), cameras()[0]->getFullName(), 0));
+        const QModelIndex modelRow = model->parent(
+            model->getModelIndexForCameraId(cameras()[0]->getTransportLayerName(), cameras()[0]->getFullName(), 0));
         model->setData(modelRow, true, Qt::EditRole);
         model->updateAllNodesBySelection(modelRow);
     }
@@ -270,8 +289,9 @@ TEST_F(Wizard, PackageDetailsCompatibilityAndPlannedDirections)
     EXPECT_EQ(child<QLabel>(page2(), "updateDescriptionTextLabel")->text(), "No file selected");
     EXPECT_FALSE(button(page2(), QDialogButtonBox::DestructiveRole)->isEnabled());
 
-    const QString other = writePackage("other-model.guf", {{"9.0.0", Zelto::Mirrox::MakeFirmwareImage("9.0.0", "Other"),
-                                                            "Other Model", "Firmware of another model."}});
+    const QString other = writePackage(
+        "other-model.guf",
+        {{"9.0.0", Zelto::Mirrox::MakeFirmwareImage("9.0.0", "Other"), "Other Model", "Firmware of another model."}});
     choosePackage(other);
     EXPECT_TRUE(child<QLabel>(page2(), "errorTextLabel")->isVisible());
     EXPECT_EQ(child<QLabel>(page2(), "updateDescriptionTextLabel")->text(), "No details available");
@@ -293,9 +313,9 @@ TEST_F(Wizard, PackageDetailsCompatibilityAndPlannedDirections)
     QList<int> directions;
     for (int row = 0; row < 3; ++row)
         directions << model->data(model->index(row, CFirmwareUpdateEntity::UpdateDetails)).toInt();
-    EXPECT_EQ(directions, QList<int>({int(DR::EFirmwareUpdateDirection::Upgrade),
-                                      int(DR::EFirmwareUpdateDirection::Sidegrade),
-                                      int(DR::EFirmwareUpdateDirection::Downgrade)}));
+    EXPECT_EQ(directions,
+              QList<int>({int(DR::EFirmwareUpdateDirection::Upgrade), int(DR::EFirmwareUpdateDirection::Sidegrade),
+                          int(DR::EFirmwareUpdateDirection::Downgrade)}));
     EXPECT_TRUE(child<QLabel>(page3(), "warningTextLabel_1")->isVisible());
     EXPECT_TRUE(child<QLabel>(page3(), "warningTextLabel_2")->isVisible());
     const QString log = logText();
@@ -315,16 +335,16 @@ TEST_F(Wizard, SecondOfThreeFailsTheFirstIsUpdatedAndTheThirdSkipped)
     ASSERT_TRUE(waitFor([this] { return page4()->isVisible(); }));
     auto model = wizard->cameraUpdateModel();
     ASSERT_TRUE(waitFor([&] {
-        return model->data(model->index(0, CFirmwareUpdateEntity::UpdateStatus)).toInt() ==
-            CFirmwareUpdateEntity::Updating &&
-            child<QProgressBar>(page4(), "progressBar")->value() > 0;
+        return model->data(model->index(0, CFirmwareUpdateEntity::UpdateStatus)).toInt()
+            == CFirmwareUpdateEntity::Updating
+            && child<QProgressBar>(page4(), "progressBar")->value() > 0;
     }));
     EXPECT_EQ(child<QLabel>(page4(), "progressIndicatorLabel")->text(), "1/3");
     saveScreenshot(page4(), QStringLiteral("wizard_4_updating"));
 
     ASSERT_TRUE(waitFor([this] { return page5()->isVisible(); }, 90000));
-    EXPECT_EQ(results(), QList<int>({CFirmwareUpdateEntity::OK, CFirmwareUpdateEntity::Failed,
-                                     CFirmwareUpdateEntity::Skipped}));
+    EXPECT_EQ(results(),
+              QList<int>({CFirmwareUpdateEntity::OK, CFirmwareUpdateEntity::Failed, CFirmwareUpdateEntity::Skipped}));
     EXPECT_EQ(child<QLabel>(page5(), "successfulUpdatesLabel")->text(), "Successful updates: 1");
     EXPECT_EQ(child<QLabel>(page5(), "failedUpdatesLabel")->text(), "Failed updates: 1");
     EXPECT_EQ(child<QLabel>(page5(), "skippedUpdatesLabel")->text(), "Skipped updates: 1");
@@ -355,16 +375,17 @@ TEST_F(Wizard, CancelDuringTheFirstUpdateFinishesItAndSkipsTheRest)
     button(page3(), QDialogButtonBox::DestructiveRole)->click();
     auto model = wizard->cameraUpdateModel();
     ASSERT_TRUE(waitFor([&] {
-        return page4()->isVisible() && model->data(model->index(0, CFirmwareUpdateEntity::UpdateStatus)).toInt() ==
-            CFirmwareUpdateEntity::Updating;
+        return page4()->isVisible()
+            && model->data(model->index(0, CFirmwareUpdateEntity::UpdateStatus)).toInt()
+            == CFirmwareUpdateEntity::Updating;
     }));
     QAbstractButton* cancel = button(page4(), QDialogButtonBox::RejectRole);
     cancel->click();
     EXPECT_FALSE(cancel->isEnabled());
     QTest::keyClick(page4(), Qt::Key_Escape); // a second request changes nothing
     ASSERT_TRUE(waitFor([this] { return page5()->isVisible(); }, 60000));
-    EXPECT_EQ(results(), QList<int>({CFirmwareUpdateEntity::OK, CFirmwareUpdateEntity::Skipped,
-                                     CFirmwareUpdateEntity::Skipped}));
+    EXPECT_EQ(results(),
+              QList<int>({CFirmwareUpdateEntity::OK, CFirmwareUpdateEntity::Skipped, CFirmwareUpdateEntity::Skipped}));
     const QString log = logText();
     EXPECT_EQ(log.count("User canceled firmware update"), 1);
     EXPECT_TRUE(log.contains("Firmware updates have been canceled by the user"));
@@ -396,13 +417,17 @@ TEST_F(Wizard, BadPackagesAreRefusedBeforeAnyCameraIsTouched)
         const char* reason;
     };
     const std::vector<SCase> cases = {
-        {"escape.guf", {{"manifest.txt", FirmwareTest::Bytes(manifest)}, {"image0.bin", image}, {"../../x", {1}}},
+        {"escape.guf",
+         {{"manifest.txt", FirmwareTest::Bytes(manifest)}, {"image0.bin", image}, {"../../x", {1}}},
          "leaves the archive"},
         {"bomb.guf",
-         {{"manifest.txt", FirmwareTest::Bytes(manifest)}, {"image0.bin", image}, {"zeros", std::vector<uint8_t>(8 << 20)}},
+         {{"manifest.txt", FirmwareTest::Bytes(manifest)},
+          {"image0.bin", image},
+          {"zeros", std::vector<uint8_t>(8 << 20)}},
          "compressed beyond"},
         {"checksum.guf", {{"manifest.txt", FirmwareTest::Bytes(manifest)}, {"image0.bin", wrong}}, "checksum"},
-        {"manifest.guf", {{"manifest.txt", FirmwareTest::Bytes("Version 1.5.0\n")}, {"image0.bin", image}},
+        {"manifest.guf",
+         {{"manifest.txt", FirmwareTest::Bytes("Version 1.5.0\n")}, {"image0.bin", image}},
          "manifest line 1"},
     };
     for (const SCase& c : cases) {

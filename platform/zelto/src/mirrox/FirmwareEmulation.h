@@ -24,8 +24,8 @@ constexpr unsigned DefaultRebootTimeMs = 2500;
 
 struct SFirmwareState
 {
-    std::string version;          // empty: the factory version
-    std::vector<uint8_t> staged;  // the "Firmware" file
+    std::string version;         // empty: the factory version
+    std::vector<uint8_t> staged; // the "Firmware" file
     unsigned rebootTimeMs = DefaultRebootTimeMs;
     std::chrono::steady_clock::time_point backAt{};
     Zelto::Mirrox::EFirmwareFault fault = Zelto::Mirrox::EFirmwareFault::None;

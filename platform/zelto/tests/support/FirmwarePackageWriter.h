@@ -61,9 +61,13 @@ struct SUpdate
     SUpdate(std::string version_, std::vector<uint8_t> image_, std::string models_ = "Mirrox Emulation",
             std::string description_ = "Emulated firmware", std::string releaseNotes_ = std::string(),
             std::string deviceVersions_ = std::string(), unsigned rebootTime_ = 0)
-        : version(std::move(version_)), image(std::move(image_)), models(std::move(models_)),
-          description(std::move(description_)), releaseNotes(std::move(releaseNotes_)),
-          deviceVersions(std::move(deviceVersions_)), rebootTime(rebootTime_)
+        : version(std::move(version_))
+        , image(std::move(image_))
+        , models(std::move(models_))
+        , description(std::move(description_))
+        , releaseNotes(std::move(releaseNotes_))
+        , deviceVersions(std::move(deviceVersions_))
+        , rebootTime(rebootTime_)
     {}
     std::string version;
     std::vector<uint8_t> image;
@@ -79,8 +83,8 @@ inline std::string Manifest(const std::vector<SUpdate>& updates)
     std::string text = "PackageFormat: 1\n";
     int n = 0;
     for (const SUpdate& u : updates) {
-        text += "[Update]\nVersion: " + u.version + "\nDescription: " + u.description + "\nModels: " + u.models +
-            "\nImage: image" + std::to_string(n++) + ".bin\nSha256: " + Sha256Hex(u.image) + "\n";
+        text += "[Update]\nVersion: " + u.version + "\nDescription: " + u.description + "\nModels: " + u.models
+            + "\nImage: image" + std::to_string(n++) + ".bin\nSha256: " + Sha256Hex(u.image) + "\n";
         if (!u.releaseNotes.empty())
             text += "ReleaseNotes: " + u.releaseNotes + "\n";
         if (!u.deviceVersions.empty())

@@ -74,12 +74,11 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void firmwareUpdateBegin(QSharedPointer<IFirmwareUpdateInfo> firmwareUpdateInfo, uint estimatedDuration);
-    void firmwareUpdateProgressStepBegin(Plugin::DeviceRoster::EFirmwareUpdateStep updateStep,
-                                         uint estimatedUpdateTime, const QString& description);
+    void firmwareUpdateProgressStepBegin(Plugin::DeviceRoster::EFirmwareUpdateStep updateStep, uint estimatedUpdateTime,
+                                         const QString& description);
     void firmwareUpdateProgressStepProgressChanged(Plugin::DeviceRoster::EFirmwareUpdateStep updateStep,
                                                    double progressPercentDone);
-    void firmwareUpdateProgressStepDone(Plugin::DeviceRoster::EFirmwareUpdateStep updateStep,
-                                        uint estimatedUpdateTime);
+    void firmwareUpdateProgressStepDone(Plugin::DeviceRoster::EFirmwareUpdateStep updateStep, uint estimatedUpdateTime);
     void firmwareUpdateDone();
     void firmwareUpdateError(const QString& errorMessage);
 };
