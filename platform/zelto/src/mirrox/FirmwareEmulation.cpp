@@ -1,6 +1,7 @@
 #include "FirmwareEmulation.h"
 
 #include "MirroxRegisters.h"
+#include "OpticsEmulation.h"
 #include "MirroxRegistry.h"
 
 #include <GenICam/GCException.h>
@@ -69,7 +70,7 @@ std::string FirmwareVersionOf(const SFirmwareState& state)
 
 std::vector<uint8_t>& FileOf(SDeviceState& state, uint32_t selector)
 {
-    return selector == FileFirmware ? state.firmware.staged : state.userData;
+    return selector == FileFirmware ? state.firmware.staged : SelectedFile(state, selector);
 }
 
 bool AcceptsWrite(const SFirmwareState& state, uint32_t selector)

@@ -16,9 +16,10 @@ namespace Zelto::Internal::Mirrox {
 
 struct SDeviceState;
 
-// FileSelector values of the emulated camera's files.
+// FileSelector values of the emulated camera's files (1 is the vignetting
+// correction's, OpticsEmulation.h).
 constexpr uint32_t FileUserData = 0;
-constexpr uint32_t FileFirmware = 1;
+constexpr uint32_t FileFirmware = 2;
 
 constexpr unsigned DefaultRebootTimeMs = 2500;
 
@@ -33,7 +34,8 @@ struct SFirmwareState
 
 // The firmware version the camera reports now.
 std::string FirmwareVersionOf(const SFirmwareState& state);
-// The contents of the file FileSelector names.
+// The contents of the file FileSelector names (the others through
+// OpticsEmulation's SelectedFile).
 std::vector<uint8_t>& FileOf(SDeviceState& state, uint32_t selector);
 // False when a write to that file is to fail (fault injection).
 bool AcceptsWrite(const SFirmwareState& state, uint32_t selector);

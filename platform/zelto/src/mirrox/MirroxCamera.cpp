@@ -316,6 +316,7 @@ void CMirroxCamera::OnDeviceWrite(int64_t address, int64_t length)
         // back with its start-up settings.
         Lose("The camera was reset.");
     }
+    m_optics.OnDeviceWrite(address, length);
 }
 
 void CMirroxCamera::ExecuteFileOperation()
@@ -565,6 +566,10 @@ void CMirroxCamera::AcquisitionLoop()
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - m_epoch).count());
         filled.payloadType = chunks ? 3 : 0;
         m_generator.Configure(settings);
+        auto fill = [&](uint8_t* dst) {
+            if (!m_optics.Fill(dst, settings))
+                m_generator.Fill(dst, frameId);
+        };
         const size_t imageBytes = m_generator.FrameBytes();
         const size_t payload = imageBytes + (chunks ? ChunkTrailerBytes : 0);
         if (failGrab || lostOnLink) {
@@ -572,7 +577,7 @@ void CMirroxCamera::AcquisitionLoop()
             filled.errorText = "The emulated camera failed to deliver the frame.";
             if (lostOnLink && descriptor.empty() && imageBytes <= buffer->size) {
                 // The first half of the frame arrived; the rest of the buffer is zero.
-                m_generator.Fill(buffer->memory, frameId);
+                fill(buffer->memory);
                 const size_t received = imageBytes / 2;
                 std::memset(buffer->memory + received, 0, imageBytes - received);
                 filled.payloadSize = received;
@@ -585,7 +590,7 @@ void CMirroxCamera::AcquisitionLoop()
 #ifdef ZELTO_WITH_IMAGE
             try {
                 m_scratch.resize(imageBytes);
-                m_generator.Fill(m_scratch.data(), frameId);
+                fill(m_scratch.data());
                 const CImageCompressor compressor(descriptor.data(), descriptor.size());
                 filled.payloadSize = compressor.Compress(buffer->memory, buffer->size, m_scratch.data(), imageBytes,
                                                          EPixelType(settings.pixelFormat), settings.width,
@@ -596,7 +601,7 @@ void CMirroxCamera::AcquisitionLoop()
             }
 #endif
         } else {
-            m_generator.Fill(buffer->memory, frameId);
+            fill(buffer->memory);
             if (chunks) {
                 uint8_t trailer[ChunkTrailerBytes];
                 const double exposure = settings.exposureUs, gain = settings.gainDb;

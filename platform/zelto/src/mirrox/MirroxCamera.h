@@ -6,6 +6,7 @@
 #include "../DeviceBase.h"
 #include "../RegisterPort.h"
 #include "FrameGenerator.h"
+#include "OpticsEmulation.h"
 
 #include <GenApi/Interfaces.h>
 
@@ -115,7 +116,8 @@ private:
     uint64_t m_skipped = 0;
     std::chrono::steady_clock::time_point m_epoch = std::chrono::steady_clock::now();
 
-    CFrameGenerator m_generator;    // used only by the acquisition thread
+    CFrameGenerator m_generator; // used only by the acquisition thread
+    COpticsEmulation m_optics{m_port, m_serial};
     std::vector<uint8_t> m_scratch; // the image before compression, same thread
     std::mutex m_fileMutex;
     bool m_fileOpen = false;

@@ -4,6 +4,7 @@
 #include "FirmwareEmulation.h"
 #include "FrameGenerator.h"
 #include "MirroxRegisters.h"
+#include "OpticsEmulation.h"
 
 #include <cstdio>
 
@@ -43,7 +44,8 @@ std::string BuildDeviceXml()
     CXmlBuilder x(ModelName, VendorName, "Emulated camera of the Zelto SDK");
     x.Category("Root",
                {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl", "AutoFunctionControl",
-                "ChunkDataControl", "FileAccessControl", "TransportLayerControl", "EmulationControl"
+                "ChunkDataControl", "FileAccessControl", "TransportLayerControl", "EmulationControl", "ShadefixControl",
+                "OpticsEmulationControl"
 #ifdef ZELTO_WITH_IMAGE
                 ,
                 "ImageCompressionControl"
@@ -209,7 +211,8 @@ std::string BuildDeviceXml()
                {"FileSelector", "FileOperationSelector", "FileOpenMode", "FileAccessOffset", "FileAccessLength",
                 "FileOperationExecute", "FileOperationStatus", "FileOperationResult", "FileSize", "FileAccessBuffer"});
     x.IntReg("FileSelectorReg", RegFileSelector, 4, "RW");
-    x.Enumeration("FileSelector", "FileSelectorReg", {{"UserData", FileUserData}, {"Firmware", FileFirmware}},
+    x.Enumeration("FileSelector", "FileSelectorReg",
+                  {{"UserData", FileUserData}, {"Shadefix", FileShadefix}, {"Firmware", FileFirmware}},
                   Feature("File to access."));
     x.IntReg("FileOperationSelectorReg", RegFileOperationSelector, 4, "RW");
     x.Enumeration("FileOperationSelector", "FileOperationSelectorReg",
@@ -271,6 +274,7 @@ std::string BuildDeviceXml()
         SNodeOptions options = Feature("Bytes of one buffer.", false, "B");
         x.IntReg("PayloadSize", RegPayloadSize, 4, "RO", false, options);
     }
+    AddOpticsFeatures(x);
     x.Port("Device");
     x.Port("ChunkPort");
     return x.Finish();

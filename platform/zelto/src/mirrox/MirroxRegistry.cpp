@@ -117,6 +117,7 @@ void CRegistry::Reset()
         SDeviceState& state = entry.second;
         state.userId.clear();
         state.userData.clear();
+        state.shadefixFile.clear();
         state.present = true;
         state.failOpen.clear();
         state.failNextGrab = false;

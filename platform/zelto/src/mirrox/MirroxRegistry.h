@@ -22,6 +22,7 @@ struct SDeviceState
     std::string serial;
     std::string userId;
     std::vector<uint8_t> userData;
+    std::vector<uint8_t> shadefixFile; // the vignetting correction file
     bool present = true;
     std::string failOpen; // non-empty: the next open fails with this text
     bool failNextGrab = false;
