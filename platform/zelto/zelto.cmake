@@ -24,6 +24,7 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxDescription.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxTransportLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/FirmwareEmulation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/OpticsEmulation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/WaitObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/Parameter.cpp

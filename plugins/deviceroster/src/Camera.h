@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceRoster/Device.h"
+#include "FirmwareUpdatable.h"
 
 #include <Tunables/ObjectState.h>
 #include <Tunables/Tunables.h>
@@ -53,8 +54,10 @@ class CCamera
     : public ICamera
     , public Zelto::CImageEventHandler
     , public Zelto::CConfigurationEventHandler
+    , public IFirmwareUpdatable
 {
     Q_OBJECT
+    Q_INTERFACES(Plugin::DeviceRoster::Internal::IFirmwareUpdatable)
 public:
     CCamera(QSharedPointer<ICameraInfo> info, QObject* parent = nullptr);
     ~CCamera() override;
@@ -85,6 +88,11 @@ public:
     void OnGrabStopped(Zelto::CInstantCamera& camera) override;
     void OnGrabError(Zelto::CInstantCamera& camera, const char* errorMessage) override;
     void OnImageGrabbed(Zelto::CInstantCamera& camera, const Zelto::CGrabResultPtr& grabResult) override;
+
+    // Firmware updates (CameraFirmware.cpp).
+    bool applyFirmwareUpdate(const GenApi::CFirmwareUpdateInfo& info, GenApi::IFirmwareUpdateProgressObserver* observer,
+                             const QString& text) override;
+    bool matchesFirmwareUpdate(const GenApi::CFirmwareUpdateInfo& info, bool& matches) override;
 
 Q_SIGNALS:
     void invokeTimeout(qint64 lastKnownImageNumber);

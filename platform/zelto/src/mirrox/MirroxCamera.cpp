@@ -96,16 +96,19 @@ CMirroxCamera::~CMirroxCamera()
 void CMirroxCamera::ResetRegisters()
 {
     std::string userId;
+    std::string firmwareVersion = FirmwareVersion;
     {
         CRegistry& registry = CRegistry::Instance();
         std::lock_guard<std::mutex> lock(registry.Mutex());
-        if (SDeviceState* state = registry.Find(m_serial))
+        if (SDeviceState* state = registry.Find(m_serial)) {
             userId = state->userId;
+            firmwareVersion = FirmwareVersionOf(state->firmware);
+        }
     }
     m_port.SetString(RegVendorName, StringLength, VendorName);
     m_port.SetString(RegModelName, StringLength, ModelName);
     m_port.SetString(RegSerialNumber, StringLength, m_serial);
-    m_port.SetString(RegFirmwareVersion, StringLength, FirmwareVersion);
+    m_port.SetString(RegFirmwareVersion, StringLength, firmwareVersion);
     m_port.SetString(RegUserID, StringLength, userId);
     m_port.SetU32(RegColorPipelineVersion, 1);
     m_port.SetU32(RegSensorWidth, SensorWidth);
@@ -245,7 +248,7 @@ void CMirroxCamera::OnDeviceRead(int64_t address, int64_t length)
         CRegistry& registry = CRegistry::Instance();
         std::lock_guard<std::mutex> lock(registry.Mutex());
         SDeviceState* state = registry.Find(m_serial);
-        m_port.SetU32(RegFileSize, state ? uint32_t(SelectedFile(*state, m_port.GetU32(RegFileSelector)).size()) : 0);
+        m_port.SetU32(RegFileSize, state ? uint32_t(FileOf(*state, m_port.GetU32(RegFileSelector)).size()) : 0);
     }
 }
 
@@ -306,6 +309,12 @@ void CMirroxCamera::OnDeviceWrite(int64_t address, int64_t length)
     }
     if (covers(RegDeviceReset, 4) && m_port.GetU32(RegDeviceReset)) {
         m_port.SetU32(RegDeviceReset, 0);
+        {
+            CRegistry& registry = CRegistry::Instance();
+            std::lock_guard<std::mutex> lock(registry.Mutex());
+            if (SDeviceState* state = registry.Find(m_serial))
+                Restart(state->firmware);
+        }
         // A real camera reboots: the connection is gone and the camera comes
         // back with its start-up settings.
         Lose("The camera was reset.");
@@ -323,7 +332,8 @@ void CMirroxCamera::ExecuteFileOperation()
     std::lock_guard<std::mutex> lock(registry.Mutex());
     SDeviceState* state = registry.Find(m_serial);
     if (state) {
-        std::vector<uint8_t>& data = SelectedFile(*state, m_port.GetU32(RegFileSelector));
+        const uint32_t selector = m_port.GetU32(RegFileSelector);
+        std::vector<uint8_t>& data = FileOf(*state, selector);
         const uint32_t offset = m_port.GetU32(RegFileAccessOffset);
         const uint32_t length = std::min<uint32_t>(m_port.GetU32(RegFileAccessLength), FileBufferLength);
         switch (op) {
@@ -350,7 +360,8 @@ void CMirroxCamera::ExecuteFileOperation()
             }
             break;
         case FileOpWrite:
-            if (m_fileOpen && m_fileMode != FileModeRead && size_t(offset) + length <= MaxFileSize) {
+            if (m_fileOpen && m_fileMode != FileModeRead && size_t(offset) + length <= MaxFileSize
+                && AcceptsWrite(state->firmware, selector)) {
                 if (data.size() < size_t(offset) + length)
                     data.resize(size_t(offset) + length);
                 m_port.Peek(RegFileAccessBuffer, data.data() + offset, length);

@@ -1,6 +1,7 @@
 #include "MirroxDescription.h"
 
 #include "../XmlBuilder.h"
+#include "FirmwareEmulation.h"
 #include "FrameGenerator.h"
 #include "MirroxRegisters.h"
 #include "OpticsEmulation.h"
@@ -210,7 +211,8 @@ std::string BuildDeviceXml()
                {"FileSelector", "FileOperationSelector", "FileOpenMode", "FileAccessOffset", "FileAccessLength",
                 "FileOperationExecute", "FileOperationStatus", "FileOperationResult", "FileSize", "FileAccessBuffer"});
     x.IntReg("FileSelectorReg", RegFileSelector, 4, "RW");
-    x.Enumeration("FileSelector", "FileSelectorReg", {{"UserData", 0}, {"Shadefix", FileShadefix}},
+    x.Enumeration("FileSelector", "FileSelectorReg",
+                  {{"UserData", FileUserData}, {"Shadefix", FileShadefix}, {"Firmware", FileFirmware}},
                   Feature("File to access."));
     x.IntReg("FileOperationSelectorReg", RegFileOperationSelector, 4, "RW");
     x.Enumeration("FileOperationSelector", "FileOperationSelectorReg",
