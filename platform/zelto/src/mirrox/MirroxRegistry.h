@@ -2,6 +2,8 @@
 // (serial, user-defined name, files, presence) and the test hooks.
 #pragma once
 
+#include "FirmwareEmulation.h"
+
 #include <Zelto/Info.h>
 
 #include <map>
@@ -24,6 +26,7 @@ struct SDeviceState
     bool present = true;
     std::string failOpen; // non-empty: the next open fails with this text
     bool failNextGrab = false;
+    SFirmwareState firmware;
     std::weak_ptr<CMirroxCamera> openCamera;
 };
 
