@@ -1,6 +1,7 @@
 #include "BandwidthTreeWidget.h"
 
 #include "BandwidthLimitEditors.h"
+#include "CameraConfiguration.h"
 
 #include <DeviceRoster/DeviceRosterGlobal.h>
 #include <Utils/Exceptions.h>
@@ -73,6 +74,7 @@ void BandwidthTreeWidget::restoreLayout(const QSettings* settings)
     header()->setDefaultSectionSize(80);
     setColumnCount(8);
     setItemDelegateForColumn(1, new BandwidthItemDelegate(this));
+    setItemDelegateForColumn(2, new BandwidthCameraConfigItemDelegate(this));
     setHeaderLabels({tr("Camera"), tr("Bandwidth (MB/s)"), QString(), tr("Payload Received (MB/s)"), tr("fps Sent"),
                      tr("fps Received"), tr("Images"), tr("Errors")});
     for (int column = 0; column < 8; ++column)
@@ -81,7 +83,7 @@ void BandwidthTreeWidget::restoreLayout(const QSettings* settings)
     if (restoreHeaderLayout(settings, 7, header()))
         return;
     // At least as wide as the header text, so that no title is cut.
-    const int sizes[] = {250, 200, 20, 160, 70, 100, 55, 55};
+    const int sizes[] = {250, 200, 28, 160, 70, 100, 55, 55};
     for (int column = 0; column < 8; ++column)
         header()->resizeSection(
             column, qMax(sizes[column], header()->fontMetrics().horizontalAdvance(headerItem()->text(column)) + 24));
@@ -202,6 +204,7 @@ int BandwidthTreeWidget::addChildItems(const FlatTreeItem* item, QTreeWidgetItem
         UpdateSampleDataViewRow(childIndex);
         if (child.pCamera) {
             openPersistentEditor(row, 1);
+            openPersistentEditor(row, 2);
             row->setFont(0, m_boldFont);
         }
         ++added;
@@ -333,6 +336,8 @@ bool BandwidthTreeWidget::EnableCamera(size_t index)
             row->setToolTip(0, m_enabledToolTip);
             if (item.pCamera && (row->flags() & Qt::ItemIsEditable))
                 openPersistentEditor(row, 1);
+            if (item.pCamera)
+                openPersistentEditor(row, 2);
             row->setFont(0, m_boldFont);
             if (m_set->measuring)
                 UpdateSampleDataViewRow(index);

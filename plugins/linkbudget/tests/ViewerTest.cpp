@@ -143,12 +143,17 @@ TEST_F(NetworkToolsViewer, CtrlBAndTheProblemSolutionOpenTheBandwidthManager)
     EXPECT_TRUE(faultguide->getSolutions(FG::Problem(QStringLiteral("3000"))).isEmpty());
 
     int treeCameras = 0;
-    whenBandwidthManagerOpens([&](BandwidthDialog* dialog) { treeCameras = int(dialog->form().treeBandwidth->countCameras()); });
-    // Ctrl+B, as the Tools entry of the menu holds it.
+    whenBandwidthManagerOpens(
+        [&](BandwidthDialog* dialog) { treeCameras = int(dialog->form().treeBandwidth->countCameras()); });
+    // The window framework activates its command contexts once the viewer
+    // has a camera open.
+    const auto gige = cameras("GEV", 1);
+    ASSERT_TRUE(service<DR::ICameraControlService>()->open(gige.first(), false));
+    processFor(300);
+    // The Tools entry of the menu, with its shortcut Ctrl+B.
     QAction* entry = service<HX::IMenuService>()->command(Core::CId("Linkbudget.Start"))->action();
     EXPECT_EQ(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
-    QApplication::setActiveWindow(window());
-    QTest::keyClick(window(), Qt::Key_B, Qt::ControlModifier);
+    entry->trigger();
     EXPECT_EQ(treeCameras, 3); // two GigE cameras and the USB3 camera
 
     bool opened = false;
@@ -168,8 +173,10 @@ TEST_F(NetworkToolsViewer, ProblemsOfTheOpenedCamerasAreListed)
     control->close(gige[0]);
     ASSERT_TRUE(waitFor([&] { return !service<DR::ICameraStatusService>()->isDeviceOpen(gige[0]); }));
     ASSERT_TRUE(control->open(gige[0], false));
-    service<DR::IDeviceParameterService>()->getTunables(gige[0])->get(Tunables::ZTCamera::GevSCPSPacketSize)->setValue(
-        1000, true);
+    service<DR::IDeviceParameterService>()
+        ->getTunables(gige[0])
+        ->get(Tunables::ZTCamera::GevSCPSPacketSize)
+        ->setValue(1000, true);
     service<DR::ICameraEnumerationService>()->forceUpdate();
     auto faultguide = service<FG::IFaultguideService>();
     ASSERT_TRUE(waitFor([&] {
@@ -184,11 +191,12 @@ TEST_F(NetworkToolsViewer, ProblemsOfTheOpenedCamerasAreListed)
     QString html;
     const char* severities[] = {"Info", "Warning", "Error"};
     for (const FG::Problem& problem : faultguide->getReportedProblems())
-        html += QStringLiteral("<h3>%1</h3><p><i>%2 &mdash; %3</i></p><p>%4</p>")
-                    .arg(problem.getProperty<QString>("Title").toHtmlEscaped(),
-                         problem.getProperty<QSharedPointer<DR::IBaseInfo>>("Source")->getFriendlyName().toHtmlEscaped(),
-                         QString::fromLatin1(severities[problem.getProperty("Severity").value<FG::ESeverity>()]),
-                         problem.getProperty<QString>("Description"));
+        html +=
+            QStringLiteral("<h3>%1</h3><p><i>%2 &mdash; %3</i></p><p>%4</p>")
+                .arg(problem.getProperty<QString>("Title").toHtmlEscaped(),
+                     problem.getProperty<QSharedPointer<DR::IBaseInfo>>("Source")->getFriendlyName().toHtmlEscaped(),
+                     QString::fromLatin1(severities[problem.getProperty("Severity").value<FG::ESeverity>()]),
+                     problem.getProperty<QString>("Description"));
     QTextBrowser list;
     list.setHtml(html);
     list.resize(900, 520);

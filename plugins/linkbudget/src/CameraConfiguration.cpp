@@ -1,0 +1,111 @@
+#include "CameraConfiguration.h"
+
+#include "FlatTree.h"
+
+#include <DeviceRoster/DeviceRosterGlobal.h>
+#include <Utils/WidgetLayout.h>
+#include <Widgetry/NodetreeWidget.h>
+
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QSettings>
+#include <QSpacerItem>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace Plugin {
+namespace Linkbudget {
+
+namespace {
+const char* const Group = "BandwidthCameraConfigureDialog";
+} // namespace
+
+BandwidthCameraConfigureDialog::BandwidthCameraConfigureDialog(QSharedPointer<Tunables::ITunables> tunables,
+                                                               Plugin::DeviceRoster::CameraInfoPtr camera,
+                                                               QWidget* parent)
+    : QDialog(parent), m_tunables(std::move(tunables)), m_camera(std::move(camera))
+{
+    setWindowFlags((windowFlags() | Qt::WindowMaximizeButtonHint) & ~Qt::WindowContextHelpButtonHint);
+    setObjectName(QStringLiteral("BandwidthConfigurationDialog"));
+    setWindowTitle(tr("Features %1").arg(m_camera->getFriendlyName()));
+    setWindowModality(Qt::WindowModal);
+    resize(550, 600);
+    setSizeGripEnabled(true);
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("vbExtendedContainer"));
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabWidget"));
+    layout->addWidget(tabs);
+    auto* buttons = new QHBoxLayout();
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto* close = new QPushButton(tr("Close"), this);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    m_tree = new NodetreeWidget(QStringLiteral("Favorites"), m_camera, this, GenApi::Guru, false);
+    tabs->addTab(m_tree, tr("Configuration"));
+    m_tree->addTunables(m_tunables, m_camera->getFriendlyName(), QStringLiteral("@CameraDevice"),
+                        m_camera->getTLType() == QLatin1String(Plugin::DeviceRoster::TLTypeGigE));
+    m_tree->setPolling(false);
+    m_tree->setPollingVisible(false);
+    m_tree->setViewAllFavorites(true);
+    m_tree->setViewAllFavoritesVisible(false);
+    m_tree->expandRootNodes();
+}
+
+BandwidthCameraConfigureDialog::~BandwidthCameraConfigureDialog()
+{
+    delete m_tree;
+    m_tree = nullptr;
+}
+
+CameraConfigurationEditor::CameraConfigurationEditor(QSharedPointer<Tunables::ITunables> tunables,
+                                                     Plugin::DeviceRoster::CameraInfoPtr camera, QWidget* parent)
+    : QPushButton(parent), m_tunables(std::move(tunables)), m_camera(std::move(camera))
+{
+    setText(m_tunables && m_camera ? tr("...") : tr("Invalid!"));
+    setToolTip(tr("Configure Camera"));
+    connect(this, &QPushButton::clicked, this, &CameraConfigurationEditor::onClicked);
+}
+
+CameraConfigurationEditor::~CameraConfigurationEditor() { delete m_dialog; }
+
+void CameraConfigurationEditor::onClicked()
+{
+    if (!m_tunables || !m_camera || m_dialog)
+        return;
+    QWidget* owner = window();
+    m_dialog = new BandwidthCameraConfigureDialog(m_tunables, m_camera, owner);
+    QSettings settings;
+    settings.beginGroup(QLatin1String(Group));
+    restoreWidgetPositionAndSize(&settings, m_dialog, owner);
+    settings.endGroup();
+    m_dialog->exec();
+    settings.beginGroup(QLatin1String(Group));
+    saveWidgetPositionAndSize(&settings, m_dialog, owner);
+    settings.endGroup();
+    delete m_dialog;
+    m_dialog = nullptr;
+    // The bandwidth manager refreshes its hint.
+    if (owner)
+        QMetaObject::invokeMethod(owner, "onConfigureDialogClosed", Qt::QueuedConnection);
+}
+
+QWidget* BandwidthCameraConfigItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                                         const QModelIndex& index) const
+{
+    FlatTreeItem* item = FlatTree::getFlatTreeItemFromIndex(index);
+    if (!item || !item->pCamera)
+        return new CameraConfigurationEditor({}, {}, parent);
+    return new CameraConfigurationEditor(item->pCamera->getTunables(), item->pCamera->getCameraInfo(), parent);
+}
+
+void BandwidthCameraConfigItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                                             const QModelIndex&) const
+{
+    editor->setGeometry(option.rect);
+}
+
+} // namespace Linkbudget
+} // namespace Plugin
