@@ -40,6 +40,7 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigETransportLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEEmulatedDescription.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEEmulation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/usb/UsbEmulation.cpp
 )
 target_include_directories(Zelto
   PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include

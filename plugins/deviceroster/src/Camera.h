@@ -106,6 +106,7 @@ private:
     void lazyCreateZeltoDevice();
     void attachZeltoDeviceToTunables();
     void detachZeltoDeviceFromTunables();
+    void startPolling();
     void prepareGrab();
     void reportError(const char* context, const QString& description, const QString& fullText) const;
 
@@ -125,6 +126,9 @@ private:
 
     QTimer* m_timer = nullptr;
     int m_timeoutInterval = 500;
+    // Polls the node maps while the camera is open, so that polled features
+    // (the stream statistics) announce their changes.
+    QTimer* m_pollTimer = nullptr;
     int m_minNumBuffers = 10;
     int m_maxNumBuffers = 450;
     unsigned int m_usedBufferMemory = 8388608u;

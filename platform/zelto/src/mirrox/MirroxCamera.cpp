@@ -57,13 +57,16 @@ const std::string& CMirroxCamera::DeviceXml()
     return xml;
 }
 
-CMirroxCamera::CMirroxCamera(const std::string& serial)
+CMirroxCamera::CMirroxCamera(const std::string& serial) : CMirroxCamera(serial, DeviceXml()) {}
+
+CMirroxCamera::CMirroxCamera(const std::string& serial, const std::string& deviceXml)
     : m_serial(serial), m_port(DevicePortSize), m_chunkPort(0x40), m_tlPort(0xA0), m_streamPort(0x40)
 {
     ResetRegisters();
     m_port.onWrite = [this](int64_t a, int64_t l) { OnDeviceWrite(a, l); };
     m_port.onRead = [this](int64_t a, int64_t l) { OnDeviceRead(a, l); };
     m_streamPort.onRead = [this](int64_t a, int64_t l) { OnStreamRead(a, l); };
+    m_streamPort.SetU32(RegStreamMaxNumBuffer, 10);
 
     m_tlPort.SetString(RegTlDeviceID, 64, CRegistry::FullNameOf(serial));
     m_tlPort.SetString(RegTlVendor, StringLength, VendorName);
@@ -72,7 +75,7 @@ CMirroxCamera::CMirroxCamera(const std::string& serial)
 
     static const std::string tlXml = BuildTlXml();
     static const std::string streamXml = BuildStreamXml();
-    m_deviceMap = MakeMap(DeviceXml());
+    m_deviceMap = MakeMap(deviceXml);
     m_deviceMap->Connect(&m_port, "Device");
     m_deviceMap->Connect(&m_chunkPort, "ChunkPort");
     m_tlMap = MakeMap(tlXml);

@@ -30,6 +30,9 @@ public:
     // Builds the registers from the camera's persistent state (serial,
     // user-defined name) and the node maps over them.
     explicit CMirroxCamera(const std::string& serial);
+    // The same camera described by another device XML (a personality that
+    // adds features on ports of its own, connected by its owner).
+    CMirroxCamera(const std::string& serial, const std::string& deviceXml);
     ~CMirroxCamera() override;
 
     GenApi::INodeMap* DeviceNodeMap() { return m_deviceMap.get(); }

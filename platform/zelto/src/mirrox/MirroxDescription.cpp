@@ -297,16 +297,17 @@ std::string BuildStreamXml()
 {
     CXmlBuilder x("MirroxStream", VendorName, "Stream features of an emulated camera");
     x.Category("Root", {"StreamInformation", "Statistics"});
-    x.Category("StreamInformation", {"PayloadSize"});
+    x.Category("StreamInformation", {"PayloadSize", "MaxNumBuffer"});
+    x.MaxNumBuffer(RegStreamMaxNumBuffer);
     x.IntReg("PayloadSize", RegStreamPayload, 8, "RO", false, Feature("Bytes of one buffer."));
     x.Category("Statistics",
                {"Statistic_Total_Buffer_Count", "Statistic_Failed_Buffer_Count", "Statistic_Buffer_Underrun_Count"});
     x.IntReg("Statistic_Total_Buffer_Count", RegStatDelivered, 8, "RO", false,
-             Feature("Buffers delivered since the stream was opened."));
+             CXmlBuilder::counter("Buffers delivered since the stream was opened."));
     x.IntReg("Statistic_Failed_Buffer_Count", RegStatFailed, 8, "RO", false,
-             Feature("Buffers delivered with an error."));
+             CXmlBuilder::counter("Buffers delivered with an error."));
     x.IntReg("Statistic_Buffer_Underrun_Count", RegStatUnderrun, 8, "RO", false,
-             Feature("Frames skipped because no buffer was queued."));
+             CXmlBuilder::counter("Frames skipped because no buffer was queued."));
     x.Port("Device");
     return x.Finish();
 }
