@@ -9,6 +9,8 @@
 #include <QSortFilterProxyModel>
 #include <QUrl>
 
+#include <functional>
+
 namespace Plugin {
 namespace Flashwright {
 namespace Internal {
@@ -29,6 +31,21 @@ void scaleColumns(QTreeView* view, const QList<QPair<int, int>>& columns)
         used += w;
     }
     view->setColumnWidth(columns.last().first, int(width) - used);
+}
+
+// Runs what the clicked button's role in the page's button box stands for.
+void dispatchButton(QDialogButtonBox* box, QAbstractButton* button, const std::function<void()>& accept,
+                    const std::function<void()>& reject, const std::function<void()>& destructive = {})
+{
+    if (!button)
+        return;
+    const auto role = box->buttonRole(button);
+    if (role == QDialogButtonBox::AcceptRole && accept)
+        accept();
+    else if (role == QDialogButtonBox::RejectRole && reject)
+        reject();
+    else if (role == QDialogButtonBox::DestructiveRole && destructive)
+        destructive();
 }
 
 void setDefaultButton(QPushButton* button, bool enable)
@@ -84,18 +101,8 @@ void CCameraSelectionDialog::updateNextButton(bool enable) { setDefaultButton(m_
 
 void CCameraSelectionDialog::dialogButtonClicked(QAbstractButton* pButton)
 {
-    if (!pButton)
-        return;
-    switch (m_ui->buttonBox->buttonRole(pButton)) {
-    case QDialogButtonBox::AcceptRole:
-        emit nextClicked();
-        break;
-    case QDialogButtonBox::RejectRole:
-        emit closeClicked();
-        break;
-    default:
-        break;
-    }
+    dispatchButton(
+        m_ui->buttonBox, pButton, [this] { emit nextClicked(); }, [this] { emit closeClicked(); });
 }
 
 void CCameraSelectionDialog::resizeEvent(QResizeEvent* event)
@@ -141,21 +148,9 @@ void CUpdateSelectionDialog::setVisible(bool visible)
 
 void CUpdateSelectionDialog::dialogButtonClicked(QAbstractButton* button)
 {
-    if (!button)
-        return;
-    switch (m_ui->buttonBox->buttonRole(button)) {
-    case QDialogButtonBox::AcceptRole:
-        emit backClicked();
-        break;
-    case QDialogButtonBox::RejectRole:
-        emit closeClicked();
-        break;
-    case QDialogButtonBox::DestructiveRole:
-        emit nextClicked();
-        break;
-    default:
-        break;
-    }
+    dispatchButton(
+        m_ui->buttonBox, button, [this] { emit backClicked(); }, [this] { emit closeClicked(); },
+        [this] { emit nextClicked(); });
 }
 
 void CUpdateSelectionDialog::updateCompatibility(bool compatible, bool noFile)
@@ -284,21 +279,9 @@ void CUpdateSummaryDialog::updateSidegradeInfo(bool show)
 
 void CUpdateSummaryDialog::dialogButtonClicked(QAbstractButton* button)
 {
-    if (!button)
-        return;
-    switch (m_ui->buttonBox->buttonRole(button)) {
-    case QDialogButtonBox::AcceptRole:
-        emit backClicked();
-        break;
-    case QDialogButtonBox::RejectRole:
-        emit closeClicked();
-        break;
-    case QDialogButtonBox::DestructiveRole:
-        emit nextClicked();
-        break;
-    default:
-        break;
-    }
+    dispatchButton(
+        m_ui->buttonBox, button, [this] { emit backClicked(); }, [this] { emit closeClicked(); },
+        [this] { emit nextClicked(); });
 }
 
 void CUpdateSummaryDialog::resizeEvent(QResizeEvent* event)
@@ -351,8 +334,7 @@ void CFirmwareUpdateDialog::setModel(QSharedPointer<Model::CFirmwareUpdateTreeMo
 
 void CFirmwareUpdateDialog::dialogButtonClicked(QAbstractButton* pButton)
 {
-    if (pButton && m_ui->buttonBox->buttonRole(pButton) == QDialogButtonBox::RejectRole)
-        emit closeClicked();
+    dispatchButton(m_ui->buttonBox, pButton, {}, [this] { emit closeClicked(); });
 }
 
 void CFirmwareUpdateDialog::updateOverallProgress(int current, int total)
@@ -428,18 +410,8 @@ void CResultSummaryDialog::setModel(QSharedPointer<Model::CFirmwareUpdateTreeMod
 
 void CResultSummaryDialog::dialogButtonClicked(QAbstractButton* pButton)
 {
-    if (!pButton)
-        return;
-    switch (m_ui->buttonBox->buttonRole(pButton)) {
-    case QDialogButtonBox::AcceptRole:
-        emit nextClicked();
-        break;
-    case QDialogButtonBox::RejectRole:
-        emit closeClicked();
-        break;
-    default:
-        break;
-    }
+    dispatchButton(
+        m_ui->buttonBox, pButton, [this] { emit nextClicked(); }, [this] { emit closeClicked(); });
 }
 
 void CResultSummaryDialog::resizeEvent(QResizeEvent* event)

@@ -29,26 +29,50 @@ void makeLinkLabel(QLabel* label)
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
 }
 
+// The page's skeleton, then its title between the fixed spaces above and below it.
+QVBoxLayout* beginPage(QDialog* dialog, SPageSkeleton& page, const char* form, const char* outerName,
+                       QDialogButtonBox::StandardButtons buttons, const char* title, QLabel*& titleLabel,
+                       int spaceBelow)
+{
+    dialog->setObjectName(QString::fromLatin1(form));
+    setupPageSkeleton(dialog, outerName, buttons, page);
+    addFixedSpacer(page.contentVerticalLayout, 63);
+    titleLabel = makeTitleLabel(dialog, "stepTitleLabel", tr(form, title), 12);
+    page.contentVerticalLayout->addWidget(titleLabel);
+    addFixedSpacer(page.contentVerticalLayout, spaceBelow);
+    return page.contentVerticalLayout;
+}
+
+template <class TreeView>
+TreeView* addCameraTree(QBoxLayout* layout, QDialog* dialog)
+{
+    auto* view = new TreeView(dialog);
+    view->setObjectName(QStringLiteral("cameraTreeView"));
+    setUpWizardTree(view);
+    layout->addWidget(view);
+    return view;
+}
+
+// The form's button box closes and accepts the page; slots connect by name.
+void endPage(QDialog* dialog, QDialogButtonBox* buttonBox)
+{
+    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QMetaObject::connectSlotsByName(dialog);
+}
+
 } // namespace
 
 void Ui_CameraSelectionDialogUi::setupUi(QDialog* dialog)
 {
     const char* form = "CameraSelectionDialogUi";
-    dialog->setObjectName(QString::fromLatin1(form));
-    setupPageSkeleton(dialog, "verticalLayout_3", QDialogButtonBox::Close, *this);
-    QVBoxLayout* content = contentVerticalLayout;
-    addFixedSpacer(content, 63);
-    stepTitleLabel = makeTitleLabel(dialog, "stepTitleLabel", tr(form, "Step 1: Select cameras"), 12);
-    content->addWidget(stepTitleLabel);
-    addFixedSpacer(content, 21);
-    cameraTreeView = new CCustomTreeView(dialog);
-    cameraTreeView->setObjectName(QStringLiteral("cameraTreeView"));
-    setUpWizardTree(cameraTreeView);
+    QVBoxLayout* content = beginPage(dialog, *this, form, "verticalLayout_3", QDialogButtonBox::Close,
+                                     "Step 1: Select cameras", stepTitleLabel, 21);
+    cameraTreeView = addCameraTree<CCustomTreeView>(content, dialog);
     cameraTreeView->setMouseTracking(true);
     cameraTreeView->setAttribute(Qt::WA_TabletTracking);
     cameraTreeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cameraTreeView->setSortingEnabled(true);
-    content->addWidget(cameraTreeView);
     addFixedSpacer(content, 24);
     refreshHorizontalLayout = new QHBoxLayout;
     refreshHorizontalLayout->setObjectName(QStringLiteral("refreshHorizontalLayout"));
@@ -74,13 +98,8 @@ void Ui_CameraSelectionDialogUi::setupUi(QDialog* dialog)
 void Ui_UpdateSelectionDialogUi::setupUi(QDialog* dialog)
 {
     const char* form = "UpdateSelectionDialogUi";
-    dialog->setObjectName(QString::fromLatin1(form));
-    setupPageSkeleton(dialog, "verticalLayout", QDialogButtonBox::Close, *this);
-    QVBoxLayout* content = contentVerticalLayout;
-    addFixedSpacer(content, 63);
-    stepTitleLabel = makeTitleLabel(dialog, "stepTitleLabel", tr(form, "Step 2: Select update file"), 12);
-    content->addWidget(stepTitleLabel);
-    addFixedSpacer(content, 37);
+    QVBoxLayout* content = beginPage(dialog, *this, form, "verticalLayout", QDialogButtonBox::Close,
+                                     "Step 2: Select update file", stepTitleLabel, 37);
     fileSelectionHorizontalLayout = new QHBoxLayout;
     fileSelectionHorizontalLayout->setObjectName(QStringLiteral("fileSelectionHorizontalLayout"));
     fileSelectionHorizontalLayout->setSpacing(6);
@@ -147,26 +166,16 @@ void Ui_UpdateSelectionDialogUi::setupUi(QDialog* dialog)
         infoTextLabel);
     makeLinkLabel(infoTextLabel);
     addFixedSpacer(content, 65);
-    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    QMetaObject::connectSlotsByName(dialog);
+    endPage(dialog, buttonBox);
 }
 
 void Ui_UpdateSummaryDialogUi::setupUi(QDialog* dialog)
 {
     const char* form = "UpdateSummaryDialogUi";
-    dialog->setObjectName(QString::fromLatin1(form));
-    setupPageSkeleton(dialog, "verticalLayout", QDialogButtonBox::Close, *this);
-    QVBoxLayout* content = contentVerticalLayout;
-    addFixedSpacer(content, 63);
-    stepTitleLabel = makeTitleLabel(dialog, "stepTitleLabel", tr(form, "Step 3: Update Summary"), 12);
-    content->addWidget(stepTitleLabel);
-    addFixedSpacer(content, 21);
-    cameraTreeView = new CCustomTreeView(dialog);
-    cameraTreeView->setObjectName(QStringLiteral("cameraTreeView"));
-    setUpWizardTree(cameraTreeView);
+    QVBoxLayout* content = beginPage(dialog, *this, form, "verticalLayout", QDialogButtonBox::Close,
+                                     "Step 3: Update Summary", stepTitleLabel, 21);
+    cameraTreeView = addCameraTree<CCustomTreeView>(content, dialog);
     cameraTreeView->setMouseTracking(true);
-    content->addWidget(cameraTreeView);
     addExpandingSpacer(content, 40);
     warningHorizontalLayout_1 = addIconRow(
         content, dialog, "warningHorizontalLayout_1", "warningIconLabel_1", WarningIcon, warningIconLabel_1,
@@ -191,25 +200,15 @@ void Ui_UpdateSummaryDialogUi::setupUi(QDialog* dialog)
         tr(form, "Be aware that disconnecting the power supply during the update process may damage the camera."),
         infoTextLabel_2);
     addFixedSpacer(content, 24);
-    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    QMetaObject::connectSlotsByName(dialog);
+    endPage(dialog, buttonBox);
 }
 
 void Ui_FirmwareUpdateDialogUi::setupUi(QDialog* dialog)
 {
     const char* form = "FirmwareUpdateDialogUi";
-    dialog->setObjectName(QString::fromLatin1(form));
-    setupPageSkeleton(dialog, "verticalLayout", QDialogButtonBox::Cancel, *this);
-    QVBoxLayout* content = contentVerticalLayout;
-    addFixedSpacer(content, 63);
-    stepTitleLabel = makeTitleLabel(dialog, "stepTitleLabel", tr(form, "Step 4: Updating firmware"), 12);
-    content->addWidget(stepTitleLabel);
-    addFixedSpacer(content, 21);
-    cameraTreeView = new QTreeView(dialog);
-    cameraTreeView->setObjectName(QStringLiteral("cameraTreeView"));
-    setUpWizardTree(cameraTreeView);
-    content->addWidget(cameraTreeView);
+    QVBoxLayout* content = beginPage(dialog, *this, form, "verticalLayout", QDialogButtonBox::Cancel,
+                                     "Step 4: Updating firmware", stepTitleLabel, 21);
+    cameraTreeView = addCameraTree<QTreeView>(content, dialog);
     addExpandingSpacer(content, 26);
     progressIndicatorLabel = new QLabel(QStringLiteral("x/y"), dialog);
     progressIndicatorLabel->setObjectName(QStringLiteral("progressIndicatorLabel"));
@@ -248,25 +247,15 @@ void Ui_FirmwareUpdateDialogUi::setupUi(QDialog* dialog)
            "completed, and then the update wizard will close."),
         infoTextLabel_2);
     addFixedSpacer(content, 25);
-    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    QMetaObject::connectSlotsByName(dialog);
+    endPage(dialog, buttonBox);
 }
 
 void Ui_ResultSummaryDialogUi::setupUi(QDialog* dialog)
 {
     const char* form = "ResultSummaryDialogUi";
-    dialog->setObjectName(QString::fromLatin1(form));
-    setupPageSkeleton(dialog, "verticalLayout", QDialogButtonBox::Close, *this);
-    QVBoxLayout* content = contentVerticalLayout;
-    addFixedSpacer(content, 63);
-    stepTitleLabel = makeTitleLabel(dialog, "stepTitleLabel", tr(form, "Step 5: Result summary"), 12);
-    content->addWidget(stepTitleLabel);
-    addFixedSpacer(content, 21);
-    cameraTreeView = new QTreeView(dialog);
-    cameraTreeView->setObjectName(QStringLiteral("cameraTreeView"));
-    setUpWizardTree(cameraTreeView);
-    content->addWidget(cameraTreeView);
+    QVBoxLayout* content = beginPage(dialog, *this, form, "verticalLayout", QDialogButtonBox::Close,
+                                     "Step 5: Result summary", stepTitleLabel, 21);
+    cameraTreeView = addCameraTree<QTreeView>(content, dialog);
     addExpandingSpacer(content, 42);
     addExpandingSpacer(content, 40);
     successfulUpdatesLabel = makeTitleLabel(dialog, "successfulUpdatesLabel", QString(), 11);
@@ -298,9 +287,7 @@ void Ui_ResultSummaryDialogUi::setupUi(QDialog* dialog)
         infoTextLabel_3);
     makeLinkLabel(infoTextLabel_3);
     addFixedSpacer(content, 36);
-    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    QMetaObject::connectSlotsByName(dialog);
+    endPage(dialog, buttonBox);
 }
 
 } // namespace View

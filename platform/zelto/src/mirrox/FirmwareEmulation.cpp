@@ -1,8 +1,8 @@
 #include "FirmwareEmulation.h"
 
 #include "MirroxRegisters.h"
-#include "OpticsEmulation.h"
 #include "MirroxRegistry.h"
+#include "OpticsEmulation.h"
 
 #include <GenICam/GCException.h>
 
