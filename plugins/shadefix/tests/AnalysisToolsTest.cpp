@@ -229,6 +229,13 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
     window()->resize(1280, 900);
     QAction* button = sharpness->toggleAction();
     ASSERT_TRUE(button);
+    QAction* panelToggle =
+        service<HX::IMenuService>()->command(Core::CId("Focusgauge.Widget").withSuffix("ToggleView"))->action();
+    // A layout restored at start may have shown the panel: the button follows.
+    EXPECT_EQ(button->isChecked(), service<HX::IWindowService>()->isPanelVisible(Core::CId("Focusgauge.Widget")));
+    if (button->isChecked())
+        panelToggle->trigger();
+    ASSERT_TRUE(waitFor([&] { return !button->isChecked(); }));
     EXPECT_EQ(button->toolTip(), "Open Sharpness Indicator");
     button->trigger();
     ASSERT_TRUE(waitFor([&] { return service<HX::IWindowService>()->isPanelVisible(Core::CId("Focusgauge.Widget")); }));
@@ -237,13 +244,13 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
     auto* gaugeWindow = sharpness->factory()->getSharpnessWindow();
     gaugeWindow->pages()->setCurrentIndex(1);
 
-    // An area of interest as the user draws it in the image window, then
-    // live images. The image window reports its own frame too once it has
-    // settled; the gauge starts afresh after that.
-    emit service<Plugin::Picturepane::IPicturepaneStatusService>()->aoiSelectionChanged(first,
-                                                                                        QRect(312, 184, 400, 400));
+    // Live images: the image window puts its area-of-interest frame in the
+    // middle third of the first image and reports it, which reaches the
+    // extractor. The gauge starts afresh once the window has settled.
     service<DR::ICameraStreamControlService>()->startGrabbing(first);
-    processFor(1500);
+    ASSERT_TRUE(waitFor([&] { return sharpness->currentExtractor()->lastSums().positions > 0; }, 10000))
+        << "the image window's area of interest reached the extractor";
+    processFor(1000);
     gaugeWindow->onResetButton();
     auto focus = parameters->get(Tunables::FloatParameterName(QStringLiteral("@CameraDevice/EmulatedFocus")));
     auto* gauge = gaugeWindow->gauge();
@@ -273,8 +280,6 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
     tunables(second)->get(Tunables::ZTCamera::Height)->setValue(480, true);
     ASSERT_TRUE(
         waitFor([&] { return sharpness->currentExtractor()->cameraSerialNumber() == second->getSerialNumber(); }));
-    emit service<Plugin::Picturepane::IPicturepaneStatusService>()->aoiSelectionChanged(second,
-                                                                                        QRect(100, 100, 200, 200));
     service<DR::ICameraStreamControlService>()->startGrabbing(second);
     // The serial numbers of the next results that reach the window.
     auto reaching = [&] {
@@ -310,8 +315,6 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
 
     // The panel closed by the window framework (its own toggle) takes the
     // button along, and the measure stops: only -1 arrives.
-    QAction* panelToggle =
-        service<HX::IMenuService>()->command(Core::CId("Focusgauge.Widget").withSuffix("ToggleView"))->action();
     panelToggle->trigger();
     EXPECT_TRUE(waitFor([&] { return !button->isChecked(); }));
     EXPECT_EQ(button->toolTip(), "Open Sharpness Indicator");
