@@ -23,6 +23,7 @@
 #include <Ventrix/IPluginInitializer.h>
 #include <Ventrix/PluginIid.h>
 #include <Ventrix/PluginService.h>
+#include <Zelto/Mirrox.h>
 #include <Zelto/ZeltoImage.h>
 #include <ZsTest/EventLoop.h>
 
@@ -426,6 +427,15 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
             image.AttachGrabResultBuffer(last);
         return image;
     };
+
+    // A run on an idle camera whose grab fails: the camera is given back and
+    // receives one single shot of its own, the correction stays off.
+    Zelto::Mirrox::FailNextGrab(cam->getSerialNumber().toStdString().c_str());
+    action->trigger();
+    ASSERT_TRUE(waitFor([&] { return worker->isAvailable(); }, 20000));
+    EXPECT_TRUE(nextImage().IsValid()) << "the idle camera's extra single shot";
+    EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(cam); })) << "one shot, no continuous grabbing";
+    EXPECT_EQ(parameters->get(Tunables::ZTCamera::ShadefixMode)->getValue(), "Off");
 
     // A run that fails: far too dark for a table. The camera grabs again and
     // the correction stays off.
