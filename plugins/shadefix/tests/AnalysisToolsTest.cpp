@@ -243,6 +243,9 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
     EXPECT_TRUE(button->isChecked());
     EXPECT_EQ(button->toolTip(), "Close Sharpness Indicator");
     auto* gaugeWindow = sharpness->factory()->getSharpnessWindow();
+    gaugeWindow->pages()->setCurrentIndex(0);
+    processFor(200);
+    EXPECT_FALSE(saveScreenshot(gaugeWindow, QStringLiteral("analysis_sharpness_help")).isEmpty());
     gaugeWindow->pages()->setCurrentIndex(1);
 
     // Live images: the image window puts its area-of-interest frame in the
