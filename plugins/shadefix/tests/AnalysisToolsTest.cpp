@@ -30,6 +30,10 @@
 #include <QAction>
 #include <QDir>
 #include <QDockWidget>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMutex>
@@ -215,14 +219,34 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
     parameters->get(Tunables::ZTCamera::OffsetY)->setValue(1116, true);
     parameters->get(QStringLiteral("@CameraDevice/EmulatedScene"))->parseAndSetValue(QStringLiteral("FocusTarget"));
 
-    // The template put the chain behind the decompressor.
+    // The template put the chain behind the decompressor: read from the
+    // scene's document, the edges by model name.
     auto scene = service<Plugin::Flowbase::INodeService>()->getActiveScene();
     ASSERT_TRUE(scene);
-    QStringList models;
-    scene->iterateOverNodeData([&](Plugin::Flowbase::CNodeDataModel* m) { models << m->name(); });
-    EXPECT_EQ(models.count("SharpnessExtractor"), 1) << models.join(',').toStdString();
-    EXPECT_EQ(models.count("Sharpness"), 1);
-    EXPECT_EQ(models.count("DecouplerCI"), 2) << "the image window's and the indicator's";
+    const QJsonObject document = QJsonDocument::fromJson(scene->saveToMemory()).object();
+    QHash<QString, QJsonObject> models; // by node id
+    QStringList names;
+    for (const QJsonValue node : document.value("nodes").toArray()) {
+        models.insert(node.toObject().value("id").toString(), node.toObject().value("model").toObject());
+        names << node.toObject().value("model").toObject().value("name").toString();
+    }
+    EXPECT_EQ(names.count("SharpnessExtractor"), 1) << names.join(',').toStdString();
+    EXPECT_EQ(names.count("Sharpness"), 1);
+    EXPECT_EQ(names.count("DecouplerCI"), 2) << "the image window's and the indicator's";
+    QStringList edges;
+    for (const QJsonValue c : document.value("connections").toArray()) {
+        const QJsonObject from = models.value(c.toObject().value("out_id").toString());
+        const QJsonObject to = models.value(c.toObject().value("in_id").toString());
+        QString edge = from.value("name").toString() + "->" + to.value("name").toString();
+        if (to.value("name") == "DecouplerCI")
+            edge += QString::number(to.value("property").toObject().value("frames_per_second").toDouble());
+        if (from.value("name") == "DecouplerCI")
+            edge.prepend(QString::number(from.value("property").toObject().value("frames_per_second").toDouble()));
+        edges << edge;
+    }
+    for (const char* edge :
+         {"ImageDecompressor->DecouplerCI10", "10DecouplerCI->SharpnessExtractor", "SharpnessExtractor->Sharpness"})
+        EXPECT_TRUE(edges.contains(QLatin1String(edge))) << edge << " in " << edges.join(", ").toStdString();
     ASSERT_TRUE(sharpness->currentExtractor());
     EXPECT_EQ(sharpness->currentExtractor()->cameraSerialNumber(), first->getSerialNumber());
 
