@@ -458,9 +458,11 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
     // A run on an idle camera whose grab fails: the camera is given back and
     // receives one single shot of its own, the correction stays off.
     Zelto::Mirrox::FailNextGrab(cam->getSerialNumber().toStdString().c_str());
+    last = Zelto::CGrabResultPtr();
     action->trigger();
     ASSERT_TRUE(waitFor([&] { return worker->isAvailable(); }, 20000));
-    EXPECT_TRUE(nextImage().IsValid()) << "the idle camera's extra single shot";
+    EXPECT_TRUE(waitFor([&] { return last.IsValid() && last->GrabSucceeded(); }, 10000))
+        << "the idle camera's extra single shot";
     EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(cam); })) << "one shot, no continuous grabbing";
     EXPECT_EQ(parameters->get(Tunables::ZTCamera::ShadefixMode)->getValue(), "Off");
 
@@ -508,6 +510,19 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
         << rawRatio;
     QObject::disconnect(grabbed);
     stream->stopGrabbing(cam);
+    ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(cam); }));
+
+    // A single shot the camera never answers (it waits for a trigger that
+    // does not come): the worker gives the camera back after its time-out.
+    auto triggerMode = parameters->get(Tunables::EnumParameterName(QStringLiteral("@CameraDevice/TriggerMode")));
+    triggerMode->setValue(QStringLiteral("On"));
+    worker->setImageTimeout(1000);
+    action->trigger();
+    EXPECT_FALSE(worker->isAvailable());
+    EXPECT_TRUE(waitFor([&] { return worker->isAvailable(); }, 8000));
+    EXPECT_FALSE(status->isCameraOpenExclusive(cam)) << "the camera is given back";
+    stream->stopGrabbing(cam);
+    triggerMode->setValue(QStringLiteral("Off"));
     parameters->get(QStringLiteral("@CameraDevice/EmulatedScene"))->parseAndSetValue(QStringLiteral("TestImage"));
     service<DR::ICameraControlService>()->close(cam);
     EXPECT_FALSE(shadefix->worker(cam)) << "the worker goes with the camera";
