@@ -23,12 +23,17 @@
 #include <Ventrix/IPluginInitializer.h>
 #include <Ventrix/PluginIid.h>
 #include <Ventrix/PluginService.h>
+#include <Zelto/Mirrox.h>
 #include <Zelto/ZeltoImage.h>
 #include <ZsTest/EventLoop.h>
 
 #include <QAction>
 #include <QDir>
 #include <QDockWidget>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMutex>
@@ -214,14 +219,34 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
     parameters->get(Tunables::ZTCamera::OffsetY)->setValue(1116, true);
     parameters->get(QStringLiteral("@CameraDevice/EmulatedScene"))->parseAndSetValue(QStringLiteral("FocusTarget"));
 
-    // The template put the chain behind the decompressor.
+    // The template put the chain behind the decompressor: read from the
+    // scene's document, the edges by model name.
     auto scene = service<Plugin::Flowbase::INodeService>()->getActiveScene();
     ASSERT_TRUE(scene);
-    QStringList models;
-    scene->iterateOverNodeData([&](Plugin::Flowbase::CNodeDataModel* m) { models << m->name(); });
-    EXPECT_EQ(models.count("SharpnessExtractor"), 1) << models.join(',').toStdString();
-    EXPECT_EQ(models.count("Sharpness"), 1);
-    EXPECT_EQ(models.count("DecouplerCI"), 2) << "the image window's and the indicator's";
+    const QJsonObject document = QJsonDocument::fromJson(scene->saveToMemory()).object();
+    QHash<QString, QJsonObject> models; // by node id
+    QStringList names;
+    for (const QJsonValue node : document.value("nodes").toArray()) {
+        models.insert(node.toObject().value("id").toString(), node.toObject().value("model").toObject());
+        names << node.toObject().value("model").toObject().value("name").toString();
+    }
+    EXPECT_EQ(names.count("SharpnessExtractor"), 1) << names.join(',').toStdString();
+    EXPECT_EQ(names.count("Sharpness"), 1);
+    EXPECT_EQ(names.count("DecouplerCI"), 2) << "the image window's and the indicator's";
+    QStringList edges;
+    for (const QJsonValue c : document.value("connections").toArray()) {
+        const QJsonObject from = models.value(c.toObject().value("out_id").toString());
+        const QJsonObject to = models.value(c.toObject().value("in_id").toString());
+        QString edge = from.value("name").toString() + "->" + to.value("name").toString();
+        if (to.value("name") == "DecouplerCI")
+            edge += QString::number(to.value("property").toObject().value("frames_per_second").toDouble());
+        if (from.value("name") == "DecouplerCI")
+            edge.prepend(QString::number(from.value("property").toObject().value("frames_per_second").toDouble()));
+        edges << edge;
+    }
+    for (const char* edge :
+         {"ImageDecompressor->DecouplerCI10", "10DecouplerCI->SharpnessExtractor", "SharpnessExtractor->Sharpness"})
+        EXPECT_TRUE(edges.contains(QLatin1String(edge))) << edge << " in " << edges.join(", ").toStdString();
     ASSERT_TRUE(sharpness->currentExtractor());
     EXPECT_EQ(sharpness->currentExtractor()->cameraSerialNumber(), first->getSerialNumber());
 
@@ -229,21 +254,31 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
     window()->resize(1280, 900);
     QAction* button = sharpness->toggleAction();
     ASSERT_TRUE(button);
+    QAction* panelToggle =
+        service<HX::IMenuService>()->command(Core::CId("Focusgauge.Widget").withSuffix("ToggleView"))->action();
+    // A layout restored at start may have shown the panel: the button follows.
+    EXPECT_EQ(button->isChecked(), service<HX::IWindowService>()->isPanelVisible(Core::CId("Focusgauge.Widget")));
+    if (button->isChecked())
+        panelToggle->trigger();
+    ASSERT_TRUE(waitFor([&] { return !button->isChecked(); }));
     EXPECT_EQ(button->toolTip(), "Open Sharpness Indicator");
     button->trigger();
     ASSERT_TRUE(waitFor([&] { return service<HX::IWindowService>()->isPanelVisible(Core::CId("Focusgauge.Widget")); }));
     EXPECT_TRUE(button->isChecked());
     EXPECT_EQ(button->toolTip(), "Close Sharpness Indicator");
     auto* gaugeWindow = sharpness->factory()->getSharpnessWindow();
+    gaugeWindow->pages()->setCurrentIndex(0);
+    processFor(200);
+    EXPECT_FALSE(saveScreenshot(gaugeWindow, QStringLiteral("analysis_sharpness_help")).isEmpty());
     gaugeWindow->pages()->setCurrentIndex(1);
 
-    // An area of interest as the user draws it in the image window, then
-    // live images. The image window reports its own frame too once it has
-    // settled; the gauge starts afresh after that.
-    emit service<Plugin::Picturepane::IPicturepaneStatusService>()->aoiSelectionChanged(first,
-                                                                                        QRect(312, 184, 400, 400));
+    // Live images: the image window puts its area-of-interest frame in the
+    // middle third of the first image and reports it, which reaches the
+    // extractor. The gauge starts afresh once the window has settled.
     service<DR::ICameraStreamControlService>()->startGrabbing(first);
-    processFor(1500);
+    ASSERT_TRUE(waitFor([&] { return sharpness->currentExtractor()->lastSums().positions > 0; }, 10000))
+        << "the image window's area of interest reached the extractor";
+    processFor(1000);
     gaugeWindow->onResetButton();
     auto focus = parameters->get(Tunables::FloatParameterName(QStringLiteral("@CameraDevice/EmulatedFocus")));
     auto* gauge = gaugeWindow->gauge();
@@ -273,8 +308,6 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
     tunables(second)->get(Tunables::ZTCamera::Height)->setValue(480, true);
     ASSERT_TRUE(
         waitFor([&] { return sharpness->currentExtractor()->cameraSerialNumber() == second->getSerialNumber(); }));
-    emit service<Plugin::Picturepane::IPicturepaneStatusService>()->aoiSelectionChanged(second,
-                                                                                        QRect(100, 100, 200, 200));
     service<DR::ICameraStreamControlService>()->startGrabbing(second);
     // The serial numbers of the next results that reach the window.
     auto reaching = [&] {
@@ -310,8 +343,6 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
 
     // The panel closed by the window framework (its own toggle) takes the
     // button along, and the measure stops: only -1 arrives.
-    QAction* panelToggle =
-        service<HX::IMenuService>()->command(Core::CId("Focusgauge.Widget").withSuffix("ToggleView"))->action();
     panelToggle->trigger();
     EXPECT_TRUE(waitFor([&] { return !button->isChecked(); }));
     EXPECT_EQ(button->toolTip(), "Open Sharpness Indicator");
@@ -424,6 +455,17 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
         return image;
     };
 
+    // A run on an idle camera whose grab fails: the camera is given back and
+    // receives one single shot of its own, the correction stays off.
+    Zelto::Mirrox::FailNextGrab(cam->getSerialNumber().toStdString().c_str());
+    last = Zelto::CGrabResultPtr();
+    action->trigger();
+    ASSERT_TRUE(waitFor([&] { return worker->isAvailable(); }, 20000));
+    EXPECT_TRUE(waitFor([&] { return last.IsValid() && last->GrabSucceeded(); }, 10000))
+        << "the idle camera's extra single shot";
+    EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(cam); })) << "one shot, no continuous grabbing";
+    EXPECT_EQ(parameters->get(Tunables::ZTCamera::ShadefixMode)->getValue(), "Off");
+
     // A run that fails: far too dark for a table. The camera grabs again and
     // the correction stays off.
     const double exposure = parameters->get(Tunables::ZTCamera::ExposureTime)->getValue();
@@ -468,6 +510,19 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
         << rawRatio;
     QObject::disconnect(grabbed);
     stream->stopGrabbing(cam);
+    ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(cam); }));
+
+    // A single shot the camera never answers (it waits for a trigger that
+    // does not come): the worker gives the camera back after its time-out.
+    auto triggerMode = parameters->get(Tunables::EnumParameterName(QStringLiteral("@CameraDevice/TriggerMode")));
+    triggerMode->setValue(QStringLiteral("On"));
+    worker->setImageTimeout(1000);
+    action->trigger();
+    EXPECT_FALSE(worker->isAvailable());
+    EXPECT_TRUE(waitFor([&] { return worker->isAvailable(); }, 8000));
+    EXPECT_FALSE(status->isCameraOpenExclusive(cam)) << "the camera is given back";
+    stream->stopGrabbing(cam);
+    triggerMode->setValue(QStringLiteral("Off"));
     parameters->get(QStringLiteral("@CameraDevice/EmulatedScene"))->parseAndSetValue(QStringLiteral("TestImage"));
     service<DR::ICameraControlService>()->close(cam);
     EXPECT_FALSE(shadefix->worker(cam)) << "the worker goes with the camera";
