@@ -1,5 +1,6 @@
 #include "GrabSession.h"
 
+#include <Zelto/Usb.h>
 #include <Zelto/Zelto.h>
 
 #include <GenApi/GenApi.h>
@@ -42,12 +43,13 @@ TEST(GenTLConsumer, ListsTheWorkingProducerAndSkipsFailingAndForeignOnes)
     TlInfoList tls;
     CTlFactory::GetInstance().EnumerateTls(tls);
     unlink(fifo.c_str());
-    // The emulation, the GigE layer and the one working producer; the text
-    // file and the producer whose GCInitLib fails are left out.
-    ASSERT_EQ(tls.size(), 3u);
+    // The emulation, the GigE and USB layers and the one working producer;
+    // the text file and the producer whose GCInitLib fails are left out.
+    ASSERT_EQ(tls.size(), 4u);
     EXPECT_EQ(tls[0].GetDeviceClass(), MirroxDeviceClass);
     EXPECT_EQ(tls[1].GetDeviceClass(), GigEDeviceClass);
-    const CTlInfo tl = tls[2];
+    EXPECT_EQ(tls[2].GetDeviceClass(), UsbDeviceClass);
+    const CTlInfo tl = tls[3];
     EXPECT_EQ(tl.GetDeviceClass(), "VardekGTC/TestVendor/Custom");
     EXPECT_EQ(tl.GetTLType(), "Custom");
     EXPECT_EQ(tl.GetFriendlyName(), "Test Producer");
