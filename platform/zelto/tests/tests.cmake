@@ -7,6 +7,7 @@ zs_add_gtest(zelto_tests
     ${CMAKE_CURRENT_LIST_DIR}/FrameGeneratorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InstantCameraTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EmulatedFeaturesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ColorChartEmulationTest.cpp
   LIBS Zelto
   TIMEOUT 120)
 target_include_directories(zelto_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)

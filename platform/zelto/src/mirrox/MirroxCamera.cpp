@@ -58,7 +58,12 @@ const std::string& CMirroxCamera::DeviceXml()
 }
 
 CMirroxCamera::CMirroxCamera(const std::string& serial)
-    : m_serial(serial), m_port(DevicePortSize), m_chunkPort(0x40), m_tlPort(0xA0), m_streamPort(0x40)
+    : m_serial(serial)
+    , m_colorChart(serial)
+    , m_port(DevicePortSize)
+    , m_chunkPort(0x40)
+    , m_tlPort(0xA0)
+    , m_streamPort(0x40)
 {
     ResetRegisters();
     m_port.onWrite = [this](int64_t a, int64_t l) { OnDeviceWrite(a, l); };
@@ -75,6 +80,8 @@ CMirroxCamera::CMirroxCamera(const std::string& serial)
     m_deviceMap = MakeMap(DeviceXml());
     m_deviceMap->Connect(&m_port, "Device");
     m_deviceMap->Connect(&m_chunkPort, "ChunkPort");
+    m_deviceMap->Connect(m_colorChart.Port(), "ColorPort");
+    m_colorChart.SetNodeMap(m_deviceMap.get());
     m_tlMap = MakeMap(tlXml);
     m_tlMap->Connect(&m_tlPort, "Device");
     m_streamMap = MakeMap(streamXml);
@@ -123,6 +130,7 @@ void CMirroxCamera::ResetRegisters()
     m_port.SetU32(RegBalanceWhiteAuto, AutoOff);
     m_port.SetDouble(RegAutoTargetBrightness, 0.5);
     m_port.SetDouble(RegCompressionRatio, 100.0);
+    m_colorChart.Reset(m_port);
 }
 
 std::vector<uint8_t> CMirroxCamera::Descriptor() const
@@ -490,6 +498,14 @@ void CMirroxCamera::CancelWait()
     m_cv.notify_all();
 }
 
+void CMirroxCamera::FillFrame(uint8_t* dst, const SFrameSettings& settings, uint64_t frameId)
+{
+    if (m_colorChart.Renders(settings))
+        m_colorChart.Fill(dst, settings, frameId);
+    else
+        m_generator.Fill(dst, frameId);
+}
+
 void CMirroxCamera::AcquisitionLoop()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -561,7 +577,7 @@ void CMirroxCamera::AcquisitionLoop()
             filled.errorText = "The emulated camera failed to deliver the frame.";
             if (lostOnLink && descriptor.empty() && imageBytes <= buffer->size) {
                 // The first half of the frame arrived; the rest of the buffer is zero.
-                m_generator.Fill(buffer->memory, frameId);
+                FillFrame(buffer->memory, settings, frameId);
                 const size_t received = imageBytes / 2;
                 std::memset(buffer->memory + received, 0, imageBytes - received);
                 filled.payloadSize = received;
@@ -574,7 +590,7 @@ void CMirroxCamera::AcquisitionLoop()
 #ifdef ZELTO_WITH_IMAGE
             try {
                 m_scratch.resize(imageBytes);
-                m_generator.Fill(m_scratch.data(), frameId);
+                FillFrame(m_scratch.data(), settings, frameId);
                 const CImageCompressor compressor(descriptor.data(), descriptor.size());
                 filled.payloadSize = compressor.Compress(buffer->memory, buffer->size, m_scratch.data(), imageBytes,
                                                          EPixelType(settings.pixelFormat), settings.width,
@@ -585,7 +601,7 @@ void CMirroxCamera::AcquisitionLoop()
             }
 #endif
         } else {
-            m_generator.Fill(buffer->memory, frameId);
+            FillFrame(buffer->memory, settings, frameId);
             if (chunks) {
                 uint8_t trailer[ChunkTrailerBytes];
                 const double exposure = settings.exposureUs, gain = settings.gainDb;

@@ -1,6 +1,7 @@
 #include "MirroxDescription.h"
 
 #include "../XmlBuilder.h"
+#include "ColorChartEmulation.h"
 #include "FrameGenerator.h"
 #include "MirroxRegisters.h"
 
@@ -42,9 +43,10 @@ std::string BuildDeviceXml()
     CXmlBuilder x(ModelName, VendorName, "Emulated camera of the Zelto SDK");
     x.Category("Root",
                {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl", "AutoFunctionControl",
-                "ChunkDataControl", "FileAccessControl", "TransportLayerControl", "EmulationControl"
+                "ChunkDataControl", "FileAccessControl", "TransportLayerControl", "EmulationControl",
+                CColorChartEmulation::CategoryName()
 #ifdef ZELTO_WITH_IMAGE
-                ,
+                    ,
                 "ImageCompressionControl"
 #endif
                });
@@ -271,6 +273,7 @@ std::string BuildDeviceXml()
     }
     x.Port("Device");
     x.Port("ChunkPort");
+    x.Raw(CColorChartEmulation::DescriptionXml());
     return x.Finish();
 }
 
