@@ -17,10 +17,7 @@ const SSector kSectors[6] = {
 
 } // namespace
 
-Bc6x2::Bc6x2(ColorChecker* checker) : ChromafitStepV1(checker)
-{
-    m_params = 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1;
-}
+Bc6x2::Bc6x2(ColorChecker* checker) : ChromafitStepV1(checker) { m_params = 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1; }
 
 int Bc6x2::HueToSector6(const double& r, const double& g, const double& b)
 {

@@ -47,10 +47,9 @@ bool ChartDiscriminator::updateChartPositions()
             const double uL = u0 + (u1 - u0) * inset, uR = u1 - (u1 - u0) * inset;
             const double t0 = i / 4.0, t1 = (i + 1) / 4.0;
             const double tT = t0 + inset * (t1 - t0), tB = t1 - inset * (t1 - t0);
-            m_cells.append(CTrapezoid(intersect(horizontal(tT), vertical(uL)).toPoint(),
-                                      intersect(horizontal(tT), vertical(uR)).toPoint(),
-                                      intersect(horizontal(tB), vertical(uL)).toPoint(),
-                                      intersect(horizontal(tB), vertical(uR)).toPoint()));
+            m_cells.append(CTrapezoid(
+                intersect(horizontal(tT), vertical(uL)).toPoint(), intersect(horizontal(tT), vertical(uR)).toPoint(),
+                intersect(horizontal(tB), vertical(uL)).toPoint(), intersect(horizontal(tB), vertical(uR)).toPoint()));
         }
     }
     m_cellsStale = false;
@@ -64,10 +63,7 @@ void ChartDiscriminator::getChartPositions(QVector<CTrapezoid>& out)
     out += m_cells;
 }
 
-int ChartDiscriminator::maxValueOf(const Zelto::CZeltoImage* image)
-{
-    return 1 << image->GetPixelData(0, 0).BitDepth;
-}
+int ChartDiscriminator::maxValueOf(const Zelto::CZeltoImage* image) { return 1 << image->GetPixelData(0, 0).BitDepth; }
 
 bool ChartDiscriminator::getColorPatchValue(const CTrapezoid& cell, const Zelto::CZeltoImage* image, int maxValue,
                                             QColor& colour) const

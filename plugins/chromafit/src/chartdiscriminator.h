@@ -18,8 +18,7 @@ public:
     CTrapezoid() : m_tl(0, 0), m_tr(2, 0), m_bl(2, 0), m_br(2, 2) {}
     CTrapezoid(const QPoint& tl, const QPoint& tr, const QPoint& bl, const QPoint& br)
         : m_tl(tl), m_tr(tr), m_bl(bl), m_br(br)
-    {
-    }
+    {}
     void setTopLeft(const QPoint& p) { m_tl = p; }
     void setTopRight(const QPoint& p) { m_tr = p; }
     void setBottomLeft(const QPoint& p) { m_bl = p; }

@@ -9,9 +9,12 @@
 #include <stdexcept>
 
 ChromafitV1Impl::ChromafitV1Impl()
-    : m_checker(new ColorChecker), m_original(new Original(m_checker.get(), 1.0)),
-      m_digitalGain(new DigitalGain(m_checker.get())), m_whiteBalance(new WhiteBalance(m_checker.get())),
-      m_matrix(new Matrix3x3(m_checker.get())), m_bc6x2(new Bc6x2(m_checker.get()))
+    : m_checker(new ColorChecker)
+    , m_original(new Original(m_checker.get(), 1.0))
+    , m_digitalGain(new DigitalGain(m_checker.get()))
+    , m_whiteBalance(new WhiteBalance(m_checker.get()))
+    , m_matrix(new Matrix3x3(m_checker.get()))
+    , m_bc6x2(new Bc6x2(m_checker.get()))
 {
     m_steps[STEP_ORIGINAL] = m_original.get();
     m_steps[STEP_DIGITAL_GAIN] = m_digitalGain.get();

@@ -42,6 +42,6 @@ void Matrix3x3::Apply()
 {
     for (long k = 0; k < 24; ++k)
         for (long j = 0; j < 3; ++j)
-            Output()(k, j) = Clamp(m_matrix(j, 0) * Input()(k, 0) + m_matrix(j, 1) * Input()(k, 1)
-                                   + m_matrix(j, 2) * Input()(k, 2));
+            Output()(k, j) =
+                Clamp(m_matrix(j, 0) * Input()(k, 0) + m_matrix(j, 1) * Input()(k, 1) + m_matrix(j, 2) * Input()(k, 2));
 }

@@ -58,11 +58,8 @@ TEST(ChartFinder, FindsTheCornersAtSeveralScalesAndPositions)
     for (const Case& c : cases) {
         const SRenderedChart chart = renderChart(c.size, c.tl, c.tr, c.bl, c.br);
         const ColorCorrectionAutoChartFinderResult result = finder.GetChartPosition(chart.image);
-        const QString where = QStringLiteral("%1x%2 at (%3,%4)")
-                                  .arg(c.size.width())
-                                  .arg(c.size.height())
-                                  .arg(c.tl.x())
-                                  .arg(c.tl.y());
+        const QString where =
+            QStringLiteral("%1x%2 at (%3,%4)").arg(c.size.width()).arg(c.size.height()).arg(c.tl.x()).arg(c.tl.y());
         ASSERT_TRUE(result.valid) << where.toStdString();
         const QPoint found[4] = {result.topLeft, result.topRight, result.bottomLeft, result.bottomRight};
         // Within 4 pixels of the 640-wide working copy, scaled back.

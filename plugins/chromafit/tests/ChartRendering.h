@@ -38,9 +38,7 @@ inline SRenderedChart renderChart(QSize size, QPointF tl, QPointF tr, QPointF bl
                 const int g = grey(random);
                 painter.fillRect(x, y, block, block, QColor(g, g, g));
             }
-        auto at = [&](double u, double t) {
-            return (1 - t) * ((1 - u) * tl + u * tr) + t * ((1 - u) * bl + u * br);
-        };
+        auto at = [&](double u, double t) { return (1 - t) * ((1 - u) * tl + u * tr) + t * ((1 - u) * bl + u * br); };
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(20, 20, 20));
@@ -49,8 +47,7 @@ inline SRenderedChart renderChart(QSize size, QPointF tl, QPointF tr, QPointF bl
         const chart_matrix targets = ColorChecker().GetTargetRgb();
         for (int k = 0; k < 24; ++k) {
             const int row = k / 6, column = k % 6;
-            const double u0 = (column + 0.1) / 6, u1 = (column + 0.9) / 6, t0 = (row + 0.1) / 4,
-                         t1 = (row + 0.9) / 4;
+            const double u0 = (column + 0.1) / 6, u1 = (column + 0.9) / 6, t0 = (row + 0.1) / 4, t1 = (row + 0.9) / 4;
             painter.setBrush(QColor(int(cs.RGB_to_sRGB(targets(k, 0)) + 0.5), int(cs.RGB_to_sRGB(targets(k, 1)) + 0.5),
                                     int(cs.RGB_to_sRGB(targets(k, 2)) + 0.5)));
             painter.drawPolygon(QPolygonF({at(u0, t0), at(u1, t0), at(u1, t1), at(u0, t1)}));
