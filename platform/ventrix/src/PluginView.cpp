@@ -37,7 +37,6 @@ PluginView::PluginView(IPluginInfoService* service, QWidget* parent)
     m_tree->setHeaderLabels({tr("Name"), tr("Version"), tr("Vendor"), tr("State")});
     m_tree->setRootIsDecorated(false);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { emit currentPluginChanged(infoOf(current)); });
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
@@ -58,6 +57,12 @@ void PluginView::updateList()
         QString state = info->hasError() ? tr("Error") : !info->isEffectivelyEnabled() ? tr("Disabled") : tr("Loaded");
         auto* item = new QTreeWidgetItem(m_tree, {info->name(), info->version(), info->vendor(), state});
         item->setData(0, InfoRole, QVariant::fromValue<void*>(info));
+    }
+    // Every column gets room beyond its widest text, so neighbouring columns never touch.
+    const int gap = m_tree->fontMetrics().averageCharWidth() * 3;
+    for (int column = 0; column < m_tree->columnCount() - 1; ++column) {
+        m_tree->resizeColumnToContents(column);
+        m_tree->setColumnWidth(column, m_tree->columnWidth(column) + gap);
     }
 }
 

@@ -23,6 +23,11 @@ class INodetreeControlService;
 }
 namespace Zeltoscope {
 
+namespace detail {
+inline Plugin::Hubrix::CContext contextOf(const char* id) { return Plugin::Hubrix::CContext{Core::CId(id)}; }
+constexpr const char* kOpenIcon = ":/zeltoscope/resources/Open_Camera_24.png";
+} // namespace detail
+
 class CActiveNodeSceneHelper;
 
 // The camera actions of one device, and whether the viewer opened it and
