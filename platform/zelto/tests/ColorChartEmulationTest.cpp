@@ -39,7 +39,8 @@ protected:
         const auto corners = Internal::Mirrox::CColorChartEmulation::ChartCorners(320, 240);
         const double u = (index % 6 + 0.5) / 6, t = (index / 6 + 0.5) / 4;
         auto lerp = [](double a, double b, double f) { return a + (b - a) * f; };
-        const double x = lerp(lerp(corners[0].first, corners[1].first, u), lerp(corners[2].first, corners[3].first, u), t);
+        const double x =
+            lerp(lerp(corners[0].first, corners[1].first, u), lerp(corners[2].first, corners[3].first, u), t);
         const double y =
             lerp(lerp(corners[0].second, corners[1].second, u), lerp(corners[2].second, corners[3].second, u), t);
         const auto* pixels = static_cast<const uint8_t*>(result->GetBuffer());

@@ -272,8 +272,9 @@ struct SXml
     {
         Reg("IntReg", name + "Reg", address, 4, "RW");
         Head("Boolean", name, toolTip, true, true);
-        text += "    <pValue>" + name + "Reg</pValue>\n    <OnValue>1</OnValue>\n    <OffValue>0</OffValue>\n"
-                                       "  </Boolean>\n";
+        text += "    <pValue>" + name
+            + "Reg</pValue>\n    <OnValue>1</OnValue>\n    <OffValue>0</OffValue>\n"
+              "  </Boolean>\n";
     }
     void Constant(const std::string& name, int64_t address, const std::string& toolTip)
     {
@@ -420,10 +421,9 @@ struct SHomography
 bool CColorChartEmulation::SPipeline::operator==(const SPipeline& o) const
 {
     return exposureUs == o.exposureUs && gainDb == o.gainDb && blackLevel == o.blackLevel && gamma == o.gamma
-        && noise == o.noise && std::equal(balance, balance + 3, o.balance)
-        && std::equal(matrix, matrix + 9, o.matrix) && std::equal(hue, hue + 6, o.hue)
-        && std::equal(saturation, saturation + 6, o.saturation) && customMatrix == o.customMatrix && lut == o.lut
-        && pixelFormat == o.pixelFormat;
+        && noise == o.noise && std::equal(balance, balance + 3, o.balance) && std::equal(matrix, matrix + 9, o.matrix)
+        && std::equal(hue, hue + 6, o.hue) && std::equal(saturation, saturation + 6, o.saturation)
+        && customMatrix == o.customMatrix && lut == o.lut && pixelFormat == o.pixelFormat;
 }
 
 CColorChartEmulation::CColorChartEmulation(const std::string& serial) : m_serial(serial), m_port(ColorPortSize)
@@ -502,8 +502,8 @@ std::array<std::pair<double, double>, 4> CColorChartEmulation::ChartCorners(uint
 
 bool CColorChartEmulation::Renders(const SFrameSettings& settings) const
 {
-    return m_port.GetU32(RegScene) == SceneColorChart && FormatOf(settings.pixelFormat).bits > 0
-        && settings.width > 0 && settings.height > 0;
+    return m_port.GetU32(RegScene) == SceneColorChart && FormatOf(settings.pixelFormat).bits > 0 && settings.width > 0
+        && settings.height > 0;
 }
 
 CColorChartEmulation::SPipeline CColorChartEmulation::ReadPipeline(const SFrameSettings& settings) const
@@ -583,7 +583,8 @@ void CColorChartEmulation::BuildLookup(const SPipeline& p)
         }
         double v[3];
         for (int i = 0; i < 3; ++i) {
-            const double mixed = wrong.m[3 * i] * scene[0] + wrong.m[3 * i + 1] * scene[1] + wrong.m[3 * i + 2] * scene[2];
+            const double mixed =
+                wrong.m[3 * i] * scene[0] + wrong.m[3 * i + 1] * scene[1] + wrong.m[3 * i + 2] * scene[2];
             v[i] = std::clamp(Illuminant[i] * mixed * exposure, 0.0, 1.0); // the sensor saturates
             m_rawLookup[material][size_t(i)] = to16(v[i]);
         }

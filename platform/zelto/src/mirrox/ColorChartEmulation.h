@@ -79,7 +79,7 @@ private:
     std::vector<uint8_t> m_materials; // per pixel: patch 0-23, frame 24, surround 25+
     SPipeline m_pipeline;
     bool m_havePipeline = false;
-    std::vector<std::array<uint16_t, 3>> m_lookup; // per material: processed R, G, B (16 bit)
+    std::vector<std::array<uint16_t, 3>> m_lookup;    // per material: processed R, G, B (16 bit)
     std::vector<std::array<uint16_t, 3>> m_rawLookup; // per material: sensor R, G, B before processing
     std::vector<uint8_t> m_frame;
     bool m_frameValid = false;
