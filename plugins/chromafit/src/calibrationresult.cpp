@@ -163,7 +163,8 @@ QJsonObject CalibrationResult::ParseSettings(QString& text)
             setNested(s, QStringLiteral("BC6x2"), QStringLiteral("Saturation"), sector, value);
         else if (key == QLatin1String("ColorTransformationValueSelector"))
             entry = value;
-        else if (key == QLatin1String("ColorTransformationValue") || key == QLatin1String("ColorTransformationValueRaw"))
+        else if (key == QLatin1String("ColorTransformationValue")
+                 || key == QLatin1String("ColorTransformationValueRaw"))
             setMember(s, QStringLiteral("Matrix"), entry, value);
         else if (key == QLatin1String("BalanceRatioSelector"))
             channel = value;
@@ -291,7 +292,8 @@ void CalibrationResult::GenerateSummary(QStringList& lines, QJsonObject results)
             BuildColorTable(lines, results);
         else if (!*section.second)
             lines << QStringLiteral("<div class=\"info-text\"><br>")
-                    + tr("To use the Color Calibrator, the LUT had to be disabled. Using a LUT and the Color Calibrator "
+                    + tr("To use the Color Calibrator, the LUT had to be disabled. Using a LUT and the Color "
+                         "Calibrator "
                          "at the same time, would adversely affect the color calibration.")
                           .toHtmlEscaped()
                     + QStringLiteral("</br></div>");
@@ -366,10 +368,13 @@ void CalibrationResult::BuildColorTable(QStringList& lines, QJsonObject results)
 QString CalibrationResult::BeautifyRowTitle(QString key)
 {
     static const std::pair<const char*, const char*> titles[] = {
-        {"DeltaE", QT_TRANSLATE_NOOP("QObject", "Delta E")},   {"DeltaC", QT_TRANSLATE_NOOP("QObject", "Delta C")},
-        {"Initial", QT_TRANSLATE_NOOP("QObject", "Original")}, {"Target", QT_TRANSLATE_NOOP("QObject", "Target")},
+        {"DeltaE", QT_TRANSLATE_NOOP("QObject", "Delta E")},
+        {"DeltaC", QT_TRANSLATE_NOOP("QObject", "Delta C")},
+        {"Initial", QT_TRANSLATE_NOOP("QObject", "Original")},
+        {"Target", QT_TRANSLATE_NOOP("QObject", "Target")},
         {"BlackLevel", QT_TRANSLATE_NOOP("QObject", "Black Level")},
-        {"Original", QT_TRANSLATE_NOOP("QObject", "Original")}, {"Calibrated", QT_TRANSLATE_NOOP("QObject", "Current")},
+        {"Original", QT_TRANSLATE_NOOP("QObject", "Original")},
+        {"Calibrated", QT_TRANSLATE_NOOP("QObject", "Current")},
     };
     for (const auto& t : titles)
         if (key == QLatin1String(t.first))

@@ -18,8 +18,7 @@ public:
     void SetActualSettings(QString& text);
     QJsonObject GetResultsJson();
     bool SaveSettingsToFilePath(const QString& basePath);
-    bool SaveSummaryToFilePath(const QString& basePath, const QImage& before, const QImage& after,
-                               QJsonObject results);
+    bool SaveSummaryToFilePath(const QString& basePath, const QImage& before, const QImage& after, QJsonObject results);
 
     QString FilterSettings(QString& text);
     QJsonObject ParseSettings(QString& text);

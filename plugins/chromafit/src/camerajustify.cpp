@@ -208,7 +208,8 @@ void CameraJustify::setWhiteBalance(double red, double green, double blue)
 {
     const auto t = tunables();
     auto selector = t->get(EnumParameterName(QStringLiteral("BalanceRatioSelector")));
-    auto ratio = t->get(FloatParameterName(isOlder(t) ? QStringLiteral("BalanceRatioAbs") : QStringLiteral("BalanceRatio")));
+    auto ratio =
+        t->get(FloatParameterName(isOlder(t) ? QStringLiteral("BalanceRatioAbs") : QStringLiteral("BalanceRatio")));
     const std::pair<const char*, double> channels[] = {{"Red", red}, {"Blue", blue}, {"Green", green}};
     for (const auto& c : channels) {
         selector->setValue(QString::fromLatin1(c.first));

@@ -23,7 +23,6 @@ public:
     explicit ColorCorrectionModel(QObject* parent = nullptr);
     ~ColorCorrectionModel() override;
 
-
     QJsonObject GetCalibrationsResultsJson() override;
     QJsonObject GetAvailableUserSetsJson() override;
     bool StoreSettingsInUserSet(const QString& name, bool setAsDefault) override;

@@ -513,7 +513,8 @@ bool ColorCorrectionModelImpl::ExecuteCalibrationAndApply()
         m_currentColours.clear();
         StopGrab();
         if (m_appliedColours.size() != kPatches)
-            throw Core::Exception::InvalidOperationException(QStringLiteral("The chart's 24 colours are not measured."));
+            throw Core::Exception::InvalidOperationException(
+                QStringLiteral("The chart's 24 colours are not measured."));
         m_engine->SetChart(STEP_ORIGINAL, ColoursToChart(m_appliedColours, false));
         m_engine->Run();
         m_engine->GetWhiteBalance(m_whiteBalance[0], m_whiteBalance[1], m_whiteBalance[2]);
@@ -539,7 +540,8 @@ bool ColorCorrectionModelImpl::ExecuteWhitebalance()
         QVector<QColor> colours;
         GetColorPatchValues(colours, true);
         if (colours.size() != kPatches)
-            throw Core::Exception::InvalidOperationException(QStringLiteral("The chart's 24 colours are not measured."));
+            throw Core::Exception::InvalidOperationException(
+                QStringLiteral("The chart's 24 colours are not measured."));
         QMutexLocker lock(&m_lock);
         m_engine->SetChart(STEP_ORIGINAL, ColoursToChart(colours, false));
         m_engine->Run(STEP_WHITE_BALANCE, STEP_ORIGINAL);
@@ -680,7 +682,8 @@ QJsonObject ColorCorrectionModelImpl::GetAvailableUserSetsJson()
     QJsonObject result;
     const bool ok = catching("GetAvailableUserSetsJson", "Get available usersets failed.", [&] {
         QJsonArray sets;
-        const auto selector = m_camera->getTunables()->get(Tunables::EnumParameterName(QStringLiteral("UserSetSelector")));
+        const auto selector =
+            m_camera->getTunables()->get(Tunables::EnumParameterName(QStringLiteral("UserSetSelector")));
         if (present(selector)) {
             for (const QString& entry : selector->getSettableValues()) {
                 const auto properties = selector->getAdvancedValueProperties(entry);

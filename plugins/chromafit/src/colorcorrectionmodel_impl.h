@@ -35,7 +35,6 @@ public:
     explicit ColorCorrectionModelImpl(QObject* parent = nullptr);
     ~ColorCorrectionModelImpl() override;
 
-
     // CalibrationResultsInterface
     QJsonObject GetCalibrationsResultsJson() override;
     QJsonObject GetAvailableUserSetsJson() override;

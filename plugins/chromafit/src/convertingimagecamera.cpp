@@ -4,8 +4,8 @@
 #include <Zelto/PixelType.h>
 #include <Zelto/ZeltoImage.h>
 
-#include <QDebug>
 #include <QDeadlineTimer>
+#include <QDebug>
 
 ConvertingImageCamera::ConvertingImageCamera()
     : m_converter8(new Zelto::CImageFormatConverter), m_converter16(new Zelto::CImageFormatConverter)
@@ -85,7 +85,8 @@ void ConvertingImageCamera::onCameraImageGrabbed(const Zelto::CGrabResultPtr& gr
         source.AttachGrabResultBuffer(grabResult);
         size_t stride = 0;
         Zelto::ComputeStride(stride, Zelto::PixelType_RGB16packed, source.GetWidth(), 0);
-        m_converter16->SetOutputPaddingX(Zelto::ComputePaddingX(stride, Zelto::PixelType_RGB16packed, source.GetWidth()));
+        m_converter16->SetOutputPaddingX(
+            Zelto::ComputePaddingX(stride, Zelto::PixelType_RGB16packed, source.GetWidth()));
         m_converter16->Convert(rgb16, source);
     } catch (...) {
         qDebug() << "Failed to convert the rgb16 image";

@@ -17,8 +17,8 @@ TEST(CalibrationResult, FiltersAndParsesSettingsTexts)
     EXPECT_EQ(result.FilterSettings(text),
               QStringLiteral("# GenApi feature stream, format 1\n# a note\nGammaEnable\t1\nGamma\t0.7"));
 
-    QString balance = QStringLiteral(
-        "BalanceRatioSelector\tRed\nBalanceRatio\t1.5\nBalanceRatioSelector\tBlue\nBalanceRatioRaw\t90\nBalanceRatioAbs\t7");
+    QString balance = QStringLiteral("BalanceRatioSelector\tRed\nBalanceRatio\t1."
+                                     "5\nBalanceRatioSelector\tBlue\nBalanceRatioRaw\t90\nBalanceRatioAbs\t7");
     const QJsonObject s = result.ParseSettings(balance);
     const QJsonObject wb = s.value(QStringLiteral("WhiteBalance")).toObject();
     EXPECT_EQ(wb.value(QStringLiteral("Red")).toString(), QStringLiteral("1.5"));

@@ -9,8 +9,8 @@
 #include "colorcorrectionmodel_impl.h"
 #include "colorspace.h"
 
-#include "DeviceRoster.h"
 #include "DeviceInfoImpl.h"
+#include "DeviceRoster.h"
 #include "InterfacePool.h"
 #include "ServicesImpl.h"
 
@@ -145,8 +145,9 @@ TEST_F(Calibration, HeadlessCalibrationOfTheEmulatedColourCamera)
     const QJsonObject colours = results.value(QStringLiteral("Colors")).toObject();
     ASSERT_EQ(colours.size(), 24);
     EXPECT_TRUE(colours.contains(QStringLiteral("Patch09")));
-    EXPECT_EQ(results.value(QStringLiteral("Calibrated")).toObject().value(QStringLiteral("Gamma")).toString().toDouble(),
-              0.45);
+    EXPECT_EQ(
+        results.value(QStringLiteral("Calibrated")).toObject().value(QStringLiteral("Gamma")).toString().toDouble(),
+        0.45);
     EXPECT_EQ(results.value(QStringLiteral("Original")).toObject().value(QStringLiteral("Gamma")).toString().toDouble(),
               1.0);
 
@@ -159,9 +160,9 @@ TEST_F(Calibration, HeadlessCalibrationOfTheEmulatedColourCamera)
     EXPECT_TRUE(folders[0].startsWith(QLatin1String("Calibration_Report_")));
     EXPECT_TRUE(folders[1].startsWith(QLatin1String("Camera_Settings_Vardek_")));
     const QDir report(base.path() + QLatin1Char('/') + folders[0]);
-    EXPECT_EQ(report.entryList(QDir::Files, QDir::Name),
-              QStringList({"calibrated.png", "calibrated.zefs", "calibration_report.html", "original.png",
-                           "original.zefs"}));
+    EXPECT_EQ(
+        report.entryList(QDir::Files, QDir::Name),
+        QStringList({"calibrated.png", "calibrated.zefs", "calibration_report.html", "original.png", "original.zefs"}));
     QFile html(report.filePath(QStringLiteral("calibration_report.html")));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     QTextDocument document;

@@ -25,8 +25,7 @@ constexpr unsigned long kPauseMs = 200;
 CameraAutoBrightnessHelper::CameraAutoBrightnessHelper(CalibrationInterface* model,
                                                        QSharedPointer<Tunables::ITunables> tunables)
     : m_model(model), m_tunables(tunables)
-{
-}
+{}
 
 void CameraAutoBrightnessHelper::doWork()
 {
@@ -53,15 +52,21 @@ void CameraAutoBrightnessHelper::run()
     const bool older = m_tunables->getSfncVersion() < Tunables::Sfnc_2_0_0;
     double gainLower, gainUpper, exposureLower, exposureUpper;
     if (older) {
-        gainLower = double(m_tunables->get(Tunables::IntegerParameterName(QStringLiteral("AutoGainRawLowerLimit")))->getValue());
-        gainUpper = double(m_tunables->get(Tunables::IntegerParameterName(QStringLiteral("AutoGainRawUpperLimit")))->getValue());
-        exposureLower = m_tunables->get(Tunables::FloatParameterName(QStringLiteral("AutoExposureTimeAbsLowerLimit")))->getValue();
-        exposureUpper = m_tunables->get(Tunables::FloatParameterName(QStringLiteral("AutoExposureTimeAbsUpperLimit")))->getValue();
+        gainLower = double(
+            m_tunables->get(Tunables::IntegerParameterName(QStringLiteral("AutoGainRawLowerLimit")))->getValue());
+        gainUpper = double(
+            m_tunables->get(Tunables::IntegerParameterName(QStringLiteral("AutoGainRawUpperLimit")))->getValue());
+        exposureLower =
+            m_tunables->get(Tunables::FloatParameterName(QStringLiteral("AutoExposureTimeAbsLowerLimit")))->getValue();
+        exposureUpper =
+            m_tunables->get(Tunables::FloatParameterName(QStringLiteral("AutoExposureTimeAbsUpperLimit")))->getValue();
     } else {
         gainLower = m_tunables->get(Tunables::FloatParameterName(QStringLiteral("AutoGainLowerLimit")))->getValue();
         gainUpper = m_tunables->get(Tunables::FloatParameterName(QStringLiteral("AutoGainUpperLimit")))->getValue();
-        exposureLower = m_tunables->get(Tunables::FloatParameterName(QStringLiteral("AutoExposureTimeLowerLimit")))->getValue();
-        exposureUpper = m_tunables->get(Tunables::FloatParameterName(QStringLiteral("AutoExposureTimeUpperLimit")))->getValue();
+        exposureLower =
+            m_tunables->get(Tunables::FloatParameterName(QStringLiteral("AutoExposureTimeLowerLimit")))->getValue();
+        exposureUpper =
+            m_tunables->get(Tunables::FloatParameterName(QStringLiteral("AutoExposureTimeUpperLimit")))->getValue();
     }
     const double gainStepScale = older ? 10.0 : 1.0;
 
@@ -94,7 +99,8 @@ void CameraAutoBrightnessHelper::run()
                 m_model->SetGainValue(gainMin);
             const double step = (ratio - 1.0) * kDamping;
             const double next = step * expValue + expValue;
-            qDebug().noquote() << QStringLiteral("Error: %1, OldValue: %2, NewValue: %3").arg(step).arg(expValue).arg(next);
+            qDebug().noquote()
+                << QStringLiteral("Error: %1, OldValue: %2, NewValue: %3").arg(step).arg(expValue).arg(next);
             if (exposureLower <= next && next <= exposureUpper) {
                 m_model->SetExposureTimeValue(next);
             } else {
