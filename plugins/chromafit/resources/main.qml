@@ -80,6 +80,7 @@ Rectangle {
     function next() { progress.jumpNext() }
     function back() { progress.jumpPrev() }
     function runAuto() { toolBox.runAutoButton() }
+    function autoPositionGrid() { qmlModelInterface.findChartAsync() }
 
     Keys.onReturnPressed: {
         if (qmlModelInterface.activeStep === iStep2)

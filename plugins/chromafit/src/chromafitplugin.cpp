@@ -63,8 +63,8 @@ bool CChromafitPlugin::postInitialize()
             Plugin::Hubrix::CContext{Core::CId(QLatin1String(Plugin::Hubrix::Constants::C_HUBRIX_GLOBAL))});
         connect(m_action, &QAction::triggered, this, &CChromafitPlugin::doAction);
         if (command && contextMenu)
-            contextMenu->addAction(command,
-                                   Core::CId(Plugin::Devicepicker::Constants::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_MISC));
+            contextMenu->addAction(
+                command, Core::CId(Plugin::Devicepicker::Constants::G_ZELTOSCOPE_DEVICEPICKER_CONTEXT_MENU_MISC));
         if (command && tools)
             tools->addAction(command, Core::CId(Plugin::Zeltoscope::Constants::G_ZELTOSCOPE_TOOLS_TOOLS));
     }

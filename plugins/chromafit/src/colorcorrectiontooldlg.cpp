@@ -49,8 +49,9 @@ void ColorCorrectionToolDlg::addLogMessage(QString message, Core::Logging::ELogL
 
 void ColorCorrectionToolDlg::onImageGrabFailed()
 {
-    addLogMessage(tr("Image acquisition is slowed down by certain parameter settings in the camera, e.g., exposure time."),
-                  Core::Logging::ELogLevel::Warning);
+    addLogMessage(
+        tr("Image acquisition is slowed down by certain parameter settings in the camera, e.g., exposure time."),
+        Core::Logging::ELogLevel::Warning);
 }
 
 void ColorCorrectionToolDlg::onCameraRemoved()

@@ -5,10 +5,10 @@
 #include <QDateTime>
 
 OriginalImageProvider::OriginalImageProvider(ColorCorrectionModel* model)
-    : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading),
-      m_idNumber(int(QDateTime::currentSecsSinceEpoch() % 100000)), m_model(model)
-{
-}
+    : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading)
+    , m_idNumber(int(QDateTime::currentSecsSinceEpoch() % 100000))
+    , m_model(model)
+{}
 
 QImage OriginalImageProvider::requestImage(const QString&, QSize* size, const QSize&)
 {

@@ -30,8 +30,13 @@ struct BusyCursor
 } // namespace
 
 QmlDataModelInterface::QmlDataModelInterface(ColorCorrectionModel* model)
-    : m_model(model), m_camera(model), m_imageProvider(new OriginalImageProvider(model)), m_grid(model),
-      m_exposure(model), m_gain(model), m_view(new QQuickView)
+    : m_model(model)
+    , m_camera(model)
+    , m_imageProvider(new OriginalImageProvider(model))
+    , m_grid(model)
+    , m_exposure(model)
+    , m_gain(model)
+    , m_view(new QQuickView)
 {
     m_view->engine()->clearComponentCache();
     qmlRegisterType<QmlTrapezoid>("com.vardek.chromafit.trapezoid", 1, 0, "Trapezoid");
@@ -74,7 +79,9 @@ void QmlDataModelInterface::setActiveStep(int step)
 
 QString QmlDataModelInterface::originalImageUrl() const
 {
-    return QStringLiteral("image://cameraImageOriginal/%1_%2").arg(m_imageProvider->idNumber()).arg(m_imageProvider->toggle());
+    return QStringLiteral("image://cameraImageOriginal/%1_%2")
+        .arg(m_imageProvider->idNumber())
+        .arg(m_imageProvider->toggle());
 }
 
 #define ZS_PROPERTY_SETTER(Setter, Type, member, signal)                                                               \
@@ -85,7 +92,8 @@ QString QmlDataModelInterface::originalImageUrl() const
         member = v;                                                                                                    \
         emit signal();                                                                                                 \
     }
-ZS_PROPERTY_SETTER(setPreviousCalibrationFile, const QString&, m_previousCalibrationFile, previousCalibrationFileChanged)
+ZS_PROPERTY_SETTER(setPreviousCalibrationFile, const QString&, m_previousCalibrationFile,
+                   previousCalibrationFileChanged)
 ZS_PROPERTY_SETTER(setCalibrationFileToSave, const QString&, m_calibrationFileToSave, calibrationFileToSaveChanged)
 ZS_PROPERTY_SETTER(setSummaryFileToSave, const QString&, m_summaryFileToSave, summaryFileToSaveChanged)
 ZS_PROPERTY_SETTER(setShowGrid, bool, m_showGrid, showGridChanged)
@@ -152,7 +160,8 @@ bool QmlDataModelInterface::saveWithMessages(F&& save, const QString& success, c
 {
     BusyCursor busy;
     const bool ok = save();
-    emit forwardLogMessage(ok ? success : failure, ok ? Core::Logging::ELogLevel::Info : Core::Logging::ELogLevel::Critical);
+    emit forwardLogMessage(ok ? success : failure,
+                           ok ? Core::Logging::ELogLevel::Info : Core::Logging::ELogLevel::Critical);
     return ok;
 }
 

@@ -39,8 +39,7 @@ class QmlDataModelInterface : public QObject
     Q_PROPERTY(QString calibrationsResultsJson READ getCalibrationsResultsJson NOTIFY calibrationsResultsJsonChanged)
     Q_PROPERTY(bool useAutoCalibration READ useAutoCalibration NOTIFY useAutoCalibrationChanged)
     Q_PROPERTY(QString zeltoStandardLocation READ zeltoStandardLocation NOTIFY zeltoStandardLocationChanged)
-    Q_PROPERTY(
-        bool singleShotEnabled READ singleShotEnabled WRITE setSingleShotEnabled NOTIFY singleShotEnabledChanged)
+    Q_PROPERTY(bool singleShotEnabled READ singleShotEnabled WRITE setSingleShotEnabled NOTIFY singleShotEnabledChanged)
 public:
     explicit QmlDataModelInterface(ColorCorrectionModel* model);
     ~QmlDataModelInterface() override;

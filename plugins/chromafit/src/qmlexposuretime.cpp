@@ -83,8 +83,8 @@ void QMLExposureTime::onChangedValue(double value)
     if (value == m_value)
         return;
     const double range = std::log10(m_max) - std::log10(m_min);
-    const double d = value > 0 && m_value > 0 && range > 0 ? std::fabs(std::log10(value) - std::log10(m_value)) / range
-                                                           : 1.0;
+    const double d =
+        value > 0 && m_value > 0 && range > 0 ? std::fabs(std::log10(value) - std::log10(m_value)) / range : 1.0;
     m_value = value;
     if (d > kPassOn && !m_echo.isActive()) {
         m_echo.start(kEchoMs);
@@ -92,7 +92,4 @@ void QMLExposureTime::onChangedValue(double value)
     }
 }
 
-void QMLExposureTime::reset()
-{
-    m_min = m_max = m_value = -1;
-}
+void QMLExposureTime::reset() { m_min = m_max = m_value = -1; }

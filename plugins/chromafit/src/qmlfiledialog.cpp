@@ -4,7 +4,6 @@
 
 QMLFileDialog::QMLFileDialog(QQuickItem* parent) : QQuickItem(parent) {}
 
-
 void QMLFileDialog::setFolder(const QUrl& v)
 {
     if (m_folder == v)

@@ -73,7 +73,4 @@ void QMLGainvalue::onChangedValue(double value)
     }
 }
 
-void QMLGainvalue::reset()
-{
-    m_min = m_max = m_value = -1;
-}
+void QMLGainvalue::reset() { m_min = m_max = m_value = -1; }

@@ -50,13 +50,11 @@ QPoint PointTransformer::inverseTransform(QPoint p) const
 
 QmlTrapezoid::QmlTrapezoid(CTrapezoid* trapezoid, PointTransformer* transformer, QObject* parent)
     : QObject(parent), m_trapezoid(trapezoid), m_transformer(transformer)
-{
-}
+{}
 
 QmlTrapezoid::QmlTrapezoid(const QmlTrapezoid& other)
     : QObject(nullptr), m_trapezoid(other.m_trapezoid), m_transformer(other.m_transformer)
-{
-}
+{}
 
 QmlTrapezoid& QmlTrapezoid::operator=(const QmlTrapezoid& other)
 {
@@ -70,10 +68,7 @@ QPoint QmlTrapezoid::toImage(QPoint p) const { return m_transformer ? m_transfor
 
 QPoint QmlTrapezoid::upperLeft() const { return m_trapezoid ? toView(m_trapezoid->getTopLeft()) : QPoint(0, 0); }
 QPoint QmlTrapezoid::upperRight() const { return m_trapezoid ? toView(m_trapezoid->getTopRight()) : QPoint(2, 0); }
-QPoint QmlTrapezoid::lowerRight() const
-{
-    return m_trapezoid ? toView(m_trapezoid->getBottomRight()) : QPoint(2, 2);
-}
+QPoint QmlTrapezoid::lowerRight() const { return m_trapezoid ? toView(m_trapezoid->getBottomRight()) : QPoint(2, 2); }
 QPoint QmlTrapezoid::lowerLeft() const { return m_trapezoid ? toView(m_trapezoid->getBottomLeft()) : QPoint(0, 2); }
 
 void QmlTrapezoid::setUpperLeft(QPoint p)
@@ -120,8 +115,7 @@ QPoint QmlTrapezoid::bottomCenter() const
 
 QmlTrapezoidList::QmlTrapezoidList(ColorCorrectionModel* model, QObject* parent)
     : QObject(parent), m_model(model), m_outlineOverlay(new QmlTrapezoid(&m_outline, &m_transformer))
-{
-}
+{}
 
 QQmlListProperty<QmlTrapezoid> QmlTrapezoidList::list()
 {
@@ -168,7 +162,10 @@ void QmlTrapezoidList::reset()
 
 namespace {
 
-QColor colourAt(const QVector<QColor>& colours, int index) { return index >= 0 && index < colours.size() ? colours[index] : QColor(); }
+QColor colourAt(const QVector<QColor>& colours, int index)
+{
+    return index >= 0 && index < colours.size() ? colours[index] : QColor();
+}
 
 } // namespace
 

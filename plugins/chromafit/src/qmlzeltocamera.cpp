@@ -30,10 +30,14 @@ int intervalFromSettings()
 
 QMLZeltoCameraGrabber::QMLZeltoCameraGrabber(CameraInterface* source, QSize outputSize, QSize lastSize, int interval,
                                              bool single, QImage lastPicture)
-    : m_lastSize(lastSize), m_outputSize(outputSize), m_interval(interval), m_source(source),
-      m_lastPicture(lastPicture), m_single(single), m_continuous(!single)
-{
-}
+    : m_lastSize(lastSize)
+    , m_outputSize(outputSize)
+    , m_interval(interval)
+    , m_source(source)
+    , m_lastPicture(lastPicture)
+    , m_single(single)
+    , m_continuous(!single)
+{}
 
 void QMLZeltoCameraGrabber::setForceShowBusyIndicator(bool force)
 {
@@ -283,8 +287,7 @@ void QMLZeltoCamera::onFullImageSizeChanged(QSize size)
 
 LiveImageProvider::LiveImageProvider(QMLZeltoCamera* camera)
     : QQuickImageProvider(QQuickImageProvider::Image), m_camera(camera)
-{
-}
+{}
 
 QImage LiveImageProvider::requestImage(const QString&, QSize* size, const QSize&)
 {

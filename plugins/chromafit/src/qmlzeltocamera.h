@@ -11,8 +11,8 @@
 #include <QImage>
 #include <QMutex>
 #include <QPointer>
-#include <QQuickItem>
 #include <QQuickImageProvider>
+#include <QQuickItem>
 #include <QSize>
 #include <QVideoSurfaceFormat>
 

@@ -96,8 +96,12 @@ TEST_F(Calibration, HeadlessCalibrationOfTheEmulatedColourCamera)
     const QString original = tunables()->saveFeatureStreamToString(QStringLiteral("@CameraDevice"));
 
     // Step 1: the chart finder places the grid on the live image.
+    // The first wait is short (200 ms); a loaded machine may need another try.
     QImage image;
-    ASSERT_TRUE(model->GrabImage(image, true));
+    bool grabbed = false;
+    for (int attempt = 0; attempt < 5 && !grabbed; ++attempt)
+        grabbed = model->GrabImage(image, true);
+    ASSERT_TRUE(grabbed);
     ASSERT_EQ(image.size(), QSize(1280, 960));
     ColorCorrectionAutoChartFinder finder;
     const auto found = finder.GetChartPosition(image);

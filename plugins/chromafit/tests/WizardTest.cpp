@@ -2,6 +2,7 @@
 // warnings, and each page shows the live chart. Screenshots of the pages go
 // to the build's tests folder, to be looked at.
 
+#include "chromafitplugin.h"
 #include "colorcorrectionmodel.h"
 #include "colorcorrectiontooldlg.h"
 #include "qmldatamodelinterface.h"
@@ -16,9 +17,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QQuickItem>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
 #include <QSignalSpy>
@@ -131,4 +132,17 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
     delete backEnd;
     model.Close();
     qunsetenv("ZELTO_MIRROX_SCENE");
+}
+
+TEST(ChromafitPlugin, TellsTheCamerasTheCalibrationSupportsByTheirModelNames)
+{
+    using Plugin::Chromafit::ZeltoCompatibilityHelper;
+    EXPECT_TRUE(ZeltoCompatibilityHelper::isMedicalCamera(QStringLiteral("xx cKVT 12")));
+    EXPECT_FALSE(ZeltoCompatibilityHelper::isMedicalCamera(QStringLiteral("ckvt")));
+    const std::pair<const char*, bool> names[] = {
+        {"x9A12-3gcZZ", true},  {"ab L1-22ucQ", false},     {"abL1234-5ccX", true}, {"abA12345-3gcZZ", false},
+        {"ABA12-3gcZZ", false}, {"Mirrox Emulation", true}, {"emulation", false},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(ZeltoCompatibilityHelper::isCustomCamera(QLatin1String(n.first)), n.second) << n.first;
 }
