@@ -39,3 +39,42 @@ function(zs_add_plugin target)
     AUTOMOC ON AUTORCC ON)
   install(TARGETS ${target} LIBRARY DESTINATION ${ZS_PLUGIN_INSTALL_DIR})
 endfunction()
+
+# zs_add_plugin_camera_test(<name> SOURCES ... LIBS ... PLUGINS <targets> [STUBS <name=version>...])
+# A test program that loads real plug-ins (and stand-in plug-ins named by
+# STUBS, e.g. Hubrix=1.2.3) through the plug-in manager, with emulated and
+# fake GigE cameras, in a network namespace of its own where the system
+# permits it (see platform/zelto/tests/gige/GigETestSupport.h). The plug-in
+# folder is passed as ZS_TEST_PLUGINS.
+function(zs_add_plugin_camera_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PLUGINS;STUBS" ${ARGN})
+  include(${PROJECT_SOURCE_DIR}/platform/ventrix/tests/fixtures/Fixtures.cmake)
+  set(fx ${CMAKE_BINARY_DIR}/tests/${name}_plugins)
+  add_executable(${name} ${ARG_SOURCES})
+  foreach(stub IN LISTS ARG_STUBS)
+    string(REPLACE "=" ";" parts ${stub})
+    list(GET parts 0 stubName)
+    list(GET parts 1 stubVersion)
+    zs_ventrix_fixture(${stubName} DIR ${fx} TARGET ${name}_stub_${stubName}
+      JSON "{ \"Name\": \"${stubName}\", \"Version\": \"${stubVersion}\", \"CompatVersion\": \"1.0.0\" }")
+    add_dependencies(${name} ${name}_stub_${stubName})
+  endforeach()
+  target_link_libraries(${name} PRIVATE ZsTestSupport ${ARG_LIBS} GTest::gtest)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform/zelto/tests)
+  zs_warnings(${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    CROSSCOMPILING_EMULATOR "/usr/bin/env;QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}_config;ZS_TEST_PLUGINS=${fx};ZS_SCREENSHOTS=${CMAKE_BINARY_DIR}/tests")
+  if(ZELTO_ARV_FAKE_CAMERA)
+    target_compile_definitions(${name} PRIVATE ZELTO_ARV_FAKE_CAMERA="${ZELTO_ARV_FAKE_CAMERA}")
+  endif()
+  foreach(p IN LISTS ARG_PLUGINS)
+    add_dependencies(${name} ${p})
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${fx}
+      COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${p}> ${fx}/$<TARGET_FILE_NAME:${p}>)
+  endforeach()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120 RESOURCE_LOCK zelto_gige_loopback ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -19,9 +19,9 @@ function(zs_add_translations target name folder)
     string(APPEND entries "  <file alias=\"${name}_${language}.qm\">${qm}</file>\n")
     list(APPEND qms ${qm})
   endforeach()
-  file(WRITE ${out}/translations.qrc.new
+  file(WRITE ${out}/${name}_translations.qrc.new
     "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource prefix=\"/translation\">\n${entries}</qresource></RCC>\n")
-  configure_file(${out}/translations.qrc.new ${out}/translations.qrc COPYONLY)
-  qt5_add_resources(rcc ${out}/translations.qrc)
+  configure_file(${out}/${name}_translations.qrc.new ${out}/${name}_translations.qrc COPYONLY)
+  qt5_add_resources(rcc ${out}/${name}_translations.qrc)
   target_sources(${target} PRIVATE ${qms} ${rcc})
 endfunction()

@@ -2,7 +2,14 @@
 //   load:  a generated description of a few thousand nodes;
 //   read:  an IntSwissKnife over three registers (PayloadSize from Width,
 //          Height and PixelFormat);
-//   write: Width written, then PayloadSize read.
+//   write: Width written, then PayloadSize read;
+// and shapes that must scale, each beside a plain description of the same
+// number of nodes (times in milliseconds):
+//   chain:   the deepest chain of references a description may have;
+//   fan-out: one register that invalidates 5,000 registers;
+// each loaded, and each with every value node written once on a fresh map;
+//   writes:  40,000 registers written once each, beside 40,000 writes to one
+//            register of the same description.
 #include "AravisMemoryDevice.h"
 
 #include <GenApi/GenApi.h>
@@ -85,9 +92,82 @@ const std::string& LargeXml()
     return xml;
 }
 
+// Integers reading registers, in pairs: as many nodes as `nodes`, nothing deep
+// or shared.
+std::string PlainXml(int nodes)
+{
+    std::string x = Header();
+    for (int i = 0; i + 1 < nodes; i += 2) {
+        const std::string s = std::to_string(i);
+        x += "<Integer Name=\"P" + s + "\"><pValue>PReg" + s + "</pValue></Integer>\n";
+        x += Reg("PReg" + s, i * 2);
+    }
+    if (nodes % 2)
+        x += Reg("PLast", nodes * 2);
+    return x + "</RegisterDescription>\n";
+}
+
+// Integers, each the value of the next, down to one register: as deep as a
+// description may go (with the register and the port, 400 levels).
+const int kChain = 398;
+const std::string& ChainXml()
+{
+    static const std::string xml = [] {
+        std::string x = Header();
+        for (int i = 0; i < kChain; ++i)
+            x += "<Integer Name=\"C" + std::to_string(i) + "\"><pValue>"
+                + (i + 1 < kChain ? "C" + std::to_string(i + 1) : std::string("ChainReg")) + "</pValue></Integer>\n";
+        return x + Reg("ChainReg", 0) + "</RegisterDescription>\n";
+    }();
+    return xml;
+}
+
+// Registers that all follow one register (pInvalidator).
+const int kFanOut = 5000;
+const std::string& FanOutXml()
+{
+    static const std::string xml = [] {
+        std::string x = Header() + Reg("Trigger", 0);
+        for (int i = 0; i < kFanOut; ++i)
+            x += "<IntReg Name=\"F" + std::to_string(i) + "\"><pInvalidator>Trigger</pInvalidator><Address>"
+                + std::to_string(4 + 4 * i)
+                + "</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>"
+                  "<Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>\n";
+        return x + "</RegisterDescription>\n";
+    }();
+    return xml;
+}
+
+const int kRegisters = 40000;
+const std::string& RegistersXml()
+{
+    static const std::string xml = [] {
+        std::string x = Header();
+        for (int i = 0; i < kRegisters; ++i)
+            x += Reg("W" + std::to_string(i), 4 * i);
+        return x + "</RegisterDescription>\n";
+    }();
+    return xml;
+}
+
+const std::string& ShapeXml(int shape)
+{
+    static const std::string chainPlain = PlainXml(kChain + 1), fanOutPlain = PlainXml(kFanOut + 1);
+    switch (shape) {
+    case 0:
+        return ChainXml();
+    case 1:
+        return chainPlain;
+    case 2:
+        return FanOutXml();
+    default:
+        return fanOutPlain;
+    }
+}
+
 struct Ours
 {
-    explicit Ours(const std::string& xml) : port(4096)
+    explicit Ours(const std::string& xml, int64_t size = 4096) : port(size)
     {
         map = CreateNodeMapFromXml(xml);
         map->Connect(&port);
@@ -98,7 +178,7 @@ struct Ours
 
 struct Theirs
 {
-    Theirs(const std::string& xml, bool registerCache) : memory(4096, 0)
+    Theirs(const std::string& xml, bool registerCache, size_t size = 4096) : memory(size, 0)
     {
         device = test_memory_device_new(memory.data(), memory.size());
         gc = arv_gc_new(device, xml.data(), xml.size());
@@ -154,6 +234,139 @@ void Load_Aravis(benchmark::State& state)
         g_object_unref(gc);
     }
     g_object_unref(device);
+}
+
+// Argument: 0 the chain, 1 its plain description, 2 the fan-out, 3 its plain description.
+void LoadShape_Ours(benchmark::State& state)
+{
+    const std::string& xml = ShapeXml(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CNodeMapFactory::ClearCache();
+        auto map = CreateNodeMapFromXml(xml);
+        benchmark::DoNotOptimize(map.get());
+    }
+}
+
+void LoadShape_Aravis(benchmark::State& state)
+{
+    const std::string& xml = ShapeXml(static_cast<int>(state.range(0)));
+    std::vector<unsigned char> memory(4096, 0);
+    ArvDevice* device = test_memory_device_new(memory.data(), memory.size());
+    for (auto _ : state) {
+        ArvGc* gc = arv_gc_new(device, xml.data(), xml.size());
+        benchmark::DoNotOptimize(gc);
+        g_object_unref(gc);
+    }
+    g_object_unref(device);
+}
+
+// The value nodes of a shape, each written once below.
+std::vector<std::string> ShapeValues(int shape)
+{
+    std::vector<std::string> names;
+    if (shape == 0) {
+        for (int i = 0; i < kChain; ++i)
+            names.push_back("C" + std::to_string(i));
+    } else if (shape == 2) {
+        names.push_back("Trigger");
+        for (int i = 0; i < kFanOut; ++i)
+            names.push_back("F" + std::to_string(i));
+    } else {
+        const int nodes = (shape == 1 ? kChain : kFanOut) + 1;
+        for (int i = 0; i + 1 < nodes; i += 2)
+            names.push_back("P" + std::to_string(i));
+    }
+    return names;
+}
+
+const size_t kShapeMemory = 65536;
+
+// Every value node of a shape written once on a fresh map, as loading saved
+// settings does. Argument: the shape, as for LoadShape.
+void WriteEachShape_Ours(benchmark::State& state)
+{
+    const int shape = static_cast<int>(state.range(0));
+    const std::vector<std::string> names = ShapeValues(shape);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Ours ours(ShapeXml(shape), kShapeMemory);
+        std::vector<IInteger*> nodes;
+        for (const std::string& n : names)
+            nodes.push_back(CIntegerPtr(ours.map->GetNode(n.c_str())));
+        state.ResumeTiming();
+        for (size_t i = 0; i < nodes.size(); ++i)
+            nodes[i]->SetValue(static_cast<int64_t>(i));
+        state.PauseTiming();
+        if (nodes.back()->GetValue() != static_cast<int64_t>(nodes.size() - 1))
+            state.SkipWithError("wrong value");
+        ours.map.reset();
+        state.ResumeTiming();
+    }
+}
+
+void WriteEachShape_Aravis(benchmark::State& state)
+{
+    const int shape = static_cast<int>(state.range(0));
+    const std::vector<std::string> names = ShapeValues(shape);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto theirs = std::make_unique<Theirs>(ShapeXml(shape), true, kShapeMemory);
+        std::vector<ArvGcInteger*> nodes;
+        for (const std::string& n : names)
+            nodes.push_back(ARV_GC_INTEGER(arv_gc_get_node(theirs->gc, n.c_str())));
+        state.ResumeTiming();
+        for (size_t i = 0; i < nodes.size(); ++i)
+            arv_gc_integer_set_value(nodes[i], static_cast<int64_t>(i), nullptr);
+        state.PauseTiming();
+        if (arv_gc_integer_get_value(nodes.back(), nullptr) != static_cast<int64_t>(nodes.size() - 1))
+            state.SkipWithError("wrong value");
+        theirs.reset();
+        state.ResumeTiming();
+    }
+}
+
+// A fresh map per run, since the first write of a register is the one that
+// finds what it overlaps. Argument: 1 every register once, 0 one register
+// as often.
+void Writes_Ours(benchmark::State& state)
+{
+    const bool each = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CNodeMapFactory::ClearCache();
+        Ours ours(RegistersXml(), 4 * kRegisters);
+        std::vector<IInteger*> regs;
+        for (int i = 0; i < kRegisters; ++i)
+            regs.push_back(CIntegerPtr(ours.map->GetNode(("W" + std::to_string(each ? i : 0)).c_str())));
+        state.ResumeTiming();
+        for (int i = 0; i < kRegisters; ++i)
+            regs[static_cast<size_t>(i)]->SetValue(i);
+        state.PauseTiming();
+        if (regs.back()->GetValue() != kRegisters - 1)
+            state.SkipWithError("wrong value");
+        ours.map.reset();
+        state.ResumeTiming();
+    }
+}
+
+void Writes_Aravis(benchmark::State& state)
+{
+    const bool each = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto theirs = std::make_unique<Theirs>(RegistersXml(), true, 4 * kRegisters);
+        std::vector<ArvGcInteger*> regs;
+        for (int i = 0; i < kRegisters; ++i)
+            regs.push_back(ARV_GC_INTEGER(arv_gc_get_node(theirs->gc, ("W" + std::to_string(each ? i : 0)).c_str())));
+        state.ResumeTiming();
+        for (int i = 0; i < kRegisters; ++i)
+            arv_gc_integer_set_value(regs[static_cast<size_t>(i)], i, nullptr);
+        state.PauseTiming();
+        if (arv_gc_integer_get_value(regs.back(), nullptr) != kRegisters - 1)
+            state.SkipWithError("wrong value");
+        theirs.reset();
+        state.ResumeTiming();
+    }
 }
 
 void Read_Ours(benchmark::State& state)
@@ -221,5 +434,12 @@ BENCHMARK(Read_Ours)->Iterations(1000000);
 BENCHMARK(Read_Aravis)->Arg(0)->Arg(1)->Iterations(1000000);
 BENCHMARK(WriteRead_Ours)->Iterations(1000000);
 BENCHMARK(WriteRead_Aravis)->Arg(0)->Arg(1)->Iterations(1000000);
+
+BENCHMARK(LoadShape_Ours)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadShape_Aravis)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteEachShape_Ours)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteEachShape_Aravis)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Writes_Ours)->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Writes_Aravis)->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

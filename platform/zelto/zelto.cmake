@@ -25,6 +25,8 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxDescription.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxTransportLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/FirmwareEmulation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/OpticsEmulation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/WaitObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/Parameter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/FeaturePersistence.cpp
@@ -39,6 +41,7 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigETransportLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEEmulatedDescription.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEEmulation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/usb/UsbEmulation.cpp
 )
 target_include_directories(Zelto
   PUBLIC ${CMAKE_CURRENT_LIST_DIR}/include

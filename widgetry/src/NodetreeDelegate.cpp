@@ -182,6 +182,9 @@ void NodetreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (brushValue.canConvert<QBrush>())
         brush = qvariant_cast<QBrush>(brushValue);
 
+    // The row's background (selection, a marked row) first, the search hits
+    // on top of it, then the text.
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &copy, painter, qobject_cast<QWidget*>(parent()));
     QString text = name;
     if (!special) {
         text = painter->fontMetrics().elidedText(name, Qt::ElideRight,
@@ -192,7 +195,6 @@ void NodetreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             painter->fillRect(QRect(QPoint(x0, r.top()), QPoint(x1, r.bottom())), highlighter->getHighlightColor());
         }
     }
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &copy, painter, qobject_cast<QWidget*>(parent()));
     painter->save();
     painter->setPen(brush.color());
     const int t = static_cast<int>(r.height() * 0.5 - painter->fontMetrics().height() * 0.5);

@@ -20,6 +20,7 @@ class CNodeMap;
 class CNode;
 class CPortNode;
 class RegisterAccess;
+class RegisterOverlaps;
 
 // One child element of a node in the description.
 struct PropSpec
@@ -203,6 +204,7 @@ public:
     uint64_t m_stamp = 0; // de-duplicates notifications
     std::vector<Callback> m_callbacks;
     bool m_hadCallbacks = false; // a callback was ever registered
+    bool m_limitInput = false;   // some node's limits come from this node's value
     bool m_feature = false;
     bool m_cacheable = true;
     bool m_accessCacheable = true;
@@ -276,7 +278,10 @@ public:
     ECachingMode m_caching = WriteThrough;
     std::vector<uint8_t> m_cache;
     bool m_valid = false;
-    std::vector<RegisterAccess*> m_overlaps;
+    // Fixed placement: the registers a write overlaps, found at the first
+    // write (positions in the map's register list).
+    const std::vector<size_t>* m_fixedOverlaps = nullptr; // shared by registers placed alike
+    std::vector<size_t> m_variableOverlaps;
     bool m_overlapsBuilt = false;
 };
 
@@ -311,6 +316,10 @@ public:
     void RegisterWritten(CNode* node, CPortNode* port, int64_t address, int64_t length);
     void BeginWrite();
     void EndWrite();
+    // Counts the changes that may move limits: of a node some limit comes
+    // from, of imposed limits, and every invalidation of all nodes.
+    uint64_t LimitsEpoch() const { return m_limitsEpoch; }
+    void LimitsChanged() { ++m_limitsEpoch; }
     const std::vector<std::unique_ptr<CNode>>& Nodes() const { return m_nodes; }
     const std::shared_ptr<CLock>& SharedLock() const { return m_lock; }
     std::vector<CNode*> m_registers; // nodes with a RegisterAccess, for overlap checks
@@ -339,7 +348,9 @@ private:
     std::vector<CNode*> m_polled;
     int m_writeDepth = 0;
     uint64_t m_stamp = 1;
+    uint64_t m_limitsEpoch = 1;
     std::vector<CNode*> m_pending;
+    std::unique_ptr<RegisterOverlaps> m_overlapIndex; // built on the first register write
     friend class Linker;
 };
 

@@ -167,6 +167,8 @@ public:
             l.Fail("has no <pValue>");
         this->AddRead(m_value);
         m_set.LinkVariables(l, *this);
+        for (CNode* v : m_set.m_vars)
+            v->m_limitInput = true; // FormulaFrom turns the limits behind into this node's
         m_set.Parse(l, m_from, "FormulaFrom", kFloat, true);
         m_set.Parse(l, m_to, "FormulaTo", kFloat, true);
         m_slope = ParseSlope(l);
@@ -192,15 +194,20 @@ public:
     void Range(T& min, T& max)
     {
         T a = std::numeric_limits<T>::lowest(), b = std::numeric_limits<T>::max();
-        if (IInteger* i = dynamic_cast<IInteger*>(m_value)) {
-            a = NumberAs<T>(m_set.Evaluate(*this, m_from, false, Make(static_cast<T>(i->GetMin()))));
-            b = NumberAs<T>(m_set.Evaluate(*this, m_from, false, Make(static_cast<T>(i->GetMax()))));
-        } else if (IFloat* f = dynamic_cast<IFloat*>(m_value)) {
-            a = NumberAs<T>(m_set.Evaluate(*this, m_from, false, Number::Float(f->GetMin())));
-            b = NumberAs<T>(m_set.Evaluate(*this, m_from, false, Number::Float(f->GetMax())));
+        if (auto* i = dynamic_cast<CIntegerBase*>(m_value)) {
+            int64_t lo = 0, hi = 0;
+            i->Limits(lo, hi);
+            a = NumberAs<T>(m_set.Evaluate(*this, m_from, false, Make(static_cast<T>(lo))));
+            b = NumberAs<T>(m_set.Evaluate(*this, m_from, false, Make(static_cast<T>(hi))));
+        } else if (auto* f = dynamic_cast<CFloatBase*>(m_value)) {
+            double lo = 0, hi = 0;
+            f->Limits(lo, hi);
+            a = NumberAs<T>(m_set.Evaluate(*this, m_from, false, Number::Float(lo)));
+            b = NumberAs<T>(m_set.Evaluate(*this, m_from, false, Number::Float(hi)));
         }
         ConvertedRange(m_slope, a, b, min, max);
     }
+    void NaturalLimits(T& min, T& max) override { Range(min, max); }
     T NaturalMin() override
     {
         T a, b;

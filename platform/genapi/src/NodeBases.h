@@ -59,6 +59,9 @@ public:
         m_min = l.Value("Min", "pMin", isFloat);
         m_max = l.Value("Max", "pMax", isFloat);
         m_inc = l.Value("Inc", "pInc", isFloat);
+        for (const Ref* r : {&m_min, &m_max, &m_inc})
+            if (r->node)
+                r->node->m_limitInput = true;
         this->AddRead(m_min);
         this->AddRead(m_max);
         this->AddRead(m_inc);
@@ -78,7 +81,16 @@ public:
     // The valid value set, ascending: the node's own <ValidValueSet>, else
     // the one of the node it stands for. Empty: the limits and the increment
     // say what is valid.
-    std::vector<T> ValidValues() { return m_validValues.empty() ? NaturalValidValues() : m_validValues; }
+    std::vector<T> ValidValues()
+    {
+        if (!m_validValues.empty())
+            return m_validValues;
+        if (!Known(m_validAt)) {
+            m_knownValid = NaturalValidValues();
+            Keep(m_validAt);
+        }
+        return m_knownValid;
+    }
     bool HasValidValues() { return !ValidValues().empty(); }
     // Bounded: only the values between the minimum and the maximum.
     std::vector<T> ListOfValidValues(bool bounded)
@@ -108,31 +120,110 @@ public:
     T GetMin() override
     {
         AutoLock lock(this->m_map.GetLock());
-        const T v = m_min.present ? Limit(m_min) : NaturalMin();
-        return v > m_imposedMin ? v : m_imposedMin;
+        if (!Known(m_minAt)) {
+            const T v = m_min.present ? Limit(m_min) : NaturalMin();
+            m_knownMin = v > m_imposedMin ? v : m_imposedMin;
+            Keep(m_minAt);
+        }
+        return m_knownMin;
     }
     T GetMax() override
     {
         AutoLock lock(this->m_map.GetLock());
-        const T v = m_max.present ? Limit(m_max) : NaturalMax();
-        return v < m_imposedMax ? v : m_imposedMax;
+        if (!Known(m_maxAt)) {
+            const T v = m_max.present ? Limit(m_max) : NaturalMax();
+            m_knownMax = v < m_imposedMax ? v : m_imposedMax;
+            Keep(m_maxAt);
+        }
+        return m_knownMax;
+    }
+    // Both limits in one walk of the nodes they come from (a converter needs
+    // both of the node behind it, and so may the node behind that).
+    void Limits(T& min, T& max)
+    {
+        AutoLock lock(this->m_map.GetLock());
+        if (m_min.present || m_max.present || (Known(m_minAt) && Known(m_maxAt))) {
+            min = GetMin();
+            max = GetMax();
+            return;
+        }
+        NaturalLimits(min, max);
+        m_knownMin = min = min > m_imposedMin ? min : m_imposedMin;
+        m_knownMax = max = max < m_imposedMax ? max : m_imposedMax;
+        Keep(m_minAt);
+        Keep(m_maxAt);
+    }
+    virtual void NaturalLimits(T& min, T& max)
+    {
+        min = NaturalMin();
+        max = NaturalMax();
     }
     ERepresentation GetRepresentation() override { return m_repr == _UndefinedRepresentation ? PureNumber : m_repr; }
     void ImposeMin(T value) override
     {
         WriteScope scope(this->m_map);
         m_imposedMin = value;
+        this->m_map.LimitsChanged();
         this->m_map.Changed(this);
     }
     void ImposeMax(T value) override
     {
         WriteScope scope(this->m_map);
         m_imposedMax = value;
+        this->m_map.LimitsChanged();
         this->m_map.Changed(this);
     }
 
 protected:
     static T Limit(const Ref& r) { return std::is_floating_point<T>::value ? T(r.Dbl()) : T(r.Int()); }
+
+    // Limits found are kept until something they come from may have changed
+    // (the map counts such changes), unless the node's value may change on
+    // the device's side or the node it stands for follows an index.
+    bool Known(uint64_t at) const { return at == this->m_map.LimitsEpoch(); }
+    void Keep(uint64_t& at)
+    {
+        if (this->m_cacheable && !m_limitsFollowIndex)
+            at = this->m_map.LimitsEpoch();
+    }
+
+    // Limits of its own: a node without them has those of the node it
+    // stands for.
+    bool HasOwnLimits() const
+    {
+        return m_min.present || m_max.present || m_inc.present || !m_validValues.empty()
+            || m_imposedMin != std::numeric_limits<T>::lowest() || m_imposedMax != std::numeric_limits<T>::max();
+    }
+    // The node that Set() hands the value to unchanged, when its limits are
+    // this node's: a value this node has checked passes there too.
+    virtual CNumberBase* SameLimitsTarget() { return nullptr; }
+
+    // Writes a checked value. Down a chain of nodes standing for one another
+    // each would check it again against the same limits, each time walking
+    // the rest of the chain for them; the next node is told it passed.
+    void SetChecked(T value)
+    {
+        CNumberBase* next = SameLimitsTarget();
+        if (!next) {
+            Set(value);
+            return;
+        }
+        next->m_checked = true;
+        next->m_checkedValue = value;
+        struct Clear
+        {
+            CNumberBase* node;
+            ~Clear() { node->m_checked = false; }
+        } clear{next};
+        Set(value);
+    }
+    // Whether the node writing to this one checked `value` already (once).
+    bool TakeChecked(T value)
+    {
+        const bool checked = m_checked && m_checkedValue == value;
+        m_checked = false;
+        return checked;
+    }
 
     // "<ValidValueSet>1;2;4;8</ValidValueSet>"
     void ReadValidValueSet(Linker& l)
@@ -168,6 +259,13 @@ protected:
     T m_imposedMin = std::numeric_limits<T>::lowest();
     T m_imposedMax = std::numeric_limits<T>::max();
     std::vector<T> m_validValues;
+    bool m_checked = false;
+    T m_checkedValue{};
+    bool m_limitsFollowIndex = false;
+    uint64_t m_minAt = 0, m_maxAt = 0, m_validAt = 0, m_incAt = 0; // when found; 0: never
+    T m_knownMin{}, m_knownMax{};
+    int64_t m_knownInc = 1;
+    std::vector<T> m_knownValid;
 };
 
 class CIntegerBase : public CNumberBase<IInteger, int64_t>
@@ -188,6 +286,10 @@ public:
     void WriteChecked(int64_t value)
     {
         CheckWritable();
+        if (TakeChecked(value)) {
+            SetChecked(value);
+            return;
+        }
         const int64_t min = GetMin();
         const int64_t max = GetMax();
         if (value < min)
@@ -197,7 +299,7 @@ public:
         const std::vector<int64_t> valid = ValidValues();
         if (!valid.empty()) { // the set replaces the increment
             CheckValidValue(value, valid);
-            Set(value);
+            SetChecked(value);
             return;
         }
         const int64_t inc = GetInc();
@@ -205,7 +307,7 @@ public:
             Fail(kOutOfRange,
                  ": value " + Num(value) + " is not the minimum " + Num(min) + " plus a multiple of the increment "
                      + Num(inc));
-        Set(value);
+        SetChecked(value);
     }
 
     EIncMode GetIncMode() override
@@ -216,7 +318,11 @@ public:
     int64_t GetInc() override
     {
         AutoLock lock(m_map.GetLock());
-        const int64_t inc = m_inc.present ? m_inc.Int() : NaturalInc();
+        if (!Known(m_incAt)) {
+            m_knownInc = m_inc.present ? m_inc.Int() : NaturalInc();
+            Keep(m_incAt);
+        }
+        const int64_t inc = m_knownInc;
         if (inc <= 0)
             Fail(kRuntime, "has an increment " + Num(inc) + " that is not positive");
         return inc;
@@ -392,6 +498,10 @@ public:
     void WriteChecked(double value)
     {
         CheckWritable();
+        if (TakeChecked(value)) {
+            SetChecked(value);
+            return;
+        }
         if (std::isnan(value))
             Fail(kOutOfRange, ": NaN is not a value");
         const double min = GetMin();
@@ -401,7 +511,7 @@ public:
         if (value > max)
             Fail(kOutOfRange, ": value " + Num(value) + " is above the maximum " + Num(max));
         CheckValidValue(value, ValidValues());
-        Set(value);
+        SetChecked(value);
     }
     bool HasInc() override { return m_inc.present; }
     EIncMode GetIncMode() override

@@ -1,6 +1,9 @@
 // The node map: lookups, invalidation and polling, and the write scope that
 // fires the callbacks.
-#include "Engine.h"
+#include "RegisterOverlaps.h"
+
+#include <algorithm>
+#include <climits>
 
 #include <unordered_set>
 
@@ -27,6 +30,7 @@ void CNodeMap::InvalidateNodes() const
 {
     CNodeMap* self = const_cast<CNodeMap*>(this);
     WriteScope scope(*self);
+    self->LimitsChanged();
     for (const auto& n : m_nodes) {
         n->DropCache();
         if (!n->m_callbacks.empty() && n->m_stamp != m_stamp) {
@@ -87,6 +91,8 @@ void CNodeMap::QueueClosure(CNode* node)
         BuildClosure(node);
     for (CNode* n : node->m_closure) {
         n->DropCache();
+        if (n->m_limitInput)
+            LimitsChanged();
         if (n->m_stamp == m_stamp)
             continue;
         n->m_stamp = m_stamp;
@@ -104,34 +110,55 @@ void CNodeMap::Changed(CNode* node)
 void CNodeMap::RegisterWritten(CNode* node, CPortNode* port, int64_t address, int64_t length)
 {
     QueueClosure(node);
-    RegisterAccess* self = node->m_register;
-    auto overlapping = [&](RegisterAccess* r) {
-        if (r->m_owner == node || r->m_port != port)
-            return false;
-        if (r->DynamicAddress())
-            return true; // where it points now is not known without reading
-        int64_t len = INT32_MAX;
-        try {
-            len = r->Length();
-        } catch (const GenericException&) {
+    if (!m_overlapIndex)
+        m_overlapIndex = std::make_unique<RegisterOverlaps>(m_registerAccess);
+    // Registers whose address or length comes from nodes: asked one by one.
+    auto variableOverlaps = [&] {
+        std::vector<size_t> found;
+        for (size_t i : m_overlapIndex->Variable()) {
+            RegisterAccess* r = m_registerAccess[i];
+            if (r->m_port != port)
+                continue;
+            if (r->DynamicAddress()) {
+                found.push_back(i); // where it points now is not known without reading
+                continue;
+            }
+            int64_t len = INT32_MAX;
+            try {
+                len = r->Length();
+            } catch (const GenericException&) {
+            }
+            if (r->m_constAddress < address + length && address < r->m_constAddress + len)
+                found.push_back(i);
         }
-        return r->m_constAddress < address + length && address < r->m_constAddress + len;
+        return found;
     };
+    std::vector<size_t> fixedNow, variableNow;
+    const std::vector<size_t>* fixed = &fixedNow;
+    const std::vector<size_t>* variable = &variableNow;
+    RegisterAccess* self = node->m_register;
     if (self && !self->DynamicAddress()) {
         // Fixed placement: the overlapping registers are found once.
         if (!self->m_overlapsBuilt) {
-            for (RegisterAccess* r : m_registerAccess)
-                if (overlapping(r))
-                    self->m_overlaps.push_back(r);
+            self->m_fixedOverlaps = &m_overlapIndex->SharedFixed(port, address, length);
+            self->m_variableOverlaps = variableOverlaps();
             self->m_overlapsBuilt = true;
         }
-        for (RegisterAccess* r : self->m_overlaps)
-            QueueClosure(r->m_owner);
-        return;
+        fixed = self->m_fixedOverlaps;
+        variable = &self->m_variableOverlaps;
+    } else {
+        m_overlapIndex->FindFixed(port, address, length, fixedNow);
+        std::sort(fixedNow.begin(), fixedNow.end());
+        variableNow = variableOverlaps();
     }
-    for (RegisterAccess* r : m_registerAccess)
-        if (overlapping(r))
-            QueueClosure(r->m_owner);
+    // Both ascending: notify in description order, the writer not again.
+    auto f = fixed->begin();
+    auto v = variable->begin();
+    while (f != fixed->end() || v != variable->end()) {
+        const size_t i = v == variable->end() || (f != fixed->end() && *f < *v) ? *f++ : *v++;
+        if (m_registerAccess[i]->m_owner != node)
+            QueueClosure(m_registerAccess[i]->m_owner);
+    }
 }
 
 void CNodeMap::BeginWrite()

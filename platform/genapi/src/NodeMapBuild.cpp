@@ -1,5 +1,6 @@
 // Building a node map from a description.
 #include "NodeBases.h"
+#include "RegisterOverlaps.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -87,6 +87,8 @@ void RegisterAccess::Link(Linker& l, CNode& owner, const char* defaultAccess)
     if (!m_length.present)
         l.Fail("has no <Length>");
     owner.AddRead(m_length);
+    if (m_length.node)
+        m_length.node->m_limitInput = true; // the register's limits follow its length
     if (!EAccessModeClass::FromString(l.Text("AccessMode", defaultAccess), m_access))
         l.Fail("unknown access mode '" + l.Text("AccessMode") + "'");
     const std::string endian = l.Text("Endianess", "LittleEndian");

@@ -11,6 +11,14 @@ namespace Detail {
 
 namespace {
 
+// The node a value comes from seen as a number node: found once when it is
+// fixed (no pIndex), since limits ask for it at every step of a chain.
+template <class Node>
+Node* SourceAs(ValueSource& source, Node* fixed)
+{
+    return source.index.node ? dynamic_cast<Node*>(source.Target()) : fixed;
+}
+
 class CIntegerNode : public CIntegerBase
 {
 public:
@@ -19,32 +27,47 @@ public:
     {
         CIntegerBase::Link(l);
         m_source.Link(l, *this, false);
+        m_fixed = dynamic_cast<CIntegerBase*>(m_source.value.node);
+        m_limitsFollowIndex = m_source.index.node != nullptr;
     }
     EAccessMode BaseAccess() const override { return m_source.Access(); }
     int64_t Get(bool ignoreCache) override { return m_source.Read(ignoreCache).AsInt(); }
     void Set(int64_t value) override { m_source.Write(*this, Number::Int(value)); }
-    IInteger* Target() { return dynamic_cast<IInteger*>(m_source.Target()); }
+    CIntegerBase* Target() { return SourceAs(m_source, m_fixed); }
     int64_t NaturalMin() override
     {
-        IInteger* t = Target();
+        CIntegerBase* t = Target();
         return t ? t->GetMin() : INT64_MIN;
     }
     int64_t NaturalMax() override
     {
-        IInteger* t = Target();
+        CIntegerBase* t = Target();
         return t ? t->GetMax() : INT64_MAX;
+    }
+    void NaturalLimits(int64_t& min, int64_t& max) override
+    {
+        if (CIntegerBase* t = Target()) {
+            t->Limits(min, max);
+        } else {
+            min = INT64_MIN;
+            max = INT64_MAX;
+        }
     }
     int64_t NaturalInc() override
     {
-        IInteger* t = Target();
+        CIntegerBase* t = Target();
         return t ? t->GetInc() : 1;
     }
+    // Empty unless the node has a list (asking for its increment mode first
+    // would walk the chain behind it twice at every step).
     std::vector<int64_t> NaturalValidValues() override
     {
-        IInteger* t = Target();
-        if (t && t->GetIncMode() == listIncrement)
-            return t->GetListOfValidValues(false);
-        return {};
+        CIntegerBase* t = Target();
+        return t ? t->GetListOfValidValues(false) : std::vector<int64_t>();
+    }
+    CNumberBase* SameLimitsTarget() override
+    {
+        return HasOwnLimits() || m_source.index.node || !m_source.copies.empty() ? nullptr : m_fixed;
     }
     bool ValueCacheValid() const override
     {
@@ -55,12 +78,13 @@ public:
     {
         if (m_repr != _UndefinedRepresentation)
             return m_repr;
-        IInteger* t = Target();
+        CIntegerBase* t = Target();
         return t ? t->GetRepresentation() : PureNumber;
     }
 
 private:
     ValueSource m_source;
+    CIntegerBase* m_fixed = nullptr; // the pValue node, when an integer
 };
 class CFloatNode : public CFloatBase
 {
@@ -72,6 +96,9 @@ public:
         m_source.Link(l, *this, true);
         if (!m_source.value.node)
             m_source.stored = Number::Float(m_source.stored.AsDouble());
+        m_fixedFloat = dynamic_cast<CFloatBase*>(m_source.value.node);
+        m_fixedInt = dynamic_cast<CIntegerBase*>(m_source.value.node);
+        m_limitsFollowIndex = m_source.index.node != nullptr;
     }
     EAccessMode BaseAccess() const override { return m_source.Access(); }
     double Get(bool ignoreCache) override { return m_source.Read(ignoreCache).AsDouble(); }
@@ -85,28 +112,42 @@ public:
     }
     double NaturalMin() override
     {
-        CNode* t = m_source.Target();
-        if (IFloat* f = dynamic_cast<IFloat*>(t))
+        if (CFloatBase* f = SourceAs(m_source, m_fixedFloat))
             return f->GetMin();
-        if (IInteger* i = dynamic_cast<IInteger*>(t))
+        if (CIntegerBase* i = SourceAs(m_source, m_fixedInt))
             return static_cast<double>(i->GetMin());
         return -DBL_MAX;
     }
     double NaturalMax() override
     {
-        CNode* t = m_source.Target();
-        if (IFloat* f = dynamic_cast<IFloat*>(t))
+        if (CFloatBase* f = SourceAs(m_source, m_fixedFloat))
             return f->GetMax();
-        if (IInteger* i = dynamic_cast<IInteger*>(t))
+        if (CIntegerBase* i = SourceAs(m_source, m_fixedInt))
             return static_cast<double>(i->GetMax());
         return DBL_MAX;
     }
+    void NaturalLimits(double& min, double& max) override
+    {
+        if (CFloatBase* f = SourceAs(m_source, m_fixedFloat)) {
+            f->Limits(min, max);
+        } else if (CIntegerBase* i = SourceAs(m_source, m_fixedInt)) {
+            int64_t a = 0, b = 0;
+            i->Limits(a, b);
+            min = static_cast<double>(a);
+            max = static_cast<double>(b);
+        } else {
+            min = -DBL_MAX;
+            max = DBL_MAX;
+        }
+    }
     std::vector<double> NaturalValidValues() override
     {
-        IFloat* f = dynamic_cast<IFloat*>(m_source.Target());
-        if (f && f->GetIncMode() == listIncrement)
-            return f->GetListOfValidValues(false);
-        return {};
+        CFloatBase* f = SourceAs(m_source, m_fixedFloat);
+        return f ? f->GetListOfValidValues(false) : std::vector<double>();
+    }
+    CNumberBase* SameLimitsTarget() override
+    {
+        return HasOwnLimits() || m_source.index.node || !m_source.copies.empty() ? nullptr : m_fixedFloat;
     }
     bool ValueCacheValid() const override
     {
@@ -116,6 +157,8 @@ public:
 
 private:
     ValueSource m_source;
+    CFloatBase* m_fixedFloat = nullptr; // the pValue node, when a float
+    CIntegerBase* m_fixedInt = nullptr; // or an integer
 };
 class CBooleanNode : public CValueNode<IBoolean>
 {

@@ -127,6 +127,70 @@ TEST(Cache, WritesInvalidateDependentsAndOverlappingRegisters)
     EXPECT_EQ(f.Int("Payload").GetValue(), 14);
 }
 
+// Many registers of mixed lengths, nested and crossing, on two ports, with one
+// register placed by a node and one sized by a node: each write notifies the
+// writer and then exactly the registers sharing a byte with it on its port (and
+// the node-placed one, whose place is not known without reading), in
+// description order.
+TEST(Cache, WritesNotifyExactlyTheOverlappingRegistersInDescriptionOrder)
+{
+    struct Reg
+    {
+        std::string name;
+        int64_t address, length;
+        bool second, placedByNode;
+    };
+    std::vector<Reg> regs;
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    std::string xml = "<Integer Name=\"Where\"><Value>40</Value></Integer><Integer Name=\"Size\"><Value>12</Value>"
+                      "</Integer>\n";
+    for (int i = 0; i < 300; ++i) {
+        Reg r{"R" + std::to_string(i), next(512), 0, next(5) == 0, i == 150};
+        const uint32_t kind = next(20);
+        r.length = kind == 0 ? 100 + next(300) : int64_t(1) << next(4); // a few long ones among 1..8 bytes
+        const std::string place =
+            r.placedByNode ? "<pAddress>Where</pAddress>" : "<Address>" + std::to_string(r.address) + "</Address>";
+        const std::string size =
+            i == 200 ? "<pLength>Size</pLength>" : "<Length>" + std::to_string(r.length) + "</Length>";
+        if (i == 150)
+            r.address = 40;
+        if (i == 200)
+            r.length = 12;
+        xml += "<Register Name=\"" + r.name + "\">" + place + size + "<AccessMode>RW</AccessMode><pPort>"
+            + (r.second ? "Second" : "Device") + "</pPort></Register>\n";
+        regs.push_back(r);
+    }
+    auto map = CreateNodeMapFromXml(Describe(xml, "TestModel", "<Port Name=\"Device\"/><Port Name=\"Second\"/>"));
+    CMemoryPort device(1024), second(1024);
+    map->Connect(&device, "Device");
+    map->Connect(&second, "Second");
+    std::vector<std::string> fired;
+    for (const Reg& r : regs)
+        Register(map->GetNode(r.name.c_str()), [&](INode* n) { fired.emplace_back(n->GetName().c_str()); });
+    const std::vector<uint8_t> bytes(512, 0x5A);
+    for (size_t w = 0; w < regs.size(); ++w) {
+        const Reg& me = regs[w];
+        std::vector<std::string> expected{me.name};
+        for (size_t o = 0; o < regs.size(); ++o) {
+            const Reg& r = regs[o];
+            if (o == w || r.second != me.second)
+                continue;
+            if (r.placedByNode || (r.address < me.address + me.length && me.address < r.address + r.length))
+                expected.push_back(r.name);
+        }
+        // Twice: the first write finds the overlaps, the second uses what it found.
+        for (int round = 0; round < 2; ++round) {
+            fired.clear();
+            CRegisterPtr(map->GetNode(me.name.c_str()))->Set(bytes.data(), me.length);
+            EXPECT_EQ(fired, expected) << me.name << " at " << me.address << "+" << me.length;
+        }
+    }
+}
+
 TEST(Cache, PollingInvalidatesAndNotifies)
 {
     Fixture f;
@@ -391,4 +455,145 @@ TEST(MaskedRegister, BitsOutsideTheRegisterAreRefused)
     uint32_t raw = 0;
     port.Peek(0, &raw, 4);
     EXPECT_EQ(raw, 0x80000000u);
+}
+
+// Long chains of nodes standing for one another: the limits at the top are
+// those at the bottom, a refused value names the node written, and neither
+// converters (which need both limits of the node behind) nor a list of valid
+// values at the bottom make the work grow with more than the chain's length.
+TEST(Limits, LongChainsCheckLikeTheNodeBehindThem)
+{
+    const int depth = 60;
+    std::string xml = R"(
+      <IntReg Name="Bottom"><Address>0</Address><Length>1</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
+        <Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>
+      <Integer Name="Capped"><pValue>Bottom</pValue><Max>100</Max></Integer>
+      <Integer Name="Listed"><pValue>Bottom</pValue><ValidValueSet>1;2;4</ValidValueSet></Integer>
+      <Float Name="FloatBottom"><Value>0.5</Value><Min>-1.5</Min><Max>2.5</Max></Float>
+      <Integer Name="Wide"><pValue>C0</pValue><Max>1000</Max></Integer>)";
+    auto chain = [&](const char* prefix, const char* end, const std::string& kind, const std::string& extra) {
+        for (int i = 0; i < depth; ++i)
+            xml += "<" + kind + " Name=\"" + prefix + std::to_string(i) + "\"><pValue>"
+                + (i + 1 < depth ? prefix + std::to_string(i + 1) : std::string(end)) + "</pValue>" + extra + "</"
+                + kind + ">\n";
+    };
+    chain("C", "Capped", "Integer", "");
+    chain("L", "Listed", "Integer", "");
+    chain("F", "FloatBottom", "Float", "");
+    chain("K", "Bottom", "IntConverter", "<FormulaTo>FROM+1</FormulaTo><FormulaFrom>TO-1</FormulaFrom>");
+    auto map = CreateNodeMapFromXml(Describe(xml));
+    CMemoryPort port(16);
+    map->Connect(&port);
+    auto bottom = [&] {
+        uint8_t b = 0;
+        port.Peek(0, &b, 1);
+        return int(b);
+    };
+
+    CIntegerPtr c0 = map->GetNode("C0"), l0 = map->GetNode("L0"), k0 = map->GetNode("K0");
+    CFloatPtr f0 = map->GetNode("F0");
+    EXPECT_EQ(c0->GetMin(), 0);
+    EXPECT_EQ(c0->GetMax(), 100);
+    EXPECT_EQ(k0->GetMin(), -depth);
+    EXPECT_EQ(k0->GetMax(), 255 - depth);
+    EXPECT_EQ(l0->GetIncMode(), listIncrement);
+    EXPECT_EQ(l0->GetListOfValidValues(false), (int64_autovector_t{1, 2, 4}));
+    EXPECT_DOUBLE_EQ(f0->GetMax(), 2.5);
+
+    c0->SetValue(100);
+    EXPECT_EQ(bottom(), 100);
+    l0->SetValue(4);
+    EXPECT_EQ(bottom(), 4);
+    k0->SetValue(255 - depth);
+    EXPECT_EQ(bottom(), 255);
+    f0->SetValue(-1.5);
+    EXPECT_DOUBLE_EQ(CFloatPtr(map->GetNode("FloatBottom"))->GetValue(), -1.5);
+
+    struct Refused
+    {
+        const char* node;
+        double value;
+        const char* says;
+    } refused[] = {{"C0", 101, "Node 'C0': value 101 is above the maximum 100"},
+                   {"C7", -1, "Node 'C7': value -1 is below the minimum 0"},
+                   {"L0", 3, "Node 'L0': value 3 is not in the set of valid values"},
+                   {"K0", 256 - depth, "Node 'K0': value 196 is above the maximum 195"},
+                   {"F0", 3, "Node 'F0': value 3 is above the maximum 2.5"},
+                   {"Capped", 101, "Node 'Capped': value 101 is above the maximum 100"},
+                   {"Wide", 500, "Node 'C0': value 500 is above the maximum 100"}};
+    for (const Refused& r : refused) {
+        try {
+            if (CFloatPtr f = map->GetNode(r.node))
+                f->SetValue(r.value);
+            else
+                CIntegerPtr(map->GetNode(r.node))->SetValue(static_cast<int64_t>(r.value));
+            ADD_FAILURE() << r.node << " took " << r.value;
+        } catch (const OutOfRangeException& e) {
+            EXPECT_NE(std::string(e.GetDescription()).find(r.says), std::string::npos) << e.GetDescription();
+        }
+    }
+    EXPECT_EQ(bottom(), 255);
+    EXPECT_DOUBLE_EQ(f0->GetValue(), -1.5);
+}
+
+// Limits follow what they come from: a limit node written through the map or
+// changed by the device (no cache), a register length, a converter's
+// variable, an imposed limit, and everything after InvalidateNodes.
+TEST(Limits, FollowEveryChangeOfWhatTheyComeFrom)
+{
+    const std::string xml = Describe(R"(
+      <IntReg Name="Value"><Address>0</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+      <IntReg Name="MaxReg"><Address>4</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+      <IntReg Name="Volatile"><Address>8</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
+        <Cachable>NoCache</Cachable></IntReg>
+      <IntReg Name="Len"><Address>12</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+      <IntReg Name="Sized"><Address>16</Address><pLength>Len</pLength><AccessMode>RW</AccessMode><pPort>Device</pPort>
+        <Sign>Unsigned</Sign></IntReg>
+      <Integer Name="Shift"><Value>10</Value></Integer>
+      <Integer Name="Capped"><pValue>Value</pValue><pMax>MaxReg</pMax></Integer>
+      <Integer Name="OnCapped"><pValue>Capped</pValue></Integer>
+      <Integer Name="DeviceCapped"><pValue>Value</pValue><pMax>Volatile</pMax></Integer>
+      <Integer Name="OnSized"><pValue>Sized</pValue></Integer>
+      <IntConverter Name="Shifted"><pVariable Name="S">Shift</pVariable><FormulaTo>FROM-S</FormulaTo>
+        <FormulaFrom>TO+S</FormulaFrom><pValue>OnCapped</pValue></IntConverter>)");
+    auto map = CreateNodeMapFromXml(xml);
+    CMemoryPort port(32);
+    map->Connect(&port);
+    auto node = [&](const char* name) { return CIntegerPtr(map->GetNode(name)); };
+    auto poke = [&](int64_t address, uint32_t v) { port.Poke(address, &v, 4); };
+    poke(4, 50);
+    poke(8, 70);
+    poke(12, 1);
+
+    EXPECT_EQ(node("OnCapped")->GetMax(), 50);
+    EXPECT_EQ(node("Shifted")->GetMax(), 60);
+    EXPECT_EQ(node("OnSized")->GetMax(), 255);
+    const uint64_t reads = port.ReadCount();
+    EXPECT_EQ(node("OnCapped")->GetMax(), 50);
+    EXPECT_EQ(port.ReadCount(), reads) << "limits of cached registers must not touch the device";
+
+    node("MaxReg")->SetValue(40);
+    EXPECT_EQ(node("OnCapped")->GetMax(), 40);
+    EXPECT_EQ(node("Shifted")->GetMax(), 50);
+    EXPECT_THROW(node("OnCapped")->SetValue(41), OutOfRangeException);
+    node("Shift")->SetValue(1);
+    EXPECT_EQ(node("Shifted")->GetMax(), 41);
+    node("Len")->SetValue(2);
+    EXPECT_EQ(node("OnSized")->GetMax(), 65535);
+    CIntegerPtr(map->GetNode("Capped"))->ImposeMax(30);
+    EXPECT_EQ(node("OnCapped")->GetMax(), 30);
+    EXPECT_EQ(node("Shifted")->GetMax(), 31);
+
+    // The device changes a limit register behind the map's back.
+    poke(4, 20);
+    EXPECT_EQ(node("OnCapped")->GetMax(), 30) << "the cached register still says 40";
+    map->InvalidateNodes();
+    EXPECT_EQ(node("OnCapped")->GetMax(), 20);
+    poke(8, 80);
+    EXPECT_EQ(node("DeviceCapped")->GetMax(), 80);
+    poke(8, 90);
+    EXPECT_EQ(node("DeviceCapped")->GetMax(), 90);
+    node("DeviceCapped")->SetValue(90);
+    poke(8, 5);
+    EXPECT_THROW(node("DeviceCapped")->SetValue(6), OutOfRangeException);
 }

@@ -11,8 +11,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QSettings>
-#include <QUrl>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 

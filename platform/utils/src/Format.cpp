@@ -50,13 +50,15 @@ QString formatDoubleValue(double value, int precision, FormatValueFlags flags, c
     // Precision 0 means "as many digits as the value needs": the shortest
     // text that reads back as the same double, in either notation.
     const bool keepGroups = flags.testFlag(KeepGroupSeparators);
+    if (precision == 0 && !flags.testFlag(LiteralPrecision))
+        precision = QLocale::FloatingPointShortest;
     if (flags.testFlag(GeneralNotation)) {
-        QString text = locale.toString(value, 'g', precision == 0 ? QLocale::FloatingPointShortest : precision);
+        QString text = locale.toString(value, 'g', precision);
         if (!keepGroups && std::fabs(value) >= 1000.0)
             text = removeGroupSeparators(text, locale);
         return text;
     }
-    QString text = locale.toString(value, 'f', precision == 0 ? QLocale::FloatingPointShortest : precision);
+    QString text = locale.toString(value, 'f', precision);
     if (!keepGroups && std::fabs(value) >= 1000.0)
         text = removeGroupSeparators(text, locale);
     if (flags.testFlag(CutZeroFraction)) {

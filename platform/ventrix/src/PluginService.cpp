@@ -507,6 +507,7 @@ void PluginService::loadPlugins()
         d->initializePlugin(info);
     for (PluginInfo* info : d->loadQueue)
         d->postInitializePlugin(info);
+    emit d->initializer->initializationDone();
 
     for (PluginInfo* info : d->plugins)
         if (info->hasError())

@@ -99,11 +99,20 @@ TEST_F(PluginServiceTest, InitializesInDependencyOrderAndUninitializesInReverse)
     {
         PluginService manager(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
         manager.setPluginPaths({fixtures("good")});
+        QStringList seenAtDone;
+        int done = 0;
+        QObject::connect(manager.initializer(), &IPluginInitializer::initializationDone, [&] {
+            ++done;
+            seenAtDone = steps("postInitialize");
+        });
+        manager.loadPlugins();
         manager.loadPlugins();
 
         const QStringList order({"Base", "Extra", "Middle", "Top"});
         EXPECT_EQ(steps("initialize"), order);
         EXPECT_EQ(steps("postInitialize"), order);
+        EXPECT_EQ(done, 1) << "initializationDone comes once";
+        EXPECT_EQ(seenAtDone, order) << "and only after every postInitialize";
         EXPECT_EQ(steps("sees[Base,Extra,Middle,Top]"), order) << "every service is there at postInitialize";
         for (PluginInfo* p : manager.plugins()) {
             EXPECT_EQ(p->state(), PluginInfo::Running);

@@ -18,6 +18,9 @@ namespace Zelto {
 
 namespace {
 
+// Feature sets are text; a few hundred megabytes is past any real one.
+const uint64_t kMaxFeatureSetSize = uint64_t(256) << 20;
+
 GenApi::INodeMap& Require(GenApi::INodeMap* map)
 {
     if (!map)
@@ -29,6 +32,9 @@ GenApi::INodeMap& Require(GenApi::INodeMap* map)
 
 void CFeaturePersistence::LoadFromString(const GenICam::gcstring& features, GenApi::INodeMap* nodeMap, bool validate)
 {
+    if (features.size() > kMaxFeatureSetSize)
+        throw GenICam::InvalidArgumentException("Feature set is too large (" + std::to_string(features.size())
+                                                + " bytes; at most " + std::to_string(kMaxFeatureSetSize) + " bytes)");
     GenApi::FeatureStreamOptions options;
     options.passes = validate ? 2 : 1;
     GenApi::LoadFeatureStream(Require(nodeMap), features, options);
@@ -42,8 +48,7 @@ void CFeaturePersistence::SaveToString(GenICam::gcstring& features, GenApi::INod
 void CFeaturePersistence::Load(const GenICam::gcstring& fileName, GenApi::INodeMap* nodeMap, bool validate)
 {
     Require(nodeMap);
-    // Feature sets are text; a few hundred megabytes is past any real one.
-    const std::string text = GenApi::ReadRegularFile(fileName.c_str(), uint64_t(256) << 20, "Feature set");
+    const std::string text = GenApi::ReadRegularFile(fileName.c_str(), kMaxFeatureSetSize, "Feature set");
     LoadFromString(text.c_str(), nodeMap, validate);
 }
 

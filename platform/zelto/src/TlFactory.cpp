@@ -4,6 +4,9 @@
 #include "gentl/GenTLProducers.h"
 #include "gige/GigETransportLayer.h"
 #include "mirrox/MirroxTransportLayer.h"
+#include "usb/UsbEmulation.h"
+
+#include <Zelto/Usb.h>
 
 #include <GenICam/GCException.h>
 
@@ -17,12 +20,13 @@ struct CTlFactory::Impl
     std::mutex mutex;
     Internal::Mirrox::CMirroxTransportLayer mirrox;
     Internal::GigE::CGigETransportLayer gige;
+    Internal::Usb::CUsbTransportLayer usb;
     std::map<const ITransportLayer*, int> references;
 
     // Every transport layer in the factory's order.
     std::vector<ITransportLayer*> All()
     {
-        std::vector<ITransportLayer*> layers{&mirrox, &gige};
+        std::vector<ITransportLayer*> layers{&mirrox, &gige, &usb};
         for (ITransportLayer* producer : Internal::GenTL::ScanProducers())
             layers.push_back(producer);
         return layers;
@@ -34,6 +38,8 @@ struct CTlFactory::Impl
             return &mirrox;
         if (deviceClass == GigEDeviceClass)
             return &gige;
+        if (deviceClass == UsbDeviceClass)
+            return &usb;
         if (deviceClass.compare(0, std::string(GenTLDeviceClassPrefix).size(), GenTLDeviceClassPrefix) != 0)
             return nullptr;
         for (ITransportLayer* layer : Internal::GenTL::ScanProducers())

@@ -116,6 +116,8 @@ void CXmlBuilder::IntReg(const std::string& name, int64_t address, int length, c
         + "</Length>\n    <AccessMode>" + access + "</AccessMode>\n    <pPort>Device</pPort>\n";
     if (!cachable)
         m_text += "    <Cachable>NoCache</Cachable>\n";
+    if (options.pollingTime > 0)
+        m_text += "    <PollingTime>" + std::to_string(options.pollingTime) + "</PollingTime>\n";
     m_text += "    <Sign>Unsigned</Sign>\n    <Endianess>" + Endianess() + "</Endianess>\n  </IntReg>\n";
 }
 
@@ -222,6 +224,12 @@ void CXmlBuilder::Port(const std::string& name)
     m_text += "  <Port Name=\"" + name
         + "\" NameSpace=\"Custom\">\n    <Visibility>Invisible</Visibility>\n"
           "  </Port>\n";
+}
+
+void CXmlBuilder::MaxNumBuffer(int64_t address)
+{
+    IntReg("MaxNumBufferReg", address, 4, "RW");
+    Integer("MaxNumBuffer", "MaxNumBufferReg", "1", "1024", 1, feature("Buffers the stream grabber may use."));
 }
 
 std::string CXmlBuilder::Finish() { return m_text + "</RegisterDescription>\n"; }

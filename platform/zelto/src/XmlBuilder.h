@@ -22,6 +22,7 @@ struct SNodeOptions
     std::string representation;
     std::string invalidators; // comma-free list, one pInvalidator each (space separated)
     std::string alias;        // pAlias: an integer node that stands for the same value
+    int pollingTime = 0;      // registers: PollingTime in ms (0: not polled)
 };
 
 class CXmlBuilder
@@ -76,6 +77,15 @@ public:
         options.unit = unit;
         return options;
     }
+    // A statistics counter that the node map polls, so that readers see it change.
+    static SNodeOptions counter(const std::string& toolTip)
+    {
+        SNodeOptions options = feature(toolTip);
+        options.pollingTime = 500;
+        return options;
+    }
+    // The stream grabber's MaxNumBuffer over a 4-byte register at the address.
+    void MaxNumBuffer(int64_t address);
     static std::string Escape(const std::string& text);
 
 private:

@@ -20,7 +20,7 @@ protected:
         SetCameraCount("1");
         Mirrox::ResetEmulation();
         camera = OpenSmallCamera(0, 320, 240);
-        Node<GenApi::IEnumeration>(Map(), "EmulatedScene")->FromString("ColorChart");
+        Node<GenApi::IEnumeration>(Map(), "EmulatedColorScene")->FromString("ColorChart");
         Node<GenApi::IEnumeration>(Map(), "PixelFormat")->FromString("RGB8");
         Node<GenApi::IFloat>(Map(), "ExposureTime")->SetValue(10000.0);
     }

@@ -248,6 +248,24 @@ TEST_F(EmulatedFeatures, FeatureSetRestoresGainAndRefusesAnotherModel)
     }
     EXPECT_DOUBLE_EQ(gain->GetValue(), 12.0);
 
+    // Text past the size a feature set file may have is refused as the file
+    // would be, before anything is read from it.
+    GenICam::gcstring before, after;
+    CFeaturePersistence::SaveToString(before, &Map());
+    {
+        std::string huge = text.str();
+        huge.resize((size_t(256) << 20) + 1, '#');
+        try {
+            CFeaturePersistence::LoadFromString(huge, &Map());
+            FAIL() << "an oversized feature set was loaded";
+        } catch (const GenICam::InvalidArgumentException& e) {
+            EXPECT_NE(std::string(e.GetDescription()).find("too large (268435457 bytes"), std::string::npos)
+                << e.GetDescription();
+        }
+    }
+    CFeaturePersistence::SaveToString(after, &Map());
+    EXPECT_EQ(after, before);
+
     EXPECT_THROW(CFeaturePersistence::Load(path + ".missing", &Map()), GenICam::FileIOException);
     EXPECT_THROW(CFeaturePersistence::Save("/nonexistent-dir/x.zefs", &Map()), GenICam::FileIOException);
 

@@ -8,9 +8,16 @@ zs_add_gtest(zelto_tests
     ${CMAKE_CURRENT_LIST_DIR}/InstantCameraTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EmulatedFeaturesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ColorChartEmulationTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FirmwareTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OpticsEmulationTest.cpp
   LIBS Zelto
   TIMEOUT 120)
 target_include_directories(zelto_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)
+# Firmware packages are written with libzip and checked with OpenSSL's SHA-256.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ZS_TEST_LIBZIP REQUIRED IMPORTED_TARGET libzip)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+target_link_libraries(zelto_tests PRIVATE PkgConfig::ZS_TEST_LIBZIP OpenSSL::Crypto)
 
 # The minimal GenTL producers: a working one and one that refuses to start.
 foreach(variant IN ITEMS good failing)

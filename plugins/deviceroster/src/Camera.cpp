@@ -28,6 +28,7 @@ const QString GrabGroup = QStringLiteral("Grab");
 const QString MinKey = QStringLiteral("MinNumBuffersContinuousShot");
 const QString MaxKey = QStringLiteral("MaxNumBuffersContinuousShot");
 const QString MemoryKey = QStringLiteral("UsedBufferMemory");
+constexpr int PollInterval = 500; // ms
 
 QString tr(const char* text) { return QCoreApplication::translate("Plugin::DeviceRoster::Internal::CCamera", text); }
 
@@ -167,6 +168,7 @@ void CCamera::initialize()
 
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &CCamera::onFrameGrabberTimeout);
+
     connect(
         this, &CCamera::invokeTimeout, this,
         [this](qint64 number) {
@@ -232,6 +234,11 @@ CCamera::~CCamera()
 
     delete m_timer;
     m_timer = nullptr;
+    if (m_pollTimer) {
+        m_pollTimer->disconnect();
+        m_pollTimer->deleteLater();
+        m_pollTimer = nullptr;
+    }
 }
 
 void CCamera::reportError(const char* context, const QString& description, const QString& fullText) const
@@ -313,8 +320,28 @@ bool CCamera::open(bool monitorMode)
         return false;
     }
     m_collectionState->setState(Tunables::EObjectState::Open);
+    startPolling();
     emit deviceOpened();
     return true;
+}
+
+// The timer belongs to the thread that opens the camera (the camera object
+// itself may live in the enumeration thread, which runs no event loop).
+void CCamera::startPolling()
+{
+    if (!m_pollTimer) {
+        m_pollTimer = new QTimer();
+        m_pollTimer->setInterval(PollInterval);
+        connect(m_pollTimer, &QTimer::timeout, m_pollTimer, [this] {
+            try {
+                if (m_tunables && isOpen())
+                    m_tunables->poll(PollInterval);
+            } catch (...) {
+                // A camera that went away is reported by its removal.
+            }
+        });
+    }
+    QMetaObject::invokeMethod(m_pollTimer, "start");
 }
 
 void CCamera::attachZeltoDeviceToTunables()
@@ -346,6 +373,8 @@ void CCamera::close()
         return;
     if (m_camera->IsGrabbing())
         stopGrabbing();
+    if (m_pollTimer)
+        QMetaObject::invokeMethod(m_pollTimer, "stop");
     m_collectionState->setState(Tunables::EObjectState::Closed);
     detachZeltoDeviceFromTunables();
     m_camera->Close();

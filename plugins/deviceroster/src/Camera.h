@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceRoster/Device.h"
+#include "FirmwareUpdatable.h"
 
 #include <Tunables/ObjectState.h>
 #include <Tunables/Tunables.h>
@@ -53,8 +54,10 @@ class CCamera
     : public ICamera
     , public Zelto::CImageEventHandler
     , public Zelto::CConfigurationEventHandler
+    , public IFirmwareUpdatable
 {
     Q_OBJECT
+    Q_INTERFACES(Plugin::DeviceRoster::Internal::IFirmwareUpdatable)
 public:
     CCamera(QSharedPointer<ICameraInfo> info, QObject* parent = nullptr);
     ~CCamera() override;
@@ -86,6 +89,11 @@ public:
     void OnGrabError(Zelto::CInstantCamera& camera, const char* errorMessage) override;
     void OnImageGrabbed(Zelto::CInstantCamera& camera, const Zelto::CGrabResultPtr& grabResult) override;
 
+    // Firmware updates (CameraFirmware.cpp).
+    bool applyFirmwareUpdate(const GenApi::CFirmwareUpdateInfo& info, GenApi::IFirmwareUpdateProgressObserver* observer,
+                             const QString& text) override;
+    bool matchesFirmwareUpdate(const GenApi::CFirmwareUpdateInfo& info, bool& matches) override;
+
 Q_SIGNALS:
     void invokeTimeout(qint64 lastKnownImageNumber);
 
@@ -98,6 +106,7 @@ private:
     void lazyCreateZeltoDevice();
     void attachZeltoDeviceToTunables();
     void detachZeltoDeviceFromTunables();
+    void startPolling();
     void prepareGrab();
     void reportError(const char* context, const QString& description, const QString& fullText) const;
 
@@ -117,6 +126,9 @@ private:
 
     QTimer* m_timer = nullptr;
     int m_timeoutInterval = 500;
+    // Polls the node maps while the camera is open, so that polled features
+    // (the stream statistics) announce their changes.
+    QTimer* m_pollTimer = nullptr;
     int m_minNumBuffers = 10;
     int m_maxNumBuffers = 450;
     unsigned int m_usedBufferMemory = 8388608u;

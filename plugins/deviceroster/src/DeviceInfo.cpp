@@ -1,4 +1,5 @@
 #include "DeviceInfoImpl.h"
+#include "DeviceRoster/FirmwareUpdate.h"
 #include "Logging.h"
 
 #include <Utils/Exceptions.h>
@@ -32,6 +33,7 @@ void registerInfoMetaTypes()
         qRegisterMetaType<TransportLayerInfoPtr>("TransportLayerInfoPtr");
         qRegisterMetaType<QVector<TransportLayerInfoPtr>>("QVector<TransportLayerInfoPtr>");
         qRegisterMetaType<QVector<TransportLayerInfoPtr>>("QVector<Plugin::DeviceRoster::TransportLayerInfoPtr>");
+        qRegisterMetaType<DeviceFirmwareUpdatePtr>("Plugin::DeviceRoster::DeviceFirmwareUpdatePtr");
     });
 }
 

@@ -120,6 +120,18 @@ class CDeviceFirmwareUpdateService : public IDeviceFirmwareUpdateService
 public:
     explicit CDeviceFirmwareUpdateService(QPointer<CDeviceRoster> cameraPool, QObject* parent = nullptr);
 
+    QSharedPointer<IDeviceFirmwareUpdate> update(const QSharedPointer<IBaseInfo>& info,
+                                                 const QSharedPointer<IFirmwareUpdateInfo>& updateInfo) override;
+    bool getUpdatesMatchingTheDevice(const QSharedPointer<IBaseInfo>& info,
+                                     const QVector<QSharedPointer<IFirmwareUpdateInfo>>& updates,
+                                     QVector<QSharedPointer<IFirmwareUpdateInfo>>& matching, bool& sorted) override;
+    QVector<QSharedPointer<IFirmwareUpdateInfo>> getUpdates(const QString& filePath, const QString& text) override;
+
+    // Orders entries by version, highest first; entries whose version is no
+    // plain version follow in their order. True when there are entries and
+    // every version could be ordered.
+    static bool sortFirmwareUpdateInfos(QVector<QSharedPointer<IFirmwareUpdateInfo>>& entries);
+
 private:
     QPointer<CDeviceRoster> m_cameraPool;
 };

@@ -12,6 +12,8 @@
 #include <Hubrix/Constants.h>
 #include <Hubrix/IActionContainer.h>
 #include <Hubrix/ICommand.h>
+#include <Tapedeck/ITapedeckOptionsService.h>
+#include <Tapedeck/ITapedeckService.h>
 #include <Tunables/ITunables.h>
 #include <Tunables/Tunables.h>
 #include <Tunables/ZTCamera.h>
@@ -62,6 +64,8 @@ CZeltoscopeCameraHandler::CZeltoscopeCameraHandler(const QPointer<Core::Plugin::
         m_deviceSelectorService = initializer->getService<Plugin::Devicepicker::IDeviceSelectorService>();
         m_menuService = initializer->getService<HX::IMenuService>();
         m_nodeService = initializer->getService<Plugin::Flowbase::INodeService>();
+        m_tapedeckService = initializer->getService<Plugin::Tapedeck::ITapedeckService>();
+        m_tapedeckOptionsService = initializer->getService<Plugin::Tapedeck::ITapedeckOptionsService>();
     }
     // The keeper connects to the roster first, so its slots run first.
     m_sceneHelper = new CActiveNodeSceneHelper(m_statusService, m_nodeService, this);
@@ -88,6 +92,7 @@ CZeltoscopeCameraHandler::CZeltoscopeCameraHandler(const QPointer<Core::Plugin::
         connect(status, &DR::ICameraStatusService::cameraImageGrabFailed, this,
                 &CZeltoscopeCameraHandler::onCameraImageGrabFailed);
     }
+    connectRecordingService();
     if (m_deviceSelectorService) {
         connect(m_deviceSelectorService.data(), &Plugin::Devicepicker::IDeviceSelectorService::selectionChanged, this,
                 &CZeltoscopeCameraHandler::onDevicepickerSelectionChanged);

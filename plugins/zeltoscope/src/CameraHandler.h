@@ -21,6 +21,10 @@ namespace Plugin {
 namespace Nodetree {
 class INodetreeControlService;
 }
+namespace Tapedeck {
+class ITapedeckService;
+class ITapedeckOptionsService;
+} // namespace Tapedeck
 namespace Zeltoscope {
 
 namespace detail {
@@ -107,8 +111,19 @@ private Q_SLOTS:
     void onDeviceDisconnected(const Plugin::DeviceRoster::BaseInfoPtr& info);
     void onOpenCameraMonitorModeTriggered();
     void onClearGenicamCacheTriggered();
+    // Record commands (CameraHandlerRecording.cpp).
+    void onTapedeckPauseTriggered();
+    void onTapedeckStartTriggered();
+    void onRecordingFailed(const Plugin::DeviceRoster::CameraInfoPtr& camera, const QString& errorMessage,
+                           const QString& addlInfo);
+    void onRecordingStarted(const Plugin::DeviceRoster::CameraInfoPtr& camera);
+    void onRecordingStopped(const Plugin::DeviceRoster::CameraInfoPtr& camera);
+    void onRecordingPaused(const Plugin::DeviceRoster::CameraInfoPtr& camera);
 
 private:
+    // Both recording services are there: the record commands exist.
+    bool hasRecording() const { return m_tapedeckService && m_tapedeckOptionsService; }
+    void connectRecordingService();
     void registerDefaultMenues();
     void registerDefaultActions();
     void createActionSet(const Plugin::DeviceRoster::BaseInfoPtr& info);
@@ -126,6 +141,8 @@ private:
     QSharedPointer<Plugin::Devicepicker::IDeviceSelectorService> m_deviceSelectorService;
     QSharedPointer<Plugin::Hubrix::IMenuService> m_menuService;
     QSharedPointer<Plugin::Flowbase::INodeService> m_nodeService;
+    QSharedPointer<Plugin::Tapedeck::ITapedeckService> m_tapedeckService;
+    QSharedPointer<Plugin::Tapedeck::ITapedeckOptionsService> m_tapedeckOptionsService;
     // The feature-tree panes; known from delayedServiceInitialization on.
     QVector<QSharedPointer<Plugin::Nodetree::INodetreeControlService>> m_nodetreeServices;
     QMap<Plugin::DeviceRoster::BaseInfoPtr, SCameraActionsContext> m_deviceActions;

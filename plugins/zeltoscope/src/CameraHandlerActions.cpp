@@ -115,6 +115,13 @@ void CZeltoscopeCameraHandler::registerDefaultActions()
     placeholder(tr("Stop"), A_ZELTOSCOPE_CAMERA_STOP_GRAB, C_CAMERA_DUMMY, QKeySequence(tr("F8")),
                 ":/zeltoscope/resources/Stop_24.png", {G_ZELTOSCOPE_TOOLBAR_STREAM, G_ZELTOSCOPE_CAMERA_STREAM});
     // Record and Pause exist once the recording plug-in provides its services.
+    if (hasRecording()) {
+        placeholder(tr("Pause"), A_ZELTOSCOPE_TAPEDECK_PAUSE, C_CAMERA_DUMMY, QKeySequence(tr("F9")),
+                    ":/zeltoscope/resources/Pause_24.png", {G_ZELTOSCOPE_TOOLBAR_STREAM, G_ZELTOSCOPE_CAMERA_STREAM});
+        placeholder(tr("Record"), A_ZELTOSCOPE_TAPEDECK_START, C_CAMERA_DUMMY, QKeySequence(tr("F10")),
+                    ":/zeltoscope/resources/Record_24_red.png",
+                    {G_ZELTOSCOPE_TOOLBAR_STREAM, G_ZELTOSCOPE_CAMERA_STREAM});
+    }
     placeholder(tr("Automatic Image Adjustment"), A_ZELTOSCOPE_CAMERA_AUTO_ADJUST, C_CAMERA_DUMMY, QKeySequence(),
                 ":/zeltoscope/resources/Nice-Image_24.png",
                 {G_ZELTOSCOPE_TOOLBAR_FUNCTIONS, G_ZELTOSCOPE_CAMERA_TOOLS});
@@ -192,6 +199,13 @@ void CZeltoscopeCameraHandler::createActionSet(const DR::BaseInfoPtr& info)
                                       &CZeltoscopeCameraHandler::onCameraLoadFeaturesTriggered, false);
         set.saveFeaturesAction = make(tr("Save Features ..."), A_ZELTOSCOPE_CAMERA_SAVE_FEATURES,
                                       &CZeltoscopeCameraHandler::onCameraSaveFeaturesTriggered, false);
+        if (hasRecording()) {
+            set.recordingPauseAction = make(tr("Pause"), A_ZELTOSCOPE_TAPEDECK_PAUSE,
+                                            &CZeltoscopeCameraHandler::onTapedeckPauseTriggered, false, nullptr, true);
+            set.recordingPauseAction->setCheckable(true);
+            set.recordingStartAction = make(tr("Record"), A_ZELTOSCOPE_TAPEDECK_START,
+                                            &CZeltoscopeCameraHandler::onTapedeckStartTriggered, false, nullptr, true);
+        }
     }
     m_deviceActions.insert(info, set);
 }

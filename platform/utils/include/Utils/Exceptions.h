@@ -43,6 +43,9 @@ ZS_DECLARE_EXCEPTION(BadAllocException, BaseException)
 ZS_DECLARE_EXCEPTION(RuntimeException, BaseException)
 ZS_DECLARE_EXCEPTION(NotImplementedException, BaseException)
 ZS_DECLARE_EXCEPTION(IOException, BaseException)
+ZS_DECLARE_EXCEPTION(FileIOException, IOException)
+ZS_DECLARE_EXCEPTION(FileNotFoundException, FileIOException)
+ZS_DECLARE_EXCEPTION(FormatException, BaseException)
 
 #undef ZS_DECLARE_EXCEPTION
 

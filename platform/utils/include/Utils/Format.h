@@ -18,7 +18,8 @@ enum FormatValueFlag
     KeepGroupSeparators = 0x08,  // keep the locale's digit grouping
     PowerOfTwoMultiplier = 0x10, // Ki, Mi, ... instead of k, M, ...
     ShowMultiplierPrefix = 0x20, // write the multiplier's prefix before the unit
-    LongMultiplierPrefix = 0x40  // "kilo" instead of "k"
+    LongMultiplierPrefix = 0x40, // "kilo" instead of "k"
+    LiteralPrecision = 0x80      // precision 0 is taken literally: no decimals, one significant digit
 };
 Q_DECLARE_FLAGS(FormatValueFlags, FormatValueFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FormatValueFlags)
@@ -47,7 +48,8 @@ enum FormatMultiplier
 // Group separators are removed from values of 1000 and more unless
 // KeepGroupSeparators is set. In fixed notation precision is the number of
 // decimals, except that precision 0 writes the shortest exact text of the
-// value (0.25 stays "0.25", 3 stays "3"); TrimTrailingZeros (1) then drops
+// value (0.25 stays "0.25", 3 stays "3"; with LiteralPrecision it writes no
+// decimals, and one significant digit in general notation); TrimTrailingZeros (1) then drops
 // trailing zeros down to one decimal, CutZeroFraction (4) drops the decimals
 // of whole numbers. GeneralNotation (2) writes %g with precision significant
 // digits (precision 0: the shortest exact text) for very large or small limits.

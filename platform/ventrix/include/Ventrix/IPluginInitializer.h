@@ -67,6 +67,9 @@ signals:
     void serviceRegistered(const QSharedPointer<Core::Service::IService>& service);
     void serviceDeRegistered(const QSharedPointer<Core::Service::IService>& service);
     void featureAdded(const QSharedPointer<Core::Factory::IFeature>& feature);
+    // Once, after every plug-in has been initialized and post-initialized
+    // (the window framework has placed its panels by then).
+    void initializationDone();
 };
 
 } // namespace Plugin

@@ -32,7 +32,9 @@ CAtomicFile::CAtomicFile(const std::string& target) : m_target(target)
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     if (base.empty())
         ThrowInvalidArgument("The file name '" + target + "' names a folder.");
-    std::string pattern = folder + "." + base + ".XXXXXX";
+    // A short temporary name: the target's name may be as long as the folder
+    // allows, with no room left to add to it.
+    std::string pattern = folder + ".save-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     m_fd = ::mkostemp(name.data(), O_CLOEXEC);

@@ -249,6 +249,23 @@ public:
     }
 };
 
+namespace {
+
+// Fills the luma padding of an odd-sized frame with the last column and
+// row; the chroma planes already cover it (their size is rounded up).
+void padLuma(AVFrame& frame, uint32_t width, uint32_t height)
+{
+    uint8_t* y = frame.data[0];
+    const int stride = frame.linesize[0];
+    if (width < uint32_t(frame.width))
+        for (uint32_t row = 0; row < height; ++row)
+            y[row * stride + width] = y[row * stride + width - 1];
+    if (height < uint32_t(frame.height))
+        std::memcpy(y + height * stride, y + (height - 1) * stride, static_cast<size_t>(frame.width));
+}
+
+} // namespace
+
 CVideoWriter::CVideoWriter() : d(new Private) {}
 
 CVideoWriter::~CVideoWriter()
@@ -333,8 +350,10 @@ void CVideoWriter::Open(const char* fileName)
         failOpen("Out of memory opening the video file.");
     const AVRational rate = av_d2q(d->frameRate, 100000);
     d->codec->codec_id = encoder->id;
-    d->codec->width = static_cast<int>(d->width & ~1u);
-    d->codec->height = static_cast<int>(d->height & ~1u);
+    // 4:2:0 video needs even sizes: an odd size is padded by repeating the
+    // last column or row, never cropped.
+    d->codec->width = static_cast<int>((d->width + 1) & ~1u);
+    d->codec->height = static_cast<int>((d->height + 1) & ~1u);
     d->codec->pix_fmt = AV_PIX_FMT_YUV420P;
     d->codec->time_base = av_inv_q(rate);
     d->codec->framerate = rate;
@@ -435,8 +454,8 @@ void CVideoWriter::Add(const void* buffer, size_t bufferSize, EPixelType pixelTy
     }
     if (!d->scaler || input != d->scalerInput) {
         sws_freeContext(d->scaler);
-        d->scaler = sws_getContext(d->codec->width, d->codec->height, input, d->codec->width, d->codec->height,
-                                   AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        const int w = static_cast<int>(d->width), h = static_cast<int>(d->height);
+        d->scaler = sws_getContext(w, h, input, w, h, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
         d->scalerInput = input;
         if (!d->scaler)
             d->fail("The video frame cannot be converted.");
@@ -446,7 +465,8 @@ void CVideoWriter::Add(const void* buffer, size_t bufferSize, EPixelType pixelTy
         d->fail("Out of memory adding a video frame.");
     const uint8_t* planes[4] = {data, nullptr, nullptr, nullptr};
     const int strides[4] = {static_cast<int>(stride), 0, 0, 0};
-    sws_scale(d->scaler, planes, strides, 0, d->codec->height, d->frame->data, d->frame->linesize);
+    sws_scale(d->scaler, planes, strides, 0, static_cast<int>(d->height), d->frame->data, d->frame->linesize);
+    padLuma(*d->frame, d->width, d->height);
     d->frame->pts = d->nextPts++;
     d->encode(d->frame);
     ++d->frameCount;

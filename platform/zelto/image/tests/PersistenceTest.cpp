@@ -86,6 +86,23 @@ TEST(Persistence, RoundTripsKeepEveryPixel)
     EXPECT_EQ(dir.files().size(), 5u);
 }
 
+TEST(Persistence, NamesAsLongAsTheFolderAllowsAreSavedAndReplaced)
+{
+    TempDir dir;
+    const CZeltoImage image = randomImage(PixelType_Mono8, 6, 4);
+    const CZeltoImage other = randomImage(PixelType_Mono8, 3, 2);
+    for (size_t length : {248, 251, 255}) {
+        const std::string name = dir.file(std::string(length - 4, 'n') + ".png");
+        SCOPED_TRACE(length);
+        CImagePersistence::Save(ImageFileFormat_Png, name.c_str(), image);
+        CImagePersistence::Save(ImageFileFormat_Png, name.c_str(), other); // over the existing file
+        CZeltoImage loaded;
+        CImagePersistence::Load(name.c_str(), loaded);
+        EXPECT_EQ(pixels(loaded), pixels(other));
+    }
+    EXPECT_EQ(dir.files().size(), 3u) << "no temporary files left";
+}
+
 TEST(Persistence, ConvertsWhatAFormatCannotHold)
 {
     TempDir dir;

@@ -86,7 +86,7 @@ TEST(VideoWriter, HundredFramesAtTwentyFiveFps)
     EXPECT_EQ(dir.files().size(), 1u);
 }
 
-TEST(VideoWriter, ConvertsOtherPixelTypesAndEvensTheSize)
+TEST(VideoWriter, ConvertsOtherPixelTypesAndPadsAnOddSize)
 {
     if (!haveFfprobe())
         GTEST_SKIP() << "ffprobe is not installed";
@@ -101,8 +101,8 @@ TEST(VideoWriter, ConvertsOtherPixelTypesAndEvensTheSize)
     writer.Close();
     const std::string info = probe(name);
     EXPECT_NE(info.find("nb_read_frames=5"), std::string::npos) << info;
-    EXPECT_NE(info.find("width=32"), std::string::npos) << info;
-    EXPECT_NE(info.find("height=20"), std::string::npos) << info;
+    EXPECT_NE(info.find("width=34"), std::string::npos) << info;
+    EXPECT_NE(info.find("height=22"), std::string::npos) << info;
 }
 
 TEST(VideoWriter, HigherQualityGivesLargerFiles)

@@ -111,6 +111,16 @@ struct ActionCommandResult
     int32_t Status;
 };
 
+// How a GigE device can be reached for a given access mode.
+enum EDeviceAccessibility
+{
+    Accessibility_Unknown = 0,
+    Accessibility_Ok = 1,
+    Accessibility_Opened = 2,
+    Accessibility_OpenedExclusively = 3,
+    Accessibility_NotReachable = 4
+};
+
 // The GigE Vision transport layer (CreateTl("VardekGigE"), see Zelto/GigE.h
 // for the interfaces discovery uses). Action commands are sent to the given
 // address; 255.255.255.255 means the broadcast address of every allowed
@@ -129,6 +139,12 @@ public:
                                              uint64_t actionTimeNs, const gcstring& broadcastAddress,
                                              uint32_t timeoutMs, uint32_t* numResults,
                                              ActionCommandResult* results) = 0;
+    // Whether the device of the record can be reached for the access mode:
+    // Accessibility_NotReachable when no local interface shares a subnet
+    // with the device's address (it then cannot be opened). False when the
+    // record carries no IPv4 address.
+    virtual bool GetDeviceAccessibility(const CDeviceInfo& info, EDeviceAccessMode mode,
+                                        EDeviceAccessibility* accessibility) = 0;
 };
 
 } // namespace Zelto

@@ -23,6 +23,8 @@ public:
     static void Load(const GenICam::gcstring& fileName, GenApi::INodeMap* nodeMap, bool validate = true);
     // Writes the file atomically: a failed save leaves an existing file as it was.
     static void Save(const GenICam::gcstring& fileName, GenApi::INodeMap* nodeMap);
+    // As Load; text longer than a feature set file may be (256 MiB) is
+    // refused with InvalidArgumentException.
     static void LoadFromString(const GenICam::gcstring& features, GenApi::INodeMap* nodeMap, bool validate = true);
     static void SaveToString(GenICam::gcstring& features, GenApi::INodeMap* nodeMap);
 };

@@ -12,6 +12,10 @@
 
 #include <Zelto/Info.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 namespace Zelto::Mirrox {
 
 // Cameras the next enumeration lists (before SetPresent takes some away).
@@ -30,5 +34,26 @@ ZELTO_API void RemoveDevice(const gcstring& serialNumber);
 ZELTO_API void SetPresent(const gcstring& serialNumber, bool present);
 // Every hook, presence, user-defined name and file back to the start state.
 ZELTO_API void ResetEmulation();
+
+// Firmware updates (emulation). A camera takes a firmware image through its
+// "Firmware" file; at the next DeviceReset it checks the image and, when the
+// image is meant for it and intact, runs the image's version from then on.
+// While it restarts it is away from the enumeration for its reboot time.
+// The version is kept per serial number for the life of the process.
+enum class EFirmwareFault
+{
+    None,
+    FileUpload,  // the camera refuses the image while it is written
+    DeviceReset, // the camera refuses the image at the restart and keeps its firmware
+};
+// An image the emulated cameras of that model accept, installing version.
+ZELTO_API std::vector<uint8_t> MakeFirmwareImage(const gcstring& version, const gcstring& model = "Mirrox Emulation",
+                                                 size_t payloadSize = 64 * 1024);
+ZELTO_API void SetFirmwareVersion(const gcstring& serialNumber, const gcstring& version);
+ZELTO_API gcstring FirmwareVersionOf(const gcstring& serialNumber);
+// Milliseconds the camera is away after a reset (default 2500).
+ZELTO_API void SetRebootTime(const gcstring& serialNumber, unsigned milliseconds);
+// The camera's next updates fail at that step, until set back to None.
+ZELTO_API void FailFirmwareUpdate(const gcstring& serialNumber, EFirmwareFault fault);
 
 } // namespace Zelto::Mirrox

@@ -67,7 +67,8 @@ enum EStreamRegister : int64_t
     StResendTimeout = 0x84,
     StPacketTimeout = 0x88,
     StProbe = 0x8C,
-    StSize = 0x90
+    StMaxNumBuffer = 0x90,
+    StSize = 0x98
 };
 
 std::string BuildTlXml()
@@ -106,7 +107,9 @@ std::string BuildStreamXml()
 {
     CXmlBuilder x("GigEStream", "Vardek", "Stream features of a GigE Vision camera");
     x.Category("Root", {"StreamParameters", "Statistics"});
-    x.Category("StreamParameters", {"EnableResend", "ResendTimeout", "PacketTimeout", "ProbePacketSize"});
+    x.Category("StreamParameters",
+               {"MaxNumBuffer", "EnableResend", "ResendTimeout", "PacketTimeout", "ProbePacketSize"});
+    x.MaxNumBuffer(StMaxNumBuffer);
     x.IntReg("EnableResendReg", StEnableResend, 4, "RW");
     x.Boolean("EnableResend", "EnableResendReg",
               CXmlBuilder::feature("Asks the camera again for lost packets (when the camera can resend)."));
@@ -145,7 +148,7 @@ std::string BuildStreamXml()
                           "Malformed or foreign stream packets dropped.",
                           "Stream packets accepted."};
     for (size_t i = 0; i < counters.size(); ++i)
-        x.IntReg(counters[i].first, counters[i].second, 8, "RO", false, CXmlBuilder::feature(tips[i]));
+        x.IntReg(counters[i].first, counters[i].second, 8, "RO", false, CXmlBuilder::counter(tips[i]));
     x.Port("Device");
     return x.Finish();
 }
@@ -232,6 +235,7 @@ void CGigEDevice::Open()
         m_receiver->SetResendRequest([raw](uint64_t block, uint32_t first, uint32_t last, bool extended) {
             raw->RequestResend(0, block, first, last, extended);
         });
+        m_streamPort.SetU32(StMaxNumBuffer, 10);
         m_streamPort.SetU32(StEnableResend, 1);
         m_streamPort.SetU32(StResendTimeout, 100);
         m_streamPort.SetU32(StPacketTimeout, 400);

@@ -46,8 +46,15 @@ std::string BuildXml()
     x.Integer("PayloadSize", "PayloadSizeReg", "0", "100000000", 1, CXmlBuilder::feature("Bytes of one image.", "B"));
 
     x.Category("AcquisitionControl",
-               {"AcquisitionStart", "AcquisitionStop", "AcquisitionFrameRate", "TriggerMode", "TriggerSource",
-                "TriggerSoftware"});
+               {"AcquisitionMode", "AcquisitionStart", "AcquisitionStop", "AcquisitionFrameRate", "ResultingFrameRate",
+                "TriggerSelector", "TriggerMode", "TriggerSource", "TriggerSoftware"});
+    // The camera has one trigger (frame start) and acquires continuously.
+    x.IntReg("AcquisitionModeReg", RegAcquisitionMode, 4, "RW");
+    x.Enumeration("AcquisitionMode", "AcquisitionModeReg", {{"Continuous", 0}},
+                  CXmlBuilder::feature("How many frames an acquisition takes."));
+    x.IntReg("TriggerSelectorReg", RegTriggerSelector, 4, "RW");
+    x.Enumeration("TriggerSelector", "TriggerSelectorReg", {{"FrameStart", 0}},
+                  CXmlBuilder::feature("The trigger the trigger features set."));
     x.IntReg("AcquisitionStartReg", RegAcquisitionStart, 4, "WO", false);
     x.Command("AcquisitionStart", "AcquisitionStartReg", CXmlBuilder::feature("Starts the acquisition."));
     x.IntReg("AcquisitionStopReg", RegAcquisitionStop, 4, "WO", false);
@@ -55,6 +62,20 @@ std::string BuildXml()
     x.FloatReg("AcquisitionFrameRateReg", RegFrameRate, "RW");
     x.Float("AcquisitionFrameRate", "AcquisitionFrameRateReg", "1", "1000",
             CXmlBuilder::feature("Frames per second.", "Hz"));
+    // The frame rate the camera reaches: the set rate, or less when the
+    // throughput limit is on and does not carry it.
+    x.Raw("  <SwissKnife Name=\"ResultingFrameRate\" NameSpace=\"Standard\">\n"
+          "    <ToolTip>Frames per second the camera sends with the current settings.</ToolTip>\n"
+          "    <Visibility>Beginner</Visibility>\n"
+          "    <pVariable Name=\"FR\">AcquisitionFrameRate</pVariable>\n"
+          "    <pVariable Name=\"MODE\">ThroughputLimitModeReg</pVariable>\n"
+          "    <pVariable Name=\"LIMIT\">ThroughputLimitReg</pVariable>\n"
+          "    <pVariable Name=\"PAYLOAD\">PayloadSizeReg</pVariable>\n"
+          "    <Formula>((MODE = 1) &amp;&amp; (PAYLOAD &gt; 0) &amp;&amp; ((LIMIT / PAYLOAD) &lt; FR)) ? (LIMIT / "
+          "PAYLOAD) : "
+          "FR</Formula>\n"
+          "    <Unit>Hz</Unit>\n"
+          "  </SwissKnife>\n");
     x.IntReg("TriggerModeReg", RegTriggerMode, 4, "RW");
     x.Enumeration("TriggerMode", "TriggerModeReg", {{"Off", 0}, {"On", 1}},
                   CXmlBuilder::feature("With On, a frame is taken per trigger."));

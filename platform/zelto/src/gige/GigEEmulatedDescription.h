@@ -29,6 +29,8 @@ enum EReg : uint32_t
     RegPtpOffset = 0x104C,
     RegTLParamsLocked = 0x1050,
     RegPacketLoss = 0x1054,
+    RegTriggerSelector = 0x1058,
+    RegAcquisitionMode = 0x105C,
     XmlAddress = 0x10000
 };
 

@@ -459,3 +459,32 @@ bool CGigETransportLayer::SendAction(uint32_t deviceKey, uint32_t groupKey, uint
 
 } // namespace Internal::GigE
 } // namespace Zelto
+
+namespace Zelto::Internal::GigE {
+
+bool CGigETransportLayer::GetDeviceAccessibility(const CDeviceInfo& info, EDeviceAccessMode,
+                                                 EDeviceAccessibility* accessibility)
+{
+    uint32_t ip = 0;
+    if (!ParseIp(std::string(info.GetAddress()), ip))
+        return false;
+    // Reachable when one of this computer's IPv4 interfaces shares a subnet
+    // with the device.
+    bool reachable = false;
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) == 0) {
+        for (ifaddrs* entry = list; entry && !reachable; entry = entry->ifa_next) {
+            if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET || !entry->ifa_netmask)
+                continue;
+            const uint32_t local = ntohl(reinterpret_cast<sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr);
+            const uint32_t mask = ntohl(reinterpret_cast<sockaddr_in*>(entry->ifa_netmask)->sin_addr.s_addr);
+            reachable = (local & mask) == (ip & mask);
+        }
+        ::freeifaddrs(list);
+    }
+    if (accessibility)
+        *accessibility = reachable ? Accessibility_Ok : Accessibility_NotReachable;
+    return true;
+}
+
+} // namespace Zelto::Internal::GigE

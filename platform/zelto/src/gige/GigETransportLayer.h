@@ -50,6 +50,8 @@ public:
     bool IssueScheduledActionCommand(uint32_t deviceKey, uint32_t groupKey, uint32_t groupMask, uint64_t actionTimeNs,
                                      const gcstring& broadcastAddress, uint32_t timeoutMs, uint32_t* numResults,
                                      ActionCommandResult* results) override;
+    bool GetDeviceAccessibility(const CDeviceInfo& info, EDeviceAccessMode mode,
+                                EDeviceAccessibility* accessibility) override;
 
     // How long discovery waits for answers.
     static constexpr int DiscoveryTimeoutMs = 200;

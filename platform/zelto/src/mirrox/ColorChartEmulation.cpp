@@ -293,7 +293,7 @@ struct SXml
 std::string BuildXml()
 {
     SXml x;
-    const std::vector<std::string> features = {"EmulatedScene",
+    const std::vector<std::string> features = {"EmulatedColorScene",
                                                "EmulatedNoise",
                                                "DeviceSFNCVersionMajor",
                                                "DeviceSFNCVersionMinor",
@@ -328,7 +328,7 @@ std::string BuildXml()
         x.text += "    <pFeature>" + f + "</pFeature>\n";
     x.text += "  </Category>\n";
 
-    x.Enumeration("EmulatedScene", RegScene, {"TestImage", "ColorChart"},
+    x.Enumeration("EmulatedColorScene", RegScene, {"TestImage", "ColorChart"},
                   "Emulation: what the camera looks at. TestImage shows the test image TestImageSelector chooses; "
                   "ColorChart a 24-patch colour chart seen through the colour pipeline.",
                   true);

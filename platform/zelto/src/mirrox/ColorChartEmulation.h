@@ -6,7 +6,7 @@
 // exposure and gain, the balance ratios, the colour transformation, the
 // six-axis hue and saturation adjustment, the luminance LUT, gamma and black
 // level, and is quantised to the pixel format with optional noise. The scene
-// is chosen by a selector of its own ("EmulatedScene"), so switching the test
+// is chosen by a selector of its own ("EmulatedColorScene"), so switching the test
 // image off keeps the chart. The features live on a register port of their
 // own ("ColorPort").
 #pragma once

@@ -57,18 +57,16 @@ const std::string& CMirroxCamera::DeviceXml()
     return xml;
 }
 
-CMirroxCamera::CMirroxCamera(const std::string& serial)
-    : m_serial(serial)
-    , m_colorChart(serial)
-    , m_port(DevicePortSize)
-    , m_chunkPort(0x40)
-    , m_tlPort(0xA0)
-    , m_streamPort(0x40)
+CMirroxCamera::CMirroxCamera(const std::string& serial) : CMirroxCamera(serial, DeviceXml()) {}
+
+CMirroxCamera::CMirroxCamera(const std::string& serial, const std::string& deviceXml)
+    : m_serial(serial), m_colorChart(serial), m_port(DevicePortSize), m_chunkPort(0x40), m_tlPort(0xA0), m_streamPort(0x40)
 {
     ResetRegisters();
     m_port.onWrite = [this](int64_t a, int64_t l) { OnDeviceWrite(a, l); };
     m_port.onRead = [this](int64_t a, int64_t l) { OnDeviceRead(a, l); };
     m_streamPort.onRead = [this](int64_t a, int64_t l) { OnStreamRead(a, l); };
+    m_streamPort.SetU32(RegStreamMaxNumBuffer, 10);
 
     m_tlPort.SetString(RegTlDeviceID, 64, CRegistry::FullNameOf(serial));
     m_tlPort.SetString(RegTlVendor, StringLength, VendorName);
@@ -77,7 +75,7 @@ CMirroxCamera::CMirroxCamera(const std::string& serial)
 
     static const std::string tlXml = BuildTlXml();
     static const std::string streamXml = BuildStreamXml();
-    m_deviceMap = MakeMap(DeviceXml());
+    m_deviceMap = MakeMap(deviceXml);
     m_deviceMap->Connect(&m_port, "Device");
     m_deviceMap->Connect(&m_chunkPort, "ChunkPort");
     m_deviceMap->Connect(m_colorChart.Port(), "ColorPort");
@@ -100,16 +98,19 @@ CMirroxCamera::~CMirroxCamera()
 void CMirroxCamera::ResetRegisters()
 {
     std::string userId;
+    std::string firmwareVersion = FirmwareVersion;
     {
         CRegistry& registry = CRegistry::Instance();
         std::lock_guard<std::mutex> lock(registry.Mutex());
-        if (SDeviceState* state = registry.Find(m_serial))
+        if (SDeviceState* state = registry.Find(m_serial)) {
             userId = state->userId;
+            firmwareVersion = FirmwareVersionOf(state->firmware);
+        }
     }
     m_port.SetString(RegVendorName, StringLength, VendorName);
     m_port.SetString(RegModelName, StringLength, ModelName);
     m_port.SetString(RegSerialNumber, StringLength, m_serial);
-    m_port.SetString(RegFirmwareVersion, StringLength, FirmwareVersion);
+    m_port.SetString(RegFirmwareVersion, StringLength, firmwareVersion);
     m_port.SetString(RegUserID, StringLength, userId);
     m_port.SetU32(RegColorPipelineVersion, 1);
     m_port.SetU32(RegSensorWidth, SensorWidth);
@@ -250,7 +251,7 @@ void CMirroxCamera::OnDeviceRead(int64_t address, int64_t length)
         CRegistry& registry = CRegistry::Instance();
         std::lock_guard<std::mutex> lock(registry.Mutex());
         SDeviceState* state = registry.Find(m_serial);
-        m_port.SetU32(RegFileSize, state ? uint32_t(state->userData.size()) : 0);
+        m_port.SetU32(RegFileSize, state ? uint32_t(FileOf(*state, m_port.GetU32(RegFileSelector)).size()) : 0);
     }
 }
 
@@ -311,10 +312,17 @@ void CMirroxCamera::OnDeviceWrite(int64_t address, int64_t length)
     }
     if (covers(RegDeviceReset, 4) && m_port.GetU32(RegDeviceReset)) {
         m_port.SetU32(RegDeviceReset, 0);
+        {
+            CRegistry& registry = CRegistry::Instance();
+            std::lock_guard<std::mutex> lock(registry.Mutex());
+            if (SDeviceState* state = registry.Find(m_serial))
+                Restart(state->firmware);
+        }
         // A real camera reboots: the connection is gone and the camera comes
         // back with its start-up settings.
         Lose("The camera was reset.");
     }
+    m_optics.OnDeviceWrite(address, length);
 }
 
 void CMirroxCamera::ExecuteFileOperation()
@@ -327,7 +335,8 @@ void CMirroxCamera::ExecuteFileOperation()
     std::lock_guard<std::mutex> lock(registry.Mutex());
     SDeviceState* state = registry.Find(m_serial);
     if (state) {
-        std::vector<uint8_t>& data = state->userData;
+        const uint32_t selector = m_port.GetU32(RegFileSelector);
+        std::vector<uint8_t>& data = FileOf(*state, selector);
         const uint32_t offset = m_port.GetU32(RegFileAccessOffset);
         const uint32_t length = std::min<uint32_t>(m_port.GetU32(RegFileAccessLength), FileBufferLength);
         switch (op) {
@@ -354,7 +363,8 @@ void CMirroxCamera::ExecuteFileOperation()
             }
             break;
         case FileOpWrite:
-            if (m_fileOpen && m_fileMode != FileModeRead && size_t(offset) + length <= MaxFileSize) {
+            if (m_fileOpen && m_fileMode != FileModeRead && size_t(offset) + length <= MaxFileSize
+                && AcceptsWrite(state->firmware, selector)) {
                 if (data.size() < size_t(offset) + length)
                     data.resize(size_t(offset) + length);
                 m_port.Peek(RegFileAccessBuffer, data.data() + offset, length);
@@ -570,6 +580,10 @@ void CMirroxCamera::AcquisitionLoop()
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - m_epoch).count());
         filled.payloadType = chunks ? 3 : 0;
         m_generator.Configure(settings);
+        auto fill = [&](uint8_t* dst) {
+            if (!m_optics.Fill(dst, settings))
+                FillFrame(dst, settings, frameId);
+        };
         const size_t imageBytes = m_generator.FrameBytes();
         const size_t payload = imageBytes + (chunks ? ChunkTrailerBytes : 0);
         if (failGrab || lostOnLink) {
@@ -577,7 +591,7 @@ void CMirroxCamera::AcquisitionLoop()
             filled.errorText = "The emulated camera failed to deliver the frame.";
             if (lostOnLink && descriptor.empty() && imageBytes <= buffer->size) {
                 // The first half of the frame arrived; the rest of the buffer is zero.
-                FillFrame(buffer->memory, settings, frameId);
+                fill(buffer->memory);
                 const size_t received = imageBytes / 2;
                 std::memset(buffer->memory + received, 0, imageBytes - received);
                 filled.payloadSize = received;
@@ -590,7 +604,7 @@ void CMirroxCamera::AcquisitionLoop()
 #ifdef ZELTO_WITH_IMAGE
             try {
                 m_scratch.resize(imageBytes);
-                FillFrame(m_scratch.data(), settings, frameId);
+                fill(m_scratch.data());
                 const CImageCompressor compressor(descriptor.data(), descriptor.size());
                 filled.payloadSize = compressor.Compress(buffer->memory, buffer->size, m_scratch.data(), imageBytes,
                                                          EPixelType(settings.pixelFormat), settings.width,
@@ -601,7 +615,7 @@ void CMirroxCamera::AcquisitionLoop()
             }
 #endif
         } else {
-            FillFrame(buffer->memory, settings, frameId);
+            fill(buffer->memory);
             if (chunks) {
                 uint8_t trailer[ChunkTrailerBytes];
                 const double exposure = settings.exposureUs, gain = settings.gainDb;

@@ -7,6 +7,7 @@
 #include "../RegisterPort.h"
 #include "ColorChartEmulation.h"
 #include "FrameGenerator.h"
+#include "OpticsEmulation.h"
 
 #include <GenApi/Interfaces.h>
 
@@ -30,6 +31,9 @@ public:
     // Builds the registers from the camera's persistent state (serial,
     // user-defined name) and the node maps over them.
     explicit CMirroxCamera(const std::string& serial);
+    // The same camera described by another device XML (a personality that
+    // adds features on ports of its own, connected by its owner).
+    CMirroxCamera(const std::string& serial, const std::string& deviceXml);
     ~CMirroxCamera() override;
 
     GenApi::INodeMap* DeviceNodeMap() { return m_deviceMap.get(); }
@@ -119,7 +123,8 @@ private:
     uint64_t m_skipped = 0;
     std::chrono::steady_clock::time_point m_epoch = std::chrono::steady_clock::now();
 
-    CFrameGenerator m_generator;    // used only by the acquisition thread
+    CFrameGenerator m_generator; // used only by the acquisition thread
+    COpticsEmulation m_optics{m_port, m_serial};
     std::vector<uint8_t> m_scratch; // the image before compression, same thread
     std::mutex m_fileMutex;
     bool m_fileOpen = false;

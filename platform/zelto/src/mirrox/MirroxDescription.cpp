@@ -2,8 +2,10 @@
 
 #include "../XmlBuilder.h"
 #include "ColorChartEmulation.h"
+#include "FirmwareEmulation.h"
 #include "FrameGenerator.h"
 #include "MirroxRegisters.h"
+#include "OpticsEmulation.h"
 
 #include <cstdio>
 
@@ -43,8 +45,8 @@ std::string BuildDeviceXml()
     CXmlBuilder x(ModelName, VendorName, "Emulated camera of the Zelto SDK");
     x.Category("Root",
                {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl", "AutoFunctionControl",
-                "ChunkDataControl", "FileAccessControl", "TransportLayerControl", "EmulationControl",
-                CColorChartEmulation::CategoryName()
+                "ChunkDataControl", "FileAccessControl", "TransportLayerControl", "EmulationControl", "ShadefixControl",
+                "OpticsEmulationControl", CColorChartEmulation::CategoryName()
 #ifdef ZELTO_WITH_IMAGE
                     ,
                 "ImageCompressionControl"
@@ -210,7 +212,9 @@ std::string BuildDeviceXml()
                {"FileSelector", "FileOperationSelector", "FileOpenMode", "FileAccessOffset", "FileAccessLength",
                 "FileOperationExecute", "FileOperationStatus", "FileOperationResult", "FileSize", "FileAccessBuffer"});
     x.IntReg("FileSelectorReg", RegFileSelector, 4, "RW");
-    x.Enumeration("FileSelector", "FileSelectorReg", {{"UserData", 0}}, Feature("File to access."));
+    x.Enumeration("FileSelector", "FileSelectorReg",
+                  {{"UserData", FileUserData}, {"Shadefix", FileShadefix}, {"Firmware", FileFirmware}},
+                  Feature("File to access."));
     x.IntReg("FileOperationSelectorReg", RegFileOperationSelector, 4, "RW");
     x.Enumeration("FileOperationSelector", "FileOperationSelectorReg",
                   {{"Open", FileOpOpen},
@@ -271,6 +275,7 @@ std::string BuildDeviceXml()
         SNodeOptions options = Feature("Bytes of one buffer.", false, "B");
         x.IntReg("PayloadSize", RegPayloadSize, 4, "RO", false, options);
     }
+    AddOpticsFeatures(x);
     x.Port("Device");
     x.Port("ChunkPort");
     x.Raw(CColorChartEmulation::DescriptionXml());
@@ -294,16 +299,17 @@ std::string BuildStreamXml()
 {
     CXmlBuilder x("MirroxStream", VendorName, "Stream features of an emulated camera");
     x.Category("Root", {"StreamInformation", "Statistics"});
-    x.Category("StreamInformation", {"PayloadSize"});
+    x.Category("StreamInformation", {"PayloadSize", "MaxNumBuffer"});
+    x.MaxNumBuffer(RegStreamMaxNumBuffer);
     x.IntReg("PayloadSize", RegStreamPayload, 8, "RO", false, Feature("Bytes of one buffer."));
     x.Category("Statistics",
                {"Statistic_Total_Buffer_Count", "Statistic_Failed_Buffer_Count", "Statistic_Buffer_Underrun_Count"});
     x.IntReg("Statistic_Total_Buffer_Count", RegStatDelivered, 8, "RO", false,
-             Feature("Buffers delivered since the stream was opened."));
+             CXmlBuilder::counter("Buffers delivered since the stream was opened."));
     x.IntReg("Statistic_Failed_Buffer_Count", RegStatFailed, 8, "RO", false,
-             Feature("Buffers delivered with an error."));
+             CXmlBuilder::counter("Buffers delivered with an error."));
     x.IntReg("Statistic_Buffer_Underrun_Count", RegStatUnderrun, 8, "RO", false,
-             Feature("Frames skipped because no buffer was queued."));
+             CXmlBuilder::counter("Frames skipped because no buffer was queued."));
     x.Port("Device");
     return x.Finish();
 }

@@ -94,7 +94,8 @@ enum : int64_t
     RegStreamPayload = 0x00,
     RegStatDelivered = 0x08,
     RegStatFailed = 0x10,
-    RegStatUnderrun = 0x18
+    RegStatUnderrun = 0x18,
+    RegStreamMaxNumBuffer = 0x20
 };
 // Transport-layer port.
 enum : int64_t

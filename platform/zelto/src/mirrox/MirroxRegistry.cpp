@@ -88,8 +88,9 @@ CDeviceInfo CRegistry::MakeInfo(const SDeviceState& state) const
     info.SetSerialNumber(state.serial);
     info.SetFullName(FullNameOf(state.serial));
     info.SetPropertyValue(Key::DeviceID, state.serial);
-    info.SetDeviceVersion("1.4.0");
-    info.SetDeviceFactory("Mirrox/Emulation");
+    info.SetDeviceVersion(FirmwareVersionOf(state.firmware));
+    // The full name of the transport layer that lists the camera.
+    info.SetDeviceFactory("VardekMirrox::Emulation");
     info.SetUserDefinedName(state.userId);
     info.SetFriendlyName(state.userId.empty() ? "Mirrox Emulation (" + state.serial + ")"
                                               : state.userId + " (" + state.serial + ")");
@@ -103,7 +104,7 @@ DeviceInfoList CRegistry::Enumerate()
     std::lock_guard<std::mutex> lock(m_mutex);
     for (int i = 0; i < count; ++i) {
         const SDeviceState& state = StateOf(i);
-        if (state.present)
+        if (state.present && !IsRestarting(state.firmware))
             list.push_back(MakeInfo(state));
     }
     return list;
@@ -116,9 +117,11 @@ void CRegistry::Reset()
         SDeviceState& state = entry.second;
         state.userId.clear();
         state.userData.clear();
+        state.shadefixFile.clear();
         state.present = true;
         state.failOpen.clear();
         state.failNextGrab = false;
+        state.firmware = SFirmwareState();
     }
 }
 

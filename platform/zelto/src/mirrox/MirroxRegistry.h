@@ -2,6 +2,8 @@
 // (serial, user-defined name, files, presence) and the test hooks.
 #pragma once
 
+#include "FirmwareEmulation.h"
+
 #include <Zelto/Info.h>
 
 #include <map>
@@ -20,9 +22,11 @@ struct SDeviceState
     std::string serial;
     std::string userId;
     std::vector<uint8_t> userData;
+    std::vector<uint8_t> shadefixFile; // the vignetting correction file
     bool present = true;
     std::string failOpen; // non-empty: the next open fails with this text
     bool failNextGrab = false;
+    SFirmwareState firmware;
     std::weak_ptr<CMirroxCamera> openCamera;
 };
 

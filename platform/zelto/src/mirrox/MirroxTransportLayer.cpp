@@ -31,7 +31,8 @@ void CMirroxDevice::Open()
     {
         std::lock_guard<std::mutex> registryLock(registry.Mutex());
         SDeviceState* state = registry.Find(serial);
-        if (!state || state->index >= CRegistry::CountFromEnvironment() || !state->present)
+        if (!state || state->index >= CRegistry::CountFromEnvironment() || !state->present
+            || IsRestarting(state->firmware))
             throw GenICam::RuntimeException("The emulated camera " + serial + " is not connected.");
         if (!state->failOpen.empty()) {
             const std::string reason = state->failOpen;

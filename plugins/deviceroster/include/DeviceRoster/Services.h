@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceRoster/Device.h"
+#include "DeviceRoster/FirmwareUpdate.h"
 
 #include <Bureaux/IService.h>
 
@@ -247,12 +248,30 @@ public:
                           const QString& broadcastAddress, unsigned int timeout, unsigned int* numResults) = 0;
 };
 
-// Firmware updates of cameras; its operations arrive with the firmware wizard.
+// Firmware updates of cameras: reading packages, matching them to cameras
+// and making update jobs. Runs in the caller's thread (the GUI thread); the
+// matching and the jobs open cameras exclusively, closing a camera the
+// viewer has open (it is not reopened).
 class DEVICEROSTER_EXPORT IDeviceFirmwareUpdateService : public Core::Service::IService
 {
     Q_OBJECT
 public:
     explicit IDeviceFirmwareUpdateService(QObject* parent = nullptr) : Core::Service::IService(parent) {}
+
+    // A job for that camera and entry; null when the device is no camera, the
+    // entry was not read by getUpdates, or the camera cannot be held.
+    virtual QSharedPointer<IDeviceFirmwareUpdate> update(const QSharedPointer<IBaseInfo>& info,
+                                                         const QSharedPointer<IFirmwareUpdateInfo>& updateInfo) = 0;
+    // The entries that fit the camera, highest version first; sorted tells
+    // whether every version could be ordered. False when the camera could not
+    // be held or asked (the description's error text says why).
+    virtual bool getUpdatesMatchingTheDevice(const QSharedPointer<IBaseInfo>& info,
+                                             const QVector<QSharedPointer<IFirmwareUpdateInfo>>& updates,
+                                             QVector<QSharedPointer<IFirmwareUpdateInfo>>& matching, bool& sorted) = 0;
+    // The entries of a package file. Throws Core::Exception::FileNotFoundException,
+    // FileIOException or FormatException (all BaseException) with the reason
+    // when the package cannot be read or is refused.
+    virtual QVector<QSharedPointer<IFirmwareUpdateInfo>> getUpdates(const QString& filePath, const QString& text) = 0;
 };
 
 // Decompressors for cameras that send compressed images.

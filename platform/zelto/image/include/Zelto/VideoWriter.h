@@ -14,8 +14,9 @@ namespace Zelto {
 // for it, MPEG-4 part 2 otherwise.
 //
 // Set the parameters, open a file, add frames of the announced form, close.
-// Frames of other pixel types are converted; the video's size is the
-// announced size rounded down to even numbers (4:2:0 video needs them).
+// Frames of other pixel types are converted; an odd width or height is
+// padded to the next even number (4:2:0 video needs them) by repeating the
+// last column or row, so no pixel is lost.
 // The file is written under a temporary name and appears under the chosen
 // name when Close finishes it; a failed recording leaves nothing behind.
 //

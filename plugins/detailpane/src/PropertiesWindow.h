@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ZeltoContextHelp.h"
+
+#include <DeviceRoster/Services.h>
+#include <Tunables/ITunables.h>
+
+#include <QByteArray>
+#include <QSharedPointer>
+
+class QTableWidget;
+
+// Every property of the feature that is current in a feature tree: value,
+// limits, node properties and, with the active device's collection at hand,
+// category and selector relations. Values follow the feature's snapshots.
+class PropertiesWindow : public ZeltoContextHelp
+{
+    Q_OBJECT
+public:
+    PropertiesWindow(const QString& title, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~PropertiesWindow() override;
+
+    void injectService(QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> parameterService,
+                       QSharedPointer<Plugin::DeviceRoster::IDeviceStatusService> statusService);
+    void AddProperty(const QString& name, const QString& value = QStringLiteral("-"));
+    void updateShownNodeData(QSharedPointer<const Tunables::ParameterData> data);
+    QByteArray saveState(int version) const;
+    bool restoreState(const QByteArray& state, int version);
+
+    QTableWidget* table() const { return m_table; }
+
+public slots:
+    void onCurrentParameterSelectionChanged(QSharedPointer<Tunables::IParameter> ptrParameter);
+    void onParameterDataChanged(QSharedPointer<const Tunables::ParameterData> ptrParameterData);
+    // The active device is closing: its feature is let go and the table
+    // emptied, so nothing reads a closed camera's parameter afterwards.
+    void onDeviceClosing(Plugin::DeviceRoster::BaseInfoPtr info);
+
+private:
+    QSharedPointer<Tunables::ITunables> activeTunables() const;
+    void setValue(int row, const QString& value);
+
+    QTableWidget* m_table = nullptr;
+    QSharedPointer<Tunables::IParameter> m_parameter;
+    QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> m_parameterService;
+    QSharedPointer<Plugin::DeviceRoster::IDeviceStatusService> m_statusService;
+};

@@ -1,0 +1,233 @@
+// Firmware updates through the roster: packages, matching, ordering, update
+// jobs with their progress signals, and failures that leave the camera
+// working with its old firmware. Emulated cameras only.
+
+#include "TestSupport.h"
+
+#include "DeviceFirmwareUpdate.h"
+#include "ServicesImpl.h"
+#include "support/FirmwarePackageWriter.h"
+
+#include <Tunables/ParameterName.h>
+#include <Utils/Exceptions.h>
+#include <Zelto/InstantCamera.h>
+#include <Zelto/ZeltoBase.h>
+
+#include <QMetaEnum>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Plugin::DeviceRoster;
+using namespace Plugin::DeviceRoster::Internal;
+
+namespace {
+
+class CPlainInfo : public IFirmwareUpdateInfo
+{
+public:
+    explicit CPlainInfo(const QString& version) : m_version(version) {}
+    QString getVersion() const override { return m_version; }
+    QString getDescription() const override { return {}; }
+    QString getReleaseNotes() const override { return {}; }
+    QString getUpdateFilename() const override { return {}; }
+
+private:
+    QString m_version;
+};
+
+QStringList versionsOf(const QVector<QSharedPointer<IFirmwareUpdateInfo>>& infos)
+{
+    QStringList versions;
+    for (const auto& info : infos)
+        versions << info->getVersion();
+    return versions;
+}
+
+QVector<QSharedPointer<IFirmwareUpdateInfo>> plain(const QStringList& versions)
+{
+    QVector<QSharedPointer<IFirmwareUpdateInfo>> infos;
+    for (const QString& version : versions)
+        infos.append(QSharedPointer<IFirmwareUpdateInfo>(new CPlainInfo(version)));
+    return infos;
+}
+
+} // namespace
+
+TEST(FirmwareVersions, OrderAndDirection)
+{
+    auto infos = plain({"1.10", "1.9.3", "2", "abc"});
+    EXPECT_FALSE(CDeviceFirmwareUpdateService::sortFirmwareUpdateInfos(infos));
+    EXPECT_EQ(versionsOf(infos), QStringList({"1.10", "1.9.3", "2", "abc"}));
+    infos = plain({"3.0.0.1", "1.1234567890", "3.0.1"});
+    EXPECT_FALSE(CDeviceFirmwareUpdateService::sortFirmwareUpdateInfos(infos));
+    EXPECT_EQ(versionsOf(infos), QStringList({"3.0.1", "3.0.0.1", "1.1234567890"}));
+    infos = plain({"1.2", "1.", "4.0.0.0"});
+    EXPECT_TRUE(CDeviceFirmwareUpdateService::sortFirmwareUpdateInfos(infos));
+    EXPECT_EQ(versionsOf(infos).first(), "4.0.0.0");
+    infos.clear();
+    EXPECT_FALSE(CDeviceFirmwareUpdateService::sortFirmwareUpdateInfos(infos));
+
+    struct SCase
+    {
+        const char* device;
+        const char* entry;
+        EFirmwareUpdateDirection direction;
+    };
+    for (const SCase& c : {SCase{"1.2.3", "1.10.0", EFirmwareUpdateDirection::Upgrade},
+                           SCase{"2.0", "1.99.99.99", EFirmwareUpdateDirection::Downgrade},
+                           SCase{"1.2", "1.2.0.0", EFirmwareUpdateDirection::Sidegrade},
+                           SCase{"abc", "abc", EFirmwareUpdateDirection::Sidegrade},
+                           SCase{"abc", "abd", EFirmwareUpdateDirection::Unknown}})
+        EXPECT_EQ(CDeviceFirmwareUpdate::directionOf(c.device, c.entry), c.direction) << c.device << " " << c.entry;
+
+    const QMetaEnum step = QMetaEnum::fromType<EFirmwareUpdateStep>();
+    EXPECT_STREQ(step.valueToKey(6), "DeviceReset");
+    EXPECT_STREQ(QMetaEnum::fromType<EFirmwareUpdateDirection>().valueToKey(2), "Sidegrade");
+}
+
+class RosterFirmware : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("ZELTO_MIRROX", "2");
+        Zelto::ZeltoInitialize();
+        Zelto::Mirrox::ResetEmulation();
+        for (int i = 0; i < 2; ++i)
+            Zelto::Mirrox::SetRebootTime(Zelto::Mirrox::SerialNumberOf(i), 200);
+        ASSERT_TRUE(dir.isValid());
+        package = dir.filePath("update.guf");
+        ASSERT_TRUE(
+            FirmwareTest::WritePackage(package.toStdString(),
+                                       {{"1.5.0", Zelto::Mirrox::MakeFirmwareImage("1.5.0"), "Mirrox Emulation",
+                                         "Faster start-up", "https://example.invalid/notes"},
+                                        {"9.0.0", Zelto::Mirrox::MakeFirmwareImage("9.0.0", "Other"), "Other Model"}}));
+        roster.reset(new CDeviceRoster);
+        service.reset(new CDeviceFirmwareUpdateService(roster.data()));
+        camera = emulatedCamera(0);
+        ASSERT_TRUE(camera);
+    }
+    void TearDown() override
+    {
+        service.reset();
+        roster.reset();
+        Zelto::Mirrox::ResetEmulation();
+        Zelto::ZeltoTerminate(true);
+    }
+    QSharedPointer<IFirmwareUpdateInfo> matchingEntry()
+    {
+        QVector<QSharedPointer<IFirmwareUpdateInfo>> matching;
+        bool sorted = false;
+        EXPECT_TRUE(
+            service->getUpdatesMatchingTheDevice(camera, service->getUpdates(package, QString()), matching, sorted));
+        return matching.value(0);
+    }
+
+    QTemporaryDir dir;
+    QString package;
+    QScopedPointer<CDeviceRoster> roster;
+    QScopedPointer<CDeviceFirmwareUpdateService> service;
+    QSharedPointer<CCameraInfo> camera;
+};
+
+TEST_F(RosterFirmware, ReadsPackagesMatchesCamerasAndRethrowsReaderErrors)
+{
+    const auto updates = service->getUpdates(package, QString());
+    ASSERT_EQ(updates.size(), 2);
+    EXPECT_EQ(updates[0]->getDescription(), "Faster start-up");
+    EXPECT_EQ(updates[0]->getReleaseNotes(), "https://example.invalid/notes");
+    EXPECT_EQ(updates[1]->getReleaseNotes(), "");
+    EXPECT_EQ(updates[0]->getUpdateFilename(), package);
+
+    // A camera the viewer has open is closed by the check and stays closed.
+    ASSERT_TRUE(roster->openDevice(camera, false));
+    QVector<QSharedPointer<IFirmwareUpdateInfo>> matching;
+    bool sorted = false;
+    EXPECT_TRUE(service->getUpdatesMatchingTheDevice(camera, updates, matching, sorted));
+    EXPECT_EQ(versionsOf(matching), QStringList({"1.5.0"}));
+    EXPECT_TRUE(sorted);
+    EXPECT_FALSE(roster->isDeviceOpen(camera));
+
+    EXPECT_TRUE(service->getUpdatesMatchingTheDevice(camera, {}, matching, sorted));
+    EXPECT_TRUE(matching.isEmpty());
+    EXPECT_FALSE(sorted);
+
+    // Another program holds the camera.
+    {
+        Zelto::CInstantCamera other(Zelto::CTlFactory::GetInstance().CreateDevice(camera->getZeltoDeviceInfo()));
+        other.Open();
+        EXPECT_FALSE(service->getUpdatesMatchingTheDevice(camera, updates, matching, sorted));
+        EXPECT_TRUE(matching.isEmpty());
+        EXPECT_EQ(camera->errorString(), "Failed to acquire exclusive camera access.");
+    }
+
+    FirmwareTest::WriteZip(dir.filePath("bad.guf").toStdString(), {{"../evil", {1}}});
+    EXPECT_THROW(service->getUpdates(dir.filePath("bad.guf"), QString()), Core::Exception::FormatException);
+    EXPECT_THROW(service->getUpdates(dir.filePath("absent.guf"), QString()), Core::Exception::FileNotFoundException);
+    EXPECT_FALSE(service->update(camera, QSharedPointer<IFirmwareUpdateInfo>(new CPlainInfo("1.5.0"))));
+}
+
+TEST_F(RosterFirmware, AJobUpdatesTheCameraWithProgressAndGivesItBack)
+{
+    const auto entry = matchingEntry();
+    ASSERT_TRUE(entry);
+    QSharedPointer<IDeviceFirmwareUpdate> job = service->update(camera, entry);
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(roster->isCameraOpenExclusive(camera));
+    EXPECT_EQ(job->getDeviceVersion(), "1.4.0");
+    EXPECT_EQ(job->getFirmwareUpdateDirection(), EFirmwareUpdateDirection::Upgrade);
+    EXPECT_EQ(job->getInfoOfDeviceToUpdate(), BaseInfoPtr(camera));
+
+    // The roster leaves registering the step type to its receivers.
+    qRegisterMetaType<EFirmwareUpdateStep>("Plugin::DeviceRoster::EFirmwareUpdateStep");
+    QSignalSpy begin(job.data(), &IDeviceFirmwareUpdate::firmwareUpdateBegin);
+    QSignalSpy steps(job.data(), &IDeviceFirmwareUpdate::firmwareUpdateProgressStepBegin);
+    QSignalSpy stepsDone(job.data(), &IDeviceFirmwareUpdate::firmwareUpdateProgressStepDone);
+    QSignalSpy done(job.data(), &IDeviceFirmwareUpdate::firmwareUpdateDone);
+    QSignalSpy error(job.data(), &IDeviceFirmwareUpdate::firmwareUpdateError);
+    EXPECT_TRUE(job->apply());
+    EXPECT_EQ(begin.count(), 1);
+    EXPECT_EQ(begin.at(0).at(0).value<QSharedPointer<IFirmwareUpdateInfo>>(), entry);
+    QList<int> order;
+    for (const auto& s : steps)
+        order << int(s.at(0).value<EFirmwareUpdateStep>());
+    EXPECT_EQ(order, QList<int>({0, 1, 5, 6, 4}));
+    EXPECT_EQ(stepsDone.count(), 5);
+    EXPECT_EQ(done.count(), 1);
+    EXPECT_EQ(error.count(), 0);
+    EXPECT_EQ(job->getDeviceVersion(), "1.5.0");
+    EXPECT_EQ(job->getFirmwareUpdateDirection(), EFirmwareUpdateDirection::Sidegrade);
+    EXPECT_EQ(camera->getCameraVersion(), "1.5.0");
+    EXPECT_EQ(Zelto::Mirrox::FirmwareVersionOf(Zelto::Mirrox::SerialNumberOf(1)), "1.4.0");
+
+    job.reset();
+    EXPECT_FALSE(roster->isCameraOpenExclusive(camera));
+    EXPECT_FALSE(roster->isDeviceOpen(camera));
+}
+
+// Whichever step fails, the job reports the error (never success) and the
+// camera goes on working with its previous firmware.
+TEST_F(RosterFirmware, AFailedUpdateReportsTheErrorAndKeepsTheOldFirmware)
+{
+    const auto entry = matchingEntry();
+    ASSERT_TRUE(entry);
+    for (auto fault : {Zelto::Mirrox::EFirmwareFault::FileUpload, Zelto::Mirrox::EFirmwareFault::DeviceReset}) {
+        SCOPED_TRACE(int(fault));
+        Zelto::Mirrox::FailFirmwareUpdate(Zelto::Mirrox::SerialNumberOf(0), fault);
+        QSharedPointer<IDeviceFirmwareUpdate> job = service->update(camera, entry);
+        ASSERT_TRUE(job);
+        QSignalSpy done(job.data(), &IDeviceFirmwareUpdate::firmwareUpdateDone);
+        QSignalSpy error(job.data(), &IDeviceFirmwareUpdate::firmwareUpdateError);
+        job->apply();
+        EXPECT_EQ(done.count(), 0);
+        ASSERT_EQ(error.count(), 1);
+        EXPECT_FALSE(error.at(0).at(0).toString().isEmpty());
+        EXPECT_EQ(job->getDeviceVersion(), "1.4.0");
+        auto model = roster->findDevice(camera).dynamicCast<ICamera>()->getTunables()->get(
+            Tunables::StringParameterName(QStringLiteral("DeviceModelName")));
+        EXPECT_EQ(model->getValue(), "Mirrox Emulation") << "the camera still answers";
+    }
+    EXPECT_EQ(Zelto::Mirrox::FirmwareVersionOf(Zelto::Mirrox::SerialNumberOf(0)), "1.4.0");
+}

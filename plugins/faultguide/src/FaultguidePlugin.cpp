@@ -1,0 +1,64 @@
+#include "FaultguidePlugin.h"
+
+#include "FaultguideService.h"
+
+#include <Ventrix/IPluginInitializer.h>
+
+#include <QDataStream>
+#include <QSettings>
+
+namespace Plugin {
+namespace Faultguide {
+
+namespace {
+const char* const Group = "Faultguide";
+const char* const MutedKey = "MutedProblemIDs";
+} // namespace
+
+CFaultguidePlugin::CFaultguidePlugin() = default;
+
+CFaultguidePlugin::~CFaultguidePlugin()
+{
+    m_service.reset();
+    m_initializer.clear();
+}
+
+bool CFaultguidePlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> initializer)
+{
+    qRegisterMetaType<QVector<QString>>("QVector<QString>");
+    qRegisterMetaTypeStreamOperators<QVector<QString>>("QVector<QString>");
+    m_initializer = initializer;
+    m_service.reset(new Internal::FaultguideService(nullptr));
+    if (initializer)
+        initializer->registerService(m_service);
+
+    QSettings settings;
+    settings.beginGroup(QLatin1String(Group));
+    const QVariant stored = settings.value(QLatin1String(MutedKey));
+    if (stored.canConvert<QVector<QString>>()) {
+        for (const QString& id : stored.value<QVector<QString>>())
+            m_service->muteProblem(Problem(id));
+    }
+    settings.endGroup();
+    return true;
+}
+
+bool CFaultguidePlugin::postInitialize() { return true; }
+
+bool CFaultguidePlugin::unInitialize(QPointer<Core::Plugin::IPluginInitializer>)
+{
+    if (!m_service)
+        return true;
+    QVector<QString> ids;
+    for (const Problem& problem : m_service->getMutedProblems())
+        if (problem.hasProperty(Constants::PROPERTY_ID))
+            ids.append(problem.getProperty<QString>(Constants::PROPERTY_ID));
+    QSettings settings;
+    settings.beginGroup(QLatin1String(Group));
+    settings.setValue(QLatin1String(MutedKey), QVariant::fromValue(ids));
+    settings.endGroup();
+    return true;
+}
+
+} // namespace Faultguide
+} // namespace Plugin

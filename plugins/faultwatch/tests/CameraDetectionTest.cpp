@@ -1,0 +1,123 @@
+// The problem detectors on the real roster: emulated GigE and USB3 cameras
+// and aravis's fake GigE camera.
+#include "gige/GigETestSupport.h"
+
+#include <DeviceRoster/Services.h>
+#include <Faultguide/IFaultguideService.h>
+#include <Tunables/ITunables.h>
+#include <Tunables/ZTCamera.h>
+#include <Tunables/ZTStream.h>
+#include <ZsTest/EventLoop.h>
+#include <ZsTest/PluginHarness.h>
+
+#include <gtest/gtest.h>
+
+namespace DR = Plugin::DeviceRoster;
+namespace FG = Plugin::Faultguide;
+
+class CameraDetection : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("ZELTO_MIRROX", "0");
+        qputenv("ZELTO_GIGE_EMULATION", "1");
+        qputenv("ZELTO_USB_EMULATION", "2");
+        qputenv("ZELTO_USB_EMULATION_PORTS", "0x0300,0x0210");
+        m_plugins = std::make_unique<CPluginHarness>();
+    }
+    void TearDown() override { m_plugins.reset(); }
+    template <class T>
+    QSharedPointer<T> service()
+    {
+        return m_plugins->service<T>();
+    }
+    DR::CameraInfoPtr camera(const QString& serial)
+    {
+        DR::CameraInfoPtr found;
+        waitFor([&] {
+            for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+                for (const auto& info : layer->getCameraInfoList())
+                    if (info->getSerialNumber() == serial)
+                        found = info;
+            return bool(found);
+        });
+        return found;
+    }
+    QStringList reported(const DR::CameraInfoPtr& device)
+    {
+        QStringList ids;
+        for (const FG::Problem& p : service<FG::IFaultguideService>()->getReportedProblems(device))
+            ids << p.getProperty<QString>("ID");
+        return ids;
+    }
+    bool open(const DR::CameraInfoPtr& info) { return info && service<DR::ICameraControlService>()->open(info, false); }
+
+    std::unique_ptr<CPluginHarness> m_plugins;
+};
+
+TEST_F(CameraDetection, TheTenProblemsAreAnnouncedAndNoneIsReported)
+{
+    auto faultguide = service<FG::IFaultguideService>();
+    ASSERT_TRUE(faultguide);
+    EXPECT_EQ(faultguide->getAnnouncedProblems().size(), 10);
+    for (const FG::Problem& p : faultguide->getAnnouncedProblems())
+        EXPECT_FALSE(p.hasProperty("Source"));
+}
+
+TEST_F(CameraDetection, PacketSizeBelow1500IsReportedAtOpenAndResolvedBy1500)
+{
+    DR::CameraInfoPtr info;
+    waitFor([&] {
+        for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+            for (const auto& c : layer->getCameraInfoList())
+                if (c->getTLType() == "GEV")
+                    info = c;
+        return bool(info);
+    });
+    ASSERT_TRUE(open(info));
+    auto tunables = service<DR::IDeviceParameterService>()->getTunables(info);
+    auto packetSize = tunables->get(Tunables::ZTCamera::GevSCPSPacketSize);
+    packetSize->setValue(1000, true);
+    service<DR::ICameraControlService>()->close(info);
+    ASSERT_TRUE(open(info));
+    EXPECT_EQ(reported(info), QStringList{"3001"});
+    tunables->get(Tunables::ZTCamera::GevSCPSPacketSize)->setValue(1500, true);
+    EXPECT_TRUE(waitFor([&] { return reported(info).isEmpty(); }, 10000));
+}
+
+TEST_F(CameraDetection, UsbCamerasReportSlowPortsTransferSizeAndMissedFrames)
+{
+    const DR::CameraInfoPtr fast = camera(QStringLiteral("U3V7000100"));
+    const DR::CameraInfoPtr slow = camera(QStringLiteral("U3V7000101"));
+    ASSERT_TRUE(fast && slow);
+    service<DR::ICameraEnumerationService>()->forceUpdate();
+    EXPECT_TRUE(waitFor([&] { return reported(slow).contains("1001"); }, 20000));
+    EXPECT_FALSE(reported(fast).contains("1001"));
+
+    ASSERT_TRUE(open(fast));
+    EXPECT_TRUE(reported(fast).isEmpty());
+    auto tunables = service<DR::IDeviceParameterService>()->getTunables(fast);
+    tunables->get(Tunables::ZTStream::MaxTransferSize)->setValue(262144, true);
+    EXPECT_TRUE(waitFor([&] { return reported(fast).contains("3002"); }, 10000));
+    tunables->get(Tunables::ZTStream::MaxTransferSize)->setValue(1048576, true);
+    EXPECT_TRUE(waitFor([&] { return !reported(fast).contains("3002"); }, 10000));
+
+    tunables->get(Tunables::IntegerParameterName(QStringLiteral("@StreamGrabber0/EmulationMissedFramePerMille")))
+        ->setValue(200, true);
+    service<DR::ICameraStreamControlService>()->startGrabbing(fast);
+    EXPECT_TRUE(waitFor([&] { return reported(fast).contains("2030"); }, 20000));
+    service<DR::ICameraStreamControlService>()->stopGrabbing(fast);
+}
+
+TEST_F(CameraDetection, LostPacketsOfTheFakeCameraReportAnIncompleteBuffer)
+{
+    GIGE_REQUIRE_FAKE();
+    GigETest::CFakeCamera fake({"-r", "300"});
+    ASSERT_TRUE(fake.WaitForDevice().IsSerialNumberAvailable());
+    const DR::CameraInfoPtr info = camera(QStringLiteral("GV01"));
+    ASSERT_TRUE(open(info));
+    service<DR::ICameraStreamControlService>()->startGrabbing(info);
+    EXPECT_TRUE(waitFor([&] { return reported(info).contains("2000"); }, 20000));
+    service<DR::ICameraStreamControlService>()->stopGrabbing(info);
+}

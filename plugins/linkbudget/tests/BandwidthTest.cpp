@@ -1,0 +1,144 @@
+// The bandwidth manager with the roster, two emulated GigE cameras and an
+// emulated USB3 camera.
+#include "gige/GigETestSupport.h"
+
+#include "BandwidthDialog.h"
+#include "BandwidthLimitEditors.h"
+
+#include <DeviceRoster/Services.h>
+#include <Tunables/ITunables.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+
+#include <ZsTest/EventLoop.h>
+#include <ZsTest/PluginHarness.h>
+
+#include <gtest/gtest.h>
+
+namespace DR = Plugin::DeviceRoster;
+using namespace Plugin::Linkbudget;
+
+namespace {
+void screenshot(QWidget* widget, const QString& name)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZS_SCREENSHOTS"));
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+} // namespace
+
+class BandwidthManager : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings().clear();
+        // The GigE question is answered "OK" once and for all.
+        QSettings().setValue(QStringLiteral("DoNotShowAgain/LinkbudgetGigePopup"), int(QMessageBox::Ok));
+        qputenv("ZELTO_MIRROX", "0");
+        qputenv("ZELTO_GIGE_EMULATION", "2");
+        qputenv("ZELTO_USB_EMULATION", "1");
+        m_plugins = std::make_unique<CPluginHarness>();
+        ASSERT_TRUE(waitFor([&] {
+            int gige = 0, usb = 0;
+            for (const auto& layer : m_plugins->service<DR::ICameraEnumerationService>()->enumerate())
+                for (const auto& info : layer->getCameraInfoList()) {
+                    gige += info->getTLType() == "GEV";
+                    usb += info->getTLType() == "U3V";
+                }
+            return gige == 2 && usb == 1;
+        }));
+    }
+    void TearDown() override { m_plugins.reset(); }
+    qint64 value(const DR::CameraInfoPtr& camera, const char* name)
+    {
+        return m_plugins->service<DR::IDeviceParameterService>()
+            ->getTunables(camera)
+            ->get(Tunables::IntegerParameterName(QString::fromLatin1(name)))
+            ->getValue();
+    }
+    std::unique_ptr<CPluginHarness> m_plugins;
+};
+
+TEST_F(BandwidthManager, AnalysisMeasuresEveryCameraAndOptimizeSharesTheAdapter)
+{
+    BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
+    BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
+    const FlatTree* flat = tree->flatTree();
+
+    // GigE layer > adapter > two cameras; USB3 layer > one camera.
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* gigeLayer = nullptr;
+    QTreeWidgetItem* usbLayer = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidgetItem* row = tree->topLevelItem(i);
+        (row->childCount() && row->child(0)->childCount() ? gigeLayer : usbLayer) = row;
+    }
+    ASSERT_TRUE(gigeLayer && usbLayer);
+    ASSERT_EQ(gigeLayer->childCount(), 1);
+    QTreeWidgetItem* adapter = gigeLayer->child(0);
+    EXPECT_EQ(adapter->text(0), "lo");
+    EXPECT_EQ(adapter->childCount(), 2);
+    EXPECT_EQ(usbLayer->childCount(), 1);
+    EXPECT_EQ(tree->countCameras(), 3u);
+    EXPECT_FALSE(dialog.form().btnStart->isEnabled());
+
+    // The user checks every camera.
+    for (const FlatTreeItem& item : flat->items) {
+        if (item.isCamera)
+            item.pTreeItem->setCheckState(0, Qt::Checked);
+    }
+    EXPECT_EQ(tree->countEnabledCameras(), 3u);
+    // Tall enough for the longest hint text (the user can resize the dialog).
+    dialog.resize(1150, 820);
+    dialog.show();
+    processFor(100);
+    ASSERT_TRUE(dialog.form().btnStart->isEnabled());
+    dialog.form().btnStart->click();
+    EXPECT_TRUE(dialog.isRunning());
+
+    // Received frames and payload come within 10 percent of what each camera sends.
+    auto within = [](double measured, double expected) {
+        return expected > 0 && measured > 0.9 * expected && measured < 1.1 * expected;
+    };
+    EXPECT_TRUE(waitFor(
+        [&] {
+            for (const FlatTreeItem& item : flat->items)
+                if (item.isCamera
+                    && (!within(item.fpsReceived, item.fpsSent)
+                        || !within(double(item.payloadBytesPerSecond), double(item.bandwidthBytesPerSecond))))
+                    return false;
+            return true;
+        },
+        30000));
+    screenshot(&dialog, QStringLiteral("linkbudget_analysis"));
+    EXPECT_TRUE(dialog.form().labelHintText->text().contains("Analyzing bandwidth."));
+    dialog.form().btnStop->click();
+    EXPECT_FALSE(dialog.isRunning());
+
+    // Optimize: the adapter's 112.5 MB/s go to two cameras (56 MB/s each),
+    // the second camera sends one packet later.
+    tree->OptimizeAllGigE();
+    EXPECT_TRUE(dialog.form().labelHintText2->isVisible());
+    std::vector<const FlatTreeItem*> gigeCameras;
+    for (const FlatTreeItem& item : flat->items)
+        if (item.isCamera && item.isGigE)
+            gigeCameras.push_back(&item);
+    ASSERT_EQ(gigeCameras.size(), 2u);
+    for (size_t position = 0; position < 2; ++position) {
+        const DR::CameraInfoPtr camera = gigeCameras[position]->cameraInfo;
+        const qint64 packetSize = value(camera, "GevSCPSPacketSize");
+        EXPECT_GE(packetSize, 1500);
+        EXPECT_EQ(value(camera, "GevSCFTD"), (packetSize + 18) * qint64(position));
+        EXPECT_EQ(value(camera, "DeviceLinkThroughputLimit"), 56000000);
+        EXPECT_EQ(qobject_cast<DeviceLinkThroughputLimitEditor*>(gigeCameras[position]->pEditor)->value(), 56000000);
+    }
+    screenshot(&dialog, QStringLiteral("linkbudget_optimized"));
+    dialog.done(0);
+}

@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>GenICam</name>
+    <message>
+        <source>ZeltoNodeName</source>
+        <translation>ノード名</translation>
+    </message>
+    <message>
+        <source>ZeltoInterfaceType</source>
+        <translation>インターフェースの種類</translation>
+    </message>
+    <message>
+        <source>ZeltoCppEnumType</source>
+        <translation>C++ 列挙型</translation>
+    </message>
+    <message>
+        <source>ZeltoCppSampleCode</source>
+        <translation>C++ サンプルコード</translation>
+    </message>
+    <message>
+        <source>ZeltoPossibleValues</source>
+        <translation>設定可能な値</translation>
+    </message>
+    <message>
+        <source>ZeltoSymbolicName</source>
+        <translation>シンボル名</translation>
+    </message>
+    <message>
+        <source>ZeltoCppEnumValue</source>
+        <translation>C++ 列挙値</translation>
+    </message>
+    <message>
+        <source>ZeltoGetHelp</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Width_Tooltip</source>
+        <translation>デバイスが出力する画像の幅（ピクセル）。</translation>
+    </message>
+    <message>
+        <source>Height_Tooltip</source>
+        <translation>デバイスが出力する画像の高さ（ピクセル）。</translation>
+    </message>
+    <message>
+        <source>PixelFormat_Tooltip</source>
+        <translation>デバイスが出力するピクセルの形式。</translation>
+    </message>
+    <message>
+        <source>Gain_Tooltip</source>
+        <translation>選択したゲインを絶対値で設定します。</translation>
+    </message>
+    <message>
+        <source>Gain_Description</source>
+        <translation>選択したゲインを dB 単位の絶対値で設定します。映像信号に適用される増幅率です。</translation>
+    </message>
+    <message>
+        <source>ExposureTime_Tooltip</source>
+        <translation>露光時間をマイクロ秒で設定します。</translation>
+    </message>
+    <message>
+        <source>AcquisitionMode_Tooltip</source>
+        <translation>デバイスの取り込みモードを設定します。</translation>
+    </message>
+    <message>
+        <source>AcquisitionStart_Tooltip</source>
+        <translation>デバイスの取り込みを開始します。</translation>
+    </message>
+    <message>
+        <source>TriggerMode_Tooltip</source>
+        <translation>選択したトリガーを有効にするかどうかを設定します。</translation>
+    </message>
+    <message>
+        <source>Gamma_Tooltip</source>
+        <translation>ピクセル輝度のガンマ補正を設定します。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,79 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh">
+<context>
+    <name>GenICam</name>
+    <message>
+        <source>ZeltoNodeName</source>
+        <translation>节点名称</translation>
+    </message>
+    <message>
+        <source>ZeltoInterfaceType</source>
+        <translation>接口类型</translation>
+    </message>
+    <message>
+        <source>ZeltoCppEnumType</source>
+        <translation>C++ 枚举类型</translation>
+    </message>
+    <message>
+        <source>ZeltoCppSampleCode</source>
+        <translation>C++ 示例代码</translation>
+    </message>
+    <message>
+        <source>ZeltoPossibleValues</source>
+        <translation>可能的值</translation>
+    </message>
+    <message>
+        <source>ZeltoSymbolicName</source>
+        <translation>符号名称</translation>
+    </message>
+    <message>
+        <source>ZeltoCppEnumValue</source>
+        <translation>C++ 枚举值</translation>
+    </message>
+    <message>
+        <source>ZeltoGetHelp</source>
+        <translation>获取帮助</translation>
+    </message>
+    <message>
+        <source>Width_Tooltip</source>
+        <translation>设备提供的图像宽度（像素）。</translation>
+    </message>
+    <message>
+        <source>Height_Tooltip</source>
+        <translation>设备提供的图像高度（像素）。</translation>
+    </message>
+    <message>
+        <source>PixelFormat_Tooltip</source>
+        <translation>设备提供的像素格式。</translation>
+    </message>
+    <message>
+        <source>Gain_Tooltip</source>
+        <translation>以绝对值控制所选增益。</translation>
+    </message>
+    <message>
+        <source>Gain_Description</source>
+        <translation>以 dB 为单位的绝对值控制所选增益。这是应用于视频信号的放大系数。</translation>
+    </message>
+    <message>
+        <source>ExposureTime_Tooltip</source>
+        <translation>以微秒为单位设置曝光时间。</translation>
+    </message>
+    <message>
+        <source>AcquisitionMode_Tooltip</source>
+        <translation>设置设备的采集模式。</translation>
+    </message>
+    <message>
+        <source>AcquisitionStart_Tooltip</source>
+        <translation>开始设备的采集。</translation>
+    </message>
+    <message>
+        <source>TriggerMode_Tooltip</source>
+        <translation>控制所选触发器是否激活。</translation>
+    </message>
+    <message>
+        <source>Gamma_Tooltip</source>
+        <translation>控制像素强度的伽马校正。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,301 @@
+#include "FeatureTableModel.h"
+
+#include "../../src/DisplayNameCache.h"
+#include "Nodeseeker/Constants.h"
+
+#include <Utils/Exceptions.h>
+#include <Widgetry/NodetreeItem.h>
+
+#include <QBrush>
+#include <QDebug>
+#include <QFont>
+#include <QMimeData>
+
+#include <exception>
+
+namespace Plugin {
+namespace Nodeseeker {
+namespace Internal {
+namespace Model {
+
+namespace {
+const char* const kRowMime = "application/x-zeltoscope-feature-row";
+}
+
+CFeatureTableModel::CFeatureTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+CFeatureTableModel::~CFeatureTableModel()
+{
+    for (const Row& row : qAsConst(m_rows))
+        delete row.item;
+}
+
+void CFeatureTableModel::setCollections(const QList<QPair<QSharedPointer<Tunables::ITunables>, bool>>& collections)
+{
+    m_collections = collections;
+    setFeatures(features());
+}
+
+NodetreeINodeItem* CFeatureTableModel::makeItem(const QString& fullName)
+{
+    const QString nodeMap = fullName.section(QLatin1Char('/'), 0, 0);
+    for (const auto& entry : qAsConst(m_collections)) {
+        const QSharedPointer<Tunables::ITunables>& tunables = entry.first;
+        if (!tunables || !tunables->getTunablesNames().contains(nodeMap))
+            continue;
+        try {
+            const QSharedPointer<Tunables::IParameter> parameter = tunables->get(fullName);
+            if (!parameter || parameter->isEmpty())
+                continue;
+            auto* item = new NodetreeINodeItem(tunables, parameter, this, fullName, nullptr, entry.second);
+            connect(item, &NodetreeINodeItem::nodeUpdated, this, &CFeatureTableModel::onNodeUpdated);
+            if (const auto access = parameter->getAdvancedParameterAccess())
+                CDisplayNameCache::cacheDisplayName(
+                    fullName, access->getPropertyOrDefault(QStringLiteral("DisplayName"), QString()));
+            parameter->scheduleParameterDataChangedCheck(true);
+            return item;
+        } catch (const Core::Exception::BaseException& e) {
+            qDebug() << "Feature" << fullName << "not readable:" << e.getMessage();
+        } catch (const std::exception& e) {
+            qDebug() << "Feature" << fullName << "not readable:" << e.what();
+        }
+    }
+    return nullptr;
+}
+
+void CFeatureTableModel::setFeatures(const QStringList& fullNames)
+{
+    beginResetModel();
+    const QList<Row> old = m_rows;
+    m_rows.clear();
+    for (const QString& name : fullNames)
+        m_rows.append(Row{name, makeItem(name)});
+    endResetModel();
+    // The views let go of the old rows in the reset; now they can go.
+    for (const Row& row : old)
+        delete row.item;
+}
+
+QStringList CFeatureTableModel::features() const
+{
+    QStringList names;
+    for (const Row& row : m_rows)
+        names.append(row.fullName);
+    return names;
+}
+
+bool CFeatureTableModel::isMissing(int row) const { return row >= 0 && row < m_rows.size() && !m_rows[row].item; }
+
+void CFeatureTableModel::setHighlightList(const QStringList& fullNames)
+{
+    m_highlight = fullNames;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(m_rows.size() - 1, 1), {Qt::BackgroundRole});
+}
+
+bool CFeatureTableModel::moveRow(int row, bool up)
+{
+    const int to = up ? row - 1 : row + 1;
+    if (row < 0 || row >= m_rows.size() || to < 0 || to >= m_rows.size())
+        return false;
+    beginMoveRows(QModelIndex(), row, row, QModelIndex(), up ? to : to + 1);
+    m_rows.move(row, to);
+    endMoveRows();
+    emit orderOfItemsChanged(row, to);
+    return true;
+}
+
+int CFeatureTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows.size(); }
+
+int CFeatureTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+
+QVariant CFeatureTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const Row& row = m_rows[index.row()];
+    if (role == Qt::BackgroundRole && m_highlight.contains(row.fullName))
+        return QBrush(Constants::HIGHLIGHT_COLOR);
+    if (!row.item) {
+        // Kept in the list, so a tab stays as the user made it for cameras
+        // that have the feature.
+        switch (role) {
+        case Qt::DisplayRole:
+            return index.column() == 0 ? row.fullName.section(QLatin1Char('/'), -1) : tr("<missing>");
+        case Qt::ToolTipRole:
+            return tr("This camera has no feature %1.").arg(row.fullName);
+        case Qt::FontRole: {
+            QFont font;
+            font.setItalic(true);
+            return font;
+        }
+        case Qt::ForegroundRole:
+            return QBrush(Qt::gray);
+        case FullNameRole:
+            return row.fullName;
+        default:
+            return {};
+        }
+    }
+    try {
+        return row.item->data(index.column(), role);
+    } catch (const Core::Exception::BaseException& e) {
+        qDebug() << "Reading" << row.fullName << "failed:" << e.getMessage();
+    } catch (const std::exception& e) {
+        qDebug() << "Reading" << row.fullName << "failed:" << e.what();
+    }
+    return {};
+}
+
+bool CFeatureTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !m_rows[index.row()].item)
+        return false;
+    try {
+        m_rows[index.row()].item->setData(index.column(), value, role);
+        m_rows[index.row()].item->node()->scheduleParameterDataChangedCheck(true);
+        return true;
+    } catch (const Core::Exception::BaseException& e) {
+        qDebug() << "Writing" << m_rows[index.row()].fullName << "failed:" << e.getMessage();
+    } catch (const std::exception& e) {
+        qDebug() << "Writing" << m_rows[index.row()].fullName << "failed:" << e.what();
+    }
+    // The next snapshot shows what the camera holds.
+    m_rows[index.row()].item->node()->scheduleParameterDataChangedCheck(true);
+    return false;
+}
+
+Qt::ItemFlags CFeatureTableModel::flags(const QModelIndex& index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return Qt::ItemIsDropEnabled;
+    const Row& row = m_rows[index.row()];
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+    if (row.item)
+        result |= Qt::ItemFlags(row.item->flags(index.column())) | Qt::ItemIsDragEnabled;
+    return result;
+}
+
+QVariant CFeatureTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    if (section == 0)
+        return tr("Feature");
+    if (section == 1)
+        return tr("Value");
+    return {};
+}
+
+Qt::DropActions CFeatureTableModel::supportedDropActions() const { return Qt::MoveAction; }
+
+QStringList CFeatureTableModel::mimeTypes() const { return {QStringLiteral("text/plain"), QLatin1String(kRowMime)}; }
+
+QMimeData* CFeatureTableModel::mimeData(const QModelIndexList& indexes) const
+{
+    for (const QModelIndex& index : indexes) {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+            continue;
+        // Other windows take the feature's full name; the table its row.
+        auto* mime = new QMimeData;
+        mime->setText(m_rows[index.row()].fullName);
+        mime->setData(QLatin1String(kRowMime), QByteArray::number(index.row()));
+        return mime;
+    }
+    return nullptr;
+}
+
+bool CFeatureTableModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
+                                         const QModelIndex&) const
+{
+    return data && action == Qt::MoveAction && data->hasFormat(QLatin1String(kRowMime));
+}
+
+bool CFeatureTableModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                      const QModelIndex& parent)
+{
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    bool ok = false;
+    const int from = data->data(QLatin1String(kRowMime)).toInt(&ok);
+    if (!ok || from < 0 || from >= m_rows.size())
+        return false;
+    int to = parent.isValid() ? parent.row() : (row < 0 ? m_rows.size() - 1 : row);
+    if (to > from && !parent.isValid())
+        --to;
+    to = qBound(0, to, m_rows.size() - 1);
+    if (to == from)
+        return false;
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+    m_rows.move(from, to);
+    endMoveRows();
+    emit orderOfItemsChanged(from, to);
+    // The move is done here; the view must not remove the source row.
+    return false;
+}
+
+QModelIndex CFeatureTableModel::indexForItem(NodetreeItem* item, int column) const
+{
+    const int row = rowOf(item);
+    return row < 0 ? QModelIndex() : index(row, column);
+}
+
+QModelIndex CFeatureTableModel::findItem(const NodetreeItem* item, const NodetreeItem*, int column) const
+{
+    const int row = rowOf(item);
+    return row < 0 ? QModelIndex() : index(row, column);
+}
+
+QModelIndex CFeatureTableModel::findItemByFullName(const QString& name, NodetreeItem*, int column) const
+{
+    for (int row = 0; row < m_rows.size(); ++row)
+        if (m_rows[row].fullName == name)
+            return index(row, column);
+    return {};
+}
+
+QModelIndex CFeatureTableModel::findItemByRole(int role, const QVariant& value, NodetreeItem*, int column) const
+{
+    for (int row = 0; row < m_rows.size(); ++row)
+        if (index(row, 0).data(role) == value)
+            return index(row, column);
+    return {};
+}
+
+void CFeatureTableModel::refresh()
+{
+    for (const Row& row : qAsConst(m_rows))
+        if (row.item && row.item->node())
+            row.item->node()->scheduleParameterDataChangedCheck(false);
+}
+
+NodetreeItem* CFeatureTableModel::getNodetreeItem(const QModelIndex& index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return nullptr;
+    return m_rows[index.row()].item;
+}
+
+void CFeatureTableModel::clear() { setFeatures({}); }
+
+void CFeatureTableModel::onNodeUpdated(int, NodetreeINodeItem* item)
+{
+    const int row = rowOf(item);
+    if (row >= 0)
+        emit dataChanged(index(row, 0), index(row, 1));
+}
+
+int CFeatureTableModel::rowOf(const NodetreeItem* item) const
+{
+    if (!item)
+        return -1;
+    for (int row = 0; row < m_rows.size(); ++row)
+        if (m_rows[row].item == item)
+            return row;
+    return -1;
+}
+
+} // namespace Model
+} // namespace Internal
+} // namespace Nodeseeker
+} // namespace Plugin

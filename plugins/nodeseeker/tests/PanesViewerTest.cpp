@@ -1,0 +1,298 @@
+// The feature panes and the use-case explorer in the viewer, loaded through
+// the plug-in manager as the launcher loads them, with an emulated camera
+// opened by a double click in the Devices pane.
+
+#include "TestSupport.h"
+
+#include "DocWindow.h"
+#include "NodetreeWidget.h"
+#include "PropertiesWindow.h"
+#include "devicepickerwidget.h"
+#include "devicepickerwidget_ui.h"
+#include "internal/legacy/NodetreeWidget.h"
+#include "internal/model/FeatureTableModel.h"
+#include "internal/view/FeatureOptionsMenu.h"
+#include "internal/view/FeatureTableView.h"
+#include "src/NodeseekerWidget.h"
+
+#include <DeviceRoster/Services.h>
+#include <Hubrix/IWindowService.h>
+#include <Ventrix/PluginIid.h>
+#include <Ventrix/PluginService.h>
+#include <Widgetry/NodetreeView.h>
+#include <Widgetry/NodetreeWidget.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QQuickView>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace DR = Plugin::DeviceRoster;
+namespace HX = Plugin::Hubrix;
+using Plugin::Nodeseeker::Internal::Model::CFeatureTableModel;
+
+namespace {
+
+class PanesViewer : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QSettings().clear();
+        qunsetenv("ZELTO_MIRROX");
+        s_manager = new Core::Plugin::PluginService(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
+        s_manager->setPluginPaths({QString::fromLocal8Bit(qgetenv("ZS_VIEWER_PLUGINS"))});
+        s_manager->loadPlugins();
+        // Error boxes neither block nor pass unnoticed.
+        s_closer = new QTimer;
+        QObject::connect(s_closer, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                    ADD_FAILURE() << box->text().toStdString();
+                modal->close();
+            }
+        });
+        s_closer->start(30);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_closer;
+        s_manager->shutdown();
+        delete s_manager;
+    }
+    template <class T>
+    static QSharedPointer<T> service()
+    {
+        return s_manager->initializer()->getService<T>();
+    }
+    static QMainWindow* window() { return service<HX::IWindowService>()->mainWindow(); }
+    template <class T>
+    static T* find()
+    {
+        return window()->findChild<T*>();
+    }
+    static DR::CameraInfoPtr openCamera()
+    {
+        auto* picker = find<CDevicepickerWidget>();
+        QTreeWidget* tree = picker->form()->treeWidget;
+        QTreeWidgetItem* item = nullptr;
+        waitFor([&] {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                if ((*it)->parent() && (*it)->text(0).contains(QLatin1String("Emulation (")))
+                    item = *it;
+            return item != nullptr;
+        });
+        if (!item)
+            return {};
+        const QPoint at = tree->visualItemRect(item).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        auto status = service<DR::ICameraStatusService>();
+        DR::CameraInfoPtr camera;
+        waitFor([&] {
+            camera = status->getActiveDevice().dynamicCast<DR::ICameraInfo>();
+            return camera && status->isDeviceOpen(camera);
+        });
+        return camera;
+    }
+    static Plugin::Nodeseeker::CNodetreeWidget* explorerPanel(const char* id)
+    {
+        QDockWidget* dock = service<HX::IWindowService>()->dockPanel(Core::CId(id));
+        if (!dock)
+            return nullptr;
+        if (auto* panel = qobject_cast<Plugin::Nodeseeker::CNodetreeWidget*>(dock->widget()))
+            return panel;
+        return dock->findChild<Plugin::Nodeseeker::CNodetreeWidget*>();
+    }
+    static void shoot(QWidget* widget, const char* name)
+    {
+        processFor(300);
+        saveScreenshot(widget, QString::fromLatin1(name));
+    }
+
+    static Core::Plugin::PluginService* s_manager;
+    static QTimer* s_closer;
+};
+
+Core::Plugin::PluginService* PanesViewer::s_manager = nullptr;
+QTimer* PanesViewer::s_closer = nullptr;
+
+} // namespace
+
+TEST_F(PanesViewer, FeaturesDocumentationAndPropertiesFollowTheCamera)
+{
+    auto windows = service<HX::IWindowService>();
+    for (const char* id : {"Nodetree.Widget", "FeautreDocumentation.Widget", "FeatureProperties.Widget"})
+        ASSERT_NE(windows->dockPanel(Core::CId(id)), nullptr) << id;
+    windows->showPanel(Core::CId("Nodetree.Widget"), true);
+    windows->showPanel(Core::CId("FeatureProperties.Widget"), true);
+    window()->resize(1560, 960);
+    window()->show();
+    const DR::CameraInfoPtr camera = openCamera();
+    ASSERT_TRUE(camera);
+
+    auto* pane = find<Plugin::Nodetree::CNodetreeWidget>();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(waitFor([&] { return pane->shownTree() != nullptr; }));
+    ::NodetreeWidget* tree = pane->shownTree();
+    auto* extension = tree->getFeatureExtension();
+    const QModelIndex gain = extension->findItemByFullName("@CameraDevice/Gain", nullptr, 0);
+    ASSERT_TRUE(gain.isValid());
+    for (QModelIndex up = gain.parent(); up.isValid(); up = up.parent())
+        tree->nodetreeView()->expand(up);
+    tree->nodetreeView()->setCurrentIndex(gain);
+    // Each pane on its own, large enough to read.
+    for (const char* id : {"Nodetree.Widget", "FeautreDocumentation.Widget", "FeatureProperties.Widget"}) {
+        QDockWidget* dock = windows->dockPanel(Core::CId(id));
+        dock->setFloating(true);
+        dock->resize(640, 620);
+    }
+
+    auto* doc = find<DocWindow>();
+    ASSERT_TRUE(waitFor([&] { return doc->browser()->toPlainText().contains("camera.Gain.SetValue("); }))
+        << doc->browser()->toPlainText().toStdString();
+    auto* properties = find<PropertiesWindow>();
+    ASSERT_TRUE(waitFor([&] { return properties->table()->rowCount() > 10; }));
+    EXPECT_EQ(properties->table()->item(0, 0)->text(), "Value");
+    shoot(window(), "panes_main_window");
+    shoot(pane, "panes_features");
+    shoot(doc, "panes_documentation_gain");
+    shoot(properties, "panes_properties_gain");
+
+    // An enumeration's page lists its values.
+    const QModelIndex pixelFormat = extension->findItemByFullName("@CameraDevice/PixelFormat", nullptr, 0);
+    tree->nodetreeView()->expand(pixelFormat.parent());
+    tree->nodetreeView()->setCurrentIndex(pixelFormat);
+    ASSERT_TRUE(waitFor([&] { return doc->browser()->toPlainText().contains("Possible Values"); }));
+    EXPECT_TRUE(doc->browser()->toPlainText().contains("EnumEntry_PixelFormat_Mono8"));
+    shoot(doc, "panes_documentation_pixelformat");
+}
+
+TEST_F(PanesViewer, ExplorerShowsTreeAndTableAndEditsTheCamera)
+{
+    const DR::CameraInfoPtr camera = openCamera();
+    ASSERT_TRUE(camera);
+    auto* all = explorerPanel("Nodeseeker.Widget.All");
+    ASSERT_NE(all, nullptr);
+    ASSERT_TRUE(waitFor([&] { return all->activeWidget() != nullptr; }));
+    Plugin::Nodeseeker::Legacy::NodetreeWidget* device = all->activeWidget();
+    ::NodetreeWidget* tree = device->tree();
+    const QModelIndex analog =
+        tree->getFeatureExtension()->findItemByFullName("@CameraDevice/AnalogControl", nullptr, 0);
+    ASSERT_TRUE(analog.isValid());
+    tree->nodetreeView()->expand(analog.parent());
+    tree->nodetreeView()->setCurrentIndex(analog);
+    CFeatureTableModel* table = device->table()->featureModel();
+    ASSERT_TRUE(waitFor([&] { return table->features().contains("@CameraDevice/Gain"); }))
+        << table->features().join(",").toStdString();
+
+    // Editing the value cell writes to the camera; the cell reads it back.
+    const QModelIndex value = table->findItemByFullName("@CameraDevice/Gain", nullptr, 1);
+    EXPECT_TRUE(table->setData(value, QStringLiteral("7.5"), Qt::EditRole));
+    auto gain = service<DR::IDeviceParameterService>()
+                    ->getTunables(camera)
+                    ->get(QStringLiteral("@CameraDevice/Gain"))
+                    .dynamicCast<Tunables::IFloatParameter>();
+    EXPECT_DOUBLE_EQ(gain->getValue(), 7.5);
+    EXPECT_TRUE(waitFor([&] { return value.data().toString().startsWith("7.5"); }))
+        << value.data().toString().toStdString();
+
+    // Search marks hits whatever their case.
+    device->searchLine()->setText("GAIN");
+    EXPECT_FALSE(device->table()->highlighter()->getIndiceesToHighlight("Gain").isEmpty());
+    // A use case fills the table with its features that the camera has.
+    const int brightness = device->useCaseBox()->findText("Controlling the brightness");
+    ASSERT_GT(brightness, 0);
+    device->useCaseBox()->setCurrentIndex(brightness);
+    EXPECT_TRUE(table->features().contains("@CameraDevice/ExposureTime"));
+    EXPECT_EQ(table->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 216, 147));
+    window()->resize(1560, 960);
+    shoot(all, "explorer_all");
+
+    auto* basic = explorerPanel("Nodeseeker.Widget.Basic");
+    ASSERT_NE(basic, nullptr);
+    ASSERT_NE(basic->activeWidget(), nullptr);
+    EXPECT_EQ(basic->activeWidget()->table()->featureModel()->features().value(0), "@CameraDevice/Width");
+    // Basic features this camera lacks are left out of the table.
+    const int abs = basic->activeWidget()->table()->featureModel()->features().indexOf("@CameraDevice/ExposureTimeAbs");
+    ASSERT_GE(abs, 0);
+    EXPECT_TRUE(basic->activeWidget()->table()->isRowHidden(abs));
+    service<HX::IWindowService>()->showPanel(Core::CId("Nodeseeker.Widget.Basic"), true);
+    shoot(basic, "explorer_basic");
+}
+
+TEST_F(PanesViewer, EditFeatureTabsMakesAUserTab)
+{
+    ASSERT_TRUE(openCamera());
+    auto* all = explorerPanel("Nodeseeker.Widget.All");
+    ASSERT_TRUE(waitFor([&] { return all && all->activeWidget(); }));
+    all->activeWidget()->addFavoriteButton()->click();
+    QQuickView* options = nullptr;
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (auto* quick = qobject_cast<QQuickView*>(w))
+            options = quick;
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->isVisible());
+    auto* menu = qobject_cast<Plugin::Nodeseeker::Internal::View::CFeatureOptionsMenu*>(options->rootObject());
+    ASSERT_NE(menu, nullptr);
+    menu->onNameChanged(1, "Exposure & gain");
+    menu->onAddFeature(1, "@CameraDevice/ExposureTime");
+    menu->onAddFeature(1, "@CameraDevice/Gain");
+    menu->setUserTabIndex(1);
+    processFor(300);
+    if (!qEnvironmentVariableIsEmpty("ZS_SCREENSHOTS"))
+        options->grabWindow().save(qEnvironmentVariable("ZS_SCREENSHOTS") + "/explorer_edit_feature_tabs.png");
+    QMetaObject::invokeMethod(menu, "add");
+    EXPECT_FALSE(options->isVisible());
+
+    auto* user = explorerPanel("Nodeseeker.Widget.User1");
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->userTabFeatures(), QStringList({"@CameraDevice/ExposureTime", "@CameraDevice/Gain"}));
+    QAction* entry = user->userTabMenuAction();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_TRUE(entry->isChecked());
+    EXPECT_EQ(entry->text(), QString::fromUtf8("Features \u2013 Exposure && gain"));
+    ASSERT_NE(user->activeWidget(), nullptr);
+    EXPECT_EQ(user->activeWidget()->table()->featureModel()->rowCount(), 2);
+    shoot(user, "explorer_user_tab");
+}
+
+TEST_F(PanesViewer, ClosingTheCameraEmptiesEveryPane)
+{
+    const DR::CameraInfoPtr camera = openCamera();
+    ASSERT_TRUE(camera);
+    auto* pane = find<Plugin::Nodetree::CNodetreeWidget>();
+    ASSERT_TRUE(waitFor([&] { return pane->shownTree() != nullptr; }));
+    ::NodetreeWidget* tree = pane->shownTree();
+    const QModelIndex gain = tree->getFeatureExtension()->findItemByFullName("@CameraDevice/Gain", nullptr, 0);
+    tree->nodetreeView()->setCurrentIndex(gain);
+    auto* doc = find<DocWindow>();
+    auto* properties = find<PropertiesWindow>();
+    ASSERT_TRUE(waitFor([&] { return !doc->browser()->toPlainText().isEmpty() && properties->table()->rowCount(); }));
+    auto* all = explorerPanel("Nodeseeker.Widget.All");
+    ASSERT_NE(all->activeWidget(), nullptr);
+    all->activeWidget()->setPolling(true);
+
+    service<DR::ICameraControlService>()->close(DR::BaseInfoPtr(camera));
+    ASSERT_TRUE(waitFor([&] { return !service<DR::ICameraStatusService>()->isDeviceOpen(camera); }));
+    processFor(700); // polling and snapshots would run now
+    EXPECT_EQ(pane->shownTree(), nullptr);
+    EXPECT_FALSE(pane->copyAction()->isEnabled());
+    EXPECT_TRUE(doc->browser()->toPlainText().isEmpty());
+    EXPECT_EQ(properties->table()->rowCount(), 0);
+    EXPECT_EQ(all->activeWidget(), nullptr);
+    EXPECT_FALSE(all->copyAction()->isEnabled());
+}

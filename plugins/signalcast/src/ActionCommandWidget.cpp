@@ -1,0 +1,619 @@
+#include "ActionCommandWidget.h"
+
+#include "ActionTriggerConfiguration.h"
+
+#include <Diarist/Logging.h>
+#include <GenICam/GCException.h>
+#include <Tunables/ZTCamera.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHostAddress>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpressionValidator>
+#include <QSettings>
+#include <QSpacerItem>
+#include <QTableWidget>
+
+namespace Plugin {
+namespace Signalcast {
+
+namespace DR = Plugin::DeviceRoster;
+
+namespace Internal {
+
+namespace {
+const char* const Octet = "(?:[0-1]?[0-9]?[0-9]|2[0-4][0-9]|25[0-5])";
+QString ipPattern()
+{
+    const QString octet = QLatin1String(Octet);
+    return QStringLiteral("^%1\\.%1\\.%1\\.%1$").arg(octet);
+}
+QFrame* line(QWidget* parent, const char* name)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameShape(QFrame::HLine);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setMinimumHeight(10);
+    return frame;
+}
+template <class T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+} // namespace
+
+void Ui_ActionCommandWidget::setupUi(QWidget* w)
+{
+    if (w->objectName().isEmpty())
+        w->setObjectName(QStringLiteral("ActionCommandWidget"));
+    w->resize(622, 460);
+    w->setMinimumSize(0, 460);
+    auto tr = [](const char* text) { return QCoreApplication::translate("ActionCommandWidget", text); };
+    gridLayout = named(new QGridLayout(w), "gridLayout");
+    cameraTable = named(new QTableWidget(w), "cameraTable");
+    cameraTable->setMinimumSize(0, 100);
+    gridLayout->addWidget(cameraTable, 0, 0, 1, 8);
+    auto* horizontalLayout = named(new QHBoxLayout(), "horizontalLayout");
+    horizontalLayout->setSpacing(0);
+    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    refresh = named(new QPushButton(w), "refresh");
+    refresh->setToolTip(tr("Refresh"));
+    refresh->setIcon(QIcon(QStringLiteral(":/widgetry/Resources/sync_16.png")));
+    refresh->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    refresh->setMinimumSize(22, 23);
+    horizontalLayout->addWidget(refresh);
+    gridLayout->addLayout(horizontalLayout, 1, 0, 1, 8);
+    label = named(new QLabel(tr("Action Command Parameters"), w), "label");
+    gridLayout->addWidget(label, 2, 0, 1, 3);
+    gridLayout->addItem(new QSpacerItem(5, 5, QSizePolicy::Fixed, QSizePolicy::Fixed), 3, 0);
+    label_2 = named(new QLabel(tr("Broadcast Address"), w), "label_2");
+    gridLayout->addWidget(label_2, 3, 1);
+    broadcastAddress = named(new QLineEdit(QStringLiteral("255.255.255.255"), w), "broadcastAddress");
+    broadcastAddress->setMinimumWidth(100);
+    gridLayout->addWidget(broadcastAddress, 3, 2);
+    gridLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 3, 3);
+    label_4 = named(new QLabel(tr("Device Key"), w), "label_4");
+    gridLayout->addWidget(label_4, 3, 4);
+    deviceKey = named(new QLineEdit(w), "deviceKey");
+    gridLayout->addWidget(deviceKey, 3, 5, 1, 3);
+    label_3 = named(new QLabel(tr("Using the broadcast address 255.255.255.255 includes all cameras that are connected "
+                                  "to your network cards"),
+                               w),
+                    "label_3");
+    label_3->setWordWrap(true);
+    gridLayout->addWidget(label_3, 4, 1, 2, 2);
+    label_5 = named(new QLabel(tr("Group Key"), w), "label_5");
+    gridLayout->addWidget(label_5, 4, 4);
+    groupKey = named(new QLineEdit(w), "groupKey");
+    gridLayout->addWidget(groupKey, 4, 5, 1, 3);
+    label_6 = named(new QLabel(tr("Group Mask"), w), "label_6");
+    gridLayout->addWidget(label_6, 5, 4);
+    groupMask = named(new QLineEdit(w), "groupMask");
+    gridLayout->addWidget(groupMask, 5, 5, 1, 3);
+    autoconfStartsGrab =
+        named(new QCheckBox(tr("Auto-Configure starts continuous image acquisition"), w), "autoconfStartsGrab");
+    gridLayout->addWidget(autoconfStartsGrab, 6, 1, 1, 2);
+    autoConfigure = named(new QPushButton(tr("Auto-Configure"), w), "autoConfigure");
+    autoConfigure->setToolTip(tr("Determine broadcast address and auto-configure cameras."));
+    gridLayout->addWidget(autoConfigure, 6, 4, 1, 4);
+    gridLayout->addWidget(line(w, "line"), 7, 0, 1, 8);
+    label_7 = named(new QLabel(tr("Scheduled Action Commands"), w), "label_7");
+    gridLayout->addWidget(label_7, 8, 0, 1, 2);
+    enableScheduledCommand = named(new QCheckBox(tr("Enable"), w), "enableScheduledCommand");
+    gridLayout->addWidget(enableScheduledCommand, 9, 1, 1, 2);
+    delayLabel = named(new QLabel(tr("Delay"), w), "delayLabel");
+    delayLabel->setEnabled(false);
+    gridLayout->addWidget(delayLabel, 9, 4);
+    delay = named(new QLineEdit(w), "delay");
+    delay->setEnabled(false);
+    gridLayout->addWidget(delay, 9, 5);
+    delayUnit = named(new QComboBox(w), "delayUnit");
+    delayUnit->setEnabled(false);
+    gridLayout->addWidget(delayUnit, 9, 6, 1, 2);
+    gridLayout->addWidget(line(w, "line_3"), 10, 0, 1, 8);
+    label_9 = named(new QLabel(tr("<html><head/><body><p>Settings you make here will be remembered between sessions. "
+                                  "If you change cameras, you may have to reapply the settings.</p></body></html>"),
+                               w),
+                    "label_9");
+    label_9->setWordWrap(true);
+    gridLayout->addWidget(label_9, 11, 0, 1, 5);
+    helpLabel = named(new QLabel(w), "helpLabel");
+    helpLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    gridLayout->addWidget(helpLabel, 11, 7);
+    gridLayout->addWidget(line(w, "line_2"), 12, 0, 1, 8);
+    sendActionCommand = named(new QPushButton(tr("Send Action Command"), w), "sendActionCommand");
+    sendActionCommand->setToolTip(tr("Send action command to all cameras in the list."));
+    sendActionCommand->setDefault(true);
+    gridLayout->addWidget(sendActionCommand, 13, 4, 1, 4);
+    for (int column = 1; column <= 5; ++column)
+        gridLayout->setColumnStretch(column, 1);
+    w->setWindowTitle(tr("Action Commands"));
+}
+
+void AlignIconDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QVariant decoration = index.data(Qt::DecorationRole);
+    if (decoration.canConvert<QIcon>() && decoration.type() == QVariant::Icon) {
+        decoration.value<QIcon>().paint(painter, option.rect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+        return;
+    }
+    QItemDelegate::paint(painter, option, index);
+}
+
+QTableWidgetItem* createIconItem(bool checked, const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setData(Qt::TextAlignmentRole, 1);
+    if (checked)
+        item->setData(Qt::DecorationRole, QIcon(QPixmap(QStringLiteral(":/signalcast/Resources/CheckIcon.png"))));
+    return item;
+}
+
+bool parseActionKey(const QString& text, quint32* value)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    bool ok = false;
+    qulonglong number = 0;
+    if (trimmed.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        number = trimmed.mid(2).toULongLong(&ok, 16);
+    else if (trimmed.size() > 1 && trimmed.startsWith(QLatin1Char('0')))
+        number = trimmed.mid(1).toULongLong(&ok, 8);
+    else
+        number = trimmed.toULongLong(&ok, 10);
+    if (!ok || number > 0xFFFFFFFFull)
+        return false;
+    if (value)
+        *value = quint32(number);
+    return true;
+}
+
+QString broadcastAddressFor(const QVector<QPair<QString, QString>>& addressesAndMasks)
+{
+    quint32 value = 0;
+    bool havePrevious = false;
+    quint32 previous = 0;
+    for (const auto& pair : addressesAndMasks) {
+        const quint32 address = QHostAddress(pair.first.section(QLatin1Char(':'), 0, 0)).toIPv4Address();
+        const quint32 mask = QHostAddress(pair.second.section(QLatin1Char(':'), 0, 0)).toIPv4Address();
+        value = address | ~mask;
+        if (havePrevious && previous != 0 && previous != value) {
+            value = 0xFFFFFFFFu;
+            break;
+        }
+        previous = value;
+        havePrevious = true;
+    }
+    return QHostAddress(value).toString();
+}
+
+} // namespace Internal
+
+using Internal::createIconItem;
+
+namespace {
+const char* const Group = "ActionCommandWidget";
+QString category() { return QCoreApplication::translate("ActionCommandWidget", "Action Commands"); }
+const quint32 DefaultGroupKey = 0x000A11; // the pane's default group key
+} // namespace
+
+ActionCommandWidget::ActionCommandWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), ui(new Internal::Ui_ActionCommandWidget)
+{
+    ui->setupUi(this);
+    setWindowTitle(title);
+    ui->helpLabel->setText(QStringLiteral("<html><head/><body><p><a href=\"help\"><span style=\" text-decoration: "
+                                          "underline; color:#0000ff;\">%1</span></a></p></body></html>")
+                               .arg(tr("Get help")));
+    connect(ui->refresh, &QPushButton::clicked, this, &ActionCommandWidget::onRefreshClicked);
+    connect(ui->autoConfigure, &QPushButton::clicked, this, &ActionCommandWidget::onAutoConfigureClicked);
+    connect(ui->sendActionCommand, &QPushButton::clicked, this, &ActionCommandWidget::onSendActionCommandClicked);
+    connect(ui->enableScheduledCommand, &QCheckBox::stateChanged, this,
+            &ActionCommandWidget::onEnableScheduledStateChanged);
+    connect(ui->helpLabel, &QLabel::linkActivated, this, &ActionCommandWidget::onLinkActivated);
+
+    ui->delayUnit->clear();
+    const char* units[] = {"Nanosecond(s)", "Microsecond(s)", "Millisecond(s)", "Second(s)", "Minute(s)"};
+    for (int i = 0; i < 5; ++i)
+        ui->delayUnit->addItem(tr(units[i]), i);
+
+    QTableWidget* table = ui->cameraTable;
+    table->setColumnCount(3);
+    table->setHorizontalHeaderLabels({tr("Cameras"), tr("Action Command"), tr("Scheduled AC")});
+    for (int column = 0; column < 3; ++column)
+        table->setColumnWidth(column, 150);
+    table->setSortingEnabled(false);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setItemDelegateForColumn(1, new Internal::AlignIconDelegate(table));
+    table->setItemDelegateForColumn(2, new Internal::AlignIconDelegate(table));
+    table->setShowGrid(false);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setItemDelegate(new Internal::NoFocusDelegate(table));
+    table->setStyleSheet(QStringLiteral("QTableWidget::item{ padding-left: 5px; border: 0px; }"));
+
+    updateDummyItem();
+
+    QSettings settings;
+    settings.beginGroup(QLatin1String(Group));
+    ui->broadcastAddress->setText(settings.value("BroadcastAddress", QStringLiteral("255.255.255.255")).toString());
+    ui->deviceKey->setText(settings.value("DeviceKey", QString()).toString());
+    ui->groupKey->setText(settings.value("GroupKey", QString()).toString());
+    ui->groupMask->setText(settings.value("GroupMask", QString()).toString());
+    ui->enableScheduledCommand->setChecked(settings.value("EnableScheduledCommand", false).toBool());
+    ui->autoconfStartsGrab->setChecked(settings.value("AutoconfStartsGrab", true).toBool());
+    ui->delayUnit->setCurrentIndex(settings.value("DelayUnit", 3).toInt());
+    ui->delay->setText(settings.value("Delay", QStringLiteral("5")).toString());
+    settings.endGroup();
+
+    ui->broadcastAddress->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(Internal::ipPattern()), ui->broadcastAddress));
+}
+
+ActionCommandWidget::~ActionCommandWidget()
+{
+    QSettings settings;
+    settings.beginGroup(QLatin1String(Group));
+    settings.setValue("BroadcastAddress", ui->broadcastAddress->text());
+    settings.setValue("DeviceKey", ui->deviceKey->text());
+    settings.setValue("GroupKey", ui->groupKey->text());
+    settings.setValue("GroupMask", ui->groupMask->text());
+    settings.setValue("EnableScheduledCommand", ui->enableScheduledCommand->isChecked());
+    settings.setValue("AutoconfStartsGrab", ui->autoconfStartsGrab->isChecked());
+    settings.setValue("DelayUnit", ui->delayUnit->currentIndex());
+    settings.setValue("Delay", ui->delay->text());
+    settings.endGroup();
+    delete ui;
+}
+
+void ActionCommandWidget::injectServices(QSharedPointer<DR::ICameraSignalcastService> signalcast,
+                                         QSharedPointer<DR::IDeviceParameterService> parameters,
+                                         QSharedPointer<DR::ICameraStatusService> status,
+                                         QSharedPointer<DR::ICameraStreamControlService> streamControl,
+                                         QSharedPointer<Plugin::Support::ISupportService> support)
+{
+    signalcastService = std::move(signalcast);
+    parameterService = std::move(parameters);
+    statusService = std::move(status);
+    streamControlService = std::move(streamControl);
+    supportService = std::move(support);
+    ui->helpLabel->setVisible(bool(supportService));
+    if (statusService) {
+        connect(statusService.data(), &DR::ICameraStatusService::deviceOpened, this,
+                &ActionCommandWidget::onOpenDevice);
+        connect(statusService.data(), &DR::ICameraStatusService::deviceClosed, this,
+                &ActionCommandWidget::onCloseDevice);
+        connect(statusService.data(), &DR::ICameraStatusService::cameraConnectionLost, this,
+                &ActionCommandWidget::onSurpriseRemoved);
+    }
+}
+
+void ActionCommandWidget::onRefreshClicked() { emit refreshDeviceList(); }
+
+void ActionCommandWidget::onLinkActivated(const QString&)
+{
+    if (supportService)
+        supportService->openHelpTopic(QStringLiteral("zeltoSignalcast"));
+}
+
+void ActionCommandWidget::onOpenDevice(const DR::BaseInfoPtr& info)
+{
+    const DR::CameraInfoPtr camera = info.dynamicCast<DR::ICameraInfo>();
+    if (!camera || !parameterService || !signalcastService)
+        return;
+    if (!parameterService->getTunables(info))
+        return;
+    if (camera->getTLType() != QLatin1String(DR::TLTypeGigE))
+        return;
+    const bool supported = signalcastService->isSupported(camera);
+    const bool scheduled = signalcastService->isScheduledSupported(camera);
+    if (!supported)
+        return;
+    QTableWidget* table = ui->cameraTable;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setItem(row, 0, new QTableWidgetItem(camera->getFriendlyName()));
+    table->setItem(row, 1, createIconItem(true, QString()));
+    table->setItem(row, 2, createIconItem(scheduled, QString()));
+    actionInfos.append({camera, camera->getFriendlyName(), true, scheduled});
+    updateDummyItem();
+}
+
+void ActionCommandWidget::onCloseDevice(const DR::BaseInfoPtr& info)
+{
+    const DR::CameraInfoPtr camera = info.dynamicCast<DR::ICameraInfo>();
+    if (!camera)
+        return;
+    for (int row = 0; row < actionInfos.size(); ++row)
+        if (actionInfos[row].cameraInfo.data() == camera.data()) {
+            removeRow(row);
+            return;
+        }
+}
+
+void ActionCommandWidget::onSurpriseRemoved(const DR::CameraInfoPtr& camera)
+{
+    for (int row = actionInfos.size() - 1; row >= 0; --row)
+        if (actionInfos[row].cameraInfo.data() == camera.data()) {
+            removeRow(row);
+            return;
+        }
+}
+
+void ActionCommandWidget::removeRow(int row)
+{
+    if (row < 0)
+        return;
+    ui->cameraTable->removeRow(row);
+    actionInfos.remove(row);
+    updateDummyItem();
+}
+
+void ActionCommandWidget::updateDummyItem()
+{
+    QTableWidget* table = ui->cameraTable;
+    const int fontHeight = QFontMetrics(table->font()).height();
+    if (!actionInfos.isEmpty()) {
+        if (dummyItemShown) {
+            table->removeRow(0);
+            dummyItemShown = false;
+            table->verticalHeader()->setDefaultSectionSize(fontHeight + 8);
+        }
+        return;
+    }
+    table->insertRow(0);
+    auto* label = new QLabel(tr("No open cameras that support the <b>Action Command</b> feature have been detected. "
+                                "Open cameras to populate the table."));
+    label->setWordWrap(true);
+    label->setMargin(10);
+    table->setCellWidget(0, 0, label);
+    table->setSpan(0, 0, 1, 3);
+    dummyItemShown = true;
+    table->verticalHeader()->setDefaultSectionSize((fontHeight + 10) * 2);
+}
+
+void ActionCommandWidget::switchPtp(bool enabled)
+{
+    if (!parameterService)
+        return;
+    for (const ActionInfo& info : qAsConst(actionInfos)) {
+        if (!info.scheduledSupported)
+            continue;
+        const auto tunables = parameterService->getTunables(info.cameraInfo);
+        if (!tunables)
+            continue;
+        const auto ptp = tunables->get(Tunables::ZTCamera::GevIEEE1588 || Tunables::ZTCamera::PtpEnable);
+        if (!ptp->isEmpty() && ptp->isAvailable() && ptp->isWriteable())
+            ptp->setValue(enabled, true);
+    }
+}
+
+void ActionCommandWidget::onEnableScheduledStateChanged(int state)
+{
+    const bool enabled = state == Qt::Checked;
+    ui->delayUnit->setEnabled(enabled);
+    ui->delay->setEnabled(enabled);
+    ui->delayLabel->setEnabled(enabled);
+    try {
+        switchPtp(enabled);
+    } catch (const Core::Exception::BaseException& e) {
+        Core::Logging::logCritical(e.message(), category());
+    }
+}
+
+bool ActionCommandWidget::readKeys(quint32* deviceKey, quint32* groupKey, quint32* groupMask, QString* broadcast)
+{
+    // Typed settings are checked before anything is sent: a key that is not
+    // a 32-bit number would otherwise go out as some other number.
+    const struct
+    {
+        QLineEdit* edit;
+        quint32* value;
+        const char* name;
+    } keys[] = {{ui->deviceKey, deviceKey, "Device Key"},
+                {ui->groupKey, groupKey, "Group Key"},
+                {ui->groupMask, groupMask, "Group Mask"}};
+    for (const auto& key : keys)
+        if (!Internal::parseActionKey(key.edit->text(), key.value)) {
+            Core::Logging::logCritical(tr("The %1 \"%2\" is not a 32-bit number (decimal, 0x hexadecimal or 0 octal).")
+                                           .arg(tr(key.name), key.edit->text().toHtmlEscaped()),
+                                       category());
+            return false;
+        }
+    *broadcast = ui->broadcastAddress->text().trimmed();
+    if (!QRegularExpression(Internal::ipPattern()).match(*broadcast).hasMatch()) {
+        Core::Logging::logCritical(
+            tr("The broadcast address \"%1\" is not an IPv4 address.").arg(broadcast->toHtmlEscaped()), category());
+        return false;
+    }
+    return true;
+}
+
+void ActionCommandWidget::logSummary(const QVector<DR::SGigEActionCommandResult>& answers, unsigned count)
+{
+    if (actionInfos.isEmpty())
+        return;
+    int executed = 0;
+    for (unsigned i = 0; i < count && int(i) < answers.size(); ++i)
+        executed += answers[int(i)].failed == 0;
+    const bool scheduled = ui->enableScheduledCommand->isChecked();
+    QString text;
+    if (executed <= 1)
+        text = scheduled ? tr("%1 of %2 cameras has executed the scheduled action command.")
+                         : tr("%1 of %2 cameras has executed the action command.");
+    else
+        text = scheduled ? tr("%1 of %2 cameras have executed the scheduled action command.")
+                         : tr("%1 of %2 cameras have executed the action command.");
+    Core::Logging::logInfo(text.arg(executed).arg(count), category());
+}
+
+void ActionCommandWidget::onSendActionCommandClicked()
+{
+    if (!signalcastService)
+        return;
+    const bool scheduled = ui->enableScheduledCommand->isChecked();
+    quint32 deviceKey = 0, groupKey = 0, groupMask = 0;
+    QString broadcast;
+    if (!readKeys(&deviceKey, &groupKey, &groupMask, &broadcast))
+        return;
+    try {
+        switchPtp(scheduled);
+    } catch (const Core::Exception::BaseException& e) {
+        Core::Logging::logCritical(e.message(), category());
+        return;
+    }
+    const unsigned timeout = unsigned(QSettings().value(QStringLiteral("ActionCommand/Timeout"), 1000).toInt());
+    QVector<DR::SGigEActionCommandResult> answers(4 * actionInfos.size());
+    unsigned count = unsigned(answers.size());
+
+    if (!scheduled) {
+        try {
+            if (actionInfos.isEmpty())
+                signalcastService->issue(deviceKey, groupKey, groupMask, answers, broadcast, 0, nullptr);
+            else
+                signalcastService->issue(deviceKey, groupKey, groupMask, answers, broadcast, timeout, &count);
+            Core::Logging::logInfo(tr("An action command has been sent."), category());
+        } catch (const GenICam::GenericException& e) {
+            Core::Logging::logCritical(
+                tr("Error sending an action command: %1").arg(QString::fromUtf8(e.GetDescription())), category());
+        } catch (...) {
+            if (!actionInfos.isEmpty())
+                Core::Logging::logCritical(tr("Error sending an action command."), category());
+        }
+        logSummary(answers, count);
+        return;
+    }
+
+    bool delayOk = false;
+    qint64 delayNs = ui->delay->text().trimmed().toLongLong(&delayOk, 10);
+    if (!delayOk) {
+        Core::Logging::logCritical(tr("The delay \"%1\" is not a whole number.").arg(ui->delay->text().toHtmlEscaped()),
+                                   category());
+        return;
+    }
+    static const qint64 scale[] = {1, 1000, 1000000, 1000000000, 60000000000};
+    const int unit = ui->delayUnit->currentData().toInt();
+    if (unit >= 0 && unit <= 4)
+        delayNs *= scale[unit];
+    else
+        qDebug("Unknown unit selected");
+    const QString notSynchronized = actionInfos.size() > 1
+        ? tr("The cameras are not synchronized to a master clock and therefore has no time reference.")
+        : tr("The camera is not synchronized to a master clock and therefore has no time reference.");
+    if (actionInfos.isEmpty()) {
+        Core::Logging::logInfo(notSynchronized, category());
+        return;
+    }
+    try {
+        qint64 offset = 0;
+        DR::CameraInfoPtr reference;
+        for (const ActionInfo& info : qAsConst(actionInfos)) {
+            if (!info.scheduledSupported)
+                continue;
+            const auto tunables = parameterService ? parameterService->getTunables(info.cameraInfo) : nullptr;
+            if (!tunables)
+                continue;
+            const auto latch =
+                tunables->get(Tunables::ZTCamera::GevIEEE1588DataSetLatch || Tunables::ZTCamera::PtpDataSetLatch);
+            const auto status =
+                tunables->get(Tunables::ZTCamera::GevIEEE1588StatusLatched || Tunables::ZTCamera::PtpStatus);
+            if (latch->isEmpty() || status->isEmpty())
+                continue;
+            latch->execute(true);
+            const QString state = status->getValue();
+            if (!state.contains(QLatin1String("Master")) && !state.contains(QLatin1String("Slave")))
+                continue;
+            reference = info.cameraInfo;
+            if (!state.contains(QLatin1String("Slave"))) {
+                const auto offsetParameter = tunables->get(Tunables::ZTCamera::GevIEEE1588OffsetFromMaster
+                                                           || Tunables::ZTCamera::PtpOffsetFromMaster);
+                if (!offsetParameter->isEmpty())
+                    offset = offsetParameter->getValue();
+            }
+        }
+        if (!reference) {
+            Core::Logging::logInfo(notSynchronized, category());
+            return;
+        }
+        const auto tunables = parameterService->getTunables(reference);
+        if (!tunables)
+            return;
+        const auto timestampLatch =
+            tunables->get(Tunables::ZTCamera::GevTimestampControlLatch || Tunables::ZTCamera::TimestampLatch);
+        const auto timestamp =
+            tunables->get(Tunables::ZTCamera::GevTimestampValue || Tunables::ZTCamera::TimestampLatchValue);
+        if (timestampLatch->isEmpty() || timestamp->isEmpty())
+            return;
+        timestampLatch->execute(true);
+        const quint64 actionTime = quint64(timestamp->getValue() + offset + delayNs);
+        try {
+            signalcastService->schedule(deviceKey, groupKey, groupMask, static_cast<unsigned long>(actionTime), answers,
+                                        broadcast, timeout, &count);
+            Core::Logging::logInfo(tr("A scheduled action command has been sent."), category());
+        } catch (const GenICam::GenericException& error) {
+            Core::Logging::logCritical(
+                tr("Error sending a scheduled action command: %1").arg(QString::fromUtf8(error.GetDescription())),
+                category());
+        } catch (...) {
+            Core::Logging::logCritical(tr("Error sending a scheduled action command."), category());
+        }
+        logSummary(answers, count);
+    } catch (const Core::Exception::BaseException& e) {
+        Core::Logging::logCritical(tr("Error sending a scheduled action command: %1").arg(e.message()), category());
+    }
+}
+
+void ActionCommandWidget::onAutoConfigureClicked()
+{
+    QVector<QPair<QString, QString>> addresses;
+    for (const ActionInfo& info : qAsConst(actionInfos)) {
+        const Zelto::CDeviceInfo device = info.cameraInfo->getZeltoDeviceInfo();
+        addresses.append(
+            {QString::fromUtf8(device.GetAddress().c_str()), QString::fromUtf8(device.GetSubnetMask().c_str())});
+    }
+    ui->broadcastAddress->setText(Internal::broadcastAddressFor(addresses));
+    // The device key guards against unintended triggering: a fresh key from
+    // the system's random source, all 32 bits.
+    if (ui->deviceKey->text().isEmpty())
+        ui->deviceKey->setText(QStringLiteral("0x%1").arg(QRandomGenerator::system()->generate(), 0, 16));
+    if (ui->groupKey->text().isEmpty())
+        ui->groupKey->setText(QStringLiteral("0x%1").arg(DefaultGroupKey, 6, 16, QLatin1Char('0')));
+    if (ui->groupMask->text().isEmpty())
+        ui->groupMask->setText(QStringLiteral("0xffffffff"));
+    quint32 deviceKey = 0, groupKey = 0, groupMask = 0;
+    QString broadcast;
+    if (!readKeys(&deviceKey, &groupKey, &groupMask, &broadcast))
+        return;
+    const bool startGrab = ui->autoconfStartsGrab->isChecked();
+    for (const ActionInfo& info : qAsConst(actionInfos)) {
+        if (!info.cameraInfo || !parameterService)
+            continue;
+        bool configured = false;
+        try {
+            configured = Tunables::CActionTriggerConfiguration::applyConfiguration(
+                parameterService->getTunables(info.cameraInfo), deviceKey, groupKey, groupMask);
+        } catch (const Core::Exception::BaseException& e) {
+            qDebug("%s", qUtf8Printable(e.message()));
+        }
+        if (configured && startGrab && streamControlService)
+            streamControlService->startGrabbing(info.cameraInfo);
+    }
+}
+
+} // namespace Signalcast
+} // namespace Plugin

@@ -1,0 +1,188 @@
+#include "MediaWriters.h"
+
+#include <GenApi/GenApi.h>
+#include <Zelto/ImagePersistence.h>
+
+#include <atomic>
+#include <string>
+#include <sys/statvfs.h>
+
+namespace Plugin {
+namespace Tapedeck {
+namespace Internal {
+
+namespace {
+
+// At most 255 characters of the text, never read as a format.
+GenICam::gcstring limited(const char* text)
+{
+    std::string s = text ? text : "";
+    if (s.size() > 255)
+        s.resize(255);
+    return s;
+}
+
+[[noreturn]] void throwUnsupported() { GCTHROW(RuntimeException, "Unsupported format."); }
+
+std::atomic<uint64_t> g_reserveBytes{32ull << 20};
+
+} // namespace
+
+void CDiskSpaceGuard::SetReserveBytes(uint64_t bytes) { g_reserveBytes = bytes; }
+
+uint64_t CDiskSpaceGuard::ReserveBytes() { return g_reserveBytes; }
+
+void CDiskSpaceGuard::Check(const GenICam::gcstring& baseFileName, uint64_t frameBytes)
+{
+    const size_t slash = baseFileName.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : baseFileName.substr(0, slash + 1);
+    struct statvfs info;
+    if (::statvfs(folder.c_str(), &info) != 0)
+        return;
+    const uint64_t available = uint64_t(info.f_bavail) * uint64_t(info.f_frsize);
+    const uint64_t reserve = g_reserveBytes;
+    const uint64_t needed = reserve > UINT64_MAX - 2 * frameBytes ? UINT64_MAX : reserve + 2 * frameBytes;
+    if (available < needed)
+        GCTHROW(RuntimeException,
+                "The disk is full: " + std::to_string(available >> 20) + " MiB free in " + folder
+                    + ". The recording was stopped and its file closed.");
+}
+
+FatalMediaWriterException::FatalMediaWriterException(const char* description, const char* sourceFile,
+                                                     unsigned sourceLine)
+    : GenericException(limited(description), sourceFile, sourceLine, "FatalMediaWriterException")
+{}
+
+MediaFileLimitReachedException::MediaFileLimitReachedException(const char* description, const char* sourceFile,
+                                                               unsigned sourceLine)
+    : GenericException(limited(description), sourceFile, sourceLine, "MediaFileLimitReachedException")
+{}
+
+// --- TIFF ---
+
+CTiffMediaWriter::CTiffMediaWriter() = default;
+
+void CTiffMediaWriter::Open(const GenICam::gcstring& baseFileName)
+{
+    m_baseFileName = baseFileName;
+    m_open = true;
+}
+
+void CTiffMediaWriter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width,
+                           uint32_t height, size_t rowPadding, Zelto::EImageOrientation)
+{
+    // The number counts before the write: a failed image keeps its number.
+    const int32_t n = ++m_count;
+    CDiskSpaceGuard::Check(m_baseFileName, bufferSize);
+    const GenICam::gcstring fileName = m_baseFileName + "_" + std::to_string(n) + ".tiff";
+    Zelto::CImagePersistence::Save(Zelto::ImageFileFormat_Tiff, fileName.c_str(), buffer, bufferSize, pixelType, width,
+                                   height, rowPadding, Zelto::ImageOrientation_TopDown, nullptr);
+}
+
+void CTiffMediaWriter::Add(const Zelto::IImage& image)
+{
+    Add(image.GetBuffer(), image.GetImageSize(), image.GetPixelType(), image.GetWidth(), image.GetHeight(),
+        image.GetPaddingX(), image.GetOrientation());
+}
+
+// --- BMP ---
+
+CBitmapMediaWriter::CBitmapMediaWriter() = default;
+
+void CBitmapMediaWriter::Open(const GenICam::gcstring&) { throwUnsupported(); }
+
+void CBitmapMediaWriter::Add(const void*, size_t, Zelto::EPixelType, uint32_t, uint32_t, size_t,
+                             Zelto::EImageOrientation)
+{
+    throwUnsupported();
+}
+
+void CBitmapMediaWriter::Add(const Zelto::IImage&) { throwUnsupported(); }
+
+// --- MP4 ---
+
+CVideoMediaWriterAdapter::CVideoMediaWriterAdapter(double playbackFrameRate, Zelto::EPixelType pixelType,
+                                                   uint32_t width, uint32_t height, int quality)
+    : m_writer(new Zelto::CVideoWriter)
+    , m_playbackFrameRate(playbackFrameRate)
+    , m_pixelType(pixelType)
+    , m_width(width)
+    , m_height(height)
+    , m_quality(quality)
+{}
+
+CVideoMediaWriterAdapter::~CVideoMediaWriterAdapter()
+{
+    try {
+        if (m_writer->IsOpen())
+            m_writer->Close();
+    } catch (const std::exception&) {
+        // Nothing is left to tell from a destructor; the recording already
+        // reported its failure.
+    }
+}
+
+void CVideoMediaWriterAdapter::Open(const GenICam::gcstring& baseFileName)
+{
+    const GenICam::gcstring fileName = baseFileName + ".mp4";
+    m_baseFileName = baseFileName;
+    try {
+        m_writer->SetParameter(m_width, m_height, m_pixelType, m_playbackFrameRate, m_quality);
+        m_writer->Open(fileName.c_str());
+    } catch (const GenICam::RuntimeException& e) {
+        throw FatalMediaWriterException(e.what(), __FILE__, __LINE__);
+    }
+}
+
+bool CVideoMediaWriterAdapter::IsOpen() const { return m_writer->IsOpen(); }
+
+void CVideoMediaWriterAdapter::Close() { m_writer->Close(); }
+
+void CVideoMediaWriterAdapter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width,
+                                   uint32_t height, size_t rowPadding, Zelto::EImageOrientation orientation)
+{
+    CDiskSpaceGuard::Check(m_baseFileName, bufferSize);
+    try {
+        m_writer->Add(buffer, bufferSize, pixelType, width, height, rowPadding, orientation);
+    } catch (const GenICam::InvalidArgumentException& e) {
+        throw FatalMediaWriterException(e.what(), __FILE__, __LINE__);
+    }
+}
+
+void CVideoMediaWriterAdapter::Add(const Zelto::IImage& image)
+{
+    CDiskSpaceGuard::Check(m_baseFileName, image.GetImageSize());
+    try {
+        m_writer->Add(image);
+    } catch (const GenICam::InvalidArgumentException& e) {
+        throw FatalMediaWriterException(e.what(), __FILE__, __LINE__);
+    }
+}
+
+bool CVideoMediaWriterAdapter::CanAddWithoutConversion(Zelto::EPixelType pixelType, uint32_t width, uint32_t height,
+                                                       size_t rowPadding, Zelto::EImageOrientation orientation)
+{
+    return m_writer->CanAddWithoutConversion(pixelType, width, height, rowPadding, orientation);
+}
+
+bool CVideoMediaWriterAdapter::CanAddWithoutConversion(const Zelto::IImage& image)
+{
+    return m_writer->CanAddWithoutConversion(image);
+}
+
+int64_t CVideoMediaWriterAdapter::counter(const char* name) const
+{
+    GenApi::INode* node = m_writer->GetNodeMap().GetNode(name);
+    auto* integer = dynamic_cast<GenApi::IInteger*>(node);
+    if (!integer || !GenApi::IsReadable(integer))
+        return 0;
+    return integer->GetValue();
+}
+
+int64_t CVideoMediaWriterAdapter::GetCountOfAddedImages() const { return counter("FrameCount"); }
+
+int64_t CVideoMediaWriterAdapter::GetImageDataBytesWritten() const { return counter("BytesWritten"); }
+
+} // namespace Internal
+} // namespace Tapedeck
+} // namespace Plugin

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <GenICam/GCException.h>
+#include <Zelto/Image.h>
+#include <Zelto/VideoWriter.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace Plugin {
+namespace Tapedeck {
+namespace Internal {
+
+// A writer failed in a way that ends the recording (the encoder refused a
+// frame, the file could not be opened). The description holds at most 255
+// characters, taken literally.
+class FatalMediaWriterException : public GenICam::GenericException
+{
+public:
+    FatalMediaWriterException(const char* description, const char* sourceFile, unsigned sourceLine);
+};
+
+// The writer's output reached its size limit.
+class MediaFileLimitReachedException : public GenICam::GenericException
+{
+public:
+    MediaFileLimitReachedException(const char* description, const char* sourceFile, unsigned sourceLine);
+};
+
+// Keeps a recording from filling its disk: a frame is written only while
+// the disk keeps a reserve free (enough to finish the file), otherwise the
+// writer refuses it with a RuntimeException that says so, and the file
+// written so far stays complete.
+class CDiskSpaceGuard
+{
+public:
+    // Throws when the folder of baseFileName has less than the reserve
+    // plus twice the frame's bytes free. A folder whose free space cannot
+    // be read is not refused.
+    static void Check(const GenICam::gcstring& baseFileName, uint64_t frameBytes);
+    // The reserve in bytes (32 MiB unless set; for tests).
+    static void SetReserveBytes(uint64_t bytes);
+    static uint64_t ReserveBytes();
+};
+
+// Where the frames of a recording end up. Open takes a base name without
+// extension; each writer adds its own.
+class IMediaWriter
+{
+public:
+    virtual ~IMediaWriter() = default;
+    virtual void Open(const GenICam::gcstring& baseFileName) = 0;
+    virtual bool IsOpen() const = 0;
+    virtual void Close() = 0;
+    virtual void Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width,
+                     uint32_t height, size_t rowPadding, Zelto::EImageOrientation orientation) = 0;
+    virtual void Add(const Zelto::IImage& image) = 0;
+    virtual bool CanAddWithoutConversion(Zelto::EPixelType pixelType, uint32_t width, uint32_t height,
+                                         size_t rowPadding, Zelto::EImageOrientation orientation) = 0;
+    virtual bool CanAddWithoutConversion(const Zelto::IImage& image) = 0;
+    virtual int64_t GetCountOfAddedImages() const = 0;
+    virtual int64_t GetImageDataBytesWritten() const = 0;
+};
+
+// One TIFF file per image: <base>_1.tiff, <base>_2.tiff, ...
+class CTiffMediaWriter : public IMediaWriter
+{
+public:
+    CTiffMediaWriter();
+    void Open(const GenICam::gcstring& baseFileName) override;
+    bool IsOpen() const override { return m_open; }
+    void Close() override { m_open = false; }
+    void Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width, uint32_t height,
+             size_t rowPadding, Zelto::EImageOrientation orientation) override;
+    void Add(const Zelto::IImage& image) override;
+    bool CanAddWithoutConversion(Zelto::EPixelType, uint32_t, uint32_t, size_t, Zelto::EImageOrientation) override
+    {
+        return true;
+    }
+    bool CanAddWithoutConversion(const Zelto::IImage&) override { return true; }
+    int64_t GetCountOfAddedImages() const override { return m_count; }
+    int64_t GetImageDataBytesWritten() const override { return 0; }
+
+private:
+    bool m_open = false;
+    GenICam::gcstring m_baseFileName;
+    std::atomic<int32_t> m_count{0};
+};
+
+// BMP sequences are not written: every Open and Add fails.
+class CBitmapMediaWriter : public IMediaWriter
+{
+public:
+    CBitmapMediaWriter();
+    void Open(const GenICam::gcstring& baseFileName) override;
+    bool IsOpen() const override { return m_open; }
+    void Close() override { m_open = false; }
+    void Add(const void*, size_t, Zelto::EPixelType, uint32_t, uint32_t, size_t, Zelto::EImageOrientation) override;
+    void Add(const Zelto::IImage& image) override;
+    bool CanAddWithoutConversion(Zelto::EPixelType, uint32_t, uint32_t, size_t, Zelto::EImageOrientation) override
+    {
+        return true;
+    }
+    bool CanAddWithoutConversion(const Zelto::IImage&) override { return true; }
+    int64_t GetCountOfAddedImages() const override { return m_count; }
+    int64_t GetImageDataBytesWritten() const override { return 0; }
+
+private:
+    bool m_open = false;
+    GenICam::gcstring m_baseFileName;
+    std::atomic<int32_t> m_count{0};
+};
+
+// An MP4 video through the SDK's video writer: <base>.mp4.
+class CVideoMediaWriterAdapter : public IMediaWriter
+{
+public:
+    CVideoMediaWriterAdapter(double playbackFrameRate, Zelto::EPixelType pixelType, uint32_t width, uint32_t height,
+                             int quality);
+    ~CVideoMediaWriterAdapter() override;
+    void Open(const GenICam::gcstring& baseFileName) override;
+    bool IsOpen() const override;
+    void Close() override;
+    void Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width, uint32_t height,
+             size_t rowPadding, Zelto::EImageOrientation orientation) override;
+    void Add(const Zelto::IImage& image) override;
+    bool CanAddWithoutConversion(Zelto::EPixelType pixelType, uint32_t width, uint32_t height, size_t rowPadding,
+                                 Zelto::EImageOrientation orientation) override;
+    bool CanAddWithoutConversion(const Zelto::IImage& image) override;
+    int64_t GetCountOfAddedImages() const override;
+    int64_t GetImageDataBytesWritten() const override;
+
+private:
+    int64_t counter(const char* name) const;
+
+    GenICam::gcstring m_baseFileName;
+
+    std::unique_ptr<Zelto::CVideoWriter> m_writer;
+    double m_playbackFrameRate;
+    Zelto::EPixelType m_pixelType;
+    uint32_t m_width;
+    uint32_t m_height;
+    int m_quality;
+};
+
+} // namespace Internal
+} // namespace Tapedeck
+} // namespace Plugin

@@ -1,0 +1,277 @@
+#include "RecordingController.h"
+
+#include "MediaImageController.h"
+#include "MediaWriters.h"
+
+#include <Diarist/Logging.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include <new>
+
+namespace Plugin {
+namespace Tapedeck {
+namespace Internal {
+
+CRecordingController::CRecordingController(QSharedPointer<CRecordingOptions> options,
+                                           IMediaImageController* imageController, IMediaWriter* writer,
+                                           QObject* parent)
+    : QObject(parent), m_writer(writer), m_imageController(imageController), m_options(std::move(options))
+{
+    static const int registered = qRegisterMetaType<ERecordingState>("Plugin::Tapedeck::ERecordingState");
+    Q_UNUSED(registered)
+    m_statusBar = new RecordingStatusBar(QApplication::activeWindow());
+    m_state = ERecordingState::Initializing;
+    m_sink = new CBufferedImageSink(m_writer, m_options ? m_options->getQueueBufferSize() : 0);
+    m_sink->RegisterWriteFrameFailedCallee(this);
+    connect(m_imageController, &IMediaImageController::requestStopRecording, this,
+            &CRecordingController::stopRecording);
+    m_imageController->RegisterImageSelectedCallback([this] { return AddImageToBufferedSink(); });
+    connect(&m_statisticsTimer, &QTimer::timeout, this, &CRecordingController::onUpdateStatisticsTimer);
+}
+
+CRecordingController::~CRecordingController()
+{
+    m_statisticsTimer.stop();
+    // The sink waits for its thread, so the writer is idle when it goes;
+    // the writer finishes its file when it is deleted.
+    delete m_sink;
+    delete m_writer;
+    delete m_imageController;
+}
+
+ERecordingState CRecordingController::GetState() const
+{
+    QMutexLocker lock(&m_stateMutex);
+    return m_state;
+}
+
+void CRecordingController::SetState(ERecordingState state)
+{
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (m_state == state)
+            return;
+        m_state = state;
+        if (state == ERecordingState::Error)
+            makeOptionsEditable();
+    }
+    emit stateChanged(state);
+}
+
+void CRecordingController::makeOptionsEditable()
+{
+    // Queued into the options' thread when called from another one.
+    if (m_options)
+        QMetaObject::invokeMethod(m_options.data(), "setEditable", Qt::AutoConnection, Q_ARG(bool, true));
+}
+
+void CRecordingController::stopStatisticsTimer() { QMetaObject::invokeMethod(&m_statisticsTimer, "stop"); }
+
+void CRecordingController::fail(const QString& message, const QString& detail)
+{
+    SetState(ERecordingState::Error);
+    emit recordingFailure(message, detail);
+}
+
+QString CRecordingController::makeBaseFileName(const QString& folder, const QString& cameraName, const QDateTime& time)
+{
+    QString base = folder;
+    const QChar separator = QDir::separator();
+    if (!base.endsWith(separator))
+        base += separator;
+    QString safe = cameraName;
+    for (const QChar c :
+         {QLatin1Char('('), QLatin1Char(')'), QLatin1Char(' '), QLatin1Char('\\'), QLatin1Char('/'), QLatin1Char('*'),
+          QLatin1Char('?'), QLatin1Char(':'), QLatin1Char('"'), QLatin1Char('<'), QLatin1Char('>'), QLatin1Char('|')})
+        safe.replace(c, QLatin1Char('_'));
+    // Control characters never reach a file name either.
+    for (QChar& c : safe)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    return base + safe + QLatin1Char('_') + time.toString(QStringLiteral("yyyyMMdd_hhmmsszzz"));
+}
+
+void CRecordingController::StartRecording(const QString& cameraName)
+{
+    m_addingBlocked = false;
+    m_cameraName = cameraName;
+    if (m_options)
+        m_options->setEditable(false);
+    const QString folder = m_options ? m_options->getOutputFolder() : QString();
+    if (folder.isEmpty() || !QDir(folder).mkpath(QStringLiteral("."))) {
+        fail(tr("The output folder %1 could not be created.").arg(folder), QString());
+        return;
+    }
+    m_baseFileName = makeBaseFileName(folder, cameraName, QDateTime::currentDateTime());
+    try {
+        m_writer->Open(GenICam::gcstring(m_baseFileName.toUtf8().constData()));
+        SetState(ERecordingState::Started);
+        QMutexLocker lock(&m_imageMutex);
+        m_firstFramePending = true;
+    } catch (const GenICam::RuntimeException& e) {
+        fail(QString::fromLatin1(e.GetDescription()), QString::fromLatin1(e.what()));
+    } catch (const GenICam::InvalidArgumentException& e) {
+        fail(QString::fromLatin1(e.GetDescription()), QString::fromLatin1(e.what()));
+    } catch (...) {
+        fail(tr("Recording could not be started because an unknown error occurred."), QString());
+    }
+    m_statisticsTimer.start(200);
+}
+
+void CRecordingController::PauseRecording(bool pause)
+{
+    SetState(pause ? ERecordingState::Paused : ERecordingState::Started);
+}
+
+void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& grabResult)
+{
+    if (m_state != ERecordingState::Started)
+        return;
+    QMutexLocker lock(&m_imageMutex);
+    m_grabResult = grabResult;
+    if (m_firstFramePending) {
+        m_firstFramePending = false;
+        m_imageController->Start();
+    }
+    m_imageController->OnFrameAvailable();
+}
+
+bool CRecordingController::AddImageToBufferedSink()
+{
+    if (m_state != ERecordingState::Started)
+        return false;
+    QMutexLocker lock(&m_imageMutex);
+    if (!m_grabResult.IsValid() || m_addingBlocked)
+        return false;
+    try {
+        return m_sink->Add(m_grabResult);
+    } catch (const std::bad_alloc& e) {
+        m_addingBlocked = true;
+        fail(tr("The recording was stopped due to insufficient memory. Detail: %1").arg(QString::fromLatin1(e.what())),
+             QString());
+    } catch (...) {
+        m_addingBlocked = true;
+        fail(tr("An error occurred during recording. Frame could not be placed into buffer. The recording was "
+                "stopped."),
+             QString());
+    }
+    return false;
+}
+
+void CRecordingController::stopRecording()
+{
+    {
+        QMutexLocker lock(&m_stateMutex);
+        if (m_state == ERecordingState::Stopped || m_state == ERecordingState::StoppingWaitingForQueueEmptied)
+            return;
+    }
+    m_imageController->Stop();
+    if (m_sink->GetQueuedCount() > 0 && m_sink->RegisterQueueEmptyProgressCallee(this)) {
+        SetState(ERecordingState::StoppingWaitingForQueueEmptied);
+        return;
+    }
+    SetState(ERecordingState::Stopped);
+    stopStatisticsTimer();
+    makeOptionsEditable();
+}
+
+void CRecordingController::QueueEmptyProgress(unsigned long remaining)
+{
+    if (remaining != 0) {
+        emit waitingForQueueEmptied();
+        return;
+    }
+    SetState(ERecordingState::Stopped);
+    makeOptionsEditable();
+    stopStatisticsTimer();
+}
+
+void CRecordingController::ForceStop()
+{
+    {
+        QMutexLocker lock(&m_imageMutex);
+        if (m_state == ERecordingState::Stopped)
+            return;
+    }
+    SetState(ERecordingState::Stopped);
+    stopStatisticsTimer();
+    makeOptionsEditable();
+}
+
+void CRecordingController::shutDown()
+{
+    QMutexLocker lock(&m_imageMutex);
+    m_imageController->Stop();
+    m_sink->shutDown();
+    // The writer thread may still be inside the writer: the file is
+    // finished only after it has left.
+    m_sink->wait();
+    if (m_writer->IsOpen()) {
+        try {
+            m_writer->Close();
+        } catch (const std::exception& e) {
+            Core::Logging::logCritical(tr("The recording file %1 could not be finished: %2")
+                                           .arg(m_baseFileName, QString::fromLocal8Bit(e.what())),
+                                       m_cameraName);
+        }
+    }
+    m_grabResult.Release();
+}
+
+void CRecordingController::WriteFrameFailed(const char* text)
+{
+    fail(tr("An error occurred during recording. Frame could not be written from buffer to disk. The recording was "
+            "stopped."),
+         QString::fromLatin1(text ? text : ""));
+}
+
+void CRecordingController::FileLimitReached()
+{
+    fail(tr("An error occurred during recording. Maximum AVI file size has been reached. The recording was stopped."),
+         QString());
+}
+
+void CRecordingController::FatalErrorOccured(const char* text)
+{
+    const QString detail = QString::fromLatin1(text ? text : "");
+    if (m_options && m_options->isCompressionEnabled())
+        fail(tr("An error occurred during recording. The codec reported a fatal error. The recording was "
+                "stopped.\n\nTry another codec or change the pixel format or image size."),
+             detail);
+    else
+        fail(tr("An unknown fatal error occurred during recording. The recording was stopped."), detail);
+}
+
+void CRecordingController::UpdateStatistics()
+{
+    const ERecordingState state = m_state;
+    if (state == ERecordingState::Stopped || state == ERecordingState::Error)
+        return;
+    m_statistics.imagesWritten = quint64(std::max<int64_t>(0, m_sink->GetWrittenBuffers()));
+    m_statistics.imagesQueued = m_sink->GetQueuedCount();
+    m_statistics.queueCapacity = quint64(std::max<int64_t>(0, m_sink->GetCapacity()));
+    m_statistics.framesDropped = m_sink->GetDroppedCount();
+    m_statistics.state = state;
+}
+
+CRecordingController::Statistics CRecordingController::GetStatistics() const { return m_statistics; }
+
+bool CRecordingController::IsRecordingModeAutomaticStop() const { return m_imageController->IsLimited(); }
+
+void CRecordingController::onUpdateStatisticsTimer()
+{
+    UpdateStatistics();
+    m_statusInfo.recordedFrames = m_statistics.imagesWritten;
+    m_statusInfo.queuedImages = m_statistics.imagesQueued;
+    m_statusInfo.bufferCapacity = m_statistics.queueCapacity;
+    m_statusInfo.droppedFrames = m_statistics.framesDropped;
+    m_statusInfo.state = m_statistics.state;
+    if (m_statusBar)
+        m_statusBar->update(&m_statusInfo);
+}
+
+} // namespace Internal
+} // namespace Tapedeck
+} // namespace Plugin

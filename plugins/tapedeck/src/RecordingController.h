@@ -1,0 +1,115 @@
+#pragma once
+
+#include "BufferedImageSink.h"
+#include "RecordingStatusBar.h"
+
+#include "Tapedeck/RecordingOptions.h"
+#include "Tapedeck/RecordingState.h"
+
+#include <Zelto/GrabResult.h>
+
+#include <QDateTime>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <atomic>
+
+namespace Plugin {
+namespace Tapedeck {
+namespace Internal {
+
+class IMediaImageController;
+class IMediaWriter;
+
+// Runs one recording of one camera: opens the writer on a name made of the
+// output folder, the camera name and the start time, lets the sampling
+// controller pick frames, queues them in the sink, keeps the statistics for
+// the status bar and reports every state change and failure by signal.
+class CRecordingController
+    : public QObject
+    , public CBufferedImageSink::IQueueEmptyProgressCallee
+    , public CBufferedImageSink::IWriteFrameFailedCallee
+{
+    Q_OBJECT
+public:
+    struct Statistics
+    {
+        quint64 imagesWritten = 0;
+        quint64 imagesQueued = 0;
+        quint64 queueCapacity = 0;
+        quint64 framesDropped = 0;
+        ERecordingState state = ERecordingState::Initializing;
+    };
+
+    // Takes over the sampling controller and the writer.
+    CRecordingController(QSharedPointer<CRecordingOptions> options, IMediaImageController* imageController,
+                         IMediaWriter* writer, QObject* parent = nullptr);
+    ~CRecordingController() override;
+
+    void StartRecording(const QString& cameraName);
+    void PauseRecording(bool pause);
+    void ForceStop();
+    // Ends sampling, sink and writer after a stop; the file is finished here.
+    void shutDown();
+    bool AddImageToBufferedSink();
+
+    ERecordingState GetRecordingState() const { return m_state; }
+    ERecordingState GetState() const;
+    RecordingStatusBar* getRecordingStatusBar() const { return m_statusBar.data(); }
+    Statistics GetStatistics() const;
+    void UpdateStatistics();
+    bool IsRecordingModeAutomaticStop() const;
+    QString baseFileName() const { return m_baseFileName; }
+
+    // The base name of a recording: folder, separator (unless the folder
+    // ends with one), the camera name made safe for a file name, "_" and the
+    // time as "yyyyMMdd_hhmmsszzz".
+    static QString makeBaseFileName(const QString& folder, const QString& cameraName, const QDateTime& time);
+
+    void QueueEmptyProgress(unsigned long remaining) override;
+    void WriteFrameFailed(const char* text) override;
+    void FileLimitReached() override;
+    void FatalErrorOccured(const char* text) override;
+
+public slots:
+    void onCameraBufferAvailable(const Zelto::CGrabResultPtr& grabResult);
+    void stopRecording();
+
+signals:
+    void stateChanged(Plugin::Tapedeck::ERecordingState state);
+    void waitingForQueueEmptied();
+    void recordingFailure(QString errorMessage, QString addlInfo);
+    void queueEmptied();
+
+private slots:
+    void onUpdateStatisticsTimer();
+
+private:
+    void SetState(ERecordingState state);
+    void fail(const QString& message, const QString& detail);
+    void stopStatisticsTimer();
+    void makeOptionsEditable();
+
+    IMediaWriter* m_writer;
+    IMediaImageController* m_imageController;
+    QSharedPointer<CRecordingOptions> m_options;
+    CBufferedImageSink* m_sink = nullptr;
+    mutable QRecursiveMutex m_imageMutex;
+    mutable QRecursiveMutex m_stateMutex;
+    Zelto::CGrabResultPtr m_grabResult;
+    std::atomic<ERecordingState> m_state{ERecordingState::Initializing};
+    Statistics m_statistics;
+    QString m_baseFileName;
+    QString m_cameraName;
+    bool m_firstFramePending = false;
+    bool m_addingBlocked = false;
+    QPointer<RecordingStatusBar> m_statusBar;
+    QTimer m_statisticsTimer;
+    RecordingStatusBar::StatusInfo m_statusInfo;
+};
+
+} // namespace Internal
+} // namespace Tapedeck
+} // namespace Plugin

@@ -1,0 +1,214 @@
+#include "Tapedeck/RecordingOptions.h"
+
+#include <Zelto/VideoWriter.h>
+
+#include <QDir>
+#include <QSettings>
+
+#include <cmath>
+
+namespace Plugin {
+namespace Tapedeck {
+
+namespace {
+
+QString homeFolder() { return QDir::toNativeSeparators(QDir::homePath()); }
+
+bool registerTypes()
+{
+    qRegisterMetaType<EOutputType>("Plugin::Tapedeck::EOutputType");
+    qRegisterMetaType<EVideoOutputType>("Plugin::Tapedeck::EVideoOutputType");
+    qRegisterMetaType<EImageOutputType>("Plugin::Tapedeck::EImageOutputType");
+    qRegisterMetaType<ETimeUnit>("Plugin::Tapedeck::ETimeUnit");
+    qRegisterMetaType<QSharedPointer<CRecordingOptions>>("QSharedPointer<Plugin::Tapedeck::CRecordingOptions>");
+    return true;
+}
+
+} // namespace
+
+CRecordingOptions::CRecordingOptions(QObject* parent) : QObject(parent), m_outputFolder(homeFolder())
+{
+    static const bool registered = registerTypes();
+    Q_UNUSED(registered)
+}
+
+CRecordingOptions::CRecordingOptions(EOutputType outputType, EVideoOutputType videoOutputType,
+                                     EImageOutputType imageOutputType, QString outputFolder,
+                                     bool stopSamplingLimitEnabled, ETimeUnit stopSamplingTimeUnit,
+                                     int stopSamplingLimit, ETimeUnit sampleRateUnit, int sampleRate,
+                                     int queueBufferSize, bool fixedFpsPlaybackEnabled, double fpsPlaybackRate,
+                                     bool compressionEnabled, int videoQuality, QObject* parent)
+    : QObject(parent)
+    , m_outputType(outputType)
+    , m_videoOutputType(videoOutputType)
+    , m_imageOutputType(imageOutputType)
+    , m_outputFolder(std::move(outputFolder))
+    , m_stopSamplingLimitEnabled(stopSamplingLimitEnabled)
+    , m_stopSamplingTimeUnit(stopSamplingTimeUnit)
+    , m_stopSamplingLimit(stopSamplingLimit)
+    , m_sampleRateUnit(sampleRateUnit)
+    , m_sampleRate(sampleRate)
+    , m_queueBufferSize(queueBufferSize)
+    , m_fixedFpsPlaybackEnabled(fixedFpsPlaybackEnabled)
+    , m_fpsPlaybackRate(fpsPlaybackRate)
+    , m_compressionEnabled(compressionEnabled)
+    , m_videoQuality(videoQuality)
+{
+    static const bool registered = registerTypes();
+    Q_UNUSED(registered)
+}
+
+CRecordingOptions::~CRecordingOptions() = default;
+
+#define ZS_GETTER(Type, name, field)                                                                                   \
+    Type CRecordingOptions::name() const                                                                               \
+    {                                                                                                                  \
+        QMutexLocker lock(&m_mutex);                                                                                   \
+        return field;                                                                                                  \
+    }
+ZS_GETTER(EOutputType, getOutputType, m_outputType)
+ZS_GETTER(EVideoOutputType, getVideoOutputType, m_videoOutputType)
+ZS_GETTER(EImageOutputType, getImageOutputType, m_imageOutputType)
+ZS_GETTER(QString, getOutputFolder, m_outputFolder)
+ZS_GETTER(bool, isStopSamplingLimitEnabled, m_stopSamplingLimitEnabled)
+ZS_GETTER(ETimeUnit, getStopSamplingTimeUnit, m_stopSamplingTimeUnit)
+ZS_GETTER(int, getStopSamplingLimit, m_stopSamplingLimit)
+ZS_GETTER(ETimeUnit, getSampleRateUnit, m_sampleRateUnit)
+ZS_GETTER(int, getSampleRate, m_sampleRate)
+ZS_GETTER(int, getQueueBufferSize, m_queueBufferSize)
+ZS_GETTER(bool, isFixedFpsPlaybackEnabled, m_fixedFpsPlaybackEnabled)
+ZS_GETTER(double, getFpsPlaybackRate, m_fpsPlaybackRate)
+ZS_GETTER(bool, isCompressionEnabled, m_compressionEnabled)
+ZS_GETTER(int, getVideoQuality, m_videoQuality)
+ZS_GETTER(bool, isEditable, m_editable)
+#undef ZS_GETTER
+
+template <class T>
+bool CRecordingOptions::store(T& field, const T& value)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_editable || field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+#define ZS_SETTER(Type, name, field, signal)                                                                           \
+    void CRecordingOptions::name(Type value)                                                                           \
+    {                                                                                                                  \
+        if (store(field, value))                                                                                       \
+            emit signal(value);                                                                                        \
+    }
+ZS_SETTER(ETimeUnit, setSampleRateUnit, m_sampleRateUnit, sampleRateUnitChanged)
+ZS_SETTER(int, setSampleRate, m_sampleRate, sampleRateChanged)
+ZS_SETTER(int, setQueueBufferSize, m_queueBufferSize, queueBufferSizeChanged)
+ZS_SETTER(bool, setFixedFpsPlaybackEnabled, m_fixedFpsPlaybackEnabled, fixedFpsPlaybackEnabledChanged)
+ZS_SETTER(bool, setCompressionEnabled, m_compressionEnabled, compressionEnabledChanged)
+ZS_SETTER(int, setVideoQuality, m_videoQuality, videoQualityChanged)
+ZS_SETTER(EImageOutputType, setImageOutputType, m_imageOutputType, imageOutputTypeChanged)
+ZS_SETTER(QString, setOutputFolder, m_outputFolder, outputFolderChanged)
+ZS_SETTER(bool, setStopSamplingLimitEnabled, m_stopSamplingLimitEnabled, stopSamplingLimitEnabledChanged)
+ZS_SETTER(int, setStopSamplingLimit, m_stopSamplingLimit, stopSamplingLimitChanged)
+ZS_SETTER(ETimeUnit, setStopSamplingTimeUnit, m_stopSamplingTimeUnit, stopSamplingTimeUnitChanged)
+ZS_SETTER(EOutputType, setOutputType, m_outputType, outputTypeChanged)
+#undef ZS_SETTER
+
+void CRecordingOptions::setFpsPlaybackRate(double rate)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        // Differences below 100 machine epsilons count as equal.
+        if (!m_editable || std::fabs(m_fpsPlaybackRate - rate) < 2.220446049250313e-14)
+            return;
+        m_fpsPlaybackRate = rate;
+    }
+    emit fpsPlaybackRateChanged(rate);
+}
+
+void CRecordingOptions::setVideoOutputType(EVideoOutputType type)
+{
+    // MP4 only where the SDK can write it.
+    if (type == EVideoOutputType::Mp4 && !Zelto::CVideoWriter::IsSupported())
+        return;
+    if (store(m_videoOutputType, type))
+        emit videoOutputTypeChanged(type);
+}
+
+void CRecordingOptions::setEditable(bool editable)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_editable == editable)
+            return;
+        m_editable = editable;
+    }
+    emit editableChanged(editable);
+}
+
+QString CRecordingOptions::settingsGroup(const QString& name)
+{
+    QString escaped;
+    escaped.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            escaped += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            escaped += c;
+    }
+    return QStringLiteral("Tapedeck/") + escaped;
+}
+
+void CRecordingOptions::tryRestoreFromSettings(const QString& name)
+{
+    if (!isEditable() || name.isEmpty())
+        return;
+    QSettings settings;
+    settings.beginGroup(settingsGroup(name));
+    const unsigned defaultOutput = Zelto::CVideoWriter::IsSupported() ? 0u : 1u;
+    setOutputType(EOutputType(settings.value(QStringLiteral("outputType"), defaultOutput).toUInt()));
+    setVideoOutputType(EVideoOutputType(settings.value(QStringLiteral("videoOutputType"), 0u).toUInt()));
+    setImageOutputType(EImageOutputType(settings.value(QStringLiteral("imageOutputType"), 1u).toUInt()));
+    setFixedFpsPlaybackEnabled(settings.value(QStringLiteral("fixedFpsPlaybackEnabled"), true).toBool());
+    setFpsPlaybackRate(settings.value(QStringLiteral("fpsPlaybackRate"), 25.0).toDouble());
+    setCompressionEnabled(settings.value(QStringLiteral("compressionEnabled"), false).toBool());
+    setVideoQuality(settings.value(QStringLiteral("videoQuality"), 85).toInt());
+    setQueueBufferSize(settings.value(QStringLiteral("queueBufferSize"), 100).toInt());
+    setSampleRate(settings.value(QStringLiteral("sampleRate"), 40).toInt());
+    setSampleRateUnit(ETimeUnit(settings.value(QStringLiteral("sampleRateUnit"), 1u).toUInt()));
+    setStopSamplingLimitEnabled(settings.value(QStringLiteral("stopSamplingLimitEnabled"), false).toBool());
+    setStopSamplingLimit(settings.value(QStringLiteral("stopSamplingLimit"), 5).toInt());
+    setStopSamplingTimeUnit(ETimeUnit(settings.value(QStringLiteral("stopSamplingTimeUnit"), 3u).toUInt()));
+    setOutputFolder(settings.value(QStringLiteral("outputFolder"), homeFolder()).toString());
+    settings.endGroup();
+}
+
+void CRecordingOptions::saveToSettings(const QString& name) const
+{
+    if (name.isEmpty())
+        return;
+    QSettings settings;
+    settings.beginGroup(settingsGroup(name));
+    settings.setValue(QStringLiteral("outputType"), unsigned(getOutputType()));
+    settings.setValue(QStringLiteral("videoOutputType"), unsigned(getVideoOutputType()));
+    settings.setValue(QStringLiteral("imageOutputType"), unsigned(getImageOutputType()));
+    settings.setValue(QStringLiteral("fixedFpsPlaybackEnabled"), isFixedFpsPlaybackEnabled());
+    settings.setValue(QStringLiteral("fpsPlaybackRate"), getFpsPlaybackRate());
+    settings.setValue(QStringLiteral("compressionEnabled"), isCompressionEnabled());
+    settings.setValue(QStringLiteral("videoQuality"), getVideoQuality());
+    settings.setValue(QStringLiteral("queueBufferSize"), getQueueBufferSize());
+    settings.setValue(QStringLiteral("sampleRate"), getSampleRate());
+    settings.setValue(QStringLiteral("sampleRateUnit"), unsigned(getSampleRateUnit()));
+    settings.setValue(QStringLiteral("stopSamplingLimitEnabled"), isStopSamplingLimitEnabled());
+    settings.setValue(QStringLiteral("stopSamplingLimit"), getStopSamplingLimit());
+    settings.setValue(QStringLiteral("stopSamplingTimeUnit"), unsigned(getStopSamplingTimeUnit()));
+    settings.setValue(QStringLiteral("outputFolder"), getOutputFolder());
+    settings.setValue(QStringLiteral("aviCompressionOptions"), serializeCompressOptions());
+    settings.endGroup();
+}
+
+QByteArray CRecordingOptions::serializeCompressOptions() const { return QByteArray(); }
+
+void CRecordingOptions::deserializeCompressOptions(const QByteArray&) {}
+
+} // namespace Tapedeck
+} // namespace Plugin

@@ -1,0 +1,127 @@
+#include "RecordingStatusBar.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace Plugin {
+namespace Tapedeck {
+namespace Internal {
+
+namespace {
+const char* const kEmptyIcon = ":/tapedeck/resources/recordempty_14x14.png";
+}
+
+RecordingStatusBar::RecordingStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+    m_recordedTemplate = tr(" Recorded frames %1 ");
+    m_bufferTemplate = tr(" Buffer usage %1 % ");
+    m_droppedTemplate = tr(" Dropped frames %1 ");
+    m_blinkTimer = new QTimer(this);
+    connect(m_blinkTimer, SIGNAL(timeout()), this, SLOT(blinkTimeout()));
+
+    m_stateTexts.insert(int(ERecordingState::Initializing), tr("Initializing"));
+    m_stateTexts.insert(int(ERecordingState::Started), tr("Recording"));
+    m_stateTexts.insert(int(ERecordingState::Paused), tr("Recording paused"));
+    m_stateTexts.insert(int(ERecordingState::StoppingWaitingForQueueEmptied),
+                        tr("Stopped. Writing images remaining in buffer"));
+    m_stateTexts.insert(int(ERecordingState::Stopped), tr("Recording stopped"));
+    m_stateIcons.insert(int(ERecordingState::Initializing), QLatin1String(kEmptyIcon));
+    m_stateIcons.insert(int(ERecordingState::Started), QStringLiteral(":/tapedeck/resources/record_14x14.png"));
+    m_stateIcons.insert(int(ERecordingState::Paused), QStringLiteral(":/tapedeck/resources/recordpaused_14x14.png"));
+    m_stateIcons.insert(int(ERecordingState::StoppingWaitingForQueueEmptied),
+                        QStringLiteral(":/tapedeck/resources/recordstopped_14x14.png"));
+    m_stateIcons.insert(int(ERecordingState::Stopped), QLatin1String(kEmptyIcon));
+
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    m_recordedLabel = createLabel(m_recordedTemplate.arg(999), centred, 120, true);
+    m_bufferLabel = createLabel(m_bufferTemplate.arg(100.0, 0, 'f', 0), centred, 120, true);
+    m_droppedLabel = createLabel(m_droppedTemplate.arg(999), centred, 120, true);
+    m_stateLabel = createStateLabel(QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    addPermanentWidget(m_recordedLabel, 0);
+    addPermanentWidget(m_bufferLabel, 0);
+    addPermanentWidget(m_droppedLabel, 0);
+    addWidget(m_stateLabel, 1);
+    setMinimumHeight(28);
+}
+
+RecordingStatusBar::~RecordingStatusBar() = default;
+
+QLabel* RecordingStatusBar::createLabel(const QString& sampleText, Qt::Alignment alignment, int minimumWidth,
+                                        bool framed)
+{
+    auto* label = new QLabel(sampleText, this);
+    label->setAlignment(alignment);
+    if (framed)
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumSize(label->sizeHint());
+    if (minimumWidth != 0)
+        label->setMinimumWidth(minimumWidth);
+    label->clear();
+    return label;
+}
+
+QLabel* RecordingStatusBar::createStateLabel(const QString& sampleText, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(sampleText, this);
+    label->setAlignment(alignment);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumSize(label->sizeHint());
+    label->setTextFormat(Qt::RichText);
+    label->clear();
+    return label;
+}
+
+void RecordingStatusBar::update(StatusInfo* info)
+{
+    if (!info)
+        return;
+    SetStatusText(info->state, false);
+    m_state = info->state;
+    m_recordedLabel->setText(m_recordedTemplate.arg(info->recordedFrames));
+    // No capacity, no usage (rather than a division by zero).
+    const double usage = info->bufferCapacity ? double(info->queuedImages) / double(info->bufferCapacity) * 100.0 : 0.0;
+    m_bufferLabel->setText(m_bufferTemplate.arg(usage, 0, 'f', 0));
+    m_droppedLabel->setText(m_droppedTemplate.arg(info->droppedFrames));
+}
+
+void RecordingStatusBar::SetStatusText(ERecordingState state, bool blinkPhase)
+{
+    const QString icon = blinkPhase ? QLatin1String(kEmptyIcon) : m_stateIcons.value(int(state));
+    m_stateLabel->setText(QStringLiteral("<table cellspacing='0' cellpadding='0' height='16'><tr><td "
+                                         "valign='middle' style='padding-top: 2px; padding-right:4px;'><img src='")
+                          + icon + QStringLiteral("' /></td><td valign='middle' style='padding-top: 1px;'>")
+                          + m_stateTexts.value(int(state)) + QStringLiteral("</td><tr/></table>"));
+}
+
+QSize RecordingStatusBar::sizeHint() const
+{
+    QSize size = QWidget::sizeHint();
+    size.setHeight(size.height() + 4);
+    return size;
+}
+
+void RecordingStatusBar::showEvent(QShowEvent* event)
+{
+    for (QLabel* label : {m_recordedLabel, m_bufferLabel, m_droppedLabel, m_stateLabel})
+        label->clear();
+    QStatusBar::showEvent(event);
+}
+
+void RecordingStatusBar::blinkTimeout()
+{
+    const ERecordingState state = m_state;
+    const bool blink = m_blinkCounter % 3 == 0
+        && (state == ERecordingState::Started || state == ERecordingState::StoppingWaitingForQueueEmptied);
+    SetStatusText(state, blink);
+    ++m_blinkCounter;
+}
+
+QString RecordingStatusBar::recordedText() const { return m_recordedLabel->text(); }
+QString RecordingStatusBar::bufferUsageText() const { return m_bufferLabel->text(); }
+QString RecordingStatusBar::droppedText() const { return m_droppedLabel->text(); }
+QString RecordingStatusBar::stateText() const { return m_stateLabel->text(); }
+
+} // namespace Internal
+} // namespace Tapedeck
+} // namespace Plugin

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Tapedeck/RecordingState.h"
+
+#include <QHash>
+#include <QStatusBar>
+
+class QLabel;
+class QTimer;
+
+namespace Plugin {
+namespace Tapedeck {
+namespace Internal {
+
+// The second status bar of a recording camera's image window: recorded
+// frames, buffer usage, dropped frames and the recording state.
+class RecordingStatusBar : public QStatusBar
+{
+    Q_OBJECT
+public:
+    struct StatusInfo
+    {
+        quint64 recordedFrames = 0;
+        quint64 queuedImages = 0;
+        quint64 bufferCapacity = 0;
+        quint64 droppedFrames = 0;
+        ERecordingState state = ERecordingState::Initializing;
+    };
+
+    explicit RecordingStatusBar(QWidget* parent = nullptr);
+    ~RecordingStatusBar() override;
+
+    void SetStatusText(ERecordingState state, bool blinkPhase);
+    QSize sizeHint() const override;
+
+    // The texts shown now (for tests and tools).
+    QString recordedText() const;
+    QString bufferUsageText() const;
+    QString droppedText() const;
+    QString stateText() const;
+
+public slots:
+    void update(Plugin::Tapedeck::Internal::RecordingStatusBar::StatusInfo* info);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void blinkTimeout();
+
+private:
+    QLabel* createLabel(const QString& sampleText, Qt::Alignment alignment, int minimumWidth, bool framed);
+    QLabel* createStateLabel(const QString& sampleText, Qt::Alignment alignment);
+
+    QLabel* m_recordedLabel = nullptr;
+    QLabel* m_bufferLabel = nullptr;
+    QLabel* m_droppedLabel = nullptr;
+    QLabel* m_stateLabel = nullptr;
+    QTimer* m_blinkTimer = nullptr;
+    int m_blinkCounter = 0;
+    ERecordingState m_state = ERecordingState::Initializing;
+    QString m_recordedTemplate;
+    QString m_bufferTemplate;
+    QString m_droppedTemplate;
+    QHash<int, QString> m_stateTexts;
+    QHash<int, QString> m_stateIcons;
+};
+
+} // namespace Internal
+} // namespace Tapedeck
+} // namespace Plugin

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Tapedeck/ITapedeckService.h"
+
+#include <DeviceRoster/Services.h>
+#include <Zelto/GrabResult.h>
+
+#include <QMap>
+#include <QMutex>
+#include <QStatusBar>
+#include <QThread>
+
+namespace Plugin {
+namespace Picturepane {
+class IPicturepaneControlService;
+}
+namespace Tapedeck {
+namespace Internal {
+
+class CRecordingController;
+
+// Keeps at most one recording controller per camera, feeds it the camera's
+// frames and turns its state changes and failures into the service's
+// signals. The service lives in a thread of its own; start, pause, stop and
+// isRecording are called from the GUI thread, and the controller map is
+// guarded by a lock for both.
+class CTapedeckService : public ITapedeckService
+{
+    Q_OBJECT
+public:
+    explicit CTapedeckService(QObject* parent = nullptr);
+    ~CTapedeckService() override;
+
+    void injectServices(QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> parameterService,
+                        QSharedPointer<Plugin::DeviceRoster::ICameraStatusService> statusService,
+                        QSharedPointer<Plugin::Picturepane::IPicturepaneControlService> picturepaneControlService,
+                        QSharedPointer<Plugin::DeviceRoster::ICameraStreamControlService> streamControlService);
+
+    void startRecording(Plugin::DeviceRoster::CameraInfoPtr camera, QSharedPointer<CRecordingOptions> options) override;
+    void pauseRecording(Plugin::DeviceRoster::CameraInfoPtr camera) override;
+    void stopRecording(Plugin::DeviceRoster::CameraInfoPtr camera) override;
+    bool isRecording(Plugin::DeviceRoster::CameraInfoPtr camera) override;
+
+    // The camera's controller, or null (for tests and tools).
+    CRecordingController* controllerOf(const Plugin::DeviceRoster::CameraInfoPtr& camera) const;
+    // The playback rate of the camera: its resulting frame rate within 1 .. 200, else 25.
+    double getAutomaticFps(const Plugin::DeviceRoster::CameraInfoPtr& camera) const;
+    // True when the recording may start as far as image compression goes.
+    bool checkForCompression(const Plugin::DeviceRoster::CameraInfoPtr& camera);
+
+private slots:
+    void onControllerRecordingStateChanged(Plugin::Tapedeck::ERecordingState state);
+    void onErrorOccured(QString errorMessage, QString addlInfo);
+    void onGrabbingStopped(DeviceRoster::CameraInfoPtr ptrCameraInfo);
+    void onCameraImageGrabbedDelegate(DeviceRoster::CameraInfoPtr ptrCameraInfo, Zelto::CGrabResultPtr ptrGrabResult);
+    void destroyRecordingController(DeviceRoster::CameraInfoPtr ptrCameraInfo);
+    void onCameraConnectionLost(DeviceRoster::CameraInfoPtr ptrCameraInfo);
+
+private:
+    CRecordingController* getRecordingController(const Plugin::DeviceRoster::CameraInfoPtr& camera,
+                                                 const QSharedPointer<CRecordingOptions>& options);
+    CRecordingController* createRecordingController(const Plugin::DeviceRoster::CameraInfoPtr& camera,
+                                                    const QSharedPointer<CRecordingOptions>& options);
+    Plugin::DeviceRoster::CameraInfoPtr getInfo(QObject* controller) const;
+    void setStatusBar(const Plugin::DeviceRoster::CameraInfoPtr& camera, QStatusBar* bar);
+
+    // Keyed by the identity of the roster's info object.
+    QMap<Plugin::DeviceRoster::ICameraInfo*, QPair<Plugin::DeviceRoster::CameraInfoPtr, CRecordingController*>>
+        m_controllers;
+    mutable QRecursiveMutex m_mutex;
+    QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> m_parameterService;
+    QSharedPointer<Plugin::DeviceRoster::ICameraStatusService> m_statusService;
+    QSharedPointer<Plugin::Picturepane::IPicturepaneControlService> m_picturepaneControlService;
+    QSharedPointer<Plugin::DeviceRoster::ICameraStreamControlService> m_streamControlService;
+    QThread m_thread;
+};
+
+} // namespace Internal
+} // namespace Tapedeck
+} // namespace Plugin

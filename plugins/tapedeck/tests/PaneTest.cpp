@@ -1,0 +1,137 @@
+// The Recording Settings pane and the recording status bar.
+
+#include "FlowLayout.h"
+#include "RecordingStatusBar.h"
+#include "TapedeckView.h"
+#include "TapedeckViewUi.h"
+
+#include <Support/ISupportService.h>
+#include <Zelto/VideoWriter.h>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Plugin::Tapedeck;
+using namespace Plugin::Tapedeck::Internal;
+
+namespace {
+class CHelp : public Plugin::Support::ISupportService
+{
+public:
+    QStringList topics;
+    bool openHelpTopic(const QString& topic) override
+    {
+        topics << topic;
+        return true;
+    }
+};
+} // namespace
+
+TEST(RecordingPane, MirrorsAndWritesTheOptionsAndLocksWhileRecording)
+{
+    CTapedeckView view;
+    Ui_CTapedeckView& ui = *view.ui();
+    view.setRecordingOptions({});
+    EXPECT_FALSE(ui.samplingWidget->isEnabled());
+    EXPECT_TRUE(ui.getHelp->isHidden());
+
+    auto options = QSharedPointer<CRecordingOptions>::create();
+    options->setStopSamplingLimitEnabled(false);
+    options->setSampleRate(12);
+    view.setRecordingOptions(options);
+    view.setRecordingOptions(options); // the same object twice: connections stay single
+    EXPECT_TRUE(ui.samplingWidget->isEnabled());
+    EXPECT_EQ(ui.sampleRate->value(), 12);
+    EXPECT_FALSE(ui.stopSamplingLimit->isEnabled());
+    EXPECT_TRUE(ui.rbImages->isChecked());
+    EXPECT_EQ(ui.rbVideo->isEnabled(), Zelto::CVideoWriter::IsSupported());
+
+    QSignalSpy written(options.data(), &CRecordingOptions::sampleRateChanged);
+    ui.sampleRate->setValue(33);
+    EXPECT_EQ(written.count(), 1);
+    EXPECT_EQ(options->getSampleRate(), 33);
+    ui.stopSamplingLimitEnabled->setChecked(true);
+    EXPECT_TRUE(ui.stopSamplingLimit->isEnabled());
+    EXPECT_TRUE(options->isStopSamplingLimitEnabled());
+    ui.stopSamplingLimitUnit->setCurrentIndex(ui.stopSamplingLimitUnit->findData(quint32(ETimeUnit::Seconds)));
+    EXPECT_EQ(options->getStopSamplingTimeUnit(), ETimeUnit::Seconds);
+    ui.outputFolder->setText(QStringLiteral("/tmp/x"));
+    EXPECT_EQ(options->getOutputFolder(), QStringLiteral("/tmp/x"));
+    if (Zelto::CVideoWriter::IsSupported()) {
+        ui.rbVideo->click();
+        EXPECT_EQ(options->getOutputType(), EOutputType::Video);
+        EXPECT_FALSE(ui.imageOutputType->isEnabled());
+        ui.fixedFpsPlayback->setChecked(false);
+        EXPECT_FALSE(ui.fpsPlaybackRate->isEnabled());
+        EXPECT_FALSE(options->isFixedFpsPlaybackEnabled());
+    }
+
+    options->setEditable(false); // a recording starts
+    EXPECT_FALSE(ui.scrollArea->isEnabled());
+    options->setEditable(true);
+    EXPECT_TRUE(ui.scrollArea->isEnabled());
+
+    // Another camera's options: the old ones get no further writes.
+    auto other = QSharedPointer<CRecordingOptions>::create();
+    view.setRecordingOptions(other);
+    ui.sampleRate->setValue(5);
+    EXPECT_EQ(options->getSampleRate(), 33);
+    EXPECT_EQ(other->getSampleRate(), 5);
+
+    auto help = QSharedPointer<CHelp>::create();
+    view.injectSupportService(help);
+    EXPECT_FALSE(ui.getHelp->isHidden());
+    emit ui.getHelp->linkActivated(QStringLiteral("help"));
+    EXPECT_EQ(help->topics, QStringList{QStringLiteral("zeltoRecording")});
+}
+
+TEST(RecordingStatusBar, ShowsCountsUsageAndState)
+{
+    RecordingStatusBar bar;
+    struct Case
+    {
+        quint64 recorded, queued, capacity, dropped;
+        ERecordingState state;
+        const char* usage;
+        const char* stateText;
+    };
+    const Case cases[] = {
+        {1500, 25, 100, 3, ERecordingState::Started, " Buffer usage 25 % ", "Recording"},
+        {1, 2, 3, 0, ERecordingState::Paused, " Buffer usage 67 % ", "Recording paused"},
+        {1, 1, 3, 0, ERecordingState::StoppingWaitingForQueueEmptied, " Buffer usage 33 % ", "Writing images"},
+        {0, 0, 0, 0, ERecordingState::Stopped, " Buffer usage 0 % ", "Recording stopped"},
+    };
+    for (const Case& c : cases) {
+        RecordingStatusBar::StatusInfo info{c.recorded, c.queued, c.capacity, c.dropped, c.state};
+        bar.update(&info);
+        EXPECT_EQ(bar.recordedText(), QStringLiteral(" Recorded frames %1 ").arg(c.recorded));
+        EXPECT_EQ(bar.bufferUsageText(), QLatin1String(c.usage));
+        EXPECT_EQ(bar.droppedText(), QStringLiteral(" Dropped frames %1 ").arg(c.dropped));
+        EXPECT_TRUE(bar.stateText().contains(QLatin1String(c.stateText))) << bar.stateText().toStdString();
+    }
+    bar.update(nullptr); // ignored
+    RecordingStatusBar::StatusInfo error{1, 0, 1, 0, ERecordingState::Error};
+    bar.update(&error);
+    EXPECT_TRUE(bar.stateText().contains(QStringLiteral("<img src='' />")));
+    EXPECT_GE(bar.minimumHeight(), 28);
+}
+
+TEST(FlowLayout, WrapsItemsIntoRows)
+{
+    QWidget parent;
+    auto* layout = new CFlowLayout(&parent, 5, 10, 10);
+    for (int i = 0; i < 3; ++i) {
+        auto* w = new QWidget;
+        w->setMinimumSize(100, 40 + 10 * i);
+        layout->addWidget(w);
+    }
+    EXPECT_EQ(layout->itemAt(-1), nullptr);
+    EXPECT_EQ(layout->takeAt(3), nullptr);
+    // One row: the tallest item plus the margins.
+    EXPECT_EQ(layout->heightForWidth(1000), 5 + 60 + 5);
+    // Two items per row, then a second row.
+    EXPECT_EQ(layout->heightForWidth(230), 5 + 50 + 10 + 60 + 5);
+    // Narrower than one item: a row each, nothing shrunk.
+    EXPECT_EQ(layout->heightForWidth(50), 5 + 40 + 10 + 50 + 10 + 60 + 5);
+}

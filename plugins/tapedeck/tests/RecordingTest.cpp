@@ -1,0 +1,340 @@
+// One recording from an emulated camera through the controller, the writer
+// queue and the real writers: the files that come out, the queue under a
+// slow writer, and the failures that end a recording.
+
+#include "TapedeckTestSupport.h"
+
+#include "BufferedImageSink.h"
+#include "MediaImageController.h"
+#include "MediaWriters.h"
+#include "RecordingController.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+#include <cstring>
+#include <vector>
+
+using namespace TapedeckTest;
+using namespace Plugin::Tapedeck;
+using namespace Plugin::Tapedeck::Internal;
+
+namespace {
+
+QSharedPointer<CRecordingOptions> options(const QString& folder, EOutputType type, int queueSize = 100)
+{
+    auto o = QSharedPointer<CRecordingOptions>::create();
+    o->setOutputType(type);
+    o->setImageOutputType(EImageOutputType::Tiff);
+    o->setOutputFolder(folder);
+    o->setQueueBufferSize(queueSize);
+    o->setSampleRateUnit(ETimeUnit::Frames);
+    o->setSampleRate(1);
+    return o;
+}
+
+IMediaImageController* everyFrame()
+{
+    return new CTimeUnitMediaImageController(false, ETimeUnit::Minutes, 5, ETimeUnit::Frames, 1);
+}
+
+// Grabs n frames and hands each to the controller as the service would;
+// the frames' bytes are kept when asked for.
+void feed(Zelto::CInstantCamera& camera, CRecordingController& controller, int n,
+          std::vector<std::vector<uint8_t>>* kept = nullptr)
+{
+    camera.StartGrabbing(size_t(n));
+    Zelto::CGrabResultPtr result;
+    while (camera.IsGrabbing() && camera.RetrieveResult(5000, result)) {
+        ASSERT_TRUE(result->GrabSucceeded());
+        if (kept) {
+            const auto* p = static_cast<const uint8_t*>(result->GetBuffer());
+            kept->emplace_back(p, p + result->GetPayloadSize());
+        }
+        controller.onCameraBufferAvailable(result);
+    }
+}
+
+bool stopped(CRecordingController& controller)
+{
+    controller.stopRecording();
+    return waitFor([&] { return controller.GetState() == ERecordingState::Stopped; });
+}
+
+QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return QStringLiteral("timed out");
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromLocal8Bit(process.readAll());
+}
+
+// Blocks in Add until released; counts what it wrote.
+class CGatedWriter : public IMediaWriter
+{
+public:
+    QSemaphore entered, gate;
+    std::atomic<int> written{0};
+    void Open(const GenICam::gcstring&) override { m_open = true; }
+    bool IsOpen() const override { return m_open; }
+    void Close() override { m_open = false; }
+    void Add(const void*, size_t, Zelto::EPixelType, uint32_t, uint32_t, size_t, Zelto::EImageOrientation) override
+    {
+        entered.release();
+        gate.acquire();
+        ++written;
+    }
+    void Add(const Zelto::IImage&) override { Add(nullptr, 0, Zelto::PixelType_Mono8, 0, 0, 0, {}); }
+    bool CanAddWithoutConversion(Zelto::EPixelType, uint32_t, uint32_t, size_t, Zelto::EImageOrientation) override
+    {
+        return true;
+    }
+    bool CanAddWithoutConversion(const Zelto::IImage&) override { return true; }
+    int64_t GetCountOfAddedImages() const override { return written; }
+    int64_t GetImageDataBytesWritten() const override { return 0; }
+
+private:
+    bool m_open = false;
+};
+
+// Fails every Add with the given exception.
+template <class Exception>
+class CFailingWriter : public CGatedWriter
+{
+public:
+    void Add(const Zelto::IImage&) override { throw Exception("disk full 100% <b>", __FILE__, __LINE__); }
+};
+
+} // namespace
+
+TEST(Recording, FiftyFramesAt25FpsMakeAPlayableTwoSecondMp4)
+{
+    if (run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    QTemporaryDir dir;
+    auto camera = openCamera("RGB8", 160, 120);
+    auto o = options(dir.path() + QStringLiteral("/videos"), EOutputType::Video);
+    CRecordingController controller(o, everyFrame(),
+                                    new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_RGB8packed, 160, 120, 85));
+    controller.StartRecording(QStringLiteral("Emulated (0)"));
+    ASSERT_EQ(controller.GetState(), ERecordingState::Started);
+    EXPECT_FALSE(o->isEditable());
+    feed(*camera, controller, 50);
+    ASSERT_TRUE(stopped(controller));
+    controller.shutDown();
+    EXPECT_TRUE(waitFor([&] { return o->isEditable(); }));
+
+    const QString file = controller.baseFileName() + QStringLiteral(".mp4");
+    EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("Emulated__0__"))) << file.toStdString();
+    const QString info = run(QStringLiteral("ffprobe"),
+                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                              QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                              QStringLiteral("stream=nb_read_frames,width,height,duration"), QStringLiteral("-of"),
+                              QStringLiteral("default=nw=1"), file});
+    EXPECT_TRUE(info.contains(QStringLiteral("nb_read_frames=50"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("width=160"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("height=120"))) << info.toStdString();
+    const int at = info.indexOf(QStringLiteral("duration="));
+    ASSERT_GE(at, 0) << info.toStdString();
+    const double duration = info.mid(at + 9).section(QLatin1Char('\n'), 0, 0).toDouble();
+    EXPECT_NEAR(duration, 2.0, 0.05) << info.toStdString();
+    int exitCode = -1;
+    const QString decode = run(QStringLiteral("ffmpeg"),
+                               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+                                QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
+                               &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(decode.trimmed().isEmpty()) << decode.toStdString();
+}
+
+TEST(Recording, AFullDiskStopsTheRecordingWithAPlayableMp4AndSaysWhy)
+{
+    if (run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    QTemporaryDir dir;
+    auto camera = openCamera("Mono8", 64, 48);
+    QString file;
+    {
+        CRecordingController controller(options(dir.path(), EOutputType::Video), everyFrame(),
+                                        new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 64, 48, 85));
+        QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
+        controller.StartRecording(QStringLiteral("Full"));
+        feed(*camera, controller, 10);
+        ASSERT_TRUE(waitFor([&] {
+            controller.UpdateStatistics();
+            return controller.GetStatistics().imagesWritten == 10;
+        }));
+        // The disk fills up: no free space beyond the reserve any more.
+        const uint64_t reserve = CDiskSpaceGuard::ReserveBytes();
+        CDiskSpaceGuard::SetReserveBytes(uint64_t(1) << 62);
+        feed(*camera, controller, 1);
+        const bool failed = waitFor([&] { return failures.count() == 1; });
+        CDiskSpaceGuard::SetReserveBytes(reserve);
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(controller.GetState(), ERecordingState::Error);
+        EXPECT_TRUE(failures.at(0).at(1).toString().contains(QStringLiteral("The disk is full")))
+            << failures.at(0).at(1).toString().toStdString();
+        file = controller.baseFileName() + QStringLiteral(".mp4");
+    } // the controller goes, as the service lets it go after a failure
+    int exitCode = -1;
+    const QString info = run(QStringLiteral("ffprobe"),
+                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                              QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
+                              QStringLiteral("-of"), QStringLiteral("default=nw=1"), file},
+                             &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(info.contains(QStringLiteral("nb_read_frames=10"))) << info.toStdString();
+}
+
+TEST(Recording, TiffSequenceHoldsEveryFrameWithItsPixels)
+{
+    QTemporaryDir dir;
+    auto camera = openCamera("Mono8", 80, 60);
+    auto o = options(dir.path(), EOutputType::ImageSequence);
+    CRecordingController controller(o, everyFrame(), new CTiffMediaWriter);
+    controller.StartRecording(QStringLiteral("B"));
+    std::vector<std::vector<uint8_t>> frames;
+    feed(*camera, controller, 6, &frames);
+    ASSERT_TRUE(stopped(controller));
+    controller.shutDown();
+    ASSERT_EQ(frames.size(), 6u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 6);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const QString name = controller.baseFileName() + QStringLiteral("_%1.tiff").arg(i + 1);
+        SCOPED_TRACE(name.toStdString());
+        TIFF* tiff = TIFFOpen(name.toLocal8Bit().constData(), "r");
+        ASSERT_TRUE(tiff);
+        uint32_t width = 0, height = 0;
+        uint16_t bits = 0, samples = 0;
+        TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+        TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &bits);
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+        EXPECT_EQ(width, 80u);
+        EXPECT_EQ(height, 60u);
+        EXPECT_EQ(bits, 8);
+        EXPECT_EQ(samples, 1);
+        std::vector<uint8_t> row(TIFFScanlineSize(tiff));
+        bool same = true;
+        for (uint32_t y = 0; y < height; ++y) {
+            ASSERT_EQ(TIFFReadScanline(tiff, row.data(), y), 1);
+            same = same && std::memcmp(row.data(), frames[i].data() + y * 80, 80) == 0;
+        }
+        EXPECT_TRUE(same);
+        TIFFClose(tiff);
+    }
+}
+
+TEST(Recording, ASlowWriterDropsAndCountsFramesAndStoppingDrainsTheQueue)
+{
+    QTemporaryDir dir;
+    auto camera = openCamera("Mono8", 32, 24);
+    auto* writer = new CGatedWriter;
+    CRecordingController controller(options(dir.path(), EOutputType::ImageSequence, 2), everyFrame(), writer);
+    QSignalSpy states(&controller, &CRecordingController::stateChanged);
+    controller.StartRecording(QStringLiteral("Slow"));
+    Zelto::CGrabResultPtr frame;
+    ASSERT_TRUE(camera->GrabOne(5000, frame));
+    controller.onCameraBufferAvailable(frame);
+    ASSERT_TRUE(writer->entered.tryAcquire(1, 10000)); // the first image is being written
+    for (int i = 0; i < 6; ++i)
+        controller.onCameraBufferAvailable(frame);
+    controller.UpdateStatistics();
+    EXPECT_EQ(controller.GetStatistics().imagesQueued, 2u);
+    EXPECT_EQ(controller.GetStatistics().queueCapacity, 2u);
+    EXPECT_EQ(controller.GetStatistics().framesDropped, 4u);
+
+    controller.stopRecording();
+    EXPECT_EQ(controller.GetState(), ERecordingState::StoppingWaitingForQueueEmptied);
+    controller.stopRecording(); // repeated requests change nothing
+    writer->gate.release(3);
+    ASSERT_TRUE(waitFor([&] { return controller.GetState() == ERecordingState::Stopped; }));
+    EXPECT_EQ(writer->written, 3);
+    QList<ERecordingState> seen;
+    for (const auto& args : states)
+        seen << args.at(0).value<ERecordingState>();
+    EXPECT_EQ(seen,
+              (QList<ERecordingState>{ERecordingState::Started, ERecordingState::StoppingWaitingForQueueEmptied,
+                                      ERecordingState::Stopped}));
+    controller.shutDown();
+}
+
+TEST(Recording, FailuresEndTheRecordingWithTheirMessage)
+{
+    QTemporaryDir dir;
+    auto camera = openCamera("Mono8", 32, 24);
+    Zelto::CGrabResultPtr frame;
+    ASSERT_TRUE(camera->GrabOne(5000, frame));
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+
+    struct Case
+    {
+        const char* name;
+        QString folder;
+        std::function<IMediaWriter*()> writer;
+        bool compression;
+        QString message;
+        QString detailPart;
+    };
+    const Case cases[] = {
+        {"folder", blocker.fileName() + QStringLiteral("/sub"), [] { return new CTiffMediaWriter; }, false,
+         QStringLiteral("The output folder %1 could not be created.").arg(blocker.fileName() + QStringLiteral("/sub")),
+         QString()},
+        {"bmp", dir.path(), [] { return new CBitmapMediaWriter; }, false, QStringLiteral("Unsupported format."),
+         QStringLiteral("Unsupported format.")},
+        {"write", dir.path(), [] { return new CFailingWriter<GenICam::RuntimeException>; }, false,
+         QStringLiteral("An error occurred during recording. Frame could not be written from buffer to disk. The "
+                        "recording was stopped."),
+         QStringLiteral("disk full 100% <b>")},
+        {"fatal", dir.path(), [] { return new CFailingWriter<FatalMediaWriterException>; }, true,
+         QStringLiteral("An error occurred during recording. The codec reported a fatal error. The recording was "
+                        "stopped.\n\nTry another codec or change the pixel format or image size."),
+         QStringLiteral("disk full 100% <b>")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto o = options(c.folder, EOutputType::ImageSequence);
+        o->setCompressionEnabled(c.compression);
+        CRecordingController controller(o, everyFrame(), c.writer());
+        QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
+        controller.StartRecording(QStringLiteral("Cam"));
+        if (controller.GetState() == ERecordingState::Started)
+            controller.onCameraBufferAvailable(frame);
+        ASSERT_TRUE(waitFor([&] { return failures.count() == 1; }));
+        EXPECT_EQ(controller.GetState(), ERecordingState::Error);
+        EXPECT_EQ(failures.at(0).at(0).toString(), c.message);
+        EXPECT_TRUE(failures.at(0).at(1).toString().contains(c.detailPart))
+            << failures.at(0).at(1).toString().toStdString();
+        EXPECT_TRUE(waitFor([&] { return o->isEditable(); }));
+    }
+}
+
+TEST(Recording, FileNamesAreMadeSafeFromTheCameraName)
+{
+    const QDateTime t(QDate(2020, 12, 1), QTime(10, 15, 30, 123));
+    EXPECT_EQ(CRecordingController::makeBaseFileName(QStringLiteral("/data/rec"), QStringLiteral("Cam 1 (left)"), t),
+              QStringLiteral("/data/rec/Cam_1__left__20201201_101530123"));
+    EXPECT_EQ(CRecordingController::makeBaseFileName(QStringLiteral("/data/rec/"), QStringLiteral("A/B"), t),
+              QStringLiteral("/data/rec/A_B_20201201_101530123"));
+    EXPECT_EQ(CRecordingController::makeBaseFileName(QStringLiteral("/r"), QStringLiteral("()\\/*?:\"<>| \n."), t),
+              QStringLiteral("/r/_____________._20201201_101530123"));
+}
+
+TEST(MediaWriters, FatalTextIsCutTo255CharactersAndTakenLiterally)
+{
+    const std::string text = std::string(300, 'x').replace(0, 4, "%s%n");
+    FatalMediaWriterException e(text.c_str(), __FILE__, __LINE__);
+    EXPECT_EQ(std::string(e.GetDescription()), text.substr(0, 255));
+    EXPECT_STREQ(e.GetExceptionType(), "FatalMediaWriterException");
+}

@@ -1,0 +1,246 @@
+// Recording from the viewer as a user does it: the recording plug-in loaded
+// with the viewer's plug-ins, an emulated camera opened, F10 pressed. The
+// program runs twice on the same settings: the second run checks that the
+// recording settings survived the restart.
+
+#include "TestSupport.h"
+
+#include "CameraHandler.h"
+#include "ZeltoscopeApp.h"
+
+#include "Zeltoscope/Constants.h"
+
+#include <DeviceRoster/Services.h>
+#include <Diarist/Logging.h>
+#include <Hubrix/ICommand.h>
+#include <Hubrix/IMenuService.h>
+#include <Hubrix/IWindowService.h>
+#include <Tapedeck/ITapedeckOptionsService.h>
+#include <Tapedeck/ITapedeckService.h>
+#include <Ventrix/IPlugin.h>
+#include <Ventrix/PluginIid.h>
+#include <Ventrix/PluginInfo.h>
+#include <Ventrix/PluginService.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace DR = Plugin::DeviceRoster;
+namespace HX = Plugin::Hubrix;
+namespace TD = Plugin::Tapedeck;
+using namespace Plugin::Zeltoscope::Constants;
+
+namespace {
+
+QString recordingFolder() { return QString::fromLocal8Bit(qgetenv("ZS_RECORDING_FOLDER")); }
+
+class RecordingViewer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_manager = new Core::Plugin::PluginService(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
+        m_manager->setPluginPaths({QString::fromLocal8Bit(qgetenv("ZS_VIEWER_PLUGINS"))});
+        m_manager->loadPlugins();
+        // The start notice is confirmed as a user would; anything else that
+        // comes up modally is remembered.
+        QObject::connect(&m_closer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                m_boxes << box->text();
+                box->accept();
+                box->close();
+            }
+        });
+        m_closer.start(30);
+    }
+    void TearDown() override
+    {
+        m_closer.stop();
+        m_manager->shutdown();
+        delete m_manager;
+    }
+    template <class T>
+    QSharedPointer<T> service() const
+    {
+        return m_manager->initializer()->getService<T>();
+    }
+    QMainWindow* window() const { return service<HX::IWindowService>()->mainWindow(); }
+    QAction* command(const char* id) const
+    {
+        HX::ICommand* c = service<HX::IMenuService>()->command(Core::CId(id));
+        return c ? c->action() : nullptr;
+    }
+    Plugin::Zeltoscope::CZeltoscopeCameraHandler* handler() const
+    {
+        Core::Plugin::PluginInfo* info = m_manager->plugin(QStringLiteral("Zeltoscope"));
+        auto* app = info && info->plugin() ? info->plugin()->findChild<Plugin::Zeltoscope::CZeltoscopeApp*>() : nullptr;
+        return app ? app->cameraHandler() : nullptr;
+    }
+    QWidget* pane() const { return window()->findChild<QWidget*>(QStringLiteral("containingFrame")); }
+    template <class T>
+    T* paneChild(const char* name) const
+    {
+        return window()->findChild<T*>(QLatin1String(name));
+    }
+    // The first emulated camera, opened by the viewer and made active.
+    DR::CameraInfoPtr openCamera() const
+    {
+        DR::CameraInfoPtr camera;
+        waitFor([&] {
+            for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+                for (const auto& c : layer->getCameraInfoList())
+                    if (c && !camera)
+                        camera = c;
+            return bool(camera);
+        });
+        if (!camera || !handler()->openZeltoscopeControlledDevice(camera, false))
+            return {};
+        service<DR::ICameraStatusService>()->setActiveDevice(camera);
+        return camera;
+    }
+    QStatusBar* recordingBar() const
+    {
+        for (QStatusBar* bar : window()->findChildren<QStatusBar*>())
+            if (QLatin1String(bar->metaObject()->className()).endsWith(QLatin1String("RecordingStatusBar")))
+                return bar;
+        return nullptr;
+    }
+
+    Core::Plugin::PluginService* m_manager = nullptr;
+    QTimer m_closer;
+    QStringList m_boxes;
+};
+
+} // namespace
+
+TEST_F(RecordingViewer, F10RecordsTheActiveCameraIntoTheChosenFolder)
+{
+    ASSERT_FALSE(recordingFolder().isEmpty());
+    QDir(recordingFolder()).removeRecursively();
+    ASSERT_TRUE(waitFor([&] { return window() && window()->isVisible(); }));
+    window()->resize(1280, 1000);
+    const DR::CameraInfoPtr camera = openCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(waitFor([&] { return paneChild<QScrollArea>("scrollArea")->isEnabled() && pane()->isEnabled(); }));
+    auto options = service<TD::ITapedeckOptionsService>()->getRecordingOptions(camera);
+    ASSERT_TRUE(options);
+    // The Recording Settings pane is opened from the Window menu.
+    QAction* paneEntry = nullptr;
+    for (QAction* menu : window()->menuBar()->actions())
+        if (menu->menu() && menu->text() == QLatin1String("&Window"))
+            for (QAction* entry : menu->menu()->actions())
+                if (entry->text() == QLatin1String("Recording Settings"))
+                    paneEntry = entry;
+    ASSERT_TRUE(paneEntry);
+    if (!pane()->isVisible())
+        paneEntry->trigger();
+    for (QWidget* w = pane(); w; w = w->parentWidget())
+        if (auto* dock = qobject_cast<QDockWidget*>(w)) {
+            dock->raise(); // in front of the panels it shares its place with
+            break;
+        }
+    ASSERT_TRUE(waitFor([&] { return pane()->isVisible(); }));
+    // The pane is where the user chooses: video, every frame, this folder.
+    paneChild<QRadioButton>("rbVideo")->click();
+    paneChild<QSpinBox>("sampleRate")->setValue(1);
+    auto* unit = paneChild<QComboBox>("sampleRateUnit");
+    unit->setCurrentIndex(unit->findData(quint32(TD::ETimeUnit::Frames)));
+    paneChild<QLineEdit>("outputFolder")->setText(recordingFolder());
+    EXPECT_EQ(options->getOutputFolder(), recordingFolder());
+    EXPECT_EQ(options->getOutputType(), TD::EOutputType::Video);
+
+    QAction* record = command(A_ZELTOSCOPE_TAPEDECK_START);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(service<HX::IMenuService>()->command(Core::CId(A_ZELTOSCOPE_TAPEDECK_START))->keySequence(),
+              QKeySequence(Qt::Key_F10));
+    ASSERT_TRUE(waitFor([&] { return record->isEnabled(); }));
+    // The key goes to the active main window, as the user's would.
+    window()->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window(); }));
+    QTest::keyClick(window(), Qt::Key_F10);
+    auto tapedeck = service<TD::ITapedeckService>();
+    ASSERT_TRUE(waitFor([&] { return tapedeck->isRecording(camera); }))
+        << m_boxes.join(QLatin1Char('|')).toStdString() << " grabbing "
+        << service<DR::ICameraStatusService>()->isCameraGrabbing(camera);
+    // While it runs: the status bar in the image window, the pane locked.
+    ASSERT_TRUE(waitFor([&] { return recordingBar() && recordingBar()->isVisible(); }));
+    EXPECT_TRUE(waitFor([&] { return !paneChild<QScrollArea>("scrollArea")->isEnabled(); }));
+    EXPECT_FALSE(record->isEnabled());
+    EXPECT_TRUE(command(A_ZELTOSCOPE_TAPEDECK_PAUSE)->isEnabled());
+    processFor(1500);
+    saveScreenshot(window(), QStringLiteral("recording_main_window"));
+    saveScreenshot(recordingBar()->parentWidget(), QStringLiteral("recording_image_window"));
+
+    // F8 stops grabbing, which ends the recording after the queue is written.
+    QTest::keyClick(window(), Qt::Key_F8);
+    ASSERT_TRUE(waitFor([&] { return !tapedeck->isRecording(camera) && record->isEnabled(); }));
+    EXPECT_TRUE(waitFor([&] { return paneChild<QScrollArea>("scrollArea")->isEnabled(); }));
+    EXPECT_TRUE(waitFor([&] { return !recordingBar() || !recordingBar()->isVisible(); }));
+    const QStringList files = QDir(recordingFolder()).entryList({QStringLiteral("*.mp4")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << QDir(recordingFolder()).entryList().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(files.first().startsWith(QStringLiteral("Mirrox_Emulation__0815-0000__")));
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                 QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"),
+                 QStringLiteral("default=nw=1:nk=1"), QDir(recordingFolder()).filePath(files.first())});
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_GT(probe.readAllStandardOutput().trimmed().toInt(), 5);
+    saveScreenshot(window(), QStringLiteral("recording_stopped"));
+
+    // Choices for the next run, stored when the camera closes.
+    paneChild<QSpinBox>("sampleRate")->setValue(3);
+    command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+    EXPECT_TRUE(waitFor([&] { return !service<DR::ICameraStatusService>()->isDeviceOpen(camera); }));
+}
+
+TEST_F(RecordingViewer, TheSettingsSurviveARestart)
+{
+    ASSERT_TRUE(waitFor([&] { return window() && window()->isVisible(); }));
+    const DR::CameraInfoPtr camera = openCamera();
+    ASSERT_TRUE(camera);
+    auto options = service<TD::ITapedeckOptionsService>()->getRecordingOptions(camera);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->getOutputFolder(), recordingFolder());
+    EXPECT_EQ(options->getSampleRate(), 3);
+    EXPECT_EQ(options->getOutputType(), TD::EOutputType::Video);
+    ASSERT_TRUE(waitFor([&] { return paneChild<QSpinBox>("sampleRate")->value() == 3; }));
+    EXPECT_EQ(paneChild<QLineEdit>("outputFolder")->text(), recordingFolder());
+    EXPECT_TRUE(paneChild<QRadioButton>("rbVideo")->isChecked());
+    command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+}
+
+int main(int argc, char** argv)
+{
+    // Both runs share the settings folder named by the build.
+    const QByteArray config = qgetenv("ZS_RECORDING_CONFIG");
+    if (!config.isEmpty())
+        qputenv("XDG_CONFIG_HOME", config);
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("ZeltoscopeRecordingTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zeltoscope 64-Bit"));
+    Core::Logging::initLogger();
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    Core::Logging::unInitLogger();
+    return result;
+}
