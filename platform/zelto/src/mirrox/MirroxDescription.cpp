@@ -48,7 +48,7 @@ std::string BuildDeviceXml()
                 "ChunkDataControl", "FileAccessControl", "TransportLayerControl", "EmulationControl", "ShadefixControl",
                 "OpticsEmulationControl", CColorChartEmulation::CategoryName()
 #ifdef ZELTO_WITH_IMAGE
-                    ,
+                                              ,
                 "ImageCompressionControl"
 #endif
                });
