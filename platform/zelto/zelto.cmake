@@ -19,6 +19,7 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/GrabResult.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/InstanceParameters.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/InstantCamera.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/ColorChartEmulation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/FrameGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxCamera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxDescription.cpp

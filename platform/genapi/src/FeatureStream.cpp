@@ -406,11 +406,12 @@ void LoadChecked(INodeMap& map, const gcstring& text, const FeatureStreamOptions
                         + "'");
         items.push_back(Item{node, v, value, i});
     }
-    if (!haveModel)
-        GCTHROW(RuntimeException, "Feature stream names no device model");
-    if (!haveChecksum)
+    // A whole stream names its model and ends with its checksum. An excerpt
+    // of one (values filtered by name, as calibration results are stored)
+    // has neither: what it holds is checked line by line as above.
+    if (haveModel && !haveChecksum)
         GCTHROW(RuntimeException, "Feature stream is damaged: it ends without its checksum");
-    if (options.checkModel) {
+    if (haveModel && options.checkModel) {
         const std::string mine = FeatureStreamModelName(map).c_str();
         if (model != mine)
             GCTHROW(InvalidArgumentException,

@@ -121,6 +121,26 @@ TEST(FeatureStream, ForeignOrDamagedStreamsChangeNothing)
     }
 }
 
+TEST(FeatureStream, AnExcerptWithoutModelAndChecksumLoadsLineByLine)
+{
+    const std::string excerpt =
+        "# GenApi feature stream, format 1\n# a note\nGainSelector\tRed\nGain\t7.25\nWidth\t1024\n";
+    Camera target;
+    LoadFeatureStream(*target.map, excerpt);
+    EXPECT_EQ(target.Int("Width").GetValue(), 1024);
+    target.Enum("GainSelector").FromString("Red");
+    EXPECT_DOUBLE_EQ(target.Float("Gain").GetValue(), 7.25);
+
+    // The same checks as for a whole stream, and still all or nothing.
+    Camera strict;
+    strict.SetUp();
+    const auto image = strict.Image();
+    EXPECT_THROW(LoadFeatureStream(*strict.map, excerpt + "Width\t8192\n"), RuntimeException);
+    EXPECT_THROW(LoadFeatureStream(*strict.map, excerpt + "Counter\t1\n"), RuntimeException);
+    EXPECT_THROW(LoadFeatureStream(*strict.map, "Gain\t7.25\n"), RuntimeException) << "no header line";
+    EXPECT_EQ(strict.Image(), image);
+}
+
 namespace {
 
 // A device that runs file operations when FileOperationExecute is written.

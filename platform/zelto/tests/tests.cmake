@@ -7,6 +7,7 @@ zs_add_gtest(zelto_tests
     ${CMAKE_CURRENT_LIST_DIR}/FrameGeneratorTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InstantCameraTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EmulatedFeaturesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ColorChartEmulationTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FirmwareTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OpticsEmulationTest.cpp
   LIBS Zelto

@@ -60,7 +60,7 @@ const std::string& CMirroxCamera::DeviceXml()
 CMirroxCamera::CMirroxCamera(const std::string& serial) : CMirroxCamera(serial, DeviceXml()) {}
 
 CMirroxCamera::CMirroxCamera(const std::string& serial, const std::string& deviceXml)
-    : m_serial(serial), m_port(DevicePortSize), m_chunkPort(0x40), m_tlPort(0xA0), m_streamPort(0x40)
+    : m_serial(serial), m_colorChart(serial), m_port(DevicePortSize), m_chunkPort(0x40), m_tlPort(0xA0), m_streamPort(0x40)
 {
     ResetRegisters();
     m_port.onWrite = [this](int64_t a, int64_t l) { OnDeviceWrite(a, l); };
@@ -78,6 +78,8 @@ CMirroxCamera::CMirroxCamera(const std::string& serial, const std::string& devic
     m_deviceMap = MakeMap(deviceXml);
     m_deviceMap->Connect(&m_port, "Device");
     m_deviceMap->Connect(&m_chunkPort, "ChunkPort");
+    m_deviceMap->Connect(m_colorChart.Port(), "ColorPort");
+    m_colorChart.SetNodeMap(m_deviceMap.get());
     m_tlMap = MakeMap(tlXml);
     m_tlMap->Connect(&m_tlPort, "Device");
     m_streamMap = MakeMap(streamXml);
@@ -129,6 +131,7 @@ void CMirroxCamera::ResetRegisters()
     m_port.SetU32(RegBalanceWhiteAuto, AutoOff);
     m_port.SetDouble(RegAutoTargetBrightness, 0.5);
     m_port.SetDouble(RegCompressionRatio, 100.0);
+    m_colorChart.Reset(m_port);
 }
 
 std::vector<uint8_t> CMirroxCamera::Descriptor() const
@@ -505,6 +508,14 @@ void CMirroxCamera::CancelWait()
     m_cv.notify_all();
 }
 
+void CMirroxCamera::FillFrame(uint8_t* dst, const SFrameSettings& settings, uint64_t frameId)
+{
+    if (m_colorChart.Renders(settings))
+        m_colorChart.Fill(dst, settings, frameId);
+    else
+        m_generator.Fill(dst, frameId);
+}
+
 void CMirroxCamera::AcquisitionLoop()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -571,7 +582,7 @@ void CMirroxCamera::AcquisitionLoop()
         m_generator.Configure(settings);
         auto fill = [&](uint8_t* dst) {
             if (!m_optics.Fill(dst, settings))
-                m_generator.Fill(dst, frameId);
+                FillFrame(dst, settings, frameId);
         };
         const size_t imageBytes = m_generator.FrameBytes();
         const size_t payload = imageBytes + (chunks ? ChunkTrailerBytes : 0);

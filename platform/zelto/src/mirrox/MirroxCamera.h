@@ -5,6 +5,7 @@
 
 #include "../DeviceBase.h"
 #include "../RegisterPort.h"
+#include "ColorChartEmulation.h"
 #include "FrameGenerator.h"
 #include "OpticsEmulation.h"
 
@@ -88,8 +89,11 @@ private:
     void AcquisitionStartLocked();
     void AcquisitionLoop();
     void StopThread();
+    // The frame of these settings: the colour chart scene or the test image.
+    void FillFrame(uint8_t* dst, const SFrameSettings& settings, uint64_t frameId);
 
     std::string m_serial;
+    CColorChartEmulation m_colorChart; // its features, before the registers are reset
     CRegisterPort m_port;
     CRegisterPort m_chunkPort;
     CRegisterPort m_tlPort;

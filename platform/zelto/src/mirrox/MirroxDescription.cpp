@@ -1,6 +1,7 @@
 #include "MirroxDescription.h"
 
 #include "../XmlBuilder.h"
+#include "ColorChartEmulation.h"
 #include "FirmwareEmulation.h"
 #include "FrameGenerator.h"
 #include "MirroxRegisters.h"
@@ -45,9 +46,9 @@ std::string BuildDeviceXml()
     x.Category("Root",
                {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "AnalogControl", "AutoFunctionControl",
                 "ChunkDataControl", "FileAccessControl", "TransportLayerControl", "EmulationControl", "ShadefixControl",
-                "OpticsEmulationControl"
+                "OpticsEmulationControl", CColorChartEmulation::CategoryName()
 #ifdef ZELTO_WITH_IMAGE
-                ,
+                                              ,
                 "ImageCompressionControl"
 #endif
                });
@@ -277,6 +278,7 @@ std::string BuildDeviceXml()
     AddOpticsFeatures(x);
     x.Port("Device");
     x.Port("ChunkPort");
+    x.Raw(CColorChartEmulation::DescriptionXml());
     return x.Finish();
 }
 

@@ -1,0 +1,45 @@
+// The settings of a calibration before and after, as feature-set texts: the
+// results document the wizard shows, the calibrated settings file and the
+// report folder with both settings, an HTML report and the chart images.
+#pragma once
+
+#include <QImage>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+class CalibrationResult
+{
+public:
+    explicit CalibrationResult(const QString& cameraName);
+    virtual ~CalibrationResult();
+
+    void SetStoredSettings(QString& text);
+    void SetActualSettings(QString& text);
+    QJsonObject GetResultsJson();
+    bool SaveSettingsToFilePath(const QString& basePath);
+    bool SaveSummaryToFilePath(const QString& basePath, const QImage& before, const QImage& after, QJsonObject results);
+
+    QString FilterSettings(QString& text);
+    QJsonObject ParseSettings(QString& text);
+    bool CreateOutputFolder(QString folderWord, QString basePath, QString& folder);
+    bool CreateTextFile(QString folder, QString fileName, QString text);
+    bool CreateImageFile(QString folder, QString fileName, const QImage& image);
+
+    void GenerateSummary(QStringList& lines, QJsonObject results);
+    void BuildHTMLTable(QStringList& lines, QString path, QJsonObject object, QString column, bool header);
+    void BuildColorTable(QStringList& lines, QJsonObject results);
+    QString BeautifyRowTitle(QString key);
+    QString ConvertHexToRgb(QString text);
+    QJsonObject ConvertColorJsonObjectToRGB(QJsonObject object);
+    QString GetBase64OfImage(QString path);
+    QString GetFileContent(QString path);
+
+    // The camera name as one safe file-name component.
+    static QString SafeFileNameComponent(const QString& name);
+
+private:
+    QString m_storedSettings;
+    QString m_actualSettings;
+    QString m_cameraName;
+};

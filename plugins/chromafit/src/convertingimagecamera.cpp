@@ -1,0 +1,150 @@
+#include "convertingimagecamera.h"
+
+#include <Zelto/ImageFormatConverter.h>
+#include <Zelto/PixelType.h>
+#include <Zelto/ZeltoImage.h>
+
+#include <QDeadlineTimer>
+#include <QDebug>
+
+ConvertingImageCamera::ConvertingImageCamera()
+    : m_converter8(new Zelto::CImageFormatConverter), m_converter16(new Zelto::CImageFormatConverter)
+{
+    m_converter16->SetOutputBitAlignment(Zelto::OutputBitAlignment_MsbAligned);
+    m_converter16->SetOutputPixelFormat(Zelto::PixelType_RGB16packed);
+    m_converter8->SetOutputBitAlignment(Zelto::OutputBitAlignment_LsbAligned);
+    m_converter8->SetOutputPixelFormat(Zelto::PixelType_BGRA8packed);
+}
+
+ConvertingImageCamera::~ConvertingImageCamera() { detachCamera(); }
+
+void ConvertingImageCamera::attachCamera(QSharedPointer<Plugin::DeviceRoster::ICamera> camera)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!camera)
+        return;
+    m_camera = camera;
+    m_imageConnection = connect(camera.data(), &Plugin::DeviceRoster::ICamera::cameraImageGrabbed, this,
+                                &ConvertingImageCamera::onCameraImageGrabbed, Qt::DirectConnection);
+    m_lostConnection = connect(camera.data(), &Plugin::DeviceRoster::ICamera::cameraConnectionLost, this,
+                               &ConvertingImageCamera::onCammeraConnectionLost);
+}
+
+QSharedPointer<Plugin::DeviceRoster::ICamera> ConvertingImageCamera::detachCamera()
+{
+    QMutexLocker lock(&m_mutex);
+    disconnect(m_imageConnection);
+    disconnect(m_lostConnection);
+    QSharedPointer<Plugin::DeviceRoster::ICamera> camera = m_camera;
+    m_camera.reset();
+    return camera;
+}
+
+bool ConvertingImageCamera::isOpen()
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_connectionLost && m_camera && m_camera->isOpen();
+}
+
+bool ConvertingImageCamera::isGrabbing()
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_connectionLost && m_camera && m_camera->isGrabbing();
+}
+
+QSharedPointer<Tunables::ITunables> ConvertingImageCamera::getTunables()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_connectionLost || !m_camera)
+        return {};
+    return m_camera->getTunables();
+}
+
+void ConvertingImageCamera::stopGrabbing()
+{
+    QSharedPointer<Plugin::DeviceRoster::ICamera> camera;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_connectionLost || !m_camera)
+            return;
+        camera = m_camera;
+    }
+    // Not under the lock: stopping waits for the grab thread, which may be
+    // converting an image under it.
+    camera->stopGrabbing();
+}
+
+void ConvertingImageCamera::onCameraImageGrabbed(const Zelto::CGrabResultPtr& grabResult)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!grabResult.IsValid() || !grabResult->GrabSucceeded())
+        return;
+    Zelto::CZeltoImage source;
+    Zelto::CZeltoImage rgb16;
+    try {
+        source.AttachGrabResultBuffer(grabResult);
+        size_t stride = 0;
+        Zelto::ComputeStride(stride, Zelto::PixelType_RGB16packed, source.GetWidth(), 0);
+        m_converter16->SetOutputPaddingX(
+            Zelto::ComputePaddingX(stride, Zelto::PixelType_RGB16packed, source.GetWidth()));
+        m_converter16->Convert(rgb16, source);
+    } catch (...) {
+        qDebug() << "Failed to convert the rgb16 image";
+    }
+    Plugin::Flowworks::CImage image =
+        Plugin::Flowworks::CImage::ImageFromZeltoImage(Plugin::Flowworks::CImage::Bgra32, rgb16);
+    try {
+        if (image.isValid()) {
+            m_converter8->SetOutputPaddingX(
+                Zelto::ComputePaddingX(size_t(image.lineOffset()), Zelto::PixelType_BGRA8packed, image.width()));
+            m_converter8->Convert(image.pixelData(), image.sizeBytes(), rgb16.GetBuffer(), rgb16.GetImageSize(),
+                                  Zelto::PixelType_RGB16packed, rgb16.GetWidth(), rgb16.GetHeight(),
+                                  rgb16.GetPaddingX(), Zelto::ImageOrientation_TopDown);
+        }
+    } catch (...) {
+        qDebug() << "Failed to convert the rgb8 image";
+    }
+    const int next = 1 - m_published;
+    m_slots[next] = image;
+    m_published = next;
+    ++m_generation;
+    m_imagePublished.wakeAll();
+    emit imageGrabbed();
+}
+
+void ConvertingImageCamera::onCammeraConnectionLost()
+{
+    QMutexLocker lock(&m_mutex);
+    m_connectionLost = true;
+    m_imagePublished.wakeAll();
+}
+
+bool ConvertingImageCamera::GrabImage(Plugin::Flowworks::CImage& image, bool single)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_connectionLost)
+        return false;
+    if (m_camera && !m_camera->isGrabbing()) {
+        const unsigned int timeout = m_firstWait ? 200 : 5000;
+        const quint64 before = m_generation;
+        QSharedPointer<Plugin::DeviceRoster::ICamera> camera = m_camera;
+        // Start without the lock (the grab thread converts under it); the
+        // generation count catches an image that arrives before the wait.
+        lock.unlock();
+        if (single)
+            camera->singleShot(timeout);
+        else
+            camera->startGrabbing();
+        lock.relock();
+        QDeadlineTimer deadline(timeout);
+        while (m_generation == before && !m_connectionLost) {
+            if (!m_imagePublished.wait(&m_mutex, deadline))
+                break;
+        }
+        m_firstWait = false;
+        if (m_generation == before)
+            return false;
+    }
+    image = m_slots[m_published];
+    return true;
+}

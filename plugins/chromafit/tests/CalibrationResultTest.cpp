@@ -1,0 +1,63 @@
+// Settings texts, the results document and the report of a calibration.
+
+#include "calibrationresult.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(CalibrationResult, FiltersAndParsesSettingsTexts)
+{
+    CalibrationResult result(QStringLiteral("cam"));
+    QString text = QStringLiteral("# GenApi feature stream, format 1\n# Model: Mirrox Emulation\n# a note\n\n"
+                                  "GammaEnable\t1\nExposureTime\t5000\nGamma\t0.7\n# Checksum: 0123\n");
+    EXPECT_EQ(result.FilterSettings(text),
+              QStringLiteral("# GenApi feature stream, format 1\n# a note\nGammaEnable\t1\nGamma\t0.7"));
+
+    QString balance = QStringLiteral("BalanceRatioSelector\tRed\nBalanceRatio\t1."
+                                     "5\nBalanceRatioSelector\tBlue\nBalanceRatioRaw\t90\nBalanceRatioAbs\t7");
+    const QJsonObject s = result.ParseSettings(balance);
+    const QJsonObject wb = s.value(QStringLiteral("WhiteBalance")).toObject();
+    EXPECT_EQ(wb.value(QStringLiteral("Red")).toString(), QStringLiteral("1.5"));
+    EXPECT_EQ(wb.value(QStringLiteral("Blue")).toString(), QStringLiteral("90"));
+    EXPECT_EQ(wb.value(QStringLiteral("Green")).toString(), QStringLiteral("N/A"));
+    EXPECT_EQ(s.value(QStringLiteral("Gamma")).toString(), QStringLiteral("N/A"));
+    EXPECT_EQ(result.ConvertHexToRgb(QStringLiteral("#FF8000")), QStringLiteral("R: 255 G: 128 B: 0"));
+    EXPECT_EQ(result.ConvertHexToRgb(QStringLiteral("plain")), QStringLiteral("plain"));
+}
+
+TEST(CalibrationResult, OutsideTextStaysOutOfPathsAndMarkup)
+{
+    CalibrationResult result(QStringLiteral("<b>cam</b>/../x"));
+    QTemporaryDir base;
+    QString withSlash, without;
+    ASSERT_TRUE(result.CreateOutputFolder(QStringLiteral("Word"), base.path() + QLatin1Char('/'), withSlash));
+    ASSERT_TRUE(result.CreateOutputFolder(QStringLiteral("Word"), base.path(), without));
+    EXPECT_EQ(QFileInfo(withSlash).dir().absolutePath(), QDir(base.path()).absolutePath());
+    EXPECT_EQ(QFileInfo(without).fileName().left(30), QFileInfo(withSlash).fileName().left(30));
+    EXPECT_FALSE(QFileInfo(withSlash).fileName().contains(QLatin1Char('/')));
+
+    QStringList lines;
+    QJsonObject results;
+    QJsonObject settings;
+    settings.insert(QStringLiteral("BlackLevel"), QStringLiteral("<script>"));
+    results.insert(QStringLiteral("Original"), settings);
+    results.insert(QStringLiteral("Calibrated"), settings);
+    result.GenerateSummary(lines, results);
+    const QString page = lines.join(QLatin1Char('\n'));
+    EXPECT_FALSE(page.contains(QLatin1String("<b>cam")));
+    EXPECT_TRUE(page.contains(QLatin1String("&lt;b&gt;cam&lt;/b&gt;")));
+    EXPECT_FALSE(page.contains(QLatin1String("<script>")));
+    EXPECT_TRUE(page.contains(QLatin1String("<th>Black Level</th>")));
+    EXPECT_TRUE(page.contains(QLatin1String("font-family: Arial"))) << "the style sheet is inlined";
+
+    // A second, shorter write replaces the file whole.
+    ASSERT_TRUE(result.CreateTextFile(without, QStringLiteral("t.zefs"), QStringLiteral("a much longer first text")));
+    ASSERT_TRUE(result.CreateTextFile(without, QStringLiteral("t.zefs"), QStringLiteral("short")));
+    QFile file(QDir(without).filePath(QStringLiteral("t.zefs")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("short\n"));
+}

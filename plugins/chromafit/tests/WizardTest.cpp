@@ -1,0 +1,148 @@
+// The calibration wizard on the emulated colour camera: its QML loads without
+// warnings, and each page shows the live chart. Screenshots of the pages go
+// to the build's tests folder, to be looked at.
+
+#include "chromafitplugin.h"
+#include "colorcorrectionmodel.h"
+#include "colorcorrectiontooldlg.h"
+#include "qmldatamodelinterface.h"
+
+#include "DeviceInfoImpl.h"
+#include "DeviceRoster.h"
+#include "InterfacePool.h"
+#include "ServicesImpl.h"
+
+#include <Zelto/Mirrox.h>
+#include <Zelto/TlFactory.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Plugin::DeviceRoster;
+
+namespace {
+
+QStringList g_qmlWarnings;
+QtMessageHandler g_previous = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg
+        && (message.contains(QLatin1String("qrc:/Chromix")) || message.contains(QLatin1String("QML"))))
+        g_qmlWarnings << message;
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+QSharedPointer<Internal::CCameraInfo> emulatedCamera()
+{
+    Zelto::DeviceInfoList devices;
+    Zelto::CTlFactory::GetInstance().EnumerateDevices(devices);
+    for (const auto& device : devices)
+        if (device.GetSerialNumber() == Zelto::Mirrox::SerialNumberOf(0))
+            return Internal::CCameraInfo::fromDeviceInfo(device);
+    return {};
+}
+
+// The dialog as it is on the screen (the view renders through the window system).
+void screenshot(QQuickView* view, const char* name)
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(name));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    const QRect area(view->mapToGlobal(QPoint(0, 0)), view->size());
+    if (!shot.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        shot.copy(area).save(path);
+    else
+        view->grabWindow().save(path);
+}
+
+} // namespace
+
+TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
+{
+    qputenv("ZELTO_MIRROX_SCENE", "ColorChart");
+    Zelto::Mirrox::ResetEmulation();
+    const auto info = emulatedCamera();
+    ASSERT_TRUE(info);
+    Internal::CDeviceRoster pool;
+    Internal::CInterfacePool interfaces;
+    auto status = QSharedPointer<Internal::CStatusService>::create(&pool, &interfaces);
+    auto control = QSharedPointer<Internal::CControlService>::create(&pool, &interfaces);
+    ColorCorrectionModel model;
+    model.injectCameraStatusService(status);
+    model.injectCameraControlService(control);
+
+    g_previous = qInstallMessageHandler(collectWarnings);
+    auto* backEnd = new QmlDataModelInterface(&model);
+    ASSERT_TRUE(backEnd->view()->rootObject());
+    ASSERT_TRUE(model.Open(info));
+    backEnd->reset();
+    {
+        ColorCorrectionToolDlg dialog(backEnd, nullptr);
+        dialog.resize(1100, 860);
+        dialog.show();
+        QQuickView* view = backEnd->view();
+        QObject* root = view->rootObject();
+        ASSERT_TRUE(root);
+        // The grid page: the live chart, then the grid placed automatically.
+        QTest::qWait(1500);
+        QSignalSpy found(backEnd, &QmlDataModelInterface::autoChartFindFinished);
+        backEnd->findChartAsync();
+        ASSERT_TRUE(found.wait(20000));
+        EXPECT_TRUE(found.first().at(0).toBool()) << "the chart was found in the live image";
+        QTest::qWait(1500);
+        screenshot(view, "chromafit_grid_page.png");
+
+        // The brightness page after the automatic adjustment.
+        QMetaObject::invokeMethod(root, "next");
+        EXPECT_EQ(backEnd->activeStep(), 2);
+        QSignalSpy adjusted(backEnd, &QmlDataModelInterface::autoAdjustGray80PercentPatchFinished);
+        QMetaObject::invokeMethod(root, "runAuto");
+        ASSERT_TRUE(adjusted.wait(60000));
+        QTest::qWait(1500);
+        screenshot(view, "chromafit_brightness_page.png");
+        EXPECT_NEAR(backEnd->gray80PercentHitRate(), 100.0, 10.0);
+
+        // The review page after the calibration.
+        QMetaObject::invokeMethod(root, "next");
+        EXPECT_EQ(backEnd->activeStep(), 3);
+        QTest::qWait(2000);
+        screenshot(view, "chromafit_review_page.png");
+
+        QMetaObject::invokeMethod(root, "next");
+        EXPECT_EQ(backEnd->activeStep(), 4);
+        QTest::qWait(2000);
+        screenshot(view, "chromafit_save_page.png");
+        QMetaObject::invokeMethod(root, "next");
+        EXPECT_TRUE(backEnd->finishedSuccessfully());
+        QTest::qWait(200);
+    }
+    qInstallMessageHandler(g_previous);
+    EXPECT_TRUE(g_qmlWarnings.isEmpty()) << g_qmlWarnings.join(QLatin1Char('\n')).toStdString();
+    delete backEnd;
+    model.Close();
+    qunsetenv("ZELTO_MIRROX_SCENE");
+}
+
+TEST(ChromafitPlugin, TellsTheCamerasTheCalibrationSupportsByTheirModelNames)
+{
+    using Plugin::Chromafit::ZeltoCompatibilityHelper;
+    EXPECT_TRUE(ZeltoCompatibilityHelper::isMedicalCamera(QStringLiteral("xx cKVT 12")));
+    EXPECT_FALSE(ZeltoCompatibilityHelper::isMedicalCamera(QStringLiteral("ckvt")));
+    const std::pair<const char*, bool> names[] = {
+        {"x9A12-3gcZZ", true},  {"ab L1-22ucQ", false},     {"abL1234-5ccX", true}, {"abA12345-3gcZZ", false},
+        {"ABA12-3gcZZ", false}, {"Mirrox Emulation", true}, {"emulation", false},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(ZeltoCompatibilityHelper::isCustomCamera(QLatin1String(n.first)), n.second) << n.first;
+}
