@@ -60,7 +60,12 @@ const std::string& CMirroxCamera::DeviceXml()
 CMirroxCamera::CMirroxCamera(const std::string& serial) : CMirroxCamera(serial, DeviceXml()) {}
 
 CMirroxCamera::CMirroxCamera(const std::string& serial, const std::string& deviceXml)
-    : m_serial(serial), m_colorChart(serial), m_port(DevicePortSize), m_chunkPort(0x40), m_tlPort(0xA0), m_streamPort(0x40)
+    : m_serial(serial)
+    , m_colorChart(serial)
+    , m_port(DevicePortSize)
+    , m_chunkPort(0x40)
+    , m_tlPort(0xA0)
+    , m_streamPort(0x40)
 {
     ResetRegisters();
     m_port.onWrite = [this](int64_t a, int64_t l) { OnDeviceWrite(a, l); };
