@@ -4,6 +4,8 @@
 // the grid can follow the live image.
 //   chromafit_bench [repetitions]
 
+#include "../common/BenchTimer.h"
+
 #include "ChartRendering.h"
 
 #include "chartdiscriminator.h"
@@ -22,21 +24,7 @@
 #include <functional>
 #include <vector>
 
-namespace {
-
-double timeIt(int n, const std::function<void()>& f)
-{
-    double best = 1e30;
-    for (int i = 0; i < n; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        const auto end = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    return best;
-}
-
-} // namespace
+using Bench::timeIt;
 
 int main(int argc, char** argv)
 {

@@ -5,6 +5,8 @@
 // (the usual focus measure) on the same area.
 //   focusgauge_bench [repetitions]
 
+#include "../common/BenchTimer.h"
+
 #include "SharpnessExtractor.h"
 
 #include <Zelto/ZeltoImage.h>
@@ -23,23 +25,12 @@
 
 using namespace Plugin::Sharpness;
 
+using Bench::timeIt;
+
 namespace {
 
 constexpr uint32_t kAreaWidth = 4096;
 constexpr uint32_t kAreaHeight = 3000;
-
-// Best of n runs, in milliseconds.
-double timeIt(int n, const std::function<void()>& f)
-{
-    double best = 1e30;
-    for (int i = 0; i < n; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        const auto end = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    return best;
-}
 
 } // namespace
 

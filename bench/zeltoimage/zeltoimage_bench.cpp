@@ -2,6 +2,8 @@
 // memcpy of the output bytes and against OpenCV's cvtColor, in one run.
 //   zeltoimage_bench [repetitions]
 
+#include "../common/BenchTimer.h"
+
 #include <Zelto/ImageFormatConverter.h>
 #include <Zelto/ZeltoImage.h>
 
@@ -21,23 +23,12 @@
 
 using namespace Zelto;
 
+using Bench::timeIt;
+
 namespace {
 
 constexpr uint32_t kWidth = 4208;
 constexpr uint32_t kHeight = 3120;
-
-// Best of n runs, in milliseconds.
-double timeIt(int n, const std::function<void()>& f)
-{
-    double best = 1e30;
-    for (int i = 0; i < n; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        const auto end = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    return best;
-}
 
 void report(const char* what, double ours, double copy, double opencv)
 {
