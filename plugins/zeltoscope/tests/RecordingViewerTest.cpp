@@ -190,8 +190,9 @@ TEST_F(RecordingViewer, F10RecordsTheActiveCameraIntoTheChosenFolder)
     // While it runs: the status bar in the image window, the pane locked.
     ASSERT_TRUE(waitFor([&] { return recordingBar() && recordingBar()->isVisible(); }));
     EXPECT_TRUE(waitFor([&] { return !paneChild<QScrollArea>("scrollArea")->isEnabled(); }));
-    EXPECT_FALSE(record->isEnabled());
-    EXPECT_TRUE(command(A_ZELTOSCOPE_TAPEDECK_PAUSE)->isEnabled());
+    // The commands follow the service's signals, which arrive queued.
+    EXPECT_TRUE(waitFor([&] { return !record->isEnabled(); }));
+    EXPECT_TRUE(waitFor([&] { return command(A_ZELTOSCOPE_TAPEDECK_PAUSE)->isEnabled(); }));
     processFor(1500);
     saveScreenshot(window(), QStringLiteral("recording_main_window"));
     saveScreenshot(recordingBar()->parentWidget(), QStringLiteral("recording_image_window"));
