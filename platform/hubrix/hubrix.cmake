@@ -39,3 +39,5 @@ target_compile_definitions(Hubrix PRIVATE HUBRIX_LIBRARY)
 target_include_directories(Hubrix PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
 
 add_subdirectory(${CMAKE_CURRENT_SOURCE_DIR}/tests ${CMAKE_CURRENT_BINARY_DIR}/tests)
+
+zs_add_translations(Hubrix Hubrix ${CMAKE_CURRENT_SOURCE_DIR}/translations en zh ja ko)

@@ -1,4 +1,61 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
+<context>
+    <name>Plugin::DeviceRoster::Internal::CCamera</name>
+    <message>
+        <source>Invalid compression descriptor hash size found.</source>
+        <translation>圧縮記述子ハッシュのサイズが無効です。</translation>
+    </message>
+    <message>
+        <source>Invalid compression descriptor size found.</source>
+        <translation>圧縮記述子のサイズが無効です。</translation>
+    </message>
+    <message>
+        <source>Invalid image size for decompression found.</source>
+        <translation>展開する画像のサイズが無効です。</translation>
+    </message>
+    <message>
+        <source>Unknown compression mode found.</source>
+        <translation>不明な圧縮モードが見つかりました。</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::DeviceRoster::Internal::CDeviceRoster</name>
+    <message>
+        <source>Failed to find camera. Check the IP configuration.</source>
+        <translation>カメラが見つかりませんでした。IP 構成を確認してください。</translation>
+    </message>
+    <message>
+        <source>No GigE transport layer found.</source>
+        <translation>GigE トランスポート層が見つかりません。</translation>
+    </message>
+    <message>
+        <source>No active camera available at the moment.</source>
+        <translation>現在アクティブなカメラはありません。</translation>
+    </message>
+    <message>
+        <source>No camera found for the provided camera info.</source>
+        <translation>指定されたカメラ情報に該当するカメラが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The camera with the provided info is not available because it has been opened in exclusive mode.</source>
+        <translation>指定された情報のカメラは排他モードで開かれているため使用できません。</translation>
+    </message>
+    <message>
+        <source>The image grab failed.</source>
+        <translation>画像の取得に失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::DeviceRoster::Internal::CImageDecompressorService</name>
+    <message>
+        <source>Invalid compression descriptor size found.</source>
+        <translation>圧縮記述子のサイズが無効です。</translation>
+    </message>
+    <message>
+        <source>Unknown compression mode found.</source>
+        <translation>不明な圧縮モードが見つかりました。</translation>
+    </message>
+</context>
 </TS>

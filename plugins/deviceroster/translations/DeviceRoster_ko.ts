@@ -1,4 +1,61 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
+<context>
+    <name>Plugin::DeviceRoster::Internal::CCamera</name>
+    <message>
+        <source>Invalid compression descriptor hash size found.</source>
+        <translation>압축 설명자 해시 크기가 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>Invalid compression descriptor size found.</source>
+        <translation>압축 설명자 크기가 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>Invalid image size for decompression found.</source>
+        <translation>압축 해제할 이미지 크기가 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>Unknown compression mode found.</source>
+        <translation>알 수 없는 압축 모드가 발견되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::DeviceRoster::Internal::CDeviceRoster</name>
+    <message>
+        <source>Failed to find camera. Check the IP configuration.</source>
+        <translation>카메라를 찾지 못했습니다. IP 구성을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>No GigE transport layer found.</source>
+        <translation>GigE 전송 계층을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No active camera available at the moment.</source>
+        <translation>현재 활성 카메라가 없습니다.</translation>
+    </message>
+    <message>
+        <source>No camera found for the provided camera info.</source>
+        <translation>제공된 카메라 정보에 해당하는 카메라를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The camera with the provided info is not available because it has been opened in exclusive mode.</source>
+        <translation>제공된 정보의 카메라는 독점 모드로 열려 있어 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The image grab failed.</source>
+        <translation>이미지 캡처에 실패했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::DeviceRoster::Internal::CImageDecompressorService</name>
+    <message>
+        <source>Invalid compression descriptor size found.</source>
+        <translation>압축 설명자 크기가 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <source>Unknown compression mode found.</source>
+        <translation>알 수 없는 압축 모드가 발견되었습니다.</translation>
+    </message>
+</context>
 </TS>

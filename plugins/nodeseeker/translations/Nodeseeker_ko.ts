@@ -2,11 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
-    <name>Plugin::Nodeseeker::CNodetreeWidgetFactory</name>
+    <name>Plugin::Nodeseeker::CNodetreeWidget</name>
+    <message>
+        <source>&lt;i&gt;Select any open camera in the Devices pane to display its features.&lt;/i&gt;</source>
+        <translation>&lt;i&gt;기능을 표시하려면 장치 창에서 열려 있는 카메라를 선택하십시오.&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Copy Camera Features</source>
+        <translation>카메라 기능 복사</translation>
+    </message>
+    <message>
+        <source>Event Grabber Parameters</source>
+        <translation>이벤트 그래버 매개변수</translation>
+    </message>
     <message>
         <source>Features</source>
         <translation>기능</translation>
     </message>
+    <message>
+        <source>Host Transport Layer</source>
+        <translation>호스트 전송 계층</translation>
+    </message>
+    <message>
+        <source>Image Format Conversion</source>
+        <translation>이미지 형식 변환</translation>
+    </message>
+    <message>
+        <source>My tab </source>
+        <translation>내 탭 </translation>
+    </message>
+    <message>
+        <source>Stream Parameters</source>
+        <translation>스트림 매개변수</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Nodeseeker::CNodetreeWidgetFactory</name>
     <message>
         <source>All</source>
         <translation>전체</translation>
@@ -15,39 +46,109 @@
         <source>Basic</source>
         <translation>기본</translation>
     </message>
-</context>
-<context>
-    <name>Plugin::Nodeseeker::CNodetreeWidget</name>
-    <message>
-        <source>Copy Camera Features</source>
-        <translation>카메라 기능 복사</translation>
-    </message>
     <message>
         <source>Features</source>
         <translation>기능</translation>
     </message>
+</context>
+<context>
+    <name>Plugin::Nodeseeker::Internal::Model::CFeatureTableModel</name>
     <message>
-        <source>My tab </source>
-        <translation>내 탭 </translation>
+        <source>&lt;missing&gt;</source>
+        <translation>&lt;없음&gt;</translation>
+    </message>
+    <message>
+        <source>Feature</source>
+        <translation>기능</translation>
+    </message>
+    <message>
+        <source>This camera has no feature %1.</source>
+        <translation>이 카메라에는 기능 %1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
     </message>
 </context>
 <context>
     <name>Plugin::Nodeseeker::Legacy::NodetreeWidget</name>
     <message>
+        <source>&lt;not available&gt;</source>
+        <translation>&lt;사용할 수 없음&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;not implemented&gt;</source>
+        <translation>&lt;구현되지 않음&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;not readable&gt;</source>
+        <translation>&lt;읽을 수 없음&gt;</translation>
+    </message>
+    <message>
         <source>Edit Feature Tabs</source>
         <translation>기능 탭 편집</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>검색</translation>
+        <source>No use case</source>
+        <translation>사용 사례 없음</translation>
     </message>
     <message>
         <source>Polling</source>
         <translation>폴링</translation>
     </message>
     <message>
-        <source>No use case</source>
-        <translation>사용 사례 없음</translation>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Images: %1; Errors: %2</source>
+        <translation>이미지: %1, 오류: %2</translation>
+    </message>
+</context>
+<context>
+    <name>nodetreeoptionmenu</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Delete this tab</source>
+        <translation>이 탭 삭제</translation>
+    </message>
+    <message>
+        <source>Edit Feature Tabs</source>
+        <translation>기능 탭 편집</translation>
+    </message>
+    <message>
+        <source>Features (drag them here from a feature table)</source>
+        <translation>기능(기능 표에서 여기로 끌어 놓기)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Name of the tab</source>
+        <translation>탭 이름</translation>
+    </message>
+    <message>
+        <source>No features yet.</source>
+        <translation>아직 기능이 없습니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Open a camera first.</source>
+        <translation>먼저 카메라를 여십시오.</translation>
+    </message>
+    <message>
+        <source>Tab %1</source>
+        <translation>탭 %1</translation>
     </message>
 </context>
 </TS>

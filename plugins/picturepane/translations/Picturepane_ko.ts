@@ -1,4 +1,255 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
+<context>
+    <name>CCrosshairOptionsPage</name>
+    <message>
+        <source>Center</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>Crosshair</source>
+        <translation>십자선</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Line Width:</source>
+        <translation>선 너비:</translation>
+    </message>
+    <message>
+        <source>X Offset:</source>
+        <translation>X 오프셋:</translation>
+    </message>
+    <message>
+        <source>Y Offset:</source>
+        <translation>Y 오프셋:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+</context>
+<context>
+    <name>CGridOptionsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>격자</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Picturepane::CPicturepanePlugin</name>
+    <message>
+        <source>Full Screen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>옵션...</translation>
+    </message>
+    <message>
+        <source>Save Image...</source>
+        <translation>이미지 저장...</translation>
+    </message>
+    <message>
+        <source>Show Crosshair</source>
+        <translation>십자선 표시</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>격자 표시</translation>
+    </message>
+    <message>
+        <source>Zoom 100%</source>
+        <translation>100% 확대/축소</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>창에 맞추기</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Picturepane::Internal::CPicturepaneWidget</name>
+    <message>
+        <source>Failed to save image</source>
+        <translation>이미지를 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to save image '%1'</source>
+        <translation>이미지 '%1'을(를) 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>파일이 있습니다</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Hide Crosshair</source>
+        <translation>십자선 숨기기</translation>
+    </message>
+    <message>
+        <source>Hide Grid</source>
+        <translation>격자 숨기기</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>이미지 저장</translation>
+    </message>
+    <message>
+        <source>Save Image...</source>
+        <translation>이미지 저장...</translation>
+    </message>
+    <message>
+        <source>Show Crosshair</source>
+        <translation>십자선 표시</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>격자 표시</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists.
+Do you want to overwrite it?</source>
+        <translation>파일 %1이(가) 이미 있습니다.
+덮어쓰시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Unsupported file format.</source>
+        <translation>지원되지 않는 파일 형식입니다.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Zoom 100%</source>
+        <translation>100% 확대/축소</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Zoom To Fit</source>
+        <translation>창에 맞추기</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Picturepane::Internal::CRenderWidget</name>
+    <message>
+        <source>&lt;span style=&quot;font-family: sans; font-size: 24px; color: white;&quot;&gt;You are now in full-screen mode. Press &lt;strong&gt;Esc&lt;/strong&gt; to exit.&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;font-family: sans; font-size: 24px; color: white;&quot;&gt;전체 화면 모드입니다. 끝내려면 &lt;strong&gt;Esc&lt;/strong&gt; 키를 누르십시오.&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Center Crosshair</source>
+        <translation>십자선 가운데 맞춤</translation>
+    </message>
+    <message>
+        <source>Exit full screen</source>
+        <translation>전체 화면 끝내기</translation>
+    </message>
+    <message>
+        <source>Lock Crosshair</source>
+        <translation>십자선 잠금</translation>
+    </message>
+    <message>
+        <source>Move Crosshair</source>
+        <translation>십자선 이동</translation>
+    </message>
+    <message>
+        <source>Reset Sharpness ROI to Default</source>
+        <translation>선명도 ROI를 기본값으로 재설정</translation>
+    </message>
+    <message>
+        <source>Screen #1</source>
+        <translation>화면 #1</translation>
+    </message>
+    <message>
+        <source>Screen #2</source>
+        <translation>화면 #2</translation>
+    </message>
+    <message>
+        <source>Screen #3</source>
+        <translation>화면 #3</translation>
+    </message>
+    <message>
+        <source>Screen #4</source>
+        <translation>화면 #4</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Picturepane::Internal::ImageStatisticStatusBar</name>
+    <message>
+        <source>B/s</source>
+        <translation>B/s</translation>
+    </message>
+    <message>
+        <source>Bayer B:</source>
+        <translation>Bayer B:</translation>
+    </message>
+    <message>
+        <source>Bayer G:</source>
+        <translation>Bayer G:</translation>
+    </message>
+    <message>
+        <source>Bayer R:</source>
+        <translation>Bayer R:</translation>
+    </message>
+    <message>
+        <source>Mono:</source>
+        <translation>흑백:</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>RGBA:</source>
+        <translation>RGBA:</translation>
+    </message>
+    <message>
+        <source>YUV:</source>
+        <translation>YUV:</translation>
+    </message>
+    <message>
+        <source>fps</source>
+        <translation>fps</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Compression ratio: %0 % (min.: %1 %; max.: %2 %)</source>
+        <translation>압축률: %0 % (최소: %1 %, 최대: %2 %)</translation>
+    </message>
+    <message>
+        <source>Images: %1; Errors: %2</source>
+        <translation>이미지: %1, 오류: %2</translation>
+    </message>
+    <message>
+        <source>Lossless: %0 Lossy: %1 Failed: %2</source>
+        <translation>무손실: %0 손실: %1 실패: %2</translation>
+    </message>
+</context>
 </TS>

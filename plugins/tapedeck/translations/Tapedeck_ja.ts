@@ -1,4 +1,214 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
+<context>
+    <name>CTapedeckView</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Get help&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;ヘルプを表示&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A supplementary package for recording videos in MP4 format (Windows and Linux) is available. For more information, click &lt;span style=&quot; font-weight:600;&quot;&gt;Get help&lt;/span&gt; in this pane.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;MP4 形式でビデオを録画するための追加パッケージ（Windows および Linux）があります。詳細については、このペインの &lt;span style=&quot; font-weight:600;&quot;&gt;ヘルプを表示&lt;/span&gt; をクリックしてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>出力フォルダー：</translation>
+    </message>
+    <message>
+        <source>Output format:</source>
+        <translation>出力形式：</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>品質：</translation>
+    </message>
+    <message>
+        <source>Record a frame every</source>
+        <translation>録画するフレームの間隔</translation>
+    </message>
+    <message>
+        <source>Recording buffer size:</source>
+        <translation>録画バッファー サイズ：</translation>
+    </message>
+    <message>
+        <source>Sequence of still images</source>
+        <translation>静止画像のシーケンス</translation>
+    </message>
+    <message>
+        <source>Set fixed playback speed:</source>
+        <translation>固定再生速度を設定：</translation>
+    </message>
+    <message>
+        <source>Stop recording after</source>
+        <translation>録画を停止するまで</translation>
+    </message>
+    <message>
+        <source>Use Compression:</source>
+        <translation>圧縮を使用：</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>fps</source>
+        <translation>fps</translation>
+    </message>
+    <message>
+        <source>frame(s)</source>
+        <translation>フレーム</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Tapedeck::CTapedeckView</name>
+    <message>
+        <source>Frame(s)</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Hour(s)</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>MP4</source>
+        <translation>MP4</translation>
+    </message>
+    <message>
+        <source>Millisecond(s)</source>
+        <translation>ミリ秒</translation>
+    </message>
+    <message>
+        <source>Minute(s)</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Recording folder</source>
+        <translation>録画フォルダー</translation>
+    </message>
+    <message>
+        <source>Second(s)</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>Tiff</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Tapedeck::Internal::CDockPanelFactory</name>
+    <message>
+        <source>Recording Settings</source>
+        <translation>録画設定</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Tapedeck::Internal::CRecordingController</name>
+    <message>
+        <source>An error occurred during recording. Frame could not be placed into buffer. The recording was stopped.</source>
+        <translation>録画中にエラーが発生しました。フレームをバッファーに格納できませんでした。録画を停止しました。</translation>
+    </message>
+    <message>
+        <source>An error occurred during recording. Frame could not be written from buffer to disk. The recording was stopped.</source>
+        <translation>録画中にエラーが発生しました。フレームをバッファーからディスクに書き込めませんでした。録画を停止しました。</translation>
+    </message>
+    <message>
+        <source>An error occurred during recording. Maximum AVI file size has been reached. The recording was stopped.</source>
+        <translation>録画中にエラーが発生しました。AVI ファイルの最大サイズに達しました。録画を停止しました。</translation>
+    </message>
+    <message>
+        <source>An error occurred during recording. The codec reported a fatal error. The recording was stopped.
+
+Try another codec or change the pixel format or image size.</source>
+        <translation>録画中にエラーが発生しました。コーデックが致命的なエラーを報告しました。録画を停止しました。
+
+別のコーデックを試すか、ピクセル フォーマットまたは画像サイズを変更してください。</translation>
+    </message>
+    <message>
+        <source>An unknown fatal error occurred during recording. The recording was stopped.</source>
+        <translation>録画中に不明な致命的エラーが発生しました。録画を停止しました。</translation>
+    </message>
+    <message>
+        <source>Recording could not be started because an unknown error occurred.</source>
+        <translation>不明なエラーが発生したため、録画を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>The output folder %1 could not be created.</source>
+        <translation>出力フォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The recording file %1 could not be finished: %2</source>
+        <translation>録画ファイル %1 を完了できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The recording was stopped due to insufficient memory. Detail: %1</source>
+        <translation>メモリ不足のため録画を停止しました。詳細：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Tapedeck::Internal::CTapedeckService</name>
+    <message>
+        <source>&lt;p&gt;To start recording, image compression has to be disabled first. If you click &lt;b&gt;Yes&lt;/b&gt;, image compression will be disabled automatically and recording will be started immediately. If you click &lt;b&gt;No&lt;/b&gt;, you have to disable image compression manually and then start recording again.&lt;/p&gt;&lt;p&gt;Do you want to disable image compression and start recording immediately?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;録画を開始するには、まず画像圧縮を無効にする必要があります。&lt;b&gt;はい&lt;/b&gt; をクリックすると、画像圧縮が自動的に無効になり、すぐに録画が開始されます。&lt;b&gt;いいえ&lt;/b&gt; をクリックした場合は、画像圧縮を手動で無効にしてから、もう一度録画を開始する必要があります。&lt;/p&gt;&lt;p&gt;画像圧縮を無効にしてすぐに録画を開始しますか？&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Video recording will be started with the current settings. To change them, open the Recording Settings pane via the Window menu.</source>
+        <translation>&lt;p&gt;現在の設定でビデオ録画を開始します。設定を変更するには、ウィンドウ メニューから録画設定ペインを開いてください。</translation>
+    </message>
+    <message>
+        <source>Grabbing has stopped. The recording stops once the buffered images are written.</source>
+        <translation>取得が停止しました。バッファー内の画像の書き込みが終わると録画が停止します。</translation>
+    </message>
+    <message>
+        <source>The camera was lost. The recording was stopped and its file closed: %1</source>
+        <translation>カメラとの接続が失われました。録画を停止し、ファイルを閉じました：%1</translation>
+    </message>
+    <message>
+        <source>Video Recording</source>
+        <translation>ビデオ録画</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Tapedeck::Internal::RecordingStatusBar</name>
+    <message>
+        <source> Buffer usage %1 % </source>
+        <translation> バッファー使用率 %1 % </translation>
+    </message>
+    <message>
+        <source> Dropped frames %1 </source>
+        <translation> 破棄フレーム数 %1 </translation>
+    </message>
+    <message>
+        <source> Recorded frames %1 </source>
+        <translation> 録画フレーム数 %1 </translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation>初期化中</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>録画中</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>録画一時停止中</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>録画停止</translation>
+    </message>
+    <message>
+        <source>Stopped. Writing images remaining in buffer</source>
+        <translation>停止しました。バッファーに残っている画像を書き込んでいます</translation>
+    </message>
+</context>
 </TS>

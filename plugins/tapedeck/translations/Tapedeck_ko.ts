@@ -1,4 +1,214 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
+<context>
+    <name>CTapedeckView</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;Get help&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;help&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;도움말 보기&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A supplementary package for recording videos in MP4 format (Windows and Linux) is available. For more information, click &lt;span style=&quot; font-weight:600;&quot;&gt;Get help&lt;/span&gt; in this pane.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;MP4 형식으로 비디오를 녹화하기 위한 추가 패키지(Windows 및 Linux)가 있습니다. 자세한 내용은 이 창에서 &lt;span style=&quot; font-weight:600;&quot;&gt;도움말 보기&lt;/span&gt;를 클릭하십시오.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>출력 폴더:</translation>
+    </message>
+    <message>
+        <source>Output format:</source>
+        <translation>출력 형식:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>품질:</translation>
+    </message>
+    <message>
+        <source>Record a frame every</source>
+        <translation>다음 간격마다 프레임 녹화</translation>
+    </message>
+    <message>
+        <source>Recording buffer size:</source>
+        <translation>녹화 버퍼 크기:</translation>
+    </message>
+    <message>
+        <source>Sequence of still images</source>
+        <translation>정지 이미지 시퀀스</translation>
+    </message>
+    <message>
+        <source>Set fixed playback speed:</source>
+        <translation>고정 재생 속도 설정:</translation>
+    </message>
+    <message>
+        <source>Stop recording after</source>
+        <translation>다음 이후 녹화 중지</translation>
+    </message>
+    <message>
+        <source>Use Compression:</source>
+        <translation>압축 사용:</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>비디오</translation>
+    </message>
+    <message>
+        <source>fps</source>
+        <translation>fps</translation>
+    </message>
+    <message>
+        <source>frame(s)</source>
+        <translation>프레임</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Tapedeck::CTapedeckView</name>
+    <message>
+        <source>Frame(s)</source>
+        <translation>프레임</translation>
+    </message>
+    <message>
+        <source>Hour(s)</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>MP4</source>
+        <translation>MP4</translation>
+    </message>
+    <message>
+        <source>Millisecond(s)</source>
+        <translation>밀리초</translation>
+    </message>
+    <message>
+        <source>Minute(s)</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>Recording folder</source>
+        <translation>녹화 폴더</translation>
+    </message>
+    <message>
+        <source>Second(s)</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>Tiff</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Tapedeck::Internal::CDockPanelFactory</name>
+    <message>
+        <source>Recording Settings</source>
+        <translation>녹화 설정</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Tapedeck::Internal::CRecordingController</name>
+    <message>
+        <source>An error occurred during recording. Frame could not be placed into buffer. The recording was stopped.</source>
+        <translation>녹화 중 오류가 발생했습니다. 프레임을 버퍼에 넣을 수 없습니다. 녹화를 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>An error occurred during recording. Frame could not be written from buffer to disk. The recording was stopped.</source>
+        <translation>녹화 중 오류가 발생했습니다. 프레임을 버퍼에서 디스크로 쓸 수 없습니다. 녹화를 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>An error occurred during recording. Maximum AVI file size has been reached. The recording was stopped.</source>
+        <translation>녹화 중 오류가 발생했습니다. AVI 파일의 최대 크기에 도달했습니다. 녹화를 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>An error occurred during recording. The codec reported a fatal error. The recording was stopped.
+
+Try another codec or change the pixel format or image size.</source>
+        <translation>녹화 중 오류가 발생했습니다. 코덱에서 심각한 오류를 보고했습니다. 녹화를 중지했습니다.
+
+다른 코덱을 사용하거나 픽셀 형식 또는 이미지 크기를 변경해 보십시오.</translation>
+    </message>
+    <message>
+        <source>An unknown fatal error occurred during recording. The recording was stopped.</source>
+        <translation>녹화 중 알 수 없는 심각한 오류가 발생했습니다. 녹화를 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>Recording could not be started because an unknown error occurred.</source>
+        <translation>알 수 없는 오류가 발생하여 녹화를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The output folder %1 could not be created.</source>
+        <translation>출력 폴더 %1을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The recording file %1 could not be finished: %2</source>
+        <translation>녹화 파일 %1을(를) 완료할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The recording was stopped due to insufficient memory. Detail: %1</source>
+        <translation>메모리가 부족하여 녹화를 중지했습니다. 세부 정보: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Tapedeck::Internal::CTapedeckService</name>
+    <message>
+        <source>&lt;p&gt;To start recording, image compression has to be disabled first. If you click &lt;b&gt;Yes&lt;/b&gt;, image compression will be disabled automatically and recording will be started immediately. If you click &lt;b&gt;No&lt;/b&gt;, you have to disable image compression manually and then start recording again.&lt;/p&gt;&lt;p&gt;Do you want to disable image compression and start recording immediately?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;녹화를 시작하려면 먼저 이미지 압축을 비활성화해야 합니다. &lt;b&gt;예&lt;/b&gt;를 클릭하면 이미지 압축이 자동으로 비활성화되고 녹화가 즉시 시작됩니다. &lt;b&gt;아니요&lt;/b&gt;를 클릭하면 이미지 압축을 직접 비활성화한 후 녹화를 다시 시작해야 합니다.&lt;/p&gt;&lt;p&gt;이미지 압축을 비활성화하고 바로 녹화를 시작하시겠습니까?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Video recording will be started with the current settings. To change them, open the Recording Settings pane via the Window menu.</source>
+        <translation>&lt;p&gt;현재 설정으로 비디오 녹화를 시작합니다. 설정을 변경하려면 창 메뉴에서 녹화 설정 창을 여십시오.</translation>
+    </message>
+    <message>
+        <source>Grabbing has stopped. The recording stops once the buffered images are written.</source>
+        <translation>캡처가 중지되었습니다. 버퍼의 이미지를 모두 쓰면 녹화가 중지됩니다.</translation>
+    </message>
+    <message>
+        <source>The camera was lost. The recording was stopped and its file closed: %1</source>
+        <translation>카메라 연결이 끊어졌습니다. 녹화를 중지하고 파일을 닫았습니다: %1</translation>
+    </message>
+    <message>
+        <source>Video Recording</source>
+        <translation>비디오 녹화</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Tapedeck::Internal::RecordingStatusBar</name>
+    <message>
+        <source> Buffer usage %1 % </source>
+        <translation> 버퍼 사용률 %1 % </translation>
+    </message>
+    <message>
+        <source> Dropped frames %1 </source>
+        <translation> 버린 프레임 %1 </translation>
+    </message>
+    <message>
+        <source> Recorded frames %1 </source>
+        <translation> 녹화한 프레임 %1 </translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation>초기화 중</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>녹화 중</translation>
+    </message>
+    <message>
+        <source>Recording paused</source>
+        <translation>녹화 일시 중지됨</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>녹화 중지됨</translation>
+    </message>
+    <message>
+        <source>Stopped. Writing images remaining in buffer</source>
+        <translation>중지되었습니다. 버퍼에 남은 이미지를 쓰는 중</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,605 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
+<context>
+    <name>CGeneralOptionPage</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Show verbose &amp;tooltips</source>
+        <translation>자세한 도구 설명 표시(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Use online &amp;help (instead of offline help)</source>
+        <translation>온라인 도움말 사용(오프라인 도움말 대신)(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>CLanguageOptionPage</name>
+    <message>
+        <source>Chinese</source>
+        <translation>중국어</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>영어</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>일본어</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Language Options</source>
+        <translation>언어 옵션</translation>
+    </message>
+    <message>
+        <source>This will change the language of the Zeltoscope, the zelto Netsetter, and the zelto Portsetter. You have to restart these applications for the changes to take effect.</source>
+        <translation>Zeltoscope, zelto Netsetter 및 zelto Portsetter의 언어가 변경됩니다. 변경 내용을 적용하려면 이 애플리케이션들을 다시 시작해야 합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CMirroxOptionsPage</name>
+    <message>
+        <source>Camera Emulation</source>
+        <translation>카메라 에뮬레이션</translation>
+    </message>
+    <message>
+        <source>Camera emulation devices allow you to try out basic camera features and to develop applications even if no physical camera is available. 
+
+Note: Changes made here only affect the Zeltoscope and not the Zelto API.
+For information about how to enable camera emulation system-wide, including the Zelto API, press F1.</source>
+        <translation>카메라 에뮬레이션 장치를 사용하면 실제 카메라가 없어도 기본 카메라 기능을 시험하고 애플리케이션을 개발할 수 있습니다.
+
+참고: 여기서 변경한 내용은 Zeltoscope에만 적용되며 Zelto API에는 적용되지 않습니다.
+Zelto API를 포함하여 시스템 전체에서 카메라 에뮬레이션을 활성화하는 방법은 F1 키를 눌러 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Number of camera emulation devices</source>
+        <translation>카메라 에뮬레이션 장치 수</translation>
+    </message>
+</context>
+<context>
+    <name>CameraIpDialog</name>
+    <message>
+        <source>Add Remote GigE Camera</source>
+        <translation>원격 GigE 카메라 추가</translation>
+    </message>
+    <message>
+        <source>Camera's IP Address:</source>
+        <translation>카메라 IP 주소:</translation>
+    </message>
+</context>
+<context>
+    <name>Core::Plugin::PluginDetailsView</name>
+    <message>
+        <source> (optional)</source>
+        <translation> (선택 사항)</translation>
+    </message>
+    <message>
+        <source>Name: %1
+Version: %2
+Compatibility version: %3
+Vendor: %4
+Copyright: %5
+License: %6
+URL: %7
+Location: %8
+Description: %9
+Dependencies: %10</source>
+        <translation>이름: %1
+버전: %2
+호환 버전: %3
+공급업체: %4
+저작권: %5
+라이선스: %6
+URL: %7
+위치: %8
+설명: %9
+종속성: %10</translation>
+    </message>
+</context>
+<context>
+    <name>Core::Plugin::PluginErrorView</name>
+    <message>
+        <source>No error.</source>
+        <translation>오류가 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Core::Plugin::PluginView</name>
+    <message>
+        <source>Disabled</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>로드됨</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>공급업체</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccessDialog</name>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>모든 파일 (*.*)</translation>
+    </message>
+    <message>
+        <source>Camera File Download</source>
+        <translation>카메라 파일 다운로드</translation>
+    </message>
+    <message>
+        <source>Camera File Upload</source>
+        <translation>카메라 파일 업로드</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Please select a camera file to download.</source>
+        <translation>다운로드할 카메라 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Please select a camera file to upload.</source>
+        <translation>업로드할 카메라 파일을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Save File As</source>
+        <translation>다른 이름으로 파일 저장</translation>
+    </message>
+    <message>
+        <source>The selected file could not be complete written.</source>
+        <translation>선택한 파일을 완전히 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The selected file could not be opened for writing.</source>
+        <translation>선택한 파일을 쓰기용으로 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The selected file could not be read from disk.</source>
+        <translation>선택한 파일을 디스크에서 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The selected file could not be written to the camera.</source>
+        <translation>선택한 파일을 카메라에 쓸 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccessDialogClass</name>
+    <message>
+        <source>Camera File Access</source>
+        <translation>카메라 파일 액세스</translation>
+    </message>
+    <message>
+        <source>Camera File:</source>
+        <translation>카메라 파일:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>업로드</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Zeltoscope::CLoggingDockWidgetFactory</name>
+    <message>
+        <source>Message Log</source>
+        <translation>메시지 로그</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Zeltoscope::CZeltoscopeApp</name>
+    <message>
+        <source>%1 %2 %3-Bit has been started.</source>
+        <translation>%1 %2 %3비트가 시작되었습니다.</translation>
+    </message>
+    <message>
+        <source>&amp;Camera</source>
+        <translation>카메라(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>도구(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>보기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>창(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;This action restores the default window layout. Current window layout settings will not be saved.&lt;p/&gt;Do you want to continue?</source>
+        <translation>&lt;p&gt;이 작업은 기본 창 레이아웃을 복원합니다. 현재 창 레이아웃 설정은 저장되지 않습니다.&lt;p/&gt;계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>About Zeltoscope</source>
+        <translation>Zeltoscope 정보</translation>
+    </message>
+    <message>
+        <source>Clear Message Log</source>
+        <translation>메시지 로그 지우기</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Shift+P</source>
+        <translation>Ctrl+Alt+Shift+P</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>끝내기(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Edit options</source>
+        <translation>옵션 편집</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>애플리케이션을 끝냅니다</translation>
+    </message>
+    <message>
+        <source>Installed Plugins</source>
+        <translation>설치된 플러그인</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>옵션...</translation>
+    </message>
+    <message>
+        <source>Reset Window Layout</source>
+        <translation>창 레이아웃 재설정</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Zeltoscope::CZeltoscopeCameraHandler</name>
+    <message>
+        <source>&quot;%1&quot; has been closed.</source>
+        <translation>&quot;%1&quot;을(를) 닫았습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been detected.</source>
+        <translation>&quot;%1&quot;을(를) 감지했습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been opened.</source>
+        <translation>&quot;%1&quot;을(를) 열었습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has been removed.</source>
+        <translation>&quot;%1&quot;이(가) 제거되었습니다.</translation>
+    </message>
+    <message>
+        <source>Add Remote GigE Camera...</source>
+        <translation>원격 GigE 카메라 추가...</translation>
+    </message>
+    <message>
+        <source>Adjusting image quality on &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot;의 이미지 품질을 조정하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>모든 파일</translation>
+    </message>
+    <message>
+        <source>Automatic Image Adjustment</source>
+        <translation>자동 이미지 조정</translation>
+    </message>
+    <message>
+        <source>Close Device</source>
+        <translation>장치 닫기</translation>
+    </message>
+    <message>
+        <source>Connection lost &quot;%1&quot;</source>
+        <translation>연결 끊김 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Continuous Shot</source>
+        <translation>연속 촬영</translation>
+    </message>
+    <message>
+        <source>Continuous shot on &quot;%1&quot; has been started.</source>
+        <translation>&quot;%1&quot;에서 연속 촬영을 시작했습니다.</translation>
+    </message>
+    <message>
+        <source>Continuous shot on &quot;%1&quot; has been stopped.</source>
+        <translation>&quot;%1&quot;에서 연속 촬영을 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Shift+L</source>
+        <translation>Ctrl+Alt+Shift+L</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Error while adjusting image quality on &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot;의 이미지 품질을 조정하는 중 오류가 발생했습니다.</translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation>F10</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>Features could not be saved to %1.</source>
+        <translation>기능을 %1에 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Features from %1 could not be processed by camera.</source>
+        <translation>카메라가 %1의 기능을 처리할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>File Access ...</source>
+        <translation>파일 액세스...</translation>
+    </message>
+    <message>
+        <source>File Access...</source>
+        <translation>파일 액세스...</translation>
+    </message>
+    <message>
+        <source>Image acquisition on &quot;%1&quot; failed! Error: &quot;%2&quot;</source>
+        <translation>&quot;%1&quot;에서 이미지 획득에 실패했습니다! 오류: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Load Features ...</source>
+        <translation>기능 불러오기...</translation>
+    </message>
+    <message>
+        <source>Load Features...</source>
+        <translation>기능 불러오기...</translation>
+    </message>
+    <message>
+        <source>Monitor Mode</source>
+        <translation>모니터 모드</translation>
+    </message>
+    <message>
+        <source>Open Device</source>
+        <translation>장치 열기</translation>
+    </message>
+    <message>
+        <source>Open Device...</source>
+        <translation>장치 열기...</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 중지</translation>
+    </message>
+    <message>
+        <source>Playback frame rate set to &quot;%1&quot;.</source>
+        <translation>재생 프레임 속도를 &quot;%1&quot;(으)로 설정했습니다.</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>녹화</translation>
+    </message>
+    <message>
+        <source>Recording Error</source>
+        <translation>녹화 오류</translation>
+    </message>
+    <message>
+        <source>Recording has been continued.</source>
+        <translation>녹화를 계속합니다.</translation>
+    </message>
+    <message>
+        <source>Recording has been paused.</source>
+        <translation>녹화를 일시 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>Recording has been started.</source>
+        <translation>녹화를 시작했습니다.</translation>
+    </message>
+    <message>
+        <source>Recording has been stopped.</source>
+        <translation>녹화를 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>Save Features ...</source>
+        <translation>기능 저장...</translation>
+    </message>
+    <message>
+        <source>Save Features...</source>
+        <translation>기능 저장...</translation>
+    </message>
+    <message>
+        <source>Single Shot</source>
+        <translation>단일 촬영</translation>
+    </message>
+    <message>
+        <source>Single shot on &quot;%1&quot; has been started.</source>
+        <translation>&quot;%1&quot;에서 단일 촬영을 시작했습니다.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>The recording could not be started.</source>
+        <translation>녹화를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Zelto Feature Stream</source>
+        <translation>Zelto 기능 스트림</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Zeltoscope::Internal::CGeneralOptionPage</name>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Zeltoscope::Internal::CLanguageOptionPage</name>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Zeltoscope::Internal::CMirroxOptionsPage</name>
+    <message>
+        <source>Camera Emulation</source>
+        <translation>카메라 에뮬레이션</translation>
+    </message>
+</context>
+<context>
+    <name>Plugin::Zeltoscope::PluginDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>세부 정보</translation>
+    </message>
+    <message>
+        <source>Error Details</source>
+        <translation>오류 세부 정보</translation>
+    </message>
+    <message>
+        <source>Installed Plugins</source>
+        <translation>설치된 플러그인</translation>
+    </message>
+    <message>
+        <source>Plugin Details of %1</source>
+        <translation>%1의 플러그인 세부 정보</translation>
+    </message>
+    <message>
+        <source>Plugin Errors of %1</source>
+        <translation>%1의 플러그인 오류</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>Clear Message Log</source>
+        <translation>메시지 로그 지우기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <translation>모두 복사</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>심각</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>디버그</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>수준</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>출처</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Type	Time	Source	Message
+</source>
+        <translation>유형	시간	출처	메시지
+</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+</context>
 </TS>
