@@ -2,22 +2,1817 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>GenICam</name>
+    <name></name>
     <message>
-        <source>ZeltoNodeName</source>
-        <translation>Knotenname</translation>
+        <source>NumBuffer_Description</source>
+        <translation>Puffer, die der Ereignis-Grabber für Kameraereignisse bereithält. Ganzzahl von 1 bis 1000, in Schritten von 1.</translation>
     </message>
     <message>
-        <source>ZeltoInterfaceType</source>
-        <translation>Schnittstellentyp</translation>
+        <source>NumBuffer_DisplayName</source>
+        <translation>Pufferanzahl</translation>
+    </message>
+    <message>
+        <source>NumBuffer_Tooltip</source>
+        <translation>Puffer, die der Ereignis-Grabber für Kameraereignisse bereithält.</translation>
+    </message>
+    <message>
+        <source>Root_Description</source>
+        <translation>Alle Kategorien der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>Root_DisplayName</source>
+        <translation>Wurzel</translation>
+    </message>
+    <message>
+        <source>Root_Tooltip</source>
+        <translation>Alle Kategorien der Kamera.</translation>
+    </message>
+</context>
+<context>
+    <name>GenICam</name>
+    <message>
+        <source>AcquisitionControl_Description</source>
+        <translation>Start, Stopp, Bildrate, Belichtung und Trigger der Aufnahme. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>AcquisitionControl_DisplayName</source>
+        <translation>Aufnahmesteuerung</translation>
+    </message>
+    <message>
+        <source>AcquisitionControl_Tooltip</source>
+        <translation>Start, Stopp, Bildrate, Belichtung und Trigger der Aufnahme.</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameCount_Description</source>
+        <translation>Anzahl der Bilder einer MultiFrame-Aufnahme. Ganzzahl von 1 bis 65535, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameCount_DisplayName</source>
+        <translation>Bildanzahl</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameCount_Tooltip</source>
+        <translation>Anzahl der Bilder einer MultiFrame-Aufnahme.</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameRateEnable_Description</source>
+        <translation>Begrenzt die Bildrate auf AcquisitionFrameRate, wenn eingeschaltet. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameRateEnable_DisplayName</source>
+        <translation>Bildratenbegrenzung</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameRateEnable_Tooltip</source>
+        <translation>Begrenzt die Bildrate auf AcquisitionFrameRate, wenn eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameRate_Description</source>
+        <translation>Höchste Bildrate, solange die Begrenzung eingeschaltet ist. Gleitkommazahl (in Hz).</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameRate_DisplayName</source>
+        <translation>Bildrate</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameRate_Tooltip</source>
+        <translation>Höchste Bildrate, solange die Begrenzung eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>AcquisitionMode_Description</source>
+        <translation>Legt fest, wie viele Bilder ein Aufnahmestart liefert und wann die Aufnahme endet. Auswahl aus: Continuous, SingleFrame, MultiFrame.</translation>
+    </message>
+    <message>
+        <source>AcquisitionMode_DisplayName</source>
+        <translation>Aufnahmemodus</translation>
+    </message>
+    <message>
+        <source>AcquisitionMode_Tooltip</source>
+        <translation>Legt fest, wie viele Bilder ein Aufnahmestart liefert und wann die Aufnahme endet.</translation>
+    </message>
+    <message>
+        <source>AcquisitionStart_Description</source>
+        <translation>Startet die Aufnahme; danach liefert die Kamera Bilder. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>AcquisitionStart_DisplayName</source>
+        <translation>Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>AcquisitionStart_Tooltip</source>
+        <translation>Startet die Aufnahme; danach liefert die Kamera Bilder.</translation>
+    </message>
+    <message>
+        <source>AcquisitionStop_Description</source>
+        <translation>Beendet die Aufnahme nach dem laufenden Bild. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>AcquisitionStop_DisplayName</source>
+        <translation>Aufnahme stoppen</translation>
+    </message>
+    <message>
+        <source>AcquisitionStop_Tooltip</source>
+        <translation>Beendet die Aufnahme nach dem laufenden Bild.</translation>
+    </message>
+    <message>
+        <source>AnalogControl_Description</source>
+        <translation>Verstärkung, Schwarzwert und Gamma des Bildsignals. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>AnalogControl_DisplayName</source>
+        <translation>Analogsteuerung</translation>
+    </message>
+    <message>
+        <source>AnalogControl_Tooltip</source>
+        <translation>Verstärkung, Schwarzwert und Gamma des Bildsignals.</translation>
+    </message>
+    <message>
+        <source>AutoExposureTimeLowerLimit_Description</source>
+        <translation>Kürzeste Belichtungszeit, die die automatische Belichtung wählt. Gleitkommazahl von 10 bis 10000000 (in µs).</translation>
+    </message>
+    <message>
+        <source>AutoExposureTimeLowerLimit_DisplayName</source>
+        <translation>Untere Belichtungsgrenze</translation>
+    </message>
+    <message>
+        <source>AutoExposureTimeLowerLimit_Tooltip</source>
+        <translation>Kürzeste Belichtungszeit, die die automatische Belichtung wählt.</translation>
+    </message>
+    <message>
+        <source>AutoExposureTimeUpperLimit_Description</source>
+        <translation>Längste Belichtungszeit, die die automatische Belichtung wählt. Gleitkommazahl von 10 bis 10000000 (in µs).</translation>
+    </message>
+    <message>
+        <source>AutoExposureTimeUpperLimit_DisplayName</source>
+        <translation>Obere Belichtungsgrenze</translation>
+    </message>
+    <message>
+        <source>AutoExposureTimeUpperLimit_Tooltip</source>
+        <translation>Längste Belichtungszeit, die die automatische Belichtung wählt.</translation>
+    </message>
+    <message>
+        <source>AutoFunctionControl_Description</source>
+        <translation>Ziele und Grenzen der automatischen Belichtung und Verstärkung. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>AutoFunctionControl_DisplayName</source>
+        <translation>Automatikfunktionen</translation>
+    </message>
+    <message>
+        <source>AutoFunctionControl_Tooltip</source>
+        <translation>Ziele und Grenzen der automatischen Belichtung und Verstärkung.</translation>
+    </message>
+    <message>
+        <source>AutoGainLowerLimit_Description</source>
+        <translation>Kleinste Verstärkung, die die automatische Verstärkung wählt. Gleitkommazahl von 0 bis 24 (in dB).</translation>
+    </message>
+    <message>
+        <source>AutoGainLowerLimit_DisplayName</source>
+        <translation>Untere Verstärkungsgrenze</translation>
+    </message>
+    <message>
+        <source>AutoGainLowerLimit_Tooltip</source>
+        <translation>Kleinste Verstärkung, die die automatische Verstärkung wählt.</translation>
+    </message>
+    <message>
+        <source>AutoGainUpperLimit_Description</source>
+        <translation>Größte Verstärkung, die die automatische Verstärkung wählt. Gleitkommazahl von 0 bis 24 (in dB).</translation>
+    </message>
+    <message>
+        <source>AutoGainUpperLimit_DisplayName</source>
+        <translation>Obere Verstärkungsgrenze</translation>
+    </message>
+    <message>
+        <source>AutoGainUpperLimit_Tooltip</source>
+        <translation>Größte Verstärkung, die die automatische Verstärkung wählt.</translation>
+    </message>
+    <message>
+        <source>AutoTargetBrightness_Description</source>
+        <translation>Mittlere Helligkeit als Anteil des Vollausschlags, die die Automatiken anstreben. Gleitkommazahl von 0.1 bis 0.9.</translation>
+    </message>
+    <message>
+        <source>AutoTargetBrightness_DisplayName</source>
+        <translation>Zielhelligkeit</translation>
+    </message>
+    <message>
+        <source>AutoTargetBrightness_Tooltip</source>
+        <translation>Mittlere Helligkeit als Anteil des Vollausschlags, die die Automatiken anstreben.</translation>
+    </message>
+    <message>
+        <source>BalanceRatioSelector_Description</source>
+        <translation>Wählt den Farbkanal, dessen Faktor BalanceRatio einstellt. Auswahl aus: Red, Green, Blue.</translation>
+    </message>
+    <message>
+        <source>BalanceRatioSelector_DisplayName</source>
+        <translation>Farbkanalauswahl</translation>
+    </message>
+    <message>
+        <source>BalanceRatioSelector_Tooltip</source>
+        <translation>Wählt den Farbkanal, dessen Faktor BalanceRatio einstellt.</translation>
+    </message>
+    <message>
+        <source>BalanceRatio_Description</source>
+        <translation>Faktor, mit dem der gewählte Farbkanal für den Weißabgleich multipliziert wird. Gleitkommazahl.</translation>
+    </message>
+    <message>
+        <source>BalanceRatio_DisplayName</source>
+        <translation>Abgleichfaktor</translation>
+    </message>
+    <message>
+        <source>BalanceRatio_Tooltip</source>
+        <translation>Faktor, mit dem der gewählte Farbkanal für den Weißabgleich multipliziert wird.</translation>
+    </message>
+    <message>
+        <source>BalanceWhiteAuto_Description</source>
+        <translation>Gleicht die Farbkanäle so ab, dass Grau grau erscheint. Auswahl aus: Off, Continuous, Once.</translation>
+    </message>
+    <message>
+        <source>BalanceWhiteAuto_DisplayName</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>BalanceWhiteAuto_Tooltip</source>
+        <translation>Gleicht die Farbkanäle so ab, dass Grau grau erscheint.</translation>
+    </message>
+    <message>
+        <source>BlackLevelSelector_Description</source>
+        <translation>Wählt den Schwarzwert, den BlackLevel einstellt. Auswahl aus: All.</translation>
+    </message>
+    <message>
+        <source>BlackLevelSelector_DisplayName</source>
+        <translation>Schwarzwertauswahl</translation>
+    </message>
+    <message>
+        <source>BlackLevelSelector_Tooltip</source>
+        <translation>Wählt den Schwarzwert, den BlackLevel einstellt.</translation>
+    </message>
+    <message>
+        <source>BlackLevel_Description</source>
+        <translation>Wert, der zu jedem Pixel addiert wird; er hebt die dunklen Bildteile an. Gleitkommazahl von 0 bis 255 (in DN).</translation>
+    </message>
+    <message>
+        <source>BlackLevel_DisplayName</source>
+        <translation>Schwarzwert</translation>
+    </message>
+    <message>
+        <source>BlackLevel_Tooltip</source>
+        <translation>Wert, der zu jedem Pixel addiert wird; er hebt die dunklen Bildteile an.</translation>
+    </message>
+    <message>
+        <source>ChunkDataControl_Description</source>
+        <translation>Zusatzdaten, die an jedes Bild angehängt werden. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>ChunkDataControl_DisplayName</source>
+        <translation>Chunk-Daten</translation>
+    </message>
+    <message>
+        <source>ChunkDataControl_Tooltip</source>
+        <translation>Zusatzdaten, die an jedes Bild angehängt werden.</translation>
+    </message>
+    <message>
+        <source>ChunkExposureTime_Description</source>
+        <translation>Belichtungszeit, mit der dieses Bild aufgenommen wurde. Gleitkommazahl von -1.79769e+308 bis 1.79769e+308. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>ChunkExposureTime_DisplayName</source>
+        <translation>Chunk-Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>ChunkExposureTime_Tooltip</source>
+        <translation>Belichtungszeit, mit der dieses Bild aufgenommen wurde.</translation>
+    </message>
+    <message>
+        <source>ChunkFrameID_Description</source>
+        <translation>Fortlaufende Nummer des Bildes, aus den angehängten Chunk-Daten. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>ChunkFrameID_DisplayName</source>
+        <translation>Chunk-Bild-ID</translation>
+    </message>
+    <message>
+        <source>ChunkFrameID_Tooltip</source>
+        <translation>Fortlaufende Nummer des Bildes, aus den angehängten Chunk-Daten.</translation>
+    </message>
+    <message>
+        <source>ChunkGain_Description</source>
+        <translation>Verstärkung, mit der dieses Bild aufgenommen wurde. Gleitkommazahl von -1.79769e+308 bis 1.79769e+308. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>ChunkGain_DisplayName</source>
+        <translation>Chunk-Verstärkung</translation>
+    </message>
+    <message>
+        <source>ChunkGain_Tooltip</source>
+        <translation>Verstärkung, mit der dieses Bild aufgenommen wurde.</translation>
+    </message>
+    <message>
+        <source>ChunkModeActive_Description</source>
+        <translation>Hängt Bild-ID, Zeitstempel, Belichtung und Verstärkung an jedes Bild an. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+    </message>
+    <message>
+        <source>ChunkModeActive_DisplayName</source>
+        <translation>Chunk-Modus</translation>
+    </message>
+    <message>
+        <source>ChunkModeActive_Tooltip</source>
+        <translation>Hängt Bild-ID, Zeitstempel, Belichtung und Verstärkung an jedes Bild an.</translation>
+    </message>
+    <message>
+        <source>ChunkTimestamp_Description</source>
+        <translation>Zeitpunkt der Aufnahme des Bildes, aus den Chunk-Daten. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>ChunkTimestamp_DisplayName</source>
+        <translation>Chunk-Zeitstempel</translation>
+    </message>
+    <message>
+        <source>ChunkTimestamp_Tooltip</source>
+        <translation>Zeitpunkt der Aufnahme des Bildes, aus den Chunk-Daten.</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentHue_Description</source>
+        <translation>Dreht den Farbton der gewählten Farbe. Gleitkommazahl von -4 bis 4.</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentHue_DisplayName</source>
+        <translation>Farbanpassung Farbton</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentHue_Tooltip</source>
+        <translation>Dreht den Farbton der gewählten Farbe.</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentSaturation_Description</source>
+        <translation>Verstärkt oder schwächt die Sättigung der gewählten Farbe. Gleitkommazahl von 0 bis 4.</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentSaturation_DisplayName</source>
+        <translation>Farbanpassung Sättigung</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentSaturation_Tooltip</source>
+        <translation>Verstärkt oder schwächt die Sättigung der gewählten Farbe.</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentSelector_Description</source>
+        <translation>Wählt den Farbton, dessen Farbwinkel und Sättigung angepasst werden. Auswahl aus: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentSelector_DisplayName</source>
+        <translation>Farbanpassungsauswahl</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentSelector_Tooltip</source>
+        <translation>Wählt den Farbton, dessen Farbwinkel und Sättigung angepasst werden.</translation>
+    </message>
+    <message>
+        <source>ColorCalibrationControl_Description</source>
+        <translation>Emulation: Farbtafel-Szene und Farbverarbeitung der emulierten Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>ColorCalibrationControl_DisplayName</source>
+        <translation>Farbkalibrierung</translation>
+    </message>
+    <message>
+        <source>ColorCalibrationControl_Tooltip</source>
+        <translation>Emulation: Farbtafel-Szene und Farbverarbeitung der emulierten Kamera.</translation>
+    </message>
+    <message>
+        <source>ColorTransformationValueSelector_Description</source>
+        <translation>Wählt das Element der Farbmatrix, das ColorTransformationValue einstellt. Auswahl aus 9 Werten, darunter Gain00, Gain01, Gain02, Gain10, Gain11, Gain12.</translation>
+    </message>
+    <message>
+        <source>ColorTransformationValueSelector_DisplayName</source>
+        <translation>Matrixelement-Auswahl</translation>
+    </message>
+    <message>
+        <source>ColorTransformationValueSelector_Tooltip</source>
+        <translation>Wählt das Element der Farbmatrix, das ColorTransformationValue einstellt.</translation>
+    </message>
+    <message>
+        <source>ColorTransformationValue_Description</source>
+        <translation>Wert des gewählten Elements der Farbmatrix, die die Farbkanäle mischt. Gleitkommazahl von -8 bis 8.</translation>
+    </message>
+    <message>
+        <source>ColorTransformationValue_DisplayName</source>
+        <translation>Matrixelement</translation>
+    </message>
+    <message>
+        <source>ColorTransformationValue_Tooltip</source>
+        <translation>Wert des gewählten Elements der Farbmatrix, die die Farbkanäle mischt.</translation>
+    </message>
+    <message>
+        <source>CompressionDescriptorSize_Description</source>
+        <translation>Bytes des Deskriptors, den der Entpacker braucht; 0 ohne Kompression. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>CompressionDescriptorSize_DisplayName</source>
+        <translation>Größe des Kompressionsdeskriptors</translation>
+    </message>
+    <message>
+        <source>CompressionDescriptorSize_Tooltip</source>
+        <translation>Bytes des Deskriptors, den der Entpacker braucht; 0 ohne Kompression.</translation>
+    </message>
+    <message>
+        <source>CompressionDescriptor_Description</source>
+        <translation>Beschreibung der Kompression, mit der der Betrachter die Bilder entpackt. Block roher Bytes, der als Ganzes gelesen oder geschrieben wird. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>CompressionDescriptor_DisplayName</source>
+        <translation>Kompressionsdeskriptor</translation>
+    </message>
+    <message>
+        <source>CompressionDescriptor_Tooltip</source>
+        <translation>Beschreibung der Kompression, mit der der Betrachter die Bilder entpackt.</translation>
+    </message>
+    <message>
+        <source>DemosaicingMode_Description</source>
+        <translation>Verfahren, das aus dem Bayer-Muster ein Farbbild errechnet. Auswahl aus: Simple, Advanced.</translation>
+    </message>
+    <message>
+        <source>DemosaicingMode_DisplayName</source>
+        <translation>Demosaicing</translation>
+    </message>
+    <message>
+        <source>DemosaicingMode_Tooltip</source>
+        <translation>Verfahren, das aus dem Bayer-Muster ein Farbbild errechnet.</translation>
+    </message>
+    <message>
+        <source>DeviceColorPipelineVersion_Description</source>
+        <translation>Version der Farbverarbeitung der Kamera; der Farbkalibrator prüft sie. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceColorPipelineVersion_DisplayName</source>
+        <translation>Version der Farbverarbeitung</translation>
+    </message>
+    <message>
+        <source>DeviceColorPipelineVersion_Tooltip</source>
+        <translation>Version der Farbverarbeitung der Kamera; der Farbkalibrator prüft sie.</translation>
+    </message>
+    <message>
+        <source>DeviceControl_Description</source>
+        <translation>Angaben zur Kamera und ihr Zurücksetzen. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>DeviceControl_DisplayName</source>
+        <translation>Gerätesteuerung</translation>
+    </message>
+    <message>
+        <source>DeviceControl_Tooltip</source>
+        <translation>Angaben zur Kamera und ihr Zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>DeviceFirmwareVersion_Description</source>
+        <translation>Version der Firmware; ein Firmware-Update ändert sie. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceFirmwareVersion_DisplayName</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>DeviceFirmwareVersion_Tooltip</source>
+        <translation>Version der Firmware; ein Firmware-Update ändert sie.</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_Description</source>
+        <translation>Modell der Kamera; die Dokumentationslinks richten sich danach. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_DisplayName</source>
+        <translation>Modellname</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_Tooltip</source>
+        <translation>Modell der Kamera; die Dokumentationslinks richten sich danach.</translation>
+    </message>
+    <message>
+        <source>DeviceReset_Description</source>
+        <translation>Startet die Kamera neu; danach muss sie erneut geöffnet werden. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>DeviceReset_DisplayName</source>
+        <translation>Gerät zurücksetzen</translation>
+    </message>
+    <message>
+        <source>DeviceReset_Tooltip</source>
+        <translation>Startet die Kamera neu; danach muss sie erneut geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionMajor_Description</source>
+        <translation>Hauptversion der Merkmalsnamenskonvention, der die Kamera folgt. Ganzzahl. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionMajor_DisplayName</source>
+        <translation>Namenskonvention (Hauptversion)</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionMajor_Tooltip</source>
+        <translation>Hauptversion der Merkmalsnamenskonvention, der die Kamera folgt.</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionMinor_Description</source>
+        <translation>Nebenversion der Merkmalsnamenskonvention, der die Kamera folgt. Ganzzahl. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionMinor_DisplayName</source>
+        <translation>Namenskonvention (Nebenversion)</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionMinor_Tooltip</source>
+        <translation>Nebenversion der Merkmalsnamenskonvention, der die Kamera folgt.</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionSubMinor_Description</source>
+        <translation>Unterversion der Merkmalsnamenskonvention, der die Kamera folgt. Ganzzahl. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionSubMinor_DisplayName</source>
+        <translation>Namenskonvention (Unterversion)</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionSubMinor_Tooltip</source>
+        <translation>Unterversion der Merkmalsnamenskonvention, der die Kamera folgt.</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_Description</source>
+        <translation>Seriennummer, die diese Kamera von allen anderen unterscheidet. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_DisplayName</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_Tooltip</source>
+        <translation>Seriennummer, die diese Kamera von allen anderen unterscheidet.</translation>
+    </message>
+    <message>
+        <source>DeviceTLType_Description</source>
+        <translation>Art der Verbindung, über die das Gerät erreicht wird, etwa GigE Vision oder USB3 Vision. Auswahl aus: GigEVision, CoaXPress, USB3Vision, Custom. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceTLType_DisplayName</source>
+        <translation>Transportschichttyp</translation>
+    </message>
+    <message>
+        <source>DeviceTLType_Tooltip</source>
+        <translation>Art der Verbindung, über die das Gerät erreicht wird, etwa GigE Vision oder USB3 Vision.</translation>
+    </message>
+    <message>
+        <source>DeviceUserID_Description</source>
+        <translation>Frei wählbarer Name der Kamera, den die Kamera dauerhaft speichert. Text.</translation>
+    </message>
+    <message>
+        <source>DeviceUserID_DisplayName</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>DeviceUserID_Tooltip</source>
+        <translation>Frei wählbarer Name der Kamera, den die Kamera dauerhaft speichert.</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_Description</source>
+        <translation>Name des Herstellers, wie die Kamera ihn meldet. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_DisplayName</source>
+        <translation>Herstellername</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_Tooltip</source>
+        <translation>Name des Herstellers, wie die Kamera ihn meldet.</translation>
+    </message>
+    <message>
+        <source>EmulatedColorScene_Description</source>
+        <translation>Emulation: Testbild oder eine Farbtafel mit 24 Feldern, gesehen durch die Farbverarbeitung. Auswahl aus: TestImage, ColorChart.</translation>
+    </message>
+    <message>
+        <source>EmulatedColorScene_DisplayName</source>
+        <translation>Emulierte Farbszene</translation>
+    </message>
+    <message>
+        <source>EmulatedColorScene_Tooltip</source>
+        <translation>Emulation: Testbild oder eine Farbtafel mit 24 Feldern, gesehen durch die Farbverarbeitung.</translation>
+    </message>
+    <message>
+        <source>EmulatedFocus_Description</source>
+        <translation>Emulation: Stellung des Fokusrings; bei 50 ist das Ziel scharf. Gleitkommazahl von 0 bis 100.</translation>
+    </message>
+    <message>
+        <source>EmulatedFocus_DisplayName</source>
+        <translation>Emulierter Fokus</translation>
+    </message>
+    <message>
+        <source>EmulatedFocus_Tooltip</source>
+        <translation>Emulation: Stellung des Fokusrings; bei 50 ist das Ziel scharf.</translation>
+    </message>
+    <message>
+        <source>EmulatedFrameLossRate_Description</source>
+        <translation>Emulation: Bilder pro Tausend, die unterwegs verloren gehen und als fehlgeschlagen ankommen. Ganzzahl von 0 bis 1000, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>EmulatedFrameLossRate_DisplayName</source>
+        <translation>Emulierter Bildverlust</translation>
+    </message>
+    <message>
+        <source>EmulatedFrameLossRate_Tooltip</source>
+        <translation>Emulation: Bilder pro Tausend, die unterwegs verloren gehen und als fehlgeschlagen ankommen.</translation>
+    </message>
+    <message>
+        <source>EmulatedNoise_Description</source>
+        <translation>Emulation: Standardabweichung des Rauschens in der Farbtafel-Szene, in 8-Bit-Stufen. Gleitkommazahl von 0 bis 20 (in DN).</translation>
+    </message>
+    <message>
+        <source>EmulatedNoise_DisplayName</source>
+        <translation>Emuliertes Rauschen</translation>
+    </message>
+    <message>
+        <source>EmulatedNoise_Tooltip</source>
+        <translation>Emulation: Standardabweichung des Rauschens in der Farbtafel-Szene, in 8-Bit-Stufen.</translation>
+    </message>
+    <message>
+        <source>EmulatedScene_Description</source>
+        <translation>Emulation: was die Kamera sieht – Testbild, gleichmäßig helles Feld oder Fokusziel. Auswahl aus: TestImage, FlatField, FocusTarget.</translation>
+    </message>
+    <message>
+        <source>EmulatedScene_DisplayName</source>
+        <translation>Emulierte Szene</translation>
+    </message>
+    <message>
+        <source>EmulatedScene_Tooltip</source>
+        <translation>Emulation: was die Kamera sieht – Testbild, gleichmäßig helles Feld oder Fokusziel.</translation>
+    </message>
+    <message>
+        <source>EmulatedVignetting_Description</source>
+        <translation>Emulation: Anteil des Lichts, der in den Sensorecken durch Randabfall verloren geht. Gleitkommazahl von 0 bis 0.9.</translation>
+    </message>
+    <message>
+        <source>EmulatedVignetting_DisplayName</source>
+        <translation>Emulierte Vignettierung</translation>
+    </message>
+    <message>
+        <source>EmulatedVignetting_Tooltip</source>
+        <translation>Emulation: Anteil des Lichts, der in den Sensorecken durch Randabfall verloren geht.</translation>
+    </message>
+    <message>
+        <source>EmulationControl_Description</source>
+        <translation>Einstellungen, die nur die emulierte Kamera kennt. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>EmulationControl_DisplayName</source>
+        <translation>Emulation</translation>
+    </message>
+    <message>
+        <source>EmulationControl_Tooltip</source>
+        <translation>Einstellungen, die nur die emulierte Kamera kennt.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AcquisitionMode_Continuous_Tooltip</source>
+        <translation>Setzt Aufnahmemodus auf „Continuous“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AcquisitionMode_MultiFrame_Tooltip</source>
+        <translation>Setzt Aufnahmemodus auf „MultiFrame“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AcquisitionMode_SingleFrame_Tooltip</source>
+        <translation>Setzt Aufnahmemodus auf „SingleFrame“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BalanceRatioSelector_Blue_Tooltip</source>
+        <translation>Setzt Farbkanalauswahl auf „Blue“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BalanceRatioSelector_Green_Tooltip</source>
+        <translation>Setzt Farbkanalauswahl auf „Green“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BalanceRatioSelector_Red_Tooltip</source>
+        <translation>Setzt Farbkanalauswahl auf „Red“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BalanceWhiteAuto_Continuous_Tooltip</source>
+        <translation>Setzt Automatischer Weißabgleich auf „Continuous“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BalanceWhiteAuto_Off_Tooltip</source>
+        <translation>Setzt Automatischer Weißabgleich auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BalanceWhiteAuto_Once_Tooltip</source>
+        <translation>Setzt Automatischer Weißabgleich auf „Once“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BlackLevelSelector_All_Tooltip</source>
+        <translation>Setzt Schwarzwertauswahl auf „All“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorAdjustmentSelector_Blue_Tooltip</source>
+        <translation>Setzt Farbanpassungsauswahl auf „Blue“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorAdjustmentSelector_Cyan_Tooltip</source>
+        <translation>Setzt Farbanpassungsauswahl auf „Cyan“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorAdjustmentSelector_Green_Tooltip</source>
+        <translation>Setzt Farbanpassungsauswahl auf „Green“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorAdjustmentSelector_Magenta_Tooltip</source>
+        <translation>Setzt Farbanpassungsauswahl auf „Magenta“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorAdjustmentSelector_Red_Tooltip</source>
+        <translation>Setzt Farbanpassungsauswahl auf „Red“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorAdjustmentSelector_Yellow_Tooltip</source>
+        <translation>Setzt Farbanpassungsauswahl auf „Yellow“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain00_Tooltip</source>
+        <translation>Setzt Matrixelement-Auswahl auf „Gain00“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain01_Tooltip</source>
+        <translation>Setzt Matrixelement-Auswahl auf „Gain01“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain02_Tooltip</source>
+        <translation>Setzt Matrixelement-Auswahl auf „Gain02“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain10_Tooltip</source>
+        <translation>Setzt Matrixelement-Auswahl auf „Gain10“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain11_Tooltip</source>
+        <translation>Setzt Matrixelement-Auswahl auf „Gain11“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain12_Tooltip</source>
+        <translation>Setzt Matrixelement-Auswahl auf „Gain12“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain20_Tooltip</source>
+        <translation>Setzt Matrixelement-Auswahl auf „Gain20“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain21_Tooltip</source>
+        <translation>Setzt Matrixelement-Auswahl auf „Gain21“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain22_Tooltip</source>
+        <translation>Setzt Matrixelement-Auswahl auf „Gain22“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DemosaicingMode_Advanced_Tooltip</source>
+        <translation>Setzt Demosaicing auf „Advanced“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DemosaicingMode_Simple_Tooltip</source>
+        <translation>Setzt Demosaicing auf „Simple“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceTLType_CoaXPress_Tooltip</source>
+        <translation>Setzt Transportschichttyp auf „CoaXPress“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceTLType_Custom_Tooltip</source>
+        <translation>Setzt Transportschichttyp auf „Custom“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceTLType_GigEVision_Tooltip</source>
+        <translation>Setzt Transportschichttyp auf „GigEVision“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceTLType_USB3Vision_Tooltip</source>
+        <translation>Setzt Transportschichttyp auf „USB3Vision“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedColorScene_ColorChart_Tooltip</source>
+        <translation>Setzt Emulierte Farbszene auf „ColorChart“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedColorScene_TestImage_Tooltip</source>
+        <translation>Setzt Emulierte Farbszene auf „TestImage“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedScene_FlatField_Tooltip</source>
+        <translation>Setzt Emulierte Szene auf „FlatField“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedScene_FocusTarget_Tooltip</source>
+        <translation>Setzt Emulierte Szene auf „FocusTarget“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedScene_TestImage_Tooltip</source>
+        <translation>Setzt Emulierte Szene auf „TestImage“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ExposureAuto_Continuous_Tooltip</source>
+        <translation>Setzt Automatische Belichtung auf „Continuous“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ExposureAuto_Off_Tooltip</source>
+        <translation>Setzt Automatische Belichtung auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ExposureAuto_Once_Tooltip</source>
+        <translation>Setzt Automatische Belichtung auf „Once“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOpenMode_ReadWrite_Tooltip</source>
+        <translation>Setzt Öffnungsmodus auf „ReadWrite“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOpenMode_Read_Tooltip</source>
+        <translation>Setzt Öffnungsmodus auf „Read“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOpenMode_Write_Tooltip</source>
+        <translation>Setzt Öffnungsmodus auf „Write“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationSelector_Close_Tooltip</source>
+        <translation>Setzt Dateioperation auf „Close“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationSelector_Delete_Tooltip</source>
+        <translation>Setzt Dateioperation auf „Delete“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationSelector_Open_Tooltip</source>
+        <translation>Setzt Dateioperation auf „Open“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationSelector_Read_Tooltip</source>
+        <translation>Setzt Dateioperation auf „Read“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationSelector_Write_Tooltip</source>
+        <translation>Setzt Dateioperation auf „Write“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationStatus_Failure_Tooltip</source>
+        <translation>Setzt Status der Dateioperation auf „Failure“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationStatus_Success_Tooltip</source>
+        <translation>Setzt Status der Dateioperation auf „Success“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileSelector_Firmware_Tooltip</source>
+        <translation>Setzt Dateiauswahl auf „Firmware“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileSelector_Shadefix_Tooltip</source>
+        <translation>Setzt Dateiauswahl auf „Shadefix“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileSelector_UserData_Tooltip</source>
+        <translation>Setzt Dateiauswahl auf „UserData“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GainAuto_Continuous_Tooltip</source>
+        <translation>Setzt Automatische Verstärkung auf „Continuous“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GainAuto_Off_Tooltip</source>
+        <translation>Setzt Automatische Verstärkung auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GainAuto_Once_Tooltip</source>
+        <translation>Setzt Automatische Verstärkung auf „Once“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GainSelector_All_Tooltip</source>
+        <translation>Setzt Verstärkungsauswahl auf „All“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ImageCompressionMode_Lossless_Tooltip</source>
+        <translation>Setzt Kompressionsmodus auf „Lossless“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ImageCompressionMode_Lossy_Tooltip</source>
+        <translation>Setzt Kompressionsmodus auf „Lossy“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ImageCompressionMode_Off_Tooltip</source>
+        <translation>Setzt Kompressionsmodus auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_LUTSelector_Luminance_Tooltip</source>
+        <translation>Setzt LUT-Auswahl auf „Luminance“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_LightSourcePreset_Daylight5000K_Tooltip</source>
+        <translation>Setzt Lichtquellen-Voreinstellung auf „Daylight5000K“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_LightSourcePreset_Off_Tooltip</source>
+        <translation>Setzt Lichtquellen-Voreinstellung auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BGR8_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BGR8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG10_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerBG10“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG10p_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerBG10p“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG12Packed_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerBG12Packed“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG12_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerBG12“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG12p_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerBG12p“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG16_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerBG16“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG8_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerBG8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB10_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGB10“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB10p_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGB10p“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB12Packed_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGB12Packed“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB12_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGB12“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB12p_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGB12p“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB16_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGB16“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB8_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGB8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR10_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGR10“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR10p_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGR10p“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR12Packed_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGR12Packed“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR12_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGR12“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR12p_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGR12p“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR16_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGR16“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR8_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerGR8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG10_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerRG10“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG10p_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerRG10p“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG12Packed_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerRG12Packed“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG12_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerRG12“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG12p_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerRG12p“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG16_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerRG16“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG8_Tooltip</source>
+        <translation>Setzt Pixelformat auf „BayerRG8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono10Packed_Tooltip</source>
+        <translation>Setzt Pixelformat auf „Mono10Packed“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono10_Tooltip</source>
+        <translation>Setzt Pixelformat auf „Mono10“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono10p_Tooltip</source>
+        <translation>Setzt Pixelformat auf „Mono10p“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono12Packed_Tooltip</source>
+        <translation>Setzt Pixelformat auf „Mono12Packed“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono12_Tooltip</source>
+        <translation>Setzt Pixelformat auf „Mono12“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono12p_Tooltip</source>
+        <translation>Setzt Pixelformat auf „Mono12p“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono16_Tooltip</source>
+        <translation>Setzt Pixelformat auf „Mono16“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono8_Tooltip</source>
+        <translation>Setzt Pixelformat auf „Mono8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_RGB8_Tooltip</source>
+        <translation>Setzt Pixelformat auf „RGB8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_YCbCr422_8_Tooltip</source>
+        <translation>Setzt Pixelformat auf „YCbCr422_8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_YUV422_8_Tooltip</source>
+        <translation>Setzt Pixelformat auf „YUV422_8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_YUV422_8_UYVY_Tooltip</source>
+        <translation>Setzt Pixelformat auf „YUV422_8_UYVY“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ShadefixMode_Off_Tooltip</source>
+        <translation>Setzt Korrekturmodus auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ShadefixMode_On_Tooltip</source>
+        <translation>Setzt Korrekturmodus auf „On“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestImageSelector_Off_Tooltip</source>
+        <translation>Setzt Testbild auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestImageSelector_Testimage1_Tooltip</source>
+        <translation>Setzt Testbild auf „Testimage1“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestImageSelector_Testimage2_Tooltip</source>
+        <translation>Setzt Testbild auf „Testimage2“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TonalRangeAuto_Off_Tooltip</source>
+        <translation>Setzt Automatischer Tonwertbereich auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TonalRangeAuto_Once_Tooltip</source>
+        <translation>Setzt Automatischer Tonwertbereich auf „Once“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TonalRangeEnable_Off_Tooltip</source>
+        <translation>Setzt Tonwertbereich auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TonalRangeEnable_On_Tooltip</source>
+        <translation>Setzt Tonwertbereich auf „On“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TriggerMode_Off_Tooltip</source>
+        <translation>Setzt Triggermodus auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TriggerMode_On_Tooltip</source>
+        <translation>Setzt Triggermodus auf „On“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TriggerSelector_FrameStart_Tooltip</source>
+        <translation>Setzt Triggerauswahl auf „FrameStart“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TriggerSource_Action1_Tooltip</source>
+        <translation>Setzt Triggerquelle auf „Action1“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TriggerSource_Line1_Tooltip</source>
+        <translation>Setzt Triggerquelle auf „Line1“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TriggerSource_Software_Tooltip</source>
+        <translation>Setzt Triggerquelle auf „Software“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetDefault_Default_Tooltip</source>
+        <translation>Setzt Standard-Benutzersatz auf „Default“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetDefault_UserSet1_Tooltip</source>
+        <translation>Setzt Standard-Benutzersatz auf „User Set 1“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetDefault_UserSet2_Tooltip</source>
+        <translation>Setzt Standard-Benutzersatz auf „User Set 2“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetDefault_UserSet3_Tooltip</source>
+        <translation>Setzt Standard-Benutzersatz auf „User Set 3“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetSelector_Default_Tooltip</source>
+        <translation>Setzt Benutzersatz-Auswahl auf „Default“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetSelector_UserSet1_Tooltip</source>
+        <translation>Setzt Benutzersatz-Auswahl auf „User Set 1“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetSelector_UserSet2_Tooltip</source>
+        <translation>Setzt Benutzersatz-Auswahl auf „User Set 2“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetSelector_UserSet3_Tooltip</source>
+        <translation>Setzt Benutzersatz-Auswahl auf „User Set 3“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkContrastMode_Linear_Tooltip</source>
+        <translation>Setzt Kontrastmodus auf „Linear“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkContrastMode_SCurve_Tooltip</source>
+        <translation>Setzt Kontrastmodus auf „SCurve“.</translation>
+    </message>
+    <message>
+        <source>ExposureAuto_Description</source>
+        <translation>Passt die Belichtungszeit an die Zielhelligkeit an: einmal oder fortlaufend. Auswahl aus: Off, Continuous, Once.</translation>
+    </message>
+    <message>
+        <source>ExposureAuto_DisplayName</source>
+        <translation>Automatische Belichtung</translation>
+    </message>
+    <message>
+        <source>ExposureAuto_Tooltip</source>
+        <translation>Passt die Belichtungszeit an die Zielhelligkeit an: einmal oder fortlaufend.</translation>
+    </message>
+    <message>
+        <source>ExposureTime_Description</source>
+        <translation>Dauer, während der die Pixel Licht sammeln; längere Zeiten machen das Bild heller. Gleitkommazahl (in µs).</translation>
+    </message>
+    <message>
+        <source>ExposureTime_DisplayName</source>
+        <translation>Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>ExposureTime_Tooltip</source>
+        <translation>Dauer, während der die Pixel Licht sammeln; längere Zeiten machen das Bild heller.</translation>
+    </message>
+    <message>
+        <source>FileAccessBuffer_Description</source>
+        <translation>Zwischenspeicher, über den die Daten jedes Lese- und Schreibvorgangs laufen. Block roher Bytes, der als Ganzes gelesen oder geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>FileAccessBuffer_DisplayName</source>
+        <translation>Dateipuffer</translation>
+    </message>
+    <message>
+        <source>FileAccessBuffer_Tooltip</source>
+        <translation>Zwischenspeicher, über den die Daten jedes Lese- und Schreibvorgangs laufen.</translation>
+    </message>
+    <message>
+        <source>FileAccessControl_Description</source>
+        <translation>Lesen und Schreiben der Dateien, die die Kamera speichert. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>FileAccessControl_DisplayName</source>
+        <translation>Dateizugriff</translation>
+    </message>
+    <message>
+        <source>FileAccessControl_Tooltip</source>
+        <translation>Lesen und Schreiben der Dateien, die die Kamera speichert.</translation>
+    </message>
+    <message>
+        <source>FileAccessLength_Description</source>
+        <translation>Anzahl der Bytes des nächsten Lese- oder Schreibvorgangs. Ganzzahl von 0 bis 1024 (in B), in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>FileAccessLength_DisplayName</source>
+        <translation>Zugriffslänge</translation>
+    </message>
+    <message>
+        <source>FileAccessLength_Tooltip</source>
+        <translation>Anzahl der Bytes des nächsten Lese- oder Schreibvorgangs.</translation>
+    </message>
+    <message>
+        <source>FileAccessOffset_Description</source>
+        <translation>Position in der Datei, an der der nächste Lese- oder Schreibvorgang beginnt. Ganzzahl von 0 bis 16777216 (in B), in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>FileAccessOffset_DisplayName</source>
+        <translation>Zugriffsversatz</translation>
+    </message>
+    <message>
+        <source>FileAccessOffset_Tooltip</source>
+        <translation>Position in der Datei, an der der nächste Lese- oder Schreibvorgang beginnt.</translation>
+    </message>
+    <message>
+        <source>FileOpenMode_Description</source>
+        <translation>Ob die Datei zum Lesen oder zum Schreiben geöffnet wird. Auswahl aus: Read, Write, ReadWrite.</translation>
+    </message>
+    <message>
+        <source>FileOpenMode_DisplayName</source>
+        <translation>Öffnungsmodus</translation>
+    </message>
+    <message>
+        <source>FileOpenMode_Tooltip</source>
+        <translation>Ob die Datei zum Lesen oder zum Schreiben geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>FileOperationExecute_Description</source>
+        <translation>Führt die gewählte Dateioperation auf der gewählten Datei aus. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>FileOperationExecute_DisplayName</source>
+        <translation>Dateioperation ausführen</translation>
+    </message>
+    <message>
+        <source>FileOperationExecute_Tooltip</source>
+        <translation>Führt die gewählte Dateioperation auf der gewählten Datei aus.</translation>
+    </message>
+    <message>
+        <source>FileOperationResult_Description</source>
+        <translation>Anzahl der Bytes, die die letzte Operation gelesen oder geschrieben hat. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>FileOperationResult_DisplayName</source>
+        <translation>Ergebnis der Dateioperation</translation>
+    </message>
+    <message>
+        <source>FileOperationResult_Tooltip</source>
+        <translation>Anzahl der Bytes, die die letzte Operation gelesen oder geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>FileOperationSelector_Description</source>
+        <translation>Operation, die FileOperationExecute ausführt: Öffnen, Lesen, Schreiben, Schließen oder Löschen. Auswahl aus: Open, Close, Read, Write, Delete.</translation>
+    </message>
+    <message>
+        <source>FileOperationSelector_DisplayName</source>
+        <translation>Dateioperation</translation>
+    </message>
+    <message>
+        <source>FileOperationSelector_Tooltip</source>
+        <translation>Operation, die FileOperationExecute ausführt: Öffnen, Lesen, Schreiben, Schließen oder Löschen.</translation>
+    </message>
+    <message>
+        <source>FileOperationStatus_Description</source>
+        <translation>Ergebnis der letzten Dateioperation: Erfolg oder Fehler. Auswahl aus: Success, Failure. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>FileOperationStatus_DisplayName</source>
+        <translation>Status der Dateioperation</translation>
+    </message>
+    <message>
+        <source>FileOperationStatus_Tooltip</source>
+        <translation>Ergebnis der letzten Dateioperation: Erfolg oder Fehler.</translation>
+    </message>
+    <message>
+        <source>FileSelector_Description</source>
+        <translation>Datei der Kamera, auf die die Dateioperationen wirken. Auswahl aus: UserData, Shadefix, Firmware.</translation>
+    </message>
+    <message>
+        <source>FileSelector_DisplayName</source>
+        <translation>Dateiauswahl</translation>
+    </message>
+    <message>
+        <source>FileSelector_Tooltip</source>
+        <translation>Datei der Kamera, auf die die Dateioperationen wirken.</translation>
+    </message>
+    <message>
+        <source>FileSize_Description</source>
+        <translation>Größe der gewählten Datei in Bytes. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>FileSize_DisplayName</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>FileSize_Tooltip</source>
+        <translation>Größe der gewählten Datei in Bytes.</translation>
+    </message>
+    <message>
+        <source>GainAuto_Description</source>
+        <translation>Erhöht die Verstärkung, wenn die Belichtung allein die Zielhelligkeit nicht erreicht. Auswahl aus: Off, Continuous, Once.</translation>
+    </message>
+    <message>
+        <source>GainAuto_DisplayName</source>
+        <translation>Automatische Verstärkung</translation>
+    </message>
+    <message>
+        <source>GainAuto_Tooltip</source>
+        <translation>Erhöht die Verstärkung, wenn die Belichtung allein die Zielhelligkeit nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>GainSelector_Description</source>
+        <translation>Wählt die Verstärkung, die Gain einstellt. Auswahl aus: All.</translation>
+    </message>
+    <message>
+        <source>GainSelector_DisplayName</source>
+        <translation>Verstärkungsauswahl</translation>
+    </message>
+    <message>
+        <source>GainSelector_Tooltip</source>
+        <translation>Wählt die Verstärkung, die Gain einstellt.</translation>
+    </message>
+    <message>
+        <source>Gain_Description</source>
+        <translation>Verstärkt das Bildsignal; höhere Werte machen das Bild heller und verrauschter. Gleitkommazahl (in dB).</translation>
+    </message>
+    <message>
+        <source>Gain_DisplayName</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Gain_Tooltip</source>
+        <translation>Verstärkt das Bildsignal; höhere Werte machen das Bild heller und verrauschter.</translation>
+    </message>
+    <message>
+        <source>Gamma_Description</source>
+        <translation>Biegt die Helligkeitskurve: Werte unter 1 hellen mittlere Töne auf, über 1 dunkeln sie ab. Gleitkommazahl.</translation>
+    </message>
+    <message>
+        <source>Gamma_DisplayName</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Gamma_Tooltip</source>
+        <translation>Biegt die Helligkeitskurve: Werte unter 1 hellen mittlere Töne auf, über 1 dunkeln sie ab.</translation>
+    </message>
+    <message>
+        <source>Height_Description</source>
+        <translation>Höhe des gelieferten Bildes; zusammen mit OffsetY wählt sie die ausgelesenen Zeilen. Ganzzahl.</translation>
+    </message>
+    <message>
+        <source>Height_DisplayName</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Height_Tooltip</source>
+        <translation>Höhe des gelieferten Bildes; zusammen mit OffsetY wählt sie die ausgelesenen Zeilen.</translation>
+    </message>
+    <message>
+        <source>ImageCompressionControl_Description</source>
+        <translation>Kompression der Bilder auf dem Weg von der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>ImageCompressionControl_DisplayName</source>
+        <translation>Bildkompression</translation>
+    </message>
+    <message>
+        <source>ImageCompressionControl_Tooltip</source>
+        <translation>Kompression der Bilder auf dem Weg von der Kamera.</translation>
+    </message>
+    <message>
+        <source>ImageCompressionMode_Description</source>
+        <translation>Art der Kompression; der Betrachter entpackt die Bilder vor der Anzeige. Auswahl aus: Off, Lossless, Lossy.</translation>
+    </message>
+    <message>
+        <source>ImageCompressionMode_DisplayName</source>
+        <translation>Kompressionsmodus</translation>
+    </message>
+    <message>
+        <source>ImageCompressionMode_Tooltip</source>
+        <translation>Art der Kompression; der Betrachter entpackt die Bilder vor der Anzeige.</translation>
+    </message>
+    <message>
+        <source>ImageCompressionRatio_Description</source>
+        <translation>Größte komprimierte Größe in Prozent des Bildes; größere Bilder gehen unkomprimiert. Gleitkommazahl von 1 bis 100 (in %).</translation>
+    </message>
+    <message>
+        <source>ImageCompressionRatio_DisplayName</source>
+        <translation>Kompressionsverhältnis</translation>
+    </message>
+    <message>
+        <source>ImageCompressionRatio_Tooltip</source>
+        <translation>Größte komprimierte Größe in Prozent des Bildes; größere Bilder gehen unkomprimiert.</translation>
+    </message>
+    <message>
+        <source>ImageFormatControl_Description</source>
+        <translation>Größe, Lage und Pixelformat des Bildes. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>ImageFormatControl_DisplayName</source>
+        <translation>Bildformat</translation>
+    </message>
+    <message>
+        <source>ImageFormatControl_Tooltip</source>
+        <translation>Größe, Lage und Pixelformat des Bildes.</translation>
+    </message>
+    <message>
+        <source>LUTEnable_Description</source>
+        <translation>Wendet die Helligkeits-Nachschlagetabelle an (Emulation: eine Kontrastkurve). Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+    </message>
+    <message>
+        <source>LUTEnable_DisplayName</source>
+        <translation>LUT aktiv</translation>
+    </message>
+    <message>
+        <source>LUTEnable_Tooltip</source>
+        <translation>Wendet die Helligkeits-Nachschlagetabelle an (Emulation: eine Kontrastkurve).</translation>
+    </message>
+    <message>
+        <source>LUTSelector_Description</source>
+        <translation>Wählt die Nachschlagetabelle, die die LUT-Einstellungen betreffen. Auswahl aus: Luminance.</translation>
+    </message>
+    <message>
+        <source>LUTSelector_DisplayName</source>
+        <translation>LUT-Auswahl</translation>
+    </message>
+    <message>
+        <source>LUTSelector_Tooltip</source>
+        <translation>Wählt die Nachschlagetabelle, die die LUT-Einstellungen betreffen.</translation>
+    </message>
+    <message>
+        <source>LightSourcePreset_Description</source>
+        <translation>Farbkorrektur für eine bekannte Lichtquelle, etwa Tageslicht mit 5000 K. Auswahl aus: Off, Daylight5000K.</translation>
+    </message>
+    <message>
+        <source>LightSourcePreset_DisplayName</source>
+        <translation>Lichtquellen-Voreinstellung</translation>
+    </message>
+    <message>
+        <source>LightSourcePreset_Tooltip</source>
+        <translation>Farbkorrektur für eine bekannte Lichtquelle, etwa Tageslicht mit 5000 K.</translation>
+    </message>
+    <message>
+        <source>OffsetX_Description</source>
+        <translation>Erste ausgelesene Spalte des Sensors, von links gezählt. Ganzzahl von 0 bis 0, in Schritten von 8.</translation>
+    </message>
+    <message>
+        <source>OffsetX_DisplayName</source>
+        <translation>Versatz X</translation>
+    </message>
+    <message>
+        <source>OffsetX_Tooltip</source>
+        <translation>Erste ausgelesene Spalte des Sensors, von links gezählt.</translation>
+    </message>
+    <message>
+        <source>OffsetY_Description</source>
+        <translation>Erste ausgelesene Zeile des Sensors, von oben gezählt. Ganzzahl.</translation>
+    </message>
+    <message>
+        <source>OffsetY_DisplayName</source>
+        <translation>Versatz Y</translation>
+    </message>
+    <message>
+        <source>OffsetY_Tooltip</source>
+        <translation>Erste ausgelesene Zeile des Sensors, von oben gezählt.</translation>
+    </message>
+    <message>
+        <source>OpticsEmulationControl_Description</source>
+        <translation>Emulation: Szene, Randabfall und Fokus der emulierten Optik. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>OpticsEmulationControl_DisplayName</source>
+        <translation>Optik-Emulation</translation>
+    </message>
+    <message>
+        <source>OpticsEmulationControl_Tooltip</source>
+        <translation>Emulation: Szene, Randabfall und Fokus der emulierten Optik.</translation>
+    </message>
+    <message>
+        <source>PayloadSize_Description</source>
+        <translation>Bytes eines Puffers für ein Bild mit den aktuellen Einstellungen. Ganzzahl. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>PayloadSize_DisplayName</source>
+        <translation>Nutzdatengröße</translation>
+    </message>
+    <message>
+        <source>PayloadSize_Tooltip</source>
+        <translation>Bytes eines Puffers für ein Bild mit den aktuellen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>PixelFormat_Description</source>
+        <translation>Aufbau jedes Pixels im gelieferten Bild: Farbe, Bayer-Muster und Bittiefe. Auswahl aus 41 Werten, darunter Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
+    </message>
+    <message>
+        <source>PixelFormat_DisplayName</source>
+        <translation>Pixelformat</translation>
+    </message>
+    <message>
+        <source>PixelFormat_Tooltip</source>
+        <translation>Aufbau jedes Pixels im gelieferten Bild: Farbe, Bayer-Muster und Bittiefe.</translation>
+    </message>
+    <message>
+        <source>ResultingFrameRate_Description</source>
+        <translation>Bildrate, die sich aus Belichtung, Bildgröße und Begrenzung ergibt. Gleitkommazahl von -1.79769e+308 bis 1.79769e+308. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>ResultingFrameRate_DisplayName</source>
+        <translation>Resultierende Bildrate</translation>
+    </message>
+    <message>
+        <source>ResultingFrameRate_Tooltip</source>
+        <translation>Bildrate, die sich aus Belichtung, Bildgröße und Begrenzung ergibt.</translation>
+    </message>
+    <message>
+        <source>Root_Description</source>
+        <translation>Alle Kategorien der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>Root_DisplayName</source>
+        <translation>Wurzel</translation>
+    </message>
+    <message>
+        <source>Root_Tooltip</source>
+        <translation>Alle Kategorien der Kamera.</translation>
+    </message>
+    <message>
+        <source>SensorHeight_Description</source>
+        <translation>Anzahl der Pixelzeilen des ganzen Sensors. Ganzzahl. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>SensorHeight_DisplayName</source>
+        <translation>Sensorhöhe</translation>
+    </message>
+    <message>
+        <source>SensorHeight_Tooltip</source>
+        <translation>Anzahl der Pixelzeilen des ganzen Sensors.</translation>
+    </message>
+    <message>
+        <source>SensorWidth_Description</source>
+        <translation>Anzahl der Pixelspalten des ganzen Sensors. Ganzzahl. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>SensorWidth_DisplayName</source>
+        <translation>Sensorbreite</translation>
+    </message>
+    <message>
+        <source>SensorWidth_Tooltip</source>
+        <translation>Anzahl der Pixelspalten des ganzen Sensors.</translation>
+    </message>
+    <message>
+        <source>ShadefixControl_Description</source>
+        <translation>Korrektur des Helligkeitsabfalls zu den Bildecken. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>ShadefixControl_DisplayName</source>
+        <translation>Vignettierungskorrektur</translation>
+    </message>
+    <message>
+        <source>ShadefixControl_Tooltip</source>
+        <translation>Korrektur des Helligkeitsabfalls zu den Bildecken.</translation>
+    </message>
+    <message>
+        <source>ShadefixLoad_Description</source>
+        <translation>Lädt die Korrekturtabelle aus der Kameradatei „Shadefix“. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>ShadefixLoad_DisplayName</source>
+        <translation>Korrektur laden</translation>
+    </message>
+    <message>
+        <source>ShadefixLoad_Tooltip</source>
+        <translation>Lädt die Korrekturtabelle aus der Kameradatei „Shadefix“.</translation>
+    </message>
+    <message>
+        <source>ShadefixMode_Description</source>
+        <translation>Ein wendet die geladene Korrekturtabelle auf jedes Bild an. Auswahl aus: Off, On.</translation>
+    </message>
+    <message>
+        <source>ShadefixMode_DisplayName</source>
+        <translation>Korrekturmodus</translation>
+    </message>
+    <message>
+        <source>ShadefixMode_Tooltip</source>
+        <translation>Ein wendet die geladene Korrekturtabelle auf jedes Bild an.</translation>
+    </message>
+    <message>
+        <source>TestImageSelector_Description</source>
+        <translation>Wählt ein Testbild, das die Kamera statt des Sensorbildes liefert. Auswahl aus: Off, Testimage1, Testimage2.</translation>
+    </message>
+    <message>
+        <source>TestImageSelector_DisplayName</source>
+        <translation>Testbild</translation>
+    </message>
+    <message>
+        <source>TestImageSelector_Tooltip</source>
+        <translation>Wählt ein Testbild, das die Kamera statt des Sensorbildes liefert.</translation>
+    </message>
+    <message>
+        <source>TonalRangeAuto_Description</source>
+        <translation>Passt den Tonwertbereich einmal an das aktuelle Bild an. Auswahl aus: Off, Once.</translation>
+    </message>
+    <message>
+        <source>TonalRangeAuto_DisplayName</source>
+        <translation>Automatischer Tonwertbereich</translation>
+    </message>
+    <message>
+        <source>TonalRangeAuto_Tooltip</source>
+        <translation>Passt den Tonwertbereich einmal an das aktuelle Bild an.</translation>
+    </message>
+    <message>
+        <source>TonalRangeEnable_Description</source>
+        <translation>Schaltet die Anpassung des Tonwertbereichs ein oder aus. Auswahl aus: Off, On.</translation>
+    </message>
+    <message>
+        <source>TonalRangeEnable_DisplayName</source>
+        <translation>Tonwertbereich</translation>
+    </message>
+    <message>
+        <source>TonalRangeEnable_Tooltip</source>
+        <translation>Schaltet die Anpassung des Tonwertbereichs ein oder aus.</translation>
+    </message>
+    <message>
+        <source>TransportLayerControl_Description</source>
+        <translation>Einstellungen der Übertragung zwischen Kamera und Rechner. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>TransportLayerControl_DisplayName</source>
+        <translation>Transportschicht</translation>
+    </message>
+    <message>
+        <source>TransportLayerControl_Tooltip</source>
+        <translation>Einstellungen der Übertragung zwischen Kamera und Rechner.</translation>
+    </message>
+    <message>
+        <source>TriggerMode_Description</source>
+        <translation>Ist er eingeschaltet, beginnt jedes Bild erst mit einem Trigger. Auswahl aus: Off, On.</translation>
+    </message>
+    <message>
+        <source>TriggerMode_DisplayName</source>
+        <translation>Triggermodus</translation>
+    </message>
+    <message>
+        <source>TriggerMode_Tooltip</source>
+        <translation>Ist er eingeschaltet, beginnt jedes Bild erst mit einem Trigger.</translation>
+    </message>
+    <message>
+        <source>TriggerSelector_Description</source>
+        <translation>Wählt den Trigger, den die anderen Triggereinstellungen betreffen. Auswahl aus: FrameStart.</translation>
+    </message>
+    <message>
+        <source>TriggerSelector_DisplayName</source>
+        <translation>Triggerauswahl</translation>
+    </message>
+    <message>
+        <source>TriggerSelector_Tooltip</source>
+        <translation>Wählt den Trigger, den die anderen Triggereinstellungen betreffen.</translation>
+    </message>
+    <message>
+        <source>TriggerSoftware_Description</source>
+        <translation>Löst den gewählten Trigger einmal per Software aus. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>TriggerSoftware_DisplayName</source>
+        <translation>Software-Trigger</translation>
+    </message>
+    <message>
+        <source>TriggerSoftware_Tooltip</source>
+        <translation>Löst den gewählten Trigger einmal per Software aus.</translation>
+    </message>
+    <message>
+        <source>TriggerSource_Description</source>
+        <translation>Signal, das den gewählten Trigger auslöst. Auswahl aus: Software, Action1, Line1.</translation>
+    </message>
+    <message>
+        <source>TriggerSource_DisplayName</source>
+        <translation>Triggerquelle</translation>
+    </message>
+    <message>
+        <source>TriggerSource_Tooltip</source>
+        <translation>Signal, das den gewählten Trigger auslöst.</translation>
+    </message>
+    <message>
+        <source>UserSetDefault_Description</source>
+        <translation>Satz, den die Kamera beim Einschalten lädt. Auswahl aus: Default, User Set 1, User Set 2, User Set 3.</translation>
+    </message>
+    <message>
+        <source>UserSetDefault_DisplayName</source>
+        <translation>Standard-Benutzersatz</translation>
+    </message>
+    <message>
+        <source>UserSetDefault_Tooltip</source>
+        <translation>Satz, den die Kamera beim Einschalten lädt.</translation>
+    </message>
+    <message>
+        <source>UserSetLoad_Description</source>
+        <translation>Lädt die Einstellungen des gewählten Satzes in die Kamera. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>UserSetLoad_DisplayName</source>
+        <translation>Benutzersatz laden</translation>
+    </message>
+    <message>
+        <source>UserSetLoad_Tooltip</source>
+        <translation>Lädt die Einstellungen des gewählten Satzes in die Kamera.</translation>
+    </message>
+    <message>
+        <source>UserSetSave_Description</source>
+        <translation>Speichert die aktuellen Einstellungen im gewählten Satz. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>UserSetSave_DisplayName</source>
+        <translation>Benutzersatz speichern</translation>
+    </message>
+    <message>
+        <source>UserSetSave_Tooltip</source>
+        <translation>Speichert die aktuellen Einstellungen im gewählten Satz.</translation>
+    </message>
+    <message>
+        <source>UserSetSelector_Description</source>
+        <translation>Wählt den Einstellungssatz, den Laden und Speichern betreffen. Auswahl aus: Default, User Set 1, User Set 2, User Set 3.</translation>
+    </message>
+    <message>
+        <source>UserSetSelector_DisplayName</source>
+        <translation>Benutzersatz-Auswahl</translation>
+    </message>
+    <message>
+        <source>UserSetSelector_Tooltip</source>
+        <translation>Wählt den Einstellungssatz, den Laden und Speichern betreffen.</translation>
+    </message>
+    <message>
+        <source>VdkContrastMode_Description</source>
+        <translation>Form der Kontrastkurve: linear oder S-förmig. Auswahl aus: SCurve, Linear.</translation>
+    </message>
+    <message>
+        <source>VdkContrastMode_DisplayName</source>
+        <translation>Kontrastmodus</translation>
+    </message>
+    <message>
+        <source>VdkContrastMode_Tooltip</source>
+        <translation>Form der Kontrastkurve: linear oder S-förmig.</translation>
+    </message>
+    <message>
+        <source>Width_Description</source>
+        <translation>Breite des gelieferten Bildes; zusammen mit OffsetX wählt sie die ausgelesenen Spalten. Ganzzahl.</translation>
+    </message>
+    <message>
+        <source>Width_DisplayName</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Width_Tooltip</source>
+        <translation>Breite des gelieferten Bildes; zusammen mit OffsetX wählt sie die ausgelesenen Spalten.</translation>
     </message>
     <message>
         <source>ZeltoCppEnumType</source>
         <translation>C++-Aufzählungstyp</translation>
     </message>
     <message>
+        <source>ZeltoCppEnumValue</source>
+        <translation>C++-Aufzählungswert</translation>
+    </message>
+    <message>
         <source>ZeltoCppSampleCode</source>
         <translation>C++-Beispielcode</translation>
+    </message>
+    <message>
+        <source>ZeltoGetHelp</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>ZeltoInterfaceType</source>
+        <translation>Schnittstellentyp</translation>
+    </message>
+    <message>
+        <source>ZeltoNodeName</source>
+        <translation>Knotenname</translation>
     </message>
     <message>
         <source>ZeltoPossibleValues</source>
@@ -27,101 +1822,305 @@
         <source>ZeltoSymbolicName</source>
         <translation>Symbolischer Name</translation>
     </message>
+</context>
+<context>
+    <name>HostTransportLayer</name>
     <message>
-        <source>ZeltoCppEnumValue</source>
-        <translation>C++-Aufzählungswert</translation>
+        <source>DeviceControl_Description</source>
+        <translation>Angaben zur Kamera und ihr Zurücksetzen. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
-        <source>ZeltoGetHelp</source>
-        <translation>Hilfe</translation>
+        <source>DeviceControl_DisplayName</source>
+        <translation>Gerätesteuerung</translation>
     </message>
     <message>
-        <source>Width_Tooltip</source>
-        <translation>Breite des vom Gerät gelieferten Bildes (in Pixeln).</translation>
+        <source>DeviceControl_Tooltip</source>
+        <translation>Angaben zur Kamera und ihr Zurücksetzen.</translation>
     </message>
     <message>
-        <source>Width_Description</source>
-        <translation>Breite des vom Gerät gelieferten Bildes in Pixeln. Zusammen mit OffsetX wählt sie die ausgelesenen Spalten des Sensors.</translation>
+        <source>DeviceID_Description</source>
+        <translation>Kennung, unter der die Transportschicht das Gerät führt. Text. Nur lesbar.</translation>
     </message>
     <message>
-        <source>Height_Tooltip</source>
-        <translation>Höhe des vom Gerät gelieferten Bildes (in Pixeln).</translation>
+        <source>DeviceID_DisplayName</source>
+        <translation>Geräte-ID</translation>
     </message>
     <message>
-        <source>Height_Description</source>
-        <translation>Höhe des vom Gerät gelieferten Bildes in Pixeln. Zusammen mit OffsetY wählt sie die ausgelesenen Zeilen des Sensors.</translation>
+        <source>DeviceID_Tooltip</source>
+        <translation>Kennung, unter der die Transportschicht das Gerät führt.</translation>
     </message>
     <message>
-        <source>OffsetX_Tooltip</source>
-        <translation>Horizontaler Versatz vom Ursprung zur Region of Interest (in Pixeln).</translation>
+        <source>DeviceInformation_Description</source>
+        <translation>Angaben, unter denen die Transportschicht das Gerät kennt. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
-        <source>OffsetY_Tooltip</source>
-        <translation>Vertikaler Versatz vom Ursprung zur Region of Interest (in Pixeln).</translation>
+        <source>DeviceInformation_DisplayName</source>
+        <translation>Geräteinformation</translation>
     </message>
     <message>
-        <source>PixelFormat_Tooltip</source>
-        <translation>Format der vom Gerät gelieferten Pixel.</translation>
+        <source>DeviceInformation_Tooltip</source>
+        <translation>Angaben, unter denen die Transportschicht das Gerät kennt.</translation>
     </message>
     <message>
-        <source>PixelFormat_Description</source>
-        <translation>Format der vom Gerät gelieferten Pixel. Es fasst die Angaben von Pixelgröße und Farbfilter in einem Merkmal zusammen.</translation>
+        <source>DeviceModelName_Description</source>
+        <translation>Modell der Kamera; die Dokumentationslinks richten sich danach. Text. Nur lesbar.</translation>
     </message>
     <message>
-        <source>Gain_Tooltip</source>
-        <translation>Stellt die gewählte Verstärkung als absoluten Wert ein.</translation>
+        <source>DeviceModelName_DisplayName</source>
+        <translation>Modellname</translation>
     </message>
     <message>
-        <source>Gain_Description</source>
-        <translation>Stellt die gewählte Verstärkung als absoluten Wert in dB ein. Dies ist ein Verstärkungsfaktor, der auf das Videosignal angewendet wird.</translation>
+        <source>DeviceModelName_Tooltip</source>
+        <translation>Modell der Kamera; die Dokumentationslinks richten sich danach.</translation>
     </message>
     <message>
-        <source>ExposureTime_Tooltip</source>
-        <translation>Legt die Belichtungszeit in Mikrosekunden fest.</translation>
+        <source>DeviceSerialNumber_Description</source>
+        <translation>Seriennummer, die diese Kamera von allen anderen unterscheidet. Text. Nur lesbar.</translation>
     </message>
     <message>
-        <source>ExposureTime_Description</source>
-        <translation>Legt die Belichtungszeit in Mikrosekunden fest, wenn ExposureAuto aus ist. Sie bestimmt, wie lange die lichtempfindlichen Zellen belichtet werden.</translation>
+        <source>DeviceSerialNumber_DisplayName</source>
+        <translation>Seriennummer</translation>
     </message>
     <message>
-        <source>AcquisitionMode_Tooltip</source>
-        <translation>Legt den Aufnahmemodus des Geräts fest.</translation>
+        <source>DeviceSerialNumber_Tooltip</source>
+        <translation>Seriennummer, die diese Kamera von allen anderen unterscheidet.</translation>
     </message>
     <message>
-        <source>AcquisitionMode_Description</source>
-        <translation>Legt den Aufnahmemodus des Geräts fest. Er bestimmt vor allem, wie viele Bilder eine Aufnahme liefert und wie sie endet.</translation>
+        <source>DeviceTLType_Description</source>
+        <translation>Art der Verbindung, über die das Gerät erreicht wird, etwa GigE Vision oder USB3 Vision. Text. Nur lesbar.</translation>
     </message>
     <message>
-        <source>EnumEntry_AcquisitionMode_Continuous_Tooltip</source>
-        <translation>Bilder werden fortlaufend aufgenommen, bis der Befehl AcquisitionStop sie beendet.</translation>
+        <source>DeviceTLType_DisplayName</source>
+        <translation>Transportschichttyp</translation>
     </message>
     <message>
-        <source>EnumEntry_AcquisitionMode_SingleFrame_Tooltip</source>
-        <translation>Ein Bild wird aufgenommen.</translation>
+        <source>DeviceTLType_Tooltip</source>
+        <translation>Art der Verbindung, über die das Gerät erreicht wird, etwa GigE Vision oder USB3 Vision.</translation>
     </message>
     <message>
-        <source>EnumEntry_AcquisitionMode_MultiFrame_Tooltip</source>
-        <translation>Die mit AcquisitionFrameCount angegebene Zahl von Bildern wird aufgenommen.</translation>
+        <source>DeviceVendorName_Description</source>
+        <translation>Name des Herstellers, wie die Kamera ihn meldet. Text. Nur lesbar.</translation>
     </message>
     <message>
-        <source>AcquisitionStart_Tooltip</source>
-        <translation>Startet die Bildaufnahme des Geräts.</translation>
+        <source>DeviceVendorName_DisplayName</source>
+        <translation>Herstellername</translation>
     </message>
     <message>
-        <source>AcquisitionStop_Tooltip</source>
-        <translation>Beendet die Bildaufnahme des Geräts am Ende des aktuellen Bildes.</translation>
+        <source>DeviceVendorName_Tooltip</source>
+        <translation>Name des Herstellers, wie die Kamera ihn meldet.</translation>
     </message>
     <message>
-        <source>TriggerMode_Tooltip</source>
-        <translation>Legt fest, ob der gewählte Trigger aktiv ist.</translation>
+        <source>Root_Description</source>
+        <translation>Alle Kategorien der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
-        <source>BlackLevel_Tooltip</source>
-        <translation>Stellt den analogen Schwarzwert als absoluten physikalischen Wert ein.</translation>
+        <source>Root_DisplayName</source>
+        <translation>Wurzel</translation>
+    </message>
+    <message>
+        <source>Root_Tooltip</source>
+        <translation>Alle Kategorien der Kamera.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFormatConverter</name>
+    <message>
+        <source>Gamma_Description</source>
+        <translation>Biegt die Helligkeitskurve: Werte unter 1 hellen mittlere Töne auf, über 1 dunkeln sie ab. Gleitkommazahl von 0.1 bis 10.</translation>
+    </message>
+    <message>
+        <source>Gamma_DisplayName</source>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Gamma_Tooltip</source>
-        <translation>Stellt die Gammakorrektur der Pixelintensität ein.</translation>
+        <translation>Biegt die Helligkeitskurve: Werte unter 1 hellen mittlere Töne auf, über 1 dunkeln sie ab.</translation>
+    </message>
+    <message>
+        <source>Root_Description</source>
+        <translation>Alle Kategorien der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>Root_DisplayName</source>
+        <translation>Wurzel</translation>
+    </message>
+    <message>
+        <source>Root_Tooltip</source>
+        <translation>Alle Kategorien der Kamera.</translation>
+    </message>
+</context>
+<context>
+    <name>Interface</name>
+    <message>
+        <source>DeviceID_Description</source>
+        <translation>Kennung, unter der die Transportschicht das Gerät führt. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceID_DisplayName</source>
+        <translation>Geräte-ID</translation>
+    </message>
+    <message>
+        <source>DeviceID_Tooltip</source>
+        <translation>Kennung, unter der die Transportschicht das Gerät führt.</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_Description</source>
+        <translation>Modell der Kamera; die Dokumentationslinks richten sich danach. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_DisplayName</source>
+        <translation>Modellname</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_Tooltip</source>
+        <translation>Modell der Kamera; die Dokumentationslinks richten sich danach.</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_Description</source>
+        <translation>Seriennummer, die diese Kamera von allen anderen unterscheidet. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_DisplayName</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_Tooltip</source>
+        <translation>Seriennummer, die diese Kamera von allen anderen unterscheidet.</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_Description</source>
+        <translation>Name des Herstellers, wie die Kamera ihn meldet. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_DisplayName</source>
+        <translation>Herstellername</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_Tooltip</source>
+        <translation>Name des Herstellers, wie die Kamera ihn meldet.</translation>
+    </message>
+    <message>
+        <source>Root_Description</source>
+        <translation>Alle Kategorien der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>Root_DisplayName</source>
+        <translation>Wurzel</translation>
+    </message>
+    <message>
+        <source>Root_Tooltip</source>
+        <translation>Alle Kategorien der Kamera.</translation>
+    </message>
+</context>
+<context>
+    <name>StreamGrabber</name>
+    <message>
+        <source>EmulationControl_Description</source>
+        <translation>Einstellungen, die nur die emulierte Kamera kennt. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>EmulationControl_DisplayName</source>
+        <translation>Emulation</translation>
+    </message>
+    <message>
+        <source>EmulationControl_Tooltip</source>
+        <translation>Einstellungen, die nur die emulierte Kamera kennt.</translation>
+    </message>
+    <message>
+        <source>MaxNumBuffer_Description</source>
+        <translation>Anzahl der Puffer, die der Stream für ankommende Bilder bereitstellt. Ganzzahl.</translation>
+    </message>
+    <message>
+        <source>MaxNumBuffer_DisplayName</source>
+        <translation>Max. Pufferanzahl</translation>
+    </message>
+    <message>
+        <source>MaxNumBuffer_Tooltip</source>
+        <translation>Anzahl der Puffer, die der Stream für ankommende Bilder bereitstellt.</translation>
+    </message>
+    <message>
+        <source>PayloadSize_Description</source>
+        <translation>Bytes eines Puffers für ein Bild mit den aktuellen Einstellungen. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>PayloadSize_DisplayName</source>
+        <translation>Nutzdatengröße</translation>
+    </message>
+    <message>
+        <source>PayloadSize_Tooltip</source>
+        <translation>Bytes eines Puffers für ein Bild mit den aktuellen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Root_Description</source>
+        <translation>Alle Kategorien der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>Root_DisplayName</source>
+        <translation>Wurzel</translation>
+    </message>
+    <message>
+        <source>Root_Tooltip</source>
+        <translation>Alle Kategorien der Kamera.</translation>
+    </message>
+    <message>
+        <source>Statistic_Buffer_Underrun_Count_Description</source>
+        <translation>Bilder, die verworfen wurden, weil kein Puffer bereitstand. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
+        <translation>Pufferunterläufe</translation>
+    </message>
+    <message>
+        <source>Statistic_Buffer_Underrun_Count_Tooltip</source>
+        <translation>Bilder, die verworfen wurden, weil kein Puffer bereitstand.</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Buffer_Count_Description</source>
+        <translation>Puffer, die mit einem Fehler ankamen, etwa unvollständig. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Buffer_Count_DisplayName</source>
+        <translation>Fehlerhafte Puffer</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Buffer_Count_Tooltip</source>
+        <translation>Puffer, die mit einem Fehler ankamen, etwa unvollständig.</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Buffer_Count_Description</source>
+        <translation>Puffer, die seit dem Öffnen des Stroms geliefert wurden. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Buffer_Count_DisplayName</source>
+        <translation>Puffer gesamt</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Buffer_Count_Tooltip</source>
+        <translation>Puffer, die seit dem Öffnen des Stroms geliefert wurden.</translation>
+    </message>
+    <message>
+        <source>Statistics_Description</source>
+        <translation>Zähler des Bildstroms seit dem Öffnen. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>Statistics_DisplayName</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Statistics_Tooltip</source>
+        <translation>Zähler des Bildstroms seit dem Öffnen.</translation>
+    </message>
+    <message>
+        <source>StreamInformation_Description</source>
+        <translation>Angaben zum Bildstrom des Geräts. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>StreamInformation_DisplayName</source>
+        <translation>Stream-Information</translation>
+    </message>
+    <message>
+        <source>StreamInformation_Tooltip</source>
+        <translation>Angaben zum Bildstrom des Geräts.</translation>
     </message>
 </context>
 </TS>

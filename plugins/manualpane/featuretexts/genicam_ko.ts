@@ -2,22 +2,1817 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
-    <name>GenICam</name>
+    <name></name>
     <message>
-        <source>ZeltoNodeName</source>
-        <translation>노드 이름</translation>
+        <source>NumBuffer_Description</source>
+        <translation>이벤트 그래버가 카메라 이벤트용으로 두는 버퍼 수입니다. 1부터 1000까지의 정수이며 증분은 1입니다.</translation>
     </message>
     <message>
-        <source>ZeltoInterfaceType</source>
-        <translation>인터페이스 유형</translation>
+        <source>NumBuffer_DisplayName</source>
+        <translation>버퍼 수</translation>
+    </message>
+    <message>
+        <source>NumBuffer_Tooltip</source>
+        <translation>이벤트 그래버가 카메라 이벤트용으로 두는 버퍼 수입니다.</translation>
+    </message>
+    <message>
+        <source>Root_Description</source>
+        <translation>카메라의 모든 범주입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>Root_DisplayName</source>
+        <translation>루트</translation>
+    </message>
+    <message>
+        <source>Root_Tooltip</source>
+        <translation>카메라의 모든 범주입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>GenICam</name>
+    <message>
+        <source>AcquisitionControl_Description</source>
+        <translation>획득의 시작, 중지, 프레임 속도, 노출, 트리거입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>AcquisitionControl_DisplayName</source>
+        <translation>획득 제어</translation>
+    </message>
+    <message>
+        <source>AcquisitionControl_Tooltip</source>
+        <translation>획득의 시작, 중지, 프레임 속도, 노출, 트리거입니다.</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameCount_Description</source>
+        <translation>MultiFrame 획득 한 번의 프레임 수입니다. 1부터 65535까지의 정수이며 증분은 1입니다.</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameCount_DisplayName</source>
+        <translation>획득 프레임 수</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameCount_Tooltip</source>
+        <translation>MultiFrame 획득 한 번의 프레임 수입니다.</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameRateEnable_Description</source>
+        <translation>켜면 프레임 속도를 AcquisitionFrameRate로 제한합니다. 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameRateEnable_DisplayName</source>
+        <translation>프레임 속도 제한</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameRateEnable_Tooltip</source>
+        <translation>켜면 프레임 속도를 AcquisitionFrameRate로 제한합니다.</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameRate_Description</source>
+        <translation>제한이 켜져 있는 동안의 최대 프레임 속도입니다. 부동 소수점 값(단위: Hz)입니다.</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameRate_DisplayName</source>
+        <translation>획득 프레임 속도</translation>
+    </message>
+    <message>
+        <source>AcquisitionFrameRate_Tooltip</source>
+        <translation>제한이 켜져 있는 동안의 최대 프레임 속도입니다.</translation>
+    </message>
+    <message>
+        <source>AcquisitionMode_Description</source>
+        <translation>획득 시작 한 번에 얻는 프레임 수와 획득이 끝나는 시점을 정합니다. 선택 항목: Continuous, SingleFrame, MultiFrame.</translation>
+    </message>
+    <message>
+        <source>AcquisitionMode_DisplayName</source>
+        <translation>획득 모드</translation>
+    </message>
+    <message>
+        <source>AcquisitionMode_Tooltip</source>
+        <translation>획득 시작 한 번에 얻는 프레임 수와 획득이 끝나는 시점을 정합니다.</translation>
+    </message>
+    <message>
+        <source>AcquisitionStart_Description</source>
+        <translation>획득을 시작하며 이후 카메라가 프레임을 보냅니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+    </message>
+    <message>
+        <source>AcquisitionStart_DisplayName</source>
+        <translation>획득 시작</translation>
+    </message>
+    <message>
+        <source>AcquisitionStart_Tooltip</source>
+        <translation>획득을 시작하며 이후 카메라가 프레임을 보냅니다.</translation>
+    </message>
+    <message>
+        <source>AcquisitionStop_Description</source>
+        <translation>진행 중인 프레임 다음에 획득을 끝냅니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+    </message>
+    <message>
+        <source>AcquisitionStop_DisplayName</source>
+        <translation>획득 중지</translation>
+    </message>
+    <message>
+        <source>AcquisitionStop_Tooltip</source>
+        <translation>진행 중인 프레임 다음에 획득을 끝냅니다.</translation>
+    </message>
+    <message>
+        <source>AnalogControl_Description</source>
+        <translation>이미지 신호의 게인, 블랙 레벨, 감마입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>AnalogControl_DisplayName</source>
+        <translation>아날로그 제어</translation>
+    </message>
+    <message>
+        <source>AnalogControl_Tooltip</source>
+        <translation>이미지 신호의 게인, 블랙 레벨, 감마입니다.</translation>
+    </message>
+    <message>
+        <source>AutoExposureTimeLowerLimit_Description</source>
+        <translation>자동 노출이 고르는 가장 짧은 노출 시간입니다. 10부터 10000000까지의 부동 소수점 값(단위: µs)입니다.</translation>
+    </message>
+    <message>
+        <source>AutoExposureTimeLowerLimit_DisplayName</source>
+        <translation>자동 노출 시간 하한</translation>
+    </message>
+    <message>
+        <source>AutoExposureTimeLowerLimit_Tooltip</source>
+        <translation>자동 노출이 고르는 가장 짧은 노출 시간입니다.</translation>
+    </message>
+    <message>
+        <source>AutoExposureTimeUpperLimit_Description</source>
+        <translation>자동 노출이 고르는 가장 긴 노출 시간입니다. 10부터 10000000까지의 부동 소수점 값(단위: µs)입니다.</translation>
+    </message>
+    <message>
+        <source>AutoExposureTimeUpperLimit_DisplayName</source>
+        <translation>자동 노출 시간 상한</translation>
+    </message>
+    <message>
+        <source>AutoExposureTimeUpperLimit_Tooltip</source>
+        <translation>자동 노출이 고르는 가장 긴 노출 시간입니다.</translation>
+    </message>
+    <message>
+        <source>AutoFunctionControl_Description</source>
+        <translation>자동 노출과 자동 게인의 목표와 한계입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>AutoFunctionControl_DisplayName</source>
+        <translation>자동 기능 제어</translation>
+    </message>
+    <message>
+        <source>AutoFunctionControl_Tooltip</source>
+        <translation>자동 노출과 자동 게인의 목표와 한계입니다.</translation>
+    </message>
+    <message>
+        <source>AutoGainLowerLimit_Description</source>
+        <translation>자동 게인이 고르는 가장 낮은 게인입니다. 0부터 24까지의 부동 소수점 값(단위: dB)입니다.</translation>
+    </message>
+    <message>
+        <source>AutoGainLowerLimit_DisplayName</source>
+        <translation>자동 게인 하한</translation>
+    </message>
+    <message>
+        <source>AutoGainLowerLimit_Tooltip</source>
+        <translation>자동 게인이 고르는 가장 낮은 게인입니다.</translation>
+    </message>
+    <message>
+        <source>AutoGainUpperLimit_Description</source>
+        <translation>자동 게인이 고르는 가장 높은 게인입니다. 0부터 24까지의 부동 소수점 값(단위: dB)입니다.</translation>
+    </message>
+    <message>
+        <source>AutoGainUpperLimit_DisplayName</source>
+        <translation>자동 게인 상한</translation>
+    </message>
+    <message>
+        <source>AutoGainUpperLimit_Tooltip</source>
+        <translation>자동 게인이 고르는 가장 높은 게인입니다.</translation>
+    </message>
+    <message>
+        <source>AutoTargetBrightness_Description</source>
+        <translation>자동 기능이 목표로 하는 평균 밝기이며 최대값에 대한 비율입니다. 0.1부터 0.9까지의 부동 소수점 값입니다.</translation>
+    </message>
+    <message>
+        <source>AutoTargetBrightness_DisplayName</source>
+        <translation>자동 목표 밝기</translation>
+    </message>
+    <message>
+        <source>AutoTargetBrightness_Tooltip</source>
+        <translation>자동 기능이 목표로 하는 평균 밝기이며 최대값에 대한 비율입니다.</translation>
+    </message>
+    <message>
+        <source>BalanceRatioSelector_Description</source>
+        <translation>BalanceRatio가 계수를 설정할 색상 채널을 고릅니다. 선택 항목: Red, Green, Blue.</translation>
+    </message>
+    <message>
+        <source>BalanceRatioSelector_DisplayName</source>
+        <translation>밸런스 비율 선택기</translation>
+    </message>
+    <message>
+        <source>BalanceRatioSelector_Tooltip</source>
+        <translation>BalanceRatio가 계수를 설정할 색상 채널을 고릅니다.</translation>
+    </message>
+    <message>
+        <source>BalanceRatio_Description</source>
+        <translation>화이트 밸런스를 위해 선택한 색상 채널에 곱하는 계수입니다. 부동 소수점 값입니다.</translation>
+    </message>
+    <message>
+        <source>BalanceRatio_DisplayName</source>
+        <translation>밸런스 비율</translation>
+    </message>
+    <message>
+        <source>BalanceRatio_Tooltip</source>
+        <translation>화이트 밸런스를 위해 선택한 색상 채널에 곱하는 계수입니다.</translation>
+    </message>
+    <message>
+        <source>BalanceWhiteAuto_Description</source>
+        <translation>회색이 회색으로 보이도록 색상 채널을 맞춥니다. 선택 항목: Off, Continuous, Once.</translation>
+    </message>
+    <message>
+        <source>BalanceWhiteAuto_DisplayName</source>
+        <translation>자동 화이트 밸런스</translation>
+    </message>
+    <message>
+        <source>BalanceWhiteAuto_Tooltip</source>
+        <translation>회색이 회색으로 보이도록 색상 채널을 맞춥니다.</translation>
+    </message>
+    <message>
+        <source>BlackLevelSelector_Description</source>
+        <translation>BlackLevel이 설정할 블랙 레벨을 고릅니다. 선택 항목: All.</translation>
+    </message>
+    <message>
+        <source>BlackLevelSelector_DisplayName</source>
+        <translation>블랙 레벨 선택기</translation>
+    </message>
+    <message>
+        <source>BlackLevelSelector_Tooltip</source>
+        <translation>BlackLevel이 설정할 블랙 레벨을 고릅니다.</translation>
+    </message>
+    <message>
+        <source>BlackLevel_Description</source>
+        <translation>모든 픽셀에 더하는 값이며 이미지의 어두운 부분을 끌어올립니다. 0부터 255까지의 부동 소수점 값(단위: DN)입니다.</translation>
+    </message>
+    <message>
+        <source>BlackLevel_DisplayName</source>
+        <translation>블랙 레벨</translation>
+    </message>
+    <message>
+        <source>BlackLevel_Tooltip</source>
+        <translation>모든 픽셀에 더하는 값이며 이미지의 어두운 부분을 끌어올립니다.</translation>
+    </message>
+    <message>
+        <source>ChunkDataControl_Description</source>
+        <translation>각 이미지에 덧붙는 추가 데이터입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>ChunkDataControl_DisplayName</source>
+        <translation>청크 데이터 제어</translation>
+    </message>
+    <message>
+        <source>ChunkDataControl_Tooltip</source>
+        <translation>각 이미지에 덧붙는 추가 데이터입니다.</translation>
+    </message>
+    <message>
+        <source>ChunkExposureTime_Description</source>
+        <translation>이 이미지를 촬영할 때의 노출 시간입니다. -1.79769e+308부터 1.79769e+308까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>ChunkExposureTime_DisplayName</source>
+        <translation>청크 노출 시간</translation>
+    </message>
+    <message>
+        <source>ChunkExposureTime_Tooltip</source>
+        <translation>이 이미지를 촬영할 때의 노출 시간입니다.</translation>
+    </message>
+    <message>
+        <source>ChunkFrameID_Description</source>
+        <translation>덧붙은 청크 데이터에서 얻은 이미지의 일련번호입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>ChunkFrameID_DisplayName</source>
+        <translation>청크 프레임 ID</translation>
+    </message>
+    <message>
+        <source>ChunkFrameID_Tooltip</source>
+        <translation>덧붙은 청크 데이터에서 얻은 이미지의 일련번호입니다.</translation>
+    </message>
+    <message>
+        <source>ChunkGain_Description</source>
+        <translation>이 이미지를 촬영할 때의 게인입니다. -1.79769e+308부터 1.79769e+308까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>ChunkGain_DisplayName</source>
+        <translation>청크 게인</translation>
+    </message>
+    <message>
+        <source>ChunkGain_Tooltip</source>
+        <translation>이 이미지를 촬영할 때의 게인입니다.</translation>
+    </message>
+    <message>
+        <source>ChunkModeActive_Description</source>
+        <translation>프레임 ID, 타임스탬프, 노출, 게인을 각 이미지에 덧붙입니다. 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
+    </message>
+    <message>
+        <source>ChunkModeActive_DisplayName</source>
+        <translation>청크 모드 활성</translation>
+    </message>
+    <message>
+        <source>ChunkModeActive_Tooltip</source>
+        <translation>프레임 ID, 타임스탬프, 노출, 게인을 각 이미지에 덧붙입니다.</translation>
+    </message>
+    <message>
+        <source>ChunkTimestamp_Description</source>
+        <translation>청크 데이터에서 얻은 이미지 촬영 시각입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>ChunkTimestamp_DisplayName</source>
+        <translation>청크 타임스탬프</translation>
+    </message>
+    <message>
+        <source>ChunkTimestamp_Tooltip</source>
+        <translation>청크 데이터에서 얻은 이미지 촬영 시각입니다.</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentHue_Description</source>
+        <translation>선택한 색의 색조를 돌립니다. -4부터 4까지의 부동 소수점 값입니다.</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentHue_DisplayName</source>
+        <translation>색상 조정 색조</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentHue_Tooltip</source>
+        <translation>선택한 색의 색조를 돌립니다.</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentSaturation_Description</source>
+        <translation>선택한 색의 채도를 높이거나 낮춥니다. 0부터 4까지의 부동 소수점 값입니다.</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentSaturation_DisplayName</source>
+        <translation>색상 조정 채도</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentSaturation_Tooltip</source>
+        <translation>선택한 색의 채도를 높이거나 낮춥니다.</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentSelector_Description</source>
+        <translation>색조와 채도를 조정할 색을 고릅니다. 선택 항목: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentSelector_DisplayName</source>
+        <translation>색상 조정 선택기</translation>
+    </message>
+    <message>
+        <source>ColorAdjustmentSelector_Tooltip</source>
+        <translation>색조와 채도를 조정할 색을 고릅니다.</translation>
+    </message>
+    <message>
+        <source>ColorCalibrationControl_Description</source>
+        <translation>에뮬레이션: 컬러 차트 장면과 에뮬레이션 카메라의 색상 처리입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>ColorCalibrationControl_DisplayName</source>
+        <translation>색상 보정 제어</translation>
+    </message>
+    <message>
+        <source>ColorCalibrationControl_Tooltip</source>
+        <translation>에뮬레이션: 컬러 차트 장면과 에뮬레이션 카메라의 색상 처리입니다.</translation>
+    </message>
+    <message>
+        <source>ColorTransformationValueSelector_Description</source>
+        <translation>ColorTransformationValue가 설정할 색상 행렬 요소를 고릅니다. 9개 값 중에서 선택합니다(Gain00, Gain01, Gain02, Gain10, Gain11, Gain12 등).</translation>
+    </message>
+    <message>
+        <source>ColorTransformationValueSelector_DisplayName</source>
+        <translation>색 변환 값 선택기</translation>
+    </message>
+    <message>
+        <source>ColorTransformationValueSelector_Tooltip</source>
+        <translation>ColorTransformationValue가 설정할 색상 행렬 요소를 고릅니다.</translation>
+    </message>
+    <message>
+        <source>ColorTransformationValue_Description</source>
+        <translation>색상 채널을 섞는 행렬에서 선택한 요소의 값입니다. -8부터 8까지의 부동 소수점 값입니다.</translation>
+    </message>
+    <message>
+        <source>ColorTransformationValue_DisplayName</source>
+        <translation>색 변환 값</translation>
+    </message>
+    <message>
+        <source>ColorTransformationValue_Tooltip</source>
+        <translation>색상 채널을 섞는 행렬에서 선택한 요소의 값입니다.</translation>
+    </message>
+    <message>
+        <source>CompressionDescriptorSize_Description</source>
+        <translation>압축 해제에 필요한 설명자의 바이트 수이며 압축하지 않으면 0입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>CompressionDescriptorSize_DisplayName</source>
+        <translation>압축 설명자 크기</translation>
+    </message>
+    <message>
+        <source>CompressionDescriptorSize_Tooltip</source>
+        <translation>압축 해제에 필요한 설명자의 바이트 수이며 압축하지 않으면 0입니다.</translation>
+    </message>
+    <message>
+        <source>CompressionDescriptor_Description</source>
+        <translation>뷰어가 이미지를 풀 때 쓰는 압축 설명입니다. 한 번에 읽거나 쓰는 원시 바이트 블록입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>CompressionDescriptor_DisplayName</source>
+        <translation>압축 설명자</translation>
+    </message>
+    <message>
+        <source>CompressionDescriptor_Tooltip</source>
+        <translation>뷰어가 이미지를 풀 때 쓰는 압축 설명입니다.</translation>
+    </message>
+    <message>
+        <source>DemosaicingMode_Description</source>
+        <translation>베이어 패턴에서 컬러 이미지를 계산하는 방식입니다. 선택 항목: Simple, Advanced.</translation>
+    </message>
+    <message>
+        <source>DemosaicingMode_DisplayName</source>
+        <translation>디모자이킹 모드</translation>
+    </message>
+    <message>
+        <source>DemosaicingMode_Tooltip</source>
+        <translation>베이어 패턴에서 컬러 이미지를 계산하는 방식입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceColorPipelineVersion_Description</source>
+        <translation>카메라 색상 처리의 버전이며 색상 보정기가 확인합니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceColorPipelineVersion_DisplayName</source>
+        <translation>색상 파이프라인 버전</translation>
+    </message>
+    <message>
+        <source>DeviceColorPipelineVersion_Tooltip</source>
+        <translation>카메라 색상 처리의 버전이며 색상 보정기가 확인합니다.</translation>
+    </message>
+    <message>
+        <source>DeviceControl_Description</source>
+        <translation>카메라의 식별 정보와 재설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceControl_DisplayName</source>
+        <translation>장치 제어</translation>
+    </message>
+    <message>
+        <source>DeviceControl_Tooltip</source>
+        <translation>카메라의 식별 정보와 재설정입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceFirmwareVersion_Description</source>
+        <translation>펌웨어 버전이며 펌웨어를 업데이트하면 바뀝니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceFirmwareVersion_DisplayName</source>
+        <translation>펌웨어 버전</translation>
+    </message>
+    <message>
+        <source>DeviceFirmwareVersion_Tooltip</source>
+        <translation>펌웨어 버전이며 펌웨어를 업데이트하면 바뀝니다.</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_Description</source>
+        <translation>카메라의 모델이며 문서 링크가 이를 따릅니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_DisplayName</source>
+        <translation>모델 이름</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_Tooltip</source>
+        <translation>카메라의 모델이며 문서 링크가 이를 따릅니다.</translation>
+    </message>
+    <message>
+        <source>DeviceReset_Description</source>
+        <translation>카메라를 다시 시작하며 이후 카메라를 다시 열어야 합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+    </message>
+    <message>
+        <source>DeviceReset_DisplayName</source>
+        <translation>장치 재설정</translation>
+    </message>
+    <message>
+        <source>DeviceReset_Tooltip</source>
+        <translation>카메라를 다시 시작하며 이후 카메라를 다시 열어야 합니다.</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionMajor_Description</source>
+        <translation>카메라가 따르는 기능 명명 규칙의 주 버전입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionMajor_DisplayName</source>
+        <translation>SFNC 주 버전</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionMajor_Tooltip</source>
+        <translation>카메라가 따르는 기능 명명 규칙의 주 버전입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionMinor_Description</source>
+        <translation>카메라가 따르는 기능 명명 규칙의 부 버전입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionMinor_DisplayName</source>
+        <translation>SFNC 부 버전</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionMinor_Tooltip</source>
+        <translation>카메라가 따르는 기능 명명 규칙의 부 버전입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionSubMinor_Description</source>
+        <translation>카메라가 따르는 기능 명명 규칙의 하위 부 버전입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionSubMinor_DisplayName</source>
+        <translation>SFNC 하위 부 버전</translation>
+    </message>
+    <message>
+        <source>DeviceSFNCVersionSubMinor_Tooltip</source>
+        <translation>카메라가 따르는 기능 명명 규칙의 하위 부 버전입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_Description</source>
+        <translation>이 카메라를 다른 카메라와 구별하는 일련 번호입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_DisplayName</source>
+        <translation>일련 번호</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_Tooltip</source>
+        <translation>이 카메라를 다른 카메라와 구별하는 일련 번호입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceTLType_Description</source>
+        <translation>장치에 연결되는 방식(GigE Vision, USB3 Vision 등)입니다. 선택 항목: GigEVision, CoaXPress, USB3Vision, Custom. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceTLType_DisplayName</source>
+        <translation>장치 TL 유형</translation>
+    </message>
+    <message>
+        <source>DeviceTLType_Tooltip</source>
+        <translation>장치에 연결되는 방식(GigE Vision, USB3 Vision 등)입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceUserID_Description</source>
+        <translation>카메라에 저장되는 임의의 이름입니다. 문자열 값입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceUserID_DisplayName</source>
+        <translation>사용자 ID</translation>
+    </message>
+    <message>
+        <source>DeviceUserID_Tooltip</source>
+        <translation>카메라에 저장되는 임의의 이름입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_Description</source>
+        <translation>카메라가 보고하는 제조사 이름입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_DisplayName</source>
+        <translation>공급업체 이름</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_Tooltip</source>
+        <translation>카메라가 보고하는 제조사 이름입니다.</translation>
+    </message>
+    <message>
+        <source>EmulatedColorScene_Description</source>
+        <translation>에뮬레이션: 테스트 이미지 또는 색상 처리를 거친 24칸 컬러 차트입니다. 선택 항목: TestImage, ColorChart.</translation>
+    </message>
+    <message>
+        <source>EmulatedColorScene_DisplayName</source>
+        <translation>에뮬레이션 색상 장면</translation>
+    </message>
+    <message>
+        <source>EmulatedColorScene_Tooltip</source>
+        <translation>에뮬레이션: 테스트 이미지 또는 색상 처리를 거친 24칸 컬러 차트입니다.</translation>
+    </message>
+    <message>
+        <source>EmulatedFocus_Description</source>
+        <translation>에뮬레이션: 초점 링의 위치이며 50에서 타깃이 선명합니다. 0부터 100까지의 부동 소수점 값입니다.</translation>
+    </message>
+    <message>
+        <source>EmulatedFocus_DisplayName</source>
+        <translation>에뮬레이션 초점</translation>
+    </message>
+    <message>
+        <source>EmulatedFocus_Tooltip</source>
+        <translation>에뮬레이션: 초점 링의 위치이며 50에서 타깃이 선명합니다.</translation>
+    </message>
+    <message>
+        <source>EmulatedFrameLossRate_Description</source>
+        <translation>에뮬레이션: 전송 중 손실되어 실패로 도착하는 프레임의 천분율입니다. 0부터 1000까지의 정수이며 증분은 1입니다.</translation>
+    </message>
+    <message>
+        <source>EmulatedFrameLossRate_DisplayName</source>
+        <translation>에뮬레이션 프레임 손실률</translation>
+    </message>
+    <message>
+        <source>EmulatedFrameLossRate_Tooltip</source>
+        <translation>에뮬레이션: 전송 중 손실되어 실패로 도착하는 프레임의 천분율입니다.</translation>
+    </message>
+    <message>
+        <source>EmulatedNoise_Description</source>
+        <translation>에뮬레이션: 컬러 차트 장면 노이즈의 표준 편차(8비트 단계)입니다. 0부터 20까지의 부동 소수점 값(단위: DN)입니다.</translation>
+    </message>
+    <message>
+        <source>EmulatedNoise_DisplayName</source>
+        <translation>에뮬레이션 노이즈</translation>
+    </message>
+    <message>
+        <source>EmulatedNoise_Tooltip</source>
+        <translation>에뮬레이션: 컬러 차트 장면 노이즈의 표준 편차(8비트 단계)입니다.</translation>
+    </message>
+    <message>
+        <source>EmulatedScene_Description</source>
+        <translation>에뮬레이션: 카메라가 보는 대상(테스트 이미지, 균일한 면, 초점 타깃)입니다. 선택 항목: TestImage, FlatField, FocusTarget.</translation>
+    </message>
+    <message>
+        <source>EmulatedScene_DisplayName</source>
+        <translation>에뮬레이션 장면</translation>
+    </message>
+    <message>
+        <source>EmulatedScene_Tooltip</source>
+        <translation>에뮬레이션: 카메라가 보는 대상(테스트 이미지, 균일한 면, 초점 타깃)입니다.</translation>
+    </message>
+    <message>
+        <source>EmulatedVignetting_Description</source>
+        <translation>에뮬레이션: 렌즈 주변 감광으로 센서 모서리에서 잃는 빛의 비율입니다. 0부터 0.9까지의 부동 소수점 값입니다.</translation>
+    </message>
+    <message>
+        <source>EmulatedVignetting_DisplayName</source>
+        <translation>에뮬레이션 비네팅</translation>
+    </message>
+    <message>
+        <source>EmulatedVignetting_Tooltip</source>
+        <translation>에뮬레이션: 렌즈 주변 감광으로 센서 모서리에서 잃는 빛의 비율입니다.</translation>
+    </message>
+    <message>
+        <source>EmulationControl_Description</source>
+        <translation>에뮬레이션 카메라에만 있는 설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>EmulationControl_DisplayName</source>
+        <translation>에뮬레이션 제어</translation>
+    </message>
+    <message>
+        <source>EmulationControl_Tooltip</source>
+        <translation>에뮬레이션 카메라에만 있는 설정입니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AcquisitionMode_Continuous_Tooltip</source>
+        <translation>획득 모드을(를) "Continuous"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AcquisitionMode_MultiFrame_Tooltip</source>
+        <translation>획득 모드을(를) "MultiFrame"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AcquisitionMode_SingleFrame_Tooltip</source>
+        <translation>획득 모드을(를) "SingleFrame"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BalanceRatioSelector_Blue_Tooltip</source>
+        <translation>밸런스 비율 선택기을(를) "Blue"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BalanceRatioSelector_Green_Tooltip</source>
+        <translation>밸런스 비율 선택기을(를) "Green"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BalanceRatioSelector_Red_Tooltip</source>
+        <translation>밸런스 비율 선택기을(를) "Red"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BalanceWhiteAuto_Continuous_Tooltip</source>
+        <translation>자동 화이트 밸런스을(를) "Continuous"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BalanceWhiteAuto_Off_Tooltip</source>
+        <translation>자동 화이트 밸런스을(를) "Off"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BalanceWhiteAuto_Once_Tooltip</source>
+        <translation>자동 화이트 밸런스을(를) "Once"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_BlackLevelSelector_All_Tooltip</source>
+        <translation>블랙 레벨 선택기을(를) "All"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorAdjustmentSelector_Blue_Tooltip</source>
+        <translation>색상 조정 선택기을(를) "Blue"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorAdjustmentSelector_Cyan_Tooltip</source>
+        <translation>색상 조정 선택기을(를) "Cyan"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorAdjustmentSelector_Green_Tooltip</source>
+        <translation>색상 조정 선택기을(를) "Green"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorAdjustmentSelector_Magenta_Tooltip</source>
+        <translation>색상 조정 선택기을(를) "Magenta"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorAdjustmentSelector_Red_Tooltip</source>
+        <translation>색상 조정 선택기을(를) "Red"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorAdjustmentSelector_Yellow_Tooltip</source>
+        <translation>색상 조정 선택기을(를) "Yellow"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain00_Tooltip</source>
+        <translation>색 변환 값 선택기을(를) "Gain00"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain01_Tooltip</source>
+        <translation>색 변환 값 선택기을(를) "Gain01"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain02_Tooltip</source>
+        <translation>색 변환 값 선택기을(를) "Gain02"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain10_Tooltip</source>
+        <translation>색 변환 값 선택기을(를) "Gain10"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain11_Tooltip</source>
+        <translation>색 변환 값 선택기을(를) "Gain11"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain12_Tooltip</source>
+        <translation>색 변환 값 선택기을(를) "Gain12"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain20_Tooltip</source>
+        <translation>색 변환 값 선택기을(를) "Gain20"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain21_Tooltip</source>
+        <translation>색 변환 값 선택기을(를) "Gain21"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ColorTransformationValueSelector_Gain22_Tooltip</source>
+        <translation>색 변환 값 선택기을(를) "Gain22"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DemosaicingMode_Advanced_Tooltip</source>
+        <translation>디모자이킹 모드을(를) "Advanced"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DemosaicingMode_Simple_Tooltip</source>
+        <translation>디모자이킹 모드을(를) "Simple"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceTLType_CoaXPress_Tooltip</source>
+        <translation>장치 TL 유형을(를) "CoaXPress"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceTLType_Custom_Tooltip</source>
+        <translation>장치 TL 유형을(를) "Custom"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceTLType_GigEVision_Tooltip</source>
+        <translation>장치 TL 유형을(를) "GigEVision"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceTLType_USB3Vision_Tooltip</source>
+        <translation>장치 TL 유형을(를) "USB3Vision"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedColorScene_ColorChart_Tooltip</source>
+        <translation>에뮬레이션 색상 장면을(를) "ColorChart"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedColorScene_TestImage_Tooltip</source>
+        <translation>에뮬레이션 색상 장면을(를) "TestImage"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedScene_FlatField_Tooltip</source>
+        <translation>에뮬레이션 장면을(를) "FlatField"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedScene_FocusTarget_Tooltip</source>
+        <translation>에뮬레이션 장면을(를) "FocusTarget"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedScene_TestImage_Tooltip</source>
+        <translation>에뮬레이션 장면을(를) "TestImage"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ExposureAuto_Continuous_Tooltip</source>
+        <translation>자동 노출을(를) "Continuous"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ExposureAuto_Off_Tooltip</source>
+        <translation>자동 노출을(를) "Off"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ExposureAuto_Once_Tooltip</source>
+        <translation>자동 노출을(를) "Once"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOpenMode_ReadWrite_Tooltip</source>
+        <translation>파일 열기 모드을(를) "ReadWrite"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOpenMode_Read_Tooltip</source>
+        <translation>파일 열기 모드을(를) "Read"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOpenMode_Write_Tooltip</source>
+        <translation>파일 열기 모드을(를) "Write"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationSelector_Close_Tooltip</source>
+        <translation>파일 작업 선택기을(를) "Close"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationSelector_Delete_Tooltip</source>
+        <translation>파일 작업 선택기을(를) "Delete"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationSelector_Open_Tooltip</source>
+        <translation>파일 작업 선택기을(를) "Open"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationSelector_Read_Tooltip</source>
+        <translation>파일 작업 선택기을(를) "Read"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationSelector_Write_Tooltip</source>
+        <translation>파일 작업 선택기을(를) "Write"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationStatus_Failure_Tooltip</source>
+        <translation>파일 작업 상태을(를) "Failure"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileOperationStatus_Success_Tooltip</source>
+        <translation>파일 작업 상태을(를) "Success"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileSelector_Firmware_Tooltip</source>
+        <translation>파일 선택기을(를) "Firmware"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileSelector_Shadefix_Tooltip</source>
+        <translation>파일 선택기을(를) "Shadefix"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_FileSelector_UserData_Tooltip</source>
+        <translation>파일 선택기을(를) "UserData"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GainAuto_Continuous_Tooltip</source>
+        <translation>자동 게인을(를) "Continuous"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GainAuto_Off_Tooltip</source>
+        <translation>자동 게인을(를) "Off"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GainAuto_Once_Tooltip</source>
+        <translation>자동 게인을(를) "Once"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GainSelector_All_Tooltip</source>
+        <translation>게인 선택기을(를) "All"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ImageCompressionMode_Lossless_Tooltip</source>
+        <translation>이미지 압축 모드을(를) "Lossless"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ImageCompressionMode_Lossy_Tooltip</source>
+        <translation>이미지 압축 모드을(를) "Lossy"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ImageCompressionMode_Off_Tooltip</source>
+        <translation>이미지 압축 모드을(를) "Off"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_LUTSelector_Luminance_Tooltip</source>
+        <translation>LUT 선택기을(를) "Luminance"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_LightSourcePreset_Daylight5000K_Tooltip</source>
+        <translation>광원 사전 설정을(를) "Daylight5000K"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_LightSourcePreset_Off_Tooltip</source>
+        <translation>광원 사전 설정을(를) "Off"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BGR8_Tooltip</source>
+        <translation>픽셀 형식을(를) "BGR8"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG10_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerBG10"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG10p_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerBG10p"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG12Packed_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerBG12Packed"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG12_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerBG12"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG12p_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerBG12p"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG16_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerBG16"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerBG8_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerBG8"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB10_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGB10"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB10p_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGB10p"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB12Packed_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGB12Packed"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB12_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGB12"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB12p_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGB12p"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB16_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGB16"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGB8_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGB8"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR10_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGR10"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR10p_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGR10p"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR12Packed_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGR12Packed"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR12_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGR12"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR12p_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGR12p"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR16_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGR16"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerGR8_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerGR8"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG10_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerRG10"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG10p_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerRG10p"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG12Packed_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerRG12Packed"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG12_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerRG12"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG12p_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerRG12p"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG16_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerRG16"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_BayerRG8_Tooltip</source>
+        <translation>픽셀 형식을(를) "BayerRG8"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono10Packed_Tooltip</source>
+        <translation>픽셀 형식을(를) "Mono10Packed"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono10_Tooltip</source>
+        <translation>픽셀 형식을(를) "Mono10"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono10p_Tooltip</source>
+        <translation>픽셀 형식을(를) "Mono10p"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono12Packed_Tooltip</source>
+        <translation>픽셀 형식을(를) "Mono12Packed"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono12_Tooltip</source>
+        <translation>픽셀 형식을(를) "Mono12"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono12p_Tooltip</source>
+        <translation>픽셀 형식을(를) "Mono12p"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono16_Tooltip</source>
+        <translation>픽셀 형식을(를) "Mono16"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_Mono8_Tooltip</source>
+        <translation>픽셀 형식을(를) "Mono8"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_RGB8_Tooltip</source>
+        <translation>픽셀 형식을(를) "RGB8"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_YCbCr422_8_Tooltip</source>
+        <translation>픽셀 형식을(를) "YCbCr422_8"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_YUV422_8_Tooltip</source>
+        <translation>픽셀 형식을(를) "YUV422_8"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelFormat_YUV422_8_UYVY_Tooltip</source>
+        <translation>픽셀 형식을(를) "YUV422_8_UYVY"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ShadefixMode_Off_Tooltip</source>
+        <translation>보정 모드을(를) "Off"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ShadefixMode_On_Tooltip</source>
+        <translation>보정 모드을(를) "On"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestImageSelector_Off_Tooltip</source>
+        <translation>테스트 이미지 선택을(를) "Off"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestImageSelector_Testimage1_Tooltip</source>
+        <translation>테스트 이미지 선택을(를) "Testimage1"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestImageSelector_Testimage2_Tooltip</source>
+        <translation>테스트 이미지 선택을(를) "Testimage2"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TonalRangeAuto_Off_Tooltip</source>
+        <translation>자동 톤 범위을(를) "Off"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TonalRangeAuto_Once_Tooltip</source>
+        <translation>자동 톤 범위을(를) "Once"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TonalRangeEnable_Off_Tooltip</source>
+        <translation>톤 범위 사용을(를) "Off"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TonalRangeEnable_On_Tooltip</source>
+        <translation>톤 범위 사용을(를) "On"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TriggerMode_Off_Tooltip</source>
+        <translation>트리거 모드을(를) "Off"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TriggerMode_On_Tooltip</source>
+        <translation>트리거 모드을(를) "On"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TriggerSelector_FrameStart_Tooltip</source>
+        <translation>트리거 선택기을(를) "FrameStart"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TriggerSource_Action1_Tooltip</source>
+        <translation>트리거 소스을(를) "Action1"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TriggerSource_Line1_Tooltip</source>
+        <translation>트리거 소스을(를) "Line1"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TriggerSource_Software_Tooltip</source>
+        <translation>트리거 소스을(를) "Software"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetDefault_Default_Tooltip</source>
+        <translation>기본 사용자 세트을(를) "Default"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetDefault_UserSet1_Tooltip</source>
+        <translation>기본 사용자 세트을(를) "User Set 1"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetDefault_UserSet2_Tooltip</source>
+        <translation>기본 사용자 세트을(를) "User Set 2"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetDefault_UserSet3_Tooltip</source>
+        <translation>기본 사용자 세트을(를) "User Set 3"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetSelector_Default_Tooltip</source>
+        <translation>사용자 세트 선택기을(를) "Default"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetSelector_UserSet1_Tooltip</source>
+        <translation>사용자 세트 선택기을(를) "User Set 1"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetSelector_UserSet2_Tooltip</source>
+        <translation>사용자 세트 선택기을(를) "User Set 2"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_UserSetSelector_UserSet3_Tooltip</source>
+        <translation>사용자 세트 선택기을(를) "User Set 3"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkContrastMode_Linear_Tooltip</source>
+        <translation>대비 모드을(를) "Linear"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkContrastMode_SCurve_Tooltip</source>
+        <translation>대비 모드을(를) "SCurve"(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>ExposureAuto_Description</source>
+        <translation>목표 밝기에 맞춰 노출 시간을 한 번 또는 계속 조정합니다. 선택 항목: Off, Continuous, Once.</translation>
+    </message>
+    <message>
+        <source>ExposureAuto_DisplayName</source>
+        <translation>자동 노출</translation>
+    </message>
+    <message>
+        <source>ExposureAuto_Tooltip</source>
+        <translation>목표 밝기에 맞춰 노출 시간을 한 번 또는 계속 조정합니다.</translation>
+    </message>
+    <message>
+        <source>ExposureTime_Description</source>
+        <translation>픽셀이 빛을 모으는 시간이며 길수록 이미지가 밝아집니다. 부동 소수점 값(단위: µs)입니다.</translation>
+    </message>
+    <message>
+        <source>ExposureTime_DisplayName</source>
+        <translation>노출 시간</translation>
+    </message>
+    <message>
+        <source>ExposureTime_Tooltip</source>
+        <translation>픽셀이 빛을 모으는 시간이며 길수록 이미지가 밝아집니다.</translation>
+    </message>
+    <message>
+        <source>FileAccessBuffer_Description</source>
+        <translation>읽기와 쓰기 데이터가 지나가는 버퍼입니다. 한 번에 읽거나 쓰는 원시 바이트 블록입니다.</translation>
+    </message>
+    <message>
+        <source>FileAccessBuffer_DisplayName</source>
+        <translation>파일 액세스 버퍼</translation>
+    </message>
+    <message>
+        <source>FileAccessBuffer_Tooltip</source>
+        <translation>읽기와 쓰기 데이터가 지나가는 버퍼입니다.</translation>
+    </message>
+    <message>
+        <source>FileAccessControl_Description</source>
+        <translation>카메라가 보관하는 파일의 읽기와 쓰기입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>FileAccessControl_DisplayName</source>
+        <translation>파일 액세스 제어</translation>
+    </message>
+    <message>
+        <source>FileAccessControl_Tooltip</source>
+        <translation>카메라가 보관하는 파일의 읽기와 쓰기입니다.</translation>
+    </message>
+    <message>
+        <source>FileAccessLength_Description</source>
+        <translation>다음 읽기나 쓰기의 바이트 수입니다. 0부터 1024까지의 정수(단위: B)이며 증분은 1입니다.</translation>
+    </message>
+    <message>
+        <source>FileAccessLength_DisplayName</source>
+        <translation>파일 액세스 길이</translation>
+    </message>
+    <message>
+        <source>FileAccessLength_Tooltip</source>
+        <translation>다음 읽기나 쓰기의 바이트 수입니다.</translation>
+    </message>
+    <message>
+        <source>FileAccessOffset_Description</source>
+        <translation>다음 읽기나 쓰기가 시작되는 파일 안의 위치입니다. 0부터 16777216까지의 정수(단위: B)이며 증분은 1입니다.</translation>
+    </message>
+    <message>
+        <source>FileAccessOffset_DisplayName</source>
+        <translation>파일 액세스 오프셋</translation>
+    </message>
+    <message>
+        <source>FileAccessOffset_Tooltip</source>
+        <translation>다음 읽기나 쓰기가 시작되는 파일 안의 위치입니다.</translation>
+    </message>
+    <message>
+        <source>FileOpenMode_Description</source>
+        <translation>파일을 읽기용으로 열지 쓰기용으로 열지 정합니다. 선택 항목: Read, Write, ReadWrite.</translation>
+    </message>
+    <message>
+        <source>FileOpenMode_DisplayName</source>
+        <translation>파일 열기 모드</translation>
+    </message>
+    <message>
+        <source>FileOpenMode_Tooltip</source>
+        <translation>파일을 읽기용으로 열지 쓰기용으로 열지 정합니다.</translation>
+    </message>
+    <message>
+        <source>FileOperationExecute_Description</source>
+        <translation>선택한 파일에 선택한 작업을 수행합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+    </message>
+    <message>
+        <source>FileOperationExecute_DisplayName</source>
+        <translation>파일 작업 실행</translation>
+    </message>
+    <message>
+        <source>FileOperationExecute_Tooltip</source>
+        <translation>선택한 파일에 선택한 작업을 수행합니다.</translation>
+    </message>
+    <message>
+        <source>FileOperationResult_Description</source>
+        <translation>마지막 작업이 읽거나 쓴 바이트 수입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>FileOperationResult_DisplayName</source>
+        <translation>파일 작업 결과</translation>
+    </message>
+    <message>
+        <source>FileOperationResult_Tooltip</source>
+        <translation>마지막 작업이 읽거나 쓴 바이트 수입니다.</translation>
+    </message>
+    <message>
+        <source>FileOperationSelector_Description</source>
+        <translation>FileOperationExecute가 수행하는 작업(열기, 읽기, 쓰기, 닫기, 삭제)입니다. 선택 항목: Open, Close, Read, Write, Delete.</translation>
+    </message>
+    <message>
+        <source>FileOperationSelector_DisplayName</source>
+        <translation>파일 작업 선택기</translation>
+    </message>
+    <message>
+        <source>FileOperationSelector_Tooltip</source>
+        <translation>FileOperationExecute가 수행하는 작업(열기, 읽기, 쓰기, 닫기, 삭제)입니다.</translation>
+    </message>
+    <message>
+        <source>FileOperationStatus_Description</source>
+        <translation>마지막 파일 작업의 결과(성공 또는 실패)입니다. 선택 항목: Success, Failure. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>FileOperationStatus_DisplayName</source>
+        <translation>파일 작업 상태</translation>
+    </message>
+    <message>
+        <source>FileOperationStatus_Tooltip</source>
+        <translation>마지막 파일 작업의 결과(성공 또는 실패)입니다.</translation>
+    </message>
+    <message>
+        <source>FileSelector_Description</source>
+        <translation>파일 작업이 적용되는 카메라 파일입니다. 선택 항목: UserData, Shadefix, Firmware.</translation>
+    </message>
+    <message>
+        <source>FileSelector_DisplayName</source>
+        <translation>파일 선택기</translation>
+    </message>
+    <message>
+        <source>FileSelector_Tooltip</source>
+        <translation>파일 작업이 적용되는 카메라 파일입니다.</translation>
+    </message>
+    <message>
+        <source>FileSize_Description</source>
+        <translation>선택한 파일의 크기(바이트)입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>FileSize_DisplayName</source>
+        <translation>파일 크기</translation>
+    </message>
+    <message>
+        <source>FileSize_Tooltip</source>
+        <translation>선택한 파일의 크기(바이트)입니다.</translation>
+    </message>
+    <message>
+        <source>GainAuto_Description</source>
+        <translation>노출만으로 목표 밝기에 이르지 못하면 게인을 더합니다. 선택 항목: Off, Continuous, Once.</translation>
+    </message>
+    <message>
+        <source>GainAuto_DisplayName</source>
+        <translation>자동 게인</translation>
+    </message>
+    <message>
+        <source>GainAuto_Tooltip</source>
+        <translation>노출만으로 목표 밝기에 이르지 못하면 게인을 더합니다.</translation>
+    </message>
+    <message>
+        <source>GainSelector_Description</source>
+        <translation>Gain이 설정할 게인을 고릅니다. 선택 항목: All.</translation>
+    </message>
+    <message>
+        <source>GainSelector_DisplayName</source>
+        <translation>게인 선택기</translation>
+    </message>
+    <message>
+        <source>GainSelector_Tooltip</source>
+        <translation>Gain이 설정할 게인을 고릅니다.</translation>
+    </message>
+    <message>
+        <source>Gain_Description</source>
+        <translation>이미지 신호를 증폭하며 값이 클수록 이미지가 밝아지고 노이즈도 늘어납니다. 부동 소수점 값(단위: dB)입니다.</translation>
+    </message>
+    <message>
+        <source>Gain_DisplayName</source>
+        <translation>게인</translation>
+    </message>
+    <message>
+        <source>Gain_Tooltip</source>
+        <translation>이미지 신호를 증폭하며 값이 클수록 이미지가 밝아지고 노이즈도 늘어납니다.</translation>
+    </message>
+    <message>
+        <source>Gamma_Description</source>
+        <translation>밝기 곡선을 휘게 하며 1보다 작으면 중간 톤이 밝아지고 크면 어두워집니다. 부동 소수점 값입니다.</translation>
+    </message>
+    <message>
+        <source>Gamma_DisplayName</source>
+        <translation>감마</translation>
+    </message>
+    <message>
+        <source>Gamma_Tooltip</source>
+        <translation>밝기 곡선을 휘게 하며 1보다 작으면 중간 톤이 밝아지고 크면 어두워집니다.</translation>
+    </message>
+    <message>
+        <source>Height_Description</source>
+        <translation>출력 이미지의 높이이며 OffsetY와 함께 읽어 낼 행을 정합니다. 정수 값입니다.</translation>
+    </message>
+    <message>
+        <source>Height_DisplayName</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>Height_Tooltip</source>
+        <translation>출력 이미지의 높이이며 OffsetY와 함께 읽어 낼 행을 정합니다.</translation>
+    </message>
+    <message>
+        <source>ImageCompressionControl_Description</source>
+        <translation>카메라에서 나오는 이미지의 압축입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>ImageCompressionControl_DisplayName</source>
+        <translation>이미지 압축 제어</translation>
+    </message>
+    <message>
+        <source>ImageCompressionControl_Tooltip</source>
+        <translation>카메라에서 나오는 이미지의 압축입니다.</translation>
+    </message>
+    <message>
+        <source>ImageCompressionMode_Description</source>
+        <translation>압축 방식이며 뷰어가 표시 전에 이미지를 풉니다. 선택 항목: Off, Lossless, Lossy.</translation>
+    </message>
+    <message>
+        <source>ImageCompressionMode_DisplayName</source>
+        <translation>이미지 압축 모드</translation>
+    </message>
+    <message>
+        <source>ImageCompressionMode_Tooltip</source>
+        <translation>압축 방식이며 뷰어가 표시 전에 이미지를 풉니다.</translation>
+    </message>
+    <message>
+        <source>ImageCompressionRatio_Description</source>
+        <translation>압축 후 최대 크기(이미지 대비 비율)이며 이를 넘는 프레임은 압축하지 않습니다. 1부터 100까지의 부동 소수점 값(단위: %)입니다.</translation>
+    </message>
+    <message>
+        <source>ImageCompressionRatio_DisplayName</source>
+        <translation>이미지 압축률</translation>
+    </message>
+    <message>
+        <source>ImageCompressionRatio_Tooltip</source>
+        <translation>압축 후 최대 크기(이미지 대비 비율)이며 이를 넘는 프레임은 압축하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>ImageFormatControl_Description</source>
+        <translation>이미지의 크기, 위치, 픽셀 형식입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>ImageFormatControl_DisplayName</source>
+        <translation>이미지 형식 제어</translation>
+    </message>
+    <message>
+        <source>ImageFormatControl_Tooltip</source>
+        <translation>이미지의 크기, 위치, 픽셀 형식입니다.</translation>
+    </message>
+    <message>
+        <source>LUTEnable_Description</source>
+        <translation>휘도 조회 표를 적용합니다(에뮬레이션: 대비 곡선). 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
+    </message>
+    <message>
+        <source>LUTEnable_DisplayName</source>
+        <translation>LUT 사용</translation>
+    </message>
+    <message>
+        <source>LUTEnable_Tooltip</source>
+        <translation>휘도 조회 표를 적용합니다(에뮬레이션: 대비 곡선).</translation>
+    </message>
+    <message>
+        <source>LUTSelector_Description</source>
+        <translation>LUT 설정이 적용될 조회 표를 고릅니다. 선택 항목: Luminance.</translation>
+    </message>
+    <message>
+        <source>LUTSelector_DisplayName</source>
+        <translation>LUT 선택기</translation>
+    </message>
+    <message>
+        <source>LUTSelector_Tooltip</source>
+        <translation>LUT 설정이 적용될 조회 표를 고릅니다.</translation>
+    </message>
+    <message>
+        <source>LightSourcePreset_Description</source>
+        <translation>알려진 광원(예: 5000K 주광)에 맞춘 색상 보정입니다. 선택 항목: Off, Daylight5000K.</translation>
+    </message>
+    <message>
+        <source>LightSourcePreset_DisplayName</source>
+        <translation>광원 사전 설정</translation>
+    </message>
+    <message>
+        <source>LightSourcePreset_Tooltip</source>
+        <translation>알려진 광원(예: 5000K 주광)에 맞춘 색상 보정입니다.</translation>
+    </message>
+    <message>
+        <source>OffsetX_Description</source>
+        <translation>읽어 내는 첫 센서 열이며 왼쪽부터 셉니다. 0부터 0까지의 정수이며 증분은 8입니다.</translation>
+    </message>
+    <message>
+        <source>OffsetX_DisplayName</source>
+        <translation>오프셋 X</translation>
+    </message>
+    <message>
+        <source>OffsetX_Tooltip</source>
+        <translation>읽어 내는 첫 센서 열이며 왼쪽부터 셉니다.</translation>
+    </message>
+    <message>
+        <source>OffsetY_Description</source>
+        <translation>읽어 내는 첫 센서 행이며 위쪽부터 셉니다. 정수 값입니다.</translation>
+    </message>
+    <message>
+        <source>OffsetY_DisplayName</source>
+        <translation>오프셋 Y</translation>
+    </message>
+    <message>
+        <source>OffsetY_Tooltip</source>
+        <translation>읽어 내는 첫 센서 행이며 위쪽부터 셉니다.</translation>
+    </message>
+    <message>
+        <source>OpticsEmulationControl_Description</source>
+        <translation>에뮬레이션: 가상 광학계의 장면, 주변 감광, 초점입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>OpticsEmulationControl_DisplayName</source>
+        <translation>광학 에뮬레이션 제어</translation>
+    </message>
+    <message>
+        <source>OpticsEmulationControl_Tooltip</source>
+        <translation>에뮬레이션: 가상 광학계의 장면, 주변 감광, 초점입니다.</translation>
+    </message>
+    <message>
+        <source>PayloadSize_Description</source>
+        <translation>현재 설정에서 이미지 한 장에 필요한 버퍼의 바이트 수입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>PayloadSize_DisplayName</source>
+        <translation>페이로드 크기</translation>
+    </message>
+    <message>
+        <source>PayloadSize_Tooltip</source>
+        <translation>현재 설정에서 이미지 한 장에 필요한 버퍼의 바이트 수입니다.</translation>
+    </message>
+    <message>
+        <source>PixelFormat_Description</source>
+        <translation>출력 이미지 각 픽셀의 구성(색상, 베이어 패턴, 비트 깊이)입니다. 41개 값 중에서 선택합니다(Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16 등).</translation>
+    </message>
+    <message>
+        <source>PixelFormat_DisplayName</source>
+        <translation>픽셀 형식</translation>
+    </message>
+    <message>
+        <source>PixelFormat_Tooltip</source>
+        <translation>출력 이미지 각 픽셀의 구성(색상, 베이어 패턴, 비트 깊이)입니다.</translation>
+    </message>
+    <message>
+        <source>ResultingFrameRate_Description</source>
+        <translation>노출, 이미지 크기, 제한이 함께 정하는 프레임 속도입니다. -1.79769e+308부터 1.79769e+308까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>ResultingFrameRate_DisplayName</source>
+        <translation>결과 프레임 속도</translation>
+    </message>
+    <message>
+        <source>ResultingFrameRate_Tooltip</source>
+        <translation>노출, 이미지 크기, 제한이 함께 정하는 프레임 속도입니다.</translation>
+    </message>
+    <message>
+        <source>Root_Description</source>
+        <translation>카메라의 모든 범주입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>Root_DisplayName</source>
+        <translation>루트</translation>
+    </message>
+    <message>
+        <source>Root_Tooltip</source>
+        <translation>카메라의 모든 범주입니다.</translation>
+    </message>
+    <message>
+        <source>SensorHeight_Description</source>
+        <translation>센서 전체의 픽셀 행 수입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>SensorHeight_DisplayName</source>
+        <translation>센서 높이</translation>
+    </message>
+    <message>
+        <source>SensorHeight_Tooltip</source>
+        <translation>센서 전체의 픽셀 행 수입니다.</translation>
+    </message>
+    <message>
+        <source>SensorWidth_Description</source>
+        <translation>센서 전체의 픽셀 열 수입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>SensorWidth_DisplayName</source>
+        <translation>센서 너비</translation>
+    </message>
+    <message>
+        <source>SensorWidth_Tooltip</source>
+        <translation>센서 전체의 픽셀 열 수입니다.</translation>
+    </message>
+    <message>
+        <source>ShadefixControl_Description</source>
+        <translation>이미지 모서리로 갈수록 어두워지는 현상을 보정합니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>ShadefixControl_DisplayName</source>
+        <translation>비네팅 보정 제어</translation>
+    </message>
+    <message>
+        <source>ShadefixControl_Tooltip</source>
+        <translation>이미지 모서리로 갈수록 어두워지는 현상을 보정합니다.</translation>
+    </message>
+    <message>
+        <source>ShadefixLoad_Description</source>
+        <translation>카메라 파일 "Shadefix"에서 보정 표를 불러옵니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+    </message>
+    <message>
+        <source>ShadefixLoad_DisplayName</source>
+        <translation>보정 불러오기</translation>
+    </message>
+    <message>
+        <source>ShadefixLoad_Tooltip</source>
+        <translation>카메라 파일 "Shadefix"에서 보정 표를 불러옵니다.</translation>
+    </message>
+    <message>
+        <source>ShadefixMode_Description</source>
+        <translation>켜면 불러온 보정 표를 모든 이미지에 적용합니다. 선택 항목: Off, On.</translation>
+    </message>
+    <message>
+        <source>ShadefixMode_DisplayName</source>
+        <translation>보정 모드</translation>
+    </message>
+    <message>
+        <source>ShadefixMode_Tooltip</source>
+        <translation>켜면 불러온 보정 표를 모든 이미지에 적용합니다.</translation>
+    </message>
+    <message>
+        <source>TestImageSelector_Description</source>
+        <translation>센서 이미지 대신 카메라가 보내는 테스트 이미지를 고릅니다. 선택 항목: Off, Testimage1, Testimage2.</translation>
+    </message>
+    <message>
+        <source>TestImageSelector_DisplayName</source>
+        <translation>테스트 이미지 선택</translation>
+    </message>
+    <message>
+        <source>TestImageSelector_Tooltip</source>
+        <translation>센서 이미지 대신 카메라가 보내는 테스트 이미지를 고릅니다.</translation>
+    </message>
+    <message>
+        <source>TonalRangeAuto_Description</source>
+        <translation>현재 이미지에 맞춰 톤 범위를 한 번 조정합니다. 선택 항목: Off, Once.</translation>
+    </message>
+    <message>
+        <source>TonalRangeAuto_DisplayName</source>
+        <translation>자동 톤 범위</translation>
+    </message>
+    <message>
+        <source>TonalRangeAuto_Tooltip</source>
+        <translation>현재 이미지에 맞춰 톤 범위를 한 번 조정합니다.</translation>
+    </message>
+    <message>
+        <source>TonalRangeEnable_Description</source>
+        <translation>톤 범위 조정을 켜거나 끕니다. 선택 항목: Off, On.</translation>
+    </message>
+    <message>
+        <source>TonalRangeEnable_DisplayName</source>
+        <translation>톤 범위 사용</translation>
+    </message>
+    <message>
+        <source>TonalRangeEnable_Tooltip</source>
+        <translation>톤 범위 조정을 켜거나 끕니다.</translation>
+    </message>
+    <message>
+        <source>TransportLayerControl_Description</source>
+        <translation>카메라와 컴퓨터 사이 연결의 설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>TransportLayerControl_DisplayName</source>
+        <translation>전송 계층 제어</translation>
+    </message>
+    <message>
+        <source>TransportLayerControl_Tooltip</source>
+        <translation>카메라와 컴퓨터 사이 연결의 설정입니다.</translation>
+    </message>
+    <message>
+        <source>TriggerMode_Description</source>
+        <translation>켜면 각 프레임이 트리거를 받아야 시작됩니다. 선택 항목: Off, On.</translation>
+    </message>
+    <message>
+        <source>TriggerMode_DisplayName</source>
+        <translation>트리거 모드</translation>
+    </message>
+    <message>
+        <source>TriggerMode_Tooltip</source>
+        <translation>켜면 각 프레임이 트리거를 받아야 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>TriggerSelector_Description</source>
+        <translation>다른 트리거 설정이 적용될 트리거를 고릅니다. 선택 항목: FrameStart.</translation>
+    </message>
+    <message>
+        <source>TriggerSelector_DisplayName</source>
+        <translation>트리거 선택기</translation>
+    </message>
+    <message>
+        <source>TriggerSelector_Tooltip</source>
+        <translation>다른 트리거 설정이 적용될 트리거를 고릅니다.</translation>
+    </message>
+    <message>
+        <source>TriggerSoftware_Description</source>
+        <translation>선택한 트리거를 소프트웨어에서 한 번 발생시킵니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+    </message>
+    <message>
+        <source>TriggerSoftware_DisplayName</source>
+        <translation>소프트웨어 트리거</translation>
+    </message>
+    <message>
+        <source>TriggerSoftware_Tooltip</source>
+        <translation>선택한 트리거를 소프트웨어에서 한 번 발생시킵니다.</translation>
+    </message>
+    <message>
+        <source>TriggerSource_Description</source>
+        <translation>선택한 트리거를 발생시키는 신호입니다. 선택 항목: Software, Action1, Line1.</translation>
+    </message>
+    <message>
+        <source>TriggerSource_DisplayName</source>
+        <translation>트리거 소스</translation>
+    </message>
+    <message>
+        <source>TriggerSource_Tooltip</source>
+        <translation>선택한 트리거를 발생시키는 신호입니다.</translation>
+    </message>
+    <message>
+        <source>UserSetDefault_Description</source>
+        <translation>전원을 켤 때 카메라가 불러오는 세트입니다. 선택 항목: Default, User Set 1, User Set 2, User Set 3.</translation>
+    </message>
+    <message>
+        <source>UserSetDefault_DisplayName</source>
+        <translation>기본 사용자 세트</translation>
+    </message>
+    <message>
+        <source>UserSetDefault_Tooltip</source>
+        <translation>전원을 켤 때 카메라가 불러오는 세트입니다.</translation>
+    </message>
+    <message>
+        <source>UserSetLoad_Description</source>
+        <translation>선택한 세트의 설정을 카메라에 불러옵니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+    </message>
+    <message>
+        <source>UserSetLoad_DisplayName</source>
+        <translation>사용자 세트 불러오기</translation>
+    </message>
+    <message>
+        <source>UserSetLoad_Tooltip</source>
+        <translation>선택한 세트의 설정을 카메라에 불러옵니다.</translation>
+    </message>
+    <message>
+        <source>UserSetSave_Description</source>
+        <translation>현재 설정을 선택한 세트에 저장합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+    </message>
+    <message>
+        <source>UserSetSave_DisplayName</source>
+        <translation>사용자 세트 저장</translation>
+    </message>
+    <message>
+        <source>UserSetSave_Tooltip</source>
+        <translation>현재 설정을 선택한 세트에 저장합니다.</translation>
+    </message>
+    <message>
+        <source>UserSetSelector_Description</source>
+        <translation>불러오기와 저장이 적용될 설정 세트를 고릅니다. 선택 항목: Default, User Set 1, User Set 2, User Set 3.</translation>
+    </message>
+    <message>
+        <source>UserSetSelector_DisplayName</source>
+        <translation>사용자 세트 선택기</translation>
+    </message>
+    <message>
+        <source>UserSetSelector_Tooltip</source>
+        <translation>불러오기와 저장이 적용될 설정 세트를 고릅니다.</translation>
+    </message>
+    <message>
+        <source>VdkContrastMode_Description</source>
+        <translation>대비 곡선의 모양(선형 또는 S자)입니다. 선택 항목: SCurve, Linear.</translation>
+    </message>
+    <message>
+        <source>VdkContrastMode_DisplayName</source>
+        <translation>대비 모드</translation>
+    </message>
+    <message>
+        <source>VdkContrastMode_Tooltip</source>
+        <translation>대비 곡선의 모양(선형 또는 S자)입니다.</translation>
+    </message>
+    <message>
+        <source>Width_Description</source>
+        <translation>출력 이미지의 너비이며 OffsetX와 함께 읽어 낼 열을 정합니다. 정수 값입니다.</translation>
+    </message>
+    <message>
+        <source>Width_DisplayName</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Width_Tooltip</source>
+        <translation>출력 이미지의 너비이며 OffsetX와 함께 읽어 낼 열을 정합니다.</translation>
     </message>
     <message>
         <source>ZeltoCppEnumType</source>
         <translation>C++ 열거형</translation>
     </message>
     <message>
+        <source>ZeltoCppEnumValue</source>
+        <translation>C++ 열거 값</translation>
+    </message>
+    <message>
         <source>ZeltoCppSampleCode</source>
-        <translation>C++ 샘플 코드</translation>
+        <translation>C++ 예제 코드</translation>
+    </message>
+    <message>
+        <source>ZeltoGetHelp</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>ZeltoInterfaceType</source>
+        <translation>인터페이스 형식</translation>
+    </message>
+    <message>
+        <source>ZeltoNodeName</source>
+        <translation>노드 이름</translation>
     </message>
     <message>
         <source>ZeltoPossibleValues</source>
@@ -27,21 +1822,305 @@
         <source>ZeltoSymbolicName</source>
         <translation>기호 이름</translation>
     </message>
+</context>
+<context>
+    <name>HostTransportLayer</name>
     <message>
-        <source>ZeltoCppEnumValue</source>
-        <translation>C++ 열거값</translation>
+        <source>DeviceControl_Description</source>
+        <translation>카메라의 식별 정보와 재설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
-        <source>ZeltoGetHelp</source>
-        <translation>도움말</translation>
+        <source>DeviceControl_DisplayName</source>
+        <translation>장치 제어</translation>
     </message>
     <message>
-        <source>Width_Tooltip</source>
-        <translation>장치가 제공하는 이미지의 너비(픽셀)입니다.</translation>
+        <source>DeviceControl_Tooltip</source>
+        <translation>카메라의 식별 정보와 재설정입니다.</translation>
     </message>
     <message>
-        <source>Gain_Tooltip</source>
-        <translation>선택한 게인을 절대값으로 조정합니다.</translation>
+        <source>DeviceID_Description</source>
+        <translation>전송 계층이 장치를 나열할 때 쓰는 식별자입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceID_DisplayName</source>
+        <translation>장치 ID</translation>
+    </message>
+    <message>
+        <source>DeviceID_Tooltip</source>
+        <translation>전송 계층이 장치를 나열할 때 쓰는 식별자입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceInformation_Description</source>
+        <translation>전송 계층이 장치를 알아보는 정보입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceInformation_DisplayName</source>
+        <translation>장치 정보</translation>
+    </message>
+    <message>
+        <source>DeviceInformation_Tooltip</source>
+        <translation>전송 계층이 장치를 알아보는 정보입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_Description</source>
+        <translation>카메라의 모델이며 문서 링크가 이를 따릅니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_DisplayName</source>
+        <translation>모델 이름</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_Tooltip</source>
+        <translation>카메라의 모델이며 문서 링크가 이를 따릅니다.</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_Description</source>
+        <translation>이 카메라를 다른 카메라와 구별하는 일련 번호입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_DisplayName</source>
+        <translation>일련 번호</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_Tooltip</source>
+        <translation>이 카메라를 다른 카메라와 구별하는 일련 번호입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceTLType_Description</source>
+        <translation>장치에 연결되는 방식(GigE Vision, USB3 Vision 등)입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceTLType_DisplayName</source>
+        <translation>장치 TL 유형</translation>
+    </message>
+    <message>
+        <source>DeviceTLType_Tooltip</source>
+        <translation>장치에 연결되는 방식(GigE Vision, USB3 Vision 등)입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_Description</source>
+        <translation>카메라가 보고하는 제조사 이름입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_DisplayName</source>
+        <translation>공급업체 이름</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_Tooltip</source>
+        <translation>카메라가 보고하는 제조사 이름입니다.</translation>
+    </message>
+    <message>
+        <source>Root_Description</source>
+        <translation>카메라의 모든 범주입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>Root_DisplayName</source>
+        <translation>루트</translation>
+    </message>
+    <message>
+        <source>Root_Tooltip</source>
+        <translation>카메라의 모든 범주입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFormatConverter</name>
+    <message>
+        <source>Gamma_Description</source>
+        <translation>밝기 곡선을 휘게 하며 1보다 작으면 중간 톤이 밝아지고 크면 어두워집니다. 0.1부터 10까지의 부동 소수점 값입니다.</translation>
+    </message>
+    <message>
+        <source>Gamma_DisplayName</source>
+        <translation>감마</translation>
+    </message>
+    <message>
+        <source>Gamma_Tooltip</source>
+        <translation>밝기 곡선을 휘게 하며 1보다 작으면 중간 톤이 밝아지고 크면 어두워집니다.</translation>
+    </message>
+    <message>
+        <source>Root_Description</source>
+        <translation>카메라의 모든 범주입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>Root_DisplayName</source>
+        <translation>루트</translation>
+    </message>
+    <message>
+        <source>Root_Tooltip</source>
+        <translation>카메라의 모든 범주입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>Interface</name>
+    <message>
+        <source>DeviceID_Description</source>
+        <translation>전송 계층이 장치를 나열할 때 쓰는 식별자입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceID_DisplayName</source>
+        <translation>장치 ID</translation>
+    </message>
+    <message>
+        <source>DeviceID_Tooltip</source>
+        <translation>전송 계층이 장치를 나열할 때 쓰는 식별자입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_Description</source>
+        <translation>카메라의 모델이며 문서 링크가 이를 따릅니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_DisplayName</source>
+        <translation>모델 이름</translation>
+    </message>
+    <message>
+        <source>DeviceModelName_Tooltip</source>
+        <translation>카메라의 모델이며 문서 링크가 이를 따릅니다.</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_Description</source>
+        <translation>이 카메라를 다른 카메라와 구별하는 일련 번호입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_DisplayName</source>
+        <translation>일련 번호</translation>
+    </message>
+    <message>
+        <source>DeviceSerialNumber_Tooltip</source>
+        <translation>이 카메라를 다른 카메라와 구별하는 일련 번호입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_Description</source>
+        <translation>카메라가 보고하는 제조사 이름입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_DisplayName</source>
+        <translation>공급업체 이름</translation>
+    </message>
+    <message>
+        <source>DeviceVendorName_Tooltip</source>
+        <translation>카메라가 보고하는 제조사 이름입니다.</translation>
+    </message>
+    <message>
+        <source>Root_Description</source>
+        <translation>카메라의 모든 범주입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>Root_DisplayName</source>
+        <translation>루트</translation>
+    </message>
+    <message>
+        <source>Root_Tooltip</source>
+        <translation>카메라의 모든 범주입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>StreamGrabber</name>
+    <message>
+        <source>EmulationControl_Description</source>
+        <translation>에뮬레이션 카메라에만 있는 설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>EmulationControl_DisplayName</source>
+        <translation>에뮬레이션 제어</translation>
+    </message>
+    <message>
+        <source>EmulationControl_Tooltip</source>
+        <translation>에뮬레이션 카메라에만 있는 설정입니다.</translation>
+    </message>
+    <message>
+        <source>MaxNumBuffer_Description</source>
+        <translation>스트림이 들어오는 이미지를 위해 준비하는 버퍼 수입니다. 정수 값입니다.</translation>
+    </message>
+    <message>
+        <source>MaxNumBuffer_DisplayName</source>
+        <translation>최대 버퍼 수</translation>
+    </message>
+    <message>
+        <source>MaxNumBuffer_Tooltip</source>
+        <translation>스트림이 들어오는 이미지를 위해 준비하는 버퍼 수입니다.</translation>
+    </message>
+    <message>
+        <source>PayloadSize_Description</source>
+        <translation>현재 설정에서 이미지 한 장에 필요한 버퍼의 바이트 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>PayloadSize_DisplayName</source>
+        <translation>페이로드 크기</translation>
+    </message>
+    <message>
+        <source>PayloadSize_Tooltip</source>
+        <translation>현재 설정에서 이미지 한 장에 필요한 버퍼의 바이트 수입니다.</translation>
+    </message>
+    <message>
+        <source>Root_Description</source>
+        <translation>카메라의 모든 범주입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>Root_DisplayName</source>
+        <translation>루트</translation>
+    </message>
+    <message>
+        <source>Root_Tooltip</source>
+        <translation>카메라의 모든 범주입니다.</translation>
+    </message>
+    <message>
+        <source>Statistic_Buffer_Underrun_Count_Description</source>
+        <translation>준비된 버퍼가 없어 버려진 프레임 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
+        <translation>버퍼 부족 수</translation>
+    </message>
+    <message>
+        <source>Statistic_Buffer_Underrun_Count_Tooltip</source>
+        <translation>준비된 버퍼가 없어 버려진 프레임 수입니다.</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Buffer_Count_Description</source>
+        <translation>불완전한 경우처럼 오류와 함께 도착한 버퍼 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Buffer_Count_DisplayName</source>
+        <translation>실패 버퍼 수</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Buffer_Count_Tooltip</source>
+        <translation>불완전한 경우처럼 오류와 함께 도착한 버퍼 수입니다.</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Buffer_Count_Description</source>
+        <translation>스트림을 연 이후 전달된 버퍼 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Buffer_Count_DisplayName</source>
+        <translation>총 버퍼 수</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Buffer_Count_Tooltip</source>
+        <translation>스트림을 연 이후 전달된 버퍼 수입니다.</translation>
+    </message>
+    <message>
+        <source>Statistics_Description</source>
+        <translation>스트림을 연 이후의 카운터입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>Statistics_DisplayName</source>
+        <translation>통계</translation>
+    </message>
+    <message>
+        <source>Statistics_Tooltip</source>
+        <translation>스트림을 연 이후의 카운터입니다.</translation>
+    </message>
+    <message>
+        <source>StreamInformation_Description</source>
+        <translation>장치 이미지 스트림에 관한 정보입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+    </message>
+    <message>
+        <source>StreamInformation_DisplayName</source>
+        <translation>스트림 정보</translation>
+    </message>
+    <message>
+        <source>StreamInformation_Tooltip</source>
+        <translation>장치 이미지 스트림에 관한 정보입니다.</translation>
     </message>
 </context>
 </TS>

@@ -75,7 +75,7 @@ TEST(DocWindow, ShowsTheCurrentFeatureOfTheActiveDevice)
     window.onDeviceChanged(camera.info);
     window.onCurrentChanged(feature(camera, "Gain"));
     QString page = window.browser()->toPlainText();
-    EXPECT_TRUE(page.contains("Controls the selected gain as an absolute value")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Amplifies the image signal")) << page.toStdString();
     EXPECT_TRUE(page.contains("camera.Gain.SetValue(")) << page.toStdString();
     EXPECT_TRUE(page.contains("IFloat"));
 
@@ -92,7 +92,7 @@ TEST(DocWindow, ShowsTheCurrentFeatureOfTheActiveDevice)
     window.languageBox()->setCurrentIndex(german);
     page = window.browser()->toPlainText();
     EXPECT_TRUE(page.contains("Mögliche Werte")) << page.toStdString();
-    EXPECT_TRUE(page.contains("Legt den Aufnahmemodus des Geräts fest."));
+    EXPECT_TRUE(page.contains("Legt fest, wie viele Bilder ein Aufnahmestart liefert"));
     window.setLanguage("en");
     EXPECT_TRUE(window.browser()->toPlainText().contains("Possible Values"));
 
