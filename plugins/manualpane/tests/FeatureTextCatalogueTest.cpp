@@ -65,8 +65,7 @@ TEST(FeatureTextCatalogues, EveryFeatureOfTheEmulatedCameraIsDescribedInEveryLan
                     const QString text = translator.translate(named.context, key.constData());
                     if (text.isEmpty())
                         missing << QString::fromLatin1(key);
-                    else if (qstrcmp(language, "en") != 0
-                             && text == english.translate(named.context, key.constData()))
+                    else if (qstrcmp(language, "en") != 0 && text == english.translate(named.context, key.constData()))
                         untranslated << QString::fromLatin1(key);
                 }
             }

@@ -8,8 +8,8 @@
 #include <Hubrix/IOptionPage.h>
 #include <Hubrix/IOptionService.h>
 #include <Hubrix/IWindowService.h>
-#include <Ventrix/PluginInfo.h>
 #include <Ventrix/PluginIid.h>
+#include <Ventrix/PluginInfo.h>
 #include <Ventrix/PluginService.h>
 
 #include <QAction>
@@ -27,8 +27,8 @@ namespace {
 
 // Words that stay the same in every language: names of products, standards
 // and units.
-const char* const kNames[] = {"Zeltoscope", "Zelto", "Vardek", "GigE", "USB3", "USB", "LUT", "ROI", "MB/s",
-                              "fps",        "px",    "F1",     "Ctrl", "Alt",  "Shift", "Esc"};
+const char* const kNames[] = {"Zeltoscope", "Zelto", "Vardek", "GigE", "USB3", "USB", "LUT",   "ROI",
+                              "MB/s",       "fps",   "px",     "F1",   "Ctrl", "Alt", "Shift", "Esc"};
 
 bool isCjk(QChar c)
 {
@@ -79,8 +79,7 @@ TEST(Languages, MenusOptionPagesAndToolWindowsAreTranslated)
     manager->setLanguage(language);
     manager->loadPlugins();
     for (Core::Plugin::PluginInfo* plugin : manager->plugins())
-        EXPECT_FALSE(plugin->hasError()) << plugin->name().toStdString() << ": "
-                                         << plugin->errorString().toStdString();
+        EXPECT_FALSE(plugin->hasError()) << plugin->name().toStdString() << ": " << plugin->errorString().toStdString();
 
     auto windowService = manager->initializer()->getService<Plugin::Hubrix::IWindowService>();
     ASSERT_TRUE(windowService);

@@ -110,13 +110,13 @@ void dump(GenApi::INodeMap* map, const char* context, const std::string& source)
             if (auto* integer = dynamic_cast<GenApi::IInteger*>(node); integer && type == GenApi::intfIInteger) {
                 line << ",\"unit\":" << json(integer->GetUnit().c_str());
                 if (GenApi::IsReadable(node))
-                    line << ",\"min\":" << json(number(integer->GetMin())) << ",\"max\":"
-                         << json(number(integer->GetMax())) << ",\"inc\":" << json(number(integer->GetInc()));
+                    line << ",\"min\":" << json(number(integer->GetMin()))
+                         << ",\"max\":" << json(number(integer->GetMax()))
+                         << ",\"inc\":" << json(number(integer->GetInc()));
             } else if (auto* real = dynamic_cast<GenApi::IFloat*>(node); real && type == GenApi::intfIFloat) {
                 line << ",\"unit\":" << json(real->GetUnit().c_str());
                 if (GenApi::IsReadable(node))
-                    line << ",\"min\":" << json(number(real->GetMin())) << ",\"max\":"
-                         << json(number(real->GetMax()));
+                    line << ",\"min\":" << json(number(real->GetMin())) << ",\"max\":" << json(number(real->GetMax()));
             } else if (auto* enumeration = dynamic_cast<GenApi::IEnumeration*>(node)) {
                 GenApi::NodeList_t entries;
                 enumeration->GetEntries(entries);
