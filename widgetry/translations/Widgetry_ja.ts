@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Add favorites by right-clicking a feature below.</source>
-        <translation>下の機能を右クリックしてお気に入りに追加します。</translation>
+        <translation>下の機能を右クリックしてお気に入りに追加</translation>
     </message>
     <message>
         <source>Failed to get a feature value</source>

@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Add favorites by right-clicking a feature below.</source>
-        <translation>아래 기능을 마우스 오른쪽 단추로 클릭하여 즐겨찾기를 추가하십시오.</translation>
+        <translation>아래 기능을 우클릭해 즐겨찾기에 추가</translation>
     </message>
     <message>
         <source>Failed to get a feature value</source>

@@ -5,7 +5,7 @@
     <name>CameraSelectionDialogUi</name>
     <message>
         <source>Not all Vardek camera models can be updated using the Firmware Updater.</source>
-        <translation>すべての Vardek カメラ モデルをファームウェア アップデーターで更新できるわけではありません。</translation>
+        <translation>一部の Vardek カメラ モデルはファームウェア アップデーターで更新できません。</translation>
     </message>
     <message>
         <source>Step 1: Select cameras</source>

@@ -115,6 +115,66 @@
         <translation>Beendet die Aufnahme nach dem laufenden Bild.</translation>
     </message>
     <message>
+        <source>ActionControl_Description</source>
+        <translation>Schlüssel und Gruppen, auf die die Kamera bei Aktionsbefehlen hört. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>ActionControl_DisplayName</source>
+        <translation>Aktionsbefehle</translation>
+    </message>
+    <message>
+        <source>ActionControl_Tooltip</source>
+        <translation>Schlüssel und Gruppen, auf die die Kamera bei Aktionsbefehlen hört.</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_Description</source>
+        <translation>Schlüssel, den ein Aktionsbefehl tragen muss, damit die Kamera ihn ausführt. Ganzzahl von 0 bis 4294967295, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_DisplayName</source>
+        <translation>Aktions-Geräteschlüssel</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_Tooltip</source>
+        <translation>Schlüssel, den ein Aktionsbefehl tragen muss, damit die Kamera ihn ausführt.</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_Description</source>
+        <translation>Gruppe, zu der die Kamera für die gewählte Aktion gehört. Ganzzahl von 0 bis 4294967295, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_DisplayName</source>
+        <translation>Aktions-Gruppenschlüssel</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_Tooltip</source>
+        <translation>Gruppe, zu der die Kamera für die gewählte Aktion gehört.</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_Description</source>
+        <translation>Bitmaske, mit der die Gruppe eines Aktionsbefehls verglichen wird. Ganzzahl von 0 bis 4294967295, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_DisplayName</source>
+        <translation>Aktions-Gruppenmaske</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_Tooltip</source>
+        <translation>Bitmaske, mit der die Gruppe eines Aktionsbefehls verglichen wird.</translation>
+    </message>
+    <message>
+        <source>ActionSelector_Description</source>
+        <translation>Wählt die Aktion, deren Gruppenschlüssel und Maske eingestellt werden. Ganzzahl von 1 bis 1, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>ActionSelector_DisplayName</source>
+        <translation>Aktionsauswahl</translation>
+    </message>
+    <message>
+        <source>ActionSelector_Tooltip</source>
+        <translation>Wählt die Aktion, deren Gruppenschlüssel und Maske eingestellt werden.</translation>
+    </message>
+    <message>
         <source>AnalogControl_Description</source>
         <translation>Verstärkung, Schwarzwert und Gamma des Bildsignals. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
@@ -161,6 +221,18 @@
     <message>
         <source>AutoFunctionControl_Tooltip</source>
         <translation>Ziele und Grenzen der automatischen Belichtung und Verstärkung.</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_Description</source>
+        <translation>Wie die Automatiken Flimmern von Netzlicht vermeiden: aus, automatisch, 50 Hz oder 60 Hz. Auswahl aus: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_DisplayName</source>
+        <translation>Profil der Automatik</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_Tooltip</source>
+        <translation>Wie die Automatiken Flimmern von Netzlicht vermeiden: aus, automatisch, 50 Hz oder 60 Hz.</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
@@ -439,6 +511,18 @@
         <translation>Verfahren, das aus dem Bayer-Muster ein Farbbild errechnet.</translation>
     </message>
     <message>
+        <source>DeviceCharacterSet_Description</source>
+        <translation>Zeichensatz, in dem die Kamera ihre Texte ablegt. Auswahl aus: UTF8. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceCharacterSet_DisplayName</source>
+        <translation>Zeichensatz</translation>
+    </message>
+    <message>
+        <source>DeviceCharacterSet_Tooltip</source>
+        <translation>Zeichensatz, in dem die Kamera ihre Texte ablegt.</translation>
+    </message>
+    <message>
         <source>DeviceColorPipelineVersion_Description</source>
         <translation>Version der Farbverarbeitung der Kamera; der Farbkalibrator prüft sie. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
     </message>
@@ -475,6 +559,150 @@
         <translation>Version der Firmware; ein Firmware-Update ändert sie.</translation>
     </message>
     <message>
+        <source>DeviceGenCPVersionMajor_Description</source>
+        <translation>Hauptversion des Steuerprotokolls, das die Kamera spricht. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMajor_DisplayName</source>
+        <translation>GenCP-Hauptversion</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMajor_Tooltip</source>
+        <translation>Hauptversion des Steuerprotokolls, das die Kamera spricht.</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_Description</source>
+        <translation>Nebenversion des Steuerprotokolls, das die Kamera spricht. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_DisplayName</source>
+        <translation>GenCP-Nebenversion</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_Tooltip</source>
+        <translation>Nebenversion des Steuerprotokolls, das die Kamera spricht.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_Description</source>
+        <translation>Wählt die Verbindung der Kamera, die die Verbindungseinstellungen betreffen. Ganzzahl von 0 bis 0, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_DisplayName</source>
+        <translation>Verbindungsauswahl</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_Tooltip</source>
+        <translation>Wählt die Verbindung der Kamera, die die Verbindungseinstellungen betreffen.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_Description</source>
+        <translation>Emulation: Geschwindigkeit der USB-Verbindung. Ganzzahl von 0 bis 10000000000 (in B/s), in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_DisplayName</source>
+        <translation>Verbindungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_Tooltip</source>
+        <translation>Emulation: Geschwindigkeit der USB-Verbindung.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_Description</source>
+        <translation>Begrenzt die Bandbreite, die der Bildstrom der Kamera belegt. Auswahl aus: Off, On.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_DisplayName</source>
+        <translation>Durchsatzbegrenzung</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_Tooltip</source>
+        <translation>Begrenzt die Bandbreite, die der Bildstrom der Kamera belegt.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_Description</source>
+        <translation>Bandbreite des Bildstroms, solange die Begrenzung an ist; der Bandbreitenmanager stellt sie ein. Ganzzahl (in B/s).</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_DisplayName</source>
+        <translation>Durchsatzgrenze</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_Tooltip</source>
+        <translation>Bandbreite des Bildstroms, solange die Begrenzung an ist; der Bandbreitenmanager stellt sie ein.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_Description</source>
+        <translation>Hauptversion des Schemas der Beschreibungsdatei, die die Kamera mitliefert. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
+        <translation>Manifest-Schema (Hauptversion)</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_Tooltip</source>
+        <translation>Hauptversion des Schemas der Beschreibungsdatei, die die Kamera mitliefert.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_Description</source>
+        <translation>Nebenversion des Schemas der Beschreibungsdatei der Kamera. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
+        <translation>Manifest-Schema (Nebenversion)</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_Tooltip</source>
+        <translation>Nebenversion des Schemas der Beschreibungsdatei der Kamera.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_Description</source>
+        <translation>Hauptversion der Beschreibungsdatei, aus der die Features der Kamera stammen. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_DisplayName</source>
+        <translation>Beschreibungsdatei (Hauptversion)</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_Tooltip</source>
+        <translation>Hauptversion der Beschreibungsdatei, aus der die Features der Kamera stammen.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_Description</source>
+        <translation>Nebenversion der Beschreibungsdatei der Kamera. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_DisplayName</source>
+        <translation>Beschreibungsdatei (Nebenversion)</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_Tooltip</source>
+        <translation>Nebenversion der Beschreibungsdatei der Kamera.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_Description</source>
+        <translation>Unterversion der Beschreibungsdatei der Kamera. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
+        <translation>Beschreibungsdatei (Unterversion)</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_Tooltip</source>
+        <translation>Unterversion der Beschreibungsdatei der Kamera.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Description</source>
+        <translation>Zusätzliche Angaben des Herstellers zum Gerät. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_DisplayName</source>
+        <translation>Herstellerangaben</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Tooltip</source>
+        <translation>Zusätzliche Angaben des Herstellers zum Gerät.</translation>
+    </message>
+    <message>
         <source>DeviceModelName_Description</source>
         <translation>Modell der Kamera; die Dokumentationslinks richten sich danach. Text. Nur lesbar.</translation>
     </message>
@@ -485,6 +713,18 @@
     <message>
         <source>DeviceModelName_Tooltip</source>
         <translation>Modell der Kamera; die Dokumentationslinks richten sich danach.</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_Description</source>
+        <translation>Reihenfolge, in der die Kamera die Bytes ihrer Register ablegt. Auswahl aus: Little, Big. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_DisplayName</source>
+        <translation>Byte-Reihenfolge der Register</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_Tooltip</source>
+        <translation>Reihenfolge, in der die Kamera die Bytes ihrer Register ablegt.</translation>
     </message>
     <message>
         <source>DeviceReset_Description</source>
@@ -535,6 +775,18 @@
         <translation>Unterversion der Merkmalsnamenskonvention, der die Kamera folgt.</translation>
     </message>
     <message>
+        <source>DeviceScanType_Description</source>
+        <translation>Ob der Sensor eine Fläche oder eine Zeile aufnimmt. Auswahl aus: Areascan, Linescan. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceScanType_DisplayName</source>
+        <translation>Abtastart</translation>
+    </message>
+    <message>
+        <source>DeviceScanType_Tooltip</source>
+        <translation>Ob der Sensor eine Fläche oder eine Zeile aufnimmt.</translation>
+    </message>
+    <message>
         <source>DeviceSerialNumber_Description</source>
         <translation>Seriennummer, die diese Kamera von allen anderen unterscheidet. Text. Nur lesbar.</translation>
     </message>
@@ -559,6 +811,42 @@
         <translation>Art der Verbindung, über die das Gerät erreicht wird, etwa GigE Vision oder USB3 Vision.</translation>
     </message>
     <message>
+        <source>DeviceTLVersionMajor_Description</source>
+        <translation>Hauptversion des Übertragungsstandards der Kamera. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_DisplayName</source>
+        <translation>Transportschicht-Hauptversion</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_Tooltip</source>
+        <translation>Hauptversion des Übertragungsstandards der Kamera.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Description</source>
+        <translation>Nebenversion des Übertragungsstandards der Kamera. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_DisplayName</source>
+        <translation>Transportschicht-Nebenversion</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Tooltip</source>
+        <translation>Nebenversion des Übertragungsstandards der Kamera.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_Description</source>
+        <translation>Unterversion des Übertragungsstandards der Kamera. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_DisplayName</source>
+        <translation>Transportschicht-Unterversion</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_Tooltip</source>
+        <translation>Unterversion des Übertragungsstandards der Kamera.</translation>
+    </message>
+    <message>
         <source>DeviceUserID_Description</source>
         <translation>Frei wählbarer Name der Kamera, den die Kamera dauerhaft speichert. Text.</translation>
     </message>
@@ -581,6 +869,18 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>Name des Herstellers, wie die Kamera ihn meldet.</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_Description</source>
+        <translation>Version der Kamera, wie sie sie meldet. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_DisplayName</source>
+        <translation>Geräteversion</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_Tooltip</source>
+        <translation>Version der Kamera, wie sie sie meldet.</translation>
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
@@ -667,6 +967,18 @@
         <translation>Einstellungen, die nur die emulierte Kamera kennt.</translation>
     </message>
     <message>
+        <source>EmulationPacketLossPerMille_Description</source>
+        <translation>Emulation: Bildstrompakete pro Tausend, die beim ersten Senden verloren gehen; Wiederholungen kommen an. Ganzzahl von 0 bis 1000, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>EmulationPacketLossPerMille_DisplayName</source>
+        <translation>Emulierter Paketverlust</translation>
+    </message>
+    <message>
+        <source>EmulationPacketLossPerMille_Tooltip</source>
+        <translation>Emulation: Bildstrompakete pro Tausend, die beim ersten Senden verloren gehen; Wiederholungen kommen an.</translation>
+    </message>
+    <message>
         <source>EnumEntry_AcquisitionMode_Continuous_Tooltip</source>
         <translation>Setzt Aufnahmemodus auf „Continuous“.</translation>
     </message>
@@ -677,6 +989,22 @@
     <message>
         <source>EnumEntry_AcquisitionMode_SingleFrame_Tooltip</source>
         <translation>Setzt Aufnahmemodus auf „SingleFrame“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlicker50Hz_Tooltip</source>
+        <translation>Setzt Profil der Automatik auf „AntiFlicker50Hz“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlicker60Hz_Tooltip</source>
+        <translation>Setzt Profil der Automatik auf „AntiFlicker60Hz“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlickerAuto_Tooltip</source>
+        <translation>Setzt Profil der Automatik auf „AntiFlickerAuto“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlickerOff_Tooltip</source>
+        <translation>Setzt Profil der Automatik auf „AntiFlickerOff“.</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceRatioSelector_Blue_Tooltip</source>
@@ -773,6 +1101,34 @@
     <message>
         <source>EnumEntry_DemosaicingMode_Simple_Tooltip</source>
         <translation>Setzt Demosaicing auf „Simple“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceCharacterSet_UTF8_Tooltip</source>
+        <translation>Setzt Zeichensatz auf „UTF8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceLinkThroughputLimitMode_Off_Tooltip</source>
+        <translation>Setzt Durchsatzbegrenzung auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceLinkThroughputLimitMode_On_Tooltip</source>
+        <translation>Setzt Durchsatzbegrenzung auf „On“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceRegistersEndianness_Big_Tooltip</source>
+        <translation>Setzt Byte-Reihenfolge der Register auf „Big“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceRegistersEndianness_Little_Tooltip</source>
+        <translation>Setzt Byte-Reihenfolge der Register auf „Little“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceScanType_Areascan_Tooltip</source>
+        <translation>Setzt Abtastart auf „Areascan“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceScanType_Linescan_Tooltip</source>
+        <translation>Setzt Abtastart auf „Linescan“.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_CoaXPress_Tooltip</source>
@@ -889,6 +1245,18 @@
     <message>
         <source>EnumEntry_GainSelector_All_Tooltip</source>
         <translation>Setzt Verstärkungsauswahl auf „All“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Disabled_Tooltip</source>
+        <translation>Setzt IEEE-1588-Zustand auf „Disabled“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Master_Tooltip</source>
+        <translation>Setzt IEEE-1588-Zustand auf „Master“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Slave_Tooltip</source>
+        <translation>Setzt IEEE-1588-Zustand auf „Slave“.</translation>
     </message>
     <message>
         <source>EnumEntry_ImageCompressionMode_Lossless_Tooltip</source>
@@ -1079,6 +1447,42 @@
         <translation>Setzt Pixelformat auf „YUV422_8_UYVY“.</translation>
     </message>
     <message>
+        <source>EnumEntry_PixelSize_Bpp10_Tooltip</source>
+        <translation>Setzt Pixelgröße auf „Bpp10“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp12_Tooltip</source>
+        <translation>Setzt Pixelgröße auf „Bpp12“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp16_Tooltip</source>
+        <translation>Setzt Pixelgröße auf „Bpp16“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp24_Tooltip</source>
+        <translation>Setzt Pixelgröße auf „Bpp24“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp8_Tooltip</source>
+        <translation>Setzt Pixelgröße auf „Bpp8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Disabled_Tooltip</source>
+        <translation>Setzt PTP-Zustand auf „Disabled“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Master_Tooltip</source>
+        <translation>Setzt PTP-Zustand auf „Master“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Slave_Tooltip</source>
+        <translation>Setzt PTP-Zustand auf „Slave“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ServiceBoardIdSelector_Unknown_Tooltip</source>
+        <translation>Setzt Platinenauswahl auf „Unknown“.</translation>
+    </message>
+    <message>
         <source>EnumEntry_ShadefixMode_Off_Tooltip</source>
         <translation>Setzt Korrekturmodus auf „Off“.</translation>
     </message>
@@ -1097,6 +1501,22 @@
     <message>
         <source>EnumEntry_TestImageSelector_Testimage2_Tooltip</source>
         <translation>Setzt Testbild auf „Testimage2“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Off_Tooltip</source>
+        <translation>Setzt Testmuster auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage1_Tooltip</source>
+        <translation>Setzt Testmuster auf „Testimage1“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage2_Tooltip</source>
+        <translation>Setzt Testmuster auf „Testimage2“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage3_Tooltip</source>
+        <translation>Setzt Testmuster auf „Testimage3“.</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeAuto_Off_Tooltip</source>
@@ -1169,6 +1589,14 @@
     <message>
         <source>EnumEntry_UserSetSelector_UserSet3_Tooltip</source>
         <translation>Setzt Benutzersatz-Auswahl auf „User Set 3“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkColorSpace_Off_Tooltip</source>
+        <translation>Setzt Farbraum auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkColorSpace_sRgb_Tooltip</source>
+        <translation>Setzt Farbraum auf „sRgb“.</translation>
     </message>
     <message>
         <source>EnumEntry_VdkContrastMode_Linear_Tooltip</source>
@@ -1383,6 +1811,138 @@
         <translation>Biegt die Helligkeitskurve: Werte unter 1 hellen mittlere Töne auf, über 1 dunkeln sie ab.</translation>
     </message>
     <message>
+        <source>GevHeartbeatTimeout_Description</source>
+        <translation>Zeit ohne Nachricht, nach der die Kamera die Steuerung wieder freigibt. Ganzzahl von 500 bis 600000 (in ms), in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>GevHeartbeatTimeout_DisplayName</source>
+        <translation>Heartbeat-Zeitlimit</translation>
+    </message>
+    <message>
+        <source>GevHeartbeatTimeout_Tooltip</source>
+        <translation>Zeit ohne Nachricht, nach der die Kamera die Steuerung wieder freigibt.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_Description</source>
+        <translation>Ältere Bezeichnung: hält Zustand und Abweichung der PTP-Uhr fest. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_DisplayName</source>
+        <translation>IEEE-1588-Daten festhalten</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_Tooltip</source>
+        <translation>Ältere Bezeichnung: hält Zustand und Abweichung der PTP-Uhr fest.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_Description</source>
+        <translation>Ältere Bezeichnung des festgehaltenen PTP-Zustands. Auswahl aus: Disabled, Master, Slave. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_DisplayName</source>
+        <translation>IEEE-1588-Zustand</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_Tooltip</source>
+        <translation>Ältere Bezeichnung des festgehaltenen PTP-Zustands.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_Description</source>
+        <translation>Ältere Bezeichnung des PTP-Schalters: gleicht die Kamerauhr per PTP ab. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_DisplayName</source>
+        <translation>IEEE 1588</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_Tooltip</source>
+        <translation>Ältere Bezeichnung des PTP-Schalters: gleicht die Kamerauhr per PTP ab.</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_Description</source>
+        <translation>Wartezeit zwischen Aufnahme und Senden eines Bildes; sie staffelt mehrere Kameras. Ganzzahl von 0 bis 1000000000 (in ticks), in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_DisplayName</source>
+        <translation>Bildübertragungsverzögerung</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_Tooltip</source>
+        <translation>Wartezeit zwischen Aufnahme und Senden eines Bildes; sie staffelt mehrere Kameras.</translation>
+    </message>
+    <message>
+        <source>GevSCPD_Description</source>
+        <translation>Pause zwischen zwei Bildstrompaketen; sie verteilt die Bandbreite auf mehrere Kameras. Ganzzahl von 0 bis 100000000 (in ticks), in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>GevSCPD_DisplayName</source>
+        <translation>Paketabstand</translation>
+    </message>
+    <message>
+        <source>GevSCPD_Tooltip</source>
+        <translation>Pause zwischen zwei Bildstrompaketen; sie verteilt die Bandbreite auf mehrere Kameras.</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_Description</source>
+        <translation>Bytes eines Bildstrompakets samt IP- und UDP-Kopf; größere Pakete sparen Rechenzeit. Ganzzahl von 576 bis 65532 (in B), in Schritten von 4.</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_DisplayName</source>
+        <translation>Paketgröße</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_Tooltip</source>
+        <translation>Bytes eines Bildstrompakets samt IP- und UDP-Kopf; größere Pakete sparen Rechenzeit.</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_Description</source>
+        <translation>Ältere Bezeichnung: hält den Stand der Kamerauhr fest. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_DisplayName</source>
+        <translation>Zeitstempel festhalten (GigE)</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_Tooltip</source>
+        <translation>Ältere Bezeichnung: hält den Stand der Kamerauhr fest.</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_Description</source>
+        <translation>Takte der Kamerauhr pro Sekunde. Ganzzahl von 0 bis 10000000000 (in Hz), in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_DisplayName</source>
+        <translation>Zeitstempel-Taktfrequenz</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_Tooltip</source>
+        <translation>Takte der Kamerauhr pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_Description</source>
+        <translation>Ältere Bezeichnung des festgehaltenen Uhrstands. Ganzzahl von 0 bis 9.22337e+18 (in ticks), in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_DisplayName</source>
+        <translation>Zeitstempelwert (GigE)</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_Tooltip</source>
+        <translation>Ältere Bezeichnung des festgehaltenen Uhrstands.</translation>
+    </message>
+    <message>
+        <source>HeightMax_Description</source>
+        <translation>Größte Bildhöhe, die der aktuelle Versatz zulässt. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>HeightMax_DisplayName</source>
+        <translation>Maximale Höhe</translation>
+    </message>
+    <message>
+        <source>HeightMax_Tooltip</source>
+        <translation>Größte Bildhöhe, die der aktuelle Versatz zulässt.</translation>
+    </message>
+    <message>
         <source>Height_Description</source>
         <translation>Höhe des gelieferten Bildes; zusammen mit OffsetY wählt sie die ausgelesenen Zeilen. Ganzzahl.</translation>
     </message>
@@ -1441,6 +2001,18 @@
     <message>
         <source>ImageFormatControl_Tooltip</source>
         <translation>Größe, Lage und Pixelformat des Bildes.</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_Description</source>
+        <translation>Einstellungen des Bildprozessors im Kameramodul. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_DisplayName</source>
+        <translation>Bildverarbeitung</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_Tooltip</source>
+        <translation>Einstellungen des Bildprozessors im Kameramodul.</translation>
     </message>
     <message>
         <source>LUTEnable_Description</source>
@@ -1527,6 +2099,30 @@
         <translation>Bytes eines Puffers für ein Bild mit den aktuellen Einstellungen.</translation>
     </message>
     <message>
+        <source>PixelDynamicRangeMax_Description</source>
+        <translation>Größter Wert, den ein Pixel im gewählten Format annehmen kann. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMax_DisplayName</source>
+        <translation>Größter Pixelwert</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMax_Tooltip</source>
+        <translation>Größter Wert, den ein Pixel im gewählten Format annehmen kann.</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_Description</source>
+        <translation>Kleinster Wert, den ein Pixel im gewählten Format annehmen kann. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_DisplayName</source>
+        <translation>Kleinster Pixelwert</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_Tooltip</source>
+        <translation>Kleinster Wert, den ein Pixel im gewählten Format annehmen kann.</translation>
+    </message>
+    <message>
         <source>PixelFormat_Description</source>
         <translation>Aufbau jedes Pixels im gelieferten Bild: Farbe, Bayer-Muster und Bittiefe. Auswahl aus 41 Werten, darunter Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
     </message>
@@ -1537,6 +2133,78 @@
     <message>
         <source>PixelFormat_Tooltip</source>
         <translation>Aufbau jedes Pixels im gelieferten Bild: Farbe, Bayer-Muster und Bittiefe.</translation>
+    </message>
+    <message>
+        <source>PixelSize_Description</source>
+        <translation>Bits pro Pixel im gewählten Pixelformat. Auswahl aus: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>PixelSize_DisplayName</source>
+        <translation>Pixelgröße</translation>
+    </message>
+    <message>
+        <source>PixelSize_Tooltip</source>
+        <translation>Bits pro Pixel im gewählten Pixelformat.</translation>
+    </message>
+    <message>
+        <source>PtpControl_Description</source>
+        <translation>Abgleich der Kamerauhr mit einer Hauptuhr im Netz. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>PtpControl_DisplayName</source>
+        <translation>PTP-Steuerung</translation>
+    </message>
+    <message>
+        <source>PtpControl_Tooltip</source>
+        <translation>Abgleich der Kamerauhr mit einer Hauptuhr im Netz.</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_Description</source>
+        <translation>Hält Zustand und Abweichung der PTP-Uhr fest, damit sie gelesen werden können. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_DisplayName</source>
+        <translation>PTP-Daten festhalten</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_Tooltip</source>
+        <translation>Hält Zustand und Abweichung der PTP-Uhr fest, damit sie gelesen werden können.</translation>
+    </message>
+    <message>
+        <source>PtpEnable_Description</source>
+        <translation>Gleicht die Kamerauhr per PTP ab (emuliert); nötig für geplante Aktionsbefehle. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+    </message>
+    <message>
+        <source>PtpEnable_DisplayName</source>
+        <translation>PTP aktiv</translation>
+    </message>
+    <message>
+        <source>PtpEnable_Tooltip</source>
+        <translation>Gleicht die Kamerauhr per PTP ab (emuliert); nötig für geplante Aktionsbefehle.</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_Description</source>
+        <translation>Festgehaltene Abweichung der Kamerauhr von der Hauptuhr. Ganzzahl von 0 bis 4294967295 (in ns), in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_DisplayName</source>
+        <translation>PTP-Abweichung</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_Tooltip</source>
+        <translation>Festgehaltene Abweichung der Kamerauhr von der Hauptuhr.</translation>
+    </message>
+    <message>
+        <source>PtpStatus_Description</source>
+        <translation>Festgehaltener Zustand der PTP-Uhr, etwa Master oder Slave. Auswahl aus: Disabled, Master, Slave. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>PtpStatus_DisplayName</source>
+        <translation>PTP-Zustand</translation>
+    </message>
+    <message>
+        <source>PtpStatus_Tooltip</source>
+        <translation>Festgehaltener Zustand der PTP-Uhr, etwa Master oder Slave.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
@@ -1587,6 +2255,18 @@
         <translation>Anzahl der Pixelspalten des ganzen Sensors.</translation>
     </message>
     <message>
+        <source>ServiceBoardIdSelector_Description</source>
+        <translation>Wählt die Platine des Kameramoduls, deren Kennung gelesen wird. Auswahl aus: Unknown. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>ServiceBoardIdSelector_DisplayName</source>
+        <translation>Platinenauswahl</translation>
+    </message>
+    <message>
+        <source>ServiceBoardIdSelector_Tooltip</source>
+        <translation>Wählt die Platine des Kameramoduls, deren Kennung gelesen wird.</translation>
+    </message>
+    <message>
         <source>ShadefixControl_Description</source>
         <translation>Korrektur des Helligkeitsabfalls zu den Bildecken. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
@@ -1623,6 +2303,30 @@
         <translation>Ein wendet die geladene Korrekturtabelle auf jedes Bild an.</translation>
     </message>
     <message>
+        <source>TLParamsLocked_Description</source>
+        <translation>Sperrt während der Aufnahme die Einstellungen, von denen die Übertragung abhängt. Ganzzahl von 0 bis 1, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>TLParamsLocked_DisplayName</source>
+        <translation>Transportparameter gesperrt</translation>
+    </message>
+    <message>
+        <source>TLParamsLocked_Tooltip</source>
+        <translation>Sperrt während der Aufnahme die Einstellungen, von denen die Übertragung abhängt.</translation>
+    </message>
+    <message>
+        <source>Temp_Description</source>
+        <translation>Hilfsgrößen des Kameramoduls für den internen Gebrauch. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>Temp_DisplayName</source>
+        <translation>Temporär</translation>
+    </message>
+    <message>
+        <source>Temp_Tooltip</source>
+        <translation>Hilfsgrößen des Kameramoduls für den internen Gebrauch.</translation>
+    </message>
+    <message>
         <source>TestImageSelector_Description</source>
         <translation>Wählt ein Testbild, das die Kamera statt des Sensorbildes liefert. Auswahl aus: Off, Testimage1, Testimage2.</translation>
     </message>
@@ -1633,6 +2337,54 @@
     <message>
         <source>TestImageSelector_Tooltip</source>
         <translation>Wählt ein Testbild, das die Kamera statt des Sensorbildes liefert.</translation>
+    </message>
+    <message>
+        <source>TestPattern_Description</source>
+        <translation>Muster, das der Bildprozessor statt des Sensorbildes erzeugt. Auswahl aus: Off, Testimage1, Testimage2, Testimage3.</translation>
+    </message>
+    <message>
+        <source>TestPattern_DisplayName</source>
+        <translation>Testmuster</translation>
+    </message>
+    <message>
+        <source>TestPattern_Tooltip</source>
+        <translation>Muster, das der Bildprozessor statt des Sensorbildes erzeugt.</translation>
+    </message>
+    <message>
+        <source>TimestampControl_Description</source>
+        <translation>Lesen der Kamerauhr. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>TimestampControl_DisplayName</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>TimestampControl_Tooltip</source>
+        <translation>Lesen der Kamerauhr.</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_Description</source>
+        <translation>Stand der Kamerauhr beim letzten Festhalten, in Takten. Ganzzahl von 0 bis 9.22337e+18 (in ticks), in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_DisplayName</source>
+        <translation>Festgehaltener Zeitstempel</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_Tooltip</source>
+        <translation>Stand der Kamerauhr beim letzten Festhalten, in Takten.</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_Description</source>
+        <translation>Hält den aktuellen Stand der Kamerauhr fest. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_DisplayName</source>
+        <translation>Zeitstempel festhalten</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_Tooltip</source>
+        <translation>Hält den aktuellen Stand der Kamerauhr fest.</translation>
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
@@ -1719,6 +2471,18 @@
         <translation>Signal, das den gewählten Trigger auslöst.</translation>
     </message>
     <message>
+        <source>UsbDeviceControl_Description</source>
+        <translation>Verbindung der USB-Kamera zum Rechner. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>UsbDeviceControl_DisplayName</source>
+        <translation>USB-Gerätesteuerung</translation>
+    </message>
+    <message>
+        <source>UsbDeviceControl_Tooltip</source>
+        <translation>Verbindung der USB-Kamera zum Rechner.</translation>
+    </message>
+    <message>
         <source>UserSetDefault_Description</source>
         <translation>Satz, den die Kamera beim Einschalten lädt. Auswahl aus: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
@@ -1767,6 +2531,54 @@
         <translation>Wählt den Einstellungssatz, den Laden und Speichern betreffen.</translation>
     </message>
     <message>
+        <source>VdkBrightness_Description</source>
+        <translation>Hebt oder senkt die Helligkeit des Bildes im Bildprozessor. Gleitkommazahl von -1 bis 1.</translation>
+    </message>
+    <message>
+        <source>VdkBrightness_DisplayName</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>VdkBrightness_Tooltip</source>
+        <translation>Hebt oder senkt die Helligkeit des Bildes im Bildprozessor.</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_Description</source>
+        <translation>Setzt den horizontalen Versatz so, dass das Bild mittig auf dem Sensor liegt. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_DisplayName</source>
+        <translation>Horizontal zentrieren</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_Tooltip</source>
+        <translation>Setzt den horizontalen Versatz so, dass das Bild mittig auf dem Sensor liegt.</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_Description</source>
+        <translation>Setzt den vertikalen Versatz so, dass das Bild mittig auf dem Sensor liegt. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_DisplayName</source>
+        <translation>Vertikal zentrieren</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_Tooltip</source>
+        <translation>Setzt den vertikalen Versatz so, dass das Bild mittig auf dem Sensor liegt.</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_Description</source>
+        <translation>Farbraum, in den der Bildprozessor die Farben umrechnet. Auswahl aus: Off, sRgb.</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_DisplayName</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_Tooltip</source>
+        <translation>Farbraum, in den der Bildprozessor die Farben umrechnet.</translation>
+    </message>
+    <message>
         <source>VdkContrastMode_Description</source>
         <translation>Form der Kontrastkurve: linear oder S-förmig. Auswahl aus: SCurve, Linear.</translation>
     </message>
@@ -1777,6 +2589,78 @@
     <message>
         <source>VdkContrastMode_Tooltip</source>
         <translation>Form der Kontrastkurve: linear oder S-förmig.</translation>
+    </message>
+    <message>
+        <source>VdkContrast_Description</source>
+        <translation>Verstärkt oder mindert den Kontrast des Bildes im Bildprozessor. Gleitkommazahl von -1 bis 1.</translation>
+    </message>
+    <message>
+        <source>VdkContrast_DisplayName</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>VdkContrast_Tooltip</source>
+        <translation>Verstärkt oder mindert den Kontrast des Bildes im Bildprozessor.</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_Description</source>
+        <translation>Verkleinert das ganze Sensorbild auf die Bildgröße, statt einen Ausschnitt zu nehmen. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_DisplayName</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_Tooltip</source>
+        <translation>Verkleinert das ganze Sensorbild auf die Bildgröße, statt einen Ausschnitt zu nehmen.</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_Description</source>
+        <translation>Wie stark der Bildprozessor Kanten nachschärft. Gleitkommazahl von 0 bis 1.</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_DisplayName</source>
+        <translation>Schärfeanhebung</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_Tooltip</source>
+        <translation>Wie stark der Bildprozessor Kanten nachschärft.</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_Description</source>
+        <translation>Faktor des gewählten Farbkanals in Einheiten von 1/4096, wie der Bildprozessor ihn speichert. Ganzzahl von 4096 bis 32767, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_DisplayName</source>
+        <translation>Abgleichfaktor (roh)</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_Tooltip</source>
+        <translation>Faktor des gewählten Farbkanals in Einheiten von 1/4096, wie der Bildprozessor ihn speichert.</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_Description</source>
+        <translation>Einstellungen, mit denen Weiß farbneutral erscheint. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_DisplayName</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_Tooltip</source>
+        <translation>Einstellungen, mit denen Weiß farbneutral erscheint.</translation>
+    </message>
+    <message>
+        <source>WidthMax_Description</source>
+        <translation>Größte Bildbreite, die der aktuelle Versatz zulässt. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>WidthMax_DisplayName</source>
+        <translation>Maximale Breite</translation>
+    </message>
+    <message>
+        <source>WidthMax_Tooltip</source>
+        <translation>Größte Bildbreite, die der aktuelle Versatz zulässt.</translation>
     </message>
     <message>
         <source>Width_Description</source>
@@ -1826,6 +2710,30 @@
 <context>
     <name>HostTransportLayer</name>
     <message>
+        <source>CommandDuplicationEnable_Description</source>
+        <translation>Sendet jede Schreibanfrage zweimal, für verlustreiche Verbindungen. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+    </message>
+    <message>
+        <source>CommandDuplicationEnable_DisplayName</source>
+        <translation>Befehle doppelt senden</translation>
+    </message>
+    <message>
+        <source>CommandDuplicationEnable_Tooltip</source>
+        <translation>Sendet jede Schreibanfrage zweimal, für verlustreiche Verbindungen.</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Description</source>
+        <translation>Ob das Gerät frei, von dieser oder einer anderen Anwendung geöffnet ist. Auswahl aus: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_DisplayName</source>
+        <translation>Zugriffsstatus</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Tooltip</source>
+        <translation>Ob das Gerät frei, von dieser oder einer anderen Anwendung geöffnet ist.</translation>
+    </message>
+    <message>
         <source>DeviceControl_Description</source>
         <translation>Angaben zur Kamera und ihr Zurücksetzen. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
@@ -1836,6 +2744,30 @@
     <message>
         <source>DeviceControl_Tooltip</source>
         <translation>Angaben zur Kamera und ihr Zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_Description</source>
+        <translation>Name, unter dem das Gerät angezeigt wird. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_DisplayName</source>
+        <translation>Anzeigename des Geräts</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_Tooltip</source>
+        <translation>Name, unter dem das Gerät angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_Description</source>
+        <translation>Wie der Producer die Byte-Reihenfolge der Register behandelt. Auswahl aus: Legacy, Standard.</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_DisplayName</source>
+        <translation>Byte-Reihenfolge-Behandlung</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_Tooltip</source>
+        <translation>Wie der Producer die Byte-Reihenfolge der Register behandelt.</translation>
     </message>
     <message>
         <source>DeviceID_Description</source>
@@ -1860,6 +2792,18 @@
     <message>
         <source>DeviceInformation_Tooltip</source>
         <translation>Angaben, unter denen die Transportschicht das Gerät kennt.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Description</source>
+        <translation>Zusätzliche Angaben des Herstellers zum Gerät. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_DisplayName</source>
+        <translation>Herstellerangaben</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Tooltip</source>
+        <translation>Zusätzliche Angaben des Herstellers zum Gerät.</translation>
     </message>
     <message>
         <source>DeviceModelName_Description</source>
@@ -1898,6 +2842,18 @@
         <translation>Art der Verbindung, über die das Gerät erreicht wird, etwa GigE Vision oder USB3 Vision.</translation>
     </message>
     <message>
+        <source>DeviceType_Description</source>
+        <translation>Art der Verbindung, über die der Producer das Gerät erreicht. Auswahl aus: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceType_DisplayName</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>DeviceType_Tooltip</source>
+        <translation>Art der Verbindung, über die der Producer das Gerät erreicht.</translation>
+    </message>
+    <message>
         <source>DeviceVendorName_Description</source>
         <translation>Name des Herstellers, wie die Kamera ihn meldet. Text. Nur lesbar.</translation>
     </message>
@@ -1908,6 +2864,314 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>Name des Herstellers, wie die Kamera ihn meldet.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „Busy“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „NoAccess“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „OpenReadOnly“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „OpenReadWrite“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „ReadOnly“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „ReadWrite“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „Unknown“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceEndianessMechanism_Legacy_Tooltip</source>
+        <translation>Setzt Byte-Reihenfolge-Behandlung auf „Legacy“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceEndianessMechanism_Standard_Tooltip</source>
+        <translation>Setzt Byte-Reihenfolge-Behandlung auf „Standard“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CameraLinkHS_Tooltip</source>
+        <translation>Setzt Gerätetyp auf „CameraLinkHS“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CameraLink_Tooltip</source>
+        <translation>Setzt Gerätetyp auf „CameraLink“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CoaXPress_Tooltip</source>
+        <translation>Setzt Gerätetyp auf „CoaXPress“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_Custom_Tooltip</source>
+        <translation>Setzt Gerätetyp auf „Custom“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_GigEVision_Tooltip</source>
+        <translation>Setzt Gerätetyp auf „GigEVision“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_USB3Vision_Tooltip</source>
+        <translation>Setzt Gerätetyp auf „USB3Vision“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_Off_Tooltip</source>
+        <translation>Setzt Ereignismeldung auf „Off“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_On_Tooltip</source>
+        <translation>Setzt Ereignismeldung auf „On“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_Once_Tooltip</source>
+        <translation>Setzt Ereignismeldung auf „Once“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventSelector_DeviceLost_Tooltip</source>
+        <translation>Setzt Ereignisauswahl auf „DeviceLost“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CameraLinkHS_Tooltip</source>
+        <translation>Setzt Producer-Typ auf „CameraLinkHS“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CameraLink_Tooltip</source>
+        <translation>Setzt Producer-Typ auf „CameraLink“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CoaXPress_Tooltip</source>
+        <translation>Setzt Producer-Typ auf „CoaXPress“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_Custom_Tooltip</source>
+        <translation>Setzt Producer-Typ auf „Custom“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_GigEVision_Tooltip</source>
+        <translation>Setzt Producer-Typ auf „GigEVision“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_Mixed_Tooltip</source>
+        <translation>Setzt Producer-Typ auf „Mixed“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_USB3Vision_Tooltip</source>
+        <translation>Setzt Producer-Typ auf „USB3Vision“.</translation>
+    </message>
+    <message>
+        <source>EventControl_Description</source>
+        <translation>Welche Ereignisse der Producer meldet. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>EventControl_DisplayName</source>
+        <translation>Ereignissteuerung</translation>
+    </message>
+    <message>
+        <source>EventControl_Tooltip</source>
+        <translation>Welche Ereignisse der Producer meldet.</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_Description</source>
+        <translation>Kennung des Ereignisses, das meldet, dass das Gerät verloren ging. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_DisplayName</source>
+        <translation>Ereignis Gerät verloren</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_Tooltip</source>
+        <translation>Kennung des Ereignisses, das meldet, dass das Gerät verloren ging.</translation>
+    </message>
+    <message>
+        <source>EventNotification_Description</source>
+        <translation>Schaltet die Meldung des gewählten Ereignisses ein oder aus. Auswahl aus: Off, On, Once.</translation>
+    </message>
+    <message>
+        <source>EventNotification_DisplayName</source>
+        <translation>Ereignismeldung</translation>
+    </message>
+    <message>
+        <source>EventNotification_Tooltip</source>
+        <translation>Schaltet die Meldung des gewählten Ereignisses ein oder aus.</translation>
+    </message>
+    <message>
+        <source>EventSelector_Description</source>
+        <translation>Wählt das Ereignis, dessen Meldung eingestellt wird. Auswahl aus: DeviceLost.</translation>
+    </message>
+    <message>
+        <source>EventSelector_DisplayName</source>
+        <translation>Ereignisauswahl</translation>
+    </message>
+    <message>
+        <source>EventSelector_Tooltip</source>
+        <translation>Wählt das Ereignis, dessen Meldung eingestellt wird.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_Description</source>
+        <translation>Hauptversion der Namenskonvention, der die Features des Producers folgen. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_DisplayName</source>
+        <translation>GenTL-Namenskonvention (Hauptversion)</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_Tooltip</source>
+        <translation>Hauptversion der Namenskonvention, der die Features des Producers folgen.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_Description</source>
+        <translation>Nebenversion der Namenskonvention, der die Features des Producers folgen. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_DisplayName</source>
+        <translation>GenTL-Namenskonvention (Nebenversion)</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_Tooltip</source>
+        <translation>Nebenversion der Namenskonvention, der die Features des Producers folgen.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_Description</source>
+        <translation>Hauptversion der Producer-Schnittstelle, die der Producer anbietet. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_DisplayName</source>
+        <translation>GenTL-Hauptversion</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_Tooltip</source>
+        <translation>Hauptversion der Producer-Schnittstelle, die der Producer anbietet.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_Description</source>
+        <translation>Nebenversion der Producer-Schnittstelle, die der Producer anbietet. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_DisplayName</source>
+        <translation>GenTL-Nebenversion</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_Tooltip</source>
+        <translation>Nebenversion der Producer-Schnittstelle, die der Producer anbietet.</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_Description</source>
+        <translation>Zeit, nach der die Kamera eine Anwendung ohne Lebenszeichen aufgibt. Ganzzahl von 500 bis 600000 (in ms), in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_DisplayName</source>
+        <translation>Heartbeat-Zeitlimit</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_Tooltip</source>
+        <translation>Zeit, nach der die Kamera eine Anwendung ohne Lebenszeichen aufgibt.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Description</source>
+        <translation>Name, unter dem die Schnittstelle angezeigt wird. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_DisplayName</source>
+        <translation>Anzeigename der Schnittstelle</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Tooltip</source>
+        <translation>Name, unter dem die Schnittstelle angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_Description</source>
+        <translation>Die Schnittstellen, die der Producer kennt. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_DisplayName</source>
+        <translation>Schnittstellenliste</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_Tooltip</source>
+        <translation>Die Schnittstellen, die der Producer kennt.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Description</source>
+        <translation>Kennung der Schnittstelle, eindeutig innerhalb des Producers. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_DisplayName</source>
+        <translation>Schnittstellen-ID</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Tooltip</source>
+        <translation>Kennung der Schnittstelle, eindeutig innerhalb des Producers.</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_Description</source>
+        <translation>Wählt die Schnittstelle, deren Angaben gezeigt werden. Ganzzahl von 0 bis 0, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_DisplayName</source>
+        <translation>Schnittstellenauswahl</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_Tooltip</source>
+        <translation>Wählt die Schnittstelle, deren Angaben gezeigt werden.</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_Description</source>
+        <translation>Sucht die Schnittstellen erneut und erneuert die Liste. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_DisplayName</source>
+        <translation>Schnittstellenliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_Tooltip</source>
+        <translation>Sucht die Schnittstellen erneut und erneuert die Liste.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_Description</source>
+        <translation>Wie oft eine Leseanfrage nach Zeitüberschreitung neu gesendet wird. Ganzzahl von 0 bis 10, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_DisplayName</source>
+        <translation>Lesewiederholungen</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_Tooltip</source>
+        <translation>Wie oft eine Leseanfrage nach Zeitüberschreitung neu gesendet wird.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_Description</source>
+        <translation>Wie oft eine Schreibanfrage nach Zeitüberschreitung neu gesendet wird. Ganzzahl von 0 bis 10, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_DisplayName</source>
+        <translation>Schreibwiederholungen</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_Tooltip</source>
+        <translation>Wie oft eine Schreibanfrage nach Zeitüberschreitung neu gesendet wird.</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_Description</source>
+        <translation>Wartezeit auf die Bestätigung einer Leseanfrage. Ganzzahl von 10 bis 10000 (in ms), in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_DisplayName</source>
+        <translation>Lese-Zeitlimit</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_Tooltip</source>
+        <translation>Wartezeit auf die Bestätigung einer Leseanfrage.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -1921,9 +3185,241 @@
         <source>Root_Tooltip</source>
         <translation>Alle Kategorien der Kamera.</translation>
     </message>
+    <message>
+        <source>StreamEnumeration_Description</source>
+        <translation>Die Bildströme, die das Gerät anbietet. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>StreamEnumeration_DisplayName</source>
+        <translation>Stream-Liste</translation>
+    </message>
+    <message>
+        <source>StreamEnumeration_Tooltip</source>
+        <translation>Die Bildströme, die das Gerät anbietet.</translation>
+    </message>
+    <message>
+        <source>StreamID_Description</source>
+        <translation>Kennung des Bildstroms, eindeutig für dieses Gerät. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>StreamID_DisplayName</source>
+        <translation>Stream-ID</translation>
+    </message>
+    <message>
+        <source>StreamID_Tooltip</source>
+        <translation>Kennung des Bildstroms, eindeutig für dieses Gerät.</translation>
+    </message>
+    <message>
+        <source>StreamSelector_Description</source>
+        <translation>Wählt den Bildstrom, dessen Angaben gezeigt werden. Ganzzahl von 0 bis 0, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>StreamSelector_DisplayName</source>
+        <translation>Stream-Auswahl</translation>
+    </message>
+    <message>
+        <source>StreamSelector_Tooltip</source>
+        <translation>Wählt den Bildstrom, dessen Angaben gezeigt werden.</translation>
+    </message>
+    <message>
+        <source>SystemInformation_Description</source>
+        <translation>Angaben zum geladenen Producer. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>SystemInformation_DisplayName</source>
+        <translation>Systeminformation</translation>
+    </message>
+    <message>
+        <source>SystemInformation_Tooltip</source>
+        <translation>Angaben zum geladenen Producer.</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_Description</source>
+        <translation>Name, unter dem der Producer angezeigt wird. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_DisplayName</source>
+        <translation>Anzeigename des Producers</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_Tooltip</source>
+        <translation>Name, unter dem der Producer angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>TLFileName_Description</source>
+        <translation>Dateiname der geladenen Producer-Bibliothek. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>TLFileName_DisplayName</source>
+        <translation>Dateiname des Producers</translation>
+    </message>
+    <message>
+        <source>TLFileName_Tooltip</source>
+        <translation>Dateiname der geladenen Producer-Bibliothek.</translation>
+    </message>
+    <message>
+        <source>TLID_Description</source>
+        <translation>Eindeutige Kennung des Producers. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>TLID_DisplayName</source>
+        <translation>Producer-ID</translation>
+    </message>
+    <message>
+        <source>TLID_Tooltip</source>
+        <translation>Eindeutige Kennung des Producers.</translation>
+    </message>
+    <message>
+        <source>TLModelName_Description</source>
+        <translation>Name, der diese Art von Producer von anderen unterscheidet. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>TLModelName_DisplayName</source>
+        <translation>Producer-Modell</translation>
+    </message>
+    <message>
+        <source>TLModelName_Tooltip</source>
+        <translation>Name, der diese Art von Producer von anderen unterscheidet.</translation>
+    </message>
+    <message>
+        <source>TLPath_Description</source>
+        <translation>Vollständiger Pfad der geladenen Producer-Bibliothek. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>TLPath_DisplayName</source>
+        <translation>Producer-Pfad</translation>
+    </message>
+    <message>
+        <source>TLPath_Tooltip</source>
+        <translation>Vollständiger Pfad der geladenen Producer-Bibliothek.</translation>
+    </message>
+    <message>
+        <source>TLType_Description</source>
+        <translation>Art der Verbindung, die der Producer bedient. Auswahl aus: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>TLType_DisplayName</source>
+        <translation>Producer-Typ</translation>
+    </message>
+    <message>
+        <source>TLType_Tooltip</source>
+        <translation>Art der Verbindung, die der Producer bedient.</translation>
+    </message>
+    <message>
+        <source>TLVendorName_Description</source>
+        <translation>Hersteller des Producers. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>TLVendorName_DisplayName</source>
+        <translation>Producer-Hersteller</translation>
+    </message>
+    <message>
+        <source>TLVendorName_Tooltip</source>
+        <translation>Hersteller des Producers.</translation>
+    </message>
+    <message>
+        <source>TLVersion_Description</source>
+        <translation>Versionstext des Producers. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>TLVersion_DisplayName</source>
+        <translation>Producer-Version</translation>
+    </message>
+    <message>
+        <source>TLVersion_Tooltip</source>
+        <translation>Versionstext des Producers.</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_Description</source>
+        <translation>Wartezeit auf die Bestätigung einer Schreibanfrage. Ganzzahl von 10 bis 10000 (in ms), in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_DisplayName</source>
+        <translation>Schreib-Zeitlimit</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_Tooltip</source>
+        <translation>Wartezeit auf die Bestätigung einer Schreibanfrage.</translation>
+    </message>
 </context>
 <context>
     <name>ImageFormatConverter</name>
+    <message>
+        <source>AdditionalLeftShift_Description</source>
+        <translation>Zusätzliche Verschiebung rechtsbündiger 16-Bit-Ausgabewerte nach links. Ganzzahl von 0 bis 15, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>AdditionalLeftShift_DisplayName</source>
+        <translation>Zusätzliche Linksverschiebung</translation>
+    </message>
+    <message>
+        <source>AdditionalLeftShift_Tooltip</source>
+        <translation>Zusätzliche Verschiebung rechtsbündiger 16-Bit-Ausgabewerte nach links.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InconvertibleEdgeHandling_Extend_Tooltip</source>
+        <translation>Setzt Randbehandlung auf „Extend“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InconvertibleEdgeHandling_SetZero_Tooltip</source>
+        <translation>Setzt Randbehandlung auf „SetZero“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_MonoConversionMethod_Gamma_Tooltip</source>
+        <translation>Setzt Mono-Umwandlung auf „Gamma“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_MonoConversionMethod_Truncate_Tooltip</source>
+        <translation>Setzt Mono-Umwandlung auf „Truncate“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputBitAlignment_LsbAligned_Tooltip</source>
+        <translation>Setzt Bitausrichtung der Ausgabe auf „LsbAligned“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputBitAlignment_MsbAligned_Tooltip</source>
+        <translation>Setzt Bitausrichtung der Ausgabe auf „MsbAligned“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_BottomUp_Tooltip</source>
+        <translation>Setzt Ausgabeausrichtung auf „BottomUp“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_TopDown_Tooltip</source>
+        <translation>Setzt Ausgabeausrichtung auf „TopDown“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_Unchanged_Tooltip</source>
+        <translation>Setzt Ausgabeausrichtung auf „Unchanged“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_BGR8_Tooltip</source>
+        <translation>Setzt Ausgabe-Pixelformat auf „BGR8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_BGRa8_Tooltip</source>
+        <translation>Setzt Ausgabe-Pixelformat auf „BGRa8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_Mono16_Tooltip</source>
+        <translation>Setzt Ausgabe-Pixelformat auf „Mono16“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_Mono8_Tooltip</source>
+        <translation>Setzt Ausgabe-Pixelformat auf „Mono8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGB16_Tooltip</source>
+        <translation>Setzt Ausgabe-Pixelformat auf „RGB16“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGB8_Tooltip</source>
+        <translation>Setzt Ausgabe-Pixelformat auf „RGB8“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGBa8_Tooltip</source>
+        <translation>Setzt Ausgabe-Pixelformat auf „RGBa8“.</translation>
+    </message>
     <message>
         <source>Gamma_Description</source>
         <translation>Biegt die Helligkeitskurve: Werte unter 1 hellen mittlere Töne auf, über 1 dunkeln sie ab. Gleitkommazahl von 0.1 bis 10.</translation>
@@ -1935,6 +3431,90 @@
     <message>
         <source>Gamma_Tooltip</source>
         <translation>Biegt die Helligkeitskurve: Werte unter 1 hellen mittlere Töne auf, über 1 dunkeln sie ab.</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_Description</source>
+        <translation>Einstellungen der Umwandlung der Kamerabilder in anzeigbare Bilder. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_DisplayName</source>
+        <translation>Bildformatwandler</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_Tooltip</source>
+        <translation>Einstellungen der Umwandlung der Kamerabilder in anzeigbare Bilder.</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_Description</source>
+        <translation>Was die Farbinterpolation mit den äußeren Pixeln ohne Nachbarn macht. Auswahl aus: SetZero, Extend.</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_DisplayName</source>
+        <translation>Randbehandlung</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_Tooltip</source>
+        <translation>Was die Farbinterpolation mit den äußeren Pixeln ohne Nachbarn macht.</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_Description</source>
+        <translation>Wie Werte anderer Bittiefe zu 8-Bit-Werten werden. Auswahl aus: Truncate, Gamma.</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_DisplayName</source>
+        <translation>Mono-Umwandlung</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_Tooltip</source>
+        <translation>Wie Werte anderer Bittiefe zu 8-Bit-Werten werden.</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_Description</source>
+        <translation>Lage der gültigen Bits in 16-Bit-Ausgabewerten. Auswahl aus: LsbAligned, MsbAligned.</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_DisplayName</source>
+        <translation>Bitausrichtung der Ausgabe</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_Tooltip</source>
+        <translation>Lage der gültigen Bits in 16-Bit-Ausgabewerten.</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_Description</source>
+        <translation>Zeilenreihenfolge der umgewandelten Bilder: unverändert oder gespiegelt. Auswahl aus: Unchanged, TopDown, BottomUp.</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_DisplayName</source>
+        <translation>Ausgabeausrichtung</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_Tooltip</source>
+        <translation>Zeilenreihenfolge der umgewandelten Bilder: unverändert oder gespiegelt.</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_Description</source>
+        <translation>Bytes, die nach jeder Zeile eines umgewandelten Bildes angehängt werden. Ganzzahl von 0 bis 1048576 (in B), in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_DisplayName</source>
+        <translation>Zeilenauffüllung</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_Tooltip</source>
+        <translation>Bytes, die nach jeder Zeile eines umgewandelten Bildes angehängt werden.</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_Description</source>
+        <translation>Pixelformat der umgewandelten Bilder. Auswahl aus: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_DisplayName</source>
+        <translation>Ausgabe-Pixelformat</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_Tooltip</source>
+        <translation>Pixelformat der umgewandelten Bilder.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -1951,6 +3531,30 @@
 </context>
 <context>
     <name>Interface</name>
+    <message>
+        <source>DeviceAccessStatus_Description</source>
+        <translation>Ob das Gerät frei, von dieser oder einer anderen Anwendung geöffnet ist. Auswahl aus: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_DisplayName</source>
+        <translation>Zugriffsstatus</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Tooltip</source>
+        <translation>Ob das Gerät frei, von dieser oder einer anderen Anwendung geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_Description</source>
+        <translation>Die Geräte, die an dieser Schnittstelle gefunden wurden. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_DisplayName</source>
+        <translation>Geräteliste</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_Tooltip</source>
+        <translation>Die Geräte, die an dieser Schnittstelle gefunden wurden.</translation>
+    </message>
     <message>
         <source>DeviceID_Description</source>
         <translation>Kennung, unter der die Transportschicht das Gerät führt. Text. Nur lesbar.</translation>
@@ -1976,6 +3580,18 @@
         <translation>Modell der Kamera; die Dokumentationslinks richten sich danach.</translation>
     </message>
     <message>
+        <source>DeviceSelector_Description</source>
+        <translation>Wählt das Gerät dieser Schnittstelle, dessen Angaben gezeigt werden. Ganzzahl von 0 bis 0, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>DeviceSelector_DisplayName</source>
+        <translation>Geräteauswahl</translation>
+    </message>
+    <message>
+        <source>DeviceSelector_Tooltip</source>
+        <translation>Wählt das Gerät dieser Schnittstelle, dessen Angaben gezeigt werden.</translation>
+    </message>
+    <message>
         <source>DeviceSerialNumber_Description</source>
         <translation>Seriennummer, die diese Kamera von allen anderen unterscheidet. Text. Nur lesbar.</translation>
     </message>
@@ -1988,6 +3604,42 @@
         <translation>Seriennummer, die diese Kamera von allen anderen unterscheidet.</translation>
     </message>
     <message>
+        <source>DeviceTLVersionMajor_Description</source>
+        <translation>Hauptversion des Übertragungsstandards der Kamera. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_DisplayName</source>
+        <translation>Transportschicht-Hauptversion</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_Tooltip</source>
+        <translation>Hauptversion des Übertragungsstandards der Kamera.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Description</source>
+        <translation>Nebenversion des Übertragungsstandards der Kamera. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_DisplayName</source>
+        <translation>Transportschicht-Nebenversion</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Tooltip</source>
+        <translation>Nebenversion des Übertragungsstandards der Kamera.</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_Description</source>
+        <translation>Sucht die Geräte dieser Schnittstelle erneut. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_DisplayName</source>
+        <translation>Geräteliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_Tooltip</source>
+        <translation>Sucht die Geräte dieser Schnittstelle erneut.</translation>
+    </message>
+    <message>
         <source>DeviceVendorName_Description</source>
         <translation>Name des Herstellers, wie die Kamera ihn meldet. Text. Nur lesbar.</translation>
     </message>
@@ -1998,6 +3650,166 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>Name des Herstellers, wie die Kamera ihn meldet.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „Busy“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „NoAccess“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „OpenReadOnly“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „OpenReadWrite“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „ReadOnly“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „ReadWrite“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
+        <translation>Setzt Zugriffsstatus auf „Unknown“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CameraLinkHS_Tooltip</source>
+        <translation>Setzt Schnittstellentyp auf „CameraLinkHS“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CameraLink_Tooltip</source>
+        <translation>Setzt Schnittstellentyp auf „CameraLink“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CoaXPress_Tooltip</source>
+        <translation>Setzt Schnittstellentyp auf „CoaXPress“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_Custom_Tooltip</source>
+        <translation>Setzt Schnittstellentyp auf „Custom“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_GigEVision_Tooltip</source>
+        <translation>Setzt Schnittstellentyp auf „GigEVision“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_USB3Vision_Tooltip</source>
+        <translation>Setzt Schnittstellentyp auf „USB3Vision“.</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_Description</source>
+        <translation>IP-Adresse des gewählten Geräts. Ganzzahl. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_DisplayName</source>
+        <translation>IP-Adresse des Geräts</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_Tooltip</source>
+        <translation>IP-Adresse des gewählten Geräts.</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_Description</source>
+        <translation>MAC-Adresse des gewählten Geräts. Ganzzahl. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_DisplayName</source>
+        <translation>MAC-Adresse des Geräts</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_Tooltip</source>
+        <translation>MAC-Adresse des gewählten Geräts.</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_Description</source>
+        <translation>Subnetzmaske des gewählten Geräts. Ganzzahl. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_DisplayName</source>
+        <translation>Subnetzmaske des Geräts</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_Tooltip</source>
+        <translation>Subnetzmaske des gewählten Geräts.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Description</source>
+        <translation>Name, unter dem die Schnittstelle angezeigt wird. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_DisplayName</source>
+        <translation>Anzeigename der Schnittstelle</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Tooltip</source>
+        <translation>Name, unter dem die Schnittstelle angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Description</source>
+        <translation>Kennung der Schnittstelle, eindeutig innerhalb des Producers. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_DisplayName</source>
+        <translation>Schnittstellen-ID</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Tooltip</source>
+        <translation>Kennung der Schnittstelle, eindeutig innerhalb des Producers.</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_Description</source>
+        <translation>Angaben zu dieser Schnittstelle. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_DisplayName</source>
+        <translation>Schnittstelleninformation</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_Tooltip</source>
+        <translation>Angaben zu dieser Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_Description</source>
+        <translation>Hauptversion des Übertragungsstandards der Schnittstelle. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_DisplayName</source>
+        <translation>Schnittstellen-Hauptversion</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_Tooltip</source>
+        <translation>Hauptversion des Übertragungsstandards der Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_Description</source>
+        <translation>Nebenversion des Übertragungsstandards der Schnittstelle. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_DisplayName</source>
+        <translation>Schnittstellen-Nebenversion</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_Tooltip</source>
+        <translation>Nebenversion des Übertragungsstandards der Schnittstelle.</translation>
+    </message>
+    <message>
+        <source>InterfaceType_Description</source>
+        <translation>Art der Verbindung, die diese Schnittstelle bedient. Auswahl aus: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>InterfaceType_DisplayName</source>
+        <translation>Schnittstellentyp</translation>
+    </message>
+    <message>
+        <source>InterfaceType_Tooltip</source>
+        <translation>Art der Verbindung, die diese Schnittstelle bedient.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -2015,6 +3827,54 @@
 <context>
     <name>StreamGrabber</name>
     <message>
+        <source>AnnounceAnytimeEnable_Description</source>
+        <translation>Erlaubt, Puffer auch während der Aufnahme anzumelden. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+    </message>
+    <message>
+        <source>AnnounceAnytimeEnable_DisplayName</source>
+        <translation>Puffer jederzeit anmelden</translation>
+    </message>
+    <message>
+        <source>AnnounceAnytimeEnable_Tooltip</source>
+        <translation>Erlaubt, Puffer auch während der Aufnahme anzumelden.</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_Description</source>
+        <translation>Lässt den Producer Größe und Ausrichtung der Puffer wählen. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_DisplayName</source>
+        <translation>Automatische Puffereigenschaften</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_Tooltip</source>
+        <translation>Lässt den Producer Größe und Ausrichtung der Puffer wählen.</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_Description</source>
+        <translation>Einstellungen der Puffer des Bildstroms im Producer. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_DisplayName</source>
+        <translation>Puffersteuerung</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_Tooltip</source>
+        <translation>Einstellungen der Puffer des Bildstroms im Producer.</translation>
+    </message>
+    <message>
+        <source>BufferHandling_Description</source>
+        <translation>Wie viele Puffer der Bildstrom nutzt und wie groß sie sind. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>BufferHandling_DisplayName</source>
+        <translation>Pufferverwaltung</translation>
+    </message>
+    <message>
+        <source>BufferHandling_Tooltip</source>
+        <translation>Wie viele Puffer der Bildstrom nutzt und wie groß sie sind.</translation>
+    </message>
+    <message>
         <source>EmulationControl_Description</source>
         <translation>Einstellungen, die nur die emulierte Kamera kennt. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
@@ -2025,6 +3885,82 @@
     <message>
         <source>EmulationControl_Tooltip</source>
         <translation>Einstellungen, die nur die emulierte Kamera kennt.</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_Description</source>
+        <translation>Emulation: Bilder pro Tausend, die der Rechner verpasst. Ganzzahl von 0 bis 1000, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_DisplayName</source>
+        <translation>Emulierte verpasste Bilder</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_Tooltip</source>
+        <translation>Emulation: Bilder pro Tausend, die der Rechner verpasst.</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_Description</source>
+        <translation>Emulation: der Rechner synchronisiert den Bildstrom einmal neu. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_DisplayName</source>
+        <translation>Emulierte Neusynchronisierung</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_Tooltip</source>
+        <translation>Emulation: der Rechner synchronisiert den Bildstrom einmal neu.</translation>
+    </message>
+    <message>
+        <source>EnableResend_Description</source>
+        <translation>Fordert verlorene Pakete bei der Kamera erneut an, wenn sie das kann. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+    </message>
+    <message>
+        <source>EnableResend_DisplayName</source>
+        <translation>Nachsenden anfordern</translation>
+    </message>
+    <message>
+        <source>EnableResend_Tooltip</source>
+        <translation>Fordert verlorene Pakete bei der Kamera erneut an, wenn sie das kann.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamBufferHandlingMode_OldestFirst_Tooltip</source>
+        <translation>Setzt Pufferverwaltungsmodus auf „OldestFirst“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CameraLinkHS_Tooltip</source>
+        <translation>Setzt Stream-Typ auf „CameraLinkHS“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CameraLink_Tooltip</source>
+        <translation>Setzt Stream-Typ auf „CameraLink“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CoaXPress_Tooltip</source>
+        <translation>Setzt Stream-Typ auf „CoaXPress“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_Custom_Tooltip</source>
+        <translation>Setzt Stream-Typ auf „Custom“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_GigEVision_Tooltip</source>
+        <translation>Setzt Stream-Typ auf „GigEVision“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_USB3Vision_Tooltip</source>
+        <translation>Setzt Stream-Typ auf „USB3Vision“.</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_Description</source>
+        <translation>Größte Puffergröße, die der Bildstrom annimmt. Ganzzahl von 0 bis 4294967295, in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_DisplayName</source>
+        <translation>Max. Puffergröße</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_Tooltip</source>
+        <translation>Größte Puffergröße, die der Bildstrom annimmt.</translation>
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
@@ -2039,6 +3975,30 @@
         <translation>Anzahl der Puffer, die der Stream für ankommende Bilder bereitstellt.</translation>
     </message>
     <message>
+        <source>MaxTransferSize_Description</source>
+        <translation>Größte einzelne USB-Datenübertragung. Ganzzahl von 65536 bis 4194304 (in B), in Schritten von 1024.</translation>
+    </message>
+    <message>
+        <source>MaxTransferSize_DisplayName</source>
+        <translation>Max. Übertragungsgröße</translation>
+    </message>
+    <message>
+        <source>MaxTransferSize_Tooltip</source>
+        <translation>Größte einzelne USB-Datenübertragung.</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_Description</source>
+        <translation>Ein Puffer, der so lange nichts empfängt, wird abgeschlossen. Ganzzahl von 10 bis 60000 (in ms), in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_DisplayName</source>
+        <translation>Paket-Zeitlimit</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_Tooltip</source>
+        <translation>Ein Puffer, der so lange nichts empfängt, wird abgeschlossen.</translation>
+    </message>
+    <message>
         <source>PayloadSize_Description</source>
         <translation>Bytes eines Puffers für ein Bild mit den aktuellen Einstellungen. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
     </message>
@@ -2049,6 +4009,30 @@
     <message>
         <source>PayloadSize_Tooltip</source>
         <translation>Bytes eines Puffers für ein Bild mit den aktuellen Einstellungen.</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_Description</source>
+        <translation>Sucht die größte Paketgröße, die das Netz trägt, und stellt sie ein. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_DisplayName</source>
+        <translation>Paketgröße ermitteln</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_Tooltip</source>
+        <translation>Sucht die größte Paketgröße, die das Netz trägt, und stellt sie ein.</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_Description</source>
+        <translation>Wartezeit auf nachgesendete Pakete, bevor erneut angefragt oder der Puffer aufgegeben wird. Ganzzahl von 1 bis 10000 (in ms), in Schritten von 1.</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_DisplayName</source>
+        <translation>Nachsende-Zeitlimit</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_Tooltip</source>
+        <translation>Wartezeit auf nachgesendete Pakete, bevor erneut angefragt oder der Puffer aufgegeben wird.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -2087,6 +4071,78 @@
         <translation>Puffer, die mit einem Fehler ankamen, etwa unvollständig.</translation>
     </message>
     <message>
+        <source>Statistic_Failed_Packet_Count_Description</source>
+        <translation>Pakete, die in unvollständig gelieferten Puffern fehlten. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Packet_Count_DisplayName</source>
+        <translation>Fehlende Pakete</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Packet_Count_Tooltip</source>
+        <translation>Pakete, die in unvollständig gelieferten Puffern fehlten.</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_Description</source>
+        <translation>Verworfene fehlerhafte oder fremde Bildstrompakete. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_DisplayName</source>
+        <translation>Fehlerhafte Pakete</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_Tooltip</source>
+        <translation>Verworfene fehlerhafte oder fremde Bildstrompakete.</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_Description</source>
+        <translation>Bilder, von denen kein einziges Paket ankam. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_DisplayName</source>
+        <translation>Verpasste Bilder</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_Tooltip</source>
+        <translation>Bilder, von denen kein einziges Paket ankam.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_Description</source>
+        <translation>Pakete, die erneut angefordert wurden. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_DisplayName</source>
+        <translation>Nachgeforderte Pakete</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_Tooltip</source>
+        <translation>Pakete, die erneut angefordert wurden.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_Description</source>
+        <translation>Gesendete Anfragen nach verlorenen Paketen. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_DisplayName</source>
+        <translation>Nachsendeanfragen</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_Tooltip</source>
+        <translation>Gesendete Anfragen nach verlorenen Paketen.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_Description</source>
+        <translation>Neustarts des Bildzählers der Kamera. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_DisplayName</source>
+        <translation>Neusynchronisierungen</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_Tooltip</source>
+        <translation>Neustarts des Bildzählers der Kamera.</translation>
+    </message>
+    <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
         <translation>Puffer, die seit dem Öffnen des Stroms geliefert wurden. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
     </message>
@@ -2097,6 +4153,18 @@
     <message>
         <source>Statistic_Total_Buffer_Count_Tooltip</source>
         <translation>Puffer, die seit dem Öffnen des Stroms geliefert wurden.</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_Description</source>
+        <translation>Angenommene Bildstrompakete. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_DisplayName</source>
+        <translation>Pakete gesamt</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_Tooltip</source>
+        <translation>Angenommene Bildstrompakete.</translation>
     </message>
     <message>
         <source>Statistics_Description</source>
@@ -2111,6 +4179,78 @@
         <translation>Zähler des Bildstroms seit dem Öffnen.</translation>
     </message>
     <message>
+        <source>StreamAnnounceBufferMinimum_Description</source>
+        <translation>Kleinste Zahl von Puffern, die vor dem Start angemeldet sein müssen. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>StreamAnnounceBufferMinimum_DisplayName</source>
+        <translation>Mindestanzahl Puffer</translation>
+    </message>
+    <message>
+        <source>StreamAnnounceBufferMinimum_Tooltip</source>
+        <translation>Kleinste Zahl von Puffern, die vor dem Start angemeldet sein müssen.</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_Description</source>
+        <translation>Anzahl der angemeldeten Puffer. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_DisplayName</source>
+        <translation>Angemeldete Puffer</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_Tooltip</source>
+        <translation>Anzahl der angemeldeten Puffer.</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_Description</source>
+        <translation>Ausrichtung der Pufferanfänge im Speicher, in Bytes. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_DisplayName</source>
+        <translation>Pufferausrichtung</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_Tooltip</source>
+        <translation>Ausrichtung der Pufferanfänge im Speicher, in Bytes.</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_Description</source>
+        <translation>Reihenfolge, in der gefüllte Puffer ausgeliefert werden. Auswahl aus: OldestFirst. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_DisplayName</source>
+        <translation>Pufferverwaltungsmodus</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_Tooltip</source>
+        <translation>Reihenfolge, in der gefüllte Puffer ausgeliefert werden.</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_Description</source>
+        <translation>Seit dem letzten Start ausgelieferte Bilder. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_DisplayName</source>
+        <translation>Gelieferte Bilder</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_Tooltip</source>
+        <translation>Seit dem letzten Start ausgelieferte Bilder.</translation>
+    </message>
+    <message>
+        <source>StreamID_Description</source>
+        <translation>Kennung des Bildstroms, eindeutig für dieses Gerät. Text. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>StreamID_DisplayName</source>
+        <translation>Stream-ID</translation>
+    </message>
+    <message>
+        <source>StreamID_Tooltip</source>
+        <translation>Kennung des Bildstroms, eindeutig für dieses Gerät.</translation>
+    </message>
+    <message>
         <source>StreamInformation_Description</source>
         <translation>Angaben zum Bildstrom des Geräts. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
@@ -2121,6 +4261,90 @@
     <message>
         <source>StreamInformation_Tooltip</source>
         <translation>Angaben zum Bildstrom des Geräts.</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_Description</source>
+        <translation>Puffer, die auf Bilddaten warten. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_DisplayName</source>
+        <translation>Puffer in der Eingangswarteschlange</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_Tooltip</source>
+        <translation>Puffer, die auf Bilddaten warten.</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_Description</source>
+        <translation>Ob die Aufnahme im Producer gerade läuft. Schalter: angehakt ist ein, nicht angehakt ist aus. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_DisplayName</source>
+        <translation>Aufnahme läuft</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_Tooltip</source>
+        <translation>Ob die Aufnahme im Producer gerade läuft.</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_Description</source>
+        <translation>Bilder, die verloren gingen, weil kein Puffer bereitstand. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_DisplayName</source>
+        <translation>Verlorene Bilder</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_Tooltip</source>
+        <translation>Bilder, die verloren gingen, weil kein Puffer bereitstand.</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_Description</source>
+        <translation>Gefüllte Puffer, die auf Abholung warten. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_DisplayName</source>
+        <translation>Puffer in der Ausgangswarteschlange</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_Tooltip</source>
+        <translation>Gefüllte Puffer, die auf Abholung warten.</translation>
+    </message>
+    <message>
+        <source>StreamParameters_Description</source>
+        <translation>Einstellungen, wie der Rechner den Bildstrom empfängt. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+    </message>
+    <message>
+        <source>StreamParameters_DisplayName</source>
+        <translation>Stream-Parameter</translation>
+    </message>
+    <message>
+        <source>StreamParameters_Tooltip</source>
+        <translation>Einstellungen, wie der Rechner den Bildstrom empfängt.</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_Description</source>
+        <translation>Bilder, die der Producer zu empfangen begonnen hat. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_DisplayName</source>
+        <translation>Begonnene Bilder</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_Tooltip</source>
+        <translation>Bilder, die der Producer zu empfangen begonnen hat.</translation>
+    </message>
+    <message>
+        <source>StreamType_Description</source>
+        <translation>Art der Verbindung, über die der Bildstrom kommt. Auswahl aus: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Nur lesbar.</translation>
+    </message>
+    <message>
+        <source>StreamType_DisplayName</source>
+        <translation>Stream-Typ</translation>
+    </message>
+    <message>
+        <source>StreamType_Tooltip</source>
+        <translation>Art der Verbindung, über die der Bildstrom kommt.</translation>
     </message>
 </context>
 </TS>

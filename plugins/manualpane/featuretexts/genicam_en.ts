@@ -115,6 +115,66 @@
         <translation>Ends the acquisition after the frame in progress.</translation>
     </message>
     <message>
+        <source>ActionControl_Description</source>
+        <translation>Keys and groups the camera listens to for action commands. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>ActionControl_DisplayName</source>
+        <translation>Action Control</translation>
+    </message>
+    <message>
+        <source>ActionControl_Tooltip</source>
+        <translation>Keys and groups the camera listens to for action commands.</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_Description</source>
+        <translation>Key an action command must carry for the camera to carry it out. Integer from 0 to 4294967295, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_DisplayName</source>
+        <translation>Action Device Key</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_Tooltip</source>
+        <translation>Key an action command must carry for the camera to carry it out.</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_Description</source>
+        <translation>Group the camera belongs to for the selected action. Integer from 0 to 4294967295, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_DisplayName</source>
+        <translation>Action Group Key</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_Tooltip</source>
+        <translation>Group the camera belongs to for the selected action.</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_Description</source>
+        <translation>Bit mask against which the group of an action command is compared. Integer from 0 to 4294967295, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_DisplayName</source>
+        <translation>Action Group Mask</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_Tooltip</source>
+        <translation>Bit mask against which the group of an action command is compared.</translation>
+    </message>
+    <message>
+        <source>ActionSelector_Description</source>
+        <translation>Picks the action whose group key and mask are set. Integer from 1 to 1, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>ActionSelector_DisplayName</source>
+        <translation>Action Selector</translation>
+    </message>
+    <message>
+        <source>ActionSelector_Tooltip</source>
+        <translation>Picks the action whose group key and mask are set.</translation>
+    </message>
+    <message>
         <source>AnalogControl_Description</source>
         <translation>Gain, black level and gamma of the image signal. Category that groups related features in the feature tree.</translation>
     </message>
@@ -161,6 +221,18 @@
     <message>
         <source>AutoFunctionControl_Tooltip</source>
         <translation>Targets and limits of the automatic exposure and gain.</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_Description</source>
+        <translation>How the automatic functions avoid mains-light flicker: off, automatic, 50 Hz or 60 Hz. Choice of: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_DisplayName</source>
+        <translation>Auto Function Profile</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_Tooltip</source>
+        <translation>How the automatic functions avoid mains-light flicker: off, automatic, 50 Hz or 60 Hz.</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
@@ -439,6 +511,18 @@
         <translation>Method that computes a colour image from the Bayer pattern.</translation>
     </message>
     <message>
+        <source>DeviceCharacterSet_Description</source>
+        <translation>Character set in which the camera stores its texts. Choice of: UTF8. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceCharacterSet_DisplayName</source>
+        <translation>Device Character Set</translation>
+    </message>
+    <message>
+        <source>DeviceCharacterSet_Tooltip</source>
+        <translation>Character set in which the camera stores its texts.</translation>
+    </message>
+    <message>
         <source>DeviceColorPipelineVersion_Description</source>
         <translation>Version of the camera's colour processing; the colour calibrator checks it. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
     </message>
@@ -475,6 +559,150 @@
         <translation>Version of the firmware; a firmware update changes it.</translation>
     </message>
     <message>
+        <source>DeviceGenCPVersionMajor_Description</source>
+        <translation>Major version of the control protocol the camera speaks. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMajor_DisplayName</source>
+        <translation>GenCP Version Major</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMajor_Tooltip</source>
+        <translation>Major version of the control protocol the camera speaks.</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_Description</source>
+        <translation>Minor version of the control protocol the camera speaks. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_DisplayName</source>
+        <translation>GenCP Version Minor</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_Tooltip</source>
+        <translation>Minor version of the control protocol the camera speaks.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_Description</source>
+        <translation>Picks the camera link that the link settings apply to. Integer from 0 to 0, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_DisplayName</source>
+        <translation>Device Link Selector</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_Tooltip</source>
+        <translation>Picks the camera link that the link settings apply to.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_Description</source>
+        <translation>Emulation: speed of the USB link. Integer from 0 to 10000000000 (in B/s), in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_DisplayName</source>
+        <translation>Device Link Speed</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_Tooltip</source>
+        <translation>Emulation: speed of the USB link.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_Description</source>
+        <translation>Limits the bandwidth the camera's image stream takes. Choice of: Off, On.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_DisplayName</source>
+        <translation>Device Link Throughput Limit Mode</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_Tooltip</source>
+        <translation>Limits the bandwidth the camera's image stream takes.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_Description</source>
+        <translation>Bandwidth of the stream while the limit is on; the bandwidth manager sets it. Integer value (in B/s).</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_DisplayName</source>
+        <translation>Device Link Throughput Limit</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_Tooltip</source>
+        <translation>Bandwidth of the stream while the limit is on; the bandwidth manager sets it.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_Description</source>
+        <translation>Major version of the schema of the description file the camera carries. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
+        <translation>Manifest Schema Major Version</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_Tooltip</source>
+        <translation>Major version of the schema of the description file the camera carries.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_Description</source>
+        <translation>Minor version of the schema of the camera's description file. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
+        <translation>Manifest Schema Minor Version</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_Tooltip</source>
+        <translation>Minor version of the schema of the camera's description file.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_Description</source>
+        <translation>Major version of the description file the camera's features come from. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_DisplayName</source>
+        <translation>Manifest XML Major Version</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_Tooltip</source>
+        <translation>Major version of the description file the camera's features come from.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_Description</source>
+        <translation>Minor version of the camera's description file. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_DisplayName</source>
+        <translation>Manifest XML Minor Version</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_Tooltip</source>
+        <translation>Minor version of the camera's description file.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_Description</source>
+        <translation>Sub-minor version of the camera's description file. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
+        <translation>Manifest XML Sub Minor Version</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_Tooltip</source>
+        <translation>Sub-minor version of the camera's description file.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Description</source>
+        <translation>Additional details from the maker about the device. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_DisplayName</source>
+        <translation>Manufacturer Info</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Tooltip</source>
+        <translation>Additional details from the maker about the device.</translation>
+    </message>
+    <message>
         <source>DeviceModelName_Description</source>
         <translation>Model of the camera; the documentation links follow it. Text value. Read only.</translation>
     </message>
@@ -485,6 +713,18 @@
     <message>
         <source>DeviceModelName_Tooltip</source>
         <translation>Model of the camera; the documentation links follow it.</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_Description</source>
+        <translation>Order in which the camera stores the bytes of its registers. Choice of: Little, Big. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_DisplayName</source>
+        <translation>Registers Endianness</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_Tooltip</source>
+        <translation>Order in which the camera stores the bytes of its registers.</translation>
     </message>
     <message>
         <source>DeviceReset_Description</source>
@@ -535,6 +775,18 @@
         <translation>Sub-minor version of the feature naming convention the camera follows.</translation>
     </message>
     <message>
+        <source>DeviceScanType_Description</source>
+        <translation>Whether the sensor takes an area or a line. Choice of: Areascan, Linescan. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceScanType_DisplayName</source>
+        <translation>Device Scan Type</translation>
+    </message>
+    <message>
+        <source>DeviceScanType_Tooltip</source>
+        <translation>Whether the sensor takes an area or a line.</translation>
+    </message>
+    <message>
         <source>DeviceSerialNumber_Description</source>
         <translation>Serial number that tells this camera apart from all others. Text value. Read only.</translation>
     </message>
@@ -559,6 +811,42 @@
         <translation>Kind of link through which the device is reached, such as GigE Vision or USB3 Vision.</translation>
     </message>
     <message>
+        <source>DeviceTLVersionMajor_Description</source>
+        <translation>Major version of the camera's transfer standard. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_DisplayName</source>
+        <translation>Device TL Version Major</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_Tooltip</source>
+        <translation>Major version of the camera's transfer standard.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Description</source>
+        <translation>Minor version of the camera's transfer standard. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_DisplayName</source>
+        <translation>Device TL Version Minor</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Tooltip</source>
+        <translation>Minor version of the camera's transfer standard.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_Description</source>
+        <translation>Sub-minor version of the camera's transfer standard. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_DisplayName</source>
+        <translation>Device TL Version Sub Minor</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_Tooltip</source>
+        <translation>Sub-minor version of the camera's transfer standard.</translation>
+    </message>
+    <message>
         <source>DeviceUserID_Description</source>
         <translation>Name of your choice that the camera keeps for itself. Text value.</translation>
     </message>
@@ -581,6 +869,18 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>Name of the maker as the camera reports it.</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_Description</source>
+        <translation>Version of the camera as it reports it. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_DisplayName</source>
+        <translation>Device Version</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_Tooltip</source>
+        <translation>Version of the camera as it reports it.</translation>
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
@@ -667,6 +967,18 @@
         <translation>Settings only the emulated camera has.</translation>
     </message>
     <message>
+        <source>EmulationPacketLossPerMille_Description</source>
+        <translation>Emulation: stream packets per thousand lost on first sending; resent packets arrive. Integer from 0 to 1000, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>EmulationPacketLossPerMille_DisplayName</source>
+        <translation>Emulated Packet Loss</translation>
+    </message>
+    <message>
+        <source>EmulationPacketLossPerMille_Tooltip</source>
+        <translation>Emulation: stream packets per thousand lost on first sending; resent packets arrive.</translation>
+    </message>
+    <message>
         <source>EnumEntry_AcquisitionMode_Continuous_Tooltip</source>
         <translation>Sets Acquisition Mode to "Continuous".</translation>
     </message>
@@ -677,6 +989,22 @@
     <message>
         <source>EnumEntry_AcquisitionMode_SingleFrame_Tooltip</source>
         <translation>Sets Acquisition Mode to "SingleFrame".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlicker50Hz_Tooltip</source>
+        <translation>Sets Auto Function Profile to "AntiFlicker50Hz".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlicker60Hz_Tooltip</source>
+        <translation>Sets Auto Function Profile to "AntiFlicker60Hz".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlickerAuto_Tooltip</source>
+        <translation>Sets Auto Function Profile to "AntiFlickerAuto".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlickerOff_Tooltip</source>
+        <translation>Sets Auto Function Profile to "AntiFlickerOff".</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceRatioSelector_Blue_Tooltip</source>
@@ -773,6 +1101,34 @@
     <message>
         <source>EnumEntry_DemosaicingMode_Simple_Tooltip</source>
         <translation>Sets Demosaicing Mode to "Simple".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceCharacterSet_UTF8_Tooltip</source>
+        <translation>Sets Device Character Set to "UTF8".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceLinkThroughputLimitMode_Off_Tooltip</source>
+        <translation>Sets Device Link Throughput Limit Mode to "Off".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceLinkThroughputLimitMode_On_Tooltip</source>
+        <translation>Sets Device Link Throughput Limit Mode to "On".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceRegistersEndianness_Big_Tooltip</source>
+        <translation>Sets Registers Endianness to "Big".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceRegistersEndianness_Little_Tooltip</source>
+        <translation>Sets Registers Endianness to "Little".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceScanType_Areascan_Tooltip</source>
+        <translation>Sets Device Scan Type to "Areascan".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceScanType_Linescan_Tooltip</source>
+        <translation>Sets Device Scan Type to "Linescan".</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_CoaXPress_Tooltip</source>
@@ -889,6 +1245,18 @@
     <message>
         <source>EnumEntry_GainSelector_All_Tooltip</source>
         <translation>Sets Gain Selector to "All".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Disabled_Tooltip</source>
+        <translation>Sets IEEE 1588 Status Latched to "Disabled".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Master_Tooltip</source>
+        <translation>Sets IEEE 1588 Status Latched to "Master".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Slave_Tooltip</source>
+        <translation>Sets IEEE 1588 Status Latched to "Slave".</translation>
     </message>
     <message>
         <source>EnumEntry_ImageCompressionMode_Lossless_Tooltip</source>
@@ -1079,6 +1447,42 @@
         <translation>Sets Pixel Format to "YUV422_8_UYVY".</translation>
     </message>
     <message>
+        <source>EnumEntry_PixelSize_Bpp10_Tooltip</source>
+        <translation>Sets Pixel Size to "Bpp10".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp12_Tooltip</source>
+        <translation>Sets Pixel Size to "Bpp12".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp16_Tooltip</source>
+        <translation>Sets Pixel Size to "Bpp16".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp24_Tooltip</source>
+        <translation>Sets Pixel Size to "Bpp24".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp8_Tooltip</source>
+        <translation>Sets Pixel Size to "Bpp8".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Disabled_Tooltip</source>
+        <translation>Sets PTP Status to "Disabled".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Master_Tooltip</source>
+        <translation>Sets PTP Status to "Master".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Slave_Tooltip</source>
+        <translation>Sets PTP Status to "Slave".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ServiceBoardIdSelector_Unknown_Tooltip</source>
+        <translation>Sets Service Board ID Selector to "Unknown".</translation>
+    </message>
+    <message>
         <source>EnumEntry_ShadefixMode_Off_Tooltip</source>
         <translation>Sets Vignetting Correction Mode to "Off".</translation>
     </message>
@@ -1097,6 +1501,22 @@
     <message>
         <source>EnumEntry_TestImageSelector_Testimage2_Tooltip</source>
         <translation>Sets Test Image Selector to "Testimage2".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Off_Tooltip</source>
+        <translation>Sets Test Pattern to "Off".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage1_Tooltip</source>
+        <translation>Sets Test Pattern to "Testimage1".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage2_Tooltip</source>
+        <translation>Sets Test Pattern to "Testimage2".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage3_Tooltip</source>
+        <translation>Sets Test Pattern to "Testimage3".</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeAuto_Off_Tooltip</source>
@@ -1169,6 +1589,14 @@
     <message>
         <source>EnumEntry_UserSetSelector_UserSet3_Tooltip</source>
         <translation>Sets User Set Selector to "User Set 3".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkColorSpace_Off_Tooltip</source>
+        <translation>Sets Color Space to "Off".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkColorSpace_sRgb_Tooltip</source>
+        <translation>Sets Color Space to "sRgb".</translation>
     </message>
     <message>
         <source>EnumEntry_VdkContrastMode_Linear_Tooltip</source>
@@ -1383,6 +1811,138 @@
         <translation>Bends the brightness curve: values below 1 brighten mid-tones, above 1 darken them.</translation>
     </message>
     <message>
+        <source>GevHeartbeatTimeout_Description</source>
+        <translation>Time without a message after which the camera gives control up. Integer from 500 to 600000 (in ms), in steps of 1.</translation>
+    </message>
+    <message>
+        <source>GevHeartbeatTimeout_DisplayName</source>
+        <translation>Heartbeat Timeout</translation>
+    </message>
+    <message>
+        <source>GevHeartbeatTimeout_Tooltip</source>
+        <translation>Time without a message after which the camera gives control up.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_Description</source>
+        <translation>Older name: latches the state and offset of the PTP clock. Command: executing it starts the action at once; it holds no value.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_DisplayName</source>
+        <translation>IEEE 1588 Data Set Latch</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_Tooltip</source>
+        <translation>Older name: latches the state and offset of the PTP clock.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_Description</source>
+        <translation>Older name of the latched PTP state. Choice of: Disabled, Master, Slave. Read only.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_DisplayName</source>
+        <translation>IEEE 1588 Status Latched</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_Tooltip</source>
+        <translation>Older name of the latched PTP state.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_Description</source>
+        <translation>Older name of the PTP switch: aligns the camera's clock by PTP. Switch: checked means on, unchecked means off.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_DisplayName</source>
+        <translation>IEEE 1588</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_Tooltip</source>
+        <translation>Older name of the PTP switch: aligns the camera's clock by PTP.</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_Description</source>
+        <translation>Wait between taking a frame and sending it; it staggers several cameras. Integer from 0 to 1000000000 (in ticks), in steps of 1.</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_DisplayName</source>
+        <translation>Frame Transmission Delay</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_Tooltip</source>
+        <translation>Wait between taking a frame and sending it; it staggers several cameras.</translation>
+    </message>
+    <message>
+        <source>GevSCPD_Description</source>
+        <translation>Pause between two stream packets; it shares the bandwidth among cameras. Integer from 0 to 100000000 (in ticks), in steps of 1.</translation>
+    </message>
+    <message>
+        <source>GevSCPD_DisplayName</source>
+        <translation>Inter-Packet Delay</translation>
+    </message>
+    <message>
+        <source>GevSCPD_Tooltip</source>
+        <translation>Pause between two stream packets; it shares the bandwidth among cameras.</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_Description</source>
+        <translation>Bytes of one stream packet including IP and UDP headers; larger packets save processing time. Integer from 576 to 65532 (in B), in steps of 4.</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_DisplayName</source>
+        <translation>Packet Size</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_Tooltip</source>
+        <translation>Bytes of one stream packet including IP and UDP headers; larger packets save processing time.</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_Description</source>
+        <translation>Older name: latches the value of the camera's clock. Command: executing it starts the action at once; it holds no value.</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_DisplayName</source>
+        <translation>Timestamp Control Latch</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_Tooltip</source>
+        <translation>Older name: latches the value of the camera's clock.</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_Description</source>
+        <translation>Ticks of the camera's clock per second. Integer from 0 to 10000000000 (in Hz), in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_DisplayName</source>
+        <translation>Timestamp Tick Frequency</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_Tooltip</source>
+        <translation>Ticks of the camera's clock per second.</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_Description</source>
+        <translation>Older name of the latched clock value. Integer from 0 to 9.22337e+18 (in ticks), in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_DisplayName</source>
+        <translation>Timestamp Value</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_Tooltip</source>
+        <translation>Older name of the latched clock value.</translation>
+    </message>
+    <message>
+        <source>HeightMax_Description</source>
+        <translation>Largest image height the current offset allows. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>HeightMax_DisplayName</source>
+        <translation>Height Max</translation>
+    </message>
+    <message>
+        <source>HeightMax_Tooltip</source>
+        <translation>Largest image height the current offset allows.</translation>
+    </message>
+    <message>
         <source>Height_Description</source>
         <translation>Height of the delivered image; with OffsetY it picks the rows that are read out. Integer value.</translation>
     </message>
@@ -1441,6 +2001,18 @@
     <message>
         <source>ImageFormatControl_Tooltip</source>
         <translation>Size, position and pixel format of the image.</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_Description</source>
+        <translation>Settings of the image processor in the camera module. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_DisplayName</source>
+        <translation>Image Processing Control</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_Tooltip</source>
+        <translation>Settings of the image processor in the camera module.</translation>
     </message>
     <message>
         <source>LUTEnable_Description</source>
@@ -1527,6 +2099,30 @@
         <translation>Bytes of one buffer for an image with the current settings.</translation>
     </message>
     <message>
+        <source>PixelDynamicRangeMax_Description</source>
+        <translation>Largest value a pixel can take in the selected format. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMax_DisplayName</source>
+        <translation>Pixel Dynamic Range Max</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMax_Tooltip</source>
+        <translation>Largest value a pixel can take in the selected format.</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_Description</source>
+        <translation>Smallest value a pixel can take in the selected format. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_DisplayName</source>
+        <translation>Pixel Dynamic Range Min</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_Tooltip</source>
+        <translation>Smallest value a pixel can take in the selected format.</translation>
+    </message>
+    <message>
         <source>PixelFormat_Description</source>
         <translation>Layout of each pixel in the delivered image: colour, Bayer pattern and bit depth. Choice of 41 values, among them Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
     </message>
@@ -1537,6 +2133,78 @@
     <message>
         <source>PixelFormat_Tooltip</source>
         <translation>Layout of each pixel in the delivered image: colour, Bayer pattern and bit depth.</translation>
+    </message>
+    <message>
+        <source>PixelSize_Description</source>
+        <translation>Bits per pixel in the selected pixel format. Choice of: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. Read only.</translation>
+    </message>
+    <message>
+        <source>PixelSize_DisplayName</source>
+        <translation>Pixel Size</translation>
+    </message>
+    <message>
+        <source>PixelSize_Tooltip</source>
+        <translation>Bits per pixel in the selected pixel format.</translation>
+    </message>
+    <message>
+        <source>PtpControl_Description</source>
+        <translation>Alignment of the camera's clock with a master clock on the network. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>PtpControl_DisplayName</source>
+        <translation>PTP Control</translation>
+    </message>
+    <message>
+        <source>PtpControl_Tooltip</source>
+        <translation>Alignment of the camera's clock with a master clock on the network.</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_Description</source>
+        <translation>Latches the state and offset of the PTP clock so they can be read. Command: executing it starts the action at once; it holds no value.</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_DisplayName</source>
+        <translation>PTP Data Set Latch</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_Tooltip</source>
+        <translation>Latches the state and offset of the PTP clock so they can be read.</translation>
+    </message>
+    <message>
+        <source>PtpEnable_Description</source>
+        <translation>Aligns the camera's clock by PTP (emulated); needed for scheduled action commands. Switch: checked means on, unchecked means off.</translation>
+    </message>
+    <message>
+        <source>PtpEnable_DisplayName</source>
+        <translation>PTP Enable</translation>
+    </message>
+    <message>
+        <source>PtpEnable_Tooltip</source>
+        <translation>Aligns the camera's clock by PTP (emulated); needed for scheduled action commands.</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_Description</source>
+        <translation>Latched offset of the camera's clock from the master clock. Integer from 0 to 4294967295 (in ns), in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_DisplayName</source>
+        <translation>PTP Offset From Master</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_Tooltip</source>
+        <translation>Latched offset of the camera's clock from the master clock.</translation>
+    </message>
+    <message>
+        <source>PtpStatus_Description</source>
+        <translation>Latched state of the PTP clock, such as master or slave. Choice of: Disabled, Master, Slave. Read only.</translation>
+    </message>
+    <message>
+        <source>PtpStatus_DisplayName</source>
+        <translation>PTP Status</translation>
+    </message>
+    <message>
+        <source>PtpStatus_Tooltip</source>
+        <translation>Latched state of the PTP clock, such as master or slave.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
@@ -1587,6 +2255,18 @@
         <translation>Number of pixel columns of the whole sensor.</translation>
     </message>
     <message>
+        <source>ServiceBoardIdSelector_Description</source>
+        <translation>Picks the board of the camera module whose identifier is read. Choice of: Unknown. Read only.</translation>
+    </message>
+    <message>
+        <source>ServiceBoardIdSelector_DisplayName</source>
+        <translation>Service Board ID Selector</translation>
+    </message>
+    <message>
+        <source>ServiceBoardIdSelector_Tooltip</source>
+        <translation>Picks the board of the camera module whose identifier is read.</translation>
+    </message>
+    <message>
         <source>ShadefixControl_Description</source>
         <translation>Correction of the brightness fall-off towards the image corners. Category that groups related features in the feature tree.</translation>
     </message>
@@ -1623,6 +2303,30 @@
         <translation>On applies the loaded correction table to every image.</translation>
     </message>
     <message>
+        <source>TLParamsLocked_Description</source>
+        <translation>Locks, during acquisition, the settings the transfer depends on. Integer from 0 to 1, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>TLParamsLocked_DisplayName</source>
+        <translation>TL Params Locked</translation>
+    </message>
+    <message>
+        <source>TLParamsLocked_Tooltip</source>
+        <translation>Locks, during acquisition, the settings the transfer depends on.</translation>
+    </message>
+    <message>
+        <source>Temp_Description</source>
+        <translation>Helper values of the camera module for internal use. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>Temp_DisplayName</source>
+        <translation>Temp</translation>
+    </message>
+    <message>
+        <source>Temp_Tooltip</source>
+        <translation>Helper values of the camera module for internal use.</translation>
+    </message>
+    <message>
         <source>TestImageSelector_Description</source>
         <translation>Picks a test image that the camera sends instead of the sensor image. Choice of: Off, Testimage1, Testimage2.</translation>
     </message>
@@ -1633,6 +2337,54 @@
     <message>
         <source>TestImageSelector_Tooltip</source>
         <translation>Picks a test image that the camera sends instead of the sensor image.</translation>
+    </message>
+    <message>
+        <source>TestPattern_Description</source>
+        <translation>Pattern the image processor produces instead of the sensor image. Choice of: Off, Testimage1, Testimage2, Testimage3.</translation>
+    </message>
+    <message>
+        <source>TestPattern_DisplayName</source>
+        <translation>Test Pattern</translation>
+    </message>
+    <message>
+        <source>TestPattern_Tooltip</source>
+        <translation>Pattern the image processor produces instead of the sensor image.</translation>
+    </message>
+    <message>
+        <source>TimestampControl_Description</source>
+        <translation>Reading the camera's clock. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>TimestampControl_DisplayName</source>
+        <translation>Timestamp Control</translation>
+    </message>
+    <message>
+        <source>TimestampControl_Tooltip</source>
+        <translation>Reading the camera's clock.</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_Description</source>
+        <translation>Value of the camera's clock at the last latch, in ticks. Integer from 0 to 9.22337e+18 (in ticks), in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_DisplayName</source>
+        <translation>Timestamp Latch Value</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_Tooltip</source>
+        <translation>Value of the camera's clock at the last latch, in ticks.</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_Description</source>
+        <translation>Latches the current value of the camera's clock. Command: executing it starts the action at once; it holds no value.</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_DisplayName</source>
+        <translation>Timestamp Latch</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_Tooltip</source>
+        <translation>Latches the current value of the camera's clock.</translation>
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
@@ -1719,6 +2471,18 @@
         <translation>Signal that fires the selected trigger.</translation>
     </message>
     <message>
+        <source>UsbDeviceControl_Description</source>
+        <translation>Link of the USB camera to the computer. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>UsbDeviceControl_DisplayName</source>
+        <translation>USB Device Control</translation>
+    </message>
+    <message>
+        <source>UsbDeviceControl_Tooltip</source>
+        <translation>Link of the USB camera to the computer.</translation>
+    </message>
+    <message>
         <source>UserSetDefault_Description</source>
         <translation>Set that the camera loads when it powers up. Choice of: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
@@ -1767,6 +2531,54 @@
         <translation>Picks the settings set that load and save act on.</translation>
     </message>
     <message>
+        <source>VdkBrightness_Description</source>
+        <translation>Raises or lowers the brightness of the image in the image processor. Floating-point value from -1 to 1.</translation>
+    </message>
+    <message>
+        <source>VdkBrightness_DisplayName</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>VdkBrightness_Tooltip</source>
+        <translation>Raises or lowers the brightness of the image in the image processor.</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_Description</source>
+        <translation>Sets the horizontal offset so that the image sits in the middle of the sensor. Command: executing it starts the action at once; it holds no value.</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_DisplayName</source>
+        <translation>Center X</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_Tooltip</source>
+        <translation>Sets the horizontal offset so that the image sits in the middle of the sensor.</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_Description</source>
+        <translation>Sets the vertical offset so that the image sits in the middle of the sensor. Command: executing it starts the action at once; it holds no value.</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_DisplayName</source>
+        <translation>Center Y</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_Tooltip</source>
+        <translation>Sets the vertical offset so that the image sits in the middle of the sensor.</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_Description</source>
+        <translation>Colour space into which the image processor converts the colours. Choice of: Off, sRgb.</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_DisplayName</source>
+        <translation>Color Space</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_Tooltip</source>
+        <translation>Colour space into which the image processor converts the colours.</translation>
+    </message>
+    <message>
         <source>VdkContrastMode_Description</source>
         <translation>Shape of the contrast curve: linear or S-shaped. Choice of: SCurve, Linear.</translation>
     </message>
@@ -1777,6 +2589,78 @@
     <message>
         <source>VdkContrastMode_Tooltip</source>
         <translation>Shape of the contrast curve: linear or S-shaped.</translation>
+    </message>
+    <message>
+        <source>VdkContrast_Description</source>
+        <translation>Strengthens or weakens the contrast of the image in the image processor. Floating-point value from -1 to 1.</translation>
+    </message>
+    <message>
+        <source>VdkContrast_DisplayName</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>VdkContrast_Tooltip</source>
+        <translation>Strengthens or weakens the contrast of the image in the image processor.</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_Description</source>
+        <translation>Scales the whole sensor image down to the image size instead of cropping it. Switch: checked means on, unchecked means off.</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_DisplayName</source>
+        <translation>Scaling Enable</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_Tooltip</source>
+        <translation>Scales the whole sensor image down to the image size instead of cropping it.</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_Description</source>
+        <translation>How strongly the image processor sharpens edges. Floating-point value from 0 to 1.</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_DisplayName</source>
+        <translation>Sharpness Enhancement</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_Tooltip</source>
+        <translation>How strongly the image processor sharpens edges.</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_Description</source>
+        <translation>Factor of the selected colour channel in units of 1/4096, as the image processor stores it. Integer from 4096 to 32767, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_DisplayName</source>
+        <translation>Balance Ratio Raw</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_Tooltip</source>
+        <translation>Factor of the selected colour channel in units of 1/4096, as the image processor stores it.</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_Description</source>
+        <translation>Settings that make white look neutral. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_DisplayName</source>
+        <translation>White Balance Control</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_Tooltip</source>
+        <translation>Settings that make white look neutral.</translation>
+    </message>
+    <message>
+        <source>WidthMax_Description</source>
+        <translation>Largest image width the current offset allows. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>WidthMax_DisplayName</source>
+        <translation>Width Max</translation>
+    </message>
+    <message>
+        <source>WidthMax_Tooltip</source>
+        <translation>Largest image width the current offset allows.</translation>
     </message>
     <message>
         <source>Width_Description</source>
@@ -1826,6 +2710,30 @@
 <context>
     <name>HostTransportLayer</name>
     <message>
+        <source>CommandDuplicationEnable_Description</source>
+        <translation>Sends every write request twice, for lossy links. Switch: checked means on, unchecked means off.</translation>
+    </message>
+    <message>
+        <source>CommandDuplicationEnable_DisplayName</source>
+        <translation>Command Duplication Enable</translation>
+    </message>
+    <message>
+        <source>CommandDuplicationEnable_Tooltip</source>
+        <translation>Sends every write request twice, for lossy links.</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Description</source>
+        <translation>Whether the device is free, or opened by this or another application. Choice of: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_DisplayName</source>
+        <translation>Device Access Status</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Tooltip</source>
+        <translation>Whether the device is free, or opened by this or another application.</translation>
+    </message>
+    <message>
         <source>DeviceControl_Description</source>
         <translation>Identity of the camera and its reset. Category that groups related features in the feature tree.</translation>
     </message>
@@ -1836,6 +2744,30 @@
     <message>
         <source>DeviceControl_Tooltip</source>
         <translation>Identity of the camera and its reset.</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_Description</source>
+        <translation>Name under which the device is shown. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_DisplayName</source>
+        <translation>Device Display Name</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_Tooltip</source>
+        <translation>Name under which the device is shown.</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_Description</source>
+        <translation>How the producer handles the byte order of the registers. Choice of: Legacy, Standard.</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_DisplayName</source>
+        <translation>Device Endianess Mechanism</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_Tooltip</source>
+        <translation>How the producer handles the byte order of the registers.</translation>
     </message>
     <message>
         <source>DeviceID_Description</source>
@@ -1860,6 +2792,18 @@
     <message>
         <source>DeviceInformation_Tooltip</source>
         <translation>Details under which the transport layer knows the device.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Description</source>
+        <translation>Additional details from the maker about the device. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_DisplayName</source>
+        <translation>Manufacturer Info</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Tooltip</source>
+        <translation>Additional details from the maker about the device.</translation>
     </message>
     <message>
         <source>DeviceModelName_Description</source>
@@ -1898,6 +2842,18 @@
         <translation>Kind of link through which the device is reached, such as GigE Vision or USB3 Vision.</translation>
     </message>
     <message>
+        <source>DeviceType_Description</source>
+        <translation>Kind of link through which the producer reaches the device. Choice of: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceType_DisplayName</source>
+        <translation>Device Type</translation>
+    </message>
+    <message>
+        <source>DeviceType_Tooltip</source>
+        <translation>Kind of link through which the producer reaches the device.</translation>
+    </message>
+    <message>
         <source>DeviceVendorName_Description</source>
         <translation>Name of the maker as the camera reports it. Text value. Read only.</translation>
     </message>
@@ -1908,6 +2864,314 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>Name of the maker as the camera reports it.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
+        <translation>Sets Device Access Status to "Busy".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
+        <translation>Sets Device Access Status to "NoAccess".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
+        <translation>Sets Device Access Status to "OpenReadOnly".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
+        <translation>Sets Device Access Status to "OpenReadWrite".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
+        <translation>Sets Device Access Status to "ReadOnly".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
+        <translation>Sets Device Access Status to "ReadWrite".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
+        <translation>Sets Device Access Status to "Unknown".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceEndianessMechanism_Legacy_Tooltip</source>
+        <translation>Sets Device Endianess Mechanism to "Legacy".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceEndianessMechanism_Standard_Tooltip</source>
+        <translation>Sets Device Endianess Mechanism to "Standard".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CameraLinkHS_Tooltip</source>
+        <translation>Sets Device Type to "CameraLinkHS".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CameraLink_Tooltip</source>
+        <translation>Sets Device Type to "CameraLink".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CoaXPress_Tooltip</source>
+        <translation>Sets Device Type to "CoaXPress".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_Custom_Tooltip</source>
+        <translation>Sets Device Type to "Custom".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_GigEVision_Tooltip</source>
+        <translation>Sets Device Type to "GigEVision".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_USB3Vision_Tooltip</source>
+        <translation>Sets Device Type to "USB3Vision".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_Off_Tooltip</source>
+        <translation>Sets Event Notification to "Off".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_On_Tooltip</source>
+        <translation>Sets Event Notification to "On".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_Once_Tooltip</source>
+        <translation>Sets Event Notification to "Once".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventSelector_DeviceLost_Tooltip</source>
+        <translation>Sets Event Selector to "DeviceLost".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CameraLinkHS_Tooltip</source>
+        <translation>Sets TL Type to "CameraLinkHS".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CameraLink_Tooltip</source>
+        <translation>Sets TL Type to "CameraLink".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CoaXPress_Tooltip</source>
+        <translation>Sets TL Type to "CoaXPress".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_Custom_Tooltip</source>
+        <translation>Sets TL Type to "Custom".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_GigEVision_Tooltip</source>
+        <translation>Sets TL Type to "GigEVision".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_Mixed_Tooltip</source>
+        <translation>Sets TL Type to "Mixed".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_USB3Vision_Tooltip</source>
+        <translation>Sets TL Type to "USB3Vision".</translation>
+    </message>
+    <message>
+        <source>EventControl_Description</source>
+        <translation>Which events the producer reports. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>EventControl_DisplayName</source>
+        <translation>Event Control</translation>
+    </message>
+    <message>
+        <source>EventControl_Tooltip</source>
+        <translation>Which events the producer reports.</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_Description</source>
+        <translation>Identifier of the event that reports the device was lost. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_DisplayName</source>
+        <translation>Event Device Lost</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_Tooltip</source>
+        <translation>Identifier of the event that reports the device was lost.</translation>
+    </message>
+    <message>
+        <source>EventNotification_Description</source>
+        <translation>Switches the notification of the selected event on or off. Choice of: Off, On, Once.</translation>
+    </message>
+    <message>
+        <source>EventNotification_DisplayName</source>
+        <translation>Event Notification</translation>
+    </message>
+    <message>
+        <source>EventNotification_Tooltip</source>
+        <translation>Switches the notification of the selected event on or off.</translation>
+    </message>
+    <message>
+        <source>EventSelector_Description</source>
+        <translation>Picks the event whose notification is set. Choice of: DeviceLost.</translation>
+    </message>
+    <message>
+        <source>EventSelector_DisplayName</source>
+        <translation>Event Selector</translation>
+    </message>
+    <message>
+        <source>EventSelector_Tooltip</source>
+        <translation>Picks the event whose notification is set.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_Description</source>
+        <translation>Major version of the naming convention the producer's features follow. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_DisplayName</source>
+        <translation>GenTL SFNC Version Major</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_Tooltip</source>
+        <translation>Major version of the naming convention the producer's features follow.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_Description</source>
+        <translation>Minor version of the naming convention the producer's features follow. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_DisplayName</source>
+        <translation>GenTL SFNC Version Minor</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_Tooltip</source>
+        <translation>Minor version of the naming convention the producer's features follow.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_Description</source>
+        <translation>Major version of the producer interface the producer offers. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_DisplayName</source>
+        <translation>GenTL Version Major</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_Tooltip</source>
+        <translation>Major version of the producer interface the producer offers.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_Description</source>
+        <translation>Minor version of the producer interface the producer offers. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_DisplayName</source>
+        <translation>GenTL Version Minor</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_Tooltip</source>
+        <translation>Minor version of the producer interface the producer offers.</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_Description</source>
+        <translation>Time after which the camera gives up an application that sends no sign of life. Integer from 500 to 600000 (in ms), in steps of 1.</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_DisplayName</source>
+        <translation>Heartbeat Timeout</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_Tooltip</source>
+        <translation>Time after which the camera gives up an application that sends no sign of life.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Description</source>
+        <translation>Name under which the interface is shown. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_DisplayName</source>
+        <translation>Interface Display Name</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Tooltip</source>
+        <translation>Name under which the interface is shown.</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_Description</source>
+        <translation>The interfaces the producer knows. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_DisplayName</source>
+        <translation>Interface Enumeration</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_Tooltip</source>
+        <translation>The interfaces the producer knows.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Description</source>
+        <translation>Identifier of the interface, unique within the producer. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_DisplayName</source>
+        <translation>Interface ID</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Tooltip</source>
+        <translation>Identifier of the interface, unique within the producer.</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_Description</source>
+        <translation>Picks the interface whose details are shown. Integer from 0 to 0, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_DisplayName</source>
+        <translation>Interface Selector</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_Tooltip</source>
+        <translation>Picks the interface whose details are shown.</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_Description</source>
+        <translation>Looks for the interfaces again and renews the list. Command: executing it starts the action at once; it holds no value.</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_DisplayName</source>
+        <translation>Interface Update List</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_Tooltip</source>
+        <translation>Looks for the interfaces again and renews the list.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_Description</source>
+        <translation>How often a read request is sent again after a time-out. Integer from 0 to 10, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_DisplayName</source>
+        <translation>Max Retry Count Read</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_Tooltip</source>
+        <translation>How often a read request is sent again after a time-out.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_Description</source>
+        <translation>How often a write request is sent again after a time-out. Integer from 0 to 10, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_DisplayName</source>
+        <translation>Max Retry Count Write</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_Tooltip</source>
+        <translation>How often a write request is sent again after a time-out.</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_Description</source>
+        <translation>Wait for the acknowledgement of a read request. Integer from 10 to 10000 (in ms), in steps of 1.</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_DisplayName</source>
+        <translation>Read Timeout</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_Tooltip</source>
+        <translation>Wait for the acknowledgement of a read request.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -1921,9 +3185,241 @@
         <source>Root_Tooltip</source>
         <translation>All categories of the camera.</translation>
     </message>
+    <message>
+        <source>StreamEnumeration_Description</source>
+        <translation>The image streams the device offers. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>StreamEnumeration_DisplayName</source>
+        <translation>Stream Enumeration</translation>
+    </message>
+    <message>
+        <source>StreamEnumeration_Tooltip</source>
+        <translation>The image streams the device offers.</translation>
+    </message>
+    <message>
+        <source>StreamID_Description</source>
+        <translation>Identifier of the image stream, unique for this device. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>StreamID_DisplayName</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <source>StreamID_Tooltip</source>
+        <translation>Identifier of the image stream, unique for this device.</translation>
+    </message>
+    <message>
+        <source>StreamSelector_Description</source>
+        <translation>Picks the image stream whose details are shown. Integer from 0 to 0, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>StreamSelector_DisplayName</source>
+        <translation>Stream Selector</translation>
+    </message>
+    <message>
+        <source>StreamSelector_Tooltip</source>
+        <translation>Picks the image stream whose details are shown.</translation>
+    </message>
+    <message>
+        <source>SystemInformation_Description</source>
+        <translation>Details of the loaded producer. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>SystemInformation_DisplayName</source>
+        <translation>System Information</translation>
+    </message>
+    <message>
+        <source>SystemInformation_Tooltip</source>
+        <translation>Details of the loaded producer.</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_Description</source>
+        <translation>Name under which the producer is shown. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_DisplayName</source>
+        <translation>TL Display Name</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_Tooltip</source>
+        <translation>Name under which the producer is shown.</translation>
+    </message>
+    <message>
+        <source>TLFileName_Description</source>
+        <translation>File name of the loaded producer library. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>TLFileName_DisplayName</source>
+        <translation>TL File Name</translation>
+    </message>
+    <message>
+        <source>TLFileName_Tooltip</source>
+        <translation>File name of the loaded producer library.</translation>
+    </message>
+    <message>
+        <source>TLID_Description</source>
+        <translation>Unique identifier of the producer. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>TLID_DisplayName</source>
+        <translation>TL ID</translation>
+    </message>
+    <message>
+        <source>TLID_Tooltip</source>
+        <translation>Unique identifier of the producer.</translation>
+    </message>
+    <message>
+        <source>TLModelName_Description</source>
+        <translation>Name that tells this kind of producer apart from others. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>TLModelName_DisplayName</source>
+        <translation>TL Model Name</translation>
+    </message>
+    <message>
+        <source>TLModelName_Tooltip</source>
+        <translation>Name that tells this kind of producer apart from others.</translation>
+    </message>
+    <message>
+        <source>TLPath_Description</source>
+        <translation>Full path of the loaded producer library. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>TLPath_DisplayName</source>
+        <translation>TL Path</translation>
+    </message>
+    <message>
+        <source>TLPath_Tooltip</source>
+        <translation>Full path of the loaded producer library.</translation>
+    </message>
+    <message>
+        <source>TLType_Description</source>
+        <translation>Kind of link the producer serves. Choice of: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. Read only.</translation>
+    </message>
+    <message>
+        <source>TLType_DisplayName</source>
+        <translation>TL Type</translation>
+    </message>
+    <message>
+        <source>TLType_Tooltip</source>
+        <translation>Kind of link the producer serves.</translation>
+    </message>
+    <message>
+        <source>TLVendorName_Description</source>
+        <translation>Maker of the producer. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>TLVendorName_DisplayName</source>
+        <translation>TL Vendor Name</translation>
+    </message>
+    <message>
+        <source>TLVendorName_Tooltip</source>
+        <translation>Maker of the producer.</translation>
+    </message>
+    <message>
+        <source>TLVersion_Description</source>
+        <translation>Version text of the producer. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>TLVersion_DisplayName</source>
+        <translation>TL Version</translation>
+    </message>
+    <message>
+        <source>TLVersion_Tooltip</source>
+        <translation>Version text of the producer.</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_Description</source>
+        <translation>Wait for the acknowledgement of a write request. Integer from 10 to 10000 (in ms), in steps of 1.</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_DisplayName</source>
+        <translation>Write Timeout</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_Tooltip</source>
+        <translation>Wait for the acknowledgement of a write request.</translation>
+    </message>
 </context>
 <context>
     <name>ImageFormatConverter</name>
+    <message>
+        <source>AdditionalLeftShift_Description</source>
+        <translation>Extra left shift of LSB-aligned 16-bit output samples. Integer from 0 to 15, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>AdditionalLeftShift_DisplayName</source>
+        <translation>Additional Left Shift</translation>
+    </message>
+    <message>
+        <source>AdditionalLeftShift_Tooltip</source>
+        <translation>Extra left shift of LSB-aligned 16-bit output samples.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InconvertibleEdgeHandling_Extend_Tooltip</source>
+        <translation>Sets Inconvertible Edge Handling to "Extend".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InconvertibleEdgeHandling_SetZero_Tooltip</source>
+        <translation>Sets Inconvertible Edge Handling to "SetZero".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_MonoConversionMethod_Gamma_Tooltip</source>
+        <translation>Sets Mono Conversion Method to "Gamma".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_MonoConversionMethod_Truncate_Tooltip</source>
+        <translation>Sets Mono Conversion Method to "Truncate".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputBitAlignment_LsbAligned_Tooltip</source>
+        <translation>Sets Output Bit Alignment to "LsbAligned".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputBitAlignment_MsbAligned_Tooltip</source>
+        <translation>Sets Output Bit Alignment to "MsbAligned".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_BottomUp_Tooltip</source>
+        <translation>Sets Output Orientation to "BottomUp".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_TopDown_Tooltip</source>
+        <translation>Sets Output Orientation to "TopDown".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_Unchanged_Tooltip</source>
+        <translation>Sets Output Orientation to "Unchanged".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_BGR8_Tooltip</source>
+        <translation>Sets Output Pixel Format to "BGR8".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_BGRa8_Tooltip</source>
+        <translation>Sets Output Pixel Format to "BGRa8".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_Mono16_Tooltip</source>
+        <translation>Sets Output Pixel Format to "Mono16".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_Mono8_Tooltip</source>
+        <translation>Sets Output Pixel Format to "Mono8".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGB16_Tooltip</source>
+        <translation>Sets Output Pixel Format to "RGB16".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGB8_Tooltip</source>
+        <translation>Sets Output Pixel Format to "RGB8".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGBa8_Tooltip</source>
+        <translation>Sets Output Pixel Format to "RGBa8".</translation>
+    </message>
     <message>
         <source>Gamma_Description</source>
         <translation>Bends the brightness curve: values below 1 brighten mid-tones, above 1 darken them. Floating-point value from 0.1 to 10.</translation>
@@ -1935,6 +3431,90 @@
     <message>
         <source>Gamma_Tooltip</source>
         <translation>Bends the brightness curve: values below 1 brighten mid-tones, above 1 darken them.</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_Description</source>
+        <translation>Settings of the conversion of camera images into displayable images. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_DisplayName</source>
+        <translation>Image Format Converter</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_Tooltip</source>
+        <translation>Settings of the conversion of camera images into displayable images.</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_Description</source>
+        <translation>What demosaicing does with the outer pixels that lack neighbours. Choice of: SetZero, Extend.</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_DisplayName</source>
+        <translation>Inconvertible Edge Handling</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_Tooltip</source>
+        <translation>What demosaicing does with the outer pixels that lack neighbours.</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_Description</source>
+        <translation>How samples of another depth become 8-bit samples. Choice of: Truncate, Gamma.</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_DisplayName</source>
+        <translation>Mono Conversion Method</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_Tooltip</source>
+        <translation>How samples of another depth become 8-bit samples.</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_Description</source>
+        <translation>Position of the significant bits in 16-bit output samples. Choice of: LsbAligned, MsbAligned.</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_DisplayName</source>
+        <translation>Output Bit Alignment</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_Tooltip</source>
+        <translation>Position of the significant bits in 16-bit output samples.</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_Description</source>
+        <translation>Row order of the converted images: unchanged or flipped. Choice of: Unchanged, TopDown, BottomUp.</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_DisplayName</source>
+        <translation>Output Orientation</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_Tooltip</source>
+        <translation>Row order of the converted images: unchanged or flipped.</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_Description</source>
+        <translation>Bytes added after each row of a converted image. Integer from 0 to 1048576 (in B), in steps of 1.</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_DisplayName</source>
+        <translation>Output Padding X</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_Tooltip</source>
+        <translation>Bytes added after each row of a converted image.</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_Description</source>
+        <translation>Pixel format of the converted images. Choice of: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_DisplayName</source>
+        <translation>Output Pixel Format</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_Tooltip</source>
+        <translation>Pixel format of the converted images.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -1951,6 +3531,30 @@
 </context>
 <context>
     <name>Interface</name>
+    <message>
+        <source>DeviceAccessStatus_Description</source>
+        <translation>Whether the device is free, or opened by this or another application. Choice of: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_DisplayName</source>
+        <translation>Device Access Status</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Tooltip</source>
+        <translation>Whether the device is free, or opened by this or another application.</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_Description</source>
+        <translation>The devices found on this interface. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_DisplayName</source>
+        <translation>Device Enumeration</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_Tooltip</source>
+        <translation>The devices found on this interface.</translation>
+    </message>
     <message>
         <source>DeviceID_Description</source>
         <translation>Identifier under which the transport layer lists the device. Text value. Read only.</translation>
@@ -1976,6 +3580,18 @@
         <translation>Model of the camera; the documentation links follow it.</translation>
     </message>
     <message>
+        <source>DeviceSelector_Description</source>
+        <translation>Picks the device of this interface whose details are shown. Integer from 0 to 0, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>DeviceSelector_DisplayName</source>
+        <translation>Device Selector</translation>
+    </message>
+    <message>
+        <source>DeviceSelector_Tooltip</source>
+        <translation>Picks the device of this interface whose details are shown.</translation>
+    </message>
+    <message>
         <source>DeviceSerialNumber_Description</source>
         <translation>Serial number that tells this camera apart from all others. Text value. Read only.</translation>
     </message>
@@ -1988,6 +3604,42 @@
         <translation>Serial number that tells this camera apart from all others.</translation>
     </message>
     <message>
+        <source>DeviceTLVersionMajor_Description</source>
+        <translation>Major version of the camera's transfer standard. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_DisplayName</source>
+        <translation>Device TL Version Major</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_Tooltip</source>
+        <translation>Major version of the camera's transfer standard.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Description</source>
+        <translation>Minor version of the camera's transfer standard. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_DisplayName</source>
+        <translation>Device TL Version Minor</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Tooltip</source>
+        <translation>Minor version of the camera's transfer standard.</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_Description</source>
+        <translation>Looks for the devices of this interface again. Command: executing it starts the action at once; it holds no value.</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_DisplayName</source>
+        <translation>Device Update List</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_Tooltip</source>
+        <translation>Looks for the devices of this interface again.</translation>
+    </message>
+    <message>
         <source>DeviceVendorName_Description</source>
         <translation>Name of the maker as the camera reports it. Text value. Read only.</translation>
     </message>
@@ -1998,6 +3650,166 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>Name of the maker as the camera reports it.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
+        <translation>Sets Device Access Status to "Busy".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
+        <translation>Sets Device Access Status to "NoAccess".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
+        <translation>Sets Device Access Status to "OpenReadOnly".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
+        <translation>Sets Device Access Status to "OpenReadWrite".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
+        <translation>Sets Device Access Status to "ReadOnly".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
+        <translation>Sets Device Access Status to "ReadWrite".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
+        <translation>Sets Device Access Status to "Unknown".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CameraLinkHS_Tooltip</source>
+        <translation>Sets Interface Type to "CameraLinkHS".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CameraLink_Tooltip</source>
+        <translation>Sets Interface Type to "CameraLink".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CoaXPress_Tooltip</source>
+        <translation>Sets Interface Type to "CoaXPress".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_Custom_Tooltip</source>
+        <translation>Sets Interface Type to "Custom".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_GigEVision_Tooltip</source>
+        <translation>Sets Interface Type to "GigEVision".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_USB3Vision_Tooltip</source>
+        <translation>Sets Interface Type to "USB3Vision".</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_Description</source>
+        <translation>IP address of the selected device. Integer value. Read only.</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_DisplayName</source>
+        <translation>Device IP Address</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_Tooltip</source>
+        <translation>IP address of the selected device.</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_Description</source>
+        <translation>MAC address of the selected device. Integer value. Read only.</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_DisplayName</source>
+        <translation>Device MAC Address</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_Tooltip</source>
+        <translation>MAC address of the selected device.</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_Description</source>
+        <translation>Subnet mask of the selected device. Integer value. Read only.</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_DisplayName</source>
+        <translation>Device Subnet Mask</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_Tooltip</source>
+        <translation>Subnet mask of the selected device.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Description</source>
+        <translation>Name under which the interface is shown. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_DisplayName</source>
+        <translation>Interface Display Name</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Tooltip</source>
+        <translation>Name under which the interface is shown.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Description</source>
+        <translation>Identifier of the interface, unique within the producer. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_DisplayName</source>
+        <translation>Interface ID</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Tooltip</source>
+        <translation>Identifier of the interface, unique within the producer.</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_Description</source>
+        <translation>Details of this interface. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_DisplayName</source>
+        <translation>Interface Information</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_Tooltip</source>
+        <translation>Details of this interface.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_Description</source>
+        <translation>Major version of the interface's transfer standard. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_DisplayName</source>
+        <translation>Interface TL Version Major</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_Tooltip</source>
+        <translation>Major version of the interface's transfer standard.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_Description</source>
+        <translation>Minor version of the interface's transfer standard. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_DisplayName</source>
+        <translation>Interface TL Version Minor</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_Tooltip</source>
+        <translation>Minor version of the interface's transfer standard.</translation>
+    </message>
+    <message>
+        <source>InterfaceType_Description</source>
+        <translation>Kind of link this interface serves. Choice of: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Read only.</translation>
+    </message>
+    <message>
+        <source>InterfaceType_DisplayName</source>
+        <translation>Interface Type</translation>
+    </message>
+    <message>
+        <source>InterfaceType_Tooltip</source>
+        <translation>Kind of link this interface serves.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -2015,6 +3827,54 @@
 <context>
     <name>StreamGrabber</name>
     <message>
+        <source>AnnounceAnytimeEnable_Description</source>
+        <translation>Allows announcing buffers while the acquisition runs. Switch: checked means on, unchecked means off.</translation>
+    </message>
+    <message>
+        <source>AnnounceAnytimeEnable_DisplayName</source>
+        <translation>Announce Anytime Enable</translation>
+    </message>
+    <message>
+        <source>AnnounceAnytimeEnable_Tooltip</source>
+        <translation>Allows announcing buffers while the acquisition runs.</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_Description</source>
+        <translation>Lets the producer choose size and alignment of the buffers. Switch: checked means on, unchecked means off.</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_DisplayName</source>
+        <translation>Auto Buffer Properties</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_Tooltip</source>
+        <translation>Lets the producer choose size and alignment of the buffers.</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_Description</source>
+        <translation>Settings of the image stream's buffers in the producer. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_DisplayName</source>
+        <translation>Buffer Handling Control</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_Tooltip</source>
+        <translation>Settings of the image stream's buffers in the producer.</translation>
+    </message>
+    <message>
+        <source>BufferHandling_Description</source>
+        <translation>How many buffers the image stream uses and how large they are. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>BufferHandling_DisplayName</source>
+        <translation>Buffer Handling</translation>
+    </message>
+    <message>
+        <source>BufferHandling_Tooltip</source>
+        <translation>How many buffers the image stream uses and how large they are.</translation>
+    </message>
+    <message>
         <source>EmulationControl_Description</source>
         <translation>Settings only the emulated camera has. Category that groups related features in the feature tree.</translation>
     </message>
@@ -2025,6 +3885,82 @@
     <message>
         <source>EmulationControl_Tooltip</source>
         <translation>Settings only the emulated camera has.</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_Description</source>
+        <translation>Emulation: frames per thousand that the host misses. Integer from 0 to 1000, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_DisplayName</source>
+        <translation>Emulated Missed Frames</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_Tooltip</source>
+        <translation>Emulation: frames per thousand that the host misses.</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_Description</source>
+        <translation>Emulation: the host resynchronises the image stream once. Command: executing it starts the action at once; it holds no value.</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_DisplayName</source>
+        <translation>Emulated Resynchronize</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_Tooltip</source>
+        <translation>Emulation: the host resynchronises the image stream once.</translation>
+    </message>
+    <message>
+        <source>EnableResend_Description</source>
+        <translation>Asks the camera again for lost packets when it can resend them. Switch: checked means on, unchecked means off.</translation>
+    </message>
+    <message>
+        <source>EnableResend_DisplayName</source>
+        <translation>Enable Resend</translation>
+    </message>
+    <message>
+        <source>EnableResend_Tooltip</source>
+        <translation>Asks the camera again for lost packets when it can resend them.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamBufferHandlingMode_OldestFirst_Tooltip</source>
+        <translation>Sets Stream Buffer Handling Mode to "OldestFirst".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CameraLinkHS_Tooltip</source>
+        <translation>Sets Stream Type to "CameraLinkHS".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CameraLink_Tooltip</source>
+        <translation>Sets Stream Type to "CameraLink".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CoaXPress_Tooltip</source>
+        <translation>Sets Stream Type to "CoaXPress".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_Custom_Tooltip</source>
+        <translation>Sets Stream Type to "Custom".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_GigEVision_Tooltip</source>
+        <translation>Sets Stream Type to "GigEVision".</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_USB3Vision_Tooltip</source>
+        <translation>Sets Stream Type to "USB3Vision".</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_Description</source>
+        <translation>Largest buffer size the image stream accepts. Integer from 0 to 4294967295, in steps of 1.</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_DisplayName</source>
+        <translation>Max Buffer Size</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_Tooltip</source>
+        <translation>Largest buffer size the image stream accepts.</translation>
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
@@ -2039,6 +3975,30 @@
         <translation>Number of buffers the stream prepares for incoming images.</translation>
     </message>
     <message>
+        <source>MaxTransferSize_Description</source>
+        <translation>Largest single USB data transfer. Integer from 65536 to 4194304 (in B), in steps of 1024.</translation>
+    </message>
+    <message>
+        <source>MaxTransferSize_DisplayName</source>
+        <translation>Max Transfer Size</translation>
+    </message>
+    <message>
+        <source>MaxTransferSize_Tooltip</source>
+        <translation>Largest single USB data transfer.</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_Description</source>
+        <translation>A buffer that receives nothing for this long is closed. Integer from 10 to 60000 (in ms), in steps of 1.</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_DisplayName</source>
+        <translation>Packet Timeout</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_Tooltip</source>
+        <translation>A buffer that receives nothing for this long is closed.</translation>
+    </message>
+    <message>
         <source>PayloadSize_Description</source>
         <translation>Bytes of one buffer for an image with the current settings. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
     </message>
@@ -2049,6 +4009,30 @@
     <message>
         <source>PayloadSize_Tooltip</source>
         <translation>Bytes of one buffer for an image with the current settings.</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_Description</source>
+        <translation>Finds the largest packet size the network carries and sets it. Command: executing it starts the action at once; it holds no value.</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_DisplayName</source>
+        <translation>Probe Packet Size</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_Tooltip</source>
+        <translation>Finds the largest packet size the network carries and sets it.</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_Description</source>
+        <translation>Wait for resent packets before asking again or giving the buffer up. Integer from 1 to 10000 (in ms), in steps of 1.</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_DisplayName</source>
+        <translation>Resend Timeout</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_Tooltip</source>
+        <translation>Wait for resent packets before asking again or giving the buffer up.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -2087,6 +4071,78 @@
         <translation>Buffers that arrived with an error, for example incomplete.</translation>
     </message>
     <message>
+        <source>Statistic_Failed_Packet_Count_Description</source>
+        <translation>Packets missing in buffers delivered incomplete. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Packet_Count_DisplayName</source>
+        <translation>Failed Packet Count</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Packet_Count_Tooltip</source>
+        <translation>Packets missing in buffers delivered incomplete.</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_Description</source>
+        <translation>Malformed or foreign stream packets that were dropped. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_DisplayName</source>
+        <translation>Malformed Packet Count</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_Tooltip</source>
+        <translation>Malformed or foreign stream packets that were dropped.</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_Description</source>
+        <translation>Frames of which not a single packet arrived. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_DisplayName</source>
+        <translation>Missed Frame Count</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_Tooltip</source>
+        <translation>Frames of which not a single packet arrived.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_Description</source>
+        <translation>Packets that were asked for again. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_DisplayName</source>
+        <translation>Resend Packet Count</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_Tooltip</source>
+        <translation>Packets that were asked for again.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_Description</source>
+        <translation>Requests for lost packets that were sent. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_DisplayName</source>
+        <translation>Resend Request Count</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_Tooltip</source>
+        <translation>Requests for lost packets that were sent.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_Description</source>
+        <translation>Restarts of the camera's frame counter. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_DisplayName</source>
+        <translation>Resynchronization Count</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_Tooltip</source>
+        <translation>Restarts of the camera's frame counter.</translation>
+    </message>
+    <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
         <translation>Buffers delivered since the stream was opened. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
     </message>
@@ -2097,6 +4153,18 @@
     <message>
         <source>Statistic_Total_Buffer_Count_Tooltip</source>
         <translation>Buffers delivered since the stream was opened.</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_Description</source>
+        <translation>Stream packets that were accepted. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_DisplayName</source>
+        <translation>Total Packet Count</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_Tooltip</source>
+        <translation>Stream packets that were accepted.</translation>
     </message>
     <message>
         <source>Statistics_Description</source>
@@ -2111,6 +4179,78 @@
         <translation>Counters of the image stream since it was opened.</translation>
     </message>
     <message>
+        <source>StreamAnnounceBufferMinimum_Description</source>
+        <translation>Smallest number of buffers that must be announced before the start. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>StreamAnnounceBufferMinimum_DisplayName</source>
+        <translation>Stream Announce Buffer Minimum</translation>
+    </message>
+    <message>
+        <source>StreamAnnounceBufferMinimum_Tooltip</source>
+        <translation>Smallest number of buffers that must be announced before the start.</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_Description</source>
+        <translation>Number of announced buffers. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_DisplayName</source>
+        <translation>Stream Announced Buffer Count</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_Tooltip</source>
+        <translation>Number of announced buffers.</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_Description</source>
+        <translation>Alignment of the buffer starts in memory, in bytes. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_DisplayName</source>
+        <translation>Stream Buffer Alignment</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_Tooltip</source>
+        <translation>Alignment of the buffer starts in memory, in bytes.</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_Description</source>
+        <translation>Order in which filled buffers are delivered. Choice of: OldestFirst. Read only.</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_DisplayName</source>
+        <translation>Stream Buffer Handling Mode</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_Tooltip</source>
+        <translation>Order in which filled buffers are delivered.</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_Description</source>
+        <translation>Frames delivered since the last start. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_DisplayName</source>
+        <translation>Stream Delivered Frame Count</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_Tooltip</source>
+        <translation>Frames delivered since the last start.</translation>
+    </message>
+    <message>
+        <source>StreamID_Description</source>
+        <translation>Identifier of the image stream, unique for this device. Text value. Read only.</translation>
+    </message>
+    <message>
+        <source>StreamID_DisplayName</source>
+        <translation>Stream ID</translation>
+    </message>
+    <message>
+        <source>StreamID_Tooltip</source>
+        <translation>Identifier of the image stream, unique for this device.</translation>
+    </message>
+    <message>
         <source>StreamInformation_Description</source>
         <translation>Details of the device's image stream. Category that groups related features in the feature tree.</translation>
     </message>
@@ -2121,6 +4261,90 @@
     <message>
         <source>StreamInformation_Tooltip</source>
         <translation>Details of the device's image stream.</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_Description</source>
+        <translation>Buffers waiting for image data. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_DisplayName</source>
+        <translation>Stream Input Buffer Count</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_Tooltip</source>
+        <translation>Buffers waiting for image data.</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_Description</source>
+        <translation>Whether the acquisition in the producer is running. Switch: checked means on, unchecked means off. Read only.</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_DisplayName</source>
+        <translation>Stream Is Grabbing</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_Tooltip</source>
+        <translation>Whether the acquisition in the producer is running.</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_Description</source>
+        <translation>Frames lost because no buffer was ready. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_DisplayName</source>
+        <translation>Stream Lost Frame Count</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_Tooltip</source>
+        <translation>Frames lost because no buffer was ready.</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_Description</source>
+        <translation>Filled buffers waiting to be collected. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_DisplayName</source>
+        <translation>Stream Output Buffer Count</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_Tooltip</source>
+        <translation>Filled buffers waiting to be collected.</translation>
+    </message>
+    <message>
+        <source>StreamParameters_Description</source>
+        <translation>Settings of how the computer receives the image stream. Category that groups related features in the feature tree.</translation>
+    </message>
+    <message>
+        <source>StreamParameters_DisplayName</source>
+        <translation>Stream Parameters</translation>
+    </message>
+    <message>
+        <source>StreamParameters_Tooltip</source>
+        <translation>Settings of how the computer receives the image stream.</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_Description</source>
+        <translation>Frames the producer started to receive. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_DisplayName</source>
+        <translation>Stream Started Frame Count</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_Tooltip</source>
+        <translation>Frames the producer started to receive.</translation>
+    </message>
+    <message>
+        <source>StreamType_Description</source>
+        <translation>Kind of link the image stream arrives through. Choice of: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Read only.</translation>
+    </message>
+    <message>
+        <source>StreamType_DisplayName</source>
+        <translation>Stream Type</translation>
+    </message>
+    <message>
+        <source>StreamType_Tooltip</source>
+        <translation>Kind of link the image stream arrives through.</translation>
     </message>
 </context>
 </TS>

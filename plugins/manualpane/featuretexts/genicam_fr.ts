@@ -115,6 +115,66 @@
         <translation>Termine l'acquisition après l'image en cours.</translation>
     </message>
     <message>
+        <source>ActionControl_Description</source>
+        <translation>Clés et groupes auxquels la caméra réagit pour les commandes d'action. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>ActionControl_DisplayName</source>
+        <translation>Commandes d'action</translation>
+    </message>
+    <message>
+        <source>ActionControl_Tooltip</source>
+        <translation>Clés et groupes auxquels la caméra réagit pour les commandes d'action.</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_Description</source>
+        <translation>Clé qu'une commande d'action doit porter pour que la caméra l'exécute. Nombre entier de 0 à 4294967295, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_DisplayName</source>
+        <translation>Clé d'appareil d'action</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_Tooltip</source>
+        <translation>Clé qu'une commande d'action doit porter pour que la caméra l'exécute.</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_Description</source>
+        <translation>Groupe auquel appartient la caméra pour l'action choisie. Nombre entier de 0 à 4294967295, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_DisplayName</source>
+        <translation>Clé de groupe d'action</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_Tooltip</source>
+        <translation>Groupe auquel appartient la caméra pour l'action choisie.</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_Description</source>
+        <translation>Masque de bits auquel est comparé le groupe d'une commande. Nombre entier de 0 à 4294967295, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_DisplayName</source>
+        <translation>Masque de groupe d'action</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_Tooltip</source>
+        <translation>Masque de bits auquel est comparé le groupe d'une commande.</translation>
+    </message>
+    <message>
+        <source>ActionSelector_Description</source>
+        <translation>Choisit l'action dont on règle la clé de groupe et le masque. Nombre entier de 1 à 1, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>ActionSelector_DisplayName</source>
+        <translation>Sélecteur d'action</translation>
+    </message>
+    <message>
+        <source>ActionSelector_Tooltip</source>
+        <translation>Choisit l'action dont on règle la clé de groupe et le masque.</translation>
+    </message>
+    <message>
         <source>AnalogControl_Description</source>
         <translation>Gain, niveau de noir et gamma du signal d'image. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
@@ -161,6 +221,18 @@
     <message>
         <source>AutoFunctionControl_Tooltip</source>
         <translation>Cibles et limites de l'exposition et du gain automatiques.</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_Description</source>
+        <translation>Manière d'éviter le scintillement de l'éclairage secteur : désactivé, automatique, 50 Hz ou 60 Hz. Choix parmi : AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_DisplayName</source>
+        <translation>Profil des fonctions automatiques</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_Tooltip</source>
+        <translation>Manière d'éviter le scintillement de l'éclairage secteur : désactivé, automatique, 50 Hz ou 60 Hz.</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
@@ -439,6 +511,18 @@
         <translation>Méthode qui calcule une image couleur à partir du motif de Bayer.</translation>
     </message>
     <message>
+        <source>DeviceCharacterSet_Description</source>
+        <translation>Jeu de caractères dans lequel la caméra stocke ses textes. Choix parmi : UTF8. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceCharacterSet_DisplayName</source>
+        <translation>Jeu de caractères</translation>
+    </message>
+    <message>
+        <source>DeviceCharacterSet_Tooltip</source>
+        <translation>Jeu de caractères dans lequel la caméra stocke ses textes.</translation>
+    </message>
+    <message>
         <source>DeviceColorPipelineVersion_Description</source>
         <translation>Version du traitement couleur de la caméra ; le calibrateur de couleurs la vérifie. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
     </message>
@@ -475,6 +559,150 @@
         <translation>Version du micrologiciel ; une mise à jour la modifie.</translation>
     </message>
     <message>
+        <source>DeviceGenCPVersionMajor_Description</source>
+        <translation>Version majeure du protocole de contrôle de la caméra. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMajor_DisplayName</source>
+        <translation>Version majeure GenCP</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMajor_Tooltip</source>
+        <translation>Version majeure du protocole de contrôle de la caméra.</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_Description</source>
+        <translation>Version mineure du protocole de contrôle de la caméra. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_DisplayName</source>
+        <translation>Version mineure GenCP</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_Tooltip</source>
+        <translation>Version mineure du protocole de contrôle de la caméra.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_Description</source>
+        <translation>Choisit la liaison de la caméra concernée par les réglages. Nombre entier de 0 à 0, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_DisplayName</source>
+        <translation>Sélecteur de liaison</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_Tooltip</source>
+        <translation>Choisit la liaison de la caméra concernée par les réglages.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_Description</source>
+        <translation>Émulation : vitesse de la liaison USB. Nombre entier de 0 à 10000000000 (en B/s), par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_DisplayName</source>
+        <translation>Vitesse de liaison</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_Tooltip</source>
+        <translation>Émulation : vitesse de la liaison USB.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_Description</source>
+        <translation>Limite la bande passante occupée par le flux de la caméra. Choix parmi : Off, On.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_DisplayName</source>
+        <translation>Mode de limite de débit</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_Tooltip</source>
+        <translation>Limite la bande passante occupée par le flux de la caméra.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_Description</source>
+        <translation>Bande passante du flux quand la limite est active ; le gestionnaire de bande passante la règle. Valeur entière (en B/s).</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_DisplayName</source>
+        <translation>Limite de débit</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_Tooltip</source>
+        <translation>Bande passante du flux quand la limite est active ; le gestionnaire de bande passante la règle.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_Description</source>
+        <translation>Version majeure du schéma du fichier de description de la caméra. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
+        <translation>Version majeure du schéma</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_Tooltip</source>
+        <translation>Version majeure du schéma du fichier de description de la caméra.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_Description</source>
+        <translation>Version mineure du schéma du fichier de description. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
+        <translation>Version mineure du schéma</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_Tooltip</source>
+        <translation>Version mineure du schéma du fichier de description.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_Description</source>
+        <translation>Version majeure du fichier de description d'où viennent les fonctions. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_DisplayName</source>
+        <translation>Version majeure du XML</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_Tooltip</source>
+        <translation>Version majeure du fichier de description d'où viennent les fonctions.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_Description</source>
+        <translation>Version mineure du fichier de description. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_DisplayName</source>
+        <translation>Version mineure du XML</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_Tooltip</source>
+        <translation>Version mineure du fichier de description.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_Description</source>
+        <translation>Sous-version du fichier de description. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
+        <translation>Sous-version du XML</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_Tooltip</source>
+        <translation>Sous-version du fichier de description.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Description</source>
+        <translation>Informations complémentaires du fabricant sur l'appareil. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_DisplayName</source>
+        <translation>Informations du fabricant</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Tooltip</source>
+        <translation>Informations complémentaires du fabricant sur l'appareil.</translation>
+    </message>
+    <message>
         <source>DeviceModelName_Description</source>
         <translation>Modèle de la caméra ; les liens de documentation en dépendent. Valeur texte. En lecture seule.</translation>
     </message>
@@ -485,6 +713,18 @@
     <message>
         <source>DeviceModelName_Tooltip</source>
         <translation>Modèle de la caméra ; les liens de documentation en dépendent.</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_Description</source>
+        <translation>Ordre dans lequel la caméra range les octets de ses registres. Choix parmi : Little, Big. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_DisplayName</source>
+        <translation>Ordre des octets des registres</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_Tooltip</source>
+        <translation>Ordre dans lequel la caméra range les octets de ses registres.</translation>
     </message>
     <message>
         <source>DeviceReset_Description</source>
@@ -535,6 +775,18 @@
         <translation>Sous-version de la convention de nommage suivie par la caméra.</translation>
     </message>
     <message>
+        <source>DeviceScanType_Description</source>
+        <translation>Indique si le capteur prend une surface ou une ligne. Choix parmi : Areascan, Linescan. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceScanType_DisplayName</source>
+        <translation>Type de balayage</translation>
+    </message>
+    <message>
+        <source>DeviceScanType_Tooltip</source>
+        <translation>Indique si le capteur prend une surface ou une ligne.</translation>
+    </message>
+    <message>
         <source>DeviceSerialNumber_Description</source>
         <translation>Numéro de série qui distingue cette caméra de toutes les autres. Valeur texte. En lecture seule.</translation>
     </message>
@@ -559,6 +811,42 @@
         <translation>Type de liaison par laquelle on joint l'appareil, comme GigE Vision ou USB3 Vision.</translation>
     </message>
     <message>
+        <source>DeviceTLVersionMajor_Description</source>
+        <translation>Version majeure de la norme de transfert de la caméra. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_DisplayName</source>
+        <translation>Version majeure du transport</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_Tooltip</source>
+        <translation>Version majeure de la norme de transfert de la caméra.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Description</source>
+        <translation>Version mineure de la norme de transfert. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_DisplayName</source>
+        <translation>Version mineure du transport</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Tooltip</source>
+        <translation>Version mineure de la norme de transfert.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_Description</source>
+        <translation>Sous-version de la norme de transfert. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_DisplayName</source>
+        <translation>Sous-version du transport</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_Tooltip</source>
+        <translation>Sous-version de la norme de transfert.</translation>
+    </message>
+    <message>
         <source>DeviceUserID_Description</source>
         <translation>Nom libre que la caméra conserve pour elle-même. Valeur texte.</translation>
     </message>
@@ -581,6 +869,18 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>Nom du fabricant tel que la caméra l'indique.</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_Description</source>
+        <translation>Version de la caméra telle qu'elle l'indique. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_DisplayName</source>
+        <translation>Version de l'appareil</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_Tooltip</source>
+        <translation>Version de la caméra telle qu'elle l'indique.</translation>
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
@@ -667,6 +967,18 @@
         <translation>Réglages propres à la caméra émulée.</translation>
     </message>
     <message>
+        <source>EmulationPacketLossPerMille_Description</source>
+        <translation>Émulation : paquets pour mille perdus au premier envoi ; les renvois arrivent. Nombre entier de 0 à 1000, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>EmulationPacketLossPerMille_DisplayName</source>
+        <translation>Perte de paquets émulée</translation>
+    </message>
+    <message>
+        <source>EmulationPacketLossPerMille_Tooltip</source>
+        <translation>Émulation : paquets pour mille perdus au premier envoi ; les renvois arrivent.</translation>
+    </message>
+    <message>
         <source>EnumEntry_AcquisitionMode_Continuous_Tooltip</source>
         <translation>Règle Mode d'acquisition sur « Continuous ».</translation>
     </message>
@@ -677,6 +989,22 @@
     <message>
         <source>EnumEntry_AcquisitionMode_SingleFrame_Tooltip</source>
         <translation>Règle Mode d'acquisition sur « SingleFrame ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlicker50Hz_Tooltip</source>
+        <translation>Règle Profil des fonctions automatiques sur « AntiFlicker50Hz ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlicker60Hz_Tooltip</source>
+        <translation>Règle Profil des fonctions automatiques sur « AntiFlicker60Hz ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlickerAuto_Tooltip</source>
+        <translation>Règle Profil des fonctions automatiques sur « AntiFlickerAuto ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlickerOff_Tooltip</source>
+        <translation>Règle Profil des fonctions automatiques sur « AntiFlickerOff ».</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceRatioSelector_Blue_Tooltip</source>
@@ -773,6 +1101,34 @@
     <message>
         <source>EnumEntry_DemosaicingMode_Simple_Tooltip</source>
         <translation>Règle Mode de dématriçage sur « Simple ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceCharacterSet_UTF8_Tooltip</source>
+        <translation>Règle Jeu de caractères sur « UTF8 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceLinkThroughputLimitMode_Off_Tooltip</source>
+        <translation>Règle Mode de limite de débit sur « Off ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceLinkThroughputLimitMode_On_Tooltip</source>
+        <translation>Règle Mode de limite de débit sur « On ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceRegistersEndianness_Big_Tooltip</source>
+        <translation>Règle Ordre des octets des registres sur « Big ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceRegistersEndianness_Little_Tooltip</source>
+        <translation>Règle Ordre des octets des registres sur « Little ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceScanType_Areascan_Tooltip</source>
+        <translation>Règle Type de balayage sur « Areascan ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceScanType_Linescan_Tooltip</source>
+        <translation>Règle Type de balayage sur « Linescan ».</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_CoaXPress_Tooltip</source>
@@ -889,6 +1245,18 @@
     <message>
         <source>EnumEntry_GainSelector_All_Tooltip</source>
         <translation>Règle Sélecteur de gain sur « All ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Disabled_Tooltip</source>
+        <translation>Règle État IEEE 1588 sur « Disabled ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Master_Tooltip</source>
+        <translation>Règle État IEEE 1588 sur « Master ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Slave_Tooltip</source>
+        <translation>Règle État IEEE 1588 sur « Slave ».</translation>
     </message>
     <message>
         <source>EnumEntry_ImageCompressionMode_Lossless_Tooltip</source>
@@ -1079,6 +1447,42 @@
         <translation>Règle Format de pixel sur « YUV422_8_UYVY ».</translation>
     </message>
     <message>
+        <source>EnumEntry_PixelSize_Bpp10_Tooltip</source>
+        <translation>Règle Taille de pixel sur « Bpp10 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp12_Tooltip</source>
+        <translation>Règle Taille de pixel sur « Bpp12 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp16_Tooltip</source>
+        <translation>Règle Taille de pixel sur « Bpp16 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp24_Tooltip</source>
+        <translation>Règle Taille de pixel sur « Bpp24 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp8_Tooltip</source>
+        <translation>Règle Taille de pixel sur « Bpp8 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Disabled_Tooltip</source>
+        <translation>Règle État PTP sur « Disabled ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Master_Tooltip</source>
+        <translation>Règle État PTP sur « Master ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Slave_Tooltip</source>
+        <translation>Règle État PTP sur « Slave ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ServiceBoardIdSelector_Unknown_Tooltip</source>
+        <translation>Règle Sélecteur de carte sur « Unknown ».</translation>
+    </message>
+    <message>
         <source>EnumEntry_ShadefixMode_Off_Tooltip</source>
         <translation>Règle Mode de correction sur « Off ».</translation>
     </message>
@@ -1097,6 +1501,22 @@
     <message>
         <source>EnumEntry_TestImageSelector_Testimage2_Tooltip</source>
         <translation>Règle Image de test sur « Testimage2 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Off_Tooltip</source>
+        <translation>Règle Motif de test sur « Off ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage1_Tooltip</source>
+        <translation>Règle Motif de test sur « Testimage1 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage2_Tooltip</source>
+        <translation>Règle Motif de test sur « Testimage2 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage3_Tooltip</source>
+        <translation>Règle Motif de test sur « Testimage3 ».</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeAuto_Off_Tooltip</source>
@@ -1169,6 +1589,14 @@
     <message>
         <source>EnumEntry_UserSetSelector_UserSet3_Tooltip</source>
         <translation>Règle Sélecteur de jeu utilisateur sur « User Set 3 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkColorSpace_Off_Tooltip</source>
+        <translation>Règle Espace colorimétrique sur « Off ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkColorSpace_sRgb_Tooltip</source>
+        <translation>Règle Espace colorimétrique sur « sRgb ».</translation>
     </message>
     <message>
         <source>EnumEntry_VdkContrastMode_Linear_Tooltip</source>
@@ -1383,6 +1811,138 @@
         <translation>Courbe la réponse en luminosité : sous 1 les tons moyens s'éclaircissent, au-dessus ils s'assombrissent.</translation>
     </message>
     <message>
+        <source>GevHeartbeatTimeout_Description</source>
+        <translation>Durée sans message après laquelle la caméra libère le contrôle. Nombre entier de 500 à 600000 (en ms), par pas de 1.</translation>
+    </message>
+    <message>
+        <source>GevHeartbeatTimeout_DisplayName</source>
+        <translation>Délai de battement</translation>
+    </message>
+    <message>
+        <source>GevHeartbeatTimeout_Tooltip</source>
+        <translation>Durée sans message après laquelle la caméra libère le contrôle.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_Description</source>
+        <translation>Ancien nom : fige l'état et l'écart de l'horloge PTP. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_DisplayName</source>
+        <translation>Figer les données IEEE 1588</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_Tooltip</source>
+        <translation>Ancien nom : fige l'état et l'écart de l'horloge PTP.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_Description</source>
+        <translation>Ancien nom de l'état PTP figé. Choix parmi : Disabled, Master, Slave. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_DisplayName</source>
+        <translation>État IEEE 1588</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_Tooltip</source>
+        <translation>Ancien nom de l'état PTP figé.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_Description</source>
+        <translation>Ancien nom de l'interrupteur PTP : aligne l'horloge par PTP. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_DisplayName</source>
+        <translation>IEEE 1588</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_Tooltip</source>
+        <translation>Ancien nom de l'interrupteur PTP : aligne l'horloge par PTP.</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_Description</source>
+        <translation>Attente entre la prise d'une image et son envoi ; elle échelonne plusieurs caméras. Nombre entier de 0 à 1000000000 (en ticks), par pas de 1.</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_DisplayName</source>
+        <translation>Délai de transmission</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_Tooltip</source>
+        <translation>Attente entre la prise d'une image et son envoi ; elle échelonne plusieurs caméras.</translation>
+    </message>
+    <message>
+        <source>GevSCPD_Description</source>
+        <translation>Pause entre deux paquets du flux ; elle répartit la bande passante entre caméras. Nombre entier de 0 à 100000000 (en ticks), par pas de 1.</translation>
+    </message>
+    <message>
+        <source>GevSCPD_DisplayName</source>
+        <translation>Délai inter-paquets</translation>
+    </message>
+    <message>
+        <source>GevSCPD_Tooltip</source>
+        <translation>Pause entre deux paquets du flux ; elle répartit la bande passante entre caméras.</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_Description</source>
+        <translation>Octets d'un paquet du flux, en-têtes IP et UDP compris ; de plus gros paquets économisent du calcul. Nombre entier de 576 à 65532 (en B), par pas de 4.</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_DisplayName</source>
+        <translation>Taille de paquet</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_Tooltip</source>
+        <translation>Octets d'un paquet du flux, en-têtes IP et UDP compris ; de plus gros paquets économisent du calcul.</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_Description</source>
+        <translation>Ancien nom : fige la valeur de l'horloge. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_DisplayName</source>
+        <translation>Figer l'horodatage (GigE)</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_Tooltip</source>
+        <translation>Ancien nom : fige la valeur de l'horloge.</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_Description</source>
+        <translation>Tops de l'horloge de la caméra par seconde. Nombre entier de 0 à 10000000000 (en Hz), par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_DisplayName</source>
+        <translation>Fréquence d'horodatage</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_Tooltip</source>
+        <translation>Tops de l'horloge de la caméra par seconde.</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_Description</source>
+        <translation>Ancien nom de la valeur d'horloge figée. Nombre entier de 0 à 9.22337e+18 (en ticks), par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_DisplayName</source>
+        <translation>Valeur d'horodatage (GigE)</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_Tooltip</source>
+        <translation>Ancien nom de la valeur d'horloge figée.</translation>
+    </message>
+    <message>
+        <source>HeightMax_Description</source>
+        <translation>Plus grande hauteur d'image permise par le décalage actuel. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>HeightMax_DisplayName</source>
+        <translation>Hauteur max.</translation>
+    </message>
+    <message>
+        <source>HeightMax_Tooltip</source>
+        <translation>Plus grande hauteur d'image permise par le décalage actuel.</translation>
+    </message>
+    <message>
         <source>Height_Description</source>
         <translation>Hauteur de l'image fournie ; avec OffsetY elle choisit les lignes lues. Valeur entière.</translation>
     </message>
@@ -1441,6 +2001,18 @@
     <message>
         <source>ImageFormatControl_Tooltip</source>
         <translation>Taille, position et format de pixel de l'image.</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_Description</source>
+        <translation>Réglages du processeur d'image du module caméra. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_DisplayName</source>
+        <translation>Traitement d'image</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_Tooltip</source>
+        <translation>Réglages du processeur d'image du module caméra.</translation>
     </message>
     <message>
         <source>LUTEnable_Description</source>
@@ -1527,6 +2099,30 @@
         <translation>Octets d'un tampon pour une image avec les réglages actuels.</translation>
     </message>
     <message>
+        <source>PixelDynamicRangeMax_Description</source>
+        <translation>Plus grande valeur qu'un pixel peut prendre dans le format choisi. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMax_DisplayName</source>
+        <translation>Valeur max. de pixel</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMax_Tooltip</source>
+        <translation>Plus grande valeur qu'un pixel peut prendre dans le format choisi.</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_Description</source>
+        <translation>Plus petite valeur qu'un pixel peut prendre dans le format choisi. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_DisplayName</source>
+        <translation>Valeur min. de pixel</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_Tooltip</source>
+        <translation>Plus petite valeur qu'un pixel peut prendre dans le format choisi.</translation>
+    </message>
+    <message>
         <source>PixelFormat_Description</source>
         <translation>Structure de chaque pixel de l'image fournie : couleur, motif de Bayer et profondeur de bits. Choix parmi 41 valeurs, dont Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
     </message>
@@ -1537,6 +2133,78 @@
     <message>
         <source>PixelFormat_Tooltip</source>
         <translation>Structure de chaque pixel de l'image fournie : couleur, motif de Bayer et profondeur de bits.</translation>
+    </message>
+    <message>
+        <source>PixelSize_Description</source>
+        <translation>Bits par pixel dans le format de pixel choisi. Choix parmi : Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>PixelSize_DisplayName</source>
+        <translation>Taille de pixel</translation>
+    </message>
+    <message>
+        <source>PixelSize_Tooltip</source>
+        <translation>Bits par pixel dans le format de pixel choisi.</translation>
+    </message>
+    <message>
+        <source>PtpControl_Description</source>
+        <translation>Alignement de l'horloge de la caméra sur une horloge maître du réseau. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>PtpControl_DisplayName</source>
+        <translation>Contrôle PTP</translation>
+    </message>
+    <message>
+        <source>PtpControl_Tooltip</source>
+        <translation>Alignement de l'horloge de la caméra sur une horloge maître du réseau.</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_Description</source>
+        <translation>Fige l'état et l'écart de l'horloge PTP pour pouvoir les lire. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_DisplayName</source>
+        <translation>Figer les données PTP</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_Tooltip</source>
+        <translation>Fige l'état et l'écart de l'horloge PTP pour pouvoir les lire.</translation>
+    </message>
+    <message>
+        <source>PtpEnable_Description</source>
+        <translation>Aligne l'horloge de la caméra par PTP (émulé) ; nécessaire aux commandes planifiées. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+    </message>
+    <message>
+        <source>PtpEnable_DisplayName</source>
+        <translation>Activer PTP</translation>
+    </message>
+    <message>
+        <source>PtpEnable_Tooltip</source>
+        <translation>Aligne l'horloge de la caméra par PTP (émulé) ; nécessaire aux commandes planifiées.</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_Description</source>
+        <translation>Écart figé de l'horloge de la caméra par rapport au maître. Nombre entier de 0 à 4294967295 (en ns), par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_DisplayName</source>
+        <translation>Écart PTP</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_Tooltip</source>
+        <translation>Écart figé de l'horloge de la caméra par rapport au maître.</translation>
+    </message>
+    <message>
+        <source>PtpStatus_Description</source>
+        <translation>État figé de l'horloge PTP, par exemple maître ou esclave. Choix parmi : Disabled, Master, Slave. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>PtpStatus_DisplayName</source>
+        <translation>État PTP</translation>
+    </message>
+    <message>
+        <source>PtpStatus_Tooltip</source>
+        <translation>État figé de l'horloge PTP, par exemple maître ou esclave.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
@@ -1587,6 +2255,18 @@
         <translation>Nombre de colonnes de pixels du capteur entier.</translation>
     </message>
     <message>
+        <source>ServiceBoardIdSelector_Description</source>
+        <translation>Choisit la carte du module dont on lit l'identifiant. Choix parmi : Unknown. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>ServiceBoardIdSelector_DisplayName</source>
+        <translation>Sélecteur de carte</translation>
+    </message>
+    <message>
+        <source>ServiceBoardIdSelector_Tooltip</source>
+        <translation>Choisit la carte du module dont on lit l'identifiant.</translation>
+    </message>
+    <message>
         <source>ShadefixControl_Description</source>
         <translation>Correction de la baisse de luminosité vers les coins. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
@@ -1623,6 +2303,30 @@
         <translation>Activé applique la table de correction chargée à chaque image.</translation>
     </message>
     <message>
+        <source>TLParamsLocked_Description</source>
+        <translation>Verrouille pendant l'acquisition les réglages dont dépend le transfert. Nombre entier de 0 à 1, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>TLParamsLocked_DisplayName</source>
+        <translation>Paramètres de transport verrouillés</translation>
+    </message>
+    <message>
+        <source>TLParamsLocked_Tooltip</source>
+        <translation>Verrouille pendant l'acquisition les réglages dont dépend le transfert.</translation>
+    </message>
+    <message>
+        <source>Temp_Description</source>
+        <translation>Valeurs auxiliaires du module à usage interne. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>Temp_DisplayName</source>
+        <translation>Temporaire</translation>
+    </message>
+    <message>
+        <source>Temp_Tooltip</source>
+        <translation>Valeurs auxiliaires du module à usage interne.</translation>
+    </message>
+    <message>
         <source>TestImageSelector_Description</source>
         <translation>Choisit une image de test que la caméra envoie à la place de l'image du capteur. Choix parmi : Off, Testimage1, Testimage2.</translation>
     </message>
@@ -1633,6 +2337,54 @@
     <message>
         <source>TestImageSelector_Tooltip</source>
         <translation>Choisit une image de test que la caméra envoie à la place de l'image du capteur.</translation>
+    </message>
+    <message>
+        <source>TestPattern_Description</source>
+        <translation>Motif que le processeur produit à la place de l'image du capteur. Choix parmi : Off, Testimage1, Testimage2, Testimage3.</translation>
+    </message>
+    <message>
+        <source>TestPattern_DisplayName</source>
+        <translation>Motif de test</translation>
+    </message>
+    <message>
+        <source>TestPattern_Tooltip</source>
+        <translation>Motif que le processeur produit à la place de l'image du capteur.</translation>
+    </message>
+    <message>
+        <source>TimestampControl_Description</source>
+        <translation>Lecture de l'horloge de la caméra. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>TimestampControl_DisplayName</source>
+        <translation>Horodatage</translation>
+    </message>
+    <message>
+        <source>TimestampControl_Tooltip</source>
+        <translation>Lecture de l'horloge de la caméra.</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_Description</source>
+        <translation>Valeur de l'horloge au dernier figeage, en tops. Nombre entier de 0 à 9.22337e+18 (en ticks), par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_DisplayName</source>
+        <translation>Valeur figée</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_Tooltip</source>
+        <translation>Valeur de l'horloge au dernier figeage, en tops.</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_Description</source>
+        <translation>Fige la valeur actuelle de l'horloge de la caméra. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_DisplayName</source>
+        <translation>Figer l'horodatage</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_Tooltip</source>
+        <translation>Fige la valeur actuelle de l'horloge de la caméra.</translation>
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
@@ -1719,6 +2471,18 @@
         <translation>Signal qui déclenche le déclencheur choisi.</translation>
     </message>
     <message>
+        <source>UsbDeviceControl_Description</source>
+        <translation>Liaison de la caméra USB avec l'ordinateur. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>UsbDeviceControl_DisplayName</source>
+        <translation>Contrôle de l'appareil USB</translation>
+    </message>
+    <message>
+        <source>UsbDeviceControl_Tooltip</source>
+        <translation>Liaison de la caméra USB avec l'ordinateur.</translation>
+    </message>
+    <message>
         <source>UserSetDefault_Description</source>
         <translation>Jeu que la caméra charge à la mise sous tension. Choix parmi : Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
@@ -1767,6 +2531,54 @@
         <translation>Choisit le jeu de réglages concerné par le chargement et l'enregistrement.</translation>
     </message>
     <message>
+        <source>VdkBrightness_Description</source>
+        <translation>Augmente ou diminue la luminosité de l'image dans le processeur. Valeur à virgule flottante de -1 à 1.</translation>
+    </message>
+    <message>
+        <source>VdkBrightness_DisplayName</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>VdkBrightness_Tooltip</source>
+        <translation>Augmente ou diminue la luminosité de l'image dans le processeur.</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_Description</source>
+        <translation>Règle le décalage horizontal pour centrer l'image sur le capteur. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_DisplayName</source>
+        <translation>Centrer X</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_Tooltip</source>
+        <translation>Règle le décalage horizontal pour centrer l'image sur le capteur.</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_Description</source>
+        <translation>Règle le décalage vertical pour centrer l'image sur le capteur. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_DisplayName</source>
+        <translation>Centrer Y</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_Tooltip</source>
+        <translation>Règle le décalage vertical pour centrer l'image sur le capteur.</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_Description</source>
+        <translation>Espace colorimétrique dans lequel le processeur convertit les couleurs. Choix parmi : Off, sRgb.</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_DisplayName</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_Tooltip</source>
+        <translation>Espace colorimétrique dans lequel le processeur convertit les couleurs.</translation>
+    </message>
+    <message>
         <source>VdkContrastMode_Description</source>
         <translation>Forme de la courbe de contraste : linéaire ou en S. Choix parmi : SCurve, Linear.</translation>
     </message>
@@ -1777,6 +2589,78 @@
     <message>
         <source>VdkContrastMode_Tooltip</source>
         <translation>Forme de la courbe de contraste : linéaire ou en S.</translation>
+    </message>
+    <message>
+        <source>VdkContrast_Description</source>
+        <translation>Renforce ou atténue le contraste de l'image dans le processeur. Valeur à virgule flottante de -1 à 1.</translation>
+    </message>
+    <message>
+        <source>VdkContrast_DisplayName</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>VdkContrast_Tooltip</source>
+        <translation>Renforce ou atténue le contraste de l'image dans le processeur.</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_Description</source>
+        <translation>Réduit toute l'image du capteur à la taille d'image au lieu de la recadrer. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_DisplayName</source>
+        <translation>Mise à l'échelle</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_Tooltip</source>
+        <translation>Réduit toute l'image du capteur à la taille d'image au lieu de la recadrer.</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_Description</source>
+        <translation>Intensité avec laquelle le processeur accentue les contours. Valeur à virgule flottante de 0 à 1.</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_DisplayName</source>
+        <translation>Accentuation de la netteté</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_Tooltip</source>
+        <translation>Intensité avec laquelle le processeur accentue les contours.</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_Description</source>
+        <translation>Facteur du canal choisi en unités de 1/4096, tel que le processeur le stocke. Nombre entier de 4096 à 32767, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_DisplayName</source>
+        <translation>Rapport de balance (brut)</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_Tooltip</source>
+        <translation>Facteur du canal choisi en unités de 1/4096, tel que le processeur le stocke.</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_Description</source>
+        <translation>Réglages qui rendent le blanc neutre. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_DisplayName</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_Tooltip</source>
+        <translation>Réglages qui rendent le blanc neutre.</translation>
+    </message>
+    <message>
+        <source>WidthMax_Description</source>
+        <translation>Plus grande largeur d'image permise par le décalage actuel. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>WidthMax_DisplayName</source>
+        <translation>Largeur max.</translation>
+    </message>
+    <message>
+        <source>WidthMax_Tooltip</source>
+        <translation>Plus grande largeur d'image permise par le décalage actuel.</translation>
     </message>
     <message>
         <source>Width_Description</source>
@@ -1826,6 +2710,30 @@
 <context>
     <name>HostTransportLayer</name>
     <message>
+        <source>CommandDuplicationEnable_Description</source>
+        <translation>Envoie chaque requête d'écriture deux fois, pour les liaisons avec pertes. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+    </message>
+    <message>
+        <source>CommandDuplicationEnable_DisplayName</source>
+        <translation>Dupliquer les commandes</translation>
+    </message>
+    <message>
+        <source>CommandDuplicationEnable_Tooltip</source>
+        <translation>Envoie chaque requête d'écriture deux fois, pour les liaisons avec pertes.</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Description</source>
+        <translation>Indique si l'appareil est libre ou ouvert par cette application ou une autre. Choix parmi : Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_DisplayName</source>
+        <translation>État d'accès</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Tooltip</source>
+        <translation>Indique si l'appareil est libre ou ouvert par cette application ou une autre.</translation>
+    </message>
+    <message>
         <source>DeviceControl_Description</source>
         <translation>Identité de la caméra et sa réinitialisation. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
@@ -1836,6 +2744,30 @@
     <message>
         <source>DeviceControl_Tooltip</source>
         <translation>Identité de la caméra et sa réinitialisation.</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_Description</source>
+        <translation>Nom sous lequel l'appareil est affiché. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_DisplayName</source>
+        <translation>Nom affiché de l'appareil</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_Tooltip</source>
+        <translation>Nom sous lequel l'appareil est affiché.</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_Description</source>
+        <translation>Manière dont le producteur gère l'ordre des octets des registres. Choix parmi : Legacy, Standard.</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_DisplayName</source>
+        <translation>Gestion de l'ordre des octets</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_Tooltip</source>
+        <translation>Manière dont le producteur gère l'ordre des octets des registres.</translation>
     </message>
     <message>
         <source>DeviceID_Description</source>
@@ -1860,6 +2792,18 @@
     <message>
         <source>DeviceInformation_Tooltip</source>
         <translation>Données sous lesquelles la couche de transport connaît l'appareil.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Description</source>
+        <translation>Informations complémentaires du fabricant sur l'appareil. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_DisplayName</source>
+        <translation>Informations du fabricant</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Tooltip</source>
+        <translation>Informations complémentaires du fabricant sur l'appareil.</translation>
     </message>
     <message>
         <source>DeviceModelName_Description</source>
@@ -1898,6 +2842,18 @@
         <translation>Type de liaison par laquelle on joint l'appareil, comme GigE Vision ou USB3 Vision.</translation>
     </message>
     <message>
+        <source>DeviceType_Description</source>
+        <translation>Type de liaison par laquelle le producteur joint l'appareil. Choix parmi : GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceType_DisplayName</source>
+        <translation>Type d'appareil</translation>
+    </message>
+    <message>
+        <source>DeviceType_Tooltip</source>
+        <translation>Type de liaison par laquelle le producteur joint l'appareil.</translation>
+    </message>
+    <message>
         <source>DeviceVendorName_Description</source>
         <translation>Nom du fabricant tel que la caméra l'indique. Valeur texte. En lecture seule.</translation>
     </message>
@@ -1908,6 +2864,314 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>Nom du fabricant tel que la caméra l'indique.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
+        <translation>Règle État d'accès sur « Busy ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
+        <translation>Règle État d'accès sur « NoAccess ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
+        <translation>Règle État d'accès sur « OpenReadOnly ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
+        <translation>Règle État d'accès sur « OpenReadWrite ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
+        <translation>Règle État d'accès sur « ReadOnly ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
+        <translation>Règle État d'accès sur « ReadWrite ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
+        <translation>Règle État d'accès sur « Unknown ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceEndianessMechanism_Legacy_Tooltip</source>
+        <translation>Règle Gestion de l'ordre des octets sur « Legacy ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceEndianessMechanism_Standard_Tooltip</source>
+        <translation>Règle Gestion de l'ordre des octets sur « Standard ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CameraLinkHS_Tooltip</source>
+        <translation>Règle Type d'appareil sur « CameraLinkHS ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CameraLink_Tooltip</source>
+        <translation>Règle Type d'appareil sur « CameraLink ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CoaXPress_Tooltip</source>
+        <translation>Règle Type d'appareil sur « CoaXPress ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_Custom_Tooltip</source>
+        <translation>Règle Type d'appareil sur « Custom ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_GigEVision_Tooltip</source>
+        <translation>Règle Type d'appareil sur « GigEVision ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_USB3Vision_Tooltip</source>
+        <translation>Règle Type d'appareil sur « USB3Vision ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_Off_Tooltip</source>
+        <translation>Règle Notification d'événement sur « Off ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_On_Tooltip</source>
+        <translation>Règle Notification d'événement sur « On ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_Once_Tooltip</source>
+        <translation>Règle Notification d'événement sur « Once ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventSelector_DeviceLost_Tooltip</source>
+        <translation>Règle Sélecteur d'événement sur « DeviceLost ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CameraLinkHS_Tooltip</source>
+        <translation>Règle Type de producteur sur « CameraLinkHS ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CameraLink_Tooltip</source>
+        <translation>Règle Type de producteur sur « CameraLink ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CoaXPress_Tooltip</source>
+        <translation>Règle Type de producteur sur « CoaXPress ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_Custom_Tooltip</source>
+        <translation>Règle Type de producteur sur « Custom ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_GigEVision_Tooltip</source>
+        <translation>Règle Type de producteur sur « GigEVision ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_Mixed_Tooltip</source>
+        <translation>Règle Type de producteur sur « Mixed ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_USB3Vision_Tooltip</source>
+        <translation>Règle Type de producteur sur « USB3Vision ».</translation>
+    </message>
+    <message>
+        <source>EventControl_Description</source>
+        <translation>Événements que le producteur signale. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>EventControl_DisplayName</source>
+        <translation>Contrôle des événements</translation>
+    </message>
+    <message>
+        <source>EventControl_Tooltip</source>
+        <translation>Événements que le producteur signale.</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_Description</source>
+        <translation>Identifiant de l'événement qui signale la perte de l'appareil. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_DisplayName</source>
+        <translation>Événement appareil perdu</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_Tooltip</source>
+        <translation>Identifiant de l'événement qui signale la perte de l'appareil.</translation>
+    </message>
+    <message>
+        <source>EventNotification_Description</source>
+        <translation>Active ou désactive la notification de l'événement choisi. Choix parmi : Off, On, Once.</translation>
+    </message>
+    <message>
+        <source>EventNotification_DisplayName</source>
+        <translation>Notification d'événement</translation>
+    </message>
+    <message>
+        <source>EventNotification_Tooltip</source>
+        <translation>Active ou désactive la notification de l'événement choisi.</translation>
+    </message>
+    <message>
+        <source>EventSelector_Description</source>
+        <translation>Choisit l'événement dont on règle la notification. Choix parmi : DeviceLost.</translation>
+    </message>
+    <message>
+        <source>EventSelector_DisplayName</source>
+        <translation>Sélecteur d'événement</translation>
+    </message>
+    <message>
+        <source>EventSelector_Tooltip</source>
+        <translation>Choisit l'événement dont on règle la notification.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_Description</source>
+        <translation>Version majeure de la convention de nommage suivie par le producteur. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_DisplayName</source>
+        <translation>Version majeure de la convention GenTL</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_Tooltip</source>
+        <translation>Version majeure de la convention de nommage suivie par le producteur.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_Description</source>
+        <translation>Version mineure de la convention de nommage du producteur. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_DisplayName</source>
+        <translation>Version mineure de la convention GenTL</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_Tooltip</source>
+        <translation>Version mineure de la convention de nommage du producteur.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_Description</source>
+        <translation>Version majeure de l'interface de producteur offerte. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_DisplayName</source>
+        <translation>Version majeure GenTL</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_Tooltip</source>
+        <translation>Version majeure de l'interface de producteur offerte.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_Description</source>
+        <translation>Version mineure de l'interface de producteur. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_DisplayName</source>
+        <translation>Version mineure GenTL</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_Tooltip</source>
+        <translation>Version mineure de l'interface de producteur.</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_Description</source>
+        <translation>Délai après lequel la caméra abandonne une application muette. Nombre entier de 500 à 600000 (en ms), par pas de 1.</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_DisplayName</source>
+        <translation>Délai de battement</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_Tooltip</source>
+        <translation>Délai après lequel la caméra abandonne une application muette.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Description</source>
+        <translation>Nom sous lequel l'interface est affichée. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_DisplayName</source>
+        <translation>Nom affiché de l'interface</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Tooltip</source>
+        <translation>Nom sous lequel l'interface est affichée.</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_Description</source>
+        <translation>Les interfaces connues du producteur. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_DisplayName</source>
+        <translation>Liste des interfaces</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_Tooltip</source>
+        <translation>Les interfaces connues du producteur.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Description</source>
+        <translation>Identifiant de l'interface, unique au sein du producteur. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_DisplayName</source>
+        <translation>ID d'interface</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Tooltip</source>
+        <translation>Identifiant de l'interface, unique au sein du producteur.</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_Description</source>
+        <translation>Choisit l'interface dont les données sont affichées. Nombre entier de 0 à 0, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_DisplayName</source>
+        <translation>Sélecteur d'interface</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_Tooltip</source>
+        <translation>Choisit l'interface dont les données sont affichées.</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_Description</source>
+        <translation>Recherche de nouveau les interfaces et renouvelle la liste. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_DisplayName</source>
+        <translation>Mettre à jour les interfaces</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_Tooltip</source>
+        <translation>Recherche de nouveau les interfaces et renouvelle la liste.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_Description</source>
+        <translation>Nombre de renvois d'une lecture après expiration du délai. Nombre entier de 0 à 10, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_DisplayName</source>
+        <translation>Nouvelles tentatives de lecture</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_Tooltip</source>
+        <translation>Nombre de renvois d'une lecture après expiration du délai.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_Description</source>
+        <translation>Nombre de renvois d'une écriture après expiration du délai. Nombre entier de 0 à 10, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_DisplayName</source>
+        <translation>Nouvelles tentatives d'écriture</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_Tooltip</source>
+        <translation>Nombre de renvois d'une écriture après expiration du délai.</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_Description</source>
+        <translation>Attente de l'acquittement d'une requête de lecture. Nombre entier de 10 à 10000 (en ms), par pas de 1.</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_DisplayName</source>
+        <translation>Délai de lecture</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_Tooltip</source>
+        <translation>Attente de l'acquittement d'une requête de lecture.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -1921,9 +3185,241 @@
         <source>Root_Tooltip</source>
         <translation>Toutes les catégories de la caméra.</translation>
     </message>
+    <message>
+        <source>StreamEnumeration_Description</source>
+        <translation>Les flux d'images proposés par l'appareil. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>StreamEnumeration_DisplayName</source>
+        <translation>Liste des flux</translation>
+    </message>
+    <message>
+        <source>StreamEnumeration_Tooltip</source>
+        <translation>Les flux d'images proposés par l'appareil.</translation>
+    </message>
+    <message>
+        <source>StreamID_Description</source>
+        <translation>Identifiant du flux d'images, unique pour cet appareil. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>StreamID_DisplayName</source>
+        <translation>ID du flux</translation>
+    </message>
+    <message>
+        <source>StreamID_Tooltip</source>
+        <translation>Identifiant du flux d'images, unique pour cet appareil.</translation>
+    </message>
+    <message>
+        <source>StreamSelector_Description</source>
+        <translation>Choisit le flux dont les données sont affichées. Nombre entier de 0 à 0, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>StreamSelector_DisplayName</source>
+        <translation>Sélecteur de flux</translation>
+    </message>
+    <message>
+        <source>StreamSelector_Tooltip</source>
+        <translation>Choisit le flux dont les données sont affichées.</translation>
+    </message>
+    <message>
+        <source>SystemInformation_Description</source>
+        <translation>Données du producteur chargé. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>SystemInformation_DisplayName</source>
+        <translation>Informations système</translation>
+    </message>
+    <message>
+        <source>SystemInformation_Tooltip</source>
+        <translation>Données du producteur chargé.</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_Description</source>
+        <translation>Nom sous lequel le producteur est affiché. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_DisplayName</source>
+        <translation>Nom affiché du producteur</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_Tooltip</source>
+        <translation>Nom sous lequel le producteur est affiché.</translation>
+    </message>
+    <message>
+        <source>TLFileName_Description</source>
+        <translation>Nom de fichier de la bibliothèque du producteur chargée. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>TLFileName_DisplayName</source>
+        <translation>Nom de fichier du producteur</translation>
+    </message>
+    <message>
+        <source>TLFileName_Tooltip</source>
+        <translation>Nom de fichier de la bibliothèque du producteur chargée.</translation>
+    </message>
+    <message>
+        <source>TLID_Description</source>
+        <translation>Identifiant unique du producteur. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>TLID_DisplayName</source>
+        <translation>ID du producteur</translation>
+    </message>
+    <message>
+        <source>TLID_Tooltip</source>
+        <translation>Identifiant unique du producteur.</translation>
+    </message>
+    <message>
+        <source>TLModelName_Description</source>
+        <translation>Nom qui distingue ce type de producteur des autres. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>TLModelName_DisplayName</source>
+        <translation>Modèle du producteur</translation>
+    </message>
+    <message>
+        <source>TLModelName_Tooltip</source>
+        <translation>Nom qui distingue ce type de producteur des autres.</translation>
+    </message>
+    <message>
+        <source>TLPath_Description</source>
+        <translation>Chemin complet de la bibliothèque du producteur chargée. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>TLPath_DisplayName</source>
+        <translation>Chemin du producteur</translation>
+    </message>
+    <message>
+        <source>TLPath_Tooltip</source>
+        <translation>Chemin complet de la bibliothèque du producteur chargée.</translation>
+    </message>
+    <message>
+        <source>TLType_Description</source>
+        <translation>Type de liaison que sert le producteur. Choix parmi : GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>TLType_DisplayName</source>
+        <translation>Type de producteur</translation>
+    </message>
+    <message>
+        <source>TLType_Tooltip</source>
+        <translation>Type de liaison que sert le producteur.</translation>
+    </message>
+    <message>
+        <source>TLVendorName_Description</source>
+        <translation>Fabricant du producteur. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>TLVendorName_DisplayName</source>
+        <translation>Fabricant du producteur</translation>
+    </message>
+    <message>
+        <source>TLVendorName_Tooltip</source>
+        <translation>Fabricant du producteur.</translation>
+    </message>
+    <message>
+        <source>TLVersion_Description</source>
+        <translation>Texte de version du producteur. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>TLVersion_DisplayName</source>
+        <translation>Version du producteur</translation>
+    </message>
+    <message>
+        <source>TLVersion_Tooltip</source>
+        <translation>Texte de version du producteur.</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_Description</source>
+        <translation>Attente de l'acquittement d'une requête d'écriture. Nombre entier de 10 à 10000 (en ms), par pas de 1.</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_DisplayName</source>
+        <translation>Délai d'écriture</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_Tooltip</source>
+        <translation>Attente de l'acquittement d'une requête d'écriture.</translation>
+    </message>
 </context>
 <context>
     <name>ImageFormatConverter</name>
+    <message>
+        <source>AdditionalLeftShift_Description</source>
+        <translation>Décalage supplémentaire à gauche des échantillons 16 bits alignés sur le LSB. Nombre entier de 0 à 15, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>AdditionalLeftShift_DisplayName</source>
+        <translation>Décalage supplémentaire</translation>
+    </message>
+    <message>
+        <source>AdditionalLeftShift_Tooltip</source>
+        <translation>Décalage supplémentaire à gauche des échantillons 16 bits alignés sur le LSB.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InconvertibleEdgeHandling_Extend_Tooltip</source>
+        <translation>Règle Traitement des bords sur « Extend ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InconvertibleEdgeHandling_SetZero_Tooltip</source>
+        <translation>Règle Traitement des bords sur « SetZero ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_MonoConversionMethod_Gamma_Tooltip</source>
+        <translation>Règle Conversion monochrome sur « Gamma ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_MonoConversionMethod_Truncate_Tooltip</source>
+        <translation>Règle Conversion monochrome sur « Truncate ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputBitAlignment_LsbAligned_Tooltip</source>
+        <translation>Règle Alignement des bits de sortie sur « LsbAligned ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputBitAlignment_MsbAligned_Tooltip</source>
+        <translation>Règle Alignement des bits de sortie sur « MsbAligned ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_BottomUp_Tooltip</source>
+        <translation>Règle Orientation de sortie sur « BottomUp ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_TopDown_Tooltip</source>
+        <translation>Règle Orientation de sortie sur « TopDown ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_Unchanged_Tooltip</source>
+        <translation>Règle Orientation de sortie sur « Unchanged ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_BGR8_Tooltip</source>
+        <translation>Règle Format de pixel de sortie sur « BGR8 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_BGRa8_Tooltip</source>
+        <translation>Règle Format de pixel de sortie sur « BGRa8 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_Mono16_Tooltip</source>
+        <translation>Règle Format de pixel de sortie sur « Mono16 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_Mono8_Tooltip</source>
+        <translation>Règle Format de pixel de sortie sur « Mono8 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGB16_Tooltip</source>
+        <translation>Règle Format de pixel de sortie sur « RGB16 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGB8_Tooltip</source>
+        <translation>Règle Format de pixel de sortie sur « RGB8 ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGBa8_Tooltip</source>
+        <translation>Règle Format de pixel de sortie sur « RGBa8 ».</translation>
+    </message>
     <message>
         <source>Gamma_Description</source>
         <translation>Courbe la réponse en luminosité : sous 1 les tons moyens s'éclaircissent, au-dessus ils s'assombrissent. Valeur à virgule flottante de 0.1 à 10.</translation>
@@ -1935,6 +3431,90 @@
     <message>
         <source>Gamma_Tooltip</source>
         <translation>Courbe la réponse en luminosité : sous 1 les tons moyens s'éclaircissent, au-dessus ils s'assombrissent.</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_Description</source>
+        <translation>Réglages de la conversion des images caméra en images affichables. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_DisplayName</source>
+        <translation>Convertisseur de format</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_Tooltip</source>
+        <translation>Réglages de la conversion des images caméra en images affichables.</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_Description</source>
+        <translation>Ce que fait le dématriçage des pixels extérieurs sans voisins. Choix parmi : SetZero, Extend.</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_DisplayName</source>
+        <translation>Traitement des bords</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_Tooltip</source>
+        <translation>Ce que fait le dématriçage des pixels extérieurs sans voisins.</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_Description</source>
+        <translation>Manière dont des échantillons d'une autre profondeur deviennent 8 bits. Choix parmi : Truncate, Gamma.</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_DisplayName</source>
+        <translation>Conversion monochrome</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_Tooltip</source>
+        <translation>Manière dont des échantillons d'une autre profondeur deviennent 8 bits.</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_Description</source>
+        <translation>Position des bits significatifs dans les échantillons 16 bits. Choix parmi : LsbAligned, MsbAligned.</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_DisplayName</source>
+        <translation>Alignement des bits de sortie</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_Tooltip</source>
+        <translation>Position des bits significatifs dans les échantillons 16 bits.</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_Description</source>
+        <translation>Ordre des lignes des images converties : inchangé ou inversé. Choix parmi : Unchanged, TopDown, BottomUp.</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_DisplayName</source>
+        <translation>Orientation de sortie</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_Tooltip</source>
+        <translation>Ordre des lignes des images converties : inchangé ou inversé.</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_Description</source>
+        <translation>Octets ajoutés après chaque ligne d'une image convertie. Nombre entier de 0 à 1048576 (en B), par pas de 1.</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_DisplayName</source>
+        <translation>Remplissage de ligne</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_Tooltip</source>
+        <translation>Octets ajoutés après chaque ligne d'une image convertie.</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_Description</source>
+        <translation>Format de pixel des images converties. Choix parmi : Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_DisplayName</source>
+        <translation>Format de pixel de sortie</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_Tooltip</source>
+        <translation>Format de pixel des images converties.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -1951,6 +3531,30 @@
 </context>
 <context>
     <name>Interface</name>
+    <message>
+        <source>DeviceAccessStatus_Description</source>
+        <translation>Indique si l'appareil est libre ou ouvert par cette application ou une autre. Choix parmi : Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_DisplayName</source>
+        <translation>État d'accès</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Tooltip</source>
+        <translation>Indique si l'appareil est libre ou ouvert par cette application ou une autre.</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_Description</source>
+        <translation>Les appareils trouvés sur cette interface. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_DisplayName</source>
+        <translation>Liste des appareils</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_Tooltip</source>
+        <translation>Les appareils trouvés sur cette interface.</translation>
+    </message>
     <message>
         <source>DeviceID_Description</source>
         <translation>Identifiant sous lequel la couche de transport répertorie l'appareil. Valeur texte. En lecture seule.</translation>
@@ -1976,6 +3580,18 @@
         <translation>Modèle de la caméra ; les liens de documentation en dépendent.</translation>
     </message>
     <message>
+        <source>DeviceSelector_Description</source>
+        <translation>Choisit l'appareil de cette interface dont les données sont affichées. Nombre entier de 0 à 0, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>DeviceSelector_DisplayName</source>
+        <translation>Sélecteur d'appareil</translation>
+    </message>
+    <message>
+        <source>DeviceSelector_Tooltip</source>
+        <translation>Choisit l'appareil de cette interface dont les données sont affichées.</translation>
+    </message>
+    <message>
         <source>DeviceSerialNumber_Description</source>
         <translation>Numéro de série qui distingue cette caméra de toutes les autres. Valeur texte. En lecture seule.</translation>
     </message>
@@ -1988,6 +3604,42 @@
         <translation>Numéro de série qui distingue cette caméra de toutes les autres.</translation>
     </message>
     <message>
+        <source>DeviceTLVersionMajor_Description</source>
+        <translation>Version majeure de la norme de transfert de la caméra. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_DisplayName</source>
+        <translation>Version majeure du transport</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_Tooltip</source>
+        <translation>Version majeure de la norme de transfert de la caméra.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Description</source>
+        <translation>Version mineure de la norme de transfert. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_DisplayName</source>
+        <translation>Version mineure du transport</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Tooltip</source>
+        <translation>Version mineure de la norme de transfert.</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_Description</source>
+        <translation>Recherche de nouveau les appareils de cette interface. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_DisplayName</source>
+        <translation>Mettre à jour les appareils</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_Tooltip</source>
+        <translation>Recherche de nouveau les appareils de cette interface.</translation>
+    </message>
+    <message>
         <source>DeviceVendorName_Description</source>
         <translation>Nom du fabricant tel que la caméra l'indique. Valeur texte. En lecture seule.</translation>
     </message>
@@ -1998,6 +3650,166 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>Nom du fabricant tel que la caméra l'indique.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
+        <translation>Règle État d'accès sur « Busy ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
+        <translation>Règle État d'accès sur « NoAccess ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
+        <translation>Règle État d'accès sur « OpenReadOnly ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
+        <translation>Règle État d'accès sur « OpenReadWrite ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
+        <translation>Règle État d'accès sur « ReadOnly ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
+        <translation>Règle État d'accès sur « ReadWrite ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
+        <translation>Règle État d'accès sur « Unknown ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CameraLinkHS_Tooltip</source>
+        <translation>Règle Type d'interface sur « CameraLinkHS ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CameraLink_Tooltip</source>
+        <translation>Règle Type d'interface sur « CameraLink ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CoaXPress_Tooltip</source>
+        <translation>Règle Type d'interface sur « CoaXPress ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_Custom_Tooltip</source>
+        <translation>Règle Type d'interface sur « Custom ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_GigEVision_Tooltip</source>
+        <translation>Règle Type d'interface sur « GigEVision ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_USB3Vision_Tooltip</source>
+        <translation>Règle Type d'interface sur « USB3Vision ».</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_Description</source>
+        <translation>Adresse IP de l'appareil choisi. Valeur entière. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_DisplayName</source>
+        <translation>Adresse IP de l'appareil</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_Tooltip</source>
+        <translation>Adresse IP de l'appareil choisi.</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_Description</source>
+        <translation>Adresse MAC de l'appareil choisi. Valeur entière. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_DisplayName</source>
+        <translation>Adresse MAC de l'appareil</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_Tooltip</source>
+        <translation>Adresse MAC de l'appareil choisi.</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_Description</source>
+        <translation>Masque de sous-réseau de l'appareil choisi. Valeur entière. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_DisplayName</source>
+        <translation>Masque de sous-réseau de l'appareil</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_Tooltip</source>
+        <translation>Masque de sous-réseau de l'appareil choisi.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Description</source>
+        <translation>Nom sous lequel l'interface est affichée. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_DisplayName</source>
+        <translation>Nom affiché de l'interface</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Tooltip</source>
+        <translation>Nom sous lequel l'interface est affichée.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Description</source>
+        <translation>Identifiant de l'interface, unique au sein du producteur. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_DisplayName</source>
+        <translation>ID d'interface</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Tooltip</source>
+        <translation>Identifiant de l'interface, unique au sein du producteur.</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_Description</source>
+        <translation>Données de cette interface. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_DisplayName</source>
+        <translation>Informations sur l'interface</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_Tooltip</source>
+        <translation>Données de cette interface.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_Description</source>
+        <translation>Version majeure de la norme de transfert de l'interface. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_DisplayName</source>
+        <translation>Version majeure de l'interface</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_Tooltip</source>
+        <translation>Version majeure de la norme de transfert de l'interface.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_Description</source>
+        <translation>Version mineure de la norme de transfert de l'interface. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_DisplayName</source>
+        <translation>Version mineure de l'interface</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_Tooltip</source>
+        <translation>Version mineure de la norme de transfert de l'interface.</translation>
+    </message>
+    <message>
+        <source>InterfaceType_Description</source>
+        <translation>Type de liaison que sert cette interface. Choix parmi : GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>InterfaceType_DisplayName</source>
+        <translation>Type d'interface</translation>
+    </message>
+    <message>
+        <source>InterfaceType_Tooltip</source>
+        <translation>Type de liaison que sert cette interface.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -2015,6 +3827,54 @@
 <context>
     <name>StreamGrabber</name>
     <message>
+        <source>AnnounceAnytimeEnable_Description</source>
+        <translation>Permet d'annoncer des tampons pendant l'acquisition. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+    </message>
+    <message>
+        <source>AnnounceAnytimeEnable_DisplayName</source>
+        <translation>Annoncer à tout moment</translation>
+    </message>
+    <message>
+        <source>AnnounceAnytimeEnable_Tooltip</source>
+        <translation>Permet d'annoncer des tampons pendant l'acquisition.</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_Description</source>
+        <translation>Laisse le producteur choisir taille et alignement des tampons. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_DisplayName</source>
+        <translation>Propriétés de tampon automatiques</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_Tooltip</source>
+        <translation>Laisse le producteur choisir taille et alignement des tampons.</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_Description</source>
+        <translation>Réglages des tampons du flux dans le producteur. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_DisplayName</source>
+        <translation>Contrôle des tampons</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_Tooltip</source>
+        <translation>Réglages des tampons du flux dans le producteur.</translation>
+    </message>
+    <message>
+        <source>BufferHandling_Description</source>
+        <translation>Nombre et taille des tampons du flux d'images. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>BufferHandling_DisplayName</source>
+        <translation>Gestion des tampons</translation>
+    </message>
+    <message>
+        <source>BufferHandling_Tooltip</source>
+        <translation>Nombre et taille des tampons du flux d'images.</translation>
+    </message>
+    <message>
         <source>EmulationControl_Description</source>
         <translation>Réglages propres à la caméra émulée. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
@@ -2025,6 +3885,82 @@
     <message>
         <source>EmulationControl_Tooltip</source>
         <translation>Réglages propres à la caméra émulée.</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_Description</source>
+        <translation>Émulation : images pour mille que l'hôte manque. Nombre entier de 0 à 1000, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_DisplayName</source>
+        <translation>Images manquées émulées</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_Tooltip</source>
+        <translation>Émulation : images pour mille que l'hôte manque.</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_Description</source>
+        <translation>Émulation : l'hôte resynchronise le flux une fois. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_DisplayName</source>
+        <translation>Resynchronisation émulée</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_Tooltip</source>
+        <translation>Émulation : l'hôte resynchronise le flux une fois.</translation>
+    </message>
+    <message>
+        <source>EnableResend_Description</source>
+        <translation>Redemande à la caméra les paquets perdus si elle peut les renvoyer. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+    </message>
+    <message>
+        <source>EnableResend_DisplayName</source>
+        <translation>Demander le renvoi</translation>
+    </message>
+    <message>
+        <source>EnableResend_Tooltip</source>
+        <translation>Redemande à la caméra les paquets perdus si elle peut les renvoyer.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamBufferHandlingMode_OldestFirst_Tooltip</source>
+        <translation>Règle Mode de gestion des tampons sur « OldestFirst ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CameraLinkHS_Tooltip</source>
+        <translation>Règle Type de flux sur « CameraLinkHS ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CameraLink_Tooltip</source>
+        <translation>Règle Type de flux sur « CameraLink ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CoaXPress_Tooltip</source>
+        <translation>Règle Type de flux sur « CoaXPress ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_Custom_Tooltip</source>
+        <translation>Règle Type de flux sur « Custom ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_GigEVision_Tooltip</source>
+        <translation>Règle Type de flux sur « GigEVision ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_USB3Vision_Tooltip</source>
+        <translation>Règle Type de flux sur « USB3Vision ».</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_Description</source>
+        <translation>Plus grande taille de tampon acceptée par le flux. Nombre entier de 0 à 4294967295, par pas de 1.</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_DisplayName</source>
+        <translation>Taille max. de tampon</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_Tooltip</source>
+        <translation>Plus grande taille de tampon acceptée par le flux.</translation>
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
@@ -2039,6 +3975,30 @@
         <translation>Nombre de tampons que le flux prépare pour les images entrantes.</translation>
     </message>
     <message>
+        <source>MaxTransferSize_Description</source>
+        <translation>Plus grand transfert de données USB unique. Nombre entier de 65536 à 4194304 (en B), par pas de 1024.</translation>
+    </message>
+    <message>
+        <source>MaxTransferSize_DisplayName</source>
+        <translation>Taille max. de transfert</translation>
+    </message>
+    <message>
+        <source>MaxTransferSize_Tooltip</source>
+        <translation>Plus grand transfert de données USB unique.</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_Description</source>
+        <translation>Un tampon qui ne reçoit rien pendant ce délai est clos. Nombre entier de 10 à 60000 (en ms), par pas de 1.</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_DisplayName</source>
+        <translation>Délai de paquet</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_Tooltip</source>
+        <translation>Un tampon qui ne reçoit rien pendant ce délai est clos.</translation>
+    </message>
+    <message>
         <source>PayloadSize_Description</source>
         <translation>Octets d'un tampon pour une image avec les réglages actuels. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
     </message>
@@ -2049,6 +4009,30 @@
     <message>
         <source>PayloadSize_Tooltip</source>
         <translation>Octets d'un tampon pour une image avec les réglages actuels.</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_Description</source>
+        <translation>Cherche la plus grande taille de paquet que le réseau transporte et la règle. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_DisplayName</source>
+        <translation>Sonder la taille de paquet</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_Tooltip</source>
+        <translation>Cherche la plus grande taille de paquet que le réseau transporte et la règle.</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_Description</source>
+        <translation>Attente des paquets renvoyés avant de redemander ou d'abandonner le tampon. Nombre entier de 1 à 10000 (en ms), par pas de 1.</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_DisplayName</source>
+        <translation>Délai de renvoi</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_Tooltip</source>
+        <translation>Attente des paquets renvoyés avant de redemander ou d'abandonner le tampon.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -2087,6 +4071,78 @@
         <translation>Tampons arrivés avec une erreur, par exemple incomplets.</translation>
     </message>
     <message>
+        <source>Statistic_Failed_Packet_Count_Description</source>
+        <translation>Paquets absents des tampons livrés incomplets. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Packet_Count_DisplayName</source>
+        <translation>Paquets manquants</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Packet_Count_Tooltip</source>
+        <translation>Paquets absents des tampons livrés incomplets.</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_Description</source>
+        <translation>Paquets du flux malformés ou étrangers rejetés. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_DisplayName</source>
+        <translation>Paquets malformés</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_Tooltip</source>
+        <translation>Paquets du flux malformés ou étrangers rejetés.</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_Description</source>
+        <translation>Images dont aucun paquet n'est arrivé. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_DisplayName</source>
+        <translation>Images manquées</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_Tooltip</source>
+        <translation>Images dont aucun paquet n'est arrivé.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_Description</source>
+        <translation>Paquets qui ont été redemandés. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_DisplayName</source>
+        <translation>Paquets redemandés</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_Tooltip</source>
+        <translation>Paquets qui ont été redemandés.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_Description</source>
+        <translation>Demandes de paquets perdus envoyées. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_DisplayName</source>
+        <translation>Demandes de renvoi</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_Tooltip</source>
+        <translation>Demandes de paquets perdus envoyées.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_Description</source>
+        <translation>Redémarrages du compteur d'images de la caméra. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_DisplayName</source>
+        <translation>Resynchronisations</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_Tooltip</source>
+        <translation>Redémarrages du compteur d'images de la caméra.</translation>
+    </message>
+    <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
         <translation>Tampons livrés depuis l'ouverture du flux. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
     </message>
@@ -2097,6 +4153,18 @@
     <message>
         <source>Statistic_Total_Buffer_Count_Tooltip</source>
         <translation>Tampons livrés depuis l'ouverture du flux.</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_Description</source>
+        <translation>Paquets du flux acceptés. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_DisplayName</source>
+        <translation>Total des paquets</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_Tooltip</source>
+        <translation>Paquets du flux acceptés.</translation>
     </message>
     <message>
         <source>Statistics_Description</source>
@@ -2111,6 +4179,78 @@
         <translation>Compteurs du flux d'images depuis son ouverture.</translation>
     </message>
     <message>
+        <source>StreamAnnounceBufferMinimum_Description</source>
+        <translation>Plus petit nombre de tampons à annoncer avant le démarrage. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>StreamAnnounceBufferMinimum_DisplayName</source>
+        <translation>Minimum de tampons</translation>
+    </message>
+    <message>
+        <source>StreamAnnounceBufferMinimum_Tooltip</source>
+        <translation>Plus petit nombre de tampons à annoncer avant le démarrage.</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_Description</source>
+        <translation>Nombre de tampons annoncés. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_DisplayName</source>
+        <translation>Tampons annoncés</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_Tooltip</source>
+        <translation>Nombre de tampons annoncés.</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_Description</source>
+        <translation>Alignement du début des tampons en mémoire, en octets. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_DisplayName</source>
+        <translation>Alignement des tampons</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_Tooltip</source>
+        <translation>Alignement du début des tampons en mémoire, en octets.</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_Description</source>
+        <translation>Ordre dans lequel les tampons remplis sont livrés. Choix parmi : OldestFirst. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_DisplayName</source>
+        <translation>Mode de gestion des tampons</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_Tooltip</source>
+        <translation>Ordre dans lequel les tampons remplis sont livrés.</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_Description</source>
+        <translation>Images livrées depuis le dernier démarrage. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_DisplayName</source>
+        <translation>Images livrées</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_Tooltip</source>
+        <translation>Images livrées depuis le dernier démarrage.</translation>
+    </message>
+    <message>
+        <source>StreamID_Description</source>
+        <translation>Identifiant du flux d'images, unique pour cet appareil. Valeur texte. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>StreamID_DisplayName</source>
+        <translation>ID du flux</translation>
+    </message>
+    <message>
+        <source>StreamID_Tooltip</source>
+        <translation>Identifiant du flux d'images, unique pour cet appareil.</translation>
+    </message>
+    <message>
         <source>StreamInformation_Description</source>
         <translation>Données du flux d'images de l'appareil. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
@@ -2121,6 +4261,90 @@
     <message>
         <source>StreamInformation_Tooltip</source>
         <translation>Données du flux d'images de l'appareil.</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_Description</source>
+        <translation>Tampons en attente de données d'image. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_DisplayName</source>
+        <translation>Tampons en entrée</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_Tooltip</source>
+        <translation>Tampons en attente de données d'image.</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_Description</source>
+        <translation>Indique si l'acquisition du producteur est en cours. Interrupteur : coché signifie activé, décoché désactivé. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_DisplayName</source>
+        <translation>Acquisition en cours</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_Tooltip</source>
+        <translation>Indique si l'acquisition du producteur est en cours.</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_Description</source>
+        <translation>Images perdues faute de tampon prêt. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_DisplayName</source>
+        <translation>Images perdues</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_Tooltip</source>
+        <translation>Images perdues faute de tampon prêt.</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_Description</source>
+        <translation>Tampons remplis en attente de récupération. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_DisplayName</source>
+        <translation>Tampons en sortie</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_Tooltip</source>
+        <translation>Tampons remplis en attente de récupération.</translation>
+    </message>
+    <message>
+        <source>StreamParameters_Description</source>
+        <translation>Réglages de la réception du flux d'images par l'ordinateur. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+    </message>
+    <message>
+        <source>StreamParameters_DisplayName</source>
+        <translation>Paramètres du flux</translation>
+    </message>
+    <message>
+        <source>StreamParameters_Tooltip</source>
+        <translation>Réglages de la réception du flux d'images par l'ordinateur.</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_Description</source>
+        <translation>Images dont le producteur a commencé la réception. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_DisplayName</source>
+        <translation>Images commencées</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_Tooltip</source>
+        <translation>Images dont le producteur a commencé la réception.</translation>
+    </message>
+    <message>
+        <source>StreamType_Description</source>
+        <translation>Type de liaison par laquelle arrive le flux. Choix parmi : GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. En lecture seule.</translation>
+    </message>
+    <message>
+        <source>StreamType_DisplayName</source>
+        <translation>Type de flux</translation>
+    </message>
+    <message>
+        <source>StreamType_Tooltip</source>
+        <translation>Type de liaison par laquelle arrive le flux.</translation>
     </message>
 </context>
 </TS>

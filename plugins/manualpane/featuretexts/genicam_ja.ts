@@ -115,6 +115,66 @@
         <translation>処理中のフレームの後で取得を終えます。</translation>
     </message>
     <message>
+        <source>ActionControl_Description</source>
+        <translation>カメラがアクション コマンドを受け付けるキーとグループです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>ActionControl_DisplayName</source>
+        <translation>アクション制御</translation>
+    </message>
+    <message>
+        <source>ActionControl_Tooltip</source>
+        <translation>カメラがアクション コマンドを受け付けるキーとグループです。</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_Description</source>
+        <translation>カメラがアクション コマンドを実行するために、そのコマンドが持つべきキーです。0 から 4294967295 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_DisplayName</source>
+        <translation>アクション デバイス キー</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_Tooltip</source>
+        <translation>カメラがアクション コマンドを実行するために、そのコマンドが持つべきキーです。</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_Description</source>
+        <translation>選んだアクションでカメラが属するグループです。0 から 4294967295 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_DisplayName</source>
+        <translation>アクション グループ キー</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_Tooltip</source>
+        <translation>選んだアクションでカメラが属するグループです。</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_Description</source>
+        <translation>アクション コマンドのグループと照合するビット マスクです。0 から 4294967295 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_DisplayName</source>
+        <translation>アクション グループ マスク</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_Tooltip</source>
+        <translation>アクション コマンドのグループと照合するビット マスクです。</translation>
+    </message>
+    <message>
+        <source>ActionSelector_Description</source>
+        <translation>グループ キーとマスクを設定するアクションを選びます。1 から 1 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>ActionSelector_DisplayName</source>
+        <translation>アクション セレクター</translation>
+    </message>
+    <message>
+        <source>ActionSelector_Tooltip</source>
+        <translation>グループ キーとマスクを設定するアクションを選びます。</translation>
+    </message>
+    <message>
         <source>AnalogControl_Description</source>
         <translation>画像信号のゲイン、黒レベル、ガンマです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
@@ -161,6 +221,18 @@
     <message>
         <source>AutoFunctionControl_Tooltip</source>
         <translation>自動露光と自動ゲインの目標値と制限です。</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_Description</source>
+        <translation>自動機能が商用電源の照明のちらつきを避ける方法（オフ、自動、50 Hz、60 Hz）です。選択肢：AntiFlickerOff、AntiFlickerAuto、AntiFlicker50Hz、AntiFlicker60Hz。</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_DisplayName</source>
+        <translation>自動機能プロファイル</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_Tooltip</source>
+        <translation>自動機能が商用電源の照明のちらつきを避ける方法（オフ、自動、50 Hz、60 Hz）です。</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
@@ -439,6 +511,18 @@
         <translation>ベイヤー配列からカラー画像を計算する方法です。</translation>
     </message>
     <message>
+        <source>DeviceCharacterSet_Description</source>
+        <translation>カメラが文字列を保存する文字セットです。選択肢：UTF8。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceCharacterSet_DisplayName</source>
+        <translation>文字セット</translation>
+    </message>
+    <message>
+        <source>DeviceCharacterSet_Tooltip</source>
+        <translation>カメラが文字列を保存する文字セットです。</translation>
+    </message>
+    <message>
         <source>DeviceColorPipelineVersion_Description</source>
         <translation>カメラの色処理のバージョンです。カラー キャリブレーターが確認します。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
     </message>
@@ -475,6 +559,150 @@
         <translation>ファームウェアのバージョンです。ファームウェアを更新すると変わります。</translation>
     </message>
     <message>
+        <source>DeviceGenCPVersionMajor_Description</source>
+        <translation>カメラが使う制御プロトコルのメジャー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMajor_DisplayName</source>
+        <translation>GenCP メジャー バージョン</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMajor_Tooltip</source>
+        <translation>カメラが使う制御プロトコルのメジャー バージョンです。</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_Description</source>
+        <translation>カメラが使う制御プロトコルのマイナー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_DisplayName</source>
+        <translation>GenCP マイナー バージョン</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_Tooltip</source>
+        <translation>カメラが使う制御プロトコルのマイナー バージョンです。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_Description</source>
+        <translation>リンク設定を適用するカメラのリンクを選びます。0 から 0 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_DisplayName</source>
+        <translation>デバイス リンク セレクター</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_Tooltip</source>
+        <translation>リンク設定を適用するカメラのリンクを選びます。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_Description</source>
+        <translation>エミュレーション：USB リンクの速度です。0 から 10000000000 までの整数（単位：B/s）で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_DisplayName</source>
+        <translation>デバイス リンク速度</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_Tooltip</source>
+        <translation>エミュレーション：USB リンクの速度です。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_Description</source>
+        <translation>カメラの画像ストリームが使う帯域幅を制限します。選択肢：Off、On。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_DisplayName</source>
+        <translation>デバイス リンク スループット制限モード</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_Tooltip</source>
+        <translation>カメラの画像ストリームが使う帯域幅を制限します。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_Description</source>
+        <translation>制限がオンのときのストリームの帯域幅で、帯域幅マネージャーが設定します。整数値（単位：B/s）です。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_DisplayName</source>
+        <translation>デバイス リンク スループット制限</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_Tooltip</source>
+        <translation>制限がオンのときのストリームの帯域幅で、帯域幅マネージャーが設定します。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_Description</source>
+        <translation>カメラが持つ記述ファイルのスキーマのメジャー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
+        <translation>マニフェスト スキーマのメジャー バージョン</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_Tooltip</source>
+        <translation>カメラが持つ記述ファイルのスキーマのメジャー バージョンです。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_Description</source>
+        <translation>カメラの記述ファイルのスキーマのマイナー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
+        <translation>マニフェスト スキーマのマイナー バージョン</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_Tooltip</source>
+        <translation>カメラの記述ファイルのスキーマのマイナー バージョンです。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_Description</source>
+        <translation>カメラの機能の元となる記述ファイルのメジャー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_DisplayName</source>
+        <translation>マニフェスト XML のメジャー バージョン</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_Tooltip</source>
+        <translation>カメラの機能の元となる記述ファイルのメジャー バージョンです。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_Description</source>
+        <translation>カメラの記述ファイルのマイナー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_DisplayName</source>
+        <translation>マニフェスト XML のマイナー バージョン</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_Tooltip</source>
+        <translation>カメラの記述ファイルのマイナー バージョンです。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_Description</source>
+        <translation>カメラの記述ファイルのサブマイナー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
+        <translation>マニフェスト XML のサブマイナー バージョン</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_Tooltip</source>
+        <translation>カメラの記述ファイルのサブマイナー バージョンです。</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Description</source>
+        <translation>デバイスに関する製造元の追加情報です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_DisplayName</source>
+        <translation>製造元情報</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Tooltip</source>
+        <translation>デバイスに関する製造元の追加情報です。</translation>
+    </message>
+    <message>
         <source>DeviceModelName_Description</source>
         <translation>カメラのモデルです。ドキュメントのリンクはこれに従います。文字列の値です。読み取り専用です。</translation>
     </message>
@@ -485,6 +713,18 @@
     <message>
         <source>DeviceModelName_Tooltip</source>
         <translation>カメラのモデルです。ドキュメントのリンクはこれに従います。</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_Description</source>
+        <translation>カメラがレジスターのバイトを格納する順序です。選択肢：Little、Big。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_DisplayName</source>
+        <translation>レジスターのバイト順</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_Tooltip</source>
+        <translation>カメラがレジスターのバイトを格納する順序です。</translation>
     </message>
     <message>
         <source>DeviceReset_Description</source>
@@ -535,6 +775,18 @@
         <translation>カメラが従う機能命名規約のサブマイナー バージョンです。</translation>
     </message>
     <message>
+        <source>DeviceScanType_Description</source>
+        <translation>センサーが面を撮るかラインを撮るかです。選択肢：Areascan、Linescan。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceScanType_DisplayName</source>
+        <translation>スキャン タイプ</translation>
+    </message>
+    <message>
+        <source>DeviceScanType_Tooltip</source>
+        <translation>センサーが面を撮るかラインを撮るかです。</translation>
+    </message>
+    <message>
         <source>DeviceSerialNumber_Description</source>
         <translation>このカメラを他のカメラと区別するシリアル番号です。文字列の値です。読み取り専用です。</translation>
     </message>
@@ -559,6 +811,42 @@
         <translation>デバイスへの接続の種類（GigE Vision、USB3 Vision など）です。</translation>
     </message>
     <message>
+        <source>DeviceTLVersionMajor_Description</source>
+        <translation>カメラの伝送規格のメジャー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_DisplayName</source>
+        <translation>デバイス TL メジャー バージョン</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_Tooltip</source>
+        <translation>カメラの伝送規格のメジャー バージョンです。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Description</source>
+        <translation>カメラの伝送規格のマイナー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_DisplayName</source>
+        <translation>デバイス TL マイナー バージョン</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Tooltip</source>
+        <translation>カメラの伝送規格のマイナー バージョンです。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_Description</source>
+        <translation>カメラの伝送規格のサブマイナー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_DisplayName</source>
+        <translation>デバイス TL サブマイナー バージョン</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_Tooltip</source>
+        <translation>カメラの伝送規格のサブマイナー バージョンです。</translation>
+    </message>
+    <message>
         <source>DeviceUserID_Description</source>
         <translation>カメラ自身に保存される任意の名前です。文字列の値です。</translation>
     </message>
@@ -581,6 +869,18 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>カメラが報告する製造元の名前です。</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_Description</source>
+        <translation>カメラが報告するバージョンです。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_DisplayName</source>
+        <translation>デバイス バージョン</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_Tooltip</source>
+        <translation>カメラが報告するバージョンです。</translation>
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
@@ -667,6 +967,18 @@
         <translation>エミュレートされたカメラだけが持つ設定です。</translation>
     </message>
     <message>
+        <source>EmulationPacketLossPerMille_Description</source>
+        <translation>エミュレーション：初回送信で失われるストリーム パケットの千分率です。再送は届きます。0 から 1000 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>EmulationPacketLossPerMille_DisplayName</source>
+        <translation>エミュレートされたパケット損失</translation>
+    </message>
+    <message>
+        <source>EmulationPacketLossPerMille_Tooltip</source>
+        <translation>エミュレーション：初回送信で失われるストリーム パケットの千分率です。再送は届きます。</translation>
+    </message>
+    <message>
         <source>EnumEntry_AcquisitionMode_Continuous_Tooltip</source>
         <translation>取得モードを「Continuous」に設定します。</translation>
     </message>
@@ -677,6 +989,22 @@
     <message>
         <source>EnumEntry_AcquisitionMode_SingleFrame_Tooltip</source>
         <translation>取得モードを「SingleFrame」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlicker50Hz_Tooltip</source>
+        <translation>自動機能プロファイルを「AntiFlicker50Hz」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlicker60Hz_Tooltip</source>
+        <translation>自動機能プロファイルを「AntiFlicker60Hz」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlickerAuto_Tooltip</source>
+        <translation>自動機能プロファイルを「AntiFlickerAuto」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlickerOff_Tooltip</source>
+        <translation>自動機能プロファイルを「AntiFlickerOff」に設定します。</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceRatioSelector_Blue_Tooltip</source>
@@ -773,6 +1101,34 @@
     <message>
         <source>EnumEntry_DemosaicingMode_Simple_Tooltip</source>
         <translation>デモザイク モードを「Simple」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceCharacterSet_UTF8_Tooltip</source>
+        <translation>文字セットを「UTF8」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceLinkThroughputLimitMode_Off_Tooltip</source>
+        <translation>デバイス リンク スループット制限モードを「Off」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceLinkThroughputLimitMode_On_Tooltip</source>
+        <translation>デバイス リンク スループット制限モードを「On」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceRegistersEndianness_Big_Tooltip</source>
+        <translation>レジスターのバイト順を「Big」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceRegistersEndianness_Little_Tooltip</source>
+        <translation>レジスターのバイト順を「Little」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceScanType_Areascan_Tooltip</source>
+        <translation>スキャン タイプを「Areascan」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceScanType_Linescan_Tooltip</source>
+        <translation>スキャン タイプを「Linescan」に設定します。</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_CoaXPress_Tooltip</source>
@@ -889,6 +1245,18 @@
     <message>
         <source>EnumEntry_GainSelector_All_Tooltip</source>
         <translation>ゲイン セレクターを「All」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Disabled_Tooltip</source>
+        <translation>IEEE 1588 ステータスを「Disabled」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Master_Tooltip</source>
+        <translation>IEEE 1588 ステータスを「Master」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Slave_Tooltip</source>
+        <translation>IEEE 1588 ステータスを「Slave」に設定します。</translation>
     </message>
     <message>
         <source>EnumEntry_ImageCompressionMode_Lossless_Tooltip</source>
@@ -1079,6 +1447,42 @@
         <translation>ピクセル フォーマットを「YUV422_8_UYVY」に設定します。</translation>
     </message>
     <message>
+        <source>EnumEntry_PixelSize_Bpp10_Tooltip</source>
+        <translation>ピクセル サイズを「Bpp10」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp12_Tooltip</source>
+        <translation>ピクセル サイズを「Bpp12」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp16_Tooltip</source>
+        <translation>ピクセル サイズを「Bpp16」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp24_Tooltip</source>
+        <translation>ピクセル サイズを「Bpp24」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp8_Tooltip</source>
+        <translation>ピクセル サイズを「Bpp8」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Disabled_Tooltip</source>
+        <translation>PTP ステータスを「Disabled」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Master_Tooltip</source>
+        <translation>PTP ステータスを「Master」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Slave_Tooltip</source>
+        <translation>PTP ステータスを「Slave」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ServiceBoardIdSelector_Unknown_Tooltip</source>
+        <translation>ボード ID セレクターを「Unknown」に設定します。</translation>
+    </message>
+    <message>
         <source>EnumEntry_ShadefixMode_Off_Tooltip</source>
         <translation>補正モードを「Off」に設定します。</translation>
     </message>
@@ -1097,6 +1501,22 @@
     <message>
         <source>EnumEntry_TestImageSelector_Testimage2_Tooltip</source>
         <translation>テスト画像の選択を「Testimage2」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Off_Tooltip</source>
+        <translation>テスト パターンを「Off」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage1_Tooltip</source>
+        <translation>テスト パターンを「Testimage1」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage2_Tooltip</source>
+        <translation>テスト パターンを「Testimage2」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage3_Tooltip</source>
+        <translation>テスト パターンを「Testimage3」に設定します。</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeAuto_Off_Tooltip</source>
@@ -1169,6 +1589,14 @@
     <message>
         <source>EnumEntry_UserSetSelector_UserSet3_Tooltip</source>
         <translation>ユーザー セット セレクターを「User Set 3」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkColorSpace_Off_Tooltip</source>
+        <translation>色空間を「Off」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkColorSpace_sRgb_Tooltip</source>
+        <translation>色空間を「sRgb」に設定します。</translation>
     </message>
     <message>
         <source>EnumEntry_VdkContrastMode_Linear_Tooltip</source>
@@ -1383,6 +1811,138 @@
         <translation>明るさの曲線を曲げます。1 未満で中間調が明るく、1 を超えると暗くなります。</translation>
     </message>
     <message>
+        <source>GevHeartbeatTimeout_Description</source>
+        <translation>メッセージがない状態がこの時間続くと、カメラは制御を解放します。500 から 600000 までの整数（単位：ms）で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>GevHeartbeatTimeout_DisplayName</source>
+        <translation>ハートビート タイムアウト</translation>
+    </message>
+    <message>
+        <source>GevHeartbeatTimeout_Tooltip</source>
+        <translation>メッセージがない状態がこの時間続くと、カメラは制御を解放します。</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_Description</source>
+        <translation>旧名称：PTP 時計の状態とずれを保持します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_DisplayName</source>
+        <translation>IEEE 1588 データ ラッチ</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_Tooltip</source>
+        <translation>旧名称：PTP 時計の状態とずれを保持します。</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_Description</source>
+        <translation>保持された PTP 状態の旧名称です。選択肢：Disabled、Master、Slave。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_DisplayName</source>
+        <translation>IEEE 1588 ステータス</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_Tooltip</source>
+        <translation>保持された PTP 状態の旧名称です。</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_Description</source>
+        <translation>PTP スイッチの旧名称で、PTP でカメラの時計を合わせます。スイッチです。チェックするとオン、外すとオフになります。</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_DisplayName</source>
+        <translation>IEEE 1588</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_Tooltip</source>
+        <translation>PTP スイッチの旧名称で、PTP でカメラの時計を合わせます。</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_Description</source>
+        <translation>フレームを撮影してから送信するまでの待ち時間で、複数カメラの送信をずらします。0 から 1000000000 までの整数（単位：ticks）で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_DisplayName</source>
+        <translation>フレーム送信遅延</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_Tooltip</source>
+        <translation>フレームを撮影してから送信するまでの待ち時間で、複数カメラの送信をずらします。</translation>
+    </message>
+    <message>
+        <source>GevSCPD_Description</source>
+        <translation>ストリーム パケット間の休止で、帯域幅を複数のカメラで分け合います。0 から 100000000 までの整数（単位：ticks）で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>GevSCPD_DisplayName</source>
+        <translation>パケット間遅延</translation>
+    </message>
+    <message>
+        <source>GevSCPD_Tooltip</source>
+        <translation>ストリーム パケット間の休止で、帯域幅を複数のカメラで分け合います。</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_Description</source>
+        <translation>IP と UDP のヘッダーを含むストリーム パケット 1 個のバイト数です。大きいほど処理が減ります。576 から 65532 までの整数（単位：B）で、刻みは 4 です。</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_DisplayName</source>
+        <translation>パケット サイズ</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_Tooltip</source>
+        <translation>IP と UDP のヘッダーを含むストリーム パケット 1 個のバイト数です。大きいほど処理が減ります。</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_Description</source>
+        <translation>旧名称：カメラの時計の値を保持します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_DisplayName</source>
+        <translation>タイムスタンプ ラッチ（GigE）</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_Tooltip</source>
+        <translation>旧名称：カメラの時計の値を保持します。</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_Description</source>
+        <translation>カメラの時計の 1 秒あたりのティック数です。0 から 10000000000 までの整数（単位：Hz）で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_DisplayName</source>
+        <translation>タイムスタンプ周波数</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_Tooltip</source>
+        <translation>カメラの時計の 1 秒あたりのティック数です。</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_Description</source>
+        <translation>保持した時計値の旧名称です。0 から 9.22337e+18 までの整数（単位：ticks）で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_DisplayName</source>
+        <translation>タイムスタンプ値（GigE）</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_Tooltip</source>
+        <translation>保持した時計値の旧名称です。</translation>
+    </message>
+    <message>
+        <source>HeightMax_Description</source>
+        <translation>現在のオフセットで設定できる最大の画像高さです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>HeightMax_DisplayName</source>
+        <translation>最大高さ</translation>
+    </message>
+    <message>
+        <source>HeightMax_Tooltip</source>
+        <translation>現在のオフセットで設定できる最大の画像高さです。</translation>
+    </message>
+    <message>
         <source>Height_Description</source>
         <translation>出力される画像の高さです。OffsetY と合わせて読み出す行を決めます。整数値です。</translation>
     </message>
@@ -1441,6 +2001,18 @@
     <message>
         <source>ImageFormatControl_Tooltip</source>
         <translation>画像のサイズ、位置、ピクセル フォーマットです。</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_Description</source>
+        <translation>カメラ モジュールの画像処理プロセッサーの設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_DisplayName</source>
+        <translation>画像処理制御</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_Tooltip</source>
+        <translation>カメラ モジュールの画像処理プロセッサーの設定です。</translation>
     </message>
     <message>
         <source>LUTEnable_Description</source>
@@ -1527,6 +2099,30 @@
         <translation>現在の設定で 1 枚の画像に必要なバッファーのバイト数です。</translation>
     </message>
     <message>
+        <source>PixelDynamicRangeMax_Description</source>
+        <translation>選んだフォーマットでピクセルが取りうる最大値です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMax_DisplayName</source>
+        <translation>ピクセル最大値</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMax_Tooltip</source>
+        <translation>選んだフォーマットでピクセルが取りうる最大値です。</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_Description</source>
+        <translation>選んだフォーマットでピクセルが取りうる最小値です。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_DisplayName</source>
+        <translation>ピクセル最小値</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_Tooltip</source>
+        <translation>選んだフォーマットでピクセルが取りうる最小値です。</translation>
+    </message>
+    <message>
         <source>PixelFormat_Description</source>
         <translation>出力画像の各ピクセルの構成（色、ベイヤー配列、ビット深度）です。41 個の値から選びます（Mono8、Mono10、Mono10p、Mono12、Mono12p、Mono16 など）。</translation>
     </message>
@@ -1537,6 +2133,78 @@
     <message>
         <source>PixelFormat_Tooltip</source>
         <translation>出力画像の各ピクセルの構成（色、ベイヤー配列、ビット深度）です。</translation>
+    </message>
+    <message>
+        <source>PixelSize_Description</source>
+        <translation>選んだピクセル フォーマットの 1 ピクセルあたりのビット数です。選択肢：Bpp8、Bpp10、Bpp12、Bpp16、Bpp24。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>PixelSize_DisplayName</source>
+        <translation>ピクセル サイズ</translation>
+    </message>
+    <message>
+        <source>PixelSize_Tooltip</source>
+        <translation>選んだピクセル フォーマットの 1 ピクセルあたりのビット数です。</translation>
+    </message>
+    <message>
+        <source>PtpControl_Description</source>
+        <translation>カメラの時計をネットワーク上のマスター クロックに合わせます。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>PtpControl_DisplayName</source>
+        <translation>PTP 制御</translation>
+    </message>
+    <message>
+        <source>PtpControl_Tooltip</source>
+        <translation>カメラの時計をネットワーク上のマスター クロックに合わせます。</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_Description</source>
+        <translation>PTP 時計の状態とずれを読み取れるように保持します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_DisplayName</source>
+        <translation>PTP データ ラッチ</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_Tooltip</source>
+        <translation>PTP 時計の状態とずれを読み取れるように保持します。</translation>
+    </message>
+    <message>
+        <source>PtpEnable_Description</source>
+        <translation>PTP でカメラの時計を合わせます（エミュレート）。スケジュール アクション コマンドに必要です。スイッチです。チェックするとオン、外すとオフになります。</translation>
+    </message>
+    <message>
+        <source>PtpEnable_DisplayName</source>
+        <translation>PTP 有効</translation>
+    </message>
+    <message>
+        <source>PtpEnable_Tooltip</source>
+        <translation>PTP でカメラの時計を合わせます（エミュレート）。スケジュール アクション コマンドに必要です。</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_Description</source>
+        <translation>保持された、カメラの時計とマスター クロックのずれです。0 から 4294967295 までの整数（単位：ns）で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_DisplayName</source>
+        <translation>PTP マスターとのずれ</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_Tooltip</source>
+        <translation>保持された、カメラの時計とマスター クロックのずれです。</translation>
+    </message>
+    <message>
+        <source>PtpStatus_Description</source>
+        <translation>保持された PTP 時計の状態（マスター、スレーブなど）です。選択肢：Disabled、Master、Slave。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>PtpStatus_DisplayName</source>
+        <translation>PTP ステータス</translation>
+    </message>
+    <message>
+        <source>PtpStatus_Tooltip</source>
+        <translation>保持された PTP 時計の状態（マスター、スレーブなど）です。</translation>
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
@@ -1587,6 +2255,18 @@
         <translation>センサー全体のピクセル列数です。</translation>
     </message>
     <message>
+        <source>ServiceBoardIdSelector_Description</source>
+        <translation>識別子を読み取るカメラ モジュールの基板を選びます。選択肢：Unknown。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>ServiceBoardIdSelector_DisplayName</source>
+        <translation>ボード ID セレクター</translation>
+    </message>
+    <message>
+        <source>ServiceBoardIdSelector_Tooltip</source>
+        <translation>識別子を読み取るカメラ モジュールの基板を選びます。</translation>
+    </message>
+    <message>
         <source>ShadefixControl_Description</source>
         <translation>画像の隅に向かう明るさの低下を補正します。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
@@ -1623,6 +2303,30 @@
         <translation>オンにすると読み込んだ補正テーブルを各画像に適用します。</translation>
     </message>
     <message>
+        <source>TLParamsLocked_Description</source>
+        <translation>取得中、転送に関係する設定をロックします。0 から 1 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>TLParamsLocked_DisplayName</source>
+        <translation>TL パラメーター ロック</translation>
+    </message>
+    <message>
+        <source>TLParamsLocked_Tooltip</source>
+        <translation>取得中、転送に関係する設定をロックします。</translation>
+    </message>
+    <message>
+        <source>Temp_Description</source>
+        <translation>カメラ モジュールの内部用の補助値です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>Temp_DisplayName</source>
+        <translation>一時</translation>
+    </message>
+    <message>
+        <source>Temp_Tooltip</source>
+        <translation>カメラ モジュールの内部用の補助値です。</translation>
+    </message>
+    <message>
         <source>TestImageSelector_Description</source>
         <translation>センサー画像の代わりにカメラが送るテスト画像を選びます。選択肢：Off、Testimage1、Testimage2。</translation>
     </message>
@@ -1633,6 +2337,54 @@
     <message>
         <source>TestImageSelector_Tooltip</source>
         <translation>センサー画像の代わりにカメラが送るテスト画像を選びます。</translation>
+    </message>
+    <message>
+        <source>TestPattern_Description</source>
+        <translation>センサー画像の代わりに画像処理プロセッサーが作るパターンです。選択肢：Off、Testimage1、Testimage2、Testimage3。</translation>
+    </message>
+    <message>
+        <source>TestPattern_DisplayName</source>
+        <translation>テスト パターン</translation>
+    </message>
+    <message>
+        <source>TestPattern_Tooltip</source>
+        <translation>センサー画像の代わりに画像処理プロセッサーが作るパターンです。</translation>
+    </message>
+    <message>
+        <source>TimestampControl_Description</source>
+        <translation>カメラの時計を読み取ります。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>TimestampControl_DisplayName</source>
+        <translation>タイムスタンプ制御</translation>
+    </message>
+    <message>
+        <source>TimestampControl_Tooltip</source>
+        <translation>カメラの時計を読み取ります。</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_Description</source>
+        <translation>直前のラッチ時のカメラ時計の値（ティック数）です。0 から 9.22337e+18 までの整数（単位：ticks）で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_DisplayName</source>
+        <translation>ラッチされたタイムスタンプ</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_Tooltip</source>
+        <translation>直前のラッチ時のカメラ時計の値（ティック数）です。</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_Description</source>
+        <translation>カメラの時計の現在値を保持します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_DisplayName</source>
+        <translation>タイムスタンプ ラッチ</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_Tooltip</source>
+        <translation>カメラの時計の現在値を保持します。</translation>
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
@@ -1719,6 +2471,18 @@
         <translation>選んだトリガーを発生させる信号です。</translation>
     </message>
     <message>
+        <source>UsbDeviceControl_Description</source>
+        <translation>USB カメラとコンピューターの接続です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>UsbDeviceControl_DisplayName</source>
+        <translation>USB デバイス制御</translation>
+    </message>
+    <message>
+        <source>UsbDeviceControl_Tooltip</source>
+        <translation>USB カメラとコンピューターの接続です。</translation>
+    </message>
+    <message>
         <source>UserSetDefault_Description</source>
         <translation>電源投入時にカメラが読み込むセットです。選択肢：Default、User Set 1、User Set 2、User Set 3。</translation>
     </message>
@@ -1767,6 +2531,54 @@
         <translation>読み込みと保存の対象となる設定セットを選びます。</translation>
     </message>
     <message>
+        <source>VdkBrightness_Description</source>
+        <translation>画像処理プロセッサーで画像の明るさを上げ下げします。-1 から 1 までの浮動小数点値です。</translation>
+    </message>
+    <message>
+        <source>VdkBrightness_DisplayName</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>VdkBrightness_Tooltip</source>
+        <translation>画像処理プロセッサーで画像の明るさを上げ下げします。</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_Description</source>
+        <translation>画像がセンサーの中央に来るように水平オフセットを設定します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_DisplayName</source>
+        <translation>水平中央揃え</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_Tooltip</source>
+        <translation>画像がセンサーの中央に来るように水平オフセットを設定します。</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_Description</source>
+        <translation>画像がセンサーの中央に来るように垂直オフセットを設定します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_DisplayName</source>
+        <translation>垂直中央揃え</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_Tooltip</source>
+        <translation>画像がセンサーの中央に来るように垂直オフセットを設定します。</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_Description</source>
+        <translation>画像処理プロセッサーが色を変換する先の色空間です。選択肢：Off、sRgb。</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_DisplayName</source>
+        <translation>色空間</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_Tooltip</source>
+        <translation>画像処理プロセッサーが色を変換する先の色空間です。</translation>
+    </message>
+    <message>
         <source>VdkContrastMode_Description</source>
         <translation>コントラスト曲線の形（直線または S 字）です。選択肢：SCurve、Linear。</translation>
     </message>
@@ -1777,6 +2589,78 @@
     <message>
         <source>VdkContrastMode_Tooltip</source>
         <translation>コントラスト曲線の形（直線または S 字）です。</translation>
+    </message>
+    <message>
+        <source>VdkContrast_Description</source>
+        <translation>画像処理プロセッサーで画像のコントラストを強めたり弱めたりします。-1 から 1 までの浮動小数点値です。</translation>
+    </message>
+    <message>
+        <source>VdkContrast_DisplayName</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>VdkContrast_Tooltip</source>
+        <translation>画像処理プロセッサーで画像のコントラストを強めたり弱めたりします。</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_Description</source>
+        <translation>切り出す代わりに、センサー画像全体を画像サイズに縮小します。スイッチです。チェックするとオン、外すとオフになります。</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_DisplayName</source>
+        <translation>スケーリング有効</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_Tooltip</source>
+        <translation>切り出す代わりに、センサー画像全体を画像サイズに縮小します。</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_Description</source>
+        <translation>画像処理プロセッサーがエッジを強調する強さです。0 から 1 までの浮動小数点値です。</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_DisplayName</source>
+        <translation>シャープネス強調</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_Tooltip</source>
+        <translation>画像処理プロセッサーがエッジを強調する強さです。</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_Description</source>
+        <translation>選んだ色チャンネルの係数を、画像処理プロセッサーが保持する 1/4096 単位で表したものです。4096 から 32767 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_DisplayName</source>
+        <translation>バランス比（生値）</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_Tooltip</source>
+        <translation>選んだ色チャンネルの係数を、画像処理プロセッサーが保持する 1/4096 単位で表したものです。</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_Description</source>
+        <translation>白が色かぶりなく見えるようにする設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_DisplayName</source>
+        <translation>ホワイト バランス制御</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_Tooltip</source>
+        <translation>白が色かぶりなく見えるようにする設定です。</translation>
+    </message>
+    <message>
+        <source>WidthMax_Description</source>
+        <translation>現在のオフセットで設定できる最大の画像幅です。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>WidthMax_DisplayName</source>
+        <translation>最大幅</translation>
+    </message>
+    <message>
+        <source>WidthMax_Tooltip</source>
+        <translation>現在のオフセットで設定できる最大の画像幅です。</translation>
     </message>
     <message>
         <source>Width_Description</source>
@@ -1826,6 +2710,30 @@
 <context>
     <name>HostTransportLayer</name>
     <message>
+        <source>CommandDuplicationEnable_Description</source>
+        <translation>損失の多い回線のため、書き込み要求をすべて 2 回送ります。スイッチです。チェックするとオン、外すとオフになります。</translation>
+    </message>
+    <message>
+        <source>CommandDuplicationEnable_DisplayName</source>
+        <translation>コマンド二重送信</translation>
+    </message>
+    <message>
+        <source>CommandDuplicationEnable_Tooltip</source>
+        <translation>損失の多い回線のため、書き込み要求をすべて 2 回送ります。</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Description</source>
+        <translation>デバイスが空いているか、このアプリまたは他のアプリが開いているかを示します。選択肢：Unknown、ReadWrite、ReadOnly、NoAccess、Busy、OpenReadWrite、OpenReadOnly。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_DisplayName</source>
+        <translation>アクセス状態</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Tooltip</source>
+        <translation>デバイスが空いているか、このアプリまたは他のアプリが開いているかを示します。</translation>
+    </message>
+    <message>
         <source>DeviceControl_Description</source>
         <translation>カメラの識別情報とリセットです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
@@ -1836,6 +2744,30 @@
     <message>
         <source>DeviceControl_Tooltip</source>
         <translation>カメラの識別情報とリセットです。</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_Description</source>
+        <translation>デバイスを表示するときの名前です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_DisplayName</source>
+        <translation>デバイス表示名</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_Tooltip</source>
+        <translation>デバイスを表示するときの名前です。</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_Description</source>
+        <translation>プロデューサーがレジスターのバイト順を扱う方法です。選択肢：Legacy、Standard。</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_DisplayName</source>
+        <translation>エンディアン処理方式</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_Tooltip</source>
+        <translation>プロデューサーがレジスターのバイト順を扱う方法です。</translation>
     </message>
     <message>
         <source>DeviceID_Description</source>
@@ -1860,6 +2792,18 @@
     <message>
         <source>DeviceInformation_Tooltip</source>
         <translation>トランスポート層がデバイスを識別する情報です。</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Description</source>
+        <translation>デバイスに関する製造元の追加情報です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_DisplayName</source>
+        <translation>製造元情報</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Tooltip</source>
+        <translation>デバイスに関する製造元の追加情報です。</translation>
     </message>
     <message>
         <source>DeviceModelName_Description</source>
@@ -1898,6 +2842,18 @@
         <translation>デバイスへの接続の種類（GigE Vision、USB3 Vision など）です。</translation>
     </message>
     <message>
+        <source>DeviceType_Description</source>
+        <translation>プロデューサーがデバイスに接続する方式です。選択肢：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceType_DisplayName</source>
+        <translation>デバイス タイプ</translation>
+    </message>
+    <message>
+        <source>DeviceType_Tooltip</source>
+        <translation>プロデューサーがデバイスに接続する方式です。</translation>
+    </message>
+    <message>
         <source>DeviceVendorName_Description</source>
         <translation>カメラが報告する製造元の名前です。文字列の値です。読み取り専用です。</translation>
     </message>
@@ -1908,6 +2864,314 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>カメラが報告する製造元の名前です。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
+        <translation>アクセス状態を「Busy」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
+        <translation>アクセス状態を「NoAccess」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
+        <translation>アクセス状態を「OpenReadOnly」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
+        <translation>アクセス状態を「OpenReadWrite」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
+        <translation>アクセス状態を「ReadOnly」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
+        <translation>アクセス状態を「ReadWrite」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
+        <translation>アクセス状態を「Unknown」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceEndianessMechanism_Legacy_Tooltip</source>
+        <translation>エンディアン処理方式を「Legacy」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceEndianessMechanism_Standard_Tooltip</source>
+        <translation>エンディアン処理方式を「Standard」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CameraLinkHS_Tooltip</source>
+        <translation>デバイス タイプを「CameraLinkHS」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CameraLink_Tooltip</source>
+        <translation>デバイス タイプを「CameraLink」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CoaXPress_Tooltip</source>
+        <translation>デバイス タイプを「CoaXPress」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_Custom_Tooltip</source>
+        <translation>デバイス タイプを「Custom」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_GigEVision_Tooltip</source>
+        <translation>デバイス タイプを「GigEVision」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_USB3Vision_Tooltip</source>
+        <translation>デバイス タイプを「USB3Vision」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_Off_Tooltip</source>
+        <translation>イベント通知を「Off」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_On_Tooltip</source>
+        <translation>イベント通知を「On」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_Once_Tooltip</source>
+        <translation>イベント通知を「Once」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventSelector_DeviceLost_Tooltip</source>
+        <translation>イベント セレクターを「DeviceLost」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CameraLinkHS_Tooltip</source>
+        <translation>TL タイプを「CameraLinkHS」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CameraLink_Tooltip</source>
+        <translation>TL タイプを「CameraLink」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CoaXPress_Tooltip</source>
+        <translation>TL タイプを「CoaXPress」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_Custom_Tooltip</source>
+        <translation>TL タイプを「Custom」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_GigEVision_Tooltip</source>
+        <translation>TL タイプを「GigEVision」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_Mixed_Tooltip</source>
+        <translation>TL タイプを「Mixed」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_USB3Vision_Tooltip</source>
+        <translation>TL タイプを「USB3Vision」に設定します。</translation>
+    </message>
+    <message>
+        <source>EventControl_Description</source>
+        <translation>プロデューサーが通知するイベントです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>EventControl_DisplayName</source>
+        <translation>イベント制御</translation>
+    </message>
+    <message>
+        <source>EventControl_Tooltip</source>
+        <translation>プロデューサーが通知するイベントです。</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_Description</source>
+        <translation>デバイスが失われたことを知らせるイベントの識別子です。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_DisplayName</source>
+        <translation>デバイス喪失イベント</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_Tooltip</source>
+        <translation>デバイスが失われたことを知らせるイベントの識別子です。</translation>
+    </message>
+    <message>
+        <source>EventNotification_Description</source>
+        <translation>選んだイベントの通知をオンまたはオフにします。選択肢：Off、On、Once。</translation>
+    </message>
+    <message>
+        <source>EventNotification_DisplayName</source>
+        <translation>イベント通知</translation>
+    </message>
+    <message>
+        <source>EventNotification_Tooltip</source>
+        <translation>選んだイベントの通知をオンまたはオフにします。</translation>
+    </message>
+    <message>
+        <source>EventSelector_Description</source>
+        <translation>通知を設定するイベントを選びます。選択肢：DeviceLost。</translation>
+    </message>
+    <message>
+        <source>EventSelector_DisplayName</source>
+        <translation>イベント セレクター</translation>
+    </message>
+    <message>
+        <source>EventSelector_Tooltip</source>
+        <translation>通知を設定するイベントを選びます。</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_Description</source>
+        <translation>プロデューサーの機能が従う命名規約のメジャー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_DisplayName</source>
+        <translation>GenTL SFNC メジャー バージョン</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_Tooltip</source>
+        <translation>プロデューサーの機能が従う命名規約のメジャー バージョンです。</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_Description</source>
+        <translation>プロデューサーの機能が従う命名規約のマイナー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_DisplayName</source>
+        <translation>GenTL SFNC マイナー バージョン</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_Tooltip</source>
+        <translation>プロデューサーの機能が従う命名規約のマイナー バージョンです。</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_Description</source>
+        <translation>プロデューサーが提供するインターフェイスのメジャー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_DisplayName</source>
+        <translation>GenTL メジャー バージョン</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_Tooltip</source>
+        <translation>プロデューサーが提供するインターフェイスのメジャー バージョンです。</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_Description</source>
+        <translation>プロデューサーが提供するインターフェイスのマイナー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_DisplayName</source>
+        <translation>GenTL マイナー バージョン</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_Tooltip</source>
+        <translation>プロデューサーが提供するインターフェイスのマイナー バージョンです。</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_Description</source>
+        <translation>生存通知を送らないアプリケーションをカメラが見限るまでの時間です。500 から 600000 までの整数（単位：ms）で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_DisplayName</source>
+        <translation>ハートビート タイムアウト</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_Tooltip</source>
+        <translation>生存通知を送らないアプリケーションをカメラが見限るまでの時間です。</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Description</source>
+        <translation>インターフェイスを表示するときの名前です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_DisplayName</source>
+        <translation>インターフェイス表示名</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Tooltip</source>
+        <translation>インターフェイスを表示するときの名前です。</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_Description</source>
+        <translation>プロデューサーが認識しているインターフェイスです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_DisplayName</source>
+        <translation>インターフェイス一覧</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_Tooltip</source>
+        <translation>プロデューサーが認識しているインターフェイスです。</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Description</source>
+        <translation>プロデューサー内で一意なインターフェイスの識別子です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>InterfaceID_DisplayName</source>
+        <translation>インターフェイス ID</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Tooltip</source>
+        <translation>プロデューサー内で一意なインターフェイスの識別子です。</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_Description</source>
+        <translation>情報を表示するインターフェイスを選びます。0 から 0 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_DisplayName</source>
+        <translation>インターフェイス セレクター</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_Tooltip</source>
+        <translation>情報を表示するインターフェイスを選びます。</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_Description</source>
+        <translation>インターフェイスを再検索して一覧を更新します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_DisplayName</source>
+        <translation>インターフェイス一覧の更新</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_Tooltip</source>
+        <translation>インターフェイスを再検索して一覧を更新します。</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_Description</source>
+        <translation>タイムアウト後に読み取り要求を再送する回数です。0 から 10 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_DisplayName</source>
+        <translation>読み取り再試行回数</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_Tooltip</source>
+        <translation>タイムアウト後に読み取り要求を再送する回数です。</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_Description</source>
+        <translation>タイムアウト後に書き込み要求を再送する回数です。0 から 10 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_DisplayName</source>
+        <translation>書き込み再試行回数</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_Tooltip</source>
+        <translation>タイムアウト後に書き込み要求を再送する回数です。</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_Description</source>
+        <translation>読み取り要求の応答を待つ時間です。10 から 10000 までの整数（単位：ms）で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_DisplayName</source>
+        <translation>読み取りタイムアウト</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_Tooltip</source>
+        <translation>読み取り要求の応答を待つ時間です。</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -1921,9 +3185,241 @@
         <source>Root_Tooltip</source>
         <translation>カメラのすべてのカテゴリです。</translation>
     </message>
+    <message>
+        <source>StreamEnumeration_Description</source>
+        <translation>デバイスが提供する画像ストリームです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>StreamEnumeration_DisplayName</source>
+        <translation>ストリーム一覧</translation>
+    </message>
+    <message>
+        <source>StreamEnumeration_Tooltip</source>
+        <translation>デバイスが提供する画像ストリームです。</translation>
+    </message>
+    <message>
+        <source>StreamID_Description</source>
+        <translation>このデバイスで一意な画像ストリームの識別子です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>StreamID_DisplayName</source>
+        <translation>ストリーム ID</translation>
+    </message>
+    <message>
+        <source>StreamID_Tooltip</source>
+        <translation>このデバイスで一意な画像ストリームの識別子です。</translation>
+    </message>
+    <message>
+        <source>StreamSelector_Description</source>
+        <translation>情報を表示する画像ストリームを選びます。0 から 0 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>StreamSelector_DisplayName</source>
+        <translation>ストリーム セレクター</translation>
+    </message>
+    <message>
+        <source>StreamSelector_Tooltip</source>
+        <translation>情報を表示する画像ストリームを選びます。</translation>
+    </message>
+    <message>
+        <source>SystemInformation_Description</source>
+        <translation>読み込まれたプロデューサーの情報です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>SystemInformation_DisplayName</source>
+        <translation>システム情報</translation>
+    </message>
+    <message>
+        <source>SystemInformation_Tooltip</source>
+        <translation>読み込まれたプロデューサーの情報です。</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_Description</source>
+        <translation>プロデューサーを表示するときの名前です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_DisplayName</source>
+        <translation>TL 表示名</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_Tooltip</source>
+        <translation>プロデューサーを表示するときの名前です。</translation>
+    </message>
+    <message>
+        <source>TLFileName_Description</source>
+        <translation>読み込まれたプロデューサー ライブラリのファイル名です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>TLFileName_DisplayName</source>
+        <translation>TL ファイル名</translation>
+    </message>
+    <message>
+        <source>TLFileName_Tooltip</source>
+        <translation>読み込まれたプロデューサー ライブラリのファイル名です。</translation>
+    </message>
+    <message>
+        <source>TLID_Description</source>
+        <translation>プロデューサーの一意の識別子です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>TLID_DisplayName</source>
+        <translation>TL ID</translation>
+    </message>
+    <message>
+        <source>TLID_Tooltip</source>
+        <translation>プロデューサーの一意の識別子です。</translation>
+    </message>
+    <message>
+        <source>TLModelName_Description</source>
+        <translation>この種類のプロデューサーを他と区別する名前です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>TLModelName_DisplayName</source>
+        <translation>TL モデル名</translation>
+    </message>
+    <message>
+        <source>TLModelName_Tooltip</source>
+        <translation>この種類のプロデューサーを他と区別する名前です。</translation>
+    </message>
+    <message>
+        <source>TLPath_Description</source>
+        <translation>読み込まれたプロデューサー ライブラリのフル パスです。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>TLPath_DisplayName</source>
+        <translation>TL パス</translation>
+    </message>
+    <message>
+        <source>TLPath_Tooltip</source>
+        <translation>読み込まれたプロデューサー ライブラリのフル パスです。</translation>
+    </message>
+    <message>
+        <source>TLType_Description</source>
+        <translation>プロデューサーが扱う接続の種類です。選択肢：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Mixed、Custom。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>TLType_DisplayName</source>
+        <translation>TL タイプ</translation>
+    </message>
+    <message>
+        <source>TLType_Tooltip</source>
+        <translation>プロデューサーが扱う接続の種類です。</translation>
+    </message>
+    <message>
+        <source>TLVendorName_Description</source>
+        <translation>プロデューサーの製造元です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>TLVendorName_DisplayName</source>
+        <translation>TL ベンダー名</translation>
+    </message>
+    <message>
+        <source>TLVendorName_Tooltip</source>
+        <translation>プロデューサーの製造元です。</translation>
+    </message>
+    <message>
+        <source>TLVersion_Description</source>
+        <translation>プロデューサーのバージョン文字列です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>TLVersion_DisplayName</source>
+        <translation>TL バージョン</translation>
+    </message>
+    <message>
+        <source>TLVersion_Tooltip</source>
+        <translation>プロデューサーのバージョン文字列です。</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_Description</source>
+        <translation>書き込み要求の応答を待つ時間です。10 から 10000 までの整数（単位：ms）で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_DisplayName</source>
+        <translation>書き込みタイムアウト</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_Tooltip</source>
+        <translation>書き込み要求の応答を待つ時間です。</translation>
+    </message>
 </context>
 <context>
     <name>ImageFormatConverter</name>
+    <message>
+        <source>AdditionalLeftShift_Description</source>
+        <translation>LSB 揃えの 16 ビット出力サンプルに加える左シフトです。0 から 15 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>AdditionalLeftShift_DisplayName</source>
+        <translation>追加左シフト</translation>
+    </message>
+    <message>
+        <source>AdditionalLeftShift_Tooltip</source>
+        <translation>LSB 揃えの 16 ビット出力サンプルに加える左シフトです。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InconvertibleEdgeHandling_Extend_Tooltip</source>
+        <translation>変換不能な端の処理を「Extend」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InconvertibleEdgeHandling_SetZero_Tooltip</source>
+        <translation>変換不能な端の処理を「SetZero」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_MonoConversionMethod_Gamma_Tooltip</source>
+        <translation>モノクロ変換方式を「Gamma」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_MonoConversionMethod_Truncate_Tooltip</source>
+        <translation>モノクロ変換方式を「Truncate」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputBitAlignment_LsbAligned_Tooltip</source>
+        <translation>出力ビット整列を「LsbAligned」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputBitAlignment_MsbAligned_Tooltip</source>
+        <translation>出力ビット整列を「MsbAligned」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_BottomUp_Tooltip</source>
+        <translation>出力の向きを「BottomUp」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_TopDown_Tooltip</source>
+        <translation>出力の向きを「TopDown」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_Unchanged_Tooltip</source>
+        <translation>出力の向きを「Unchanged」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_BGR8_Tooltip</source>
+        <translation>出力ピクセル フォーマットを「BGR8」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_BGRa8_Tooltip</source>
+        <translation>出力ピクセル フォーマットを「BGRa8」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_Mono16_Tooltip</source>
+        <translation>出力ピクセル フォーマットを「Mono16」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_Mono8_Tooltip</source>
+        <translation>出力ピクセル フォーマットを「Mono8」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGB16_Tooltip</source>
+        <translation>出力ピクセル フォーマットを「RGB16」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGB8_Tooltip</source>
+        <translation>出力ピクセル フォーマットを「RGB8」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGBa8_Tooltip</source>
+        <translation>出力ピクセル フォーマットを「RGBa8」に設定します。</translation>
+    </message>
     <message>
         <source>Gamma_Description</source>
         <translation>明るさの曲線を曲げます。1 未満で中間調が明るく、1 を超えると暗くなります。0.1 から 10 までの浮動小数点値です。</translation>
@@ -1935,6 +3431,90 @@
     <message>
         <source>Gamma_Tooltip</source>
         <translation>明るさの曲線を曲げます。1 未満で中間調が明るく、1 を超えると暗くなります。</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_Description</source>
+        <translation>カメラ画像を表示できる画像に変換する設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_DisplayName</source>
+        <translation>画像フォーマット コンバーター</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_Tooltip</source>
+        <translation>カメラ画像を表示できる画像に変換する設定です。</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_Description</source>
+        <translation>デモザイク時に隣接ピクセルのない外周ピクセルをどう扱うかです。選択肢：SetZero、Extend。</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_DisplayName</source>
+        <translation>変換不能な端の処理</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_Tooltip</source>
+        <translation>デモザイク時に隣接ピクセルのない外周ピクセルをどう扱うかです。</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_Description</source>
+        <translation>別のビット深度のサンプルを 8 ビットにする方法です。選択肢：Truncate、Gamma。</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_DisplayName</source>
+        <translation>モノクロ変換方式</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_Tooltip</source>
+        <translation>別のビット深度のサンプルを 8 ビットにする方法です。</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_Description</source>
+        <translation>16 ビット出力サンプル内の有効ビットの位置です。選択肢：LsbAligned、MsbAligned。</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_DisplayName</source>
+        <translation>出力ビット整列</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_Tooltip</source>
+        <translation>16 ビット出力サンプル内の有効ビットの位置です。</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_Description</source>
+        <translation>変換後の画像の行順（そのまま、または上下反転）です。選択肢：Unchanged、TopDown、BottomUp。</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_DisplayName</source>
+        <translation>出力の向き</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_Tooltip</source>
+        <translation>変換後の画像の行順（そのまま、または上下反転）です。</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_Description</source>
+        <translation>変換後の画像の各行の後に加えるバイト数です。0 から 1048576 までの整数（単位：B）で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_DisplayName</source>
+        <translation>行パディング</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_Tooltip</source>
+        <translation>変換後の画像の各行の後に加えるバイト数です。</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_Description</source>
+        <translation>変換後の画像のピクセル フォーマットです。選択肢：Mono8、Mono16、RGB8、BGR8、RGBa8、BGRa8、RGB16。</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_DisplayName</source>
+        <translation>出力ピクセル フォーマット</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_Tooltip</source>
+        <translation>変換後の画像のピクセル フォーマットです。</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -1951,6 +3531,30 @@
 </context>
 <context>
     <name>Interface</name>
+    <message>
+        <source>DeviceAccessStatus_Description</source>
+        <translation>デバイスが空いているか、このアプリまたは他のアプリが開いているかを示します。選択肢：Unknown、ReadWrite、ReadOnly、NoAccess、Busy、OpenReadWrite、OpenReadOnly。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_DisplayName</source>
+        <translation>アクセス状態</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Tooltip</source>
+        <translation>デバイスが空いているか、このアプリまたは他のアプリが開いているかを示します。</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_Description</source>
+        <translation>このインターフェイスで見つかったデバイスです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_DisplayName</source>
+        <translation>デバイス一覧</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_Tooltip</source>
+        <translation>このインターフェイスで見つかったデバイスです。</translation>
+    </message>
     <message>
         <source>DeviceID_Description</source>
         <translation>トランスポート層がデバイスを一覧に載せる識別子です。文字列の値です。読み取り専用です。</translation>
@@ -1976,6 +3580,18 @@
         <translation>カメラのモデルです。ドキュメントのリンクはこれに従います。</translation>
     </message>
     <message>
+        <source>DeviceSelector_Description</source>
+        <translation>情報を表示する、このインターフェイスのデバイスを選びます。0 から 0 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>DeviceSelector_DisplayName</source>
+        <translation>デバイス セレクター</translation>
+    </message>
+    <message>
+        <source>DeviceSelector_Tooltip</source>
+        <translation>情報を表示する、このインターフェイスのデバイスを選びます。</translation>
+    </message>
+    <message>
         <source>DeviceSerialNumber_Description</source>
         <translation>このカメラを他のカメラと区別するシリアル番号です。文字列の値です。読み取り専用です。</translation>
     </message>
@@ -1988,6 +3604,42 @@
         <translation>このカメラを他のカメラと区別するシリアル番号です。</translation>
     </message>
     <message>
+        <source>DeviceTLVersionMajor_Description</source>
+        <translation>カメラの伝送規格のメジャー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_DisplayName</source>
+        <translation>デバイス TL メジャー バージョン</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_Tooltip</source>
+        <translation>カメラの伝送規格のメジャー バージョンです。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Description</source>
+        <translation>カメラの伝送規格のマイナー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_DisplayName</source>
+        <translation>デバイス TL マイナー バージョン</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Tooltip</source>
+        <translation>カメラの伝送規格のマイナー バージョンです。</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_Description</source>
+        <translation>このインターフェイスのデバイスを再検索します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_DisplayName</source>
+        <translation>デバイス一覧の更新</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_Tooltip</source>
+        <translation>このインターフェイスのデバイスを再検索します。</translation>
+    </message>
+    <message>
         <source>DeviceVendorName_Description</source>
         <translation>カメラが報告する製造元の名前です。文字列の値です。読み取り専用です。</translation>
     </message>
@@ -1998,6 +3650,166 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>カメラが報告する製造元の名前です。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
+        <translation>アクセス状態を「Busy」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
+        <translation>アクセス状態を「NoAccess」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
+        <translation>アクセス状態を「OpenReadOnly」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
+        <translation>アクセス状態を「OpenReadWrite」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
+        <translation>アクセス状態を「ReadOnly」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
+        <translation>アクセス状態を「ReadWrite」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
+        <translation>アクセス状態を「Unknown」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CameraLinkHS_Tooltip</source>
+        <translation>インターフェイス タイプを「CameraLinkHS」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CameraLink_Tooltip</source>
+        <translation>インターフェイス タイプを「CameraLink」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CoaXPress_Tooltip</source>
+        <translation>インターフェイス タイプを「CoaXPress」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_Custom_Tooltip</source>
+        <translation>インターフェイス タイプを「Custom」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_GigEVision_Tooltip</source>
+        <translation>インターフェイス タイプを「GigEVision」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_USB3Vision_Tooltip</source>
+        <translation>インターフェイス タイプを「USB3Vision」に設定します。</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_Description</source>
+        <translation>選んだデバイスの IP アドレスです。整数値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_DisplayName</source>
+        <translation>デバイス IP アドレス</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_Tooltip</source>
+        <translation>選んだデバイスの IP アドレスです。</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_Description</source>
+        <translation>選んだデバイスの MAC アドレスです。整数値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_DisplayName</source>
+        <translation>デバイス MAC アドレス</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_Tooltip</source>
+        <translation>選んだデバイスの MAC アドレスです。</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_Description</source>
+        <translation>選んだデバイスのサブネット マスクです。整数値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_DisplayName</source>
+        <translation>デバイス サブネット マスク</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_Tooltip</source>
+        <translation>選んだデバイスのサブネット マスクです。</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Description</source>
+        <translation>インターフェイスを表示するときの名前です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_DisplayName</source>
+        <translation>インターフェイス表示名</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Tooltip</source>
+        <translation>インターフェイスを表示するときの名前です。</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Description</source>
+        <translation>プロデューサー内で一意なインターフェイスの識別子です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>InterfaceID_DisplayName</source>
+        <translation>インターフェイス ID</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Tooltip</source>
+        <translation>プロデューサー内で一意なインターフェイスの識別子です。</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_Description</source>
+        <translation>このインターフェイスの情報です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_DisplayName</source>
+        <translation>インターフェイス情報</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_Tooltip</source>
+        <translation>このインターフェイスの情報です。</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_Description</source>
+        <translation>インターフェイスの伝送規格のメジャー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_DisplayName</source>
+        <translation>インターフェイス TL メジャー バージョン</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_Tooltip</source>
+        <translation>インターフェイスの伝送規格のメジャー バージョンです。</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_Description</source>
+        <translation>インターフェイスの伝送規格のマイナー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_DisplayName</source>
+        <translation>インターフェイス TL マイナー バージョン</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_Tooltip</source>
+        <translation>インターフェイスの伝送規格のマイナー バージョンです。</translation>
+    </message>
+    <message>
+        <source>InterfaceType_Description</source>
+        <translation>このインターフェイスが扱う接続の種類です。選択肢：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>InterfaceType_DisplayName</source>
+        <translation>インターフェイス タイプ</translation>
+    </message>
+    <message>
+        <source>InterfaceType_Tooltip</source>
+        <translation>このインターフェイスが扱う接続の種類です。</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -2015,6 +3827,54 @@
 <context>
     <name>StreamGrabber</name>
     <message>
+        <source>AnnounceAnytimeEnable_Description</source>
+        <translation>取得中でもバッファーを登録できるようにします。スイッチです。チェックするとオン、外すとオフになります。</translation>
+    </message>
+    <message>
+        <source>AnnounceAnytimeEnable_DisplayName</source>
+        <translation>随時バッファー登録</translation>
+    </message>
+    <message>
+        <source>AnnounceAnytimeEnable_Tooltip</source>
+        <translation>取得中でもバッファーを登録できるようにします。</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_Description</source>
+        <translation>バッファーのサイズと境界整列をプロデューサーに任せます。スイッチです。チェックするとオン、外すとオフになります。</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_DisplayName</source>
+        <translation>自動バッファー プロパティ</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_Tooltip</source>
+        <translation>バッファーのサイズと境界整列をプロデューサーに任せます。</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_Description</source>
+        <translation>プロデューサー内の画像ストリームのバッファー設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_DisplayName</source>
+        <translation>バッファー処理制御</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_Tooltip</source>
+        <translation>プロデューサー内の画像ストリームのバッファー設定です。</translation>
+    </message>
+    <message>
+        <source>BufferHandling_Description</source>
+        <translation>画像ストリームが使うバッファーの数と大きさです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>BufferHandling_DisplayName</source>
+        <translation>バッファー処理</translation>
+    </message>
+    <message>
+        <source>BufferHandling_Tooltip</source>
+        <translation>画像ストリームが使うバッファーの数と大きさです。</translation>
+    </message>
+    <message>
         <source>EmulationControl_Description</source>
         <translation>エミュレートされたカメラだけが持つ設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
@@ -2025,6 +3885,82 @@
     <message>
         <source>EmulationControl_Tooltip</source>
         <translation>エミュレートされたカメラだけが持つ設定です。</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_Description</source>
+        <translation>エミュレーション：ホストが取りこぼすフレームの千分率です。0 から 1000 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_DisplayName</source>
+        <translation>エミュレートされたフレーム取りこぼし</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_Tooltip</source>
+        <translation>エミュレーション：ホストが取りこぼすフレームの千分率です。</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_Description</source>
+        <translation>エミュレーション：ホストが画像ストリームを 1 回再同期します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_DisplayName</source>
+        <translation>エミュレートされた再同期</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_Tooltip</source>
+        <translation>エミュレーション：ホストが画像ストリームを 1 回再同期します。</translation>
+    </message>
+    <message>
+        <source>EnableResend_Description</source>
+        <translation>カメラが再送できる場合、失われたパケットを再要求します。スイッチです。チェックするとオン、外すとオフになります。</translation>
+    </message>
+    <message>
+        <source>EnableResend_DisplayName</source>
+        <translation>再送要求</translation>
+    </message>
+    <message>
+        <source>EnableResend_Tooltip</source>
+        <translation>カメラが再送できる場合、失われたパケットを再要求します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamBufferHandlingMode_OldestFirst_Tooltip</source>
+        <translation>バッファー処理モードを「OldestFirst」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CameraLinkHS_Tooltip</source>
+        <translation>ストリーム タイプを「CameraLinkHS」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CameraLink_Tooltip</source>
+        <translation>ストリーム タイプを「CameraLink」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CoaXPress_Tooltip</source>
+        <translation>ストリーム タイプを「CoaXPress」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_Custom_Tooltip</source>
+        <translation>ストリーム タイプを「Custom」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_GigEVision_Tooltip</source>
+        <translation>ストリーム タイプを「GigEVision」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_USB3Vision_Tooltip</source>
+        <translation>ストリーム タイプを「USB3Vision」に設定します。</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_Description</source>
+        <translation>画像ストリームが受け付ける最大のバッファー サイズです。0 から 4294967295 までの整数で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_DisplayName</source>
+        <translation>最大バッファー サイズ</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_Tooltip</source>
+        <translation>画像ストリームが受け付ける最大のバッファー サイズです。</translation>
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
@@ -2039,6 +3975,30 @@
         <translation>ストリームが受信画像のために用意するバッファーの数です。</translation>
     </message>
     <message>
+        <source>MaxTransferSize_Description</source>
+        <translation>1 回の USB データ転送の最大サイズです。65536 から 4194304 までの整数（単位：B）で、刻みは 1024 です。</translation>
+    </message>
+    <message>
+        <source>MaxTransferSize_DisplayName</source>
+        <translation>最大転送サイズ</translation>
+    </message>
+    <message>
+        <source>MaxTransferSize_Tooltip</source>
+        <translation>1 回の USB データ転送の最大サイズです。</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_Description</source>
+        <translation>この時間何も受信しないバッファーは閉じられます。10 から 60000 までの整数（単位：ms）で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_DisplayName</source>
+        <translation>パケット タイムアウト</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_Tooltip</source>
+        <translation>この時間何も受信しないバッファーは閉じられます。</translation>
+    </message>
+    <message>
         <source>PayloadSize_Description</source>
         <translation>現在の設定で 1 枚の画像に必要なバッファーのバイト数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
     </message>
@@ -2049,6 +4009,30 @@
     <message>
         <source>PayloadSize_Tooltip</source>
         <translation>現在の設定で 1 枚の画像に必要なバッファーのバイト数です。</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_Description</source>
+        <translation>ネットワークが通せる最大のパケット サイズを探して設定します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_DisplayName</source>
+        <translation>パケット サイズの探索</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_Tooltip</source>
+        <translation>ネットワークが通せる最大のパケット サイズを探して設定します。</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_Description</source>
+        <translation>再要求するかバッファーを諦めるまで、再送パケットを待つ時間です。1 から 10000 までの整数（単位：ms）で、刻みは 1 です。</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_DisplayName</source>
+        <translation>再送タイムアウト</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_Tooltip</source>
+        <translation>再要求するかバッファーを諦めるまで、再送パケットを待つ時間です。</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -2087,6 +4071,78 @@
         <translation>不完全などエラー付きで届いたバッファーの数です。</translation>
     </message>
     <message>
+        <source>Statistic_Failed_Packet_Count_Description</source>
+        <translation>不完全なまま届いたバッファーで欠けていたパケットの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Packet_Count_DisplayName</source>
+        <translation>失敗パケット数</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Packet_Count_Tooltip</source>
+        <translation>不完全なまま届いたバッファーで欠けていたパケットの数です。</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_Description</source>
+        <translation>破棄された不正または無関係なストリーム パケットの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_DisplayName</source>
+        <translation>不正パケット数</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_Tooltip</source>
+        <translation>破棄された不正または無関係なストリーム パケットの数です。</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_Description</source>
+        <translation>パケットが 1 つも届かなかったフレームの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_DisplayName</source>
+        <translation>取りこぼしフレーム数</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_Tooltip</source>
+        <translation>パケットが 1 つも届かなかったフレームの数です。</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_Description</source>
+        <translation>再要求したパケットの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_DisplayName</source>
+        <translation>再送パケット数</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_Tooltip</source>
+        <translation>再要求したパケットの数です。</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_Description</source>
+        <translation>失われたパケットについて送った要求の数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_DisplayName</source>
+        <translation>再送要求数</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_Tooltip</source>
+        <translation>失われたパケットについて送った要求の数です。</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_Description</source>
+        <translation>カメラのフレーム カウンターが再開した回数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_DisplayName</source>
+        <translation>再同期回数</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_Tooltip</source>
+        <translation>カメラのフレーム カウンターが再開した回数です。</translation>
+    </message>
+    <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
         <translation>ストリームを開いてから届いたバッファーの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
     </message>
@@ -2097,6 +4153,18 @@
     <message>
         <source>Statistic_Total_Buffer_Count_Tooltip</source>
         <translation>ストリームを開いてから届いたバッファーの数です。</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_Description</source>
+        <translation>受け付けたストリーム パケットの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_DisplayName</source>
+        <translation>合計パケット数</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_Tooltip</source>
+        <translation>受け付けたストリーム パケットの数です。</translation>
     </message>
     <message>
         <source>Statistics_Description</source>
@@ -2111,6 +4179,78 @@
         <translation>ストリームを開いてからのカウンターです。</translation>
     </message>
     <message>
+        <source>StreamAnnounceBufferMinimum_Description</source>
+        <translation>開始前に登録しておく必要がある最小のバッファー数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>StreamAnnounceBufferMinimum_DisplayName</source>
+        <translation>最小登録バッファー数</translation>
+    </message>
+    <message>
+        <source>StreamAnnounceBufferMinimum_Tooltip</source>
+        <translation>開始前に登録しておく必要がある最小のバッファー数です。</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_Description</source>
+        <translation>登録されているバッファーの数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_DisplayName</source>
+        <translation>登録済みバッファー数</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_Tooltip</source>
+        <translation>登録されているバッファーの数です。</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_Description</source>
+        <translation>メモリ上のバッファー先頭の境界整列（バイト）です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_DisplayName</source>
+        <translation>バッファー境界整列</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_Tooltip</source>
+        <translation>メモリ上のバッファー先頭の境界整列（バイト）です。</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_Description</source>
+        <translation>満たされたバッファーを渡す順序です。選択肢：OldestFirst。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_DisplayName</source>
+        <translation>バッファー処理モード</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_Tooltip</source>
+        <translation>満たされたバッファーを渡す順序です。</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_Description</source>
+        <translation>最後の開始以降に渡したフレームの数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_DisplayName</source>
+        <translation>配信フレーム数</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_Tooltip</source>
+        <translation>最後の開始以降に渡したフレームの数です。</translation>
+    </message>
+    <message>
+        <source>StreamID_Description</source>
+        <translation>このデバイスで一意な画像ストリームの識別子です。文字列の値です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>StreamID_DisplayName</source>
+        <translation>ストリーム ID</translation>
+    </message>
+    <message>
+        <source>StreamID_Tooltip</source>
+        <translation>このデバイスで一意な画像ストリームの識別子です。</translation>
+    </message>
+    <message>
         <source>StreamInformation_Description</source>
         <translation>デバイスの画像ストリームに関する情報です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
@@ -2121,6 +4261,90 @@
     <message>
         <source>StreamInformation_Tooltip</source>
         <translation>デバイスの画像ストリームに関する情報です。</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_Description</source>
+        <translation>画像データを待っているバッファーの数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_DisplayName</source>
+        <translation>入力バッファー数</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_Tooltip</source>
+        <translation>画像データを待っているバッファーの数です。</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_Description</source>
+        <translation>プロデューサーで取得が動作しているかどうかです。スイッチです。チェックするとオン、外すとオフになります。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_DisplayName</source>
+        <translation>取得中</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_Tooltip</source>
+        <translation>プロデューサーで取得が動作しているかどうかです。</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_Description</source>
+        <translation>用意されたバッファーがなく失われたフレームの数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_DisplayName</source>
+        <translation>損失フレーム数</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_Tooltip</source>
+        <translation>用意されたバッファーがなく失われたフレームの数です。</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_Description</source>
+        <translation>受け取られるのを待っている満たされたバッファーの数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_DisplayName</source>
+        <translation>出力バッファー数</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_Tooltip</source>
+        <translation>受け取られるのを待っている満たされたバッファーの数です。</translation>
+    </message>
+    <message>
+        <source>StreamParameters_Description</source>
+        <translation>コンピューターが画像ストリームを受信する方法の設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+    </message>
+    <message>
+        <source>StreamParameters_DisplayName</source>
+        <translation>ストリーム パラメーター</translation>
+    </message>
+    <message>
+        <source>StreamParameters_Tooltip</source>
+        <translation>コンピューターが画像ストリームを受信する方法の設定です。</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_Description</source>
+        <translation>プロデューサーが受信を始めたフレームの数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_DisplayName</source>
+        <translation>開始フレーム数</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_Tooltip</source>
+        <translation>プロデューサーが受信を始めたフレームの数です。</translation>
+    </message>
+    <message>
+        <source>StreamType_Description</source>
+        <translation>画像ストリームが届く接続の種類です。選択肢：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>StreamType_DisplayName</source>
+        <translation>ストリーム タイプ</translation>
+    </message>
+    <message>
+        <source>StreamType_Tooltip</source>
+        <translation>画像ストリームが届く接続の種類です。</translation>
     </message>
 </context>
 </TS>

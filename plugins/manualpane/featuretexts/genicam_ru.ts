@@ -115,6 +115,66 @@
         <translation>Завершает съёмку после текущего кадра.</translation>
     </message>
     <message>
+        <source>ActionControl_Description</source>
+        <translation>Ключи и группы, на которые камера реагирует в командах действий. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>ActionControl_DisplayName</source>
+        <translation>Команды действий</translation>
+    </message>
+    <message>
+        <source>ActionControl_Tooltip</source>
+        <translation>Ключи и группы, на которые камера реагирует в командах действий.</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_Description</source>
+        <translation>Ключ, который должна нести команда действия, чтобы камера её выполнила. Целое число от 0 до 4294967295 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_DisplayName</source>
+        <translation>Ключ устройства действия</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_Tooltip</source>
+        <translation>Ключ, который должна нести команда действия, чтобы камера её выполнила.</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_Description</source>
+        <translation>Группа, к которой камера относится для выбранного действия. Целое число от 0 до 4294967295 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_DisplayName</source>
+        <translation>Ключ группы действия</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_Tooltip</source>
+        <translation>Группа, к которой камера относится для выбранного действия.</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_Description</source>
+        <translation>Битовая маска, с которой сравнивается группа команды. Целое число от 0 до 4294967295 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_DisplayName</source>
+        <translation>Маска группы действия</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_Tooltip</source>
+        <translation>Битовая маска, с которой сравнивается группа команды.</translation>
+    </message>
+    <message>
+        <source>ActionSelector_Description</source>
+        <translation>Выбирает действие, для которого задаются ключ группы и маска. Целое число от 1 до 1 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>ActionSelector_DisplayName</source>
+        <translation>Выбор действия</translation>
+    </message>
+    <message>
+        <source>ActionSelector_Tooltip</source>
+        <translation>Выбирает действие, для которого задаются ключ группы и маска.</translation>
+    </message>
+    <message>
         <source>AnalogControl_Description</source>
         <translation>Усиление, уровень чёрного и гамма сигнала изображения. Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
@@ -161,6 +221,18 @@
     <message>
         <source>AutoFunctionControl_Tooltip</source>
         <translation>Цели и пределы автоматической экспозиции и усиления.</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_Description</source>
+        <translation>Как автофункции избегают мерцания сетевого освещения: выкл., авто, 50 Гц или 60 Гц. Выбор из: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_DisplayName</source>
+        <translation>Профиль автофункций</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_Tooltip</source>
+        <translation>Как автофункции избегают мерцания сетевого освещения: выкл., авто, 50 Гц или 60 Гц.</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
@@ -439,6 +511,18 @@
         <translation>Способ получения цветного изображения из шаблона Байера.</translation>
     </message>
     <message>
+        <source>DeviceCharacterSet_Description</source>
+        <translation>Кодировка, в которой камера хранит свои тексты. Выбор из: UTF8. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceCharacterSet_DisplayName</source>
+        <translation>Набор символов</translation>
+    </message>
+    <message>
+        <source>DeviceCharacterSet_Tooltip</source>
+        <translation>Кодировка, в которой камера хранит свои тексты.</translation>
+    </message>
+    <message>
         <source>DeviceColorPipelineVersion_Description</source>
         <translation>Версия обработки цвета в камере; её проверяет калибратор цвета. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
     </message>
@@ -475,6 +559,150 @@
         <translation>Версия прошивки; обновление прошивки меняет её.</translation>
     </message>
     <message>
+        <source>DeviceGenCPVersionMajor_Description</source>
+        <translation>Основная версия протокола управления камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMajor_DisplayName</source>
+        <translation>Основная версия GenCP</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMajor_Tooltip</source>
+        <translation>Основная версия протокола управления камеры.</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_Description</source>
+        <translation>Дополнительная версия протокола управления камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_DisplayName</source>
+        <translation>Дополнительная версия GenCP</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_Tooltip</source>
+        <translation>Дополнительная версия протокола управления камеры.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_Description</source>
+        <translation>Выбирает канал связи камеры для настроек. Целое число от 0 до 0 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_DisplayName</source>
+        <translation>Выбор канала связи</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_Tooltip</source>
+        <translation>Выбирает канал связи камеры для настроек.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_Description</source>
+        <translation>Эмуляция: скорость USB-соединения. Целое число от 0 до 10000000000 (в B/s) с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_DisplayName</source>
+        <translation>Скорость связи</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_Tooltip</source>
+        <translation>Эмуляция: скорость USB-соединения.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_Description</source>
+        <translation>Ограничивает полосу, которую занимает поток камеры. Выбор из: Off, On.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_DisplayName</source>
+        <translation>Режим ограничения пропускной способности</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_Tooltip</source>
+        <translation>Ограничивает полосу, которую занимает поток камеры.</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_Description</source>
+        <translation>Полоса потока при включённом ограничении; её задаёт менеджер полосы. Целое значение (в B/s).</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_DisplayName</source>
+        <translation>Предел пропускной способности</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_Tooltip</source>
+        <translation>Полоса потока при включённом ограничении; её задаёт менеджер полосы.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_Description</source>
+        <translation>Основная версия схемы файла описания камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
+        <translation>Основная версия схемы</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_Tooltip</source>
+        <translation>Основная версия схемы файла описания камеры.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_Description</source>
+        <translation>Дополнительная версия схемы файла описания. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
+        <translation>Дополнительная версия схемы</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_Tooltip</source>
+        <translation>Дополнительная версия схемы файла описания.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_Description</source>
+        <translation>Основная версия файла описания, из которого берутся функции камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_DisplayName</source>
+        <translation>Основная версия XML</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_Tooltip</source>
+        <translation>Основная версия файла описания, из которого берутся функции камеры.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_Description</source>
+        <translation>Дополнительная версия файла описания камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_DisplayName</source>
+        <translation>Дополнительная версия XML</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_Tooltip</source>
+        <translation>Дополнительная версия файла описания камеры.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_Description</source>
+        <translation>Подверсия файла описания камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
+        <translation>Подверсия XML</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_Tooltip</source>
+        <translation>Подверсия файла описания камеры.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Description</source>
+        <translation>Дополнительные сведения производителя об устройстве. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_DisplayName</source>
+        <translation>Сведения производителя</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Tooltip</source>
+        <translation>Дополнительные сведения производителя об устройстве.</translation>
+    </message>
+    <message>
         <source>DeviceModelName_Description</source>
         <translation>Модель камеры; от неё зависят ссылки на документацию. Текстовое значение. Только для чтения.</translation>
     </message>
@@ -485,6 +713,18 @@
     <message>
         <source>DeviceModelName_Tooltip</source>
         <translation>Модель камеры; от неё зависят ссылки на документацию.</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_Description</source>
+        <translation>Порядок, в котором камера хранит байты регистров. Выбор из: Little, Big. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_DisplayName</source>
+        <translation>Порядок байтов регистров</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_Tooltip</source>
+        <translation>Порядок, в котором камера хранит байты регистров.</translation>
     </message>
     <message>
         <source>DeviceReset_Description</source>
@@ -535,6 +775,18 @@
         <translation>Подверсия соглашения об именах функций.</translation>
     </message>
     <message>
+        <source>DeviceScanType_Description</source>
+        <translation>Снимает ли сенсор площадь или строку. Выбор из: Areascan, Linescan. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceScanType_DisplayName</source>
+        <translation>Тип развёртки</translation>
+    </message>
+    <message>
+        <source>DeviceScanType_Tooltip</source>
+        <translation>Снимает ли сенсор площадь или строку.</translation>
+    </message>
+    <message>
         <source>DeviceSerialNumber_Description</source>
         <translation>Серийный номер, отличающий эту камеру от других. Текстовое значение. Только для чтения.</translation>
     </message>
@@ -559,6 +811,42 @@
         <translation>Вид связи с устройством, например GigE Vision или USB3 Vision.</translation>
     </message>
     <message>
+        <source>DeviceTLVersionMajor_Description</source>
+        <translation>Основная версия стандарта передачи камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_DisplayName</source>
+        <translation>Основная версия транспорта</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_Tooltip</source>
+        <translation>Основная версия стандарта передачи камеры.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Description</source>
+        <translation>Дополнительная версия стандарта передачи. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_DisplayName</source>
+        <translation>Дополнительная версия транспорта</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Tooltip</source>
+        <translation>Дополнительная версия стандарта передачи.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_Description</source>
+        <translation>Подверсия стандарта передачи. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_DisplayName</source>
+        <translation>Подверсия транспорта</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_Tooltip</source>
+        <translation>Подверсия стандарта передачи.</translation>
+    </message>
+    <message>
         <source>DeviceUserID_Description</source>
         <translation>Произвольное имя, которое камера хранит у себя. Текстовое значение.</translation>
     </message>
@@ -581,6 +869,18 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>Название производителя, которое сообщает камера.</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_Description</source>
+        <translation>Версия камеры, которую она сообщает. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_DisplayName</source>
+        <translation>Версия устройства</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_Tooltip</source>
+        <translation>Версия камеры, которую она сообщает.</translation>
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
@@ -667,6 +967,18 @@
         <translation>Настройки, которые есть только у эмулированной камеры.</translation>
     </message>
     <message>
+        <source>EmulationPacketLossPerMille_Description</source>
+        <translation>Эмуляция: доля пакетов на тысячу, теряемых при первой отправке; повторные доходят. Целое число от 0 до 1000 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>EmulationPacketLossPerMille_DisplayName</source>
+        <translation>Эмулируемая потеря пакетов</translation>
+    </message>
+    <message>
+        <source>EmulationPacketLossPerMille_Tooltip</source>
+        <translation>Эмуляция: доля пакетов на тысячу, теряемых при первой отправке; повторные доходят.</translation>
+    </message>
+    <message>
         <source>EnumEntry_AcquisitionMode_Continuous_Tooltip</source>
         <translation>Устанавливает для «Режим съёмки» значение «Continuous».</translation>
     </message>
@@ -677,6 +989,22 @@
     <message>
         <source>EnumEntry_AcquisitionMode_SingleFrame_Tooltip</source>
         <translation>Устанавливает для «Режим съёмки» значение «SingleFrame».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlicker50Hz_Tooltip</source>
+        <translation>Устанавливает для «Профиль автофункций» значение «AntiFlicker50Hz».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlicker60Hz_Tooltip</source>
+        <translation>Устанавливает для «Профиль автофункций» значение «AntiFlicker60Hz».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlickerAuto_Tooltip</source>
+        <translation>Устанавливает для «Профиль автофункций» значение «AntiFlickerAuto».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlickerOff_Tooltip</source>
+        <translation>Устанавливает для «Профиль автофункций» значение «AntiFlickerOff».</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceRatioSelector_Blue_Tooltip</source>
@@ -773,6 +1101,34 @@
     <message>
         <source>EnumEntry_DemosaicingMode_Simple_Tooltip</source>
         <translation>Устанавливает для «Режим демозаики» значение «Simple».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceCharacterSet_UTF8_Tooltip</source>
+        <translation>Устанавливает для «Набор символов» значение «UTF8».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceLinkThroughputLimitMode_Off_Tooltip</source>
+        <translation>Устанавливает для «Режим ограничения пропускной способности» значение «Off».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceLinkThroughputLimitMode_On_Tooltip</source>
+        <translation>Устанавливает для «Режим ограничения пропускной способности» значение «On».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceRegistersEndianness_Big_Tooltip</source>
+        <translation>Устанавливает для «Порядок байтов регистров» значение «Big».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceRegistersEndianness_Little_Tooltip</source>
+        <translation>Устанавливает для «Порядок байтов регистров» значение «Little».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceScanType_Areascan_Tooltip</source>
+        <translation>Устанавливает для «Тип развёртки» значение «Areascan».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceScanType_Linescan_Tooltip</source>
+        <translation>Устанавливает для «Тип развёртки» значение «Linescan».</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_CoaXPress_Tooltip</source>
@@ -889,6 +1245,18 @@
     <message>
         <source>EnumEntry_GainSelector_All_Tooltip</source>
         <translation>Устанавливает для «Выбор усиления» значение «All».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Disabled_Tooltip</source>
+        <translation>Устанавливает для «Состояние IEEE 1588» значение «Disabled».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Master_Tooltip</source>
+        <translation>Устанавливает для «Состояние IEEE 1588» значение «Master».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Slave_Tooltip</source>
+        <translation>Устанавливает для «Состояние IEEE 1588» значение «Slave».</translation>
     </message>
     <message>
         <source>EnumEntry_ImageCompressionMode_Lossless_Tooltip</source>
@@ -1079,6 +1447,42 @@
         <translation>Устанавливает для «Формат пикселей» значение «YUV422_8_UYVY».</translation>
     </message>
     <message>
+        <source>EnumEntry_PixelSize_Bpp10_Tooltip</source>
+        <translation>Устанавливает для «Размер пикселя» значение «Bpp10».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp12_Tooltip</source>
+        <translation>Устанавливает для «Размер пикселя» значение «Bpp12».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp16_Tooltip</source>
+        <translation>Устанавливает для «Размер пикселя» значение «Bpp16».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp24_Tooltip</source>
+        <translation>Устанавливает для «Размер пикселя» значение «Bpp24».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp8_Tooltip</source>
+        <translation>Устанавливает для «Размер пикселя» значение «Bpp8».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Disabled_Tooltip</source>
+        <translation>Устанавливает для «Состояние PTP» значение «Disabled».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Master_Tooltip</source>
+        <translation>Устанавливает для «Состояние PTP» значение «Master».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Slave_Tooltip</source>
+        <translation>Устанавливает для «Состояние PTP» значение «Slave».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ServiceBoardIdSelector_Unknown_Tooltip</source>
+        <translation>Устанавливает для «Выбор платы» значение «Unknown».</translation>
+    </message>
+    <message>
         <source>EnumEntry_ShadefixMode_Off_Tooltip</source>
         <translation>Устанавливает для «Режим коррекции» значение «Off».</translation>
     </message>
@@ -1097,6 +1501,22 @@
     <message>
         <source>EnumEntry_TestImageSelector_Testimage2_Tooltip</source>
         <translation>Устанавливает для «Тестовое изображение» значение «Testimage2».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Off_Tooltip</source>
+        <translation>Устанавливает для «Тестовый шаблон» значение «Off».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage1_Tooltip</source>
+        <translation>Устанавливает для «Тестовый шаблон» значение «Testimage1».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage2_Tooltip</source>
+        <translation>Устанавливает для «Тестовый шаблон» значение «Testimage2».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage3_Tooltip</source>
+        <translation>Устанавливает для «Тестовый шаблон» значение «Testimage3».</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeAuto_Off_Tooltip</source>
@@ -1169,6 +1589,14 @@
     <message>
         <source>EnumEntry_UserSetSelector_UserSet3_Tooltip</source>
         <translation>Устанавливает для «Выбор набора пользователя» значение «User Set 3».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkColorSpace_Off_Tooltip</source>
+        <translation>Устанавливает для «Цветовое пространство» значение «Off».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkColorSpace_sRgb_Tooltip</source>
+        <translation>Устанавливает для «Цветовое пространство» значение «sRgb».</translation>
     </message>
     <message>
         <source>EnumEntry_VdkContrastMode_Linear_Tooltip</source>
@@ -1383,6 +1811,138 @@
         <translation>Изгибает кривую яркости: меньше 1 осветляет полутона, больше 1 затемняет.</translation>
     </message>
     <message>
+        <source>GevHeartbeatTimeout_Description</source>
+        <translation>Время без сообщений, после которого камера освобождает управление. Целое число от 500 до 600000 (в мс) с шагом 1.</translation>
+    </message>
+    <message>
+        <source>GevHeartbeatTimeout_DisplayName</source>
+        <translation>Тайм-аут heartbeat</translation>
+    </message>
+    <message>
+        <source>GevHeartbeatTimeout_Tooltip</source>
+        <translation>Время без сообщений, после которого камера освобождает управление.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_Description</source>
+        <translation>Старое имя: фиксирует состояние и смещение часов PTP. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_DisplayName</source>
+        <translation>Зафиксировать данные IEEE 1588</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_Tooltip</source>
+        <translation>Старое имя: фиксирует состояние и смещение часов PTP.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_Description</source>
+        <translation>Старое имя зафиксированного состояния PTP. Выбор из: Disabled, Master, Slave. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_DisplayName</source>
+        <translation>Состояние IEEE 1588</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_Tooltip</source>
+        <translation>Старое имя зафиксированного состояния PTP.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_Description</source>
+        <translation>Старое имя переключателя PTP: согласует часы камеры по PTP. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_DisplayName</source>
+        <translation>IEEE 1588</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_Tooltip</source>
+        <translation>Старое имя переключателя PTP: согласует часы камеры по PTP.</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_Description</source>
+        <translation>Ожидание между съёмкой и отправкой кадра; разносит во времени несколько камер. Целое число от 0 до 1000000000 (в ticks) с шагом 1.</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_DisplayName</source>
+        <translation>Задержка передачи кадра</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_Tooltip</source>
+        <translation>Ожидание между съёмкой и отправкой кадра; разносит во времени несколько камер.</translation>
+    </message>
+    <message>
+        <source>GevSCPD_Description</source>
+        <translation>Пауза между пакетами потока; распределяет полосу между камерами. Целое число от 0 до 100000000 (в ticks) с шагом 1.</translation>
+    </message>
+    <message>
+        <source>GevSCPD_DisplayName</source>
+        <translation>Задержка между пакетами</translation>
+    </message>
+    <message>
+        <source>GevSCPD_Tooltip</source>
+        <translation>Пауза между пакетами потока; распределяет полосу между камерами.</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_Description</source>
+        <translation>Байты одного пакета потока с заголовками IP и UDP; крупные пакеты экономят обработку. Целое число от 576 до 65532 (в Б) с шагом 4.</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_DisplayName</source>
+        <translation>Размер пакета</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_Tooltip</source>
+        <translation>Байты одного пакета потока с заголовками IP и UDP; крупные пакеты экономят обработку.</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_Description</source>
+        <translation>Старое имя: фиксирует значение часов. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_DisplayName</source>
+        <translation>Зафиксировать время (GigE)</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_Tooltip</source>
+        <translation>Старое имя: фиксирует значение часов.</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_Description</source>
+        <translation>Тактов часов камеры в секунду. Целое число от 0 до 10000000000 (в Гц) с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_DisplayName</source>
+        <translation>Частота меток времени</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_Tooltip</source>
+        <translation>Тактов часов камеры в секунду.</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_Description</source>
+        <translation>Старое имя зафиксированного значения часов. Целое число от 0 до 9.22337e+18 (в ticks) с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_DisplayName</source>
+        <translation>Значение времени (GigE)</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_Tooltip</source>
+        <translation>Старое имя зафиксированного значения часов.</translation>
+    </message>
+    <message>
+        <source>HeightMax_Description</source>
+        <translation>Наибольшая высота изображения при текущем смещении. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>HeightMax_DisplayName</source>
+        <translation>Макс. высота</translation>
+    </message>
+    <message>
+        <source>HeightMax_Tooltip</source>
+        <translation>Наибольшая высота изображения при текущем смещении.</translation>
+    </message>
+    <message>
         <source>Height_Description</source>
         <translation>Высота выдаваемого изображения; вместе с OffsetY выбирает считываемые строки. Целое значение.</translation>
     </message>
@@ -1441,6 +2001,18 @@
     <message>
         <source>ImageFormatControl_Tooltip</source>
         <translation>Размер, положение и формат пикселей изображения.</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_Description</source>
+        <translation>Настройки процессора изображения в модуле камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_DisplayName</source>
+        <translation>Обработка изображения</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_Tooltip</source>
+        <translation>Настройки процессора изображения в модуле камеры.</translation>
     </message>
     <message>
         <source>LUTEnable_Description</source>
@@ -1527,6 +2099,30 @@
         <translation>Байты буфера для одного изображения при текущих настройках.</translation>
     </message>
     <message>
+        <source>PixelDynamicRangeMax_Description</source>
+        <translation>Наибольшее значение пикселя в выбранном формате. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMax_DisplayName</source>
+        <translation>Макс. значение пикселя</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMax_Tooltip</source>
+        <translation>Наибольшее значение пикселя в выбранном формате.</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_Description</source>
+        <translation>Наименьшее значение пикселя в выбранном формате. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_DisplayName</source>
+        <translation>Мин. значение пикселя</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_Tooltip</source>
+        <translation>Наименьшее значение пикселя в выбранном формате.</translation>
+    </message>
+    <message>
         <source>PixelFormat_Description</source>
         <translation>Устройство каждого пикселя изображения: цвет, шаблон Байера и разрядность. Выбор из 41 значений, среди них Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
     </message>
@@ -1537,6 +2133,78 @@
     <message>
         <source>PixelFormat_Tooltip</source>
         <translation>Устройство каждого пикселя изображения: цвет, шаблон Байера и разрядность.</translation>
+    </message>
+    <message>
+        <source>PixelSize_Description</source>
+        <translation>Бит на пиксель в выбранном формате. Выбор из: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>PixelSize_DisplayName</source>
+        <translation>Размер пикселя</translation>
+    </message>
+    <message>
+        <source>PixelSize_Tooltip</source>
+        <translation>Бит на пиксель в выбранном формате.</translation>
+    </message>
+    <message>
+        <source>PtpControl_Description</source>
+        <translation>Согласование часов камеры с ведущими часами сети. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>PtpControl_DisplayName</source>
+        <translation>Управление PTP</translation>
+    </message>
+    <message>
+        <source>PtpControl_Tooltip</source>
+        <translation>Согласование часов камеры с ведущими часами сети.</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_Description</source>
+        <translation>Фиксирует состояние и смещение часов PTP для чтения. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_DisplayName</source>
+        <translation>Зафиксировать данные PTP</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_Tooltip</source>
+        <translation>Фиксирует состояние и смещение часов PTP для чтения.</translation>
+    </message>
+    <message>
+        <source>PtpEnable_Description</source>
+        <translation>Согласует часы камеры по PTP (эмуляция); нужно для запланированных команд. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+    </message>
+    <message>
+        <source>PtpEnable_DisplayName</source>
+        <translation>Включить PTP</translation>
+    </message>
+    <message>
+        <source>PtpEnable_Tooltip</source>
+        <translation>Согласует часы камеры по PTP (эмуляция); нужно для запланированных команд.</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_Description</source>
+        <translation>Зафиксированное отклонение часов камеры от ведущих. Целое число от 0 до 4294967295 (в нс) с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_DisplayName</source>
+        <translation>Смещение PTP</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_Tooltip</source>
+        <translation>Зафиксированное отклонение часов камеры от ведущих.</translation>
+    </message>
+    <message>
+        <source>PtpStatus_Description</source>
+        <translation>Зафиксированное состояние часов PTP, например ведущие или ведомые. Выбор из: Disabled, Master, Slave. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>PtpStatus_DisplayName</source>
+        <translation>Состояние PTP</translation>
+    </message>
+    <message>
+        <source>PtpStatus_Tooltip</source>
+        <translation>Зафиксированное состояние часов PTP, например ведущие или ведомые.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
@@ -1587,6 +2255,18 @@
         <translation>Число столбцов пикселей всего сенсора.</translation>
     </message>
     <message>
+        <source>ServiceBoardIdSelector_Description</source>
+        <translation>Выбирает плату модуля камеры, идентификатор которой читается. Выбор из: Unknown. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>ServiceBoardIdSelector_DisplayName</source>
+        <translation>Выбор платы</translation>
+    </message>
+    <message>
+        <source>ServiceBoardIdSelector_Tooltip</source>
+        <translation>Выбирает плату модуля камеры, идентификатор которой читается.</translation>
+    </message>
+    <message>
         <source>ShadefixControl_Description</source>
         <translation>Коррекция падения яркости к углам изображения. Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
@@ -1623,6 +2303,30 @@
         <translation>Включённый применяет загруженную таблицу коррекции к каждому изображению.</translation>
     </message>
     <message>
+        <source>TLParamsLocked_Description</source>
+        <translation>Блокирует на время съёмки настройки, от которых зависит передача. Целое число от 0 до 1 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>TLParamsLocked_DisplayName</source>
+        <translation>Блокировка параметров транспорта</translation>
+    </message>
+    <message>
+        <source>TLParamsLocked_Tooltip</source>
+        <translation>Блокирует на время съёмки настройки, от которых зависит передача.</translation>
+    </message>
+    <message>
+        <source>Temp_Description</source>
+        <translation>Вспомогательные величины модуля для внутреннего использования. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>Temp_DisplayName</source>
+        <translation>Временные</translation>
+    </message>
+    <message>
+        <source>Temp_Tooltip</source>
+        <translation>Вспомогательные величины модуля для внутреннего использования.</translation>
+    </message>
+    <message>
         <source>TestImageSelector_Description</source>
         <translation>Выбирает тестовое изображение, которое камера передаёт вместо изображения сенсора. Выбор из: Off, Testimage1, Testimage2.</translation>
     </message>
@@ -1633,6 +2337,54 @@
     <message>
         <source>TestImageSelector_Tooltip</source>
         <translation>Выбирает тестовое изображение, которое камера передаёт вместо изображения сенсора.</translation>
+    </message>
+    <message>
+        <source>TestPattern_Description</source>
+        <translation>Шаблон, который процессор выдаёт вместо изображения сенсора. Выбор из: Off, Testimage1, Testimage2, Testimage3.</translation>
+    </message>
+    <message>
+        <source>TestPattern_DisplayName</source>
+        <translation>Тестовый шаблон</translation>
+    </message>
+    <message>
+        <source>TestPattern_Tooltip</source>
+        <translation>Шаблон, который процессор выдаёт вместо изображения сенсора.</translation>
+    </message>
+    <message>
+        <source>TimestampControl_Description</source>
+        <translation>Чтение часов камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>TimestampControl_DisplayName</source>
+        <translation>Метка времени</translation>
+    </message>
+    <message>
+        <source>TimestampControl_Tooltip</source>
+        <translation>Чтение часов камеры.</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_Description</source>
+        <translation>Значение часов при последней фиксации, в тактах. Целое число от 0 до 9.22337e+18 (в ticks) с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_DisplayName</source>
+        <translation>Зафиксированное время</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_Tooltip</source>
+        <translation>Значение часов при последней фиксации, в тактах.</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_Description</source>
+        <translation>Фиксирует текущее значение часов камеры. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_DisplayName</source>
+        <translation>Зафиксировать время</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_Tooltip</source>
+        <translation>Фиксирует текущее значение часов камеры.</translation>
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
@@ -1719,6 +2471,18 @@
         <translation>Сигнал, запускающий выбранный триггер.</translation>
     </message>
     <message>
+        <source>UsbDeviceControl_Description</source>
+        <translation>Связь USB-камеры с компьютером. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>UsbDeviceControl_DisplayName</source>
+        <translation>Управление USB-устройством</translation>
+    </message>
+    <message>
+        <source>UsbDeviceControl_Tooltip</source>
+        <translation>Связь USB-камеры с компьютером.</translation>
+    </message>
+    <message>
         <source>UserSetDefault_Description</source>
         <translation>Набор, который камера загружает при включении. Выбор из: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
@@ -1767,6 +2531,54 @@
         <translation>Выбирает набор настроек для загрузки и сохранения.</translation>
     </message>
     <message>
+        <source>VdkBrightness_Description</source>
+        <translation>Повышает или понижает яркость изображения в процессоре. Число с плавающей точкой от -1 до 1.</translation>
+    </message>
+    <message>
+        <source>VdkBrightness_DisplayName</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>VdkBrightness_Tooltip</source>
+        <translation>Повышает или понижает яркость изображения в процессоре.</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_Description</source>
+        <translation>Задаёт горизонтальное смещение так, чтобы изображение было по центру сенсора. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_DisplayName</source>
+        <translation>Центрировать по X</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_Tooltip</source>
+        <translation>Задаёт горизонтальное смещение так, чтобы изображение было по центру сенсора.</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_Description</source>
+        <translation>Задаёт вертикальное смещение так, чтобы изображение было по центру сенсора. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_DisplayName</source>
+        <translation>Центрировать по Y</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_Tooltip</source>
+        <translation>Задаёт вертикальное смещение так, чтобы изображение было по центру сенсора.</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_Description</source>
+        <translation>Цветовое пространство, в которое процессор пересчитывает цвета. Выбор из: Off, sRgb.</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_DisplayName</source>
+        <translation>Цветовое пространство</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_Tooltip</source>
+        <translation>Цветовое пространство, в которое процессор пересчитывает цвета.</translation>
+    </message>
+    <message>
         <source>VdkContrastMode_Description</source>
         <translation>Форма кривой контраста: линейная или S-образная. Выбор из: SCurve, Linear.</translation>
     </message>
@@ -1777,6 +2589,78 @@
     <message>
         <source>VdkContrastMode_Tooltip</source>
         <translation>Форма кривой контраста: линейная или S-образная.</translation>
+    </message>
+    <message>
+        <source>VdkContrast_Description</source>
+        <translation>Усиливает или ослабляет контраст изображения в процессоре. Число с плавающей точкой от -1 до 1.</translation>
+    </message>
+    <message>
+        <source>VdkContrast_DisplayName</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>VdkContrast_Tooltip</source>
+        <translation>Усиливает или ослабляет контраст изображения в процессоре.</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_Description</source>
+        <translation>Уменьшает всё изображение сенсора до размера изображения вместо обрезки. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_DisplayName</source>
+        <translation>Масштабирование</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_Tooltip</source>
+        <translation>Уменьшает всё изображение сенсора до размера изображения вместо обрезки.</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_Description</source>
+        <translation>Насколько сильно процессор подчёркивает края. Число с плавающей точкой от 0 до 1.</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_DisplayName</source>
+        <translation>Повышение резкости</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_Tooltip</source>
+        <translation>Насколько сильно процессор подчёркивает края.</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_Description</source>
+        <translation>Множитель выбранного канала в единицах 1/4096, как его хранит процессор. Целое число от 4096 до 32767 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_DisplayName</source>
+        <translation>Коэффициент баланса (сырой)</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_Tooltip</source>
+        <translation>Множитель выбранного канала в единицах 1/4096, как его хранит процессор.</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_Description</source>
+        <translation>Настройки, при которых белый выглядит нейтральным. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_DisplayName</source>
+        <translation>Баланс белого</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_Tooltip</source>
+        <translation>Настройки, при которых белый выглядит нейтральным.</translation>
+    </message>
+    <message>
+        <source>WidthMax_Description</source>
+        <translation>Наибольшая ширина изображения при текущем смещении. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>WidthMax_DisplayName</source>
+        <translation>Макс. ширина</translation>
+    </message>
+    <message>
+        <source>WidthMax_Tooltip</source>
+        <translation>Наибольшая ширина изображения при текущем смещении.</translation>
     </message>
     <message>
         <source>Width_Description</source>
@@ -1826,6 +2710,30 @@
 <context>
     <name>HostTransportLayer</name>
     <message>
+        <source>CommandDuplicationEnable_Description</source>
+        <translation>Отправляет каждый запрос записи дважды, для линий с потерями. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+    </message>
+    <message>
+        <source>CommandDuplicationEnable_DisplayName</source>
+        <translation>Дублировать команды</translation>
+    </message>
+    <message>
+        <source>CommandDuplicationEnable_Tooltip</source>
+        <translation>Отправляет каждый запрос записи дважды, для линий с потерями.</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Description</source>
+        <translation>Свободно ли устройство или открыто этим либо другим приложением. Выбор из: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_DisplayName</source>
+        <translation>Состояние доступа</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Tooltip</source>
+        <translation>Свободно ли устройство или открыто этим либо другим приложением.</translation>
+    </message>
+    <message>
         <source>DeviceControl_Description</source>
         <translation>Сведения о камере и её сброс. Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
@@ -1836,6 +2744,30 @@
     <message>
         <source>DeviceControl_Tooltip</source>
         <translation>Сведения о камере и её сброс.</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_Description</source>
+        <translation>Имя, под которым показывается устройство. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_DisplayName</source>
+        <translation>Отображаемое имя устройства</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_Tooltip</source>
+        <translation>Имя, под которым показывается устройство.</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_Description</source>
+        <translation>Как производитель обрабатывает порядок байтов регистров. Выбор из: Legacy, Standard.</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_DisplayName</source>
+        <translation>Обработка порядка байтов</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_Tooltip</source>
+        <translation>Как производитель обрабатывает порядок байтов регистров.</translation>
     </message>
     <message>
         <source>DeviceID_Description</source>
@@ -1860,6 +2792,18 @@
     <message>
         <source>DeviceInformation_Tooltip</source>
         <translation>Данные, по которым транспортный уровень знает устройство.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Description</source>
+        <translation>Дополнительные сведения производителя об устройстве. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_DisplayName</source>
+        <translation>Сведения производителя</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Tooltip</source>
+        <translation>Дополнительные сведения производителя об устройстве.</translation>
     </message>
     <message>
         <source>DeviceModelName_Description</source>
@@ -1898,6 +2842,18 @@
         <translation>Вид связи с устройством, например GigE Vision или USB3 Vision.</translation>
     </message>
     <message>
+        <source>DeviceType_Description</source>
+        <translation>Вид связи, по которой производитель обращается к устройству. Выбор из: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceType_DisplayName</source>
+        <translation>Тип устройства</translation>
+    </message>
+    <message>
+        <source>DeviceType_Tooltip</source>
+        <translation>Вид связи, по которой производитель обращается к устройству.</translation>
+    </message>
+    <message>
         <source>DeviceVendorName_Description</source>
         <translation>Название производителя, которое сообщает камера. Текстовое значение. Только для чтения.</translation>
     </message>
@@ -1908,6 +2864,314 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>Название производителя, которое сообщает камера.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «Busy».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «NoAccess».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «OpenReadOnly».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «OpenReadWrite».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «ReadOnly».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «ReadWrite».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «Unknown».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceEndianessMechanism_Legacy_Tooltip</source>
+        <translation>Устанавливает для «Обработка порядка байтов» значение «Legacy».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceEndianessMechanism_Standard_Tooltip</source>
+        <translation>Устанавливает для «Обработка порядка байтов» значение «Standard».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CameraLinkHS_Tooltip</source>
+        <translation>Устанавливает для «Тип устройства» значение «CameraLinkHS».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CameraLink_Tooltip</source>
+        <translation>Устанавливает для «Тип устройства» значение «CameraLink».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CoaXPress_Tooltip</source>
+        <translation>Устанавливает для «Тип устройства» значение «CoaXPress».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_Custom_Tooltip</source>
+        <translation>Устанавливает для «Тип устройства» значение «Custom».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_GigEVision_Tooltip</source>
+        <translation>Устанавливает для «Тип устройства» значение «GigEVision».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_USB3Vision_Tooltip</source>
+        <translation>Устанавливает для «Тип устройства» значение «USB3Vision».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_Off_Tooltip</source>
+        <translation>Устанавливает для «Уведомление о событии» значение «Off».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_On_Tooltip</source>
+        <translation>Устанавливает для «Уведомление о событии» значение «On».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_Once_Tooltip</source>
+        <translation>Устанавливает для «Уведомление о событии» значение «Once».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventSelector_DeviceLost_Tooltip</source>
+        <translation>Устанавливает для «Выбор события» значение «DeviceLost».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CameraLinkHS_Tooltip</source>
+        <translation>Устанавливает для «Тип производителя» значение «CameraLinkHS».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CameraLink_Tooltip</source>
+        <translation>Устанавливает для «Тип производителя» значение «CameraLink».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CoaXPress_Tooltip</source>
+        <translation>Устанавливает для «Тип производителя» значение «CoaXPress».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_Custom_Tooltip</source>
+        <translation>Устанавливает для «Тип производителя» значение «Custom».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_GigEVision_Tooltip</source>
+        <translation>Устанавливает для «Тип производителя» значение «GigEVision».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_Mixed_Tooltip</source>
+        <translation>Устанавливает для «Тип производителя» значение «Mixed».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_USB3Vision_Tooltip</source>
+        <translation>Устанавливает для «Тип производителя» значение «USB3Vision».</translation>
+    </message>
+    <message>
+        <source>EventControl_Description</source>
+        <translation>О каких событиях сообщает производитель. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>EventControl_DisplayName</source>
+        <translation>Управление событиями</translation>
+    </message>
+    <message>
+        <source>EventControl_Tooltip</source>
+        <translation>О каких событиях сообщает производитель.</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_Description</source>
+        <translation>Идентификатор события о потере устройства. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_DisplayName</source>
+        <translation>Событие потери устройства</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_Tooltip</source>
+        <translation>Идентификатор события о потере устройства.</translation>
+    </message>
+    <message>
+        <source>EventNotification_Description</source>
+        <translation>Включает или выключает уведомление о выбранном событии. Выбор из: Off, On, Once.</translation>
+    </message>
+    <message>
+        <source>EventNotification_DisplayName</source>
+        <translation>Уведомление о событии</translation>
+    </message>
+    <message>
+        <source>EventNotification_Tooltip</source>
+        <translation>Включает или выключает уведомление о выбранном событии.</translation>
+    </message>
+    <message>
+        <source>EventSelector_Description</source>
+        <translation>Выбирает событие, уведомление о котором настраивается. Выбор из: DeviceLost.</translation>
+    </message>
+    <message>
+        <source>EventSelector_DisplayName</source>
+        <translation>Выбор события</translation>
+    </message>
+    <message>
+        <source>EventSelector_Tooltip</source>
+        <translation>Выбирает событие, уведомление о котором настраивается.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_Description</source>
+        <translation>Основная версия соглашения об именах функций производителя. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_DisplayName</source>
+        <translation>Основная версия соглашения GenTL</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_Tooltip</source>
+        <translation>Основная версия соглашения об именах функций производителя.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_Description</source>
+        <translation>Дополнительная версия соглашения об именах производителя. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_DisplayName</source>
+        <translation>Дополнительная версия соглашения GenTL</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_Tooltip</source>
+        <translation>Дополнительная версия соглашения об именах производителя.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_Description</source>
+        <translation>Основная версия интерфейса производителя. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_DisplayName</source>
+        <translation>Основная версия GenTL</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_Tooltip</source>
+        <translation>Основная версия интерфейса производителя.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_Description</source>
+        <translation>Дополнительная версия интерфейса производителя. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_DisplayName</source>
+        <translation>Дополнительная версия GenTL</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_Tooltip</source>
+        <translation>Дополнительная версия интерфейса производителя.</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_Description</source>
+        <translation>Время, после которого камера отключает молчащее приложение. Целое число от 500 до 600000 (в мс) с шагом 1.</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_DisplayName</source>
+        <translation>Тайм-аут heartbeat</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_Tooltip</source>
+        <translation>Время, после которого камера отключает молчащее приложение.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Description</source>
+        <translation>Имя, под которым показывается интерфейс. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_DisplayName</source>
+        <translation>Отображаемое имя интерфейса</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Tooltip</source>
+        <translation>Имя, под которым показывается интерфейс.</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_Description</source>
+        <translation>Интерфейсы, известные производителю. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_DisplayName</source>
+        <translation>Список интерфейсов</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_Tooltip</source>
+        <translation>Интерфейсы, известные производителю.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Description</source>
+        <translation>Идентификатор интерфейса, уникальный внутри производителя. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_DisplayName</source>
+        <translation>ID интерфейса</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Tooltip</source>
+        <translation>Идентификатор интерфейса, уникальный внутри производителя.</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_Description</source>
+        <translation>Выбирает интерфейс, сведения о котором показываются. Целое число от 0 до 0 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_DisplayName</source>
+        <translation>Выбор интерфейса</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_Tooltip</source>
+        <translation>Выбирает интерфейс, сведения о котором показываются.</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_Description</source>
+        <translation>Заново ищет интерфейсы и обновляет список. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_DisplayName</source>
+        <translation>Обновить список интерфейсов</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_Tooltip</source>
+        <translation>Заново ищет интерфейсы и обновляет список.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_Description</source>
+        <translation>Сколько раз запрос чтения повторяется после тайм-аута. Целое число от 0 до 10 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_DisplayName</source>
+        <translation>Повторы чтения</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_Tooltip</source>
+        <translation>Сколько раз запрос чтения повторяется после тайм-аута.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_Description</source>
+        <translation>Сколько раз запрос записи повторяется после тайм-аута. Целое число от 0 до 10 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_DisplayName</source>
+        <translation>Повторы записи</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_Tooltip</source>
+        <translation>Сколько раз запрос записи повторяется после тайм-аута.</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_Description</source>
+        <translation>Ожидание подтверждения запроса чтения. Целое число от 10 до 10000 (в мс) с шагом 1.</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_DisplayName</source>
+        <translation>Тайм-аут чтения</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_Tooltip</source>
+        <translation>Ожидание подтверждения запроса чтения.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -1921,9 +3185,241 @@
         <source>Root_Tooltip</source>
         <translation>Все категории камеры.</translation>
     </message>
+    <message>
+        <source>StreamEnumeration_Description</source>
+        <translation>Потоки изображений, которые предлагает устройство. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>StreamEnumeration_DisplayName</source>
+        <translation>Список потоков</translation>
+    </message>
+    <message>
+        <source>StreamEnumeration_Tooltip</source>
+        <translation>Потоки изображений, которые предлагает устройство.</translation>
+    </message>
+    <message>
+        <source>StreamID_Description</source>
+        <translation>Идентификатор потока изображений, уникальный для устройства. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>StreamID_DisplayName</source>
+        <translation>ID потока</translation>
+    </message>
+    <message>
+        <source>StreamID_Tooltip</source>
+        <translation>Идентификатор потока изображений, уникальный для устройства.</translation>
+    </message>
+    <message>
+        <source>StreamSelector_Description</source>
+        <translation>Выбирает поток, сведения о котором показываются. Целое число от 0 до 0 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>StreamSelector_DisplayName</source>
+        <translation>Выбор потока</translation>
+    </message>
+    <message>
+        <source>StreamSelector_Tooltip</source>
+        <translation>Выбирает поток, сведения о котором показываются.</translation>
+    </message>
+    <message>
+        <source>SystemInformation_Description</source>
+        <translation>Данные загруженного производителя. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>SystemInformation_DisplayName</source>
+        <translation>Сведения о системе</translation>
+    </message>
+    <message>
+        <source>SystemInformation_Tooltip</source>
+        <translation>Данные загруженного производителя.</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_Description</source>
+        <translation>Имя, под которым показывается производитель. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_DisplayName</source>
+        <translation>Отображаемое имя производителя</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_Tooltip</source>
+        <translation>Имя, под которым показывается производитель.</translation>
+    </message>
+    <message>
+        <source>TLFileName_Description</source>
+        <translation>Имя файла загруженной библиотеки производителя. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>TLFileName_DisplayName</source>
+        <translation>Имя файла производителя</translation>
+    </message>
+    <message>
+        <source>TLFileName_Tooltip</source>
+        <translation>Имя файла загруженной библиотеки производителя.</translation>
+    </message>
+    <message>
+        <source>TLID_Description</source>
+        <translation>Уникальный идентификатор производителя. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>TLID_DisplayName</source>
+        <translation>ID производителя</translation>
+    </message>
+    <message>
+        <source>TLID_Tooltip</source>
+        <translation>Уникальный идентификатор производителя.</translation>
+    </message>
+    <message>
+        <source>TLModelName_Description</source>
+        <translation>Имя, отличающее этот вид производителя от других. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>TLModelName_DisplayName</source>
+        <translation>Модель производителя</translation>
+    </message>
+    <message>
+        <source>TLModelName_Tooltip</source>
+        <translation>Имя, отличающее этот вид производителя от других.</translation>
+    </message>
+    <message>
+        <source>TLPath_Description</source>
+        <translation>Полный путь загруженной библиотеки производителя. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>TLPath_DisplayName</source>
+        <translation>Путь производителя</translation>
+    </message>
+    <message>
+        <source>TLPath_Tooltip</source>
+        <translation>Полный путь загруженной библиотеки производителя.</translation>
+    </message>
+    <message>
+        <source>TLType_Description</source>
+        <translation>Вид связи, которую обслуживает производитель. Выбор из: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>TLType_DisplayName</source>
+        <translation>Тип производителя</translation>
+    </message>
+    <message>
+        <source>TLType_Tooltip</source>
+        <translation>Вид связи, которую обслуживает производитель.</translation>
+    </message>
+    <message>
+        <source>TLVendorName_Description</source>
+        <translation>Разработчик производителя. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>TLVendorName_DisplayName</source>
+        <translation>Производитель библиотеки</translation>
+    </message>
+    <message>
+        <source>TLVendorName_Tooltip</source>
+        <translation>Разработчик производителя.</translation>
+    </message>
+    <message>
+        <source>TLVersion_Description</source>
+        <translation>Строка версии производителя. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>TLVersion_DisplayName</source>
+        <translation>Версия производителя</translation>
+    </message>
+    <message>
+        <source>TLVersion_Tooltip</source>
+        <translation>Строка версии производителя.</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_Description</source>
+        <translation>Ожидание подтверждения запроса записи. Целое число от 10 до 10000 (в мс) с шагом 1.</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_DisplayName</source>
+        <translation>Тайм-аут записи</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_Tooltip</source>
+        <translation>Ожидание подтверждения запроса записи.</translation>
+    </message>
 </context>
 <context>
     <name>ImageFormatConverter</name>
+    <message>
+        <source>AdditionalLeftShift_Description</source>
+        <translation>Дополнительный сдвиг влево 16-битных отсчётов, выровненных по младшему биту. Целое число от 0 до 15 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>AdditionalLeftShift_DisplayName</source>
+        <translation>Дополнительный сдвиг влево</translation>
+    </message>
+    <message>
+        <source>AdditionalLeftShift_Tooltip</source>
+        <translation>Дополнительный сдвиг влево 16-битных отсчётов, выровненных по младшему биту.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InconvertibleEdgeHandling_Extend_Tooltip</source>
+        <translation>Устанавливает для «Обработка краёв» значение «Extend».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InconvertibleEdgeHandling_SetZero_Tooltip</source>
+        <translation>Устанавливает для «Обработка краёв» значение «SetZero».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_MonoConversionMethod_Gamma_Tooltip</source>
+        <translation>Устанавливает для «Монохромное преобразование» значение «Gamma».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_MonoConversionMethod_Truncate_Tooltip</source>
+        <translation>Устанавливает для «Монохромное преобразование» значение «Truncate».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputBitAlignment_LsbAligned_Tooltip</source>
+        <translation>Устанавливает для «Выравнивание битов» значение «LsbAligned».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputBitAlignment_MsbAligned_Tooltip</source>
+        <translation>Устанавливает для «Выравнивание битов» значение «MsbAligned».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_BottomUp_Tooltip</source>
+        <translation>Устанавливает для «Ориентация вывода» значение «BottomUp».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_TopDown_Tooltip</source>
+        <translation>Устанавливает для «Ориентация вывода» значение «TopDown».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_Unchanged_Tooltip</source>
+        <translation>Устанавливает для «Ориентация вывода» значение «Unchanged».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_BGR8_Tooltip</source>
+        <translation>Устанавливает для «Выходной формат пикселей» значение «BGR8».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_BGRa8_Tooltip</source>
+        <translation>Устанавливает для «Выходной формат пикселей» значение «BGRa8».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_Mono16_Tooltip</source>
+        <translation>Устанавливает для «Выходной формат пикселей» значение «Mono16».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_Mono8_Tooltip</source>
+        <translation>Устанавливает для «Выходной формат пикселей» значение «Mono8».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGB16_Tooltip</source>
+        <translation>Устанавливает для «Выходной формат пикселей» значение «RGB16».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGB8_Tooltip</source>
+        <translation>Устанавливает для «Выходной формат пикселей» значение «RGB8».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGBa8_Tooltip</source>
+        <translation>Устанавливает для «Выходной формат пикселей» значение «RGBa8».</translation>
+    </message>
     <message>
         <source>Gamma_Description</source>
         <translation>Изгибает кривую яркости: меньше 1 осветляет полутона, больше 1 затемняет. Число с плавающей точкой от 0.1 до 10.</translation>
@@ -1935,6 +3431,90 @@
     <message>
         <source>Gamma_Tooltip</source>
         <translation>Изгибает кривую яркости: меньше 1 осветляет полутона, больше 1 затемняет.</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_Description</source>
+        <translation>Настройки преобразования изображений камеры в отображаемые. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_DisplayName</source>
+        <translation>Преобразователь формата</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_Tooltip</source>
+        <translation>Настройки преобразования изображений камеры в отображаемые.</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_Description</source>
+        <translation>Что делает демозаика с крайними пикселями без соседей. Выбор из: SetZero, Extend.</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_DisplayName</source>
+        <translation>Обработка краёв</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_Tooltip</source>
+        <translation>Что делает демозаика с крайними пикселями без соседей.</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_Description</source>
+        <translation>Как отсчёты другой разрядности становятся 8-битными. Выбор из: Truncate, Gamma.</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_DisplayName</source>
+        <translation>Монохромное преобразование</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_Tooltip</source>
+        <translation>Как отсчёты другой разрядности становятся 8-битными.</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_Description</source>
+        <translation>Положение значащих битов в 16-битных отсчётах. Выбор из: LsbAligned, MsbAligned.</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_DisplayName</source>
+        <translation>Выравнивание битов</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_Tooltip</source>
+        <translation>Положение значащих битов в 16-битных отсчётах.</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_Description</source>
+        <translation>Порядок строк преобразованных изображений: без изменений или перевёрнут. Выбор из: Unchanged, TopDown, BottomUp.</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_DisplayName</source>
+        <translation>Ориентация вывода</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_Tooltip</source>
+        <translation>Порядок строк преобразованных изображений: без изменений или перевёрнут.</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_Description</source>
+        <translation>Байты, добавляемые после каждой строки преобразованного изображения. Целое число от 0 до 1048576 (в Б) с шагом 1.</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_DisplayName</source>
+        <translation>Дополнение строки</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_Tooltip</source>
+        <translation>Байты, добавляемые после каждой строки преобразованного изображения.</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_Description</source>
+        <translation>Формат пикселей преобразованных изображений. Выбор из: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_DisplayName</source>
+        <translation>Выходной формат пикселей</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_Tooltip</source>
+        <translation>Формат пикселей преобразованных изображений.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -1951,6 +3531,30 @@
 </context>
 <context>
     <name>Interface</name>
+    <message>
+        <source>DeviceAccessStatus_Description</source>
+        <translation>Свободно ли устройство или открыто этим либо другим приложением. Выбор из: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_DisplayName</source>
+        <translation>Состояние доступа</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Tooltip</source>
+        <translation>Свободно ли устройство или открыто этим либо другим приложением.</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_Description</source>
+        <translation>Устройства, найденные на этом интерфейсе. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_DisplayName</source>
+        <translation>Список устройств</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_Tooltip</source>
+        <translation>Устройства, найденные на этом интерфейсе.</translation>
+    </message>
     <message>
         <source>DeviceID_Description</source>
         <translation>Идентификатор, под которым транспортный уровень числит устройство. Текстовое значение. Только для чтения.</translation>
@@ -1976,6 +3580,18 @@
         <translation>Модель камеры; от неё зависят ссылки на документацию.</translation>
     </message>
     <message>
+        <source>DeviceSelector_Description</source>
+        <translation>Выбирает устройство интерфейса, сведения о котором показываются. Целое число от 0 до 0 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>DeviceSelector_DisplayName</source>
+        <translation>Выбор устройства</translation>
+    </message>
+    <message>
+        <source>DeviceSelector_Tooltip</source>
+        <translation>Выбирает устройство интерфейса, сведения о котором показываются.</translation>
+    </message>
+    <message>
         <source>DeviceSerialNumber_Description</source>
         <translation>Серийный номер, отличающий эту камеру от других. Текстовое значение. Только для чтения.</translation>
     </message>
@@ -1988,6 +3604,42 @@
         <translation>Серийный номер, отличающий эту камеру от других.</translation>
     </message>
     <message>
+        <source>DeviceTLVersionMajor_Description</source>
+        <translation>Основная версия стандарта передачи камеры. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_DisplayName</source>
+        <translation>Основная версия транспорта</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_Tooltip</source>
+        <translation>Основная версия стандарта передачи камеры.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Description</source>
+        <translation>Дополнительная версия стандарта передачи. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_DisplayName</source>
+        <translation>Дополнительная версия транспорта</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Tooltip</source>
+        <translation>Дополнительная версия стандарта передачи.</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_Description</source>
+        <translation>Заново ищет устройства этого интерфейса. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_DisplayName</source>
+        <translation>Обновить список устройств</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_Tooltip</source>
+        <translation>Заново ищет устройства этого интерфейса.</translation>
+    </message>
+    <message>
         <source>DeviceVendorName_Description</source>
         <translation>Название производителя, которое сообщает камера. Текстовое значение. Только для чтения.</translation>
     </message>
@@ -1998,6 +3650,166 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>Название производителя, которое сообщает камера.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «Busy».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «NoAccess».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «OpenReadOnly».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «OpenReadWrite».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «ReadOnly».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «ReadWrite».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
+        <translation>Устанавливает для «Состояние доступа» значение «Unknown».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CameraLinkHS_Tooltip</source>
+        <translation>Устанавливает для «Тип интерфейса» значение «CameraLinkHS».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CameraLink_Tooltip</source>
+        <translation>Устанавливает для «Тип интерфейса» значение «CameraLink».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CoaXPress_Tooltip</source>
+        <translation>Устанавливает для «Тип интерфейса» значение «CoaXPress».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_Custom_Tooltip</source>
+        <translation>Устанавливает для «Тип интерфейса» значение «Custom».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_GigEVision_Tooltip</source>
+        <translation>Устанавливает для «Тип интерфейса» значение «GigEVision».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_USB3Vision_Tooltip</source>
+        <translation>Устанавливает для «Тип интерфейса» значение «USB3Vision».</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_Description</source>
+        <translation>IP-адрес выбранного устройства. Целое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_DisplayName</source>
+        <translation>IP-адрес устройства</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_Tooltip</source>
+        <translation>IP-адрес выбранного устройства.</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_Description</source>
+        <translation>MAC-адрес выбранного устройства. Целое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_DisplayName</source>
+        <translation>MAC-адрес устройства</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_Tooltip</source>
+        <translation>MAC-адрес выбранного устройства.</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_Description</source>
+        <translation>Маска подсети выбранного устройства. Целое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_DisplayName</source>
+        <translation>Маска подсети устройства</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_Tooltip</source>
+        <translation>Маска подсети выбранного устройства.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Description</source>
+        <translation>Имя, под которым показывается интерфейс. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_DisplayName</source>
+        <translation>Отображаемое имя интерфейса</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Tooltip</source>
+        <translation>Имя, под которым показывается интерфейс.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Description</source>
+        <translation>Идентификатор интерфейса, уникальный внутри производителя. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>InterfaceID_DisplayName</source>
+        <translation>ID интерфейса</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Tooltip</source>
+        <translation>Идентификатор интерфейса, уникальный внутри производителя.</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_Description</source>
+        <translation>Данные этого интерфейса. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_DisplayName</source>
+        <translation>Сведения об интерфейсе</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_Tooltip</source>
+        <translation>Данные этого интерфейса.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_Description</source>
+        <translation>Основная версия стандарта передачи интерфейса. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_DisplayName</source>
+        <translation>Основная версия интерфейса</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_Tooltip</source>
+        <translation>Основная версия стандарта передачи интерфейса.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_Description</source>
+        <translation>Дополнительная версия стандарта передачи интерфейса. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_DisplayName</source>
+        <translation>Дополнительная версия интерфейса</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_Tooltip</source>
+        <translation>Дополнительная версия стандарта передачи интерфейса.</translation>
+    </message>
+    <message>
+        <source>InterfaceType_Description</source>
+        <translation>Вид связи, которую обслуживает интерфейс. Выбор из: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>InterfaceType_DisplayName</source>
+        <translation>Тип интерфейса</translation>
+    </message>
+    <message>
+        <source>InterfaceType_Tooltip</source>
+        <translation>Вид связи, которую обслуживает интерфейс.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -2015,6 +3827,54 @@
 <context>
     <name>StreamGrabber</name>
     <message>
+        <source>AnnounceAnytimeEnable_Description</source>
+        <translation>Разрешает регистрировать буферы во время съёмки. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+    </message>
+    <message>
+        <source>AnnounceAnytimeEnable_DisplayName</source>
+        <translation>Регистрация буферов в любой момент</translation>
+    </message>
+    <message>
+        <source>AnnounceAnytimeEnable_Tooltip</source>
+        <translation>Разрешает регистрировать буферы во время съёмки.</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_Description</source>
+        <translation>Позволяет производителю выбрать размер и выравнивание буферов. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_DisplayName</source>
+        <translation>Автоматические свойства буферов</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_Tooltip</source>
+        <translation>Позволяет производителю выбрать размер и выравнивание буферов.</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_Description</source>
+        <translation>Настройки буферов потока в производителе. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_DisplayName</source>
+        <translation>Управление буферами потока</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_Tooltip</source>
+        <translation>Настройки буферов потока в производителе.</translation>
+    </message>
+    <message>
+        <source>BufferHandling_Description</source>
+        <translation>Сколько буферов использует поток и какого они размера. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>BufferHandling_DisplayName</source>
+        <translation>Управление буферами</translation>
+    </message>
+    <message>
+        <source>BufferHandling_Tooltip</source>
+        <translation>Сколько буферов использует поток и какого они размера.</translation>
+    </message>
+    <message>
         <source>EmulationControl_Description</source>
         <translation>Настройки, которые есть только у эмулированной камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
@@ -2025,6 +3885,82 @@
     <message>
         <source>EmulationControl_Tooltip</source>
         <translation>Настройки, которые есть только у эмулированной камеры.</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_Description</source>
+        <translation>Эмуляция: доля кадров на тысячу, которые компьютер пропускает. Целое число от 0 до 1000 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_DisplayName</source>
+        <translation>Эмулируемые пропуски кадров</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_Tooltip</source>
+        <translation>Эмуляция: доля кадров на тысячу, которые компьютер пропускает.</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_Description</source>
+        <translation>Эмуляция: компьютер один раз заново синхронизирует поток. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_DisplayName</source>
+        <translation>Эмулируемая ресинхронизация</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_Tooltip</source>
+        <translation>Эмуляция: компьютер один раз заново синхронизирует поток.</translation>
+    </message>
+    <message>
+        <source>EnableResend_Description</source>
+        <translation>Повторно запрашивает у камеры потерянные пакеты, если она это умеет. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+    </message>
+    <message>
+        <source>EnableResend_DisplayName</source>
+        <translation>Запрос повторной отправки</translation>
+    </message>
+    <message>
+        <source>EnableResend_Tooltip</source>
+        <translation>Повторно запрашивает у камеры потерянные пакеты, если она это умеет.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamBufferHandlingMode_OldestFirst_Tooltip</source>
+        <translation>Устанавливает для «Режим обработки буферов» значение «OldestFirst».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CameraLinkHS_Tooltip</source>
+        <translation>Устанавливает для «Тип потока» значение «CameraLinkHS».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CameraLink_Tooltip</source>
+        <translation>Устанавливает для «Тип потока» значение «CameraLink».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CoaXPress_Tooltip</source>
+        <translation>Устанавливает для «Тип потока» значение «CoaXPress».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_Custom_Tooltip</source>
+        <translation>Устанавливает для «Тип потока» значение «Custom».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_GigEVision_Tooltip</source>
+        <translation>Устанавливает для «Тип потока» значение «GigEVision».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_USB3Vision_Tooltip</source>
+        <translation>Устанавливает для «Тип потока» значение «USB3Vision».</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_Description</source>
+        <translation>Наибольший размер буфера, который принимает поток. Целое число от 0 до 4294967295 с шагом 1.</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_DisplayName</source>
+        <translation>Макс. размер буфера</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_Tooltip</source>
+        <translation>Наибольший размер буфера, который принимает поток.</translation>
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
@@ -2039,6 +3975,30 @@
         <translation>Число буферов, которые поток готовит для входящих изображений.</translation>
     </message>
     <message>
+        <source>MaxTransferSize_Description</source>
+        <translation>Наибольшая одиночная передача данных по USB. Целое число от 65536 до 4194304 (в Б) с шагом 1024.</translation>
+    </message>
+    <message>
+        <source>MaxTransferSize_DisplayName</source>
+        <translation>Макс. размер передачи</translation>
+    </message>
+    <message>
+        <source>MaxTransferSize_Tooltip</source>
+        <translation>Наибольшая одиночная передача данных по USB.</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_Description</source>
+        <translation>Буфер, не получающий ничего столько времени, закрывается. Целое число от 10 до 60000 (в мс) с шагом 1.</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_DisplayName</source>
+        <translation>Тайм-аут пакета</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_Tooltip</source>
+        <translation>Буфер, не получающий ничего столько времени, закрывается.</translation>
+    </message>
+    <message>
         <source>PayloadSize_Description</source>
         <translation>Байты буфера для одного изображения при текущих настройках. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
     </message>
@@ -2049,6 +4009,30 @@
     <message>
         <source>PayloadSize_Tooltip</source>
         <translation>Байты буфера для одного изображения при текущих настройках.</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_Description</source>
+        <translation>Находит наибольший размер пакета, который пропускает сеть, и задаёт его. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_DisplayName</source>
+        <translation>Определить размер пакета</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_Tooltip</source>
+        <translation>Находит наибольший размер пакета, который пропускает сеть, и задаёт его.</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_Description</source>
+        <translation>Ожидание повторно отправленных пакетов перед новым запросом или отказом от буфера. Целое число от 1 до 10000 (в мс) с шагом 1.</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_DisplayName</source>
+        <translation>Тайм-аут повтора</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_Tooltip</source>
+        <translation>Ожидание повторно отправленных пакетов перед новым запросом или отказом от буфера.</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -2087,6 +4071,78 @@
         <translation>Буферы, пришедшие с ошибкой, например неполные.</translation>
     </message>
     <message>
+        <source>Statistic_Failed_Packet_Count_Description</source>
+        <translation>Пакеты, которых не хватило в неполных буферах. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Packet_Count_DisplayName</source>
+        <translation>Потерянные пакеты</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Packet_Count_Tooltip</source>
+        <translation>Пакеты, которых не хватило в неполных буферах.</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_Description</source>
+        <translation>Отброшенные повреждённые или чужие пакеты потока. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_DisplayName</source>
+        <translation>Повреждённые пакеты</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_Tooltip</source>
+        <translation>Отброшенные повреждённые или чужие пакеты потока.</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_Description</source>
+        <translation>Кадры, от которых не пришло ни одного пакета. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_DisplayName</source>
+        <translation>Пропущенные кадры</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_Tooltip</source>
+        <translation>Кадры, от которых не пришло ни одного пакета.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_Description</source>
+        <translation>Пакеты, запрошенные повторно. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_DisplayName</source>
+        <translation>Повторно запрошенные пакеты</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_Tooltip</source>
+        <translation>Пакеты, запрошенные повторно.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_Description</source>
+        <translation>Отправленные запросы потерянных пакетов. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_DisplayName</source>
+        <translation>Запросы повтора</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_Tooltip</source>
+        <translation>Отправленные запросы потерянных пакетов.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_Description</source>
+        <translation>Перезапуски счётчика кадров камеры. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_DisplayName</source>
+        <translation>Ресинхронизации</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_Tooltip</source>
+        <translation>Перезапуски счётчика кадров камеры.</translation>
+    </message>
+    <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
         <translation>Буферы, доставленные с открытия потока. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
     </message>
@@ -2097,6 +4153,18 @@
     <message>
         <source>Statistic_Total_Buffer_Count_Tooltip</source>
         <translation>Буферы, доставленные с открытия потока.</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_Description</source>
+        <translation>Принятые пакеты потока. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_DisplayName</source>
+        <translation>Всего пакетов</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_Tooltip</source>
+        <translation>Принятые пакеты потока.</translation>
     </message>
     <message>
         <source>Statistics_Description</source>
@@ -2111,6 +4179,78 @@
         <translation>Счётчики потока изображений с момента открытия.</translation>
     </message>
     <message>
+        <source>StreamAnnounceBufferMinimum_Description</source>
+        <translation>Наименьшее число буферов, которые нужно зарегистрировать до старта. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>StreamAnnounceBufferMinimum_DisplayName</source>
+        <translation>Минимум буферов</translation>
+    </message>
+    <message>
+        <source>StreamAnnounceBufferMinimum_Tooltip</source>
+        <translation>Наименьшее число буферов, которые нужно зарегистрировать до старта.</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_Description</source>
+        <translation>Число зарегистрированных буферов. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_DisplayName</source>
+        <translation>Зарегистрированные буферы</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_Tooltip</source>
+        <translation>Число зарегистрированных буферов.</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_Description</source>
+        <translation>Выравнивание начала буферов в памяти, в байтах. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_DisplayName</source>
+        <translation>Выравнивание буферов</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_Tooltip</source>
+        <translation>Выравнивание начала буферов в памяти, в байтах.</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_Description</source>
+        <translation>Порядок выдачи заполненных буферов. Выбор из: OldestFirst. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_DisplayName</source>
+        <translation>Режим обработки буферов</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_Tooltip</source>
+        <translation>Порядок выдачи заполненных буферов.</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_Description</source>
+        <translation>Кадры, выданные с последнего запуска. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_DisplayName</source>
+        <translation>Выданные кадры</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_Tooltip</source>
+        <translation>Кадры, выданные с последнего запуска.</translation>
+    </message>
+    <message>
+        <source>StreamID_Description</source>
+        <translation>Идентификатор потока изображений, уникальный для устройства. Текстовое значение. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>StreamID_DisplayName</source>
+        <translation>ID потока</translation>
+    </message>
+    <message>
+        <source>StreamID_Tooltip</source>
+        <translation>Идентификатор потока изображений, уникальный для устройства.</translation>
+    </message>
+    <message>
         <source>StreamInformation_Description</source>
         <translation>Данные о потоке изображений устройства. Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
@@ -2121,6 +4261,90 @@
     <message>
         <source>StreamInformation_Tooltip</source>
         <translation>Данные о потоке изображений устройства.</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_Description</source>
+        <translation>Буферы, ожидающие данных изображения. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_DisplayName</source>
+        <translation>Буферы на входе</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_Tooltip</source>
+        <translation>Буферы, ожидающие данных изображения.</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_Description</source>
+        <translation>Работает ли сейчас съёмка в производителе. Переключатель: отмечен — включено, не отмечен — выключено. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_DisplayName</source>
+        <translation>Идёт съёмка</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_Tooltip</source>
+        <translation>Работает ли сейчас съёмка в производителе.</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_Description</source>
+        <translation>Кадры, потерянные из-за отсутствия готового буфера. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_DisplayName</source>
+        <translation>Потерянные кадры</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_Tooltip</source>
+        <translation>Кадры, потерянные из-за отсутствия готового буфера.</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_Description</source>
+        <translation>Заполненные буферы, ожидающие выдачи. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_DisplayName</source>
+        <translation>Буферы на выходе</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_Tooltip</source>
+        <translation>Заполненные буферы, ожидающие выдачи.</translation>
+    </message>
+    <message>
+        <source>StreamParameters_Description</source>
+        <translation>Настройки приёма потока изображений компьютером. Категория, объединяющая связанные функции в дереве функций.</translation>
+    </message>
+    <message>
+        <source>StreamParameters_DisplayName</source>
+        <translation>Параметры потока</translation>
+    </message>
+    <message>
+        <source>StreamParameters_Tooltip</source>
+        <translation>Настройки приёма потока изображений компьютером.</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_Description</source>
+        <translation>Кадры, приём которых начал производитель. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_DisplayName</source>
+        <translation>Начатые кадры</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_Tooltip</source>
+        <translation>Кадры, приём которых начал производитель.</translation>
+    </message>
+    <message>
+        <source>StreamType_Description</source>
+        <translation>Вид связи, по которой приходит поток. Выбор из: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Только для чтения.</translation>
+    </message>
+    <message>
+        <source>StreamType_DisplayName</source>
+        <translation>Тип потока</translation>
+    </message>
+    <message>
+        <source>StreamType_Tooltip</source>
+        <translation>Вид связи, по которой приходит поток.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,66 @@
         <translation>在当前帧完成后结束采集。</translation>
     </message>
     <message>
+        <source>ActionControl_Description</source>
+        <translation>相机响应动作命令所用的密钥和组。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>ActionControl_DisplayName</source>
+        <translation>动作控制</translation>
+    </message>
+    <message>
+        <source>ActionControl_Tooltip</source>
+        <translation>相机响应动作命令所用的密钥和组。</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_Description</source>
+        <translation>相机执行动作命令时命令必须携带的密钥。整数，范围 0 至 4294967295，步长 1。</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_DisplayName</source>
+        <translation>动作设备密钥</translation>
+    </message>
+    <message>
+        <source>ActionDeviceKey_Tooltip</source>
+        <translation>相机执行动作命令时命令必须携带的密钥。</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_Description</source>
+        <translation>相机在所选动作中所属的组。整数，范围 0 至 4294967295，步长 1。</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_DisplayName</source>
+        <translation>动作组密钥</translation>
+    </message>
+    <message>
+        <source>ActionGroupKey_Tooltip</source>
+        <translation>相机在所选动作中所属的组。</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_Description</source>
+        <translation>与动作命令的组进行比较的位掩码。整数，范围 0 至 4294967295，步长 1。</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_DisplayName</source>
+        <translation>动作组掩码</translation>
+    </message>
+    <message>
+        <source>ActionGroupMask_Tooltip</source>
+        <translation>与动作命令的组进行比较的位掩码。</translation>
+    </message>
+    <message>
+        <source>ActionSelector_Description</source>
+        <translation>选择要设置组密钥和掩码的动作。整数，范围 1 至 1，步长 1。</translation>
+    </message>
+    <message>
+        <source>ActionSelector_DisplayName</source>
+        <translation>动作选择器</translation>
+    </message>
+    <message>
+        <source>ActionSelector_Tooltip</source>
+        <translation>选择要设置组密钥和掩码的动作。</translation>
+    </message>
+    <message>
         <source>AnalogControl_Description</source>
         <translation>图像信号的增益、黑电平和伽马。在特征树中将相关特征归为一组的类别。</translation>
     </message>
@@ -161,6 +221,18 @@
     <message>
         <source>AutoFunctionControl_Tooltip</source>
         <translation>自动曝光和自动增益的目标与限值。</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_Description</source>
+        <translation>自动功能避免市电灯光闪烁的方式：关闭、自动、50 Hz 或 60 Hz。可选值：AntiFlickerOff、AntiFlickerAuto、AntiFlicker50Hz、AntiFlicker60Hz。</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_DisplayName</source>
+        <translation>自动功能配置</translation>
+    </message>
+    <message>
+        <source>AutoFunctionProfile_Tooltip</source>
+        <translation>自动功能避免市电灯光闪烁的方式：关闭、自动、50 Hz 或 60 Hz。</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
@@ -439,6 +511,18 @@
         <translation>由 Bayer 排列计算彩色图像的方法。</translation>
     </message>
     <message>
+        <source>DeviceCharacterSet_Description</source>
+        <translation>相机存储文本所用的字符集。可选值：UTF8。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceCharacterSet_DisplayName</source>
+        <translation>字符集</translation>
+    </message>
+    <message>
+        <source>DeviceCharacterSet_Tooltip</source>
+        <translation>相机存储文本所用的字符集。</translation>
+    </message>
+    <message>
         <source>DeviceColorPipelineVersion_Description</source>
         <translation>相机颜色处理的版本，颜色校准器会检查它。整数，范围 0 至 4294967295，步长 1。只读。</translation>
     </message>
@@ -475,6 +559,150 @@
         <translation>固件的版本，固件更新后会改变。</translation>
     </message>
     <message>
+        <source>DeviceGenCPVersionMajor_Description</source>
+        <translation>相机所用控制协议的主版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMajor_DisplayName</source>
+        <translation>GenCP 主版本</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMajor_Tooltip</source>
+        <translation>相机所用控制协议的主版本号。</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_Description</source>
+        <translation>相机所用控制协议的次版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_DisplayName</source>
+        <translation>GenCP 次版本</translation>
+    </message>
+    <message>
+        <source>DeviceGenCPVersionMinor_Tooltip</source>
+        <translation>相机所用控制协议的次版本号。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_Description</source>
+        <translation>选择链路设置所作用的相机链路。整数，范围 0 至 0，步长 1。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_DisplayName</source>
+        <translation>设备链路选择器</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSelector_Tooltip</source>
+        <translation>选择链路设置所作用的相机链路。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_Description</source>
+        <translation>仿真：USB 链路的速度。整数，范围 0 至 10000000000（单位：B/s），步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_DisplayName</source>
+        <translation>设备链路速度</translation>
+    </message>
+    <message>
+        <source>DeviceLinkSpeed_Tooltip</source>
+        <translation>仿真：USB 链路的速度。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_Description</source>
+        <translation>限制相机图像流占用的带宽。可选值：Off、On。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_DisplayName</source>
+        <translation>设备链路吞吐量限制模式</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimitMode_Tooltip</source>
+        <translation>限制相机图像流占用的带宽。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_Description</source>
+        <translation>限制开启时流的带宽，由带宽管理器设置。整数值（单位：B/s）。</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_DisplayName</source>
+        <translation>设备链路吞吐量限制</translation>
+    </message>
+    <message>
+        <source>DeviceLinkThroughputLimit_Tooltip</source>
+        <translation>限制开启时流的带宽，由带宽管理器设置。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_Description</source>
+        <translation>相机所带描述文件模式的主版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
+        <translation>清单模式主版本</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMajorVersion_Tooltip</source>
+        <translation>相机所带描述文件模式的主版本号。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_Description</source>
+        <translation>相机描述文件模式的次版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
+        <translation>清单模式次版本</translation>
+    </message>
+    <message>
+        <source>DeviceManifestSchemaMinorVersion_Tooltip</source>
+        <translation>相机描述文件模式的次版本号。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_Description</source>
+        <translation>相机特征所来自的描述文件的主版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_DisplayName</source>
+        <translation>清单 XML 主版本</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMajorVersion_Tooltip</source>
+        <translation>相机特征所来自的描述文件的主版本号。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_Description</source>
+        <translation>相机描述文件的次版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_DisplayName</source>
+        <translation>清单 XML 次版本</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLMinorVersion_Tooltip</source>
+        <translation>相机描述文件的次版本号。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_Description</source>
+        <translation>相机描述文件的子版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
+        <translation>清单 XML 子版本</translation>
+    </message>
+    <message>
+        <source>DeviceManifestXMLSubMinorVersion_Tooltip</source>
+        <translation>相机描述文件的子版本号。</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Description</source>
+        <translation>制造商提供的设备附加信息。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_DisplayName</source>
+        <translation>制造商信息</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Tooltip</source>
+        <translation>制造商提供的设备附加信息。</translation>
+    </message>
+    <message>
         <source>DeviceModelName_Description</source>
         <translation>相机型号，文档链接据此确定。文本值。只读。</translation>
     </message>
@@ -485,6 +713,18 @@
     <message>
         <source>DeviceModelName_Tooltip</source>
         <translation>相机型号，文档链接据此确定。</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_Description</source>
+        <translation>相机存储寄存器字节的顺序。可选值：Little、Big。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_DisplayName</source>
+        <translation>寄存器字节序</translation>
+    </message>
+    <message>
+        <source>DeviceRegistersEndianness_Tooltip</source>
+        <translation>相机存储寄存器字节的顺序。</translation>
     </message>
     <message>
         <source>DeviceReset_Description</source>
@@ -535,6 +775,18 @@
         <translation>相机遵循的特征命名约定的子版本号。</translation>
     </message>
     <message>
+        <source>DeviceScanType_Description</source>
+        <translation>传感器采集面阵还是线阵。可选值：Areascan、Linescan。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceScanType_DisplayName</source>
+        <translation>扫描类型</translation>
+    </message>
+    <message>
+        <source>DeviceScanType_Tooltip</source>
+        <translation>传感器采集面阵还是线阵。</translation>
+    </message>
+    <message>
         <source>DeviceSerialNumber_Description</source>
         <translation>用于区分此相机与其他相机的序列号。文本值。只读。</translation>
     </message>
@@ -559,6 +811,42 @@
         <translation>连接该设备的链路类型，如 GigE Vision 或 USB3 Vision。</translation>
     </message>
     <message>
+        <source>DeviceTLVersionMajor_Description</source>
+        <translation>相机传输标准的主版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_DisplayName</source>
+        <translation>设备传输层主版本</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_Tooltip</source>
+        <translation>相机传输标准的主版本号。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Description</source>
+        <translation>相机传输标准的次版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_DisplayName</source>
+        <translation>设备传输层次版本</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Tooltip</source>
+        <translation>相机传输标准的次版本号。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_Description</source>
+        <translation>相机传输标准的子版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_DisplayName</source>
+        <translation>设备传输层子版本</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionSubMinor_Tooltip</source>
+        <translation>相机传输标准的子版本号。</translation>
+    </message>
+    <message>
         <source>DeviceUserID_Description</source>
         <translation>由您指定并保存在相机中的名称。文本值。</translation>
     </message>
@@ -581,6 +869,18 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>相机报告的制造商名称。</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_Description</source>
+        <translation>相机报告的版本。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_DisplayName</source>
+        <translation>设备版本</translation>
+    </message>
+    <message>
+        <source>DeviceVersion_Tooltip</source>
+        <translation>相机报告的版本。</translation>
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
@@ -667,6 +967,18 @@
         <translation>仅仿真相机具有的设置。</translation>
     </message>
     <message>
+        <source>EmulationPacketLossPerMille_Description</source>
+        <translation>仿真：首次发送时丢失的流数据包千分比，重发的数据包会到达。整数，范围 0 至 1000，步长 1。</translation>
+    </message>
+    <message>
+        <source>EmulationPacketLossPerMille_DisplayName</source>
+        <translation>仿真丢包</translation>
+    </message>
+    <message>
+        <source>EmulationPacketLossPerMille_Tooltip</source>
+        <translation>仿真：首次发送时丢失的流数据包千分比，重发的数据包会到达。</translation>
+    </message>
+    <message>
         <source>EnumEntry_AcquisitionMode_Continuous_Tooltip</source>
         <translation>将采集模式设为“Continuous”。</translation>
     </message>
@@ -677,6 +989,22 @@
     <message>
         <source>EnumEntry_AcquisitionMode_SingleFrame_Tooltip</source>
         <translation>将采集模式设为“SingleFrame”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlicker50Hz_Tooltip</source>
+        <translation>将自动功能配置设为“AntiFlicker50Hz”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlicker60Hz_Tooltip</source>
+        <translation>将自动功能配置设为“AntiFlicker60Hz”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlickerAuto_Tooltip</source>
+        <translation>将自动功能配置设为“AntiFlickerAuto”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_AutoFunctionProfile_AntiFlickerOff_Tooltip</source>
+        <translation>将自动功能配置设为“AntiFlickerOff”。</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceRatioSelector_Blue_Tooltip</source>
@@ -773,6 +1101,34 @@
     <message>
         <source>EnumEntry_DemosaicingMode_Simple_Tooltip</source>
         <translation>将去马赛克模式设为“Simple”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceCharacterSet_UTF8_Tooltip</source>
+        <translation>将字符集设为“UTF8”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceLinkThroughputLimitMode_Off_Tooltip</source>
+        <translation>将设备链路吞吐量限制模式设为“Off”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceLinkThroughputLimitMode_On_Tooltip</source>
+        <translation>将设备链路吞吐量限制模式设为“On”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceRegistersEndianness_Big_Tooltip</source>
+        <translation>将寄存器字节序设为“Big”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceRegistersEndianness_Little_Tooltip</source>
+        <translation>将寄存器字节序设为“Little”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceScanType_Areascan_Tooltip</source>
+        <translation>将扫描类型设为“Areascan”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceScanType_Linescan_Tooltip</source>
+        <translation>将扫描类型设为“Linescan”。</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_CoaXPress_Tooltip</source>
@@ -889,6 +1245,18 @@
     <message>
         <source>EnumEntry_GainSelector_All_Tooltip</source>
         <translation>将增益选择器设为“All”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Disabled_Tooltip</source>
+        <translation>将IEEE 1588 状态设为“Disabled”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Master_Tooltip</source>
+        <translation>将IEEE 1588 状态设为“Master”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_GevIEEE1588StatusLatched_Slave_Tooltip</source>
+        <translation>将IEEE 1588 状态设为“Slave”。</translation>
     </message>
     <message>
         <source>EnumEntry_ImageCompressionMode_Lossless_Tooltip</source>
@@ -1079,6 +1447,42 @@
         <translation>将像素格式设为“YUV422_8_UYVY”。</translation>
     </message>
     <message>
+        <source>EnumEntry_PixelSize_Bpp10_Tooltip</source>
+        <translation>将像素大小设为“Bpp10”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp12_Tooltip</source>
+        <translation>将像素大小设为“Bpp12”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp16_Tooltip</source>
+        <translation>将像素大小设为“Bpp16”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp24_Tooltip</source>
+        <translation>将像素大小设为“Bpp24”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PixelSize_Bpp8_Tooltip</source>
+        <translation>将像素大小设为“Bpp8”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Disabled_Tooltip</source>
+        <translation>将PTP 状态设为“Disabled”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Master_Tooltip</source>
+        <translation>将PTP 状态设为“Master”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_PtpStatus_Slave_Tooltip</source>
+        <translation>将PTP 状态设为“Slave”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_ServiceBoardIdSelector_Unknown_Tooltip</source>
+        <translation>将板卡 ID 选择器设为“Unknown”。</translation>
+    </message>
+    <message>
         <source>EnumEntry_ShadefixMode_Off_Tooltip</source>
         <translation>将校正模式设为“Off”。</translation>
     </message>
@@ -1097,6 +1501,22 @@
     <message>
         <source>EnumEntry_TestImageSelector_Testimage2_Tooltip</source>
         <translation>将测试图像选择设为“Testimage2”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Off_Tooltip</source>
+        <translation>将测试图案设为“Off”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage1_Tooltip</source>
+        <translation>将测试图案设为“Testimage1”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage2_Tooltip</source>
+        <translation>将测试图案设为“Testimage2”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TestPattern_Testimage3_Tooltip</source>
+        <translation>将测试图案设为“Testimage3”。</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeAuto_Off_Tooltip</source>
@@ -1169,6 +1589,14 @@
     <message>
         <source>EnumEntry_UserSetSelector_UserSet3_Tooltip</source>
         <translation>将用户集选择器设为“User Set 3”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkColorSpace_Off_Tooltip</source>
+        <translation>将色彩空间设为“Off”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_VdkColorSpace_sRgb_Tooltip</source>
+        <translation>将色彩空间设为“sRgb”。</translation>
     </message>
     <message>
         <source>EnumEntry_VdkContrastMode_Linear_Tooltip</source>
@@ -1383,6 +1811,138 @@
         <translation>改变亮度曲线：小于 1 提亮中间调，大于 1 使其变暗。</translation>
     </message>
     <message>
+        <source>GevHeartbeatTimeout_Description</source>
+        <translation>在此时间内未收到消息，相机将释放控制权。整数，范围 500 至 600000（单位：ms），步长 1。</translation>
+    </message>
+    <message>
+        <source>GevHeartbeatTimeout_DisplayName</source>
+        <translation>心跳超时</translation>
+    </message>
+    <message>
+        <source>GevHeartbeatTimeout_Tooltip</source>
+        <translation>在此时间内未收到消息，相机将释放控制权。</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_Description</source>
+        <translation>旧名称：锁存 PTP 时钟的状态和偏差。命令：执行后立即启动相应操作，本身没有数值。</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_DisplayName</source>
+        <translation>锁存 IEEE 1588 数据</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588DataSetLatch_Tooltip</source>
+        <translation>旧名称：锁存 PTP 时钟的状态和偏差。</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_Description</source>
+        <translation>锁存 PTP 状态的旧名称。可选值：Disabled、Master、Slave。只读。</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_DisplayName</source>
+        <translation>IEEE 1588 状态</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588StatusLatched_Tooltip</source>
+        <translation>锁存 PTP 状态的旧名称。</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_Description</source>
+        <translation>PTP 开关的旧名称：通过 PTP 对齐相机时钟。开关：勾选表示开启，取消勾选表示关闭。</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_DisplayName</source>
+        <translation>IEEE 1588</translation>
+    </message>
+    <message>
+        <source>GevIEEE1588_Tooltip</source>
+        <translation>PTP 开关的旧名称：通过 PTP 对齐相机时钟。</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_Description</source>
+        <translation>拍摄帧与发送帧之间的等待时间，用于错开多台相机。整数，范围 0 至 1000000000（单位：ticks），步长 1。</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_DisplayName</source>
+        <translation>帧传输延迟</translation>
+    </message>
+    <message>
+        <source>GevSCFTD_Tooltip</source>
+        <translation>拍摄帧与发送帧之间的等待时间，用于错开多台相机。</translation>
+    </message>
+    <message>
+        <source>GevSCPD_Description</source>
+        <translation>两个流数据包之间的间隔，用于在多台相机间分配带宽。整数，范围 0 至 100000000（单位：ticks），步长 1。</translation>
+    </message>
+    <message>
+        <source>GevSCPD_DisplayName</source>
+        <translation>数据包间延迟</translation>
+    </message>
+    <message>
+        <source>GevSCPD_Tooltip</source>
+        <translation>两个流数据包之间的间隔，用于在多台相机间分配带宽。</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_Description</source>
+        <translation>一个流数据包的字节数（含 IP 和 UDP 头），数据包越大处理开销越小。整数，范围 576 至 65532（单位：B），步长 4。</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_DisplayName</source>
+        <translation>数据包大小</translation>
+    </message>
+    <message>
+        <source>GevSCPSPacketSize_Tooltip</source>
+        <translation>一个流数据包的字节数（含 IP 和 UDP 头），数据包越大处理开销越小。</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_Description</source>
+        <translation>旧名称：锁存相机时钟的值。命令：执行后立即启动相应操作，本身没有数值。</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_DisplayName</source>
+        <translation>锁存时间戳（GigE）</translation>
+    </message>
+    <message>
+        <source>GevTimestampControlLatch_Tooltip</source>
+        <translation>旧名称：锁存相机时钟的值。</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_Description</source>
+        <translation>相机时钟每秒的计数次数。整数，范围 0 至 10000000000（单位：Hz），步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_DisplayName</source>
+        <translation>时间戳频率</translation>
+    </message>
+    <message>
+        <source>GevTimestampTickFrequency_Tooltip</source>
+        <translation>相机时钟每秒的计数次数。</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_Description</source>
+        <translation>锁存时钟值的旧名称。整数，范围 0 至 9.22337e+18（单位：ticks），步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_DisplayName</source>
+        <translation>时间戳值（GigE）</translation>
+    </message>
+    <message>
+        <source>GevTimestampValue_Tooltip</source>
+        <translation>锁存时钟值的旧名称。</translation>
+    </message>
+    <message>
+        <source>HeightMax_Description</source>
+        <translation>当前偏移下允许的最大图像高度。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>HeightMax_DisplayName</source>
+        <translation>最大高度</translation>
+    </message>
+    <message>
+        <source>HeightMax_Tooltip</source>
+        <translation>当前偏移下允许的最大图像高度。</translation>
+    </message>
+    <message>
         <source>Height_Description</source>
         <translation>输出图像的高度，与 OffsetY 一起决定读出的行。整数值。</translation>
     </message>
@@ -1441,6 +2001,18 @@
     <message>
         <source>ImageFormatControl_Tooltip</source>
         <translation>图像的尺寸、位置和像素格式。</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_Description</source>
+        <translation>相机模块中图像处理器的设置。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_DisplayName</source>
+        <translation>图像处理控制</translation>
+    </message>
+    <message>
+        <source>ImageProcessingControl_Tooltip</source>
+        <translation>相机模块中图像处理器的设置。</translation>
     </message>
     <message>
         <source>LUTEnable_Description</source>
@@ -1527,6 +2099,30 @@
         <translation>按当前设置一幅图像所需缓冲区的字节数。</translation>
     </message>
     <message>
+        <source>PixelDynamicRangeMax_Description</source>
+        <translation>所选格式下像素可取的最大值。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMax_DisplayName</source>
+        <translation>像素最大值</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMax_Tooltip</source>
+        <translation>所选格式下像素可取的最大值。</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_Description</source>
+        <translation>所选格式下像素可取的最小值。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_DisplayName</source>
+        <translation>像素最小值</translation>
+    </message>
+    <message>
+        <source>PixelDynamicRangeMin_Tooltip</source>
+        <translation>所选格式下像素可取的最小值。</translation>
+    </message>
+    <message>
         <source>PixelFormat_Description</source>
         <translation>输出图像中每个像素的构成：颜色、Bayer 排列和位深度。可从 41 个值中选择，包括 Mono8、Mono10、Mono10p、Mono12、Mono12p、Mono16 等。</translation>
     </message>
@@ -1537,6 +2133,78 @@
     <message>
         <source>PixelFormat_Tooltip</source>
         <translation>输出图像中每个像素的构成：颜色、Bayer 排列和位深度。</translation>
+    </message>
+    <message>
+        <source>PixelSize_Description</source>
+        <translation>所选像素格式中每像素的位数。可选值：Bpp8、Bpp10、Bpp12、Bpp16、Bpp24。只读。</translation>
+    </message>
+    <message>
+        <source>PixelSize_DisplayName</source>
+        <translation>像素大小</translation>
+    </message>
+    <message>
+        <source>PixelSize_Tooltip</source>
+        <translation>所选像素格式中每像素的位数。</translation>
+    </message>
+    <message>
+        <source>PtpControl_Description</source>
+        <translation>将相机时钟与网络上的主时钟对齐。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>PtpControl_DisplayName</source>
+        <translation>PTP 控制</translation>
+    </message>
+    <message>
+        <source>PtpControl_Tooltip</source>
+        <translation>将相机时钟与网络上的主时钟对齐。</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_Description</source>
+        <translation>锁存 PTP 时钟的状态和偏差以便读取。命令：执行后立即启动相应操作，本身没有数值。</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_DisplayName</source>
+        <translation>锁存 PTP 数据</translation>
+    </message>
+    <message>
+        <source>PtpDataSetLatch_Tooltip</source>
+        <translation>锁存 PTP 时钟的状态和偏差以便读取。</translation>
+    </message>
+    <message>
+        <source>PtpEnable_Description</source>
+        <translation>通过 PTP 对齐相机时钟（仿真），定时动作命令需要此功能。开关：勾选表示开启，取消勾选表示关闭。</translation>
+    </message>
+    <message>
+        <source>PtpEnable_DisplayName</source>
+        <translation>启用 PTP</translation>
+    </message>
+    <message>
+        <source>PtpEnable_Tooltip</source>
+        <translation>通过 PTP 对齐相机时钟（仿真），定时动作命令需要此功能。</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_Description</source>
+        <translation>锁存的相机时钟与主时钟的偏差。整数，范围 0 至 4294967295（单位：ns），步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_DisplayName</source>
+        <translation>PTP 主时钟偏差</translation>
+    </message>
+    <message>
+        <source>PtpOffsetFromMaster_Tooltip</source>
+        <translation>锁存的相机时钟与主时钟的偏差。</translation>
+    </message>
+    <message>
+        <source>PtpStatus_Description</source>
+        <translation>锁存的 PTP 时钟状态，如主或从。可选值：Disabled、Master、Slave。只读。</translation>
+    </message>
+    <message>
+        <source>PtpStatus_DisplayName</source>
+        <translation>PTP 状态</translation>
+    </message>
+    <message>
+        <source>PtpStatus_Tooltip</source>
+        <translation>锁存的 PTP 时钟状态，如主或从。</translation>
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
@@ -1587,6 +2255,18 @@
         <translation>整个传感器的像素列数。</translation>
     </message>
     <message>
+        <source>ServiceBoardIdSelector_Description</source>
+        <translation>选择要读取标识符的相机模块板卡。可选值：Unknown。只读。</translation>
+    </message>
+    <message>
+        <source>ServiceBoardIdSelector_DisplayName</source>
+        <translation>板卡 ID 选择器</translation>
+    </message>
+    <message>
+        <source>ServiceBoardIdSelector_Tooltip</source>
+        <translation>选择要读取标识符的相机模块板卡。</translation>
+    </message>
+    <message>
         <source>ShadefixControl_Description</source>
         <translation>校正图像向四角逐渐变暗的现象。在特征树中将相关特征归为一组的类别。</translation>
     </message>
@@ -1623,6 +2303,30 @@
         <translation>开启后对每幅图像应用已加载的校正表。</translation>
     </message>
     <message>
+        <source>TLParamsLocked_Description</source>
+        <translation>采集期间锁定传输所依赖的设置。整数，范围 0 至 1，步长 1。</translation>
+    </message>
+    <message>
+        <source>TLParamsLocked_DisplayName</source>
+        <translation>传输参数锁定</translation>
+    </message>
+    <message>
+        <source>TLParamsLocked_Tooltip</source>
+        <translation>采集期间锁定传输所依赖的设置。</translation>
+    </message>
+    <message>
+        <source>Temp_Description</source>
+        <translation>相机模块内部使用的辅助值。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>Temp_DisplayName</source>
+        <translation>临时</translation>
+    </message>
+    <message>
+        <source>Temp_Tooltip</source>
+        <translation>相机模块内部使用的辅助值。</translation>
+    </message>
+    <message>
         <source>TestImageSelector_Description</source>
         <translation>选择相机代替传感器图像发送的测试图像。可选值：Off、Testimage1、Testimage2。</translation>
     </message>
@@ -1633,6 +2337,54 @@
     <message>
         <source>TestImageSelector_Tooltip</source>
         <translation>选择相机代替传感器图像发送的测试图像。</translation>
+    </message>
+    <message>
+        <source>TestPattern_Description</source>
+        <translation>图像处理器代替传感器图像生成的图案。可选值：Off、Testimage1、Testimage2、Testimage3。</translation>
+    </message>
+    <message>
+        <source>TestPattern_DisplayName</source>
+        <translation>测试图案</translation>
+    </message>
+    <message>
+        <source>TestPattern_Tooltip</source>
+        <translation>图像处理器代替传感器图像生成的图案。</translation>
+    </message>
+    <message>
+        <source>TimestampControl_Description</source>
+        <translation>读取相机时钟。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>TimestampControl_DisplayName</source>
+        <translation>时间戳控制</translation>
+    </message>
+    <message>
+        <source>TimestampControl_Tooltip</source>
+        <translation>读取相机时钟。</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_Description</source>
+        <translation>上次锁存时相机时钟的值（计数）。整数，范围 0 至 9.22337e+18（单位：ticks），步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_DisplayName</source>
+        <translation>锁存的时间戳</translation>
+    </message>
+    <message>
+        <source>TimestampLatchValue_Tooltip</source>
+        <translation>上次锁存时相机时钟的值（计数）。</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_Description</source>
+        <translation>锁存相机时钟的当前值。命令：执行后立即启动相应操作，本身没有数值。</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_DisplayName</source>
+        <translation>锁存时间戳</translation>
+    </message>
+    <message>
+        <source>TimestampLatch_Tooltip</source>
+        <translation>锁存相机时钟的当前值。</translation>
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
@@ -1719,6 +2471,18 @@
         <translation>触发所选触发器的信号。</translation>
     </message>
     <message>
+        <source>UsbDeviceControl_Description</source>
+        <translation>USB 相机与计算机的连接。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>UsbDeviceControl_DisplayName</source>
+        <translation>USB 设备控制</translation>
+    </message>
+    <message>
+        <source>UsbDeviceControl_Tooltip</source>
+        <translation>USB 相机与计算机的连接。</translation>
+    </message>
+    <message>
         <source>UserSetDefault_Description</source>
         <translation>相机上电时加载的设置集。可选值：Default、User Set 1、User Set 2、User Set 3。</translation>
     </message>
@@ -1767,6 +2531,54 @@
         <translation>选择加载和保存所作用的设置集。</translation>
     </message>
     <message>
+        <source>VdkBrightness_Description</source>
+        <translation>在图像处理器中提高或降低图像亮度。浮点值，范围 -1 至 1。</translation>
+    </message>
+    <message>
+        <source>VdkBrightness_DisplayName</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>VdkBrightness_Tooltip</source>
+        <translation>在图像处理器中提高或降低图像亮度。</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_Description</source>
+        <translation>设置水平偏移，使图像位于传感器中央。命令：执行后立即启动相应操作，本身没有数值。</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_DisplayName</source>
+        <translation>水平居中</translation>
+    </message>
+    <message>
+        <source>VdkCenterX_Tooltip</source>
+        <translation>设置水平偏移，使图像位于传感器中央。</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_Description</source>
+        <translation>设置垂直偏移，使图像位于传感器中央。命令：执行后立即启动相应操作，本身没有数值。</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_DisplayName</source>
+        <translation>垂直居中</translation>
+    </message>
+    <message>
+        <source>VdkCenterY_Tooltip</source>
+        <translation>设置垂直偏移，使图像位于传感器中央。</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_Description</source>
+        <translation>图像处理器将颜色转换到的色彩空间。可选值：Off、sRgb。</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_DisplayName</source>
+        <translation>色彩空间</translation>
+    </message>
+    <message>
+        <source>VdkColorSpace_Tooltip</source>
+        <translation>图像处理器将颜色转换到的色彩空间。</translation>
+    </message>
+    <message>
         <source>VdkContrastMode_Description</source>
         <translation>对比度曲线的形状：线性或 S 形。可选值：SCurve、Linear。</translation>
     </message>
@@ -1777,6 +2589,78 @@
     <message>
         <source>VdkContrastMode_Tooltip</source>
         <translation>对比度曲线的形状：线性或 S 形。</translation>
+    </message>
+    <message>
+        <source>VdkContrast_Description</source>
+        <translation>在图像处理器中增强或减弱图像对比度。浮点值，范围 -1 至 1。</translation>
+    </message>
+    <message>
+        <source>VdkContrast_DisplayName</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>VdkContrast_Tooltip</source>
+        <translation>在图像处理器中增强或减弱图像对比度。</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_Description</source>
+        <translation>将整幅传感器图像缩放到图像尺寸，而不是裁剪。开关：勾选表示开启，取消勾选表示关闭。</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_DisplayName</source>
+        <translation>启用缩放</translation>
+    </message>
+    <message>
+        <source>VdkScalingEnable_Tooltip</source>
+        <translation>将整幅传感器图像缩放到图像尺寸，而不是裁剪。</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_Description</source>
+        <translation>图像处理器增强边缘的强度。浮点值，范围 0 至 1。</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_DisplayName</source>
+        <translation>锐度增强</translation>
+    </message>
+    <message>
+        <source>VdkSharpnessEnhancement_Tooltip</source>
+        <translation>图像处理器增强边缘的强度。</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_Description</source>
+        <translation>所选颜色通道的系数，以图像处理器存储的 1/4096 为单位。整数，范围 4096 至 32767，步长 1。</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_DisplayName</source>
+        <translation>平衡比（原始值）</translation>
+    </message>
+    <message>
+        <source>VdkiBalanceRatioRaw_Tooltip</source>
+        <translation>所选颜色通道的系数，以图像处理器存储的 1/4096 为单位。</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_Description</source>
+        <translation>使白色呈现中性的设置。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_DisplayName</source>
+        <translation>白平衡控制</translation>
+    </message>
+    <message>
+        <source>WhiteBalanceControl_Tooltip</source>
+        <translation>使白色呈现中性的设置。</translation>
+    </message>
+    <message>
+        <source>WidthMax_Description</source>
+        <translation>当前偏移下允许的最大图像宽度。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>WidthMax_DisplayName</source>
+        <translation>最大宽度</translation>
+    </message>
+    <message>
+        <source>WidthMax_Tooltip</source>
+        <translation>当前偏移下允许的最大图像宽度。</translation>
     </message>
     <message>
         <source>Width_Description</source>
@@ -1826,6 +2710,30 @@
 <context>
     <name>HostTransportLayer</name>
     <message>
+        <source>CommandDuplicationEnable_Description</source>
+        <translation>每个写请求发送两次，用于有丢包的链路。开关：勾选表示开启，取消勾选表示关闭。</translation>
+    </message>
+    <message>
+        <source>CommandDuplicationEnable_DisplayName</source>
+        <translation>命令重复发送</translation>
+    </message>
+    <message>
+        <source>CommandDuplicationEnable_Tooltip</source>
+        <translation>每个写请求发送两次，用于有丢包的链路。</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Description</source>
+        <translation>设备是空闲，还是已被本应用或其他应用打开。可选值：Unknown、ReadWrite、ReadOnly、NoAccess、Busy、OpenReadWrite、OpenReadOnly。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_DisplayName</source>
+        <translation>访问状态</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Tooltip</source>
+        <translation>设备是空闲，还是已被本应用或其他应用打开。</translation>
+    </message>
+    <message>
         <source>DeviceControl_Description</source>
         <translation>相机的标识信息及其复位。在特征树中将相关特征归为一组的类别。</translation>
     </message>
@@ -1836,6 +2744,30 @@
     <message>
         <source>DeviceControl_Tooltip</source>
         <translation>相机的标识信息及其复位。</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_Description</source>
+        <translation>显示设备时使用的名称。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_DisplayName</source>
+        <translation>设备显示名称</translation>
+    </message>
+    <message>
+        <source>DeviceDisplayName_Tooltip</source>
+        <translation>显示设备时使用的名称。</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_Description</source>
+        <translation>生产者处理寄存器字节序的方式。可选值：Legacy、Standard。</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_DisplayName</source>
+        <translation>字节序处理机制</translation>
+    </message>
+    <message>
+        <source>DeviceEndianessMechanism_Tooltip</source>
+        <translation>生产者处理寄存器字节序的方式。</translation>
     </message>
     <message>
         <source>DeviceID_Description</source>
@@ -1860,6 +2792,18 @@
     <message>
         <source>DeviceInformation_Tooltip</source>
         <translation>传输层识别该设备所用的信息。</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Description</source>
+        <translation>制造商提供的设备附加信息。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_DisplayName</source>
+        <translation>制造商信息</translation>
+    </message>
+    <message>
+        <source>DeviceManufacturerInfo_Tooltip</source>
+        <translation>制造商提供的设备附加信息。</translation>
     </message>
     <message>
         <source>DeviceModelName_Description</source>
@@ -1898,6 +2842,18 @@
         <translation>连接该设备的链路类型，如 GigE Vision 或 USB3 Vision。</translation>
     </message>
     <message>
+        <source>DeviceType_Description</source>
+        <translation>生产者连接设备所用的链路类型。可选值：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceType_DisplayName</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>DeviceType_Tooltip</source>
+        <translation>生产者连接设备所用的链路类型。</translation>
+    </message>
+    <message>
         <source>DeviceVendorName_Description</source>
         <translation>相机报告的制造商名称。文本值。只读。</translation>
     </message>
@@ -1908,6 +2864,314 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>相机报告的制造商名称。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
+        <translation>将访问状态设为“Busy”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
+        <translation>将访问状态设为“NoAccess”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
+        <translation>将访问状态设为“OpenReadOnly”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
+        <translation>将访问状态设为“OpenReadWrite”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
+        <translation>将访问状态设为“ReadOnly”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
+        <translation>将访问状态设为“ReadWrite”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
+        <translation>将访问状态设为“Unknown”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceEndianessMechanism_Legacy_Tooltip</source>
+        <translation>将字节序处理机制设为“Legacy”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceEndianessMechanism_Standard_Tooltip</source>
+        <translation>将字节序处理机制设为“Standard”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CameraLinkHS_Tooltip</source>
+        <translation>将设备类型设为“CameraLinkHS”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CameraLink_Tooltip</source>
+        <translation>将设备类型设为“CameraLink”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_CoaXPress_Tooltip</source>
+        <translation>将设备类型设为“CoaXPress”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_Custom_Tooltip</source>
+        <translation>将设备类型设为“Custom”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_GigEVision_Tooltip</source>
+        <translation>将设备类型设为“GigEVision”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceType_USB3Vision_Tooltip</source>
+        <translation>将设备类型设为“USB3Vision”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_Off_Tooltip</source>
+        <translation>将事件通知设为“Off”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_On_Tooltip</source>
+        <translation>将事件通知设为“On”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventNotification_Once_Tooltip</source>
+        <translation>将事件通知设为“Once”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EventSelector_DeviceLost_Tooltip</source>
+        <translation>将事件选择器设为“DeviceLost”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CameraLinkHS_Tooltip</source>
+        <translation>将传输层类型设为“CameraLinkHS”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CameraLink_Tooltip</source>
+        <translation>将传输层类型设为“CameraLink”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_CoaXPress_Tooltip</source>
+        <translation>将传输层类型设为“CoaXPress”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_Custom_Tooltip</source>
+        <translation>将传输层类型设为“Custom”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_GigEVision_Tooltip</source>
+        <translation>将传输层类型设为“GigEVision”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_Mixed_Tooltip</source>
+        <translation>将传输层类型设为“Mixed”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_TLType_USB3Vision_Tooltip</source>
+        <translation>将传输层类型设为“USB3Vision”。</translation>
+    </message>
+    <message>
+        <source>EventControl_Description</source>
+        <translation>生产者报告哪些事件。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>EventControl_DisplayName</source>
+        <translation>事件控制</translation>
+    </message>
+    <message>
+        <source>EventControl_Tooltip</source>
+        <translation>生产者报告哪些事件。</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_Description</source>
+        <translation>报告设备丢失的事件标识符。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_DisplayName</source>
+        <translation>设备丢失事件</translation>
+    </message>
+    <message>
+        <source>EventDeviceLost_Tooltip</source>
+        <translation>报告设备丢失的事件标识符。</translation>
+    </message>
+    <message>
+        <source>EventNotification_Description</source>
+        <translation>开启或关闭所选事件的通知。可选值：Off、On、Once。</translation>
+    </message>
+    <message>
+        <source>EventNotification_DisplayName</source>
+        <translation>事件通知</translation>
+    </message>
+    <message>
+        <source>EventNotification_Tooltip</source>
+        <translation>开启或关闭所选事件的通知。</translation>
+    </message>
+    <message>
+        <source>EventSelector_Description</source>
+        <translation>选择要设置通知的事件。可选值：DeviceLost。</translation>
+    </message>
+    <message>
+        <source>EventSelector_DisplayName</source>
+        <translation>事件选择器</translation>
+    </message>
+    <message>
+        <source>EventSelector_Tooltip</source>
+        <translation>选择要设置通知的事件。</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_Description</source>
+        <translation>生产者特征遵循的命名约定主版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_DisplayName</source>
+        <translation>GenTL SFNC 主版本</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMajor_Tooltip</source>
+        <translation>生产者特征遵循的命名约定主版本号。</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_Description</source>
+        <translation>生产者特征遵循的命名约定次版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_DisplayName</source>
+        <translation>GenTL SFNC 次版本</translation>
+    </message>
+    <message>
+        <source>GenTLSFNCVersionMinor_Tooltip</source>
+        <translation>生产者特征遵循的命名约定次版本号。</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_Description</source>
+        <translation>生产者所提供接口的主版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_DisplayName</source>
+        <translation>GenTL 主版本</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMajor_Tooltip</source>
+        <translation>生产者所提供接口的主版本号。</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_Description</source>
+        <translation>生产者所提供接口的次版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_DisplayName</source>
+        <translation>GenTL 次版本</translation>
+    </message>
+    <message>
+        <source>GenTLVersionMinor_Tooltip</source>
+        <translation>生产者所提供接口的次版本号。</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_Description</source>
+        <translation>相机放弃无响应应用程序之前的时间。整数，范围 500 至 600000（单位：ms），步长 1。</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_DisplayName</source>
+        <translation>心跳超时</translation>
+    </message>
+    <message>
+        <source>HeartbeatTimeout_Tooltip</source>
+        <translation>相机放弃无响应应用程序之前的时间。</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Description</source>
+        <translation>显示接口时使用的名称。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_DisplayName</source>
+        <translation>接口显示名称</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Tooltip</source>
+        <translation>显示接口时使用的名称。</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_Description</source>
+        <translation>生产者已知的接口。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_DisplayName</source>
+        <translation>接口列表</translation>
+    </message>
+    <message>
+        <source>InterfaceEnumeration_Tooltip</source>
+        <translation>生产者已知的接口。</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Description</source>
+        <translation>接口的标识符，在生产者内唯一。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>InterfaceID_DisplayName</source>
+        <translation>接口 ID</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Tooltip</source>
+        <translation>接口的标识符，在生产者内唯一。</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_Description</source>
+        <translation>选择要显示其信息的接口。整数，范围 0 至 0，步长 1。</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_DisplayName</source>
+        <translation>接口选择器</translation>
+    </message>
+    <message>
+        <source>InterfaceSelector_Tooltip</source>
+        <translation>选择要显示其信息的接口。</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_Description</source>
+        <translation>重新查找接口并更新列表。命令：执行后立即启动相应操作，本身没有数值。</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_DisplayName</source>
+        <translation>更新接口列表</translation>
+    </message>
+    <message>
+        <source>InterfaceUpdateList_Tooltip</source>
+        <translation>重新查找接口并更新列表。</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_Description</source>
+        <translation>超时后重新发送读请求的次数。整数，范围 0 至 10，步长 1。</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_DisplayName</source>
+        <translation>读取重试次数</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountRead_Tooltip</source>
+        <translation>超时后重新发送读请求的次数。</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_Description</source>
+        <translation>超时后重新发送写请求的次数。整数，范围 0 至 10，步长 1。</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_DisplayName</source>
+        <translation>写入重试次数</translation>
+    </message>
+    <message>
+        <source>MaxRetryCountWrite_Tooltip</source>
+        <translation>超时后重新发送写请求的次数。</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_Description</source>
+        <translation>等待读请求应答的时间。整数，范围 10 至 10000（单位：ms），步长 1。</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_DisplayName</source>
+        <translation>读取超时</translation>
+    </message>
+    <message>
+        <source>ReadTimeout_Tooltip</source>
+        <translation>等待读请求应答的时间。</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -1921,9 +3185,241 @@
         <source>Root_Tooltip</source>
         <translation>相机的所有类别。</translation>
     </message>
+    <message>
+        <source>StreamEnumeration_Description</source>
+        <translation>设备提供的图像流。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>StreamEnumeration_DisplayName</source>
+        <translation>流列表</translation>
+    </message>
+    <message>
+        <source>StreamEnumeration_Tooltip</source>
+        <translation>设备提供的图像流。</translation>
+    </message>
+    <message>
+        <source>StreamID_Description</source>
+        <translation>图像流的标识符，在该设备内唯一。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>StreamID_DisplayName</source>
+        <translation>流 ID</translation>
+    </message>
+    <message>
+        <source>StreamID_Tooltip</source>
+        <translation>图像流的标识符，在该设备内唯一。</translation>
+    </message>
+    <message>
+        <source>StreamSelector_Description</source>
+        <translation>选择要显示其信息的图像流。整数，范围 0 至 0，步长 1。</translation>
+    </message>
+    <message>
+        <source>StreamSelector_DisplayName</source>
+        <translation>流选择器</translation>
+    </message>
+    <message>
+        <source>StreamSelector_Tooltip</source>
+        <translation>选择要显示其信息的图像流。</translation>
+    </message>
+    <message>
+        <source>SystemInformation_Description</source>
+        <translation>已加载生产者的信息。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>SystemInformation_DisplayName</source>
+        <translation>系统信息</translation>
+    </message>
+    <message>
+        <source>SystemInformation_Tooltip</source>
+        <translation>已加载生产者的信息。</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_Description</source>
+        <translation>显示生产者时使用的名称。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_DisplayName</source>
+        <translation>传输层显示名称</translation>
+    </message>
+    <message>
+        <source>TLDisplayName_Tooltip</source>
+        <translation>显示生产者时使用的名称。</translation>
+    </message>
+    <message>
+        <source>TLFileName_Description</source>
+        <translation>已加载生产者库的文件名。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>TLFileName_DisplayName</source>
+        <translation>传输层文件名</translation>
+    </message>
+    <message>
+        <source>TLFileName_Tooltip</source>
+        <translation>已加载生产者库的文件名。</translation>
+    </message>
+    <message>
+        <source>TLID_Description</source>
+        <translation>生产者的唯一标识符。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>TLID_DisplayName</source>
+        <translation>传输层 ID</translation>
+    </message>
+    <message>
+        <source>TLID_Tooltip</source>
+        <translation>生产者的唯一标识符。</translation>
+    </message>
+    <message>
+        <source>TLModelName_Description</source>
+        <translation>区分此类生产者与其他生产者的名称。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>TLModelName_DisplayName</source>
+        <translation>传输层型号名称</translation>
+    </message>
+    <message>
+        <source>TLModelName_Tooltip</source>
+        <translation>区分此类生产者与其他生产者的名称。</translation>
+    </message>
+    <message>
+        <source>TLPath_Description</source>
+        <translation>已加载生产者库的完整路径。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>TLPath_DisplayName</source>
+        <translation>传输层路径</translation>
+    </message>
+    <message>
+        <source>TLPath_Tooltip</source>
+        <translation>已加载生产者库的完整路径。</translation>
+    </message>
+    <message>
+        <source>TLType_Description</source>
+        <translation>生产者所服务的链路类型。可选值：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Mixed、Custom。只读。</translation>
+    </message>
+    <message>
+        <source>TLType_DisplayName</source>
+        <translation>传输层类型</translation>
+    </message>
+    <message>
+        <source>TLType_Tooltip</source>
+        <translation>生产者所服务的链路类型。</translation>
+    </message>
+    <message>
+        <source>TLVendorName_Description</source>
+        <translation>生产者的制造商。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>TLVendorName_DisplayName</source>
+        <translation>传输层供应商名称</translation>
+    </message>
+    <message>
+        <source>TLVendorName_Tooltip</source>
+        <translation>生产者的制造商。</translation>
+    </message>
+    <message>
+        <source>TLVersion_Description</source>
+        <translation>生产者的版本文本。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>TLVersion_DisplayName</source>
+        <translation>传输层版本</translation>
+    </message>
+    <message>
+        <source>TLVersion_Tooltip</source>
+        <translation>生产者的版本文本。</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_Description</source>
+        <translation>等待写请求应答的时间。整数，范围 10 至 10000（单位：ms），步长 1。</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_DisplayName</source>
+        <translation>写入超时</translation>
+    </message>
+    <message>
+        <source>WriteTimeout_Tooltip</source>
+        <translation>等待写请求应答的时间。</translation>
+    </message>
 </context>
 <context>
     <name>ImageFormatConverter</name>
+    <message>
+        <source>AdditionalLeftShift_Description</source>
+        <translation>对按 LSB 对齐的 16 位输出样本额外左移的位数。整数，范围 0 至 15，步长 1。</translation>
+    </message>
+    <message>
+        <source>AdditionalLeftShift_DisplayName</source>
+        <translation>附加左移</translation>
+    </message>
+    <message>
+        <source>AdditionalLeftShift_Tooltip</source>
+        <translation>对按 LSB 对齐的 16 位输出样本额外左移的位数。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InconvertibleEdgeHandling_Extend_Tooltip</source>
+        <translation>将不可转换边缘处理设为“Extend”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InconvertibleEdgeHandling_SetZero_Tooltip</source>
+        <translation>将不可转换边缘处理设为“SetZero”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_MonoConversionMethod_Gamma_Tooltip</source>
+        <translation>将黑白转换方法设为“Gamma”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_MonoConversionMethod_Truncate_Tooltip</source>
+        <translation>将黑白转换方法设为“Truncate”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputBitAlignment_LsbAligned_Tooltip</source>
+        <translation>将输出位对齐设为“LsbAligned”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputBitAlignment_MsbAligned_Tooltip</source>
+        <translation>将输出位对齐设为“MsbAligned”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_BottomUp_Tooltip</source>
+        <translation>将输出方向设为“BottomUp”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_TopDown_Tooltip</source>
+        <translation>将输出方向设为“TopDown”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputOrientation_Unchanged_Tooltip</source>
+        <translation>将输出方向设为“Unchanged”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_BGR8_Tooltip</source>
+        <translation>将输出像素格式设为“BGR8”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_BGRa8_Tooltip</source>
+        <translation>将输出像素格式设为“BGRa8”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_Mono16_Tooltip</source>
+        <translation>将输出像素格式设为“Mono16”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_Mono8_Tooltip</source>
+        <translation>将输出像素格式设为“Mono8”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGB16_Tooltip</source>
+        <translation>将输出像素格式设为“RGB16”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGB8_Tooltip</source>
+        <translation>将输出像素格式设为“RGB8”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_OutputPixelFormat_RGBa8_Tooltip</source>
+        <translation>将输出像素格式设为“RGBa8”。</translation>
+    </message>
     <message>
         <source>Gamma_Description</source>
         <translation>改变亮度曲线：小于 1 提亮中间调，大于 1 使其变暗。浮点值，范围 0.1 至 10。</translation>
@@ -1935,6 +3431,90 @@
     <message>
         <source>Gamma_Tooltip</source>
         <translation>改变亮度曲线：小于 1 提亮中间调，大于 1 使其变暗。</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_Description</source>
+        <translation>将相机图像转换为可显示图像的设置。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_DisplayName</source>
+        <translation>图像格式转换器</translation>
+    </message>
+    <message>
+        <source>ImageFormatConverter_Tooltip</source>
+        <translation>将相机图像转换为可显示图像的设置。</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_Description</source>
+        <translation>去马赛克时如何处理缺少相邻像素的边缘像素。可选值：SetZero、Extend。</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_DisplayName</source>
+        <translation>不可转换边缘处理</translation>
+    </message>
+    <message>
+        <source>InconvertibleEdgeHandling_Tooltip</source>
+        <translation>去马赛克时如何处理缺少相邻像素的边缘像素。</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_Description</source>
+        <translation>将其他位深度的样本转换为 8 位样本的方式。可选值：Truncate、Gamma。</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_DisplayName</source>
+        <translation>黑白转换方法</translation>
+    </message>
+    <message>
+        <source>MonoConversionMethod_Tooltip</source>
+        <translation>将其他位深度的样本转换为 8 位样本的方式。</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_Description</source>
+        <translation>16 位输出样本中有效位的位置。可选值：LsbAligned、MsbAligned。</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_DisplayName</source>
+        <translation>输出位对齐</translation>
+    </message>
+    <message>
+        <source>OutputBitAlignment_Tooltip</source>
+        <translation>16 位输出样本中有效位的位置。</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_Description</source>
+        <translation>转换后图像的行顺序：不变或翻转。可选值：Unchanged、TopDown、BottomUp。</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_DisplayName</source>
+        <translation>输出方向</translation>
+    </message>
+    <message>
+        <source>OutputOrientation_Tooltip</source>
+        <translation>转换后图像的行顺序：不变或翻转。</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_Description</source>
+        <translation>转换后图像每行之后添加的字节。整数，范围 0 至 1048576（单位：B），步长 1。</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_DisplayName</source>
+        <translation>行填充</translation>
+    </message>
+    <message>
+        <source>OutputPaddingX_Tooltip</source>
+        <translation>转换后图像每行之后添加的字节。</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_Description</source>
+        <translation>转换后图像的像素格式。可选值：Mono8、Mono16、RGB8、BGR8、RGBa8、BGRa8、RGB16。</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_DisplayName</source>
+        <translation>输出像素格式</translation>
+    </message>
+    <message>
+        <source>OutputPixelFormat_Tooltip</source>
+        <translation>转换后图像的像素格式。</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -1951,6 +3531,30 @@
 </context>
 <context>
     <name>Interface</name>
+    <message>
+        <source>DeviceAccessStatus_Description</source>
+        <translation>设备是空闲，还是已被本应用或其他应用打开。可选值：Unknown、ReadWrite、ReadOnly、NoAccess、Busy、OpenReadWrite、OpenReadOnly。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_DisplayName</source>
+        <translation>访问状态</translation>
+    </message>
+    <message>
+        <source>DeviceAccessStatus_Tooltip</source>
+        <translation>设备是空闲，还是已被本应用或其他应用打开。</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_Description</source>
+        <translation>在此接口上找到的设备。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_DisplayName</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <source>DeviceEnumeration_Tooltip</source>
+        <translation>在此接口上找到的设备。</translation>
+    </message>
     <message>
         <source>DeviceID_Description</source>
         <translation>传输层列出该设备时使用的标识符。文本值。只读。</translation>
@@ -1976,6 +3580,18 @@
         <translation>相机型号，文档链接据此确定。</translation>
     </message>
     <message>
+        <source>DeviceSelector_Description</source>
+        <translation>选择此接口上要显示信息的设备。整数，范围 0 至 0，步长 1。</translation>
+    </message>
+    <message>
+        <source>DeviceSelector_DisplayName</source>
+        <translation>设备选择器</translation>
+    </message>
+    <message>
+        <source>DeviceSelector_Tooltip</source>
+        <translation>选择此接口上要显示信息的设备。</translation>
+    </message>
+    <message>
         <source>DeviceSerialNumber_Description</source>
         <translation>用于区分此相机与其他相机的序列号。文本值。只读。</translation>
     </message>
@@ -1988,6 +3604,42 @@
         <translation>用于区分此相机与其他相机的序列号。</translation>
     </message>
     <message>
+        <source>DeviceTLVersionMajor_Description</source>
+        <translation>相机传输标准的主版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_DisplayName</source>
+        <translation>设备传输层主版本</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMajor_Tooltip</source>
+        <translation>相机传输标准的主版本号。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Description</source>
+        <translation>相机传输标准的次版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_DisplayName</source>
+        <translation>设备传输层次版本</translation>
+    </message>
+    <message>
+        <source>DeviceTLVersionMinor_Tooltip</source>
+        <translation>相机传输标准的次版本号。</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_Description</source>
+        <translation>重新查找此接口上的设备。命令：执行后立即启动相应操作，本身没有数值。</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_DisplayName</source>
+        <translation>更新设备列表</translation>
+    </message>
+    <message>
+        <source>DeviceUpdateList_Tooltip</source>
+        <translation>重新查找此接口上的设备。</translation>
+    </message>
+    <message>
         <source>DeviceVendorName_Description</source>
         <translation>相机报告的制造商名称。文本值。只读。</translation>
     </message>
@@ -1998,6 +3650,166 @@
     <message>
         <source>DeviceVendorName_Tooltip</source>
         <translation>相机报告的制造商名称。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
+        <translation>将访问状态设为“Busy”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
+        <translation>将访问状态设为“NoAccess”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
+        <translation>将访问状态设为“OpenReadOnly”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
+        <translation>将访问状态设为“OpenReadWrite”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
+        <translation>将访问状态设为“ReadOnly”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
+        <translation>将访问状态设为“ReadWrite”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
+        <translation>将访问状态设为“Unknown”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CameraLinkHS_Tooltip</source>
+        <translation>将接口类型设为“CameraLinkHS”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CameraLink_Tooltip</source>
+        <translation>将接口类型设为“CameraLink”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_CoaXPress_Tooltip</source>
+        <translation>将接口类型设为“CoaXPress”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_Custom_Tooltip</source>
+        <translation>将接口类型设为“Custom”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_GigEVision_Tooltip</source>
+        <translation>将接口类型设为“GigEVision”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_InterfaceType_USB3Vision_Tooltip</source>
+        <translation>将接口类型设为“USB3Vision”。</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_Description</source>
+        <translation>所选设备的 IP 地址。整数值。只读。</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_DisplayName</source>
+        <translation>设备 IP 地址</translation>
+    </message>
+    <message>
+        <source>GevDeviceIPAddress_Tooltip</source>
+        <translation>所选设备的 IP 地址。</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_Description</source>
+        <translation>所选设备的 MAC 地址。整数值。只读。</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_DisplayName</source>
+        <translation>设备 MAC 地址</translation>
+    </message>
+    <message>
+        <source>GevDeviceMACAddress_Tooltip</source>
+        <translation>所选设备的 MAC 地址。</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_Description</source>
+        <translation>所选设备的子网掩码。整数值。只读。</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_DisplayName</source>
+        <translation>设备子网掩码</translation>
+    </message>
+    <message>
+        <source>GevDeviceSubnetMask_Tooltip</source>
+        <translation>所选设备的子网掩码。</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Description</source>
+        <translation>显示接口时使用的名称。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_DisplayName</source>
+        <translation>接口显示名称</translation>
+    </message>
+    <message>
+        <source>InterfaceDisplayName_Tooltip</source>
+        <translation>显示接口时使用的名称。</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Description</source>
+        <translation>接口的标识符，在生产者内唯一。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>InterfaceID_DisplayName</source>
+        <translation>接口 ID</translation>
+    </message>
+    <message>
+        <source>InterfaceID_Tooltip</source>
+        <translation>接口的标识符，在生产者内唯一。</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_Description</source>
+        <translation>此接口的信息。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_DisplayName</source>
+        <translation>接口信息</translation>
+    </message>
+    <message>
+        <source>InterfaceInformation_Tooltip</source>
+        <translation>此接口的信息。</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_Description</source>
+        <translation>接口传输标准的主版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_DisplayName</source>
+        <translation>接口传输层主版本</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMajor_Tooltip</source>
+        <translation>接口传输标准的主版本号。</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_Description</source>
+        <translation>接口传输标准的次版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_DisplayName</source>
+        <translation>接口传输层次版本</translation>
+    </message>
+    <message>
+        <source>InterfaceTLVersionMinor_Tooltip</source>
+        <translation>接口传输标准的次版本号。</translation>
+    </message>
+    <message>
+        <source>InterfaceType_Description</source>
+        <translation>此接口所服务的链路类型。可选值：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。只读。</translation>
+    </message>
+    <message>
+        <source>InterfaceType_DisplayName</source>
+        <translation>接口类型</translation>
+    </message>
+    <message>
+        <source>InterfaceType_Tooltip</source>
+        <translation>此接口所服务的链路类型。</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -2015,6 +3827,54 @@
 <context>
     <name>StreamGrabber</name>
     <message>
+        <source>AnnounceAnytimeEnable_Description</source>
+        <translation>允许在采集期间登记缓冲区。开关：勾选表示开启，取消勾选表示关闭。</translation>
+    </message>
+    <message>
+        <source>AnnounceAnytimeEnable_DisplayName</source>
+        <translation>随时登记缓冲区</translation>
+    </message>
+    <message>
+        <source>AnnounceAnytimeEnable_Tooltip</source>
+        <translation>允许在采集期间登记缓冲区。</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_Description</source>
+        <translation>由生产者选择缓冲区的大小和对齐方式。开关：勾选表示开启，取消勾选表示关闭。</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_DisplayName</source>
+        <translation>自动缓冲区属性</translation>
+    </message>
+    <message>
+        <source>AutoBufferProperties_Tooltip</source>
+        <translation>由生产者选择缓冲区的大小和对齐方式。</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_Description</source>
+        <translation>生产者中图像流缓冲区的设置。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_DisplayName</source>
+        <translation>缓冲区处理控制</translation>
+    </message>
+    <message>
+        <source>BufferHandlingControl_Tooltip</source>
+        <translation>生产者中图像流缓冲区的设置。</translation>
+    </message>
+    <message>
+        <source>BufferHandling_Description</source>
+        <translation>图像流使用的缓冲区数量和大小。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>BufferHandling_DisplayName</source>
+        <translation>缓冲区处理</translation>
+    </message>
+    <message>
+        <source>BufferHandling_Tooltip</source>
+        <translation>图像流使用的缓冲区数量和大小。</translation>
+    </message>
+    <message>
         <source>EmulationControl_Description</source>
         <translation>仅仿真相机具有的设置。在特征树中将相关特征归为一组的类别。</translation>
     </message>
@@ -2025,6 +3885,82 @@
     <message>
         <source>EmulationControl_Tooltip</source>
         <translation>仅仿真相机具有的设置。</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_Description</source>
+        <translation>仿真：主机漏收的帧的千分比。整数，范围 0 至 1000，步长 1。</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_DisplayName</source>
+        <translation>仿真漏帧</translation>
+    </message>
+    <message>
+        <source>EmulationMissedFramePerMille_Tooltip</source>
+        <translation>仿真：主机漏收的帧的千分比。</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_Description</source>
+        <translation>仿真：主机对图像流重新同步一次。命令：执行后立即启动相应操作，本身没有数值。</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_DisplayName</source>
+        <translation>仿真重新同步</translation>
+    </message>
+    <message>
+        <source>EmulationResynchronize_Tooltip</source>
+        <translation>仿真：主机对图像流重新同步一次。</translation>
+    </message>
+    <message>
+        <source>EnableResend_Description</source>
+        <translation>若相机支持重发，则重新请求丢失的数据包。开关：勾选表示开启，取消勾选表示关闭。</translation>
+    </message>
+    <message>
+        <source>EnableResend_DisplayName</source>
+        <translation>启用重发</translation>
+    </message>
+    <message>
+        <source>EnableResend_Tooltip</source>
+        <translation>若相机支持重发，则重新请求丢失的数据包。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamBufferHandlingMode_OldestFirst_Tooltip</source>
+        <translation>将缓冲区处理模式设为“OldestFirst”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CameraLinkHS_Tooltip</source>
+        <translation>将流类型设为“CameraLinkHS”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CameraLink_Tooltip</source>
+        <translation>将流类型设为“CameraLink”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_CoaXPress_Tooltip</source>
+        <translation>将流类型设为“CoaXPress”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_Custom_Tooltip</source>
+        <translation>将流类型设为“Custom”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_GigEVision_Tooltip</source>
+        <translation>将流类型设为“GigEVision”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_StreamType_USB3Vision_Tooltip</source>
+        <translation>将流类型设为“USB3Vision”。</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_Description</source>
+        <translation>图像流接受的最大缓冲区大小。整数，范围 0 至 4294967295，步长 1。</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_DisplayName</source>
+        <translation>最大缓冲区大小</translation>
+    </message>
+    <message>
+        <source>MaxBufferSize_Tooltip</source>
+        <translation>图像流接受的最大缓冲区大小。</translation>
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
@@ -2039,6 +3975,30 @@
         <translation>流为接收图像准备的缓冲区数量。</translation>
     </message>
     <message>
+        <source>MaxTransferSize_Description</source>
+        <translation>单次 USB 数据传输的最大大小。整数，范围 65536 至 4194304（单位：B），步长 1024。</translation>
+    </message>
+    <message>
+        <source>MaxTransferSize_DisplayName</source>
+        <translation>最大传输大小</translation>
+    </message>
+    <message>
+        <source>MaxTransferSize_Tooltip</source>
+        <translation>单次 USB 数据传输的最大大小。</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_Description</source>
+        <translation>在此时间内未收到任何数据的缓冲区将被关闭。整数，范围 10 至 60000（单位：ms），步长 1。</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_DisplayName</source>
+        <translation>数据包超时</translation>
+    </message>
+    <message>
+        <source>PacketTimeout_Tooltip</source>
+        <translation>在此时间内未收到任何数据的缓冲区将被关闭。</translation>
+    </message>
+    <message>
         <source>PayloadSize_Description</source>
         <translation>按当前设置一幅图像所需缓冲区的字节数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
     </message>
@@ -2049,6 +4009,30 @@
     <message>
         <source>PayloadSize_Tooltip</source>
         <translation>按当前设置一幅图像所需缓冲区的字节数。</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_Description</source>
+        <translation>查找网络可传输的最大数据包大小并进行设置。命令：执行后立即启动相应操作，本身没有数值。</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_DisplayName</source>
+        <translation>探测数据包大小</translation>
+    </message>
+    <message>
+        <source>ProbePacketSize_Tooltip</source>
+        <translation>查找网络可传输的最大数据包大小并进行设置。</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_Description</source>
+        <translation>在再次请求或放弃缓冲区之前等待重发数据包的时间。整数，范围 1 至 10000（单位：ms），步长 1。</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_DisplayName</source>
+        <translation>重发超时</translation>
+    </message>
+    <message>
+        <source>ResendTimeout_Tooltip</source>
+        <translation>在再次请求或放弃缓冲区之前等待重发数据包的时间。</translation>
     </message>
     <message>
         <source>Root_Description</source>
@@ -2087,6 +4071,78 @@
         <translation>带错误送达的缓冲区数，例如不完整的缓冲区。</translation>
     </message>
     <message>
+        <source>Statistic_Failed_Packet_Count_Description</source>
+        <translation>不完整送达的缓冲区中缺失的数据包数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Packet_Count_DisplayName</source>
+        <translation>失败数据包数</translation>
+    </message>
+    <message>
+        <source>Statistic_Failed_Packet_Count_Tooltip</source>
+        <translation>不完整送达的缓冲区中缺失的数据包数。</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_Description</source>
+        <translation>被丢弃的畸形或外来流数据包数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_DisplayName</source>
+        <translation>畸形数据包数</translation>
+    </message>
+    <message>
+        <source>Statistic_Malformed_Packet_Count_Tooltip</source>
+        <translation>被丢弃的畸形或外来流数据包数。</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_Description</source>
+        <translation>一个数据包都未到达的帧数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_DisplayName</source>
+        <translation>漏帧数</translation>
+    </message>
+    <message>
+        <source>Statistic_Missed_Frame_Count_Tooltip</source>
+        <translation>一个数据包都未到达的帧数。</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_Description</source>
+        <translation>被重新请求的数据包数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_DisplayName</source>
+        <translation>重发数据包数</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Packet_Count_Tooltip</source>
+        <translation>被重新请求的数据包数。</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_Description</source>
+        <translation>针对丢失数据包发出的请求数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_DisplayName</source>
+        <translation>重发请求数</translation>
+    </message>
+    <message>
+        <source>Statistic_Resend_Request_Count_Tooltip</source>
+        <translation>针对丢失数据包发出的请求数。</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_Description</source>
+        <translation>相机帧计数器重新开始的次数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_DisplayName</source>
+        <translation>重新同步次数</translation>
+    </message>
+    <message>
+        <source>Statistic_Resynchronization_Count_Tooltip</source>
+        <translation>相机帧计数器重新开始的次数。</translation>
+    </message>
+    <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
         <translation>自流打开以来送达的缓冲区数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
     </message>
@@ -2097,6 +4153,18 @@
     <message>
         <source>Statistic_Total_Buffer_Count_Tooltip</source>
         <translation>自流打开以来送达的缓冲区数。</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_Description</source>
+        <translation>已接受的流数据包数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_DisplayName</source>
+        <translation>数据包总数</translation>
+    </message>
+    <message>
+        <source>Statistic_Total_Packet_Count_Tooltip</source>
+        <translation>已接受的流数据包数。</translation>
     </message>
     <message>
         <source>Statistics_Description</source>
@@ -2111,6 +4179,78 @@
         <translation>图像流打开以来的计数器。</translation>
     </message>
     <message>
+        <source>StreamAnnounceBufferMinimum_Description</source>
+        <translation>启动前必须登记的最少缓冲区数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>StreamAnnounceBufferMinimum_DisplayName</source>
+        <translation>最少登记缓冲区数</translation>
+    </message>
+    <message>
+        <source>StreamAnnounceBufferMinimum_Tooltip</source>
+        <translation>启动前必须登记的最少缓冲区数。</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_Description</source>
+        <translation>已登记的缓冲区数量。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_DisplayName</source>
+        <translation>已登记缓冲区数</translation>
+    </message>
+    <message>
+        <source>StreamAnnouncedBufferCount_Tooltip</source>
+        <translation>已登记的缓冲区数量。</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_Description</source>
+        <translation>缓冲区起始地址在内存中的对齐字节数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_DisplayName</source>
+        <translation>缓冲区对齐</translation>
+    </message>
+    <message>
+        <source>StreamBufferAlignment_Tooltip</source>
+        <translation>缓冲区起始地址在内存中的对齐字节数。</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_Description</source>
+        <translation>已填充缓冲区的交付顺序。可选值：OldestFirst。只读。</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_DisplayName</source>
+        <translation>缓冲区处理模式</translation>
+    </message>
+    <message>
+        <source>StreamBufferHandlingMode_Tooltip</source>
+        <translation>已填充缓冲区的交付顺序。</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_Description</source>
+        <translation>自上次启动以来交付的帧数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_DisplayName</source>
+        <translation>已交付帧数</translation>
+    </message>
+    <message>
+        <source>StreamDeliveredFrameCount_Tooltip</source>
+        <translation>自上次启动以来交付的帧数。</translation>
+    </message>
+    <message>
+        <source>StreamID_Description</source>
+        <translation>图像流的标识符，在该设备内唯一。文本值。只读。</translation>
+    </message>
+    <message>
+        <source>StreamID_DisplayName</source>
+        <translation>流 ID</translation>
+    </message>
+    <message>
+        <source>StreamID_Tooltip</source>
+        <translation>图像流的标识符，在该设备内唯一。</translation>
+    </message>
+    <message>
         <source>StreamInformation_Description</source>
         <translation>设备图像流的相关信息。在特征树中将相关特征归为一组的类别。</translation>
     </message>
@@ -2121,6 +4261,90 @@
     <message>
         <source>StreamInformation_Tooltip</source>
         <translation>设备图像流的相关信息。</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_Description</source>
+        <translation>等待图像数据的缓冲区数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_DisplayName</source>
+        <translation>输入缓冲区数</translation>
+    </message>
+    <message>
+        <source>StreamInputBufferCount_Tooltip</source>
+        <translation>等待图像数据的缓冲区数。</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_Description</source>
+        <translation>生产者中的采集是否正在运行。开关：勾选表示开启，取消勾选表示关闭。只读。</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_DisplayName</source>
+        <translation>正在采集</translation>
+    </message>
+    <message>
+        <source>StreamIsGrabbing_Tooltip</source>
+        <translation>生产者中的采集是否正在运行。</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_Description</source>
+        <translation>因没有就绪缓冲区而丢失的帧数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_DisplayName</source>
+        <translation>丢失帧数</translation>
+    </message>
+    <message>
+        <source>StreamLostFrameCount_Tooltip</source>
+        <translation>因没有就绪缓冲区而丢失的帧数。</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_Description</source>
+        <translation>等待取走的已填充缓冲区数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_DisplayName</source>
+        <translation>输出缓冲区数</translation>
+    </message>
+    <message>
+        <source>StreamOutputBufferCount_Tooltip</source>
+        <translation>等待取走的已填充缓冲区数。</translation>
+    </message>
+    <message>
+        <source>StreamParameters_Description</source>
+        <translation>计算机接收图像流方式的设置。在特征树中将相关特征归为一组的类别。</translation>
+    </message>
+    <message>
+        <source>StreamParameters_DisplayName</source>
+        <translation>流参数</translation>
+    </message>
+    <message>
+        <source>StreamParameters_Tooltip</source>
+        <translation>计算机接收图像流方式的设置。</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_Description</source>
+        <translation>生产者已开始接收的帧数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_DisplayName</source>
+        <translation>已开始帧数</translation>
+    </message>
+    <message>
+        <source>StreamStartedFrameCount_Tooltip</source>
+        <translation>生产者已开始接收的帧数。</translation>
+    </message>
+    <message>
+        <source>StreamType_Description</source>
+        <translation>图像流到达所经的链路类型。可选值：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。只读。</translation>
+    </message>
+    <message>
+        <source>StreamType_DisplayName</source>
+        <translation>流类型</translation>
+    </message>
+    <message>
+        <source>StreamType_Tooltip</source>
+        <translation>图像流到达所经的链路类型。</translation>
     </message>
 </context>
 </TS>
