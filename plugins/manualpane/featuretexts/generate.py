@@ -4,6 +4,8 @@ documentation pane from the list of features (features.jsonl, written by the
 zs_featurelist tool from the node maps) and the hand-written texts
 (texts_*.py: per feature a display name and a core sentence in each language).
 
+update-features.sh lists the features again from a build and runs this script.
+
 For every feature the catalogue of each language gets
   <Name>_DisplayName   the display name,
   <Name>_Tooltip       the core sentence,
