@@ -69,6 +69,21 @@ void COptionsDialog::showPage(int row)
         m_stack->addWidget(widget);
     }
     m_stack->setCurrentWidget(m_widgets.at(row));
+    growToFit();
+}
+
+void COptionsDialog::growToFit()
+{
+    // Pages are built when first shown, and a page's wrapped texts may need
+    // more lines than the first page's (longer texts in some languages): the
+    // dialog grows so that nothing is cut off; it never shrinks under the user.
+    QLayout* dialogLayout = layout();
+    dialogLayout->activate();
+    QSize wanted = size().expandedTo(sizeHint());
+    if (dialogLayout->hasHeightForWidth())
+        wanted.setHeight(qMax(wanted.height(), dialogLayout->totalHeightForWidth(wanted.width())));
+    if (wanted != size())
+        resize(wanted);
 }
 
 bool COptionsDialog::apply()

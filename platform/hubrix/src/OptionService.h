@@ -25,6 +25,7 @@ public:
 
 private:
     void showPage(int row);
+    void growToFit();
 
     QList<QPointer<IOptionPage>> m_pages;
     QList<QWidget*> m_widgets;
