@@ -2,6 +2,7 @@
 #include "TestApp.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -63,4 +64,42 @@ TEST(OptionServiceTest, DialogOpensAtThePageAndAppliesWhatWasShown)
         COptionsDialog dialog(options.optionPages(), "Options.General.Category");
         EXPECT_EQ(dialog.currentPage(), &general);
     }
+}
+
+namespace {
+
+// A page whose text wraps into lines, as a translated note may.
+class WrappedPage : public Page
+{
+public:
+    using Page::Page;
+    QWidget* widget() override
+    {
+        auto* label = static_cast<QLabel*>(Page::widget());
+        label->setWordWrap(true);
+        return label;
+    }
+};
+
+} // namespace
+
+TEST(OptionServiceTest, APageShownLaterGetsRoomForItsWrappedText)
+{
+    testApp();
+    COptionService options;
+    Page general("Options.General", "General");
+    WrappedPage emulation("Options.Emulation", "Emulation");
+    QString note;
+    for (int i = 0; i < 40; ++i)
+        note += QStringLiteral("Camera emulation devices stand in for real cameras. ");
+    emulation.setDisplayName(note);
+    options.addOptionPage(&general);
+    options.addOptionPage(&emulation);
+    COptionsDialog dialog(options.optionPages(), "Options.General");
+    dialog.show();
+    dialog.findChild<QListWidget*>()->setCurrentRow(1);
+    auto* label = qobject_cast<QLabel*>(emulation.m_widget.data());
+    ASSERT_TRUE(label);
+    // Whatever width the label got, it has the height its lines need.
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
 }
