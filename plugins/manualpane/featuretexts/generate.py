@@ -22,11 +22,13 @@ import importlib.util
 import json
 import os
 import sys
-from xml.sax.saxutils import escape
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from templates import LANGUAGES, T, UNITS  # noqa: E402
+
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "translations"))
+from catalogues import write_catalogue  # noqa: E402  (one writer for every .ts file)
 
 LABELS = {
     "ZeltoNodeName": {"de": "Knotenname", "en": "Node Name", "es": "Nombre del nodo", "fr": "Nom du nœud",
@@ -174,19 +176,6 @@ def build(features, texts):
     return catalogues, missing
 
 
-def write(language, contexts):
-    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
-             '<TS version="2.1" language="%s">' % language]
-    for context in sorted(contexts):
-        lines += ["<context>", "    <name>%s</name>" % escape(context)]
-        for key in sorted(contexts[context]):
-            lines += ["    <message>", "        <source>%s</source>" % escape(key),
-                      "        <translation>%s</translation>" % escape(contexts[context][key]), "    </message>"]
-        lines.append("</context>")
-    lines.append("</TS>")
-    return "\n".join(lines) + "\n"
-
-
 def main():
     check = "--check" in sys.argv[1:]
     catalogues, missing = build(load_features(), load_texts())
@@ -195,7 +184,9 @@ def main():
         print("no texts for %s/%s" % (context or "(event grabber)", name))
     for language in LANGUAGES:
         path = os.path.join(HERE, "genicam_%s.ts" % language)
-        text = write(language, catalogues[language])
+        messages = {(context, key): text for context, entries in catalogues[language].items()
+                    for key, text in entries.items()}
+        text = write_catalogue(path, language, messages, {})
         if check:
             with open(path, encoding="utf-8") as f:
                 if f.read() != text:

@@ -980,631 +980,631 @@
     </message>
     <message>
         <source>EnumEntry_AcquisitionMode_Continuous_Tooltip</source>
-        <translation>Sets Acquisition Mode to "Continuous".</translation>
+        <translation>Sets Acquisition Mode to &quot;Continuous&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_AcquisitionMode_MultiFrame_Tooltip</source>
-        <translation>Sets Acquisition Mode to "MultiFrame".</translation>
+        <translation>Sets Acquisition Mode to &quot;MultiFrame&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_AcquisitionMode_SingleFrame_Tooltip</source>
-        <translation>Sets Acquisition Mode to "SingleFrame".</translation>
+        <translation>Sets Acquisition Mode to &quot;SingleFrame&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_AutoFunctionProfile_AntiFlicker50Hz_Tooltip</source>
-        <translation>Sets Auto Function Profile to "AntiFlicker50Hz".</translation>
+        <translation>Sets Auto Function Profile to &quot;AntiFlicker50Hz&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_AutoFunctionProfile_AntiFlicker60Hz_Tooltip</source>
-        <translation>Sets Auto Function Profile to "AntiFlicker60Hz".</translation>
+        <translation>Sets Auto Function Profile to &quot;AntiFlicker60Hz&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_AutoFunctionProfile_AntiFlickerAuto_Tooltip</source>
-        <translation>Sets Auto Function Profile to "AntiFlickerAuto".</translation>
+        <translation>Sets Auto Function Profile to &quot;AntiFlickerAuto&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_AutoFunctionProfile_AntiFlickerOff_Tooltip</source>
-        <translation>Sets Auto Function Profile to "AntiFlickerOff".</translation>
+        <translation>Sets Auto Function Profile to &quot;AntiFlickerOff&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceRatioSelector_Blue_Tooltip</source>
-        <translation>Sets Balance Ratio Selector to "Blue".</translation>
+        <translation>Sets Balance Ratio Selector to &quot;Blue&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceRatioSelector_Green_Tooltip</source>
-        <translation>Sets Balance Ratio Selector to "Green".</translation>
+        <translation>Sets Balance Ratio Selector to &quot;Green&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceRatioSelector_Red_Tooltip</source>
-        <translation>Sets Balance Ratio Selector to "Red".</translation>
+        <translation>Sets Balance Ratio Selector to &quot;Red&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceWhiteAuto_Continuous_Tooltip</source>
-        <translation>Sets Balance White Auto to "Continuous".</translation>
+        <translation>Sets Balance White Auto to &quot;Continuous&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceWhiteAuto_Off_Tooltip</source>
-        <translation>Sets Balance White Auto to "Off".</translation>
+        <translation>Sets Balance White Auto to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceWhiteAuto_Once_Tooltip</source>
-        <translation>Sets Balance White Auto to "Once".</translation>
+        <translation>Sets Balance White Auto to &quot;Once&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_BlackLevelSelector_All_Tooltip</source>
-        <translation>Sets Black Level Selector to "All".</translation>
+        <translation>Sets Black Level Selector to &quot;All&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorAdjustmentSelector_Blue_Tooltip</source>
-        <translation>Sets Color Adjustment Selector to "Blue".</translation>
+        <translation>Sets Color Adjustment Selector to &quot;Blue&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorAdjustmentSelector_Cyan_Tooltip</source>
-        <translation>Sets Color Adjustment Selector to "Cyan".</translation>
+        <translation>Sets Color Adjustment Selector to &quot;Cyan&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorAdjustmentSelector_Green_Tooltip</source>
-        <translation>Sets Color Adjustment Selector to "Green".</translation>
+        <translation>Sets Color Adjustment Selector to &quot;Green&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorAdjustmentSelector_Magenta_Tooltip</source>
-        <translation>Sets Color Adjustment Selector to "Magenta".</translation>
+        <translation>Sets Color Adjustment Selector to &quot;Magenta&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorAdjustmentSelector_Red_Tooltip</source>
-        <translation>Sets Color Adjustment Selector to "Red".</translation>
+        <translation>Sets Color Adjustment Selector to &quot;Red&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorAdjustmentSelector_Yellow_Tooltip</source>
-        <translation>Sets Color Adjustment Selector to "Yellow".</translation>
+        <translation>Sets Color Adjustment Selector to &quot;Yellow&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain00_Tooltip</source>
-        <translation>Sets Color Transformation Value Selector to "Gain00".</translation>
+        <translation>Sets Color Transformation Value Selector to &quot;Gain00&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain01_Tooltip</source>
-        <translation>Sets Color Transformation Value Selector to "Gain01".</translation>
+        <translation>Sets Color Transformation Value Selector to &quot;Gain01&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain02_Tooltip</source>
-        <translation>Sets Color Transformation Value Selector to "Gain02".</translation>
+        <translation>Sets Color Transformation Value Selector to &quot;Gain02&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain10_Tooltip</source>
-        <translation>Sets Color Transformation Value Selector to "Gain10".</translation>
+        <translation>Sets Color Transformation Value Selector to &quot;Gain10&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain11_Tooltip</source>
-        <translation>Sets Color Transformation Value Selector to "Gain11".</translation>
+        <translation>Sets Color Transformation Value Selector to &quot;Gain11&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain12_Tooltip</source>
-        <translation>Sets Color Transformation Value Selector to "Gain12".</translation>
+        <translation>Sets Color Transformation Value Selector to &quot;Gain12&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain20_Tooltip</source>
-        <translation>Sets Color Transformation Value Selector to "Gain20".</translation>
+        <translation>Sets Color Transformation Value Selector to &quot;Gain20&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain21_Tooltip</source>
-        <translation>Sets Color Transformation Value Selector to "Gain21".</translation>
+        <translation>Sets Color Transformation Value Selector to &quot;Gain21&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain22_Tooltip</source>
-        <translation>Sets Color Transformation Value Selector to "Gain22".</translation>
+        <translation>Sets Color Transformation Value Selector to &quot;Gain22&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DemosaicingMode_Advanced_Tooltip</source>
-        <translation>Sets Demosaicing Mode to "Advanced".</translation>
+        <translation>Sets Demosaicing Mode to &quot;Advanced&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DemosaicingMode_Simple_Tooltip</source>
-        <translation>Sets Demosaicing Mode to "Simple".</translation>
+        <translation>Sets Demosaicing Mode to &quot;Simple&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceCharacterSet_UTF8_Tooltip</source>
-        <translation>Sets Device Character Set to "UTF8".</translation>
+        <translation>Sets Device Character Set to &quot;UTF8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceLinkThroughputLimitMode_Off_Tooltip</source>
-        <translation>Sets Device Link Throughput Limit Mode to "Off".</translation>
+        <translation>Sets Device Link Throughput Limit Mode to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceLinkThroughputLimitMode_On_Tooltip</source>
-        <translation>Sets Device Link Throughput Limit Mode to "On".</translation>
+        <translation>Sets Device Link Throughput Limit Mode to &quot;On&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceRegistersEndianness_Big_Tooltip</source>
-        <translation>Sets Registers Endianness to "Big".</translation>
+        <translation>Sets Registers Endianness to &quot;Big&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceRegistersEndianness_Little_Tooltip</source>
-        <translation>Sets Registers Endianness to "Little".</translation>
+        <translation>Sets Registers Endianness to &quot;Little&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceScanType_Areascan_Tooltip</source>
-        <translation>Sets Device Scan Type to "Areascan".</translation>
+        <translation>Sets Device Scan Type to &quot;Areascan&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceScanType_Linescan_Tooltip</source>
-        <translation>Sets Device Scan Type to "Linescan".</translation>
+        <translation>Sets Device Scan Type to &quot;Linescan&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_CoaXPress_Tooltip</source>
-        <translation>Sets Device TL Type to "CoaXPress".</translation>
+        <translation>Sets Device TL Type to &quot;CoaXPress&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_Custom_Tooltip</source>
-        <translation>Sets Device TL Type to "Custom".</translation>
+        <translation>Sets Device TL Type to &quot;Custom&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_GigEVision_Tooltip</source>
-        <translation>Sets Device TL Type to "GigEVision".</translation>
+        <translation>Sets Device TL Type to &quot;GigEVision&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_USB3Vision_Tooltip</source>
-        <translation>Sets Device TL Type to "USB3Vision".</translation>
+        <translation>Sets Device TL Type to &quot;USB3Vision&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedColorScene_ColorChart_Tooltip</source>
-        <translation>Sets Emulated Color Scene to "ColorChart".</translation>
+        <translation>Sets Emulated Color Scene to &quot;ColorChart&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedColorScene_TestImage_Tooltip</source>
-        <translation>Sets Emulated Color Scene to "TestImage".</translation>
+        <translation>Sets Emulated Color Scene to &quot;TestImage&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_FlatField_Tooltip</source>
-        <translation>Sets Emulated Scene to "FlatField".</translation>
+        <translation>Sets Emulated Scene to &quot;FlatField&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_FocusTarget_Tooltip</source>
-        <translation>Sets Emulated Scene to "FocusTarget".</translation>
+        <translation>Sets Emulated Scene to &quot;FocusTarget&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_TestImage_Tooltip</source>
-        <translation>Sets Emulated Scene to "TestImage".</translation>
+        <translation>Sets Emulated Scene to &quot;TestImage&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ExposureAuto_Continuous_Tooltip</source>
-        <translation>Sets Exposure Auto to "Continuous".</translation>
+        <translation>Sets Exposure Auto to &quot;Continuous&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ExposureAuto_Off_Tooltip</source>
-        <translation>Sets Exposure Auto to "Off".</translation>
+        <translation>Sets Exposure Auto to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ExposureAuto_Once_Tooltip</source>
-        <translation>Sets Exposure Auto to "Once".</translation>
+        <translation>Sets Exposure Auto to &quot;Once&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOpenMode_ReadWrite_Tooltip</source>
-        <translation>Sets File Open Mode to "ReadWrite".</translation>
+        <translation>Sets File Open Mode to &quot;ReadWrite&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOpenMode_Read_Tooltip</source>
-        <translation>Sets File Open Mode to "Read".</translation>
+        <translation>Sets File Open Mode to &quot;Read&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOpenMode_Write_Tooltip</source>
-        <translation>Sets File Open Mode to "Write".</translation>
+        <translation>Sets File Open Mode to &quot;Write&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationSelector_Close_Tooltip</source>
-        <translation>Sets File Operation Selector to "Close".</translation>
+        <translation>Sets File Operation Selector to &quot;Close&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationSelector_Delete_Tooltip</source>
-        <translation>Sets File Operation Selector to "Delete".</translation>
+        <translation>Sets File Operation Selector to &quot;Delete&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationSelector_Open_Tooltip</source>
-        <translation>Sets File Operation Selector to "Open".</translation>
+        <translation>Sets File Operation Selector to &quot;Open&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationSelector_Read_Tooltip</source>
-        <translation>Sets File Operation Selector to "Read".</translation>
+        <translation>Sets File Operation Selector to &quot;Read&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationSelector_Write_Tooltip</source>
-        <translation>Sets File Operation Selector to "Write".</translation>
+        <translation>Sets File Operation Selector to &quot;Write&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationStatus_Failure_Tooltip</source>
-        <translation>Sets File Operation Status to "Failure".</translation>
+        <translation>Sets File Operation Status to &quot;Failure&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationStatus_Success_Tooltip</source>
-        <translation>Sets File Operation Status to "Success".</translation>
+        <translation>Sets File Operation Status to &quot;Success&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_FileSelector_Firmware_Tooltip</source>
-        <translation>Sets File Selector to "Firmware".</translation>
+        <translation>Sets File Selector to &quot;Firmware&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_FileSelector_Shadefix_Tooltip</source>
-        <translation>Sets File Selector to "Shadefix".</translation>
+        <translation>Sets File Selector to &quot;Shadefix&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_FileSelector_UserData_Tooltip</source>
-        <translation>Sets File Selector to "UserData".</translation>
+        <translation>Sets File Selector to &quot;UserData&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_GainAuto_Continuous_Tooltip</source>
-        <translation>Sets Gain Auto to "Continuous".</translation>
+        <translation>Sets Gain Auto to &quot;Continuous&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_GainAuto_Off_Tooltip</source>
-        <translation>Sets Gain Auto to "Off".</translation>
+        <translation>Sets Gain Auto to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_GainAuto_Once_Tooltip</source>
-        <translation>Sets Gain Auto to "Once".</translation>
+        <translation>Sets Gain Auto to &quot;Once&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_GainSelector_All_Tooltip</source>
-        <translation>Sets Gain Selector to "All".</translation>
+        <translation>Sets Gain Selector to &quot;All&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_GevIEEE1588StatusLatched_Disabled_Tooltip</source>
-        <translation>Sets IEEE 1588 Status Latched to "Disabled".</translation>
+        <translation>Sets IEEE 1588 Status Latched to &quot;Disabled&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_GevIEEE1588StatusLatched_Master_Tooltip</source>
-        <translation>Sets IEEE 1588 Status Latched to "Master".</translation>
+        <translation>Sets IEEE 1588 Status Latched to &quot;Master&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_GevIEEE1588StatusLatched_Slave_Tooltip</source>
-        <translation>Sets IEEE 1588 Status Latched to "Slave".</translation>
+        <translation>Sets IEEE 1588 Status Latched to &quot;Slave&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ImageCompressionMode_Lossless_Tooltip</source>
-        <translation>Sets Image Compression Mode to "Lossless".</translation>
+        <translation>Sets Image Compression Mode to &quot;Lossless&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ImageCompressionMode_Lossy_Tooltip</source>
-        <translation>Sets Image Compression Mode to "Lossy".</translation>
+        <translation>Sets Image Compression Mode to &quot;Lossy&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ImageCompressionMode_Off_Tooltip</source>
-        <translation>Sets Image Compression Mode to "Off".</translation>
+        <translation>Sets Image Compression Mode to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_LUTSelector_Luminance_Tooltip</source>
-        <translation>Sets LUT Selector to "Luminance".</translation>
+        <translation>Sets LUT Selector to &quot;Luminance&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_LightSourcePreset_Daylight5000K_Tooltip</source>
-        <translation>Sets Light Source Preset to "Daylight5000K".</translation>
+        <translation>Sets Light Source Preset to &quot;Daylight5000K&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_LightSourcePreset_Off_Tooltip</source>
-        <translation>Sets Light Source Preset to "Off".</translation>
+        <translation>Sets Light Source Preset to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BGR8_Tooltip</source>
-        <translation>Sets Pixel Format to "BGR8".</translation>
+        <translation>Sets Pixel Format to &quot;BGR8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG10_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerBG10".</translation>
+        <translation>Sets Pixel Format to &quot;BayerBG10&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG10p_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerBG10p".</translation>
+        <translation>Sets Pixel Format to &quot;BayerBG10p&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG12Packed_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerBG12Packed".</translation>
+        <translation>Sets Pixel Format to &quot;BayerBG12Packed&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG12_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerBG12".</translation>
+        <translation>Sets Pixel Format to &quot;BayerBG12&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG12p_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerBG12p".</translation>
+        <translation>Sets Pixel Format to &quot;BayerBG12p&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG16_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerBG16".</translation>
+        <translation>Sets Pixel Format to &quot;BayerBG16&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG8_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerBG8".</translation>
+        <translation>Sets Pixel Format to &quot;BayerBG8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB10_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGB10".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGB10&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB10p_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGB10p".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGB10p&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB12Packed_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGB12Packed".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGB12Packed&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB12_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGB12".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGB12&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB12p_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGB12p".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGB12p&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB16_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGB16".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGB16&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB8_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGB8".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGB8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR10_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGR10".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGR10&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR10p_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGR10p".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGR10p&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR12Packed_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGR12Packed".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGR12Packed&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR12_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGR12".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGR12&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR12p_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGR12p".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGR12p&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR16_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGR16".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGR16&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR8_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerGR8".</translation>
+        <translation>Sets Pixel Format to &quot;BayerGR8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG10_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerRG10".</translation>
+        <translation>Sets Pixel Format to &quot;BayerRG10&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG10p_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerRG10p".</translation>
+        <translation>Sets Pixel Format to &quot;BayerRG10p&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG12Packed_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerRG12Packed".</translation>
+        <translation>Sets Pixel Format to &quot;BayerRG12Packed&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG12_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerRG12".</translation>
+        <translation>Sets Pixel Format to &quot;BayerRG12&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG12p_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerRG12p".</translation>
+        <translation>Sets Pixel Format to &quot;BayerRG12p&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG16_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerRG16".</translation>
+        <translation>Sets Pixel Format to &quot;BayerRG16&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG8_Tooltip</source>
-        <translation>Sets Pixel Format to "BayerRG8".</translation>
+        <translation>Sets Pixel Format to &quot;BayerRG8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono10Packed_Tooltip</source>
-        <translation>Sets Pixel Format to "Mono10Packed".</translation>
+        <translation>Sets Pixel Format to &quot;Mono10Packed&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono10_Tooltip</source>
-        <translation>Sets Pixel Format to "Mono10".</translation>
+        <translation>Sets Pixel Format to &quot;Mono10&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono10p_Tooltip</source>
-        <translation>Sets Pixel Format to "Mono10p".</translation>
+        <translation>Sets Pixel Format to &quot;Mono10p&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono12Packed_Tooltip</source>
-        <translation>Sets Pixel Format to "Mono12Packed".</translation>
+        <translation>Sets Pixel Format to &quot;Mono12Packed&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono12_Tooltip</source>
-        <translation>Sets Pixel Format to "Mono12".</translation>
+        <translation>Sets Pixel Format to &quot;Mono12&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono12p_Tooltip</source>
-        <translation>Sets Pixel Format to "Mono12p".</translation>
+        <translation>Sets Pixel Format to &quot;Mono12p&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono16_Tooltip</source>
-        <translation>Sets Pixel Format to "Mono16".</translation>
+        <translation>Sets Pixel Format to &quot;Mono16&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono8_Tooltip</source>
-        <translation>Sets Pixel Format to "Mono8".</translation>
+        <translation>Sets Pixel Format to &quot;Mono8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_RGB8_Tooltip</source>
-        <translation>Sets Pixel Format to "RGB8".</translation>
+        <translation>Sets Pixel Format to &quot;RGB8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_YCbCr422_8_Tooltip</source>
-        <translation>Sets Pixel Format to "YCbCr422_8".</translation>
+        <translation>Sets Pixel Format to &quot;YCbCr422_8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_YUV422_8_Tooltip</source>
-        <translation>Sets Pixel Format to "YUV422_8".</translation>
+        <translation>Sets Pixel Format to &quot;YUV422_8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_YUV422_8_UYVY_Tooltip</source>
-        <translation>Sets Pixel Format to "YUV422_8_UYVY".</translation>
+        <translation>Sets Pixel Format to &quot;YUV422_8_UYVY&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelSize_Bpp10_Tooltip</source>
-        <translation>Sets Pixel Size to "Bpp10".</translation>
+        <translation>Sets Pixel Size to &quot;Bpp10&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelSize_Bpp12_Tooltip</source>
-        <translation>Sets Pixel Size to "Bpp12".</translation>
+        <translation>Sets Pixel Size to &quot;Bpp12&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelSize_Bpp16_Tooltip</source>
-        <translation>Sets Pixel Size to "Bpp16".</translation>
+        <translation>Sets Pixel Size to &quot;Bpp16&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelSize_Bpp24_Tooltip</source>
-        <translation>Sets Pixel Size to "Bpp24".</translation>
+        <translation>Sets Pixel Size to &quot;Bpp24&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelSize_Bpp8_Tooltip</source>
-        <translation>Sets Pixel Size to "Bpp8".</translation>
+        <translation>Sets Pixel Size to &quot;Bpp8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PtpStatus_Disabled_Tooltip</source>
-        <translation>Sets PTP Status to "Disabled".</translation>
+        <translation>Sets PTP Status to &quot;Disabled&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PtpStatus_Master_Tooltip</source>
-        <translation>Sets PTP Status to "Master".</translation>
+        <translation>Sets PTP Status to &quot;Master&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_PtpStatus_Slave_Tooltip</source>
-        <translation>Sets PTP Status to "Slave".</translation>
+        <translation>Sets PTP Status to &quot;Slave&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ServiceBoardIdSelector_Unknown_Tooltip</source>
-        <translation>Sets Service Board ID Selector to "Unknown".</translation>
+        <translation>Sets Service Board ID Selector to &quot;Unknown&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ShadefixMode_Off_Tooltip</source>
-        <translation>Sets Vignetting Correction Mode to "Off".</translation>
+        <translation>Sets Vignetting Correction Mode to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_ShadefixMode_On_Tooltip</source>
-        <translation>Sets Vignetting Correction Mode to "On".</translation>
+        <translation>Sets Vignetting Correction Mode to &quot;On&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TestImageSelector_Off_Tooltip</source>
-        <translation>Sets Test Image Selector to "Off".</translation>
+        <translation>Sets Test Image Selector to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TestImageSelector_Testimage1_Tooltip</source>
-        <translation>Sets Test Image Selector to "Testimage1".</translation>
+        <translation>Sets Test Image Selector to &quot;Testimage1&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TestImageSelector_Testimage2_Tooltip</source>
-        <translation>Sets Test Image Selector to "Testimage2".</translation>
+        <translation>Sets Test Image Selector to &quot;Testimage2&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TestPattern_Off_Tooltip</source>
-        <translation>Sets Test Pattern to "Off".</translation>
+        <translation>Sets Test Pattern to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TestPattern_Testimage1_Tooltip</source>
-        <translation>Sets Test Pattern to "Testimage1".</translation>
+        <translation>Sets Test Pattern to &quot;Testimage1&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TestPattern_Testimage2_Tooltip</source>
-        <translation>Sets Test Pattern to "Testimage2".</translation>
+        <translation>Sets Test Pattern to &quot;Testimage2&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TestPattern_Testimage3_Tooltip</source>
-        <translation>Sets Test Pattern to "Testimage3".</translation>
+        <translation>Sets Test Pattern to &quot;Testimage3&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeAuto_Off_Tooltip</source>
-        <translation>Sets Tonal Range Auto to "Off".</translation>
+        <translation>Sets Tonal Range Auto to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeAuto_Once_Tooltip</source>
-        <translation>Sets Tonal Range Auto to "Once".</translation>
+        <translation>Sets Tonal Range Auto to &quot;Once&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeEnable_Off_Tooltip</source>
-        <translation>Sets Tonal Range Enable to "Off".</translation>
+        <translation>Sets Tonal Range Enable to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeEnable_On_Tooltip</source>
-        <translation>Sets Tonal Range Enable to "On".</translation>
+        <translation>Sets Tonal Range Enable to &quot;On&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TriggerMode_Off_Tooltip</source>
-        <translation>Sets Trigger Mode to "Off".</translation>
+        <translation>Sets Trigger Mode to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TriggerMode_On_Tooltip</source>
-        <translation>Sets Trigger Mode to "On".</translation>
+        <translation>Sets Trigger Mode to &quot;On&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TriggerSelector_FrameStart_Tooltip</source>
-        <translation>Sets Trigger Selector to "FrameStart".</translation>
+        <translation>Sets Trigger Selector to &quot;FrameStart&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TriggerSource_Action1_Tooltip</source>
-        <translation>Sets Trigger Source to "Action1".</translation>
+        <translation>Sets Trigger Source to &quot;Action1&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TriggerSource_Line1_Tooltip</source>
-        <translation>Sets Trigger Source to "Line1".</translation>
+        <translation>Sets Trigger Source to &quot;Line1&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TriggerSource_Software_Tooltip</source>
-        <translation>Sets Trigger Source to "Software".</translation>
+        <translation>Sets Trigger Source to &quot;Software&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetDefault_Default_Tooltip</source>
-        <translation>Sets User Set Default to "Default".</translation>
+        <translation>Sets User Set Default to &quot;Default&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetDefault_UserSet1_Tooltip</source>
-        <translation>Sets User Set Default to "User Set 1".</translation>
+        <translation>Sets User Set Default to &quot;User Set 1&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetDefault_UserSet2_Tooltip</source>
-        <translation>Sets User Set Default to "User Set 2".</translation>
+        <translation>Sets User Set Default to &quot;User Set 2&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetDefault_UserSet3_Tooltip</source>
-        <translation>Sets User Set Default to "User Set 3".</translation>
+        <translation>Sets User Set Default to &quot;User Set 3&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetSelector_Default_Tooltip</source>
-        <translation>Sets User Set Selector to "Default".</translation>
+        <translation>Sets User Set Selector to &quot;Default&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetSelector_UserSet1_Tooltip</source>
-        <translation>Sets User Set Selector to "User Set 1".</translation>
+        <translation>Sets User Set Selector to &quot;User Set 1&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetSelector_UserSet2_Tooltip</source>
-        <translation>Sets User Set Selector to "User Set 2".</translation>
+        <translation>Sets User Set Selector to &quot;User Set 2&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetSelector_UserSet3_Tooltip</source>
-        <translation>Sets User Set Selector to "User Set 3".</translation>
+        <translation>Sets User Set Selector to &quot;User Set 3&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_VdkColorSpace_Off_Tooltip</source>
-        <translation>Sets Color Space to "Off".</translation>
+        <translation>Sets Color Space to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_VdkColorSpace_sRgb_Tooltip</source>
-        <translation>Sets Color Space to "sRgb".</translation>
+        <translation>Sets Color Space to &quot;sRgb&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_VdkContrastMode_Linear_Tooltip</source>
-        <translation>Sets Contrast Mode to "Linear".</translation>
+        <translation>Sets Contrast Mode to &quot;Linear&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_VdkContrastMode_SCurve_Tooltip</source>
-        <translation>Sets Contrast Mode to "SCurve".</translation>
+        <translation>Sets Contrast Mode to &quot;SCurve&quot;.</translation>
     </message>
     <message>
         <source>ExposureAuto_Description</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>ShadefixLoad_Description</source>
-        <translation>Loads the correction table from the camera file "Shadefix". Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Loads the correction table from the camera file &quot;Shadefix&quot;. Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>ShadefixLoad_DisplayName</source>
@@ -2288,7 +2288,7 @@
     </message>
     <message>
         <source>ShadefixLoad_Tooltip</source>
-        <translation>Loads the correction table from the camera file "Shadefix".</translation>
+        <translation>Loads the correction table from the camera file &quot;Shadefix&quot;.</translation>
     </message>
     <message>
         <source>ShadefixMode_Description</source>
@@ -2867,107 +2867,107 @@
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
-        <translation>Sets Device Access Status to "Busy".</translation>
+        <translation>Sets Device Access Status to &quot;Busy&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
-        <translation>Sets Device Access Status to "NoAccess".</translation>
+        <translation>Sets Device Access Status to &quot;NoAccess&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
-        <translation>Sets Device Access Status to "OpenReadOnly".</translation>
+        <translation>Sets Device Access Status to &quot;OpenReadOnly&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
-        <translation>Sets Device Access Status to "OpenReadWrite".</translation>
+        <translation>Sets Device Access Status to &quot;OpenReadWrite&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
-        <translation>Sets Device Access Status to "ReadOnly".</translation>
+        <translation>Sets Device Access Status to &quot;ReadOnly&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
-        <translation>Sets Device Access Status to "ReadWrite".</translation>
+        <translation>Sets Device Access Status to &quot;ReadWrite&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
-        <translation>Sets Device Access Status to "Unknown".</translation>
+        <translation>Sets Device Access Status to &quot;Unknown&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceEndianessMechanism_Legacy_Tooltip</source>
-        <translation>Sets Device Endianess Mechanism to "Legacy".</translation>
+        <translation>Sets Device Endianess Mechanism to &quot;Legacy&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceEndianessMechanism_Standard_Tooltip</source>
-        <translation>Sets Device Endianess Mechanism to "Standard".</translation>
+        <translation>Sets Device Endianess Mechanism to &quot;Standard&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceType_CameraLinkHS_Tooltip</source>
-        <translation>Sets Device Type to "CameraLinkHS".</translation>
+        <translation>Sets Device Type to &quot;CameraLinkHS&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceType_CameraLink_Tooltip</source>
-        <translation>Sets Device Type to "CameraLink".</translation>
+        <translation>Sets Device Type to &quot;CameraLink&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceType_CoaXPress_Tooltip</source>
-        <translation>Sets Device Type to "CoaXPress".</translation>
+        <translation>Sets Device Type to &quot;CoaXPress&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceType_Custom_Tooltip</source>
-        <translation>Sets Device Type to "Custom".</translation>
+        <translation>Sets Device Type to &quot;Custom&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceType_GigEVision_Tooltip</source>
-        <translation>Sets Device Type to "GigEVision".</translation>
+        <translation>Sets Device Type to &quot;GigEVision&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceType_USB3Vision_Tooltip</source>
-        <translation>Sets Device Type to "USB3Vision".</translation>
+        <translation>Sets Device Type to &quot;USB3Vision&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_EventNotification_Off_Tooltip</source>
-        <translation>Sets Event Notification to "Off".</translation>
+        <translation>Sets Event Notification to &quot;Off&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_EventNotification_On_Tooltip</source>
-        <translation>Sets Event Notification to "On".</translation>
+        <translation>Sets Event Notification to &quot;On&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_EventNotification_Once_Tooltip</source>
-        <translation>Sets Event Notification to "Once".</translation>
+        <translation>Sets Event Notification to &quot;Once&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_EventSelector_DeviceLost_Tooltip</source>
-        <translation>Sets Event Selector to "DeviceLost".</translation>
+        <translation>Sets Event Selector to &quot;DeviceLost&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_CameraLinkHS_Tooltip</source>
-        <translation>Sets TL Type to "CameraLinkHS".</translation>
+        <translation>Sets TL Type to &quot;CameraLinkHS&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_CameraLink_Tooltip</source>
-        <translation>Sets TL Type to "CameraLink".</translation>
+        <translation>Sets TL Type to &quot;CameraLink&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_CoaXPress_Tooltip</source>
-        <translation>Sets TL Type to "CoaXPress".</translation>
+        <translation>Sets TL Type to &quot;CoaXPress&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_Custom_Tooltip</source>
-        <translation>Sets TL Type to "Custom".</translation>
+        <translation>Sets TL Type to &quot;Custom&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_GigEVision_Tooltip</source>
-        <translation>Sets TL Type to "GigEVision".</translation>
+        <translation>Sets TL Type to &quot;GigEVision&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_Mixed_Tooltip</source>
-        <translation>Sets TL Type to "Mixed".</translation>
+        <translation>Sets TL Type to &quot;Mixed&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_USB3Vision_Tooltip</source>
-        <translation>Sets TL Type to "USB3Vision".</translation>
+        <translation>Sets TL Type to &quot;USB3Vision&quot;.</translation>
     </message>
     <message>
         <source>EventControl_Description</source>
@@ -3358,67 +3358,67 @@
     </message>
     <message>
         <source>EnumEntry_InconvertibleEdgeHandling_Extend_Tooltip</source>
-        <translation>Sets Inconvertible Edge Handling to "Extend".</translation>
+        <translation>Sets Inconvertible Edge Handling to &quot;Extend&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_InconvertibleEdgeHandling_SetZero_Tooltip</source>
-        <translation>Sets Inconvertible Edge Handling to "SetZero".</translation>
+        <translation>Sets Inconvertible Edge Handling to &quot;SetZero&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_MonoConversionMethod_Gamma_Tooltip</source>
-        <translation>Sets Mono Conversion Method to "Gamma".</translation>
+        <translation>Sets Mono Conversion Method to &quot;Gamma&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_MonoConversionMethod_Truncate_Tooltip</source>
-        <translation>Sets Mono Conversion Method to "Truncate".</translation>
+        <translation>Sets Mono Conversion Method to &quot;Truncate&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputBitAlignment_LsbAligned_Tooltip</source>
-        <translation>Sets Output Bit Alignment to "LsbAligned".</translation>
+        <translation>Sets Output Bit Alignment to &quot;LsbAligned&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputBitAlignment_MsbAligned_Tooltip</source>
-        <translation>Sets Output Bit Alignment to "MsbAligned".</translation>
+        <translation>Sets Output Bit Alignment to &quot;MsbAligned&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputOrientation_BottomUp_Tooltip</source>
-        <translation>Sets Output Orientation to "BottomUp".</translation>
+        <translation>Sets Output Orientation to &quot;BottomUp&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputOrientation_TopDown_Tooltip</source>
-        <translation>Sets Output Orientation to "TopDown".</translation>
+        <translation>Sets Output Orientation to &quot;TopDown&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputOrientation_Unchanged_Tooltip</source>
-        <translation>Sets Output Orientation to "Unchanged".</translation>
+        <translation>Sets Output Orientation to &quot;Unchanged&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_BGR8_Tooltip</source>
-        <translation>Sets Output Pixel Format to "BGR8".</translation>
+        <translation>Sets Output Pixel Format to &quot;BGR8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_BGRa8_Tooltip</source>
-        <translation>Sets Output Pixel Format to "BGRa8".</translation>
+        <translation>Sets Output Pixel Format to &quot;BGRa8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_Mono16_Tooltip</source>
-        <translation>Sets Output Pixel Format to "Mono16".</translation>
+        <translation>Sets Output Pixel Format to &quot;Mono16&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_Mono8_Tooltip</source>
-        <translation>Sets Output Pixel Format to "Mono8".</translation>
+        <translation>Sets Output Pixel Format to &quot;Mono8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_RGB16_Tooltip</source>
-        <translation>Sets Output Pixel Format to "RGB16".</translation>
+        <translation>Sets Output Pixel Format to &quot;RGB16&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_RGB8_Tooltip</source>
-        <translation>Sets Output Pixel Format to "RGB8".</translation>
+        <translation>Sets Output Pixel Format to &quot;RGB8&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_RGBa8_Tooltip</source>
-        <translation>Sets Output Pixel Format to "RGBa8".</translation>
+        <translation>Sets Output Pixel Format to &quot;RGBa8&quot;.</translation>
     </message>
     <message>
         <source>Gamma_Description</source>
@@ -3653,55 +3653,55 @@
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
-        <translation>Sets Device Access Status to "Busy".</translation>
+        <translation>Sets Device Access Status to &quot;Busy&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
-        <translation>Sets Device Access Status to "NoAccess".</translation>
+        <translation>Sets Device Access Status to &quot;NoAccess&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
-        <translation>Sets Device Access Status to "OpenReadOnly".</translation>
+        <translation>Sets Device Access Status to &quot;OpenReadOnly&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
-        <translation>Sets Device Access Status to "OpenReadWrite".</translation>
+        <translation>Sets Device Access Status to &quot;OpenReadWrite&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
-        <translation>Sets Device Access Status to "ReadOnly".</translation>
+        <translation>Sets Device Access Status to &quot;ReadOnly&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
-        <translation>Sets Device Access Status to "ReadWrite".</translation>
+        <translation>Sets Device Access Status to &quot;ReadWrite&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
-        <translation>Sets Device Access Status to "Unknown".</translation>
+        <translation>Sets Device Access Status to &quot;Unknown&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_InterfaceType_CameraLinkHS_Tooltip</source>
-        <translation>Sets Interface Type to "CameraLinkHS".</translation>
+        <translation>Sets Interface Type to &quot;CameraLinkHS&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_InterfaceType_CameraLink_Tooltip</source>
-        <translation>Sets Interface Type to "CameraLink".</translation>
+        <translation>Sets Interface Type to &quot;CameraLink&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_InterfaceType_CoaXPress_Tooltip</source>
-        <translation>Sets Interface Type to "CoaXPress".</translation>
+        <translation>Sets Interface Type to &quot;CoaXPress&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_InterfaceType_Custom_Tooltip</source>
-        <translation>Sets Interface Type to "Custom".</translation>
+        <translation>Sets Interface Type to &quot;Custom&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_InterfaceType_GigEVision_Tooltip</source>
-        <translation>Sets Interface Type to "GigEVision".</translation>
+        <translation>Sets Interface Type to &quot;GigEVision&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_InterfaceType_USB3Vision_Tooltip</source>
-        <translation>Sets Interface Type to "USB3Vision".</translation>
+        <translation>Sets Interface Type to &quot;USB3Vision&quot;.</translation>
     </message>
     <message>
         <source>GevDeviceIPAddress_Description</source>
@@ -3924,31 +3924,31 @@
     </message>
     <message>
         <source>EnumEntry_StreamBufferHandlingMode_OldestFirst_Tooltip</source>
-        <translation>Sets Stream Buffer Handling Mode to "OldestFirst".</translation>
+        <translation>Sets Stream Buffer Handling Mode to &quot;OldestFirst&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_StreamType_CameraLinkHS_Tooltip</source>
-        <translation>Sets Stream Type to "CameraLinkHS".</translation>
+        <translation>Sets Stream Type to &quot;CameraLinkHS&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_StreamType_CameraLink_Tooltip</source>
-        <translation>Sets Stream Type to "CameraLink".</translation>
+        <translation>Sets Stream Type to &quot;CameraLink&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_StreamType_CoaXPress_Tooltip</source>
-        <translation>Sets Stream Type to "CoaXPress".</translation>
+        <translation>Sets Stream Type to &quot;CoaXPress&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_StreamType_Custom_Tooltip</source>
-        <translation>Sets Stream Type to "Custom".</translation>
+        <translation>Sets Stream Type to &quot;Custom&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_StreamType_GigEVision_Tooltip</source>
-        <translation>Sets Stream Type to "GigEVision".</translation>
+        <translation>Sets Stream Type to &quot;GigEVision&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_StreamType_USB3Vision_Tooltip</source>
-        <translation>Sets Stream Type to "USB3Vision".</translation>
+        <translation>Sets Stream Type to &quot;USB3Vision&quot;.</translation>
     </message>
     <message>
         <source>MaxBufferSize_Description</source>

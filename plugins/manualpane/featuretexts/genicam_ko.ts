@@ -980,631 +980,631 @@
     </message>
     <message>
         <source>EnumEntry_AcquisitionMode_Continuous_Tooltip</source>
-        <translation>획득 모드을(를) "Continuous"(으)로 설정합니다.</translation>
+        <translation>획득 모드을(를) &quot;Continuous&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_AcquisitionMode_MultiFrame_Tooltip</source>
-        <translation>획득 모드을(를) "MultiFrame"(으)로 설정합니다.</translation>
+        <translation>획득 모드을(를) &quot;MultiFrame&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_AcquisitionMode_SingleFrame_Tooltip</source>
-        <translation>획득 모드을(를) "SingleFrame"(으)로 설정합니다.</translation>
+        <translation>획득 모드을(를) &quot;SingleFrame&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_AutoFunctionProfile_AntiFlicker50Hz_Tooltip</source>
-        <translation>자동 기능 프로필을(를) "AntiFlicker50Hz"(으)로 설정합니다.</translation>
+        <translation>자동 기능 프로필을(를) &quot;AntiFlicker50Hz&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_AutoFunctionProfile_AntiFlicker60Hz_Tooltip</source>
-        <translation>자동 기능 프로필을(를) "AntiFlicker60Hz"(으)로 설정합니다.</translation>
+        <translation>자동 기능 프로필을(를) &quot;AntiFlicker60Hz&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_AutoFunctionProfile_AntiFlickerAuto_Tooltip</source>
-        <translation>자동 기능 프로필을(를) "AntiFlickerAuto"(으)로 설정합니다.</translation>
+        <translation>자동 기능 프로필을(를) &quot;AntiFlickerAuto&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_AutoFunctionProfile_AntiFlickerOff_Tooltip</source>
-        <translation>자동 기능 프로필을(를) "AntiFlickerOff"(으)로 설정합니다.</translation>
+        <translation>자동 기능 프로필을(를) &quot;AntiFlickerOff&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceRatioSelector_Blue_Tooltip</source>
-        <translation>밸런스 비율 선택기을(를) "Blue"(으)로 설정합니다.</translation>
+        <translation>밸런스 비율 선택기을(를) &quot;Blue&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceRatioSelector_Green_Tooltip</source>
-        <translation>밸런스 비율 선택기을(를) "Green"(으)로 설정합니다.</translation>
+        <translation>밸런스 비율 선택기을(를) &quot;Green&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceRatioSelector_Red_Tooltip</source>
-        <translation>밸런스 비율 선택기을(를) "Red"(으)로 설정합니다.</translation>
+        <translation>밸런스 비율 선택기을(를) &quot;Red&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceWhiteAuto_Continuous_Tooltip</source>
-        <translation>자동 화이트 밸런스을(를) "Continuous"(으)로 설정합니다.</translation>
+        <translation>자동 화이트 밸런스을(를) &quot;Continuous&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceWhiteAuto_Off_Tooltip</source>
-        <translation>자동 화이트 밸런스을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>자동 화이트 밸런스을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_BalanceWhiteAuto_Once_Tooltip</source>
-        <translation>자동 화이트 밸런스을(를) "Once"(으)로 설정합니다.</translation>
+        <translation>자동 화이트 밸런스을(를) &quot;Once&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_BlackLevelSelector_All_Tooltip</source>
-        <translation>블랙 레벨 선택기을(를) "All"(으)로 설정합니다.</translation>
+        <translation>블랙 레벨 선택기을(를) &quot;All&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorAdjustmentSelector_Blue_Tooltip</source>
-        <translation>색상 조정 선택기을(를) "Blue"(으)로 설정합니다.</translation>
+        <translation>색상 조정 선택기을(를) &quot;Blue&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorAdjustmentSelector_Cyan_Tooltip</source>
-        <translation>색상 조정 선택기을(를) "Cyan"(으)로 설정합니다.</translation>
+        <translation>색상 조정 선택기을(를) &quot;Cyan&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorAdjustmentSelector_Green_Tooltip</source>
-        <translation>색상 조정 선택기을(를) "Green"(으)로 설정합니다.</translation>
+        <translation>색상 조정 선택기을(를) &quot;Green&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorAdjustmentSelector_Magenta_Tooltip</source>
-        <translation>색상 조정 선택기을(를) "Magenta"(으)로 설정합니다.</translation>
+        <translation>색상 조정 선택기을(를) &quot;Magenta&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorAdjustmentSelector_Red_Tooltip</source>
-        <translation>색상 조정 선택기을(를) "Red"(으)로 설정합니다.</translation>
+        <translation>색상 조정 선택기을(를) &quot;Red&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorAdjustmentSelector_Yellow_Tooltip</source>
-        <translation>색상 조정 선택기을(를) "Yellow"(으)로 설정합니다.</translation>
+        <translation>색상 조정 선택기을(를) &quot;Yellow&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain00_Tooltip</source>
-        <translation>색 변환 값 선택기을(를) "Gain00"(으)로 설정합니다.</translation>
+        <translation>색 변환 값 선택기을(를) &quot;Gain00&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain01_Tooltip</source>
-        <translation>색 변환 값 선택기을(를) "Gain01"(으)로 설정합니다.</translation>
+        <translation>색 변환 값 선택기을(를) &quot;Gain01&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain02_Tooltip</source>
-        <translation>색 변환 값 선택기을(를) "Gain02"(으)로 설정합니다.</translation>
+        <translation>색 변환 값 선택기을(를) &quot;Gain02&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain10_Tooltip</source>
-        <translation>색 변환 값 선택기을(를) "Gain10"(으)로 설정합니다.</translation>
+        <translation>색 변환 값 선택기을(를) &quot;Gain10&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain11_Tooltip</source>
-        <translation>색 변환 값 선택기을(를) "Gain11"(으)로 설정합니다.</translation>
+        <translation>색 변환 값 선택기을(를) &quot;Gain11&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain12_Tooltip</source>
-        <translation>색 변환 값 선택기을(를) "Gain12"(으)로 설정합니다.</translation>
+        <translation>색 변환 값 선택기을(를) &quot;Gain12&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain20_Tooltip</source>
-        <translation>색 변환 값 선택기을(를) "Gain20"(으)로 설정합니다.</translation>
+        <translation>색 변환 값 선택기을(를) &quot;Gain20&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain21_Tooltip</source>
-        <translation>색 변환 값 선택기을(를) "Gain21"(으)로 설정합니다.</translation>
+        <translation>색 변환 값 선택기을(를) &quot;Gain21&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ColorTransformationValueSelector_Gain22_Tooltip</source>
-        <translation>색 변환 값 선택기을(를) "Gain22"(으)로 설정합니다.</translation>
+        <translation>색 변환 값 선택기을(를) &quot;Gain22&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DemosaicingMode_Advanced_Tooltip</source>
-        <translation>디모자이킹 모드을(를) "Advanced"(으)로 설정합니다.</translation>
+        <translation>디모자이킹 모드을(를) &quot;Advanced&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DemosaicingMode_Simple_Tooltip</source>
-        <translation>디모자이킹 모드을(를) "Simple"(으)로 설정합니다.</translation>
+        <translation>디모자이킹 모드을(를) &quot;Simple&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceCharacterSet_UTF8_Tooltip</source>
-        <translation>문자 집합을(를) "UTF8"(으)로 설정합니다.</translation>
+        <translation>문자 집합을(를) &quot;UTF8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceLinkThroughputLimitMode_Off_Tooltip</source>
-        <translation>장치 링크 처리량 제한 모드을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>장치 링크 처리량 제한 모드을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceLinkThroughputLimitMode_On_Tooltip</source>
-        <translation>장치 링크 처리량 제한 모드을(를) "On"(으)로 설정합니다.</translation>
+        <translation>장치 링크 처리량 제한 모드을(를) &quot;On&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceRegistersEndianness_Big_Tooltip</source>
-        <translation>레지스터 바이트 순서을(를) "Big"(으)로 설정합니다.</translation>
+        <translation>레지스터 바이트 순서을(를) &quot;Big&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceRegistersEndianness_Little_Tooltip</source>
-        <translation>레지스터 바이트 순서을(를) "Little"(으)로 설정합니다.</translation>
+        <translation>레지스터 바이트 순서을(를) &quot;Little&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceScanType_Areascan_Tooltip</source>
-        <translation>스캔 유형을(를) "Areascan"(으)로 설정합니다.</translation>
+        <translation>스캔 유형을(를) &quot;Areascan&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceScanType_Linescan_Tooltip</source>
-        <translation>스캔 유형을(를) "Linescan"(으)로 설정합니다.</translation>
+        <translation>스캔 유형을(를) &quot;Linescan&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_CoaXPress_Tooltip</source>
-        <translation>장치 TL 유형을(를) "CoaXPress"(으)로 설정합니다.</translation>
+        <translation>장치 TL 유형을(를) &quot;CoaXPress&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_Custom_Tooltip</source>
-        <translation>장치 TL 유형을(를) "Custom"(으)로 설정합니다.</translation>
+        <translation>장치 TL 유형을(를) &quot;Custom&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_GigEVision_Tooltip</source>
-        <translation>장치 TL 유형을(를) "GigEVision"(으)로 설정합니다.</translation>
+        <translation>장치 TL 유형을(를) &quot;GigEVision&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceTLType_USB3Vision_Tooltip</source>
-        <translation>장치 TL 유형을(를) "USB3Vision"(으)로 설정합니다.</translation>
+        <translation>장치 TL 유형을(를) &quot;USB3Vision&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedColorScene_ColorChart_Tooltip</source>
-        <translation>에뮬레이션 색상 장면을(를) "ColorChart"(으)로 설정합니다.</translation>
+        <translation>에뮬레이션 색상 장면을(를) &quot;ColorChart&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedColorScene_TestImage_Tooltip</source>
-        <translation>에뮬레이션 색상 장면을(를) "TestImage"(으)로 설정합니다.</translation>
+        <translation>에뮬레이션 색상 장면을(를) &quot;TestImage&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_FlatField_Tooltip</source>
-        <translation>에뮬레이션 장면을(를) "FlatField"(으)로 설정합니다.</translation>
+        <translation>에뮬레이션 장면을(를) &quot;FlatField&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_FocusTarget_Tooltip</source>
-        <translation>에뮬레이션 장면을(를) "FocusTarget"(으)로 설정합니다.</translation>
+        <translation>에뮬레이션 장면을(를) &quot;FocusTarget&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_TestImage_Tooltip</source>
-        <translation>에뮬레이션 장면을(를) "TestImage"(으)로 설정합니다.</translation>
+        <translation>에뮬레이션 장면을(를) &quot;TestImage&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ExposureAuto_Continuous_Tooltip</source>
-        <translation>자동 노출을(를) "Continuous"(으)로 설정합니다.</translation>
+        <translation>자동 노출을(를) &quot;Continuous&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ExposureAuto_Off_Tooltip</source>
-        <translation>자동 노출을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>자동 노출을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ExposureAuto_Once_Tooltip</source>
-        <translation>자동 노출을(를) "Once"(으)로 설정합니다.</translation>
+        <translation>자동 노출을(를) &quot;Once&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOpenMode_ReadWrite_Tooltip</source>
-        <translation>파일 열기 모드을(를) "ReadWrite"(으)로 설정합니다.</translation>
+        <translation>파일 열기 모드을(를) &quot;ReadWrite&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOpenMode_Read_Tooltip</source>
-        <translation>파일 열기 모드을(를) "Read"(으)로 설정합니다.</translation>
+        <translation>파일 열기 모드을(를) &quot;Read&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOpenMode_Write_Tooltip</source>
-        <translation>파일 열기 모드을(를) "Write"(으)로 설정합니다.</translation>
+        <translation>파일 열기 모드을(를) &quot;Write&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationSelector_Close_Tooltip</source>
-        <translation>파일 작업 선택기을(를) "Close"(으)로 설정합니다.</translation>
+        <translation>파일 작업 선택기을(를) &quot;Close&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationSelector_Delete_Tooltip</source>
-        <translation>파일 작업 선택기을(를) "Delete"(으)로 설정합니다.</translation>
+        <translation>파일 작업 선택기을(를) &quot;Delete&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationSelector_Open_Tooltip</source>
-        <translation>파일 작업 선택기을(를) "Open"(으)로 설정합니다.</translation>
+        <translation>파일 작업 선택기을(를) &quot;Open&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationSelector_Read_Tooltip</source>
-        <translation>파일 작업 선택기을(를) "Read"(으)로 설정합니다.</translation>
+        <translation>파일 작업 선택기을(를) &quot;Read&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationSelector_Write_Tooltip</source>
-        <translation>파일 작업 선택기을(를) "Write"(으)로 설정합니다.</translation>
+        <translation>파일 작업 선택기을(를) &quot;Write&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationStatus_Failure_Tooltip</source>
-        <translation>파일 작업 상태을(를) "Failure"(으)로 설정합니다.</translation>
+        <translation>파일 작업 상태을(를) &quot;Failure&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_FileOperationStatus_Success_Tooltip</source>
-        <translation>파일 작업 상태을(를) "Success"(으)로 설정합니다.</translation>
+        <translation>파일 작업 상태을(를) &quot;Success&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_FileSelector_Firmware_Tooltip</source>
-        <translation>파일 선택기을(를) "Firmware"(으)로 설정합니다.</translation>
+        <translation>파일 선택기을(를) &quot;Firmware&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_FileSelector_Shadefix_Tooltip</source>
-        <translation>파일 선택기을(를) "Shadefix"(으)로 설정합니다.</translation>
+        <translation>파일 선택기을(를) &quot;Shadefix&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_FileSelector_UserData_Tooltip</source>
-        <translation>파일 선택기을(를) "UserData"(으)로 설정합니다.</translation>
+        <translation>파일 선택기을(를) &quot;UserData&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_GainAuto_Continuous_Tooltip</source>
-        <translation>자동 게인을(를) "Continuous"(으)로 설정합니다.</translation>
+        <translation>자동 게인을(를) &quot;Continuous&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_GainAuto_Off_Tooltip</source>
-        <translation>자동 게인을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>자동 게인을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_GainAuto_Once_Tooltip</source>
-        <translation>자동 게인을(를) "Once"(으)로 설정합니다.</translation>
+        <translation>자동 게인을(를) &quot;Once&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_GainSelector_All_Tooltip</source>
-        <translation>게인 선택기을(를) "All"(으)로 설정합니다.</translation>
+        <translation>게인 선택기을(를) &quot;All&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_GevIEEE1588StatusLatched_Disabled_Tooltip</source>
-        <translation>IEEE 1588 상태을(를) "Disabled"(으)로 설정합니다.</translation>
+        <translation>IEEE 1588 상태을(를) &quot;Disabled&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_GevIEEE1588StatusLatched_Master_Tooltip</source>
-        <translation>IEEE 1588 상태을(를) "Master"(으)로 설정합니다.</translation>
+        <translation>IEEE 1588 상태을(를) &quot;Master&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_GevIEEE1588StatusLatched_Slave_Tooltip</source>
-        <translation>IEEE 1588 상태을(를) "Slave"(으)로 설정합니다.</translation>
+        <translation>IEEE 1588 상태을(를) &quot;Slave&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ImageCompressionMode_Lossless_Tooltip</source>
-        <translation>이미지 압축 모드을(를) "Lossless"(으)로 설정합니다.</translation>
+        <translation>이미지 압축 모드을(를) &quot;Lossless&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ImageCompressionMode_Lossy_Tooltip</source>
-        <translation>이미지 압축 모드을(를) "Lossy"(으)로 설정합니다.</translation>
+        <translation>이미지 압축 모드을(를) &quot;Lossy&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ImageCompressionMode_Off_Tooltip</source>
-        <translation>이미지 압축 모드을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>이미지 압축 모드을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_LUTSelector_Luminance_Tooltip</source>
-        <translation>LUT 선택기을(를) "Luminance"(으)로 설정합니다.</translation>
+        <translation>LUT 선택기을(를) &quot;Luminance&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_LightSourcePreset_Daylight5000K_Tooltip</source>
-        <translation>광원 사전 설정을(를) "Daylight5000K"(으)로 설정합니다.</translation>
+        <translation>광원 사전 설정을(를) &quot;Daylight5000K&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_LightSourcePreset_Off_Tooltip</source>
-        <translation>광원 사전 설정을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>광원 사전 설정을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BGR8_Tooltip</source>
-        <translation>픽셀 형식을(를) "BGR8"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BGR8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG10_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerBG10"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerBG10&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG10p_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerBG10p"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerBG10p&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG12Packed_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerBG12Packed"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerBG12Packed&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG12_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerBG12"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerBG12&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG12p_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerBG12p"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerBG12p&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG16_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerBG16"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerBG16&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerBG8_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerBG8"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerBG8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB10_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGB10"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGB10&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB10p_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGB10p"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGB10p&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB12Packed_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGB12Packed"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGB12Packed&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB12_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGB12"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGB12&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB12p_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGB12p"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGB12p&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB16_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGB16"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGB16&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGB8_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGB8"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGB8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR10_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGR10"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGR10&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR10p_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGR10p"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGR10p&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR12Packed_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGR12Packed"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGR12Packed&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR12_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGR12"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGR12&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR12p_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGR12p"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGR12p&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR16_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGR16"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGR16&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerGR8_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerGR8"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerGR8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG10_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerRG10"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerRG10&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG10p_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerRG10p"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerRG10p&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG12Packed_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerRG12Packed"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerRG12Packed&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG12_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerRG12"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerRG12&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG12p_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerRG12p"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerRG12p&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG16_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerRG16"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerRG16&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_BayerRG8_Tooltip</source>
-        <translation>픽셀 형식을(를) "BayerRG8"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;BayerRG8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono10Packed_Tooltip</source>
-        <translation>픽셀 형식을(를) "Mono10Packed"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;Mono10Packed&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono10_Tooltip</source>
-        <translation>픽셀 형식을(를) "Mono10"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;Mono10&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono10p_Tooltip</source>
-        <translation>픽셀 형식을(를) "Mono10p"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;Mono10p&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono12Packed_Tooltip</source>
-        <translation>픽셀 형식을(를) "Mono12Packed"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;Mono12Packed&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono12_Tooltip</source>
-        <translation>픽셀 형식을(를) "Mono12"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;Mono12&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono12p_Tooltip</source>
-        <translation>픽셀 형식을(를) "Mono12p"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;Mono12p&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono16_Tooltip</source>
-        <translation>픽셀 형식을(를) "Mono16"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;Mono16&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_Mono8_Tooltip</source>
-        <translation>픽셀 형식을(를) "Mono8"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;Mono8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_RGB8_Tooltip</source>
-        <translation>픽셀 형식을(를) "RGB8"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;RGB8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_YCbCr422_8_Tooltip</source>
-        <translation>픽셀 형식을(를) "YCbCr422_8"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;YCbCr422_8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_YUV422_8_Tooltip</source>
-        <translation>픽셀 형식을(를) "YUV422_8"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;YUV422_8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelFormat_YUV422_8_UYVY_Tooltip</source>
-        <translation>픽셀 형식을(를) "YUV422_8_UYVY"(으)로 설정합니다.</translation>
+        <translation>픽셀 형식을(를) &quot;YUV422_8_UYVY&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelSize_Bpp10_Tooltip</source>
-        <translation>픽셀 크기을(를) "Bpp10"(으)로 설정합니다.</translation>
+        <translation>픽셀 크기을(를) &quot;Bpp10&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelSize_Bpp12_Tooltip</source>
-        <translation>픽셀 크기을(를) "Bpp12"(으)로 설정합니다.</translation>
+        <translation>픽셀 크기을(를) &quot;Bpp12&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelSize_Bpp16_Tooltip</source>
-        <translation>픽셀 크기을(를) "Bpp16"(으)로 설정합니다.</translation>
+        <translation>픽셀 크기을(를) &quot;Bpp16&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelSize_Bpp24_Tooltip</source>
-        <translation>픽셀 크기을(를) "Bpp24"(으)로 설정합니다.</translation>
+        <translation>픽셀 크기을(를) &quot;Bpp24&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PixelSize_Bpp8_Tooltip</source>
-        <translation>픽셀 크기을(를) "Bpp8"(으)로 설정합니다.</translation>
+        <translation>픽셀 크기을(를) &quot;Bpp8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PtpStatus_Disabled_Tooltip</source>
-        <translation>PTP 상태을(를) "Disabled"(으)로 설정합니다.</translation>
+        <translation>PTP 상태을(를) &quot;Disabled&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PtpStatus_Master_Tooltip</source>
-        <translation>PTP 상태을(를) "Master"(으)로 설정합니다.</translation>
+        <translation>PTP 상태을(를) &quot;Master&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_PtpStatus_Slave_Tooltip</source>
-        <translation>PTP 상태을(를) "Slave"(으)로 설정합니다.</translation>
+        <translation>PTP 상태을(를) &quot;Slave&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ServiceBoardIdSelector_Unknown_Tooltip</source>
-        <translation>보드 ID 선택기을(를) "Unknown"(으)로 설정합니다.</translation>
+        <translation>보드 ID 선택기을(를) &quot;Unknown&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ShadefixMode_Off_Tooltip</source>
-        <translation>보정 모드을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>보정 모드을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_ShadefixMode_On_Tooltip</source>
-        <translation>보정 모드을(를) "On"(으)로 설정합니다.</translation>
+        <translation>보정 모드을(를) &quot;On&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TestImageSelector_Off_Tooltip</source>
-        <translation>테스트 이미지 선택을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>테스트 이미지 선택을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TestImageSelector_Testimage1_Tooltip</source>
-        <translation>테스트 이미지 선택을(를) "Testimage1"(으)로 설정합니다.</translation>
+        <translation>테스트 이미지 선택을(를) &quot;Testimage1&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TestImageSelector_Testimage2_Tooltip</source>
-        <translation>테스트 이미지 선택을(를) "Testimage2"(으)로 설정합니다.</translation>
+        <translation>테스트 이미지 선택을(를) &quot;Testimage2&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TestPattern_Off_Tooltip</source>
-        <translation>테스트 패턴을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>테스트 패턴을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TestPattern_Testimage1_Tooltip</source>
-        <translation>테스트 패턴을(를) "Testimage1"(으)로 설정합니다.</translation>
+        <translation>테스트 패턴을(를) &quot;Testimage1&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TestPattern_Testimage2_Tooltip</source>
-        <translation>테스트 패턴을(를) "Testimage2"(으)로 설정합니다.</translation>
+        <translation>테스트 패턴을(를) &quot;Testimage2&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TestPattern_Testimage3_Tooltip</source>
-        <translation>테스트 패턴을(를) "Testimage3"(으)로 설정합니다.</translation>
+        <translation>테스트 패턴을(를) &quot;Testimage3&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeAuto_Off_Tooltip</source>
-        <translation>자동 톤 범위을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>자동 톤 범위을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeAuto_Once_Tooltip</source>
-        <translation>자동 톤 범위을(를) "Once"(으)로 설정합니다.</translation>
+        <translation>자동 톤 범위을(를) &quot;Once&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeEnable_Off_Tooltip</source>
-        <translation>톤 범위 사용을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>톤 범위 사용을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TonalRangeEnable_On_Tooltip</source>
-        <translation>톤 범위 사용을(를) "On"(으)로 설정합니다.</translation>
+        <translation>톤 범위 사용을(를) &quot;On&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TriggerMode_Off_Tooltip</source>
-        <translation>트리거 모드을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>트리거 모드을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TriggerMode_On_Tooltip</source>
-        <translation>트리거 모드을(를) "On"(으)로 설정합니다.</translation>
+        <translation>트리거 모드을(를) &quot;On&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TriggerSelector_FrameStart_Tooltip</source>
-        <translation>트리거 선택기을(를) "FrameStart"(으)로 설정합니다.</translation>
+        <translation>트리거 선택기을(를) &quot;FrameStart&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TriggerSource_Action1_Tooltip</source>
-        <translation>트리거 소스을(를) "Action1"(으)로 설정합니다.</translation>
+        <translation>트리거 소스을(를) &quot;Action1&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TriggerSource_Line1_Tooltip</source>
-        <translation>트리거 소스을(를) "Line1"(으)로 설정합니다.</translation>
+        <translation>트리거 소스을(를) &quot;Line1&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TriggerSource_Software_Tooltip</source>
-        <translation>트리거 소스을(를) "Software"(으)로 설정합니다.</translation>
+        <translation>트리거 소스을(를) &quot;Software&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetDefault_Default_Tooltip</source>
-        <translation>기본 사용자 세트을(를) "Default"(으)로 설정합니다.</translation>
+        <translation>기본 사용자 세트을(를) &quot;Default&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetDefault_UserSet1_Tooltip</source>
-        <translation>기본 사용자 세트을(를) "User Set 1"(으)로 설정합니다.</translation>
+        <translation>기본 사용자 세트을(를) &quot;User Set 1&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetDefault_UserSet2_Tooltip</source>
-        <translation>기본 사용자 세트을(를) "User Set 2"(으)로 설정합니다.</translation>
+        <translation>기본 사용자 세트을(를) &quot;User Set 2&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetDefault_UserSet3_Tooltip</source>
-        <translation>기본 사용자 세트을(를) "User Set 3"(으)로 설정합니다.</translation>
+        <translation>기본 사용자 세트을(를) &quot;User Set 3&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetSelector_Default_Tooltip</source>
-        <translation>사용자 세트 선택기을(를) "Default"(으)로 설정합니다.</translation>
+        <translation>사용자 세트 선택기을(를) &quot;Default&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetSelector_UserSet1_Tooltip</source>
-        <translation>사용자 세트 선택기을(를) "User Set 1"(으)로 설정합니다.</translation>
+        <translation>사용자 세트 선택기을(를) &quot;User Set 1&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetSelector_UserSet2_Tooltip</source>
-        <translation>사용자 세트 선택기을(를) "User Set 2"(으)로 설정합니다.</translation>
+        <translation>사용자 세트 선택기을(를) &quot;User Set 2&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_UserSetSelector_UserSet3_Tooltip</source>
-        <translation>사용자 세트 선택기을(를) "User Set 3"(으)로 설정합니다.</translation>
+        <translation>사용자 세트 선택기을(를) &quot;User Set 3&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_VdkColorSpace_Off_Tooltip</source>
-        <translation>색 공간을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>색 공간을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_VdkColorSpace_sRgb_Tooltip</source>
-        <translation>색 공간을(를) "sRgb"(으)로 설정합니다.</translation>
+        <translation>색 공간을(를) &quot;sRgb&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_VdkContrastMode_Linear_Tooltip</source>
-        <translation>대비 모드을(를) "Linear"(으)로 설정합니다.</translation>
+        <translation>대비 모드을(를) &quot;Linear&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_VdkContrastMode_SCurve_Tooltip</source>
-        <translation>대비 모드을(를) "SCurve"(으)로 설정합니다.</translation>
+        <translation>대비 모드을(를) &quot;SCurve&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>ExposureAuto_Description</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>ShadefixLoad_Description</source>
-        <translation>카메라 파일 "Shadefix"에서 보정 표를 불러옵니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>카메라 파일 &quot;Shadefix&quot;에서 보정 표를 불러옵니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>ShadefixLoad_DisplayName</source>
@@ -2288,7 +2288,7 @@
     </message>
     <message>
         <source>ShadefixLoad_Tooltip</source>
-        <translation>카메라 파일 "Shadefix"에서 보정 표를 불러옵니다.</translation>
+        <translation>카메라 파일 &quot;Shadefix&quot;에서 보정 표를 불러옵니다.</translation>
     </message>
     <message>
         <source>ShadefixMode_Description</source>
@@ -2867,107 +2867,107 @@
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
-        <translation>액세스 상태을(를) "Busy"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;Busy&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
-        <translation>액세스 상태을(를) "NoAccess"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;NoAccess&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
-        <translation>액세스 상태을(를) "OpenReadOnly"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;OpenReadOnly&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
-        <translation>액세스 상태을(를) "OpenReadWrite"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;OpenReadWrite&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
-        <translation>액세스 상태을(를) "ReadOnly"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;ReadOnly&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
-        <translation>액세스 상태을(를) "ReadWrite"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;ReadWrite&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
-        <translation>액세스 상태을(를) "Unknown"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;Unknown&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceEndianessMechanism_Legacy_Tooltip</source>
-        <translation>엔디언 처리 방식을(를) "Legacy"(으)로 설정합니다.</translation>
+        <translation>엔디언 처리 방식을(를) &quot;Legacy&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceEndianessMechanism_Standard_Tooltip</source>
-        <translation>엔디언 처리 방식을(를) "Standard"(으)로 설정합니다.</translation>
+        <translation>엔디언 처리 방식을(를) &quot;Standard&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceType_CameraLinkHS_Tooltip</source>
-        <translation>장치 유형을(를) "CameraLinkHS"(으)로 설정합니다.</translation>
+        <translation>장치 유형을(를) &quot;CameraLinkHS&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceType_CameraLink_Tooltip</source>
-        <translation>장치 유형을(를) "CameraLink"(으)로 설정합니다.</translation>
+        <translation>장치 유형을(를) &quot;CameraLink&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceType_CoaXPress_Tooltip</source>
-        <translation>장치 유형을(를) "CoaXPress"(으)로 설정합니다.</translation>
+        <translation>장치 유형을(를) &quot;CoaXPress&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceType_Custom_Tooltip</source>
-        <translation>장치 유형을(를) "Custom"(으)로 설정합니다.</translation>
+        <translation>장치 유형을(를) &quot;Custom&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceType_GigEVision_Tooltip</source>
-        <translation>장치 유형을(를) "GigEVision"(으)로 설정합니다.</translation>
+        <translation>장치 유형을(를) &quot;GigEVision&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceType_USB3Vision_Tooltip</source>
-        <translation>장치 유형을(를) "USB3Vision"(으)로 설정합니다.</translation>
+        <translation>장치 유형을(를) &quot;USB3Vision&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_EventNotification_Off_Tooltip</source>
-        <translation>이벤트 알림을(를) "Off"(으)로 설정합니다.</translation>
+        <translation>이벤트 알림을(를) &quot;Off&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_EventNotification_On_Tooltip</source>
-        <translation>이벤트 알림을(를) "On"(으)로 설정합니다.</translation>
+        <translation>이벤트 알림을(를) &quot;On&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_EventNotification_Once_Tooltip</source>
-        <translation>이벤트 알림을(를) "Once"(으)로 설정합니다.</translation>
+        <translation>이벤트 알림을(를) &quot;Once&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_EventSelector_DeviceLost_Tooltip</source>
-        <translation>이벤트 선택기을(를) "DeviceLost"(으)로 설정합니다.</translation>
+        <translation>이벤트 선택기을(를) &quot;DeviceLost&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_CameraLinkHS_Tooltip</source>
-        <translation>TL 유형을(를) "CameraLinkHS"(으)로 설정합니다.</translation>
+        <translation>TL 유형을(를) &quot;CameraLinkHS&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_CameraLink_Tooltip</source>
-        <translation>TL 유형을(를) "CameraLink"(으)로 설정합니다.</translation>
+        <translation>TL 유형을(를) &quot;CameraLink&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_CoaXPress_Tooltip</source>
-        <translation>TL 유형을(를) "CoaXPress"(으)로 설정합니다.</translation>
+        <translation>TL 유형을(를) &quot;CoaXPress&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_Custom_Tooltip</source>
-        <translation>TL 유형을(를) "Custom"(으)로 설정합니다.</translation>
+        <translation>TL 유형을(를) &quot;Custom&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_GigEVision_Tooltip</source>
-        <translation>TL 유형을(를) "GigEVision"(으)로 설정합니다.</translation>
+        <translation>TL 유형을(를) &quot;GigEVision&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_Mixed_Tooltip</source>
-        <translation>TL 유형을(를) "Mixed"(으)로 설정합니다.</translation>
+        <translation>TL 유형을(를) &quot;Mixed&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_TLType_USB3Vision_Tooltip</source>
-        <translation>TL 유형을(를) "USB3Vision"(으)로 설정합니다.</translation>
+        <translation>TL 유형을(를) &quot;USB3Vision&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EventControl_Description</source>
@@ -3358,67 +3358,67 @@
     </message>
     <message>
         <source>EnumEntry_InconvertibleEdgeHandling_Extend_Tooltip</source>
-        <translation>변환 불가 가장자리 처리을(를) "Extend"(으)로 설정합니다.</translation>
+        <translation>변환 불가 가장자리 처리을(를) &quot;Extend&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_InconvertibleEdgeHandling_SetZero_Tooltip</source>
-        <translation>변환 불가 가장자리 처리을(를) "SetZero"(으)로 설정합니다.</translation>
+        <translation>변환 불가 가장자리 처리을(를) &quot;SetZero&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_MonoConversionMethod_Gamma_Tooltip</source>
-        <translation>흑백 변환 방식을(를) "Gamma"(으)로 설정합니다.</translation>
+        <translation>흑백 변환 방식을(를) &quot;Gamma&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_MonoConversionMethod_Truncate_Tooltip</source>
-        <translation>흑백 변환 방식을(를) "Truncate"(으)로 설정합니다.</translation>
+        <translation>흑백 변환 방식을(를) &quot;Truncate&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputBitAlignment_LsbAligned_Tooltip</source>
-        <translation>출력 비트 정렬을(를) "LsbAligned"(으)로 설정합니다.</translation>
+        <translation>출력 비트 정렬을(를) &quot;LsbAligned&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputBitAlignment_MsbAligned_Tooltip</source>
-        <translation>출력 비트 정렬을(를) "MsbAligned"(으)로 설정합니다.</translation>
+        <translation>출력 비트 정렬을(를) &quot;MsbAligned&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputOrientation_BottomUp_Tooltip</source>
-        <translation>출력 방향을(를) "BottomUp"(으)로 설정합니다.</translation>
+        <translation>출력 방향을(를) &quot;BottomUp&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputOrientation_TopDown_Tooltip</source>
-        <translation>출력 방향을(를) "TopDown"(으)로 설정합니다.</translation>
+        <translation>출력 방향을(를) &quot;TopDown&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputOrientation_Unchanged_Tooltip</source>
-        <translation>출력 방향을(를) "Unchanged"(으)로 설정합니다.</translation>
+        <translation>출력 방향을(를) &quot;Unchanged&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_BGR8_Tooltip</source>
-        <translation>출력 픽셀 형식을(를) "BGR8"(으)로 설정합니다.</translation>
+        <translation>출력 픽셀 형식을(를) &quot;BGR8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_BGRa8_Tooltip</source>
-        <translation>출력 픽셀 형식을(를) "BGRa8"(으)로 설정합니다.</translation>
+        <translation>출력 픽셀 형식을(를) &quot;BGRa8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_Mono16_Tooltip</source>
-        <translation>출력 픽셀 형식을(를) "Mono16"(으)로 설정합니다.</translation>
+        <translation>출력 픽셀 형식을(를) &quot;Mono16&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_Mono8_Tooltip</source>
-        <translation>출력 픽셀 형식을(를) "Mono8"(으)로 설정합니다.</translation>
+        <translation>출력 픽셀 형식을(를) &quot;Mono8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_RGB16_Tooltip</source>
-        <translation>출력 픽셀 형식을(를) "RGB16"(으)로 설정합니다.</translation>
+        <translation>출력 픽셀 형식을(를) &quot;RGB16&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_RGB8_Tooltip</source>
-        <translation>출력 픽셀 형식을(를) "RGB8"(으)로 설정합니다.</translation>
+        <translation>출력 픽셀 형식을(를) &quot;RGB8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_OutputPixelFormat_RGBa8_Tooltip</source>
-        <translation>출력 픽셀 형식을(를) "RGBa8"(으)로 설정합니다.</translation>
+        <translation>출력 픽셀 형식을(를) &quot;RGBa8&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>Gamma_Description</source>
@@ -3653,55 +3653,55 @@
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_Busy_Tooltip</source>
-        <translation>액세스 상태을(를) "Busy"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;Busy&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_NoAccess_Tooltip</source>
-        <translation>액세스 상태을(를) "NoAccess"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;NoAccess&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_OpenReadOnly_Tooltip</source>
-        <translation>액세스 상태을(를) "OpenReadOnly"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;OpenReadOnly&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_OpenReadWrite_Tooltip</source>
-        <translation>액세스 상태을(를) "OpenReadWrite"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;OpenReadWrite&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_ReadOnly_Tooltip</source>
-        <translation>액세스 상태을(를) "ReadOnly"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;ReadOnly&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_ReadWrite_Tooltip</source>
-        <translation>액세스 상태을(를) "ReadWrite"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;ReadWrite&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_DeviceAccessStatus_Unknown_Tooltip</source>
-        <translation>액세스 상태을(를) "Unknown"(으)로 설정합니다.</translation>
+        <translation>액세스 상태을(를) &quot;Unknown&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_InterfaceType_CameraLinkHS_Tooltip</source>
-        <translation>인터페이스 유형을(를) "CameraLinkHS"(으)로 설정합니다.</translation>
+        <translation>인터페이스 유형을(를) &quot;CameraLinkHS&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_InterfaceType_CameraLink_Tooltip</source>
-        <translation>인터페이스 유형을(를) "CameraLink"(으)로 설정합니다.</translation>
+        <translation>인터페이스 유형을(를) &quot;CameraLink&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_InterfaceType_CoaXPress_Tooltip</source>
-        <translation>인터페이스 유형을(를) "CoaXPress"(으)로 설정합니다.</translation>
+        <translation>인터페이스 유형을(를) &quot;CoaXPress&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_InterfaceType_Custom_Tooltip</source>
-        <translation>인터페이스 유형을(를) "Custom"(으)로 설정합니다.</translation>
+        <translation>인터페이스 유형을(를) &quot;Custom&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_InterfaceType_GigEVision_Tooltip</source>
-        <translation>인터페이스 유형을(를) "GigEVision"(으)로 설정합니다.</translation>
+        <translation>인터페이스 유형을(를) &quot;GigEVision&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_InterfaceType_USB3Vision_Tooltip</source>
-        <translation>인터페이스 유형을(를) "USB3Vision"(으)로 설정합니다.</translation>
+        <translation>인터페이스 유형을(를) &quot;USB3Vision&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>GevDeviceIPAddress_Description</source>
@@ -3924,31 +3924,31 @@
     </message>
     <message>
         <source>EnumEntry_StreamBufferHandlingMode_OldestFirst_Tooltip</source>
-        <translation>버퍼 처리 모드을(를) "OldestFirst"(으)로 설정합니다.</translation>
+        <translation>버퍼 처리 모드을(를) &quot;OldestFirst&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_StreamType_CameraLinkHS_Tooltip</source>
-        <translation>스트림 유형을(를) "CameraLinkHS"(으)로 설정합니다.</translation>
+        <translation>스트림 유형을(를) &quot;CameraLinkHS&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_StreamType_CameraLink_Tooltip</source>
-        <translation>스트림 유형을(를) "CameraLink"(으)로 설정합니다.</translation>
+        <translation>스트림 유형을(를) &quot;CameraLink&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_StreamType_CoaXPress_Tooltip</source>
-        <translation>스트림 유형을(를) "CoaXPress"(으)로 설정합니다.</translation>
+        <translation>스트림 유형을(를) &quot;CoaXPress&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_StreamType_Custom_Tooltip</source>
-        <translation>스트림 유형을(를) "Custom"(으)로 설정합니다.</translation>
+        <translation>스트림 유형을(를) &quot;Custom&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_StreamType_GigEVision_Tooltip</source>
-        <translation>스트림 유형을(를) "GigEVision"(으)로 설정합니다.</translation>
+        <translation>스트림 유형을(를) &quot;GigEVision&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_StreamType_USB3Vision_Tooltip</source>
-        <translation>스트림 유형을(를) "USB3Vision"(으)로 설정합니다.</translation>
+        <translation>스트림 유형을(를) &quot;USB3Vision&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
