@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Change the &lt;b&gt;Exposure Time&lt;/b&gt; and &lt;b&gt;Gain&lt;/b&gt; settings, using the sliders or the arrow keys of your keyboard, to adjust the brightness in the image (the needle should point to the green section of the dial). Clicking the &lt;b&gt;Auto&lt;/b&gt; button will adjust the settings automatically. The image is temporarily displayed in grayscale to achieve an optimal calibration result. Any changes you make here will immediately change the camera’s settings. Click &lt;b&gt;Next&lt;/b&gt; to start the calibration.</source>
-        <translation>スライダーまたはキーボードの矢印キーで&lt;b&gt;露光時間&lt;/b&gt;と&lt;b&gt;ゲイン&lt;/b&gt;の設定を変更し、画像の明るさを調整します（針がダイヤルの緑の範囲を指すようにします）。&lt;b&gt;自動&lt;/b&gt; ボタンをクリックすると自動的に調整されます。最適なキャリブレーション結果を得るため、画像は一時的にグレースケールで表示されます。ここでの変更はすぐにカメラの設定に反映されます。&lt;b&gt;次へ&lt;/b&gt; をクリックしてキャリブレーションを開始します。</translation>
+        <translation>スライダーまたは矢印キーで&lt;b&gt;露光時間&lt;/b&gt;と&lt;b&gt;ゲイン&lt;/b&gt;を変え、画像の明るさを調整します（針がダイヤルの緑の範囲を指すように）。&lt;b&gt;自動&lt;/b&gt; で自動調整します。最適な結果のため、画像は一時的にグレースケールで表示されます。変更はすぐにカメラに反映されます。&lt;b&gt;次へ&lt;/b&gt; でキャリブレーションを開始します。</translation>
     </message>
     <message>
         <source>Exposure Time</source>

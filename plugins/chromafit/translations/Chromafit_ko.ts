@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Change the &lt;b&gt;Exposure Time&lt;/b&gt; and &lt;b&gt;Gain&lt;/b&gt; settings, using the sliders or the arrow keys of your keyboard, to adjust the brightness in the image (the needle should point to the green section of the dial). Clicking the &lt;b&gt;Auto&lt;/b&gt; button will adjust the settings automatically. The image is temporarily displayed in grayscale to achieve an optimal calibration result. Any changes you make here will immediately change the camera’s settings. Click &lt;b&gt;Next&lt;/b&gt; to start the calibration.</source>
-        <translation>슬라이더나 키보드의 화살표 키로 &lt;b&gt;노출 시간&lt;/b&gt;과 &lt;b&gt;게인&lt;/b&gt; 설정을 변경하여 이미지 밝기를 조정하십시오(바늘이 다이얼의 녹색 구간을 가리켜야 합니다). &lt;b&gt;자동&lt;/b&gt; 버튼을 클릭하면 설정이 자동으로 조정됩니다. 최적의 보정 결과를 위해 이미지는 일시적으로 회색조로 표시됩니다. 여기서 변경한 내용은 즉시 카메라 설정에 반영됩니다. &lt;b&gt;다음&lt;/b&gt;을 클릭하여 보정을 시작합니다.</translation>
+        <translation>슬라이더나 화살표 키로 &lt;b&gt;노출 시간&lt;/b&gt;과 &lt;b&gt;게인&lt;/b&gt;을 바꿔 이미지 밝기를 조정하십시오(바늘이 다이얼의 녹색 구간을 가리키도록). &lt;b&gt;자동&lt;/b&gt;을 누르면 자동으로 조정됩니다. 최적의 결과를 위해 이미지는 잠시 회색조로 표시됩니다. 변경 내용은 즉시 카메라에 반영됩니다. &lt;b&gt;다음&lt;/b&gt;을 눌러 보정을 시작하십시오.</translation>
     </message>
     <message>
         <source>Exposure Time</source>
