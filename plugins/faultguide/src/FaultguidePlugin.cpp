@@ -1,6 +1,7 @@
 #include "FaultguidePlugin.h"
 
 #include "FaultguideService.h"
+#include "ProblemLog.h"
 
 #include <Ventrix/IPluginInitializer.h>
 
@@ -19,6 +20,7 @@ CFaultguidePlugin::CFaultguidePlugin() = default;
 
 CFaultguidePlugin::~CFaultguidePlugin()
 {
+    m_problemLog.reset();
     m_service.reset();
     m_initializer.clear();
 }
@@ -43,10 +45,17 @@ bool CFaultguidePlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> in
     return true;
 }
 
-bool CFaultguidePlugin::postInitialize() { return true; }
+bool CFaultguidePlugin::postInitialize()
+{
+    // The user learns of camera problems through the message log.
+    if (m_service && !m_problemLog)
+        m_problemLog.reset(new Internal::CProblemLog(m_service));
+    return true;
+}
 
 bool CFaultguidePlugin::unInitialize(QPointer<Core::Plugin::IPluginInitializer>)
 {
+    m_problemLog.reset();
     if (!m_service)
         return true;
     QVector<QString> ids;
