@@ -34,13 +34,17 @@ sleep 1
 "$program" 2>"$work/viewer.log" &
 viewer=$!
 
-# The window whose title matches, once it is shown; empty after the timeout.
+# The shown window of the viewer whose title matches, once it is there; empty
+# after the timeout.
 window() {
-    local i
+    local i id
     for i in $(seq 1 "${2:-100}"); do
-        local id
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
+        for id in $(xdotool search --onlyvisible --class zeltoscope 2>/dev/null); do
+            if xdotool getwindowname "$id" 2>/dev/null | grep -Eq "$1"; then
+                echo "$id"
+                return 0
+            fi
+        done
         sleep 0.2
     done
     return 1
@@ -61,21 +65,34 @@ if greeter=$(window '^Welcome' 5); then
 fi
 
 if [ "$mode" = shortcuts ]; then
-    # A second top-level window of the application: the Options dialog is
-    # modal, so the second window is the message box About opens? No: use the
-    # plug-in dialog itself as the "other window" check for Ctrl+B below.
+    # Each command from the main window and from a floating pane (the message
+    # log, floated with a double click on its title bar).
     check() { # from-window, keys, title of the window the command opens
         press "$1" "$2"
         local opened
-        opened=$(window "$3" 50) || fail "$2 did not open \"$3\""
-        import -window root "$work/shortcut-${2//+/-}.png" 2>/dev/null
+        opened=$(window "$3" 50) || fail "$2 did not open \"$3\" from $4"
+        import -window root "$work/shortcut-${2//+/-}-$4.png" 2>/dev/null
         press "$opened" Escape
         sleep 0.5
-        xdotool search --onlyvisible --name "$3" >/dev/null 2>&1 && press "$opened" Escape
-        echo "ok: $2 opened \"$3\""
+        echo "ok: $2 opened \"$3\" from $4"
     }
-    check "$main" ctrl+alt+shift+p 'Installed Plugins'
-    check "$main" ctrl+b 'Bandwidth Manager'
+    check "$main" ctrl+alt+shift+p '^Installed Plugins$' main-window
+    check "$main" ctrl+b '^Bandwidth Manager$' main-window
+    # Float the bottom pane: a double click on its title bar, looked for from
+    # the middle of the window down along its right side (away from the
+    # device tree and the title bar's buttons).
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    pane=""
+    for y in $(seq $((HEIGHT * 2 / 5)) 8 $((HEIGHT - 40))); do
+        xdotool windowactivate --sync "$main" >/dev/null 2>&1
+        xdotool mousemove --window "$main" $((WIDTH - 90)) "$y" click --repeat 2 --delay 80 1
+        sleep 0.4
+        pane=$(window '^(Message Log|Feature Documentation)$' 2) && break
+    done
+    [ -n "$pane" ] || fail "no pane could be floated"
+    import -window root "$work/floating-pane.png" 2>/dev/null
+    check "$pane" ctrl+alt+shift+p '^Installed Plugins$' floating-pane
+    check "$pane" ctrl+b '^Bandwidth Manager$' floating-pane
 fi
 
 sleep 1

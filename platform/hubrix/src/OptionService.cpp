@@ -89,10 +89,14 @@ void COptionsDialog::showPage(int row)
         return;
     SRow& entry = m_rows[row];
     if (!entry.widget) {
+        // The page that names the row comes first, the pages that only add
+        // to it below.
         QList<QWidget*> widgets;
-        for (const auto& page : qAsConst(entry.pages))
-            if (QWidget* widget = page ? page->widget() : nullptr)
-                widgets.append(widget);
+        for (bool named : {true, false})
+            for (const auto& page : qAsConst(entry.pages))
+                if (page && page->displayName().isEmpty() != named)
+                    if (QWidget* widget = page->widget())
+                        widgets.append(widget);
         if (widgets.size() == 1) {
             entry.widget = widgets.first();
         } else {

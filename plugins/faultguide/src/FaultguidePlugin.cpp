@@ -14,7 +14,19 @@ namespace Faultguide {
 namespace {
 const char* const Group = "Faultguide";
 const char* const MutedKey = "MutedProblemIDs";
+
+// The muted ids are stored as a QVector<QString>. The settings store reads
+// every value of its file as soon as any plug-in writes a setting, and a
+// value of a type it does not know then becomes invalid for good: the type
+// is registered when the library is loaded, before any plug-in runs.
+void registerMutedIdsType()
+{
+    qRegisterMetaType<QVector<QString>>("QVector<QString>");
+    qRegisterMetaTypeStreamOperators<QVector<QString>>("QVector<QString>");
+}
 } // namespace
+
+Q_CONSTRUCTOR_FUNCTION(registerMutedIdsType)
 
 CFaultguidePlugin::CFaultguidePlugin() = default;
 
@@ -27,8 +39,7 @@ CFaultguidePlugin::~CFaultguidePlugin()
 
 bool CFaultguidePlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> initializer)
 {
-    qRegisterMetaType<QVector<QString>>("QVector<QString>");
-    qRegisterMetaTypeStreamOperators<QVector<QString>>("QVector<QString>");
+    registerMutedIdsType();
     m_initializer = initializer;
     m_service.reset(new Internal::FaultguideService(nullptr));
     if (initializer)
