@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Faultguide/FaultguideGlobal.h"
 #include "Faultguide/IFaultguideService.h"
 
 #include <QMap>
@@ -17,7 +18,7 @@ namespace Internal {
 // description and the command that solves it, where one exists), and each
 // resolved one an information line. Lives in the GUI thread; the service's
 // signals may come from any thread and are handled here in turn.
-class CProblemLog : public QObject
+class FAULTGUIDE_EXPORT CProblemLog : public QObject
 {
     Q_OBJECT
 public:

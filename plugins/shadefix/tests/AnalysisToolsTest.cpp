@@ -499,6 +499,15 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
     EXPECT_EQ(parameters->get(Tunables::ZTCamera::Height)->getValue(), 480);
     EXPECT_EQ(parameters->get(Tunables::ZTCamera::OffsetX)->getValue(), 64);
     EXPECT_EQ(parameters->get(Tunables::ZTCamera::OffsetY)->getValue(), 32);
+    // The flatness is judged on the full sensor.
+    stream->stopGrabbing(cam);
+    ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(cam); }));
+    parameters->get(Tunables::ZTCamera::OffsetX)->setValue(0, true);
+    parameters->get(Tunables::ZTCamera::OffsetY)->setValue(0, true);
+    parameters->get(Tunables::ZTCamera::Width)->setToMaximum();
+    parameters->get(Tunables::ZTCamera::Height)->setToMaximum();
+    stream->startGrabbing(cam);
+    ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(cam); }));
     const Zelto::CZeltoImage corrected = nextImage();
     ASSERT_TRUE(corrected.IsValid());
     EXPECT_GE(cornerToCentre(corrected), 0.97);
