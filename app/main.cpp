@@ -51,9 +51,12 @@ int main(int argc, char** argv)
     if (!options.hardwareOpenGL)
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     if (!options.platformGiven) {
-        // Qt keeps using its argument strings until the process ends.
+        // Qt keeps using its argument strings until the process ends. A
+        // version or help request only prints: it needs no display, so it
+        // must not fail for want of one.
+        const bool printOnly = options.versionRequested || options.helpRequested;
         options.qtArguments.push_back(strdup("-platform"));
-        options.qtArguments.push_back(strdup("xcb"));
+        options.qtArguments.push_back(strdup(printOnly ? "offscreen" : "xcb"));
     }
     // Software OpenGL unless hardware OpenGL was asked for.
     if (!options.softwareOpenGL && !options.hardwareOpenGL) {

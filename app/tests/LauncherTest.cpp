@@ -130,6 +130,19 @@ TEST_F(LauncherTest, VersionAndHelpGoToStandardOutput)
     EXPECT_EQ(badOpenGl.out, help.out);
 }
 
+// A user asks for the version or the help in a terminal without a display:
+// the answer needs none, so no platform plug-in may abort the run.
+TEST_F(LauncherTest, VersionAndHelpNeedNoDisplay)
+{
+    const QStringList noDisplay = {QStringLiteral("DISPLAY="), QStringLiteral("WAYLAND_DISPLAY="),
+                                   QStringLiteral("QT_QPA_PLATFORM=")};
+    for (const QString& request : {QStringLiteral("--version"), QStringLiteral("--help")}) {
+        RunResult result = run({QStringLiteral("--pluginpath"), fixtures("main"), request}, noDisplay);
+        EXPECT_EQ(result.exitCode, 0) << request.toStdString() << ": " << result.err.toStdString();
+        EXPECT_FALSE(result.out.isEmpty()) << request.toStdString();
+    }
+}
+
 TEST_F(LauncherTest, RefusesToRunWithoutAUsableMainPlugin)
 {
     QTemporaryDir empty;

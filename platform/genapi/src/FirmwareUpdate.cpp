@@ -86,13 +86,30 @@ bool isSafeEntryName(const std::string& name)
     return any;
 }
 
-bool globMatch(const char* pattern, const char* text)
+// '*' stands for any run of characters. Linear in practice and never worse
+// than the product of the two lengths: a mismatch after a star only moves
+// the text position of that star on, it never retries the earlier stars.
+bool globMatch(const std::string& pattern, const std::string& text)
 {
-    if (*pattern == '\0')
-        return *text == '\0';
-    if (*pattern == '*')
-        return globMatch(pattern + 1, text) || (*text && globMatch(pattern, text + 1));
-    return *text == *pattern && globMatch(pattern + 1, text + 1);
+    size_t p = 0, t = 0;
+    size_t star = std::string::npos, resume = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = t;
+        } else if (p < pattern.size() && pattern[p] == text[t]) {
+            ++p;
+            ++t;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            t = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
 }
 
 std::string sha256Hex(const std::vector<uint8_t>& data)
@@ -257,9 +274,22 @@ public:
     std::vector<uint8_t> readImage(const CFirmwareUpdateInfo& info)
     {
         std::vector<uint8_t> image = read(info.m_image, CFirmwareUpdater::MaxImageSize);
+        if (image.empty())
+            formatError(m_path, "the image '" + info.m_image + "' is empty.");
         if (sha256Hex(image) != info.m_sha256)
             formatError(m_path, "the checksum of '" + info.m_image + "' does not match its manifest.");
         return image;
+    }
+
+    // The size of a checked image; an image that many updates name is
+    // inflated and hashed once.
+    uint64_t checkedImageSize(const CFirmwareUpdateInfo& info)
+    {
+        const std::pair<std::string, std::string> key(info.m_image, info.m_sha256);
+        auto it = m_checkedImages.find(key);
+        if (it == m_checkedImages.end())
+            it = m_checkedImages.emplace(key, readImage(info).size()).first;
+        return it->second;
     }
 
 private:
@@ -279,6 +309,11 @@ private:
         info.m_deviceVersions = splitList(value("DeviceVersions"));
         if (info.m_deviceVersions.empty())
             info.m_deviceVersions.push_back("*");
+        for (const std::string& pattern : info.m_deviceVersions)
+            if (pattern.size() > CFirmwareUpdater::MaxVersionPatternLength)
+                formatError(m_path,
+                            context + " has a device version pattern longer than "
+                                + std::to_string(CFirmwareUpdater::MaxVersionPatternLength) + " characters.");
         info.m_image = value("Image");
         if (!isSafeEntryName(info.m_image) || info.m_image == ManifestName)
             formatError(m_path, context + " names no image inside the archive.");
@@ -295,13 +330,14 @@ private:
         }
         // The image is checked now, so that a damaged package is refused
         // before any camera is asked.
-        info.m_imageSize = readImage(info).size();
+        info.m_imageSize = checkedImageSize(info);
         info.m_valid = true;
     }
 
     std::string m_path;
     std::unique_ptr<zip_t, ZipCloser> m_archive;
     std::map<std::string, SEntry> m_entries;
+    std::map<std::pair<std::string, std::string>, uint64_t> m_checkedImages;
 };
 
 gcstring CFirmwareUpdateInfo::GetInfo(const gcstring& key, const gcstring& defaultValue) const
@@ -354,7 +390,7 @@ bool fits(INodeMap& map, const CFirmwareUpdateInfo& info, std::string& reason)
     }
     const std::string version = info.ExtractVersionFromDeviceFirmwareVersion(readString(map, "DeviceFirmwareVersion"));
     for (const std::string& pattern : info.DeviceVersions())
-        if (globMatch(pattern.c_str(), version.c_str()))
+        if (globMatch(pattern, version))
             return true;
     reason = "The update cannot be installed over firmware version " + version + ".";
     return false;

@@ -23,7 +23,12 @@ QAction* CCommand::actionForContext(const Core::CId& context) const
     return nullptr;
 }
 
-void CCommand::setDefaultKeySequence(const QKeySequence& key) { m_proxy->setShortcut(key); }
+void CCommand::setDefaultKeySequence(const QKeySequence& key)
+{
+    m_hasDefaultKey = true;
+    m_proxy->setShortcut(key);
+    updateShortcut();
+}
 
 QKeySequence CCommand::keySequence() const { return m_proxy->shortcut(); }
 
@@ -61,6 +66,7 @@ void CCommand::addAction(QAction* action, const CContext& contexts)
         m_proxy->setSeparator(action->isSeparator());
     }
     connect(action, &QObject::destroyed, this, [this] { setActiveContexts(m_lastActive); });
+    updateShortcut();
     setActiveContexts(m_lastActive);
 }
 
@@ -117,11 +123,32 @@ void CCommand::updateProxy()
         m_proxy->setChecked(active->isChecked());
         m_proxy->setEnabled(active->isEnabled());
         m_proxy->setVisible(active->isVisible());
+        updateShortcut();
     } else {
         m_proxy->setEnabled(false);
         m_proxy->setVisible(!hasAttribute(CA_Hide));
     }
     m_syncing = false;
+}
+
+void CCommand::updateShortcut()
+{
+    // The active action decides; without one, the first registered action
+    // that has a shortcut or a shortcut context of its own.
+    QAction* source = m_active.data();
+    if (!source)
+        for (const auto& entry : qAsConst(m_actions))
+            if (entry.second
+                && (!entry.second->shortcut().isEmpty() || entry.second->shortcutContext() != Qt::WindowShortcut)) {
+                source = entry.second.data();
+                break;
+            }
+    if (!source)
+        return;
+    if (!m_hasDefaultKey && !source->shortcut().isEmpty() && m_proxy->shortcut() != source->shortcut())
+        m_proxy->setShortcut(source->shortcut());
+    if (m_proxy->shortcutContext() != source->shortcutContext())
+        m_proxy->setShortcutContext(source->shortcutContext());
 }
 
 void CCommand::onProxyTriggered(bool checked)

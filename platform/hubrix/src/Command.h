@@ -40,6 +40,9 @@ public:
 private:
     void setActive(QAction* action);
     void updateProxy();
+    // The proxy carries the registered actions' shortcut and its context
+    // (an action that is in no widget never sees its own shortcut).
+    void updateShortcut();
     void onProxyTriggered(bool checked);
 
     Core::CId m_id;
@@ -50,6 +53,7 @@ private:
     CContext m_lastActive;
     int m_attributes = 0;
     bool m_syncing = false;
+    bool m_hasDefaultKey = false;
 };
 
 } // namespace Internal

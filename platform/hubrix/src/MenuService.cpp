@@ -72,6 +72,8 @@ ICommand* CMenuService::registerAction(QAction* action, const Core::CId& id, con
         command = new CCommand(id, nullptr);
         m_commands.insert(id, command);
         m_commandOrder.append(id);
+        if (m_shortcutHost)
+            m_shortcutHost->addAction(command->action());
     }
     command->addAction(action, contexts.isEmpty() ? CContext{Core::CId(Constants::C_HUBRIX_GLOBAL)} : contexts);
     command->setActiveContexts(m_active);
@@ -152,6 +154,19 @@ void CMenuService::finalizeInitialization()
     }
     for (auto* container : m_containers)
         container->updateState();
+}
+
+void CMenuService::setShortcutHost(QWidget* host)
+{
+    if (m_shortcutHost == host)
+        return;
+    if (m_shortcutHost)
+        for (CCommand* command : qAsConst(m_commands))
+            m_shortcutHost->removeAction(command->action());
+    m_shortcutHost = host;
+    if (host)
+        for (const Core::CId& id : qAsConst(m_commandOrder))
+            host->addAction(m_commands.value(id)->action());
 }
 
 IActionContainer* CMenuService::mainMenuBar() const { return actionContainer(m_mainMenuBar); }

@@ -44,6 +44,11 @@ public:
     IActionContainer* mainMenuBar() const;
     QList<QPair<IActionContainer*, int>> toolBars() const;
 
+    // The widget that carries every command's proxy, so that a command's
+    // shortcut works although its entry is in no menu or its menu is closed
+    // (the main window once it exists).
+    void setShortcutHost(QWidget* host);
+
     // Makes the contexts of the widget's context objects (and its parents')
     // the focus contexts; a widget without any keeps the current ones.
     void updateFocusWidget(QWidget* widget);
@@ -61,6 +66,7 @@ private:
     Core::CId m_mainMenuBar;
     QList<QPair<Core::CId, int>> m_toolBars;
     int m_separatorCount = 0;
+    QPointer<QWidget> m_shortcutHost;
 };
 
 } // namespace Hubrix

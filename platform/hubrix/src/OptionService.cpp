@@ -23,14 +23,39 @@ COptionsDialog::COptionsDialog(const QList<IOptionPage*>& pages, const Core::CId
     layout->addLayout(row);
     layout->addWidget(buttons);
 
-    int initialRow = 0;
+    // Pages of one category share a row: a page that only adds settings to
+    // a category need not have a name of its own.
+    QList<Core::CId> categories;
     for (IOptionPage* page : pages) {
-        m_pages.append(page);
-        m_widgets.append(nullptr);
-        auto* item = new QListWidgetItem(page->categoryIcon(), page->displayName(), m_list);
-        item->setData(Qt::UserRole, page->id().toString());
-        if (initialPage.isValid() && (page->id() == initialPage || page->category() == initialPage) && initialRow == 0)
-            initialRow = m_list->count() - 1;
+        if (!page)
+            continue;
+        const Core::CId category = page->category();
+        const int index = category.isValid() ? categories.indexOf(category) : -1;
+        if (index >= 0) {
+            m_rows[index].pages.append(page);
+            continue;
+        }
+        categories.append(category);
+        m_rows.append(SRow());
+        m_rows.last().pages.append(page);
+    }
+    int initialRow = 0;
+    bool initialFound = false;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        IOptionPage* named = m_rows.at(i).pages.first();
+        for (const auto& page : m_rows.at(i).pages)
+            if (!page->displayName().isEmpty()) {
+                named = page;
+                break;
+            }
+        auto* item = new QListWidgetItem(named->categoryIcon(), named->displayName(), m_list);
+        item->setData(Qt::UserRole, named->id().toString());
+        for (const auto& page : m_rows.at(i).pages)
+            if (!initialFound && initialPage.isValid()
+                && (page->id() == initialPage || page->category() == initialPage)) {
+                initialRow = i;
+                initialFound = true;
+            }
     }
     connect(m_list, &QListWidget::currentRowChanged, this, &COptionsDialog::showPage);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
@@ -46,29 +71,45 @@ COptionsDialog::COptionsDialog(const QList<IOptionPage*>& pages, const Core::CId
 COptionsDialog::~COptionsDialog()
 {
     // The pages forget their widgets first; the dialog deletes them with itself.
-    for (const auto& page : m_pages)
-        if (page)
-            page->cleanup();
+    for (const SRow& row : qAsConst(m_rows))
+        for (const auto& page : row.pages)
+            if (page)
+                page->cleanup();
 }
 
 IOptionPage* COptionsDialog::currentPage() const
 {
     const int row = m_list->currentRow();
-    return row >= 0 && row < m_pages.size() ? m_pages.at(row).data() : nullptr;
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).pages.first().data() : nullptr;
 }
 
 void COptionsDialog::showPage(int row)
 {
-    if (row < 0 || row >= m_pages.size() || !m_pages.at(row))
+    if (row < 0 || row >= m_rows.size())
         return;
-    if (!m_widgets.at(row)) {
-        QWidget* widget = m_pages.at(row)->widget();
-        if (!widget)
-            widget = new QWidget;
-        m_widgets[row] = widget;
-        m_stack->addWidget(widget);
+    SRow& entry = m_rows[row];
+    if (!entry.widget) {
+        // The page that names the row comes first, the pages that only add
+        // to it below.
+        QList<QWidget*> widgets;
+        for (bool named : {true, false})
+            for (const auto& page : qAsConst(entry.pages))
+                if (page && page->displayName().isEmpty() != named)
+                    if (QWidget* widget = page->widget())
+                        widgets.append(widget);
+        if (widgets.size() == 1) {
+            entry.widget = widgets.first();
+        } else {
+            entry.widget = new QWidget;
+            auto* column = new QVBoxLayout(entry.widget);
+            column->setContentsMargins(0, 0, 0, 0);
+            for (QWidget* widget : qAsConst(widgets))
+                column->addWidget(widget);
+            column->addStretch(1);
+        }
+        m_stack->addWidget(entry.widget);
     }
-    m_stack->setCurrentWidget(m_widgets.at(row));
+    m_stack->setCurrentWidget(entry.widget);
     growToFit();
 }
 
@@ -89,11 +130,15 @@ void COptionsDialog::growToFit()
 bool COptionsDialog::apply()
 {
     bool restart = false;
-    for (int i = 0; i < m_pages.size(); ++i) {
-        if (!m_pages.at(i) || !m_widgets.at(i))
+    for (const SRow& row : qAsConst(m_rows)) {
+        if (!row.widget)
             continue;
-        m_pages.at(i)->apply();
-        restart = restart || m_pages.at(i)->needsRestart();
+        for (const auto& page : row.pages) {
+            if (!page)
+                continue;
+            page->apply();
+            restart = restart || page->needsRestart();
+        }
     }
     return restart;
 }

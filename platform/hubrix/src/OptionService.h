@@ -10,8 +10,10 @@ class QStackedWidget;
 namespace Plugin {
 namespace Hubrix {
 
-// The options dialog: the pages listed on the left (category, then name), the
-// current page's widget on the right, created when first shown.
+// The options dialog: one row per category on the left, named and shown with
+// the icon of the category's first page that has a name; on the right the
+// widgets of the category's pages, one below the other, created when the row
+// is first shown. A page without a category has a row of its own.
 class HUBRIX_EXPORT COptionsDialog : public QDialog
 {
     Q_OBJECT
@@ -19,16 +21,22 @@ public:
     COptionsDialog(const QList<IOptionPage*>& pages, const Core::CId& initialPage, QWidget* parent = nullptr);
     ~COptionsDialog() override;
 
+    // The first page of the current row.
     IOptionPage* currentPage() const;
     // Applies every page shown so far; answers whether one needs a restart.
     bool apply();
 
 private:
+    struct SRow
+    {
+        QList<QPointer<IOptionPage>> pages;
+        QWidget* widget = nullptr;
+    };
+
     void showPage(int row);
     void growToFit();
 
-    QList<QPointer<IOptionPage>> m_pages;
-    QList<QWidget*> m_widgets;
+    QList<SRow> m_rows;
     QListWidget* m_list;
     QStackedWidget* m_stack;
 };

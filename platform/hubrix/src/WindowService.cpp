@@ -51,6 +51,7 @@ void CWindowService::attachBars()
 {
     if (!m_window || !m_menuService)
         return;
+    m_menuService->setShortcutHost(m_window);
     IActionContainer* bar = m_menuService->mainMenuBar();
     if (bar && bar->menuBar() && m_window->menuBar() != bar->menuBar())
         m_window->setMenuBar(bar->menuBar());

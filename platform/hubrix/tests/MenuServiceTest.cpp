@@ -9,10 +9,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 using namespace Plugin::Hubrix;
 
@@ -116,6 +120,69 @@ TEST_F(MenuServiceTest, FocusedWidgetMakesItsContextActiveAndGlobalIsTheFallback
     menus.removeContextObject(&rightContext);
     EXPECT_FALSE(menus.activeContexts().contains(Core::CId("View.Right")));
     EXPECT_TRUE(menus.activeContexts().contains(Core::CId(Constants::C_HUBRIX_GLOBAL)));
+}
+
+// A command registered without any menu entry, or with its menu closed, still
+// answers its shortcut with the context its action asks for: an application
+// shortcut fires from another window too, a window shortcut only from the
+// window that hosts the commands.
+TEST_F(MenuServiceTest, ShortcutsWorkWithTheContextTheirActionsAsk)
+{
+    QWidget mainWindow;
+    QLineEdit floating; // a second top-level window, such as a floating pane
+    mainWindow.resize(200, 100);
+    mainWindow.show();
+    floating.show();
+    menus.setShortcutHost(&mainWindow);
+
+    struct Row
+    {
+        const char* id;
+        const char* key;
+        Qt::ShortcutContext context;
+        bool onTheAction; // else given to the command as its default key
+        bool firesFromFloating;
+    };
+    const Row rows[] = {
+        {"T.Plugins", "Ctrl+Alt+Shift+P", Qt::ApplicationShortcut, true, true},
+        {"T.Copy", "Ctrl+Shift+C", Qt::ApplicationShortcut, true, true},
+        {"T.Bandwidth", "Ctrl+B", Qt::ApplicationShortcut, false, true},
+        {"T.Exit", "Ctrl+Q", Qt::WindowShortcut, false, false},
+    };
+    std::vector<std::unique_ptr<QAction>> actions;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const Row& row : rows) {
+        const QKeySequence key(QString::fromLatin1(row.key));
+        actions.emplace_back(new QAction(QString::fromLatin1(row.id)));
+        QAction* action = actions.back().get();
+        action->setShortcutContext(row.context);
+        if (row.onTheAction)
+            action->setShortcut(key);
+        ICommand* command = menus.registerAction(action, row.id, {});
+        ASSERT_NE(command, nullptr);
+        if (!row.onTheAction)
+            command->setDefaultKeySequence(key);
+        EXPECT_EQ(command->action()->shortcut(), key) << row.id;
+        EXPECT_EQ(command->action()->shortcutContext(), row.context) << row.id;
+        EXPECT_TRUE(mainWindow.actions().contains(command->action())) << row.id;
+        spies.emplace_back(new QSignalSpy(action, &QAction::triggered));
+    }
+
+    for (QWidget* from : {static_cast<QWidget*>(&mainWindow), static_cast<QWidget*>(&floating)}) {
+        QApplication::setActiveWindow(from);
+        from->setFocus();
+        for (size_t i = 0; i < actions.size(); ++i) {
+            const int before = spies[i]->count();
+            const int combined = QKeySequence(QString::fromLatin1(rows[i].key))[0];
+            QTest::keyClick(from, Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+            const bool expected = from == &mainWindow || rows[i].firesFromFloating;
+            EXPECT_EQ(spies[i]->count() - before, expected ? 1 : 0)
+                << rows[i].id << (from == &mainWindow ? " from the main window" : " from the floating window");
+        }
+    }
+    menus.setShortcutHost(nullptr);
+    EXPECT_TRUE(mainWindow.actions().isEmpty());
 }
 
 TEST_F(MenuServiceTest, GroupsKeepTheirOrder)

@@ -103,3 +103,29 @@ TEST(OptionServiceTest, APageShownLaterGetsRoomForItsWrappedText)
     // Whatever width the label got, it has the height its lines need.
     EXPECT_GE(label->height(), label->heightForWidth(label->width()));
 }
+
+// A page that only adds a setting to a category (no name, no icon of its own)
+// joins that category's row instead of standing as a blank row.
+TEST(OptionServiceTest, UnnamedPageJoinsTheRowOfItsCategory)
+{
+    testApp();
+    Page general("Options.General", "General"), language("Options.Language", "Language");
+    Page extra("Options.Extra", "");
+    extra.setId(Core::CId());
+    extra.setCategory(general.category());
+    COptionsDialog dialog({&extra, &general, &language}, Core::CId());
+    auto* list = dialog.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("General"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Language"));
+    // Showing the row makes both pages' widgets; applying reaches both.
+    EXPECT_EQ(general.widgets, 1);
+    EXPECT_EQ(extra.widgets, 1);
+    ASSERT_TRUE(extra.m_widget && general.m_widget);
+    EXPECT_EQ(extra.m_widget->parentWidget(), general.m_widget->parentWidget());
+    dialog.apply();
+    EXPECT_EQ(general.applied, 1);
+    EXPECT_EQ(extra.applied, 1);
+    EXPECT_EQ(language.applied, 0);
+}

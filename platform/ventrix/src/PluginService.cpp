@@ -311,6 +311,15 @@ public:
         return true;
     }
 
+    void preloadLibrary(PluginInfo* info)
+    {
+        PluginInfoPrivate* p = info->d;
+        if (p->state != PluginInfo::Resolved || p->hasError() || !p->effectivelyEnabled)
+            return;
+        // A failure is reported by loadLibrary, which tries again.
+        QPluginLoader(p->filePath).load();
+    }
+
     void loadLibrary(PluginInfo* info)
     {
         PluginInfoPrivate* p = info->d;
@@ -501,6 +510,12 @@ void PluginService::loadPlugins()
     d->infoService.reset(new Internal::PluginInfoService(d));
     d->initializer->registerService(d->infoService);
 
+    // Every library is in memory before the first plug-in object is made: a
+    // plug-in's constructor may touch the settings, and the settings store
+    // can only keep the values whose types the libraries register when they
+    // are loaded.
+    for (PluginInfo* info : d->loadQueue)
+        d->preloadLibrary(info);
     for (PluginInfo* info : d->loadQueue)
         d->loadLibrary(info);
     for (PluginInfo* info : d->loadQueue)

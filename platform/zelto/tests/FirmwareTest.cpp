@@ -104,6 +104,10 @@ TEST(FirmwarePackage, RefusesDamagedAndHostilePackages)
     noVersion.replace(noVersion.find("Version: 1.5.0"), 14, "Version:");
     std::string escaping = manifest;
     escaping.replace(escaping.find("image0.bin"), 10, "../image0.bin");
+    const std::string longPattern =
+        Manifest({{"1.5.0", image, "Mirrox Emulation", "Emulated firmware", "",
+                   std::string(GenApi::CFirmwareUpdater::MaxVersionPatternLength + 1, '*')}});
+    const std::string emptyImage = Manifest({{"1.5.0", {}}});
     const std::vector<SCase> cases = {
         {"entry leaving the archive",
          {{"manifest.txt", Bytes(manifest)}, {"image0.bin", image}, {"../evil", {1}}},
@@ -128,6 +132,10 @@ TEST(FirmwarePackage, RefusesDamagedAndHostilePackages)
         {"manifest with unknown escape", {{"manifest.txt", Bytes(badEscape)}, {"image0.bin", image}}, "unknown escape"},
         {"update without version", {{"manifest.txt", Bytes(noVersion)}, {"image0.bin", image}}, "no version"},
         {"no manifest", {{"image0.bin", image}}, "manifest.txt"},
+        {"empty image", {{"manifest.txt", Bytes(emptyImage)}, {"image0.bin", {}}}, "is empty"},
+        {"version pattern too long",
+         {{"manifest.txt", Bytes(longPattern)}, {"image0.bin", image}},
+         "device version pattern longer than"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,6 +157,42 @@ TEST(FirmwarePackage, RefusesDamagedAndHostilePackages)
     std::fclose(file);
     EXPECT_THROW(Read(text), GenICam::FormatException);
     EXPECT_THROW(Read(TempPath("absent.guf")), GenICam::FileNotFoundException);
+}
+
+// The device versions an update accepts: a list of patterns where '*' is any
+// run of characters, matched without backtracking into exponential time (a
+// hostile run of stars answers at once).
+TEST(FirmwarePackage, DeviceVersionPatternsMatchTheCamerasVersion)
+{
+    const std::string path = TempPath("patterns.guf");
+    const std::vector<uint8_t> image = Mirrox::MakeFirmwareImage("1.5.0");
+    const std::string stars(GenApi::CFirmwareUpdater::MaxVersionPatternLength - 1, '*');
+    struct SCase
+    {
+        std::string patterns;
+        bool matches; // the emulated camera runs firmware 1.4.0
+    };
+    const std::vector<SCase> cases = {{stars + "x", false}, {stars, true}, {"2.*,1.*.0", true}, {"1.4.0", true},
+                                      {"1.4", false},       {"*4*", true}, {"1.*.1", false},    {"**1**.0", true}};
+    std::vector<SUpdate> updates;
+    for (const SCase& c : cases)
+        updates.push_back({"1.5.0", image, "Mirrox Emulation", "Patterns", "", c.patterns});
+    ASSERT_TRUE(WritePackage(path, updates));
+    const auto infos = Read(path);
+    ASSERT_EQ(infos.size(), cases.size());
+    SetCameraCount("1");
+    Mirrox::ResetEmulation();
+    CDeviceInfo info;
+    info.SetDeviceClass(MirroxDeviceClass);
+    info.SetSerialNumber(Mirrox::SerialNumberOf(0));
+    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+    camera.Open();
+    GenApi::CFirmwareUpdater updater;
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(updater.FirmwareUpdateMatchesDevice(camera.GetNodeMap(), infos[i]), cases[i].matches)
+            << cases[i].patterns;
+    camera.Close();
+    SetCameraCount(nullptr);
 }
 
 class EmulatedFirmware : public ::testing::Test

@@ -70,7 +70,10 @@ void CameraJustify::retireWorker()
     // both, instead of waiting for it here.
     if (m_worker)
         m_worker->stop();
-    if (m_thread) {
+    if (m_thread && m_thread->isFinished()) {
+        delete m_worker;
+        delete m_thread;
+    } else if (m_thread) {
         QThread* thread = m_thread;
         CameraAutoBrightnessHelper* worker = m_worker;
         disconnect(worker, nullptr, this, nullptr);
@@ -87,6 +90,16 @@ void CameraJustify::retireWorker()
     }
     m_thread = nullptr;
     m_worker = nullptr;
+}
+
+void CameraJustify::waitForAutoBrightness()
+{
+    if (m_worker)
+        m_worker->stop();
+    if (m_thread) {
+        m_thread->quit();
+        m_thread->wait();
+    }
 }
 
 QSharedPointer<Tunables::ITunables> CameraJustify::tunables() const

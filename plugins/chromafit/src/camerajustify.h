@@ -53,6 +53,10 @@ public:
     void setSRGBGamma(bool enable);
 
     void startAutoBrightness(CalibrationInterface* model);
+    // Stops a running brightness adjustment and waits until its thread has
+    // ended. Call it without holding the calibration model's lock, which the
+    // adjustment takes for each step.
+    void waitForAutoBrightness();
 
 signals:
     void AutoBrightnessFinished();

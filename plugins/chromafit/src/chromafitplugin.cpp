@@ -153,7 +153,14 @@ void CChromafitPlugin::doAction()
         m_dialog->exec();
         return;
     }
-    QMessageBox failure(QMessageBox::NoIcon, tr("Color Calibrator"), m_camera->errorString(), QMessageBox::Ok,
+    // The roster states no reason when the camera is merely held by another
+    // tool: the box must still say why nothing opened.
+    QString reason = m_camera->errorString();
+    if (reason.trimmed().isEmpty())
+        reason = tr("The Color Calibrator could not get exclusive access to the camera %1. Another tool may be "
+                    "using it; close that tool and try again.")
+                     .arg(m_camera->getFriendlyName());
+    QMessageBox failure(QMessageBox::NoIcon, tr("Color Calibrator"), reason, QMessageBox::Ok,
                         QApplication::activeWindow());
     failure.setIconPixmap(QPixmap(QStringLiteral(":/widgetry/Resources/Error_32.png")));
     failure.exec();

@@ -166,6 +166,9 @@ bool ColorCorrectionModelImpl::Open(QSharedPointer<Plugin::DeviceRoster::ICamera
 
 bool ColorCorrectionModelImpl::Close()
 {
+    // A running adjustment uses this model: it ends before the model goes.
+    if (m_adjuster)
+        m_adjuster->waitForAutoBrightness();
     QMutexLocker lock(&m_lock);
     if (!m_camera)
         return true;
@@ -552,6 +555,10 @@ bool ColorCorrectionModelImpl::ExecuteWhitebalance()
 
 bool ColorCorrectionModelImpl::AutoAdjustGray80PercentPatch()
 {
+    // One adjustment at a time: the old one ends before a new one starts
+    // (outside the lock, which each of its steps takes).
+    if (m_adjuster)
+        m_adjuster->waitForAutoBrightness();
     QMutexLocker lock(&m_lock);
     if (!m_adjuster)
         return false;
@@ -767,8 +774,13 @@ void ColorCorrectionModelImpl::restoreLastGridPosition()
         if (!present(width) || !present(height) || !width->isReadable() || !height->isReadable())
             return;
         const double w = double(width->getValue()), h = double(height->getValue());
+        // A stored corner is a fraction of the image: one outside [0, 1] is
+        // clamped to the image, one that is no finite number is not used.
         auto point = [&](const char* key, QPointF fallback) {
-            const QPointF f = settings.value(QLatin1String(key), fallback).toPointF();
+            QPointF f = settings.value(QLatin1String(key), fallback).toPointF();
+            if (!std::isfinite(f.x()) || !std::isfinite(f.y()))
+                f = fallback;
+            f = QPointF(qBound(0.0, f.x(), 1.0), qBound(0.0, f.y(), 1.0));
             return QPoint(int(std::floor(f.x() * w + 0.5)), int(std::floor(f.y() * h + 0.5)));
         };
         SetGridPositon(CTrapezoid(point("TopLeft", {0.1, 0.1}), point("TopRight", {0.9, 0.1}),

@@ -46,7 +46,10 @@ bool CDevicepickerPlugin::postInitialize()
     return true;
 }
 
-bool CDevicepickerPlugin::unInitialize(QPointer<Core::Plugin::IPluginInitializer>) { return false; }
+// Nothing to take down: the registry lets go of the service, and the window
+// framework owns the device tree. Answering false would report an unclean
+// shutdown at every exit.
+bool CDevicepickerPlugin::unInitialize(QPointer<Core::Plugin::IPluginInitializer>) { return true; }
 
 } // namespace Devicepicker
 } // namespace Plugin

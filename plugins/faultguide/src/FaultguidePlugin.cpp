@@ -1,6 +1,7 @@
 #include "FaultguidePlugin.h"
 
 #include "FaultguideService.h"
+#include "ProblemLog.h"
 
 #include <Ventrix/IPluginInitializer.h>
 
@@ -13,20 +14,32 @@ namespace Faultguide {
 namespace {
 const char* const Group = "Faultguide";
 const char* const MutedKey = "MutedProblemIDs";
+
+// The muted ids are stored as a QVector<QString>. The settings store reads
+// every value of its file as soon as any plug-in writes a setting, and a
+// value of a type it does not know then becomes invalid for good: the type
+// is registered when the library is loaded, before any plug-in runs.
+void registerMutedIdsType()
+{
+    qRegisterMetaType<QVector<QString>>("QVector<QString>");
+    qRegisterMetaTypeStreamOperators<QVector<QString>>("QVector<QString>");
+}
 } // namespace
+
+Q_CONSTRUCTOR_FUNCTION(registerMutedIdsType)
 
 CFaultguidePlugin::CFaultguidePlugin() = default;
 
 CFaultguidePlugin::~CFaultguidePlugin()
 {
+    m_problemLog.reset();
     m_service.reset();
     m_initializer.clear();
 }
 
 bool CFaultguidePlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> initializer)
 {
-    qRegisterMetaType<QVector<QString>>("QVector<QString>");
-    qRegisterMetaTypeStreamOperators<QVector<QString>>("QVector<QString>");
+    registerMutedIdsType();
     m_initializer = initializer;
     m_service.reset(new Internal::FaultguideService(nullptr));
     if (initializer)
@@ -43,10 +56,17 @@ bool CFaultguidePlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> in
     return true;
 }
 
-bool CFaultguidePlugin::postInitialize() { return true; }
+bool CFaultguidePlugin::postInitialize()
+{
+    // The user learns of camera problems through the message log.
+    if (m_service && !m_problemLog)
+        m_problemLog.reset(new Internal::CProblemLog(m_service));
+    return true;
+}
 
 bool CFaultguidePlugin::unInitialize(QPointer<Core::Plugin::IPluginInitializer>)
 {
+    m_problemLog.reset();
     if (!m_service)
         return true;
     QVector<QString> ids;

@@ -8,11 +8,14 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include <memory>
+
 namespace Plugin {
 namespace Faultguide {
 namespace Internal {
 class FaultguideService;
-}
+class CProblemLog;
+} // namespace Internal
 
 // Registers the problem assistant service and keeps the user's muted
 // problem ids across runs (settings group "Faultguide").
@@ -31,6 +34,7 @@ public:
 private:
     QPointer<Core::Plugin::IPluginInitializer> m_initializer;
     QSharedPointer<Internal::FaultguideService> m_service;
+    std::unique_ptr<Internal::CProblemLog> m_problemLog;
 };
 
 } // namespace Faultguide

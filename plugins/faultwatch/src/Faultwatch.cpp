@@ -4,8 +4,10 @@
 #include "ParameterFaultwatch.h"
 
 #include <DeviceRoster/DeviceRosterGlobal.h>
+#include <Diarist/Logging.h>
 #include <Tunables/ZTCamera.h>
 #include <Tunables/ZTStream.h>
+#include <Utils/Exceptions.h>
 #include <Zelto/Device.h>
 #include <Zelto/GrabResult.h>
 #include <Zelto/TlFactory.h>
@@ -52,6 +54,39 @@ QVector<SDetectorSpec> detectorsFor(const QString& tlType)
 
 } // namespace
 
+namespace {
+
+DR::BaseInfoPtr sourceOf(const Plugin::Faultguide::Problem& problem)
+{
+    try {
+        return problem.hasProperty(Plugin::Faultguide::Constants::PROPERTY_SOURCE)
+            ? problem.getProperty<DR::BaseInfoPtr>(Plugin::Faultguide::Constants::PROPERTY_SOURCE)
+            : DR::BaseInfoPtr();
+    } catch (...) {
+        return DR::BaseInfoPtr();
+    }
+}
+
+} // namespace
+
+// A camera lost in the middle of a check makes the parameter layer throw: the
+// detectors report it once in the message log and the viewer goes on.
+template <typename F>
+void CFaultwatch::guarded(const DR::BaseInfoPtr& device, F&& f)
+{
+    QString text;
+    try {
+        f();
+        return;
+    } catch (const Core::Exception::BaseException& e) {
+        text = e.message();
+    } catch (const std::exception& e) {
+        text = QString::fromLocal8Bit(e.what());
+    }
+    Core::Logging::log(Core::Logging::ELogLevel::Warning, tr("Camera problem detection failed: %1").arg(text),
+                       device ? device->getFriendlyName() : QStringLiteral("Faultwatch"));
+}
+
 CFaultwatch::CFaultwatch(QPointer<Core::Plugin::IPluginInitializer> initializer, QObject* parent) : QObject(parent)
 {
     if (initializer) {
@@ -76,6 +111,11 @@ CFaultwatch::CFaultwatch(QPointer<Core::Plugin::IPluginInitializer> initializer,
 CFaultwatch::~CFaultwatch() = default;
 
 void CFaultwatch::deviceOpened(const DR::BaseInfoPtr& device)
+{
+    guarded(device, [&] { deviceOpenedUnguarded(device); });
+}
+
+void CFaultwatch::deviceOpenedUnguarded(const DR::BaseInfoPtr& device)
 {
     const DR::CameraInfoPtr camera = device.dynamicCast<DR::ICameraInfo>();
     if (!camera)
@@ -111,6 +151,11 @@ void CFaultwatch::deviceClosed(const DR::BaseInfoPtr& device)
 
 void CFaultwatch::cameraGrabStarted(const DR::CameraInfoPtr& camera)
 {
+    guarded(camera, [&] { cameraGrabStartedUnguarded(camera); });
+}
+
+void CFaultwatch::cameraGrabStartedUnguarded(const DR::CameraInfoPtr& camera)
+{
     if (!camera || !m_faultguide || !m_parameterService)
         return;
     const QSharedPointer<Tunables::ITunables> tunables = m_parameterService->getTunables(camera);
@@ -122,6 +167,11 @@ void CFaultwatch::cameraGrabStarted(const DR::CameraInfoPtr& camera)
 
 void CFaultwatch::cameraImageGrabbed(const DR::CameraInfoPtr& camera, const Zelto::CGrabResultPtr& result)
 {
+    guarded(camera, [&] { cameraImageGrabbedUnguarded(camera, result); });
+}
+
+void CFaultwatch::cameraImageGrabbedUnguarded(const DR::CameraInfoPtr& camera, const Zelto::CGrabResultPtr& result)
+{
     if (!camera || !m_faultguide || !result.IsValid())
         return;
     if (camera->getTLType() != QLatin1String(DR::TLTypeGigE))
@@ -131,6 +181,11 @@ void CFaultwatch::cameraImageGrabbed(const DR::CameraInfoPtr& camera, const Zelt
 }
 
 void CFaultwatch::enumerationChanged()
+{
+    guarded(DR::BaseInfoPtr(), [&] { enumerationChangedUnguarded(); });
+}
+
+void CFaultwatch::enumerationChangedUnguarded()
 {
     if (!m_enumerationService || !m_faultguide)
         return;
@@ -170,11 +225,21 @@ void CFaultwatch::enumerationChanged()
 
 void CFaultwatch::problemDetected(const Plugin::Faultguide::Problem& problem)
 {
+    guarded(sourceOf(problem), [&] { problemDetectedUnguarded(problem); });
+}
+
+void CFaultwatch::problemDetectedUnguarded(const Plugin::Faultguide::Problem& problem)
+{
     if (m_faultguide)
         m_faultguide->reportProblem(problem);
 }
 
 void CFaultwatch::problemSolved(const Plugin::Faultguide::Problem& problem)
+{
+    guarded(sourceOf(problem), [&] { problemSolvedUnguarded(problem); });
+}
+
+void CFaultwatch::problemSolvedUnguarded(const Plugin::Faultguide::Problem& problem)
 {
     if (m_faultguide)
         m_faultguide->resolveProblem(problem);

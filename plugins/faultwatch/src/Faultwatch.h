@@ -41,6 +41,16 @@ private Q_SLOTS:
     void problemSolved(const Plugin::Faultguide::Problem& problem);
 
 private:
+    template <typename F>
+    void guarded(const Plugin::DeviceRoster::BaseInfoPtr& device, F&& f);
+    void deviceOpenedUnguarded(const Plugin::DeviceRoster::BaseInfoPtr& device);
+    void cameraGrabStartedUnguarded(const Plugin::DeviceRoster::CameraInfoPtr& camera);
+    void cameraImageGrabbedUnguarded(const Plugin::DeviceRoster::CameraInfoPtr& camera,
+                                     const Zelto::CGrabResultPtr& result);
+    void enumerationChangedUnguarded();
+    void problemDetectedUnguarded(const Plugin::Faultguide::Problem& problem);
+    void problemSolvedUnguarded(const Plugin::Faultguide::Problem& problem);
+
     QSharedPointer<Plugin::DeviceRoster::ICameraStatusService> m_statusService;
     QSharedPointer<Plugin::Faultguide::IFaultguideService> m_faultguide;
     QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> m_parameterService;

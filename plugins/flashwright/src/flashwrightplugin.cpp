@@ -38,7 +38,7 @@ bool CFlashwrightPlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> i
     m_initializer = initializer;
     registerMetaTypes();
     if (!m_service)
-        m_service.reset(new Internal::Service::CFlashwrightService(initializer, this));
+        m_service.reset(new Internal::Service::CFlashwrightService(initializer, nullptr));
     if (initializer)
         initializer->registerService(m_service.staticCast<Core::Service::IService>());
     return true;

@@ -252,7 +252,9 @@ void CFlashwrightService::checkCompatibility(QFileInfo const& file)
     } catch (const Core::Exception::BaseException& e) {
         addTemporaryLogMessage(ELogLevel::Critical,
                                QStringLiteral("Failed to check for compatible update: %1").arg(e.getMessage()));
-        m_updateSelectionDialog->updateCompatibility(false, false);
+        // A damaged package is no question of the camera model: say what is wrong with it.
+        m_updateSelectionDialog->updateCompatibility(
+            false, false, tr("The firmware update file selected cannot be used: %1").arg(e.getMessage()));
         m_updateSelectionDialog->updateFirmwareUpdateInfo({}, false);
         return;
     }

@@ -153,9 +153,12 @@ void CUpdateSelectionDialog::dialogButtonClicked(QAbstractButton* button)
         [this] { emit nextClicked(); });
 }
 
-void CUpdateSelectionDialog::updateCompatibility(bool compatible, bool noFile)
+void CUpdateSelectionDialog::updateCompatibility(bool compatible, bool noFile, const QString& reason)
 {
     const bool showError = !compatible && !noFile;
+    if (m_notCompatibleText.isNull())
+        m_notCompatibleText = m_ui->errorTextLabel->text();
+    m_ui->errorTextLabel->setText(reason.isEmpty() ? m_notCompatibleText : reason.toHtmlEscaped());
     m_ui->errorIconLabel->setVisible(showError);
     m_ui->errorTextLabel->setVisible(showError);
     if (m_nextButton)

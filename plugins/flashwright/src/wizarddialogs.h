@@ -52,7 +52,9 @@ public:
     explicit CUpdateSelectionDialog(QWidget* parent);
     ~CUpdateSelectionDialog() override;
 
-    void updateCompatibility(bool compatible, bool noFile);
+    // Without a reason, an incompatible package is named as not meant for the
+    // camera; a package that cannot be read at all gives its reason.
+    void updateCompatibility(bool compatible, bool noFile, const QString& reason = QString());
     void updateFirmwareUpdateInfo(const QVector<QSharedPointer<Plugin::DeviceRoster::IFirmwareUpdateInfo>>& updates,
                                   bool noFile);
     void updateFileSelection(const QString& path);
@@ -73,6 +75,7 @@ protected Q_SLOTS:
 private:
     Ui_UpdateSelectionDialogUi* m_ui;
     QPointer<QPushButton> m_nextButton;
+    QString m_notCompatibleText;
 };
 
 // Step 3: the cameras to update with current and new firmware.

@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QMetaObject>
+#include <QPointer>
 #include <QSettings>
 #include <QSpacerItem>
 #include <QTabWidget>
@@ -69,7 +70,18 @@ CameraConfigurationEditor::CameraConfigurationEditor(QSharedPointer<Tunables::IT
     connect(this, &QPushButton::clicked, this, &CameraConfigurationEditor::onClicked);
 }
 
-CameraConfigurationEditor::~CameraConfigurationEditor() { delete m_dialog; }
+// The row's editor goes when the tree is refreshed (an enumeration change, a
+// lost camera, a reset), possibly while its dialog runs in onClicked(): the
+// dialog is closed and freed later, and onClicked() learns that the button is
+// gone and touches nothing of it.
+CameraConfigurationEditor::~CameraConfigurationEditor()
+{
+    if (m_dialog) {
+        m_dialog->reject();
+        m_dialog->deleteLater();
+        m_dialog = nullptr;
+    }
+}
 
 void CameraConfigurationEditor::onClicked()
 {
@@ -81,7 +93,10 @@ void CameraConfigurationEditor::onClicked()
     settings.beginGroup(QLatin1String(Group));
     restoreWidgetPositionAndSize(&settings, m_dialog, owner);
     settings.endGroup();
+    const QPointer<CameraConfigurationEditor> self(this);
     m_dialog->exec();
+    if (!self)
+        return;
     settings.beginGroup(QLatin1String(Group));
     saveWidgetPositionAndSize(&settings, m_dialog, owner);
     settings.endGroup();

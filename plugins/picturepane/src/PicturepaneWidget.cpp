@@ -62,6 +62,13 @@ CPicturepaneWidget::CPicturepaneWidget(
     m_scrollArea = new QScrollArea(this);
     setDragging(true);
     setFocusPolicy(Qt::ClickFocus);
+    // A click anywhere in the window (the scroll area and the picture take
+    // the focus themselves) makes its camera the active one.
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(application, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && now != this && isAncestorOf(now))
+                emit focusChanged(m_camera);
+        });
 
     m_renderWidget = new CRenderWidget(this);
     connect(m_renderWidget, &CRenderWidget::crosshairLocked, this, &CPicturepaneWidget::onCrosshairLocked);

@@ -126,6 +126,7 @@ void CShadefix::startShadefix()
     if (m_wasGrabbing)
         m_streamService->stopGrabbing(m_cameraInfo);
     try {
+        saveAoi();
         m_parameters->get(modeName())->trySetValue(QStringLiteral("Off"));
         m_parameters->get(Tunables::ZTCamera::OffsetX)->trySetToMinimum();
         m_parameters->get(Tunables::ZTCamera::OffsetY)->trySetToMinimum();
@@ -136,6 +137,7 @@ void CShadefix::startShadefix()
     } catch (...) {
         Core::Logging::logDebug(QStringLiteral("CShadefix::startShadefix failed. Couldn't maximize AOI."),
                                 QLatin1String(Category));
+        restoreAoi();
         restoreAcquisition();
         setAvailable(true);
         return;
@@ -144,6 +146,7 @@ void CShadefix::startShadefix()
     if (!m_lockedCamera) {
         Core::Logging::logDebug(QStringLiteral("CShadefix::startShadefix failed. Couldn't lock the camera."),
                                 QLatin1String(Category));
+        restoreAoi();
         restoreAcquisition();
         setAvailable(true);
         return;
@@ -257,6 +260,40 @@ bool CShadefix::enableShadefix()
     }
 }
 
+void CShadefix::saveAoi()
+{
+    m_savedAoi.clear();
+    for (const Tunables::IntegerParameterName* name :
+         {&Tunables::ZTCamera::BinningHorizontal, &Tunables::ZTCamera::BinningVertical, &Tunables::ZTCamera::Width,
+          &Tunables::ZTCamera::Height, &Tunables::ZTCamera::OffsetX, &Tunables::ZTCamera::OffsetY}) {
+        const auto parameter = m_parameters->get(*name);
+        if (parameter && !parameter->isEmpty() && parameter->isReadable())
+            m_savedAoi.append(qMakePair(name, parameter->getValue()));
+    }
+}
+
+void CShadefix::restoreAoi()
+{
+    // Success or failure, the user gets the area of interest and the binning
+    // back; one value that cannot be written does not keep the others.
+    const auto saved = m_savedAoi;
+    m_savedAoi.clear();
+    if (!m_parameters)
+        return;
+    for (const auto& entry : saved) {
+        try {
+            m_parameters->get(*entry.first)->trySetValue(entry.second);
+        } catch (const Core::Exception::BaseException& e) {
+            Core::Logging::logCritical(
+                tr("Vignetting correction could not restore %1: %2").arg(entry.first->text(), e.message()), category());
+        } catch (const std::exception& e) {
+            Core::Logging::logCritical(tr("Vignetting correction could not restore %1: %2")
+                                           .arg(entry.first->text(), QString::fromLocal8Bit(e.what())),
+                                       category());
+        }
+    }
+}
+
 void CShadefix::restoreAcquisition()
 {
     if (m_wasGrabbing)
@@ -270,6 +307,7 @@ void CShadefix::cleanUp()
         m_controlService->unlock(m_lockedCamera);
         m_lockedCamera.reset();
     }
+    restoreAoi();
     if (m_wasGrabbing)
         m_streamService->startGrabbing(m_cameraInfo);
     else

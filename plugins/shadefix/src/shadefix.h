@@ -1,15 +1,18 @@
 #pragma once
 
 #include <DeviceRoster/DeviceInfo.h>
+#include <Tunables/ParameterName.h>
 #include <Zelto/GrabResult.h>
 
 #include <QFutureWatcher>
 #include <QMetaObject>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
+#include <QVector>
 
 #include <vector>
 
@@ -79,6 +82,8 @@ private:
     bool computeShadefixParameter(std::vector<unsigned char>& table, Zelto::CZeltoImage& image);
     bool uploadShadefixData(std::vector<unsigned char> table, unsigned int width, unsigned int height);
     bool enableShadefix();
+    void saveAoi();
+    void restoreAoi();
     void restoreAcquisition();
     QString category() const;
 
@@ -94,6 +99,10 @@ private:
     QSharedPointer<Plugin::DeviceRoster::ICameraStreamControlService> m_streamService;
     QSharedPointer<Plugin::DeviceRoster::ICameraControlService> m_controlService;
     mutable QMutex m_mutex;
+    // The user's area of interest and binning from before the run, in the
+    // order they are written back (binning first: it bounds width and height,
+    // which in turn bound the offsets).
+    QVector<QPair<const Tunables::IntegerParameterName*, qint64>> m_savedAoi;
     QTimer m_imageTimeout;
     double m_error = 0; // of the last computation; background task only
 };

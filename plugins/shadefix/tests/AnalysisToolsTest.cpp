@@ -426,6 +426,8 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
     auto parameters = tunables(cam);
     parameters->get(Tunables::ZTCamera::Width)->setValue(640, true);
     parameters->get(Tunables::ZTCamera::Height)->setValue(480, true);
+    parameters->get(Tunables::ZTCamera::OffsetX)->setValue(64, true);
+    parameters->get(Tunables::ZTCamera::OffsetY)->setValue(32, true);
     parameters->get(QStringLiteral("@CameraDevice/EmulatedScene"))->parseAndSetValue(QStringLiteral("FlatField"));
     parameters->get(QStringLiteral("@CameraDevice/EmulatedVignetting"))->parseAndSetValue(QStringLiteral("0.4"));
     Plugin::Shadefix::Internal::CShadefix* worker = shadefix->worker(cam);
@@ -491,7 +493,21 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
         s_log->contains(QStringLiteral("1|%1|Vignetting correction has completed").arg(cam->getFriendlyName())));
     ASSERT_TRUE(waitFor([&] { return worker->isAvailable() && status->isCameraGrabbing(cam); }, 10000));
     EXPECT_EQ(parameters->get(Tunables::ZTCamera::ShadefixMode)->getValue(), "On");
-    EXPECT_EQ(parameters->get(Tunables::ZTCamera::Width)->getValue(), 4096) << "the area stays at the full sensor";
+    // The full sensor was measured; the user's area of interest is back (the
+    // emulated camera has no binning).
+    EXPECT_EQ(parameters->get(Tunables::ZTCamera::Width)->getValue(), 640);
+    EXPECT_EQ(parameters->get(Tunables::ZTCamera::Height)->getValue(), 480);
+    EXPECT_EQ(parameters->get(Tunables::ZTCamera::OffsetX)->getValue(), 64);
+    EXPECT_EQ(parameters->get(Tunables::ZTCamera::OffsetY)->getValue(), 32);
+    // The flatness is judged on the full sensor.
+    stream->stopGrabbing(cam);
+    ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(cam); }));
+    parameters->get(Tunables::ZTCamera::OffsetX)->setValue(0, true);
+    parameters->get(Tunables::ZTCamera::OffsetY)->setValue(0, true);
+    parameters->get(Tunables::ZTCamera::Width)->setToMaximum();
+    parameters->get(Tunables::ZTCamera::Height)->setToMaximum();
+    stream->startGrabbing(cam);
+    ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(cam); }));
     const Zelto::CZeltoImage corrected = nextImage();
     ASSERT_TRUE(corrected.IsValid());
     EXPECT_GE(cornerToCentre(corrected), 0.97);

@@ -207,6 +207,8 @@ using Internal::createIconItem;
 
 namespace {
 const char* const Group = "ActionCommandWidget";
+// The longest wait for the answers to an action command.
+constexpr int MaxAnswerTimeoutMs = 10000;
 QString category() { return QCoreApplication::translate("ActionCommandWidget", "Action Commands"); }
 const quint32 DefaultGroupKey = 0x000A11; // the pane's default group key
 } // namespace
@@ -477,7 +479,10 @@ void ActionCommandWidget::onSendActionCommandClicked()
         Core::Logging::logCritical(e.message(), category());
         return;
     }
-    const unsigned timeout = unsigned(QSettings().value(QStringLiteral("ActionCommand/Timeout"), 1000).toInt());
+    // The wait for answers runs in the GUI thread: a stored value below 0 (49
+    // days as an unsigned number) or of hours must not freeze the viewer.
+    const unsigned timeout = unsigned(
+        qBound(0, QSettings().value(QStringLiteral("ActionCommand/Timeout"), 1000).toInt(), MaxAnswerTimeoutMs));
     QVector<DR::SGigEActionCommandResult> answers(4 * actionInfos.size());
     unsigned count = unsigned(answers.size());
 

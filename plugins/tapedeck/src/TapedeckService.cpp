@@ -7,6 +7,7 @@
 #include <Diarist/Logging.h>
 #include <Picturepane/IPicturepaneControlService.h>
 #include <Tunables/ZTCamera.h>
+#include <Utils/Exceptions.h>
 #include <Widgetry/MessageBoxCheckable.h>
 #include <Zelto/PixelType.h>
 
@@ -80,6 +81,28 @@ DR::CameraInfoPtr CTapedeckService::getInfo(QObject* controller) const
 }
 
 void CTapedeckService::startRecording(DR::CameraInfoPtr camera, QSharedPointer<CRecordingOptions> options)
+{
+    // The parameter layer throws the viewer's own exceptions when a camera is
+    // lost or a parameter refuses; the caller learns of it as a failed
+    // recording, and nothing leaves this call.
+    QString details;
+    try {
+        startRecordingUnguarded(camera, options);
+        return;
+    } catch (const Core::Exception::BaseException& e) {
+        details = e.message();
+    } catch (const std::exception& e) {
+        details = QString::fromLocal8Bit(e.what());
+    }
+    if (!camera)
+        return;
+    if (controllerOf(camera))
+        destroyRecordingController(camera);
+    emit recordingFailed(camera, tr("The recording could not be started."), details);
+}
+
+void CTapedeckService::startRecordingUnguarded(const DR::CameraInfoPtr& camera,
+                                               const QSharedPointer<CRecordingOptions>& options)
 {
     CRecordingController* controller = getRecordingController(camera, options);
     if (!controller)

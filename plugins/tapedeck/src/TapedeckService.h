@@ -57,6 +57,8 @@ private slots:
     void onCameraConnectionLost(DeviceRoster::CameraInfoPtr ptrCameraInfo);
 
 private:
+    void startRecordingUnguarded(const Plugin::DeviceRoster::CameraInfoPtr& camera,
+                                 const QSharedPointer<CRecordingOptions>& options);
     CRecordingController* getRecordingController(const Plugin::DeviceRoster::CameraInfoPtr& camera,
                                                  const QSharedPointer<CRecordingOptions>& options);
     CRecordingController* createRecordingController(const Plugin::DeviceRoster::CameraInfoPtr& camera,

@@ -66,6 +66,7 @@ CZeltoscopeCameraHandler::CZeltoscopeCameraHandler(const QPointer<Core::Plugin::
         m_nodeService = initializer->getService<Plugin::Flowbase::INodeService>();
         m_tapedeckService = initializer->getService<Plugin::Tapedeck::ITapedeckService>();
         m_tapedeckOptionsService = initializer->getService<Plugin::Tapedeck::ITapedeckOptionsService>();
+        m_picturepaneStatusService = initializer->getService<Plugin::Picturepane::IPicturepaneStatusService>();
     }
     // The keeper connects to the roster first, so its slots run first.
     m_sceneHelper = new CActiveNodeSceneHelper(m_statusService, m_nodeService, this);
@@ -99,6 +100,10 @@ CZeltoscopeCameraHandler::CZeltoscopeCameraHandler(const QPointer<Core::Plugin::
         connect(m_deviceSelectorService.data(), &Plugin::Devicepicker::IDeviceSelectorService::deviceDoubleClicked,
                 this, &CZeltoscopeCameraHandler::onDeviceDoubleClicked);
     }
+    // The image window the user clicked makes its camera the active device.
+    if (m_picturepaneStatusService)
+        connect(m_picturepaneStatusService.data(), &Plugin::Picturepane::IPicturepaneStatusService::activeWindowChanged,
+                this, [this](const DR::CameraInfoPtr& camera) { onActiveDeviceChanged(camera); });
 }
 
 CZeltoscopeCameraHandler::~CZeltoscopeCameraHandler()

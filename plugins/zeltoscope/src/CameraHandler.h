@@ -7,6 +7,7 @@
 #include <Devicepicker/IDeviceSelectorService.h>
 #include <Flowbase/INodeService.h>
 #include <Hubrix/IMenuService.h>
+#include <Picturepane/IPicturepaneStatusService.h>
 #include <Ventrix/IPluginInitializer.h>
 
 #include <QMap>
@@ -143,6 +144,7 @@ private:
     QSharedPointer<Plugin::Flowbase::INodeService> m_nodeService;
     QSharedPointer<Plugin::Tapedeck::ITapedeckService> m_tapedeckService;
     QSharedPointer<Plugin::Tapedeck::ITapedeckOptionsService> m_tapedeckOptionsService;
+    QSharedPointer<Plugin::Picturepane::IPicturepaneStatusService> m_picturepaneStatusService;
     // The feature-tree panes; known from delayedServiceInitialization on.
     QVector<QSharedPointer<Plugin::Nodetree::INodetreeControlService>> m_nodetreeServices;
     QMap<Plugin::DeviceRoster::BaseInfoPtr, SCameraActionsContext> m_deviceActions;

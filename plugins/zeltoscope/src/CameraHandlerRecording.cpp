@@ -5,6 +5,7 @@
 #include <Diarist/Logging.h>
 #include <Tapedeck/ITapedeckOptionsService.h>
 #include <Tapedeck/ITapedeckService.h>
+#include <Utils/Exceptions.h>
 #include <Widgetry/ErrorHandling.h>
 
 #include <QAction>
@@ -42,6 +43,9 @@ void CZeltoscopeCameraHandler::onTapedeckStartTriggered()
         if (m_statusService && m_streamControlService && !m_statusService->isCameraGrabbing(camera))
             m_streamControlService->startGrabbing(camera);
         m_tapedeckService->startRecording(camera, options);
+    } catch (const Core::Exception::BaseException& e) {
+        showCriticalMessage(tr("Recording Error"), QStringLiteral("onTapedeckStartTriggered"),
+                            tr("The recording could not be started."), e.message(), nullptr);
     } catch (const std::exception& e) {
         showCriticalMessage(tr("Recording Error"), QStringLiteral("onTapedeckStartTriggered"),
                             tr("The recording could not be started."), QString::fromLocal8Bit(e.what()), nullptr);

@@ -133,6 +133,8 @@ public:
     static constexpr uint64_t MaxManifestSize = 64 * 1024;
     static constexpr uint64_t MaxImageSize = 16 * 1024 * 1024;
     static constexpr uint64_t MaxEntries = 64;
+    // The longest device-version pattern a manifest may give.
+    static constexpr uint64_t MaxVersionPatternLength = 64;
     // Above this ratio of unpacked to packed size an entry counts as a bomb.
     static constexpr uint64_t MaxCompressionRatio = 200;
 

@@ -27,9 +27,11 @@ const QStringList W_NODETREE_WIDGET_USER_IDS{
     QStringLiteral("Nodeseeker.Widget.User0"), QStringLiteral("Nodeseeker.Widget.User1"),
     QStringLiteral("Nodeseeker.Widget.User2"), QStringLiteral("Nodeseeker.Widget.User3")};
 
-// Context menu container and copy action.
+// Context menu container and copy action. The feature tree pane registers its
+// copy action under the same command, so that the Camera menu shows one entry
+// and Ctrl+Shift+C is no ambiguous shortcut when both panes are loaded.
 const char CONTEXT_MENU[] = "Zeltoscope.NodetreeContextMenu";
-const char A_CAMERA_COPY_CAMERA_FEATURES[] = "Nodeseeker.CopyCameraFeatures";
+const char A_CAMERA_COPY_CAMERA_FEATURES[] = "Zeltoscope.Camera.CopyCameraFeatures";
 
 // Use-case files.
 const QString NODESEEKER_USE_CASE_RESOURCE_PREFIX = QStringLiteral(":/nodeseeker/usecases/");

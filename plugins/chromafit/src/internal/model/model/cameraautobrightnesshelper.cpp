@@ -2,6 +2,7 @@
 
 #include "calibrationinterfaces.h"
 
+#include <Diarist/Logging.h>
 #include <Tunables/Tunables.h>
 #include <Utils/Exceptions.h>
 
@@ -19,6 +20,11 @@ constexpr double kTarget = 150.0;
 constexpr double kTolerance = 10.0;
 constexpr double kDamping = 0.8;
 constexpr unsigned long kPauseMs = 200;
+// A run gives up when the grey patch was not measured this many times in a
+// row (grabs that time out, a grid too small for the patches), or when it has
+// not reached the target after this many steps.
+constexpr int kMaxUnmeasured = 15;
+constexpr int kMaxSteps = 100;
 
 } // namespace
 
@@ -31,24 +37,29 @@ void CameraAutoBrightnessHelper::doWork()
 {
     // A slot must not let an exception escape: a missing limit feature or a
     // camera error ends the run, which is reported as ended all the same.
+    QString failure;
     try {
-        run();
+        failure = run();
     } catch (const Core::Exception::BaseException& e) {
-        qWarning() << "Automatic brightness adjustment stopped:" << e.message();
+        failure = e.message();
     } catch (const std::exception& e) {
-        qWarning() << "Automatic brightness adjustment stopped:" << e.what();
+        failure = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        qWarning() << "Automatic brightness adjustment stopped: Unspecified exception occurred.";
+        failure = QStringLiteral("Unspecified exception occurred.");
     }
+    if (!failure.isEmpty())
+        Core::Logging::log(Core::Logging::ELogLevel::Warning,
+                           tr("The automatic brightness adjustment failed: %1").arg(failure), tr("Color Calibrator"));
+    m_succeeded = failure.isEmpty();
     m_running = false;
     emit AutoBrightnessFinished();
 }
 
-void CameraAutoBrightnessHelper::run()
+QString CameraAutoBrightnessHelper::run()
 {
     m_running = true;
     if (!m_tunables)
-        return;
+        return tr("The camera has no parameters.");
     const bool older = m_tunables->getSfncVersion() < Tunables::Sfnc_2_0_0;
     double gainLower, gainUpper, exposureLower, exposureUpper;
     if (older) {
@@ -78,7 +89,11 @@ void CameraAutoBrightnessHelper::run()
 
     bool exposurePhase = true;
     double error = 0;
+    int unmeasured = 0;
+    int steps = 0;
     do {
+        if (++steps > kMaxSteps)
+            return tr("The grey patch did not reach the target brightness.");
         patches.clear();
         m_model->GetColorPatchValues(patches, true);
         double expMin = 0, expValue = 0, expMax = 0;
@@ -86,10 +101,14 @@ void CameraAutoBrightnessHelper::run()
         m_model->GetExposureTimeRange(expMin, expValue, expMax);
         if (patches.size() <= kGreyPatch) {
             // No chart measured in this image: nothing to steer by.
+            if (++unmeasured >= kMaxUnmeasured)
+                return tr("The grey patch of the chart could not be measured. Check that the grid covers the chart "
+                          "and that the camera delivers images.");
             QThread::msleep(kPauseMs);
             error = 100.0;
             continue;
         }
+        unmeasured = 0;
         const QColor& grey = patches[kGreyPatch];
         const double m = std::max({grey.redF() * 255.0, grey.greenF() * 255.0, grey.blueF() * 255.0, 1.0});
         const double ratio = kTarget / m;
@@ -124,4 +143,5 @@ void CameraAutoBrightnessHelper::run()
         }
         QThread::msleep(kPauseMs);
     } while (m_running && std::fabs(error) >= kTolerance);
+    return QString();
 }

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QSharedPointer>
+#include <QString>
 
 #include <atomic>
 
@@ -19,6 +20,9 @@ public:
     CameraAutoBrightnessHelper(CalibrationInterface* model, QSharedPointer<Tunables::ITunables> tunables);
 
     void stop() { m_running = false; }
+    // Whether the last run reached the target (a failed run says why in the
+    // message log).
+    bool succeeded() const { return m_succeeded; }
 
 signals:
     void AutoBrightnessFinished();
@@ -27,9 +31,11 @@ public slots:
     void doWork();
 
 private:
-    void run();
+    // An empty text when the run ended normally, else why it failed.
+    QString run();
 
     CalibrationInterface* m_model;
     QSharedPointer<Tunables::ITunables> m_tunables;
     std::atomic<bool> m_running{false};
+    std::atomic<bool> m_succeeded{false};
 };

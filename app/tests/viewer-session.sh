@@ -1,0 +1,116 @@
+#!/bin/bash
+# The viewer as a user meets it, on the X display the caller provides (run it
+# under xvfb-run): a window manager, the real program with two emulated
+# cameras, real key events through the X test extension.
+#
+#   viewer-session.sh <program> <work folder> quit       Ctrl+Q ends the run with exit code 0 and every
+#                                                         plug-in uninitializes cleanly
+#   viewer-session.sh <program> <work folder> shortcuts   each application-wide shortcut runs its command,
+#                                                         from the main window and from a second window
+#
+# Pictures of what was seen go to the work folder.
+set -u
+program=$1
+work=$2
+mode=$3
+
+rm -rf "$work"
+mkdir -p "$work/home"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config ZELTO_MIRROX=2
+unset QT_QPA_PLATFORM
+
+fail() {
+    echo "FAILED: $*"
+    import -window root "$work/failure.png" 2>/dev/null
+    [ -n "${viewer:-}" ] && kill "$viewer" 2>/dev/null
+    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+    exit 1
+}
+
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+
+"$program" 2>"$work/viewer.log" &
+viewer=$!
+
+# The shown window of the viewer whose title matches, once it is there; empty
+# after the timeout.
+window() {
+    local i id
+    for i in $(seq 1 "${2:-100}"); do
+        for id in $(xdotool search --onlyvisible --class zeltoscope 2>/dev/null); do
+            if xdotool getwindowname "$id" 2>/dev/null | grep -Eq "$1"; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.2
+    done
+    return 1
+}
+
+press() { # window, keys
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1
+    sleep 0.3
+    xdotool key --clearmodifiers "$2"
+}
+
+main=$(window '^Zeltoscope 64-Bit' 150) || fail "the main window did not appear"
+sleep 2
+# The welcome dialog may stand in front at the first start.
+if greeter=$(window '^Welcome' 5); then
+    press "$greeter" Escape
+    sleep 0.5
+fi
+
+if [ "$mode" = shortcuts ]; then
+    # Each command from the main window and from a floating pane (the message
+    # log, floated with a double click on its title bar).
+    check() { # from-window, keys, title of the window the command opens
+        press "$1" "$2"
+        local opened
+        opened=$(window "$3" 50) || fail "$2 did not open \"$3\" from $4"
+        import -window root "$work/shortcut-${2//+/-}-$4.png" 2>/dev/null
+        press "$opened" Escape
+        sleep 0.5
+        echo "ok: $2 opened \"$3\" from $4"
+    }
+    check "$main" ctrl+alt+shift+p '^Installed Plugins$' main-window
+    check "$main" ctrl+b '^Bandwidth Manager$' main-window
+    # Float the bottom pane: a double click on its title bar, looked for from
+    # the middle of the window down along its right side (away from the
+    # device tree and the title bar's buttons).
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    pane=""
+    for y in $(seq $((HEIGHT * 2 / 5)) 8 $((HEIGHT - 40))); do
+        xdotool windowactivate --sync "$main" >/dev/null 2>&1
+        xdotool mousemove --window "$main" $((WIDTH - 90)) "$y" click --repeat 2 --delay 80 1
+        sleep 0.4
+        pane=$(window '^(Message Log|Feature Documentation)$' 2) && break
+    done
+    [ -n "$pane" ] || fail "no pane could be floated"
+    import -window root "$work/floating-pane.png" 2>/dev/null
+    check "$pane" ctrl+alt+shift+p '^Installed Plugins$' floating-pane
+    check "$pane" ctrl+b '^Bandwidth Manager$' floating-pane
+fi
+
+sleep 1
+press "$main" ctrl+q
+for i in $(seq 1 150); do
+    kill -0 "$viewer" 2>/dev/null || break
+    sleep 0.2
+done
+if kill -0 "$viewer" 2>/dev/null; then
+    fail "Ctrl+Q did not end the viewer"
+fi
+wait "$viewer"
+code=$?
+kill "$wm" 2>/dev/null
+[ "$code" -eq 0 ] || { cat "$work/viewer.log"; fail "the viewer ended with exit code $code"; }
+if grep -q "did not uninitialize cleanly" "$work/viewer.log"; then
+    grep "did not uninitialize cleanly" "$work/viewer.log"
+    fail "a plug-in did not uninitialize cleanly"
+fi
+echo "ok: Ctrl+Q, exit code 0, every plug-in uninitialized cleanly"
+exit 0
