@@ -419,10 +419,25 @@ SearchEdit::SearchEdit(QWidget* parent) : QLineEdit(parent)
     clearAction = addAction(QIcon(QStringLiteral(":/widgetry/Resources/cross_16.png")), TrailingPosition);
     connect(clearAction, &QAction::triggered, this, &QLineEdit::clear);
     clearAction->setVisible(false);
-    setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid gray; border-radius: 0px; }"));
+    updateColors();
 }
 
 void SearchEdit::setShadowDisplayString(QString& text) { shadowText = text; }
+
+void SearchEdit::setHighlightWhileText(const QColor& color)
+{
+    textHighlight = color;
+    updateColors();
+}
+
+void SearchEdit::updateColors()
+{
+    if (textHighlight.isValid() && !text().isEmpty())
+        setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid gray; border-radius: 0px; background-color: %1; }")
+                          .arg(textHighlight.name()));
+    else
+        setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid gray; border-radius: 0px; }"));
+}
 
 QSize SearchEdit::sizeHint() const
 {
@@ -434,6 +449,8 @@ void SearchEdit::onTextChanged(const QString& text)
 {
     lensAction->setVisible(text.isEmpty());
     clearAction->setVisible(!text.isEmpty());
+    if (textHighlight.isValid())
+        updateColors();
 }
 
 void SearchEdit::changeEvent(QEvent* event)

@@ -103,6 +103,29 @@ TEST(PropertiesWindow, ListsAFloatFeatureWithItsRelations)
     EXPECT_EQ(window.table()->rowCount(), 0);
 }
 
+TEST(PropertiesWindow, ForgetsTheFeatureOfAClosingCameraThatIsNoLongerActive)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    PropertiesWindow window(QStringLiteral("Properties"));
+    auto status = QSharedPointer<ActiveDevice>::create();
+    status->active = camera.info;
+    window.injectService(
+        QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService>(&camera.parameters, [](auto*) {}), status);
+    window.onCurrentParameterSelectionChanged(camera.tunables->get(QStringLiteral("@CameraDevice/Gain")));
+    ASSERT_GT(window.table()->rowCount(), 0);
+    // Another camera became active; the shown feature is still the first's.
+    const auto other = QSharedPointer<Plugin::DeviceRoster::Internal::CCameraInfo>::create(Zelto::CDeviceInfo());
+    status->active = other;
+    window.onDeviceClosing(other);
+    EXPECT_GT(window.table()->rowCount(), 0) << "another camera's closing leaves the feature";
+    window.onDeviceClosing(camera.info);
+    EXPECT_EQ(window.table()->rowCount(), 0);
+    camera.close();
+    window.onCurrentParameterSelectionChanged({});
+    EXPECT_EQ(window.table()->rowCount(), 0);
+}
+
 TEST(PropertiesWindow, RowsFollowTheTypeAndTheServices)
 {
     EmulatedCamera camera;

@@ -122,10 +122,13 @@ FeatureOptionsMenu {
             DropArea {
                 id: dropArea
                 anchors.fill: parent
+                // Only features dragged out of the explorer's own tables. The
+                // drop is taken as a copy: the dragged row stays as it was.
                 onDropped: {
-                    if (drop.hasText && menu.userTabIndex >= 0) {
+                    if (drop.hasText && menu.userTabIndex >= 0 && drop.source
+                            && drop.source.objectName === "nodeseekerTableView") {
                         menu.onAddFeature(menu.userTabIndex, drop.text.trim())
-                        drop.acceptProposedAction()
+                        drop.accept(Qt.CopyAction)
                     }
                 }
             }

@@ -91,6 +91,9 @@ class WIDGETRY_EXPORT SearchEdit : public QLineEdit
 public:
     explicit SearchEdit(QWidget* parent = nullptr);
     void setShadowDisplayString(QString& text);
+    // While the field holds text it is drawn on this colour (the use-case
+    // explorer's search marks its hits in it); none by default.
+    void setHighlightWhileText(const QColor& color);
     QSize sizeHint() const override;
 
 public slots:
@@ -101,7 +104,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateColors();
+
     QString shadowText;
     QAction* lensAction;
     QAction* clearAction;
+    QColor textHighlight;
 };
