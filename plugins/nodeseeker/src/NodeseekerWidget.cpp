@@ -126,6 +126,10 @@ CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> me
             if (isAll()) {
                 connect(root, SIGNAL(cancel()), this, SLOT(onCancel()));
                 connect(root, SIGNAL(hide()), this, SLOT(onHide()));
+                connect(root, SIGNAL(nameChanged(int, QString)), root, SLOT(onNameChanged(int, QString)));
+                connect(root, SIGNAL(addFeature(int, QString)), root, SLOT(onAddFeature(int, QString)));
+                connect(root, SIGNAL(removeFeature(int, QString)), root, SLOT(onRemoveFeature(int, QString)));
+                connect(root, SIGNAL(remove(int)), root, SLOT(onRemove(int)));
                 m_screen = QGuiApplication::primaryScreen();
                 if (m_screen)
                     connect(m_screen.data(), &QScreen::logicalDotsPerInchChanged, this,
