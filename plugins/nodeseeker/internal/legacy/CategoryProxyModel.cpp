@@ -145,6 +145,33 @@ QVariant CategoryProxyModel::data(const QModelIndex& index, int role) const
     return QSortFilterProxyModel::data(index, role);
 }
 
+QVariant CategoryProxyModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section == 0)
+        return tr("Category");
+    return QSortFilterProxyModel::headerData(section, orientation, role);
+}
+
+void CategoryDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->state & QStyle::State_Selected) {
+        option->state &= ~QStyle::State_Selected;
+        option->font.setBold(true);
+    }
+    if (option->state & QStyle::State_MouseOver) {
+        // The translucent hover colour over the row's own background.
+        const QColor below = option->backgroundBrush.style() == Qt::NoBrush ? option->palette.color(QPalette::Base)
+                                                                            : option->backgroundBrush.color();
+        const QColor over = Constants::HOVERED_ITEM_COLOR;
+        const qreal a = over.alphaF();
+        option->backgroundBrush =
+            QColor::fromRgbF(below.redF() * (1 - a) + over.redF() * a, below.greenF() * (1 - a) + over.greenF() * a,
+                             below.blueF() * (1 - a) + over.blueF() * a);
+        option->state &= ~QStyle::State_MouseOver;
+    }
+}
+
 } // namespace Legacy
 } // namespace Nodeseeker
 } // namespace Plugin

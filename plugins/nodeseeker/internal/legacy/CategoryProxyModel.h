@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStringList>
+#include <QStyledItemDelegate>
 
 class NodetreeItem;
 
@@ -35,6 +36,7 @@ public:
     bool isSearched(const QModelIndex& proxyIndex) const;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -54,6 +56,19 @@ private:
     QString m_searchText;           // trimmed
     QSet<QString> m_highlighted;    // full names of marked rows
     QSet<QString> m_searched;
+};
+
+// Paints the navigator's rows: the marks as background, the row under the
+// mouse tinted over them, and the selected row in bold without a fill, so
+// that a selected category keeps showing its marks.
+class CategoryDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 } // namespace Legacy

@@ -153,6 +153,7 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
     m_treeView = new QTreeView;
     m_treeView->setObjectName(QStringLiteral("treeView"));
     m_treeView->setModel(m_treeProxy);
+    m_treeView->setItemDelegate(new CategoryDelegate(m_treeView));
     m_treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     m_treeView->setFrameShape(QFrame::NoFrame);
     m_treeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
