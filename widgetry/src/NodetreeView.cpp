@@ -369,19 +369,22 @@ void NodetreeView::currentChanged(const QModelIndex& current, const QModelIndex&
     QTreeView::currentChanged(current, previous);
 }
 
+void applyFeatureSelectionLook(QPalette& palette)
+{
+    QColor text = palette.color(QPalette::Active, QPalette::Text);
+    text.setAlpha(128);
+    palette.setColor(QPalette::Active, QPalette::HighlightedText, text);
+    palette.setColor(QPalette::Disabled, QPalette::HighlightedText, palette.color(QPalette::Disabled, QPalette::Text));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
+    const QColor none(0, 0, 0, 0);
+    for (auto group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
+        palette.setColor(group, QPalette::Highlight, none);
+}
+
 QStyleOptionViewItem NodetreeView::viewOptions() const
 {
     QStyleOptionViewItem options = QTreeView::viewOptions();
-    QColor text = options.palette.color(QPalette::Active, QPalette::Text);
-    text.setAlpha(128);
-    options.palette.setColor(QPalette::Active, QPalette::HighlightedText, text);
-    options.palette.setColor(QPalette::Disabled, QPalette::HighlightedText,
-                             options.palette.color(QPalette::Disabled, QPalette::Text));
-    options.palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                             options.palette.color(QPalette::Inactive, QPalette::Text));
-    const QColor none(0, 0, 0, 0);
-    for (auto group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
-        options.palette.setColor(group, QPalette::Highlight, none);
+    applyFeatureSelectionLook(options.palette);
     return options;
 }
 

@@ -83,6 +83,10 @@ private:
     bool editorSyncPending = false;
 };
 
+// The feature views' selection look: selected rows get no fill and keep
+// their text colour, at half strength while the view is active.
+WIDGETRY_EXPORT void applyFeatureSelectionLook(QPalette& palette);
+
 // The search line: a lens while empty, a clear button while it holds text,
 // and a grey hint drawn while it is empty.
 class WIDGETRY_EXPORT SearchEdit : public QLineEdit

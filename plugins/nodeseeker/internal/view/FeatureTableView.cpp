@@ -6,6 +6,7 @@
 #include <Widgetry/NodetreeDelegate.h>
 #include <Widgetry/NodetreeHighlighter.h>
 #include <Widgetry/NodetreeItem.h>
+#include <Widgetry/NodetreeView.h>
 
 #include <QHeaderView>
 
@@ -131,18 +132,8 @@ void CFeatureTableView::dataChanged(const QModelIndex& topLeft, const QModelInde
 
 QStyleOptionViewItem CFeatureTableView::viewOptions() const
 {
-    // A selected row gets no fill: its text keeps the text colour, at half
-    // strength while the table is active.
     QStyleOptionViewItem options = QTableView::viewOptions();
-    QColor text = options.palette.color(QPalette::Active, QPalette::Text);
-    text.setAlpha(128);
-    options.palette.setBrush(QPalette::Active, QPalette::HighlightedText, text);
-    options.palette.setBrush(QPalette::Disabled, QPalette::HighlightedText,
-                             options.palette.color(QPalette::Disabled, QPalette::Text));
-    options.palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
-                             options.palette.color(QPalette::Inactive, QPalette::Text));
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
-        options.palette.setBrush(group, QPalette::Highlight, QColor(0, 0, 0, 0));
+    applyFeatureSelectionLook(options.palette);
     return options;
 }
 
