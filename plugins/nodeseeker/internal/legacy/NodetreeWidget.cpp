@@ -2,6 +2,7 @@
 
 #include "../model/FeatureTableModel.h"
 #include "../view/FeatureTableView.h"
+#include "../view/TreeViewHeaderView.h"
 #include "../view/UseCaseEdit.h"
 #include "CategoryProxyModel.h"
 #include "LegacyTree.h"
@@ -161,7 +162,6 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
     m_treeView->setUniformRowHeights(true);
     m_treeView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_treeView->setMouseTracking(true);
-    m_treeView->header()->setStretchLastSection(true);
     m_line = new QFrame;
     m_line->setObjectName(QStringLiteral("line"));
     m_line->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -184,6 +184,11 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
     m_splitter->addWidget(m_line);
     m_splitter->addWidget(m_table);
     m_splitter->setSizes({220, 1, 380});
+    // The tree gets the tables' header (the table view makes its own).
+    auto* treeHeader = new Internal::View::CTreeViewHeaderView(m_treeView);
+    treeHeader->setFixedHeight(treeHeader->sizeHint().height());
+    m_treeView->setHeader(treeHeader);
+    treeHeader->setStretchLastSection(true);
     m_table->horizontalHeader()->resizeSection(0, 170);
 
     auto* top = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "FeatureTableView.h"
 
 #include "../model/FeatureTableModel.h"
+#include "TreeViewHeaderView.h"
 
 #include <Utils/Exceptions.h>
 #include <Widgetry/NodetreeDelegate.h>
@@ -33,6 +34,10 @@ CFeatureTableView::CFeatureTableView(QWidget* parent)
     m_model->setHighlighter(m_highlighter);
     setModel(m_model);
     setItemDelegate(m_delegate);
+    // The explorer's own header, of a height fixed by font and screen.
+    auto* header = new CTreeViewHeaderView(this);
+    header->setFixedHeight(header->sizeHint().height());
+    setHorizontalHeader(header);
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->resizeSection(0, 220);
@@ -139,6 +144,7 @@ QStyleOptionViewItem CFeatureTableView::viewOptions() const
 
 void CFeatureTableView::setReorderable(bool on)
 {
+    m_reorderable = on;
     setDragDropMode(on ? QAbstractItemView::DragDrop : QAbstractItemView::DragOnly);
     setDropIndicatorShown(on);
     setDefaultDropAction(Qt::MoveAction);

@@ -30,8 +30,10 @@ public:
     Model::CFeatureTableModel* featureModel() const { return m_model; }
     NodetreeHighlighter* highlighter() const { return m_highlighter; }
     void setSearchText(const QString& text);
-    // Rows can be moved by dragging (user tabs and Basic).
+    // Rows can be moved by dragging (user tabs and Basic); a table that is
+    // not is the one beside the category tree.
     void setReorderable(bool on);
+    bool isConnectedToTreeView() const { return !m_reorderable; }
     void setShowUnavailable(bool show);
     bool showsUnavailable() const { return m_showUnavailable; }
     void setVisibility(GenApi::EVisibility level);
@@ -56,6 +58,7 @@ private:
     NodetreeDelegate* m_delegate = nullptr;
     GenApi::EVisibility m_visibility = GenApi::Guru;
     bool m_showUnavailable = false;
+    bool m_reorderable = false;
 };
 
 } // namespace View
