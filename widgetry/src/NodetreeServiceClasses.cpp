@@ -1,5 +1,8 @@
 #include "Widgetry/NodetreeServiceClasses.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include <QMetaType>
 
 namespace Plugin {
@@ -32,6 +35,21 @@ void CNodetreeControlService::setActiveDevice(Plugin::DeviceRoster::BaseInfoPtr 
 void CNodetreeControlService::refreshNodetree() { emit nodetreeRefreshRequested(); }
 
 CNodetreeStatusService::CNodetreeStatusService(QObject* parent) : INodetreeStatusService(parent) {}
+
+QLabel* addDevicePlaceholder(QWidget* pane, const QString& text)
+{
+    auto* label = new QLabel(text, pane);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setFrameShape(QFrame::NoFrame);
+    label->setMargin(8);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    label->show();
+    return label;
+}
 
 } // namespace Internal
 } // namespace Nodetree

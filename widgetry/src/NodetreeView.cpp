@@ -369,19 +369,22 @@ void NodetreeView::currentChanged(const QModelIndex& current, const QModelIndex&
     QTreeView::currentChanged(current, previous);
 }
 
+void applyFeatureSelectionLook(QPalette& palette)
+{
+    QColor text = palette.color(QPalette::Active, QPalette::Text);
+    text.setAlpha(128);
+    palette.setColor(QPalette::Active, QPalette::HighlightedText, text);
+    palette.setColor(QPalette::Disabled, QPalette::HighlightedText, palette.color(QPalette::Disabled, QPalette::Text));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
+    const QColor none(0, 0, 0, 0);
+    for (auto group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
+        palette.setColor(group, QPalette::Highlight, none);
+}
+
 QStyleOptionViewItem NodetreeView::viewOptions() const
 {
     QStyleOptionViewItem options = QTreeView::viewOptions();
-    QColor text = options.palette.color(QPalette::Active, QPalette::Text);
-    text.setAlpha(128);
-    options.palette.setColor(QPalette::Active, QPalette::HighlightedText, text);
-    options.palette.setColor(QPalette::Disabled, QPalette::HighlightedText,
-                             options.palette.color(QPalette::Disabled, QPalette::Text));
-    options.palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                             options.palette.color(QPalette::Inactive, QPalette::Text));
-    const QColor none(0, 0, 0, 0);
-    for (auto group : {QPalette::Active, QPalette::Disabled, QPalette::Inactive})
-        options.palette.setColor(group, QPalette::Highlight, none);
+    applyFeatureSelectionLook(options.palette);
     return options;
 }
 
@@ -419,10 +422,25 @@ SearchEdit::SearchEdit(QWidget* parent) : QLineEdit(parent)
     clearAction = addAction(QIcon(QStringLiteral(":/widgetry/Resources/cross_16.png")), TrailingPosition);
     connect(clearAction, &QAction::triggered, this, &QLineEdit::clear);
     clearAction->setVisible(false);
-    setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid gray; border-radius: 0px; }"));
+    updateColors();
 }
 
 void SearchEdit::setShadowDisplayString(QString& text) { shadowText = text; }
+
+void SearchEdit::setHighlightWhileText(const QColor& color)
+{
+    textHighlight = color;
+    updateColors();
+}
+
+void SearchEdit::updateColors()
+{
+    if (textHighlight.isValid() && !text().isEmpty())
+        setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid gray; border-radius: 0px; background-color: %1; }")
+                          .arg(textHighlight.name()));
+    else
+        setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid gray; border-radius: 0px; }"));
+}
 
 QSize SearchEdit::sizeHint() const
 {
@@ -434,6 +452,8 @@ void SearchEdit::onTextChanged(const QString& text)
 {
     lensAction->setVisible(text.isEmpty());
     clearAction->setVisible(!text.isEmpty());
+    if (textHighlight.isValid())
+        updateColors();
 }
 
 void SearchEdit::changeEvent(QEvent* event)

@@ -88,6 +88,7 @@ void PropertiesWindow::onCurrentParameterSelectionChanged(QSharedPointer<Tunable
             disconnect(m_parameter.data(), &Tunables::IParameter::parameterDataChangedDecoupled, this,
                        &PropertiesWindow::onParameterDataChanged);
         m_parameter = ptrParameter;
+        m_parameterDevice = m_statusService ? m_statusService->getActiveDevice() : Plugin::DeviceRoster::BaseInfoPtr();
         connect(m_parameter.data(), &Tunables::IParameter::parameterDataChangedDecoupled, this,
                 &PropertiesWindow::onParameterDataChanged);
     }
@@ -126,11 +127,14 @@ void PropertiesWindow::onCurrentParameterSelectionChanged(QSharedPointer<Tunable
 
 void PropertiesWindow::onDeviceClosing(Plugin::DeviceRoster::BaseInfoPtr info)
 {
-    if (!m_parameter || (m_statusService && info != m_statusService->getActiveDevice()))
+    // Without a known owner the feature is let go too: keeping a closed
+    // camera's feature costs more than showing nothing.
+    if (!m_parameter || (m_parameterDevice && info != m_parameterDevice))
         return;
     disconnect(m_parameter.data(), &Tunables::IParameter::parameterDataChangedDecoupled, this,
                &PropertiesWindow::onParameterDataChanged);
     m_parameter.reset();
+    m_parameterDevice.reset();
     m_table->setRowCount(0);
 }
 

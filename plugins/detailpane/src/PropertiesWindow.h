@@ -32,8 +32,10 @@ public:
 public slots:
     void onCurrentParameterSelectionChanged(QSharedPointer<Tunables::IParameter> ptrParameter);
     void onParameterDataChanged(QSharedPointer<const Tunables::ParameterData> ptrParameterData);
-    // The active device is closing: its feature is let go and the table
-    // emptied, so nothing reads a closed camera's parameter afterwards.
+    // A device is closing: when the shown feature is one of its features
+    // (whether that device is still the active one or not), the feature is
+    // let go and the table emptied, so nothing reads a closed camera's
+    // parameter afterwards.
     void onDeviceClosing(Plugin::DeviceRoster::BaseInfoPtr info);
 
 private:
@@ -42,6 +44,8 @@ private:
 
     QTableWidget* m_table = nullptr;
     QSharedPointer<Tunables::IParameter> m_parameter;
+    // The device that was active when the shown feature was chosen.
+    Plugin::DeviceRoster::BaseInfoPtr m_parameterDevice;
     QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> m_parameterService;
     QSharedPointer<Plugin::DeviceRoster::IDeviceStatusService> m_statusService;
 };

@@ -38,17 +38,29 @@ struct ActiveDevice : Plugin::DeviceRoster::IDeviceStatusService
     Plugin::DeviceRoster::BaseInfoPtr getActiveDevice() override { return active; }
 };
 
+// A property pane that shows the features of an emulated camera, the active
+// device.
+struct ShowingCamera
+{
+    ShowingCamera()
+    {
+        status->active = camera.info;
+        window.injectService(
+            QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService>(&camera.parameters, [](auto*) {}), status);
+    }
+    EmulatedCamera camera;
+    PropertiesWindow window{QStringLiteral("Properties")};
+    QSharedPointer<ActiveDevice> status = QSharedPointer<ActiveDevice>::create();
+};
+
 } // namespace
 
 TEST(PropertiesWindow, ListsAFloatFeatureWithItsRelations)
 {
-    EmulatedCamera camera;
-    ASSERT_TRUE(camera.isOpen());
-    PropertiesWindow window(QStringLiteral("Properties"));
-    auto status = QSharedPointer<ActiveDevice>::create();
-    status->active = camera.info;
-    window.injectService(
-        QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService>(&camera.parameters, [](auto*) {}), status);
+    ShowingCamera pane;
+    ASSERT_TRUE(pane.camera.isOpen());
+    EmulatedCamera& camera = pane.camera;
+    PropertiesWindow& window = pane.window;
     auto gain = camera.tunables->get(QStringLiteral("@CameraDevice/Gain")).dynamicCast<Tunables::IFloatParameter>();
     ASSERT_TRUE(gain);
     gain->setValue(12.5);
@@ -96,6 +108,26 @@ TEST(PropertiesWindow, ListsAFloatFeatureWithItsRelations)
     EXPECT_EQ(window.table()->rowCount(), 22);
 
     // The camera closes: the feature is let go before its parameters are.
+    window.onDeviceClosing(camera.info);
+    EXPECT_EQ(window.table()->rowCount(), 0);
+    camera.close();
+    window.onCurrentParameterSelectionChanged({});
+    EXPECT_EQ(window.table()->rowCount(), 0);
+}
+
+TEST(PropertiesWindow, ForgetsTheFeatureOfAClosingCameraThatIsNoLongerActive)
+{
+    ShowingCamera pane;
+    ASSERT_TRUE(pane.camera.isOpen());
+    EmulatedCamera& camera = pane.camera;
+    PropertiesWindow& window = pane.window;
+    window.onCurrentParameterSelectionChanged(camera.tunables->get(QStringLiteral("@CameraDevice/Gain")));
+    ASSERT_GT(window.table()->rowCount(), 0);
+    // Another camera became active; the shown feature is still the first's.
+    const auto other = QSharedPointer<Plugin::DeviceRoster::Internal::CCameraInfo>::create(Zelto::CDeviceInfo());
+    pane.status->active = other;
+    window.onDeviceClosing(other);
+    EXPECT_GT(window.table()->rowCount(), 0) << "another camera's closing leaves the feature";
     window.onDeviceClosing(camera.info);
     EXPECT_EQ(window.table()->rowCount(), 0);
     camera.close();

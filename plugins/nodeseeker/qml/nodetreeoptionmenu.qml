@@ -1,146 +1,236 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
+import QtQuick.Controls 2.12
+import QtQuick.Shapes 1.12
+import "qrc:/nodeseeker"
 import FeatureOptionsMenu 1.0
 import Utils 1.0
 
-// "Edit Feature Tabs": name the four user tabs and fill them by dragging
-// features out of the explorer's tables.
+// "Edit Feature Tabs": the four user tabs, named in their rows and filled by
+// dragging features out of the explorer's tables onto the drop area.
 FeatureOptionsMenu {
-    id: menu
+    id: _optionsMenu
+    objectName: "_optionsMenu"
     width: 350
     height: defaultWindowHeight
 
+    readonly property bool userTabIsSelected: userTabIndex !== -1
+    readonly property var selectedFeatures: (userTabIsSelected && featureLists.length > userTabIndex)
+                                            ? featureLists[userTabIndex] : []
+
+    signal nameChanged(int userTabIndex, string name)
     signal cancel()
-    signal hide()
     signal add()
+    signal remove(int userTabIndex)
+    signal addFeature(int userTabIndex, string featureFullName)
+    signal removeFeature(int userTabIndex, string featureFullName)
+    signal hide()
 
     PlatformInfo { id: platform }
-    SystemPalette { id: sys }
-
-    readonly property var currentList: (featureLists.length > userTabIndex && userTabIndex >= 0)
-                                       ? featureLists[userTabIndex] : []
+    SystemPalette { id: sysPalette }
 
     Rectangle {
         anchors.fill: parent
-        color: sys.window
+        color: sysPalette.window
     }
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 8
-        spacing: 6
+        spacing: 0
 
-        Label {
-            text: qsTr("Edit Feature Tabs")
-            font.bold: true
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Text {
+                text: qsTr("Edit Feature Tabs")
+                font.bold: true
+                font.pointSize: 9
+                color: sysPalette.text
+                verticalAlignment: Text.AlignTop
+                Layout.minimumHeight: 25
+                Layout.fillWidth: true
+            }
+            Button {
+                flat: true
+                visible: platform.isWindows
+                Layout.minimumWidth: 19
+                Layout.minimumHeight: 25
+                background: Rectangle {
+                    color: sysPalette.base
+                    Image {
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        width: 19
+                        height: 19
+                        sourceSize: Qt.size(19, 19)
+                    source: "image://standardIcons/SP_TitleBarCloseButton"
+                    }
+                }
+                onClicked: _optionsMenu.hide()
+            }
         }
 
-        GridLayout {
-            columns: 2
+        ListView {
+            id: editTabNameListView
+            objectName: "editTabNameListView"
+            property int lastClickedRow: 0
             Layout.fillWidth: true
-            Repeater {
-                model: menu.supportedUserTabCount
-                delegate: RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Button {
-                        Layout.fillWidth: true
-                        checkable: true
-                        checked: menu.userTabIndex === index
-                        // "&" would be taken for a mnemonic.
-                        text: menu.userTabNames[index] !== "" ? menu.userTabNames[index].replace(/&/g, "&&")
-                                                            : qsTr("Tab %1").arg(index + 1)
-                        onClicked: menu.userTabIndex = index
-                    }
-                    ToolButton {
-                        text: "\u2715"
-                        enabled: menu.userTabNames[index] !== ""
-                                 || (menu.featureLists.length > index && menu.featureLists[index].length > 0)
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Delete this tab")
-                        onClicked: menu.onRemove(index)
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.preferredHeight: contentHeight
+            spacing: 2
+            focus: true
+            interactive: false
+            model: _optionsMenu.userTabNames
+            currentIndex: _optionsMenu.userTabIndex
+            onModelChanged: {
+                currentIndex = lastClickedRow
+                _optionsMenu.userTabIndex = lastClickedRow
+            }
+            delegate: EditTabName {
+                id: row
+                width: editTabNameListView.width
+                property string modelString: modelData
+                isActiveItem: index === _optionsMenu.userTabIndex
+                onModelStringChanged: if (text !== modelString) text = modelString
+                Component.onCompleted: text = modelString
+                onIsActiveItemChanged: if (isActiveItem) setActiveFocus()
+                onChanged: if (text !== modelString) _optionsMenu.nameChanged(index, text)
+                onTabDeleted: {
+                    _optionsMenu.userTabIndex = index
+                    _optionsMenu.remove(index)
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !row.isActiveItem
+                    propagateComposedEvents: true
+                    onClicked: {
+                        mouse.accepted = false
+                        editTabNameListView.lastClickedRow = index
+                        editTabNameListView.currentIndex = index
+                        _optionsMenu.userTabIndex = index
                     }
                 }
             }
         }
 
-        Label { text: qsTr("Name") }
-        TextField {
-            id: nameField
-            Layout.fillWidth: true
-            enabled: menu.userTabIndex >= 0
-            placeholderText: qsTr("Name of the tab")
-            text: menu.userTabIndex >= 0 ? menu.userTabNames[menu.userTabIndex] : ""
-            onTextEdited: menu.onNameChanged(menu.userTabIndex, text)
-        }
-
-        Label {
-            text: qsTr("Features (drag them here from a feature table)")
-            wrapMode: Text.WordWrap
-            Layout.fillWidth: true
-        }
-
-        Rectangle {
+        Item {
+            id: dropZone
             Layout.fillWidth: true
             Layout.fillHeight: true
-            border.color: dropArea.containsDrag ? sys.highlight : sys.mid
-            border.width: dropArea.containsDrag ? 2 : 1
-            color: sys.base
+            Layout.minimumHeight: 100
+            Layout.topMargin: 35
+            Layout.bottomMargin: 10
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
 
-            ListView {
-                id: list
+            Rectangle {
                 anchors.fill: parent
-                anchors.margins: 2
-                clip: true
-                model: menu.currentList
-                delegate: RowLayout {
-                    width: list.width
-                    Label {
-                        Layout.fillWidth: true
-                        leftPadding: 4
-                        text: modelData.name
-                        elide: Text.ElideRight
-                        ToolTip.visible: rowMouse.containsMouse
-                        ToolTip.text: modelData.fullName
-                        MouseArea { id: rowMouse; anchors.fill: parent; hoverEnabled: true }
-                    }
-                    ToolButton {
-                        text: "\u2715"
-                        onClicked: menu.onRemoveFeature(menu.userTabIndex, modelData.fullName)
-                    }
+                color: _optionsMenu.userTabIsSelected && dropArea.containsDrag ? sysPalette.button : sysPalette.base
+            }
+            Shape {
+                anchors.fill: parent
+                ShapePath {
+                    strokeColor: sysPalette.mid
+                    strokeWidth: 1
+                    strokeStyle: ShapePath.DashLine
+                    dashPattern: [8, 8]
+                    capStyle: ShapePath.RoundCap
+                    fillColor: "transparent"
+                    startX: 0; startY: 0
+                    PathLine { x: dropZone.width - 1; y: 0 }
+                    PathLine { x: dropZone.width - 1; y: dropZone.height - 1 }
+                    PathLine { x: 0; y: dropZone.height - 1 }
+                    PathLine { x: 0; y: 0 }
                 }
             }
-
-            Label {
-                anchors.centerIn: parent
-                visible: list.count === 0
-                text: menu.featureLists.length === 0 ? qsTr("Open a camera first.") : qsTr("No features yet.")
-                color: sys.mid
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                Image {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    source: _optionsMenu.userTabIsSelected ? _optionsMenu.dragHandIconUrl
+                                                           : _optionsMenu.dragHandIconDisabledUrl
+                }
+                Text {
+                    width: parent.width
+                    text: qsTr("Add features by drag and drop")
+                    font.bold: true
+                    font.pointSize: 11
+                    fontSizeMode: Text.HorizontalFit
+                    horizontalAlignment: Text.AlignHCenter
+                    color: _optionsMenu.userTabIsSelected ? sysPalette.text : sysPalette.mid
+                }
             }
-
             DropArea {
                 id: dropArea
                 anchors.fill: parent
+                // Only features dragged out of the explorer's own tables. The
+                // drop is taken as a copy: the dragged row stays as it was.
                 onDropped: {
-                    if (drop.hasText && menu.userTabIndex >= 0) {
-                        menu.onAddFeature(menu.userTabIndex, drop.text.trim())
-                        drop.acceptProposedAction()
+                    if (_optionsMenu.userTabIsSelected && drop.source
+                            && drop.source.objectName === "nodeseekerTableView") {
+                        _optionsMenu.addFeature(_optionsMenu.userTabIndex, drop.text)
+                        drop.accept(Qt.CopyAction)
+                    }
+                }
+            }
+        }
+
+        ScrollView {
+            id: featureArea
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.maximumHeight: 55 * _optionsMenu.height / _optionsMenu.defaultWindowHeight
+            Layout.preferredHeight: Math.min(chips.implicitHeight, Layout.maximumHeight)
+            clip: true
+            visible: _optionsMenu.userTabIsSelected && _optionsMenu.selectedFeatures.length > 0
+            Flow {
+                id: chips
+                width: featureArea.width
+                spacing: 2
+                Repeater {
+                    model: _optionsMenu.selectedFeatures
+                    delegate: Feature {
+                        text: qsTranslate("Nodeseeker", modelData.name)
+                        button.onClicked: if (_optionsMenu.userTabIsSelected)
+                                              _optionsMenu.removeFeature(_optionsMenu.userTabIndex, modelData.fullName)
                     }
                 }
             }
         }
 
         RowLayout {
-            Layout.alignment: Qt.AlignRight
-            Button {
-                text: qsTr("Cancel")
-                onClicked: menu.cancel()
-            }
+            Layout.fillWidth: true
+            Layout.topMargin: 30
+            Layout.bottomMargin: 16
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.maximumHeight: 32
+            Item { Layout.fillWidth: true }
             Button {
                 text: qsTr("OK")
-                highlighted: true
-                onClicked: menu.add()
+                Layout.preferredWidth: 64
+                Layout.maximumHeight: 32
+                background: Rectangle {
+                    color: parent.enabled ? sysPalette.midlight : sysPalette.button
+                    border.width: 1
+                    border.color: parent.enabled ? sysPalette.mid : sysPalette.midlight
+                }
+                onClicked: _optionsMenu.userTabIsSelected ? _optionsMenu.add() : _optionsMenu.cancel()
+            }
+            Button {
+                text: qsTr("Cancel")
+                Layout.preferredWidth: 80
+                Layout.maximumHeight: 32
+                background: Rectangle {
+                    color: sysPalette.base
+                    border.width: 1
+                    border.color: sysPalette.button
+                }
+                onClicked: _optionsMenu.cancel()
             }
         }
     }

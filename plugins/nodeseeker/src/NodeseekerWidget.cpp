@@ -68,27 +68,10 @@ CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> me
     setMinimumWidth(350);
     setMinimumHeight(350);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
-    m_placeholder = new QLabel(tr("<i>Select any open camera in the Devices pane to display its features.</i>"), this);
-    m_placeholder->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_placeholder->setWordWrap(true);
-    m_placeholder->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_placeholder->setFrameShape(QFrame::NoFrame);
-    m_placeholder->setMargin(8);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_placeholder);
-    m_placeholder->show();
+    m_placeholder = Plugin::Nodetree::Internal::addDevicePlaceholder(
+        this, tr("<i>Select any open camera in the Devices pane to display its features.</i>"));
 
-    if (m_controlService) {
-        connect(m_controlService.data(), &Internal::CNodetreeControlService::deviceRegistered, this,
-                &CNodetreeWidget::onDeviceRegistered);
-        connect(m_controlService.data(), &Internal::CNodetreeControlService::deviceUnregistered, this,
-                &CNodetreeWidget::onDeviceUnregistered);
-        connect(m_controlService.data(), &Internal::CNodetreeControlService::activeDeviceChanged, this,
-                &CNodetreeWidget::onActiveDeviceChanged);
-        connect(m_controlService.data(), &Internal::CNodetreeControlService::nodetreeRefreshRequested, this,
-                &CNodetreeWidget::onNodetreeRefreshRequested);
-    }
+    Plugin::Nodetree::Internal::followControlService(m_controlService.data(), this);
 
     m_copyAction->setEnabled(false);
     m_copyAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
@@ -143,6 +126,10 @@ CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> me
             if (isAll()) {
                 connect(root, SIGNAL(cancel()), this, SLOT(onCancel()));
                 connect(root, SIGNAL(hide()), this, SLOT(onHide()));
+                connect(root, SIGNAL(nameChanged(int, QString)), root, SLOT(onNameChanged(int, QString)));
+                connect(root, SIGNAL(addFeature(int, QString)), root, SLOT(onAddFeature(int, QString)));
+                connect(root, SIGNAL(removeFeature(int, QString)), root, SLOT(onRemoveFeature(int, QString)));
+                connect(root, SIGNAL(remove(int)), root, SLOT(onRemove(int)));
                 m_screen = QGuiApplication::primaryScreen();
                 if (m_screen)
                     connect(m_screen.data(), &QScreen::logicalDotsPerInchChanged, this,
@@ -243,9 +230,6 @@ void CNodetreeWidget::addTunables(Plugin::DeviceRoster::BaseInfoPtr info, QShare
             connect(widget, &Legacy::NodetreeWidget::addFavoriteButtonClicked, this,
                     &CNodetreeWidget::onAddFavoriteButtonClicked);
         widget->setIsFilteredTreeWidget(!isAll());
-        // A user tab keeps what the user chose, also for cameras that lack
-        // it; Basic shows what this camera has.
-        widget->table()->setShowMissing(m_userIndex >= 0);
         if (auto* menu = optionsMenu())
             menu->setTunables(tunables);
         widget->setPolling(m_polling);
@@ -431,7 +415,9 @@ void CNodetreeWidget::removeTunables(Plugin::DeviceRoster::BaseInfoPtr info)
     }
     layout()->addWidget(m_placeholder);
     m_placeholder->show();
-    delete widget;
+    // The device may be going away inside one of the widget's own handlers
+    // (a command such as a reset closes the camera while it runs).
+    widget->deleteLater();
     m_active = nullptr;
     m_copyAction->setEnabled(false);
     // The options window holds no closed camera's collection.
@@ -449,8 +435,8 @@ void CNodetreeWidget::onContextMenuRequested(const QPoint& point, QSharedPointer
         if (container && container->menu())
             ptrMenu->addActions(container->menu()->actions());
     }
-    // The point comes in the device widget's tree coordinates.
-    ptrMenu->exec(m_active && m_active->tree() ? m_active->tree()->mapToGlobal(point) : mapToGlobal(point));
+    // The device widget reports the point in global coordinates.
+    ptrMenu->exec(point);
 }
 
 void CNodetreeWidget::onCopyCameraFeaturesTriggered()

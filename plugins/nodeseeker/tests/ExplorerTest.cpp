@@ -4,29 +4,38 @@
 #include "TestDevice.h"
 #include "TestSupport.h"
 
+#include "internal/legacy/CategoryProxyModel.h"
 #include "internal/legacy/NodetreeWidget.h"
 #include "internal/legacy/StringHelpers.h"
 #include "internal/model/FeatureTableModel.h"
 #include "internal/view/FeatureOptionsMenu.h"
 #include "internal/view/FeatureTableView.h"
+#include "internal/view/UseCaseEdit.h"
 #include "src/NodeseekerWidget.h"
 #include "src/UseCaseService.h"
 
 #include <Utils/PlatformInfo.h>
+#include <Widgetry/NodetreeItem.h>
 #include <Widgetry/NodetreeServiceClasses.h>
-#include <Widgetry/NodetreeWidget.h>
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
+#include <QBrush>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
+#include <Widgetry/NodetreeHighlighter.h>
 
 #include <gtest/gtest.h>
 
@@ -121,11 +130,12 @@ TEST(FeatureTable, ModelKeepsQtsContractAndMissingFeatures)
     EXPECT_TRUE(WidgetryTest::waitFor([&] { return !model.index(0, 1).data().toString().isEmpty(); }, 5000));
     // Reordering keeps the list, missing entries included.
     QSignalSpy moved(&model, &CFeatureTableModel::orderOfItemsChanged);
-    EXPECT_TRUE(model.moveRow(2, true));
+    EXPECT_TRUE(model.moveFeature(2, 1));
     EXPECT_EQ(model.features(),
               QStringList({"@CameraDevice/Width", "@CameraDevice/PixelFormat", "@CameraDevice/NoSuchFeature"}));
     EXPECT_EQ(moved.count(), 1);
-    EXPECT_FALSE(model.moveRow(0, true));
+    EXPECT_FALSE(model.moveFeature(0, -1));
+    EXPECT_FALSE(model.moveFeature(1, 1));
     // Writing a refused value changes nothing and reports no success.
     const QModelIndex width = model.findItemByFullName("@CameraDevice/Width", nullptr, 1);
     EXPECT_FALSE(model.setData(width, "not a number", Qt::EditRole));
@@ -146,22 +156,242 @@ TEST(FeatureTable, ExplorerWidgetModelsPassTheTester)
     WidgetryTest::EmulatedCamera camera;
     ASSERT_TRUE(camera.isOpen());
     Legacy::NodetreeWidget widget(QString(), camera.info, nullptr, GenApi::Guru, false);
-    QAbstractItemModelTester tree(widget.tree()->treeView()->model(),
-                                  QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tree(widget.treeView()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester table(widget.table()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     widget.addTunables(camera.tunables, camera.info->getFriendlyName(), "@CameraDevice", false);
     widget.addTunables(camera.tunables, "Stream Parameters", "@StreamGrabber0", false);
-    widget.tree()->treeView()->expandAll();
+    widget.treeView()->expandAll();
     widget.setUseCaseMap({{"Sizes", QStringList{"@CameraDevice/Width", "@CameraDevice/Height", "@CameraDevice/Nope"}}});
     widget.useCaseBox()->setCurrentIndex(1);
-    EXPECT_EQ(widget.table()->featureModel()->features(), QStringList({"@CameraDevice/Width", "@CameraDevice/Height"}));
     widget.searchLine()->setText("wid");
+    ASSERT_TRUE(widget.selectCategory("@CameraDevice/ImageFormatControl"));
     widget.setIsFilteredTreeWidget(true);
     widget.setParameterFilterList({Tunables::ParameterName("@CameraDevice/Gain")});
     widget.setPolling(true);
     WidgetryTest::processFor(700);
     widget.clear();
     EXPECT_EQ(widget.table()->featureModel()->rowCount(), 0);
+}
+
+namespace {
+
+// The full names of the navigator's rows, depth first.
+void collectRows(const QAbstractItemModel* model, const QModelIndex& parent, QStringList& names)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        names.append(index.data(FullNameRole).toString());
+        collectRows(model, index, names);
+    }
+}
+
+QModelIndex rowOf(const QAbstractItemModel* model, const QString& fullName)
+{
+    const QModelIndexList hits = model->match(model->index(0, 0), FullNameRole, fullName, 1,
+                                              Qt::MatchExactly | Qt::MatchRecursive | Qt::MatchCaseSensitive);
+    return hits.value(0);
+}
+
+} // namespace
+
+TEST(ExplorerTree, CategoryNavigatorMarksUseCaseAndSearchWithoutHiding)
+{
+    WidgetryTest::EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Legacy::NodetreeWidget widget(QString(), camera.info, nullptr, GenApi::Guru, false);
+    widget.addTunables(camera.tunables, "Camera", "@CameraDevice", false);
+    auto* proxy = widget.treeProxy();
+    QStringList rows;
+    collectRows(proxy, QModelIndex(), rows);
+    // Categories only: the node map's root and its categories, no feature.
+    ASSERT_TRUE(rows.contains("@CameraDevice*Root"));
+    ASSERT_TRUE(rows.contains("@CameraDevice/AnalogControl"));
+    EXPECT_FALSE(rows.contains("@CameraDevice/Gain"));
+    for (const QString& name : qAsConst(rows))
+        EXPECT_TRUE(rowOf(proxy, name).data(IsCategoryRole).toBool()) << name.toStdString();
+
+    // The table shows the selected category's features; the root's own are
+    // shown for the root.
+    ASSERT_TRUE(widget.selectCategory("@CameraDevice/AnalogControl"));
+    EXPECT_TRUE(widget.table()->featureModel()->features().contains("@CameraDevice/Gain"));
+    EXPECT_FALSE(widget.table()->featureModel()->features().contains("@CameraDevice/Width"));
+
+    // A use case marks its categories (and the root above them) in the tree
+    // and its features in the table; the line names it in place of the list.
+    widget.setUseCaseMap({{"Gain only", QStringList{"@CameraDevice/Gain"}}});
+    EXPECT_EQ(widget.useCaseBox()->itemText(0), "Common Tasks");
+    widget.useCaseBox()->setCurrentIndex(1);
+    const QModelIndex analog = rowOf(proxy, "@CameraDevice/AnalogControl");
+    const QModelIndex format = rowOf(proxy, "@CameraDevice/ImageFormatControl");
+    EXPECT_TRUE(proxy->isHighlighted(analog));
+    EXPECT_TRUE(proxy->isHighlighted(rowOf(proxy, "@CameraDevice*Root")));
+    EXPECT_FALSE(proxy->isHighlighted(format));
+    EXPECT_EQ(analog.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 216, 147));
+    const QModelIndex gainRow = widget.table()->featureModel()->findItemByFullName("@CameraDevice/Gain", nullptr, 0);
+    EXPECT_EQ(gainRow.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 216, 147));
+    EXPECT_TRUE(widget.useCaseBox()->isHidden());
+    EXPECT_FALSE(widget.useCaseEdit()->isHidden());
+    EXPECT_EQ(widget.useCaseEdit()->fullText(), "Gain only");
+    EXPECT_TRUE(widget.useCaseEdit()->isReadOnly());
+    // Its cross goes back to "Common Tasks" and clears the marks.
+    ASSERT_NE(widget.useCaseEdit()->crossAction(), nullptr);
+    widget.useCaseEdit()->crossAction()->trigger();
+    EXPECT_EQ(widget.useCaseBox()->currentIndex(), 0);
+    EXPECT_FALSE(widget.useCaseBox()->isHidden());
+    EXPECT_TRUE(widget.useCaseEdit()->isHidden());
+    EXPECT_FALSE(proxy->isHighlighted(analog));
+
+    // Search marks hits in any letter case, by display or technical name,
+    // and the categories above them; it hides nothing.
+    struct Case
+    {
+        const char* text;
+        bool analogMarked;
+        bool formatMarked;
+    };
+    for (const Case& c : {Case{"gain", true, false}, Case{" GAIN ", true, false}, Case{"PixelFormat", false, true},
+                          Case{"", false, false}, Case{"no such text", false, false}}) {
+        widget.searchLine()->setText(c.text);
+        EXPECT_EQ(proxy->isSearched(rowOf(proxy, "@CameraDevice/AnalogControl")), c.analogMarked) << c.text;
+        EXPECT_EQ(proxy->isSearched(rowOf(proxy, "@CameraDevice/ImageFormatControl")), c.formatMarked) << c.text;
+        QStringList shown;
+        collectRows(proxy, QModelIndex(), shown);
+        EXPECT_EQ(shown, rows) << c.text;
+    }
+    widget.searchLine()->setText("gain");
+    EXPECT_EQ(rowOf(proxy, "@CameraDevice/AnalogControl").data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(255, 255, 167));
+    EXPECT_FALSE(widget.table()->highlighter()->getIndiceesToHighlight("Gain").isEmpty());
+
+    // Table mode: only the table, with its switch for unavailable features.
+    widget.setIsFilteredTreeWidget(true);
+    EXPECT_TRUE(widget.treeView()->isHidden());
+    EXPECT_TRUE(widget.searchLine()->isHidden());
+    EXPECT_TRUE(widget.useCaseBox()->isHidden());
+    EXPECT_FALSE(widget.unavailableBox()->isHidden());
+    EXPECT_FALSE(widget.refreshButton()->isHidden());
+}
+
+TEST(ExplorerTable, RowsMoveByKeysAndByTheContextMenu)
+{
+    WidgetryTest::EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Legacy::NodetreeWidget widget(QString(), camera.info, nullptr, GenApi::Guru, false);
+    widget.setIsFilteredTreeWidget(true);
+    widget.addTunables(camera.tunables, "Camera", "@CameraDevice", false);
+    widget.setParameterFilterList(
+        {Tunables::ParameterName("@CameraDevice/Width"), Tunables::ParameterName("@CameraDevice/NoSuchFeature"),
+         Tunables::ParameterName("@CameraDevice/Height"), Tunables::ParameterName("@CameraDevice/Gain")});
+    widget.resize(600, 400);
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    auto* view = widget.table();
+    CFeatureTableModel* model = view->featureModel();
+    // The feature the camera lacks is hidden until the user asks for it.
+    EXPECT_TRUE(view->isRowHidden(1));
+    QSignalSpy moved(&widget, &Legacy::NodetreeWidget::orderOfTableItemsChanged);
+    QSharedPointer<QMenu> menu;
+    QObject::connect(&widget, &Legacy::NodetreeWidget::contextMenuRequested,
+                     [&](const QPoint&, QSharedPointer<QMenu> m) { menu = m; });
+
+    struct Step
+    {
+        const char* how; // "key" or "menu"
+        bool up;
+        int currentRow;
+        QStringList order;
+        int from;
+        int to;
+    };
+    const QString w = "@CameraDevice/Width", n = "@CameraDevice/NoSuchFeature", h = "@CameraDevice/Height",
+                  g = "@CameraDevice/Gain";
+    const Step steps[] = {
+        // Over the hidden row: Height goes before Width.
+        {"key", true, 2, {h, w, n, g}, 2, 0},
+        {"menu", false, 0, {w, h, n, g}, 0, 1},
+        {"key", false, 1, {w, n, g, h}, 1, 3},
+        {"menu", true, 3, {w, n, h, g}, 3, 2},
+    };
+    for (const Step& step : steps) {
+        view->setFocus();
+        view->setCurrentIndex(model->index(step.currentRow, 0));
+        moved.clear();
+        if (QLatin1String(step.how) == QLatin1String("key")) {
+            QTest::keyClick(view, step.up ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
+        } else {
+            const QRect cell = view->visualRect(model->index(step.currentRow, 0));
+            emit view->customContextMenuRequested(cell.center());
+            ASSERT_TRUE(menu);
+            QStringList texts;
+            for (QAction* action : menu->actions())
+                texts.append(action->text());
+            ASSERT_TRUE(texts.contains("Move Up") && texts.contains("Move Down")) << texts.join(",").toStdString();
+            (step.up ? widget.moveUpAction() : widget.moveDownAction())->trigger();
+        }
+        EXPECT_EQ(model->features(), step.order) << step.how << step.currentRow;
+        ASSERT_EQ(moved.count(), 1) << step.how << step.currentRow;
+        EXPECT_EQ(moved.first().value(0).toInt(), step.from);
+        EXPECT_EQ(moved.first().value(1).toInt(), step.to);
+    }
+    // At the ends the move that leads out is off.
+    view->setCurrentIndex(model->index(0, 0));
+    EXPECT_FALSE(widget.moveUpAction()->isEnabled());
+    EXPECT_TRUE(widget.moveDownAction()->isEnabled());
+    view->setCurrentIndex(model->index(3, 0));
+    EXPECT_TRUE(widget.moveUpAction()->isEnabled());
+    EXPECT_FALSE(widget.moveDownAction()->isEnabled());
+    widget.unavailableBox()->setChecked(true);
+    EXPECT_FALSE(view->isRowHidden(1));
+}
+
+namespace {
+
+// What a table view does with the cells of a row that a drag moved
+// elsewhere (QAbstractItemView after a drop that took a move): it clears
+// every role of each cell.
+void clearLikeAMovedDrag(QAbstractItemModel* model, int row)
+{
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QModelIndex cell = model->index(row, column);
+        QMap<int, QVariant> roles = model->itemData(cell);
+        for (auto it = roles.begin(); it != roles.end(); ++it)
+            it.value() = QVariant();
+        model->setItemData(cell, roles);
+    }
+}
+
+} // namespace
+
+TEST(FeatureTable, DraggedRowsAreNeitherBlankedNorWritten)
+{
+    WidgetryTest::EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    camera.tunables->get(QStringLiteral("@CameraDevice/DeviceUserID"))->parseAndSetValue("MyCam3");
+    Legacy::NodetreeWidget widget(QString(), camera.info, nullptr, GenApi::Guru, false);
+    widget.addTunables(camera.tunables, "Camera", "@CameraDevice", false);
+    ASSERT_TRUE(widget.selectCategory("@CameraDevice/DeviceControl"));
+    CFeatureTableModel* model = widget.table()->featureModel();
+    const int user = model->features().indexOf("@CameraDevice/DeviceUserID");
+    const int reset = model->features().indexOf("@CameraDevice/DeviceReset");
+    ASSERT_GE(user, 0);
+    ASSERT_GE(reset, 0);
+    ASSERT_TRUE(WidgetryTest::waitFor([&] { return model->index(user, 1).data().toString() == "MyCam3"; }, 5000));
+    const QString before = camera.tunables->saveFeatureStreamToString(QStringLiteral("@CameraDevice"));
+    ASSERT_TRUE(before.contains("MyCam3"));
+    const QString name = model->index(user, 0).data().toString();
+
+    for (int row : {user, reset})
+        clearLikeAMovedDrag(widget.table()->model(), row);
+    WidgetryTest::processFor(300);
+
+    // The camera is still there, with every feature as it was.
+    EXPECT_EQ(camera.tunables->saveFeatureStreamToString(QStringLiteral("@CameraDevice")), before);
+    EXPECT_EQ(model->index(user, 1).data().toString(), "MyCam3");
+    EXPECT_EQ(model->index(user, 0).data().toString(), name);
+    // A value in the value cell as an edit still goes through.
+    EXPECT_TRUE(model->setData(model->index(user, 1), "Renamed", Qt::EditRole));
+    EXPECT_NE(camera.tunables->saveFeatureStreamToString(QStringLiteral("@CameraDevice")), before);
 }
 
 TEST(ParameterDump, FixedNodeMapMatchesTheGoldenText)
@@ -252,15 +482,25 @@ TEST(UserTab, MadeInTheOptionsMenuAndKeptAcrossRestarts)
     }
     // The next start: name, features and the Window-menu entry are back, the
     // feature this camera lacks included.
-    CNodetreeWidget again(nullptr, control, borrowed(camera), useCases, nullptr, id, &view);
-    EXPECT_EQ(again.userTabName(), "My tab 3");
-    EXPECT_EQ(again.userTabFeatures(), QStringList({"@CameraDevice/Gain", "@CameraDevice/Missing"}));
-    EXPECT_TRUE(again.userTabMenuAction()->isVisible());
-    EXPECT_TRUE(again.userTabMenuAction()->isChecked());
-    control->registerDevice(camera.info);
-    ASSERT_NE(again.activeWidget(), nullptr);
-    EXPECT_TRUE(again.activeWidget()->table()->featureModel()->isMissing(1));
-    control->unregisterDevice(camera.info);
+    {
+        CNodetreeWidget again(nullptr, control, borrowed(camera), useCases, nullptr, id, &view);
+        EXPECT_EQ(again.userTabName(), "My tab 3");
+        EXPECT_EQ(again.userTabFeatures(), QStringList({"@CameraDevice/Gain", "@CameraDevice/Missing"}));
+        EXPECT_TRUE(again.userTabMenuAction()->isVisible());
+        EXPECT_TRUE(again.userTabMenuAction()->isChecked());
+        control->registerDevice(camera.info);
+        ASSERT_NE(again.activeWidget(), nullptr);
+        EXPECT_TRUE(again.activeWidget()->table()->featureModel()->isMissing(1));
+        // A move in the tab's table is kept for the next start too.
+        again.activeWidget()->unavailableBox()->setChecked(true);
+        again.activeWidget()->table()->setCurrentIndex(again.activeWidget()->table()->featureModel()->index(0, 0));
+        again.activeWidget()->moveDownAction()->trigger();
+        EXPECT_EQ(again.userTabFeatures(), QStringList({"@CameraDevice/Missing", "@CameraDevice/Gain"}));
+        control->unregisterDevice(camera.info);
+        WidgetryTest::processFor(50);
+    }
+    CNodetreeWidget third(nullptr, control, borrowed(camera), useCases, nullptr, id, &view);
+    EXPECT_EQ(third.userTabFeatures(), QStringList({"@CameraDevice/Missing", "@CameraDevice/Gain"}));
 }
 
 TEST(StringHelpers, NumbersAndFields)

@@ -22,10 +22,13 @@
 #include <Widgetry/NodetreeView.h>
 #include <Widgetry/NodetreeWidget.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -131,6 +134,41 @@ QTimer* PanesViewer::s_closer = nullptr;
 
 } // namespace
 
+// First, while the camera still has its start-up settings: a reset brings
+// them back, so the camera's feature stream is the same afterwards.
+TEST_F(PanesViewer, ExecutingAResetInTheTableClosesTheCameraAndNothingElse)
+{
+    DR::CameraInfoPtr camera = openCamera();
+    ASSERT_TRUE(camera);
+    auto parameters = service<DR::IDeviceParameterService>();
+    const QString before = parameters->getTunables(camera)->saveFeatureStreamToString(QStringLiteral("@CameraDevice"));
+    ASSERT_FALSE(before.isEmpty());
+    auto* all = explorerPanel("Nodeseeker.Widget.All");
+    ASSERT_TRUE(waitFor([&] { return all && all->activeWidget(); }));
+    Plugin::Nodeseeker::Legacy::NodetreeWidget* device = all->activeWidget();
+    ASSERT_TRUE(device->selectCategory("@CameraDevice/DeviceControl"));
+    CFeatureTableModel* table = device->table()->featureModel();
+    const QModelIndex reset = table->findItemByFullName("@CameraDevice/DeviceReset", nullptr, 1);
+    ASSERT_TRUE(reset.isValid());
+    // The command's button in its value cell, clicked as a user does.
+    QAbstractButton* button = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        button = qobject_cast<QAbstractButton*>(device->table()->indexWidget(reset));
+        return button != nullptr;
+    }));
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto status = service<DR::ICameraStatusService>();
+    ASSERT_TRUE(waitFor([&] { return !status->isDeviceOpen(camera); }));
+    processFor(500);
+    EXPECT_EQ(all->activeWidget(), nullptr);
+    EXPECT_TRUE(all->placeholder()->isVisible() || !all->isVisible());
+
+    // The viewer goes on: the camera opens again, as it was at the start.
+    camera = openCamera();
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(parameters->getTunables(camera)->saveFeatureStreamToString(QStringLiteral("@CameraDevice")), before);
+}
+
 TEST_F(PanesViewer, FeaturesDocumentationAndPropertiesFollowTheCamera)
 {
     auto windows = service<HX::IWindowService>();
@@ -188,12 +226,7 @@ TEST_F(PanesViewer, ExplorerShowsTreeAndTableAndEditsTheCamera)
     ASSERT_NE(all, nullptr);
     ASSERT_TRUE(waitFor([&] { return all->activeWidget() != nullptr; }));
     Plugin::Nodeseeker::Legacy::NodetreeWidget* device = all->activeWidget();
-    ::NodetreeWidget* tree = device->tree();
-    const QModelIndex analog =
-        tree->getFeatureExtension()->findItemByFullName("@CameraDevice/AnalogControl", nullptr, 0);
-    ASSERT_TRUE(analog.isValid());
-    tree->nodetreeView()->expand(analog.parent());
-    tree->nodetreeView()->setCurrentIndex(analog);
+    ASSERT_TRUE(device->selectCategory("@CameraDevice/AnalogControl"));
     CFeatureTableModel* table = device->table()->featureModel();
     ASSERT_TRUE(waitFor([&] { return table->features().contains("@CameraDevice/Gain"); }))
         << table->features().join(",").toStdString();
@@ -212,12 +245,15 @@ TEST_F(PanesViewer, ExplorerShowsTreeAndTableAndEditsTheCamera)
     // Search marks hits whatever their case.
     device->searchLine()->setText("GAIN");
     EXPECT_FALSE(device->table()->highlighter()->getIndiceesToHighlight("Gain").isEmpty());
-    // A use case fills the table with its features that the camera has.
+    // A use case marks its features in the table and its categories in the
+    // tree.
     const int brightness = device->useCaseBox()->findText("Controlling the brightness");
     ASSERT_GT(brightness, 0);
     device->useCaseBox()->setCurrentIndex(brightness);
-    EXPECT_TRUE(table->features().contains("@CameraDevice/ExposureTime"));
-    EXPECT_EQ(table->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 216, 147));
+    ASSERT_TRUE(device->selectCategory("@CameraDevice/AcquisitionControl"));
+    const QModelIndex exposure = table->findItemByFullName("@CameraDevice/ExposureTime", nullptr, 0);
+    ASSERT_TRUE(exposure.isValid());
+    EXPECT_EQ(exposure.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 216, 147));
     window()->resize(1560, 960);
     shoot(all, "explorer_all");
 
@@ -225,10 +261,14 @@ TEST_F(PanesViewer, ExplorerShowsTreeAndTableAndEditsTheCamera)
     ASSERT_NE(basic, nullptr);
     ASSERT_NE(basic->activeWidget(), nullptr);
     EXPECT_EQ(basic->activeWidget()->table()->featureModel()->features().value(0), "@CameraDevice/Width");
-    // Basic features this camera lacks are left out of the table.
+    // Basic features this camera lacks are left out of the table until the
+    // user asks for unavailable features.
     const int abs = basic->activeWidget()->table()->featureModel()->features().indexOf("@CameraDevice/ExposureTimeAbs");
     ASSERT_GE(abs, 0);
     EXPECT_TRUE(basic->activeWidget()->table()->isRowHidden(abs));
+    basic->activeWidget()->unavailableBox()->setChecked(true);
+    EXPECT_FALSE(basic->activeWidget()->table()->isRowHidden(abs));
+    basic->activeWidget()->unavailableBox()->setChecked(false);
     service<HX::IWindowService>()->showPanel(Core::CId("Nodeseeker.Widget.Basic"), true);
     shoot(basic, "explorer_basic");
 }

@@ -40,28 +40,10 @@ CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> me
     setMinimumHeight(350);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
 
-    m_placeholder = new QLabel(tr("<i>Select any open camera in the Devices pane to display its features.</i>"), this);
-    m_placeholder->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    m_placeholder->setWordWrap(true);
-    m_placeholder->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_placeholder->setFrameShape(QFrame::NoFrame);
-    m_placeholder->setMargin(8);
+    m_placeholder = Plugin::Nodetree::Internal::addDevicePlaceholder(
+        this, tr("<i>Select any open camera in the Devices pane to display its features.</i>"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_placeholder);
-    m_placeholder->show();
-
-    if (m_controlService) {
-        connect(m_controlService.data(), &Internal::CNodetreeControlService::deviceRegistered, this,
-                &CNodetreeWidget::onDeviceRegistered);
-        connect(m_controlService.data(), &Internal::CNodetreeControlService::deviceUnregistered, this,
-                &CNodetreeWidget::onDeviceUnregistered);
-        connect(m_controlService.data(), &Internal::CNodetreeControlService::activeDeviceChanged, this,
-                &CNodetreeWidget::onActiveDeviceChanged);
-        connect(m_controlService.data(), &Internal::CNodetreeControlService::nodetreeRefreshRequested, this,
-                &CNodetreeWidget::onNodetreeRefreshRequested);
-    }
+    Plugin::Nodetree::Internal::followControlService(m_controlService.data(), this);
 
     m_copyAction->setEnabled(false);
     m_copyAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C"), QKeySequence::NativeText));

@@ -5,6 +5,9 @@
 
 #include <DeviceRoster/DeviceInfo.h>
 
+class QLabel;
+class QWidget;
+
 namespace Plugin {
 namespace Nodetree {
 namespace Internal {
@@ -37,6 +40,25 @@ class WIDGETRY_EXPORT CNodetreeStatusService : public INodetreeStatusService
 public:
     explicit CNodetreeStatusService(QObject* parent = nullptr);
 };
+
+// The feature panes (the feature tree pane and the use-case explorer's
+// panels) show one device widget per registered device and this label while
+// none is active; it becomes the only content of the pane's new box layout.
+WIDGETRY_EXPORT QLabel* addDevicePlaceholder(QWidget* pane, const QString& text);
+
+// Routes the control service's device reports to the pane's slots of the
+// same names; a pane without a service follows no devices.
+template <class Pane>
+void followControlService(CNodetreeControlService* service, Pane* pane)
+{
+    if (!service)
+        return;
+    QObject::connect(service, &CNodetreeControlService::deviceRegistered, pane, &Pane::onDeviceRegistered);
+    QObject::connect(service, &CNodetreeControlService::deviceUnregistered, pane, &Pane::onDeviceUnregistered);
+    QObject::connect(service, &CNodetreeControlService::activeDeviceChanged, pane, &Pane::onActiveDeviceChanged);
+    QObject::connect(service, &CNodetreeControlService::nodetreeRefreshRequested, pane,
+                     &Pane::onNodetreeRefreshRequested);
+}
 
 } // namespace Internal
 } // namespace Nodetree

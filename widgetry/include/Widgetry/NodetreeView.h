@@ -83,6 +83,10 @@ private:
     bool editorSyncPending = false;
 };
 
+// The feature views' selection look: selected rows get no fill and keep
+// their text colour, at half strength while the view is active.
+WIDGETRY_EXPORT void applyFeatureSelectionLook(QPalette& palette);
+
 // The search line: a lens while empty, a clear button while it holds text,
 // and a grey hint drawn while it is empty.
 class WIDGETRY_EXPORT SearchEdit : public QLineEdit
@@ -91,6 +95,9 @@ class WIDGETRY_EXPORT SearchEdit : public QLineEdit
 public:
     explicit SearchEdit(QWidget* parent = nullptr);
     void setShadowDisplayString(QString& text);
+    // While the field holds text it is drawn on this colour (the use-case
+    // explorer's search marks its hits in it); none by default.
+    void setHighlightWhileText(const QColor& color);
     QSize sizeHint() const override;
 
 public slots:
@@ -101,7 +108,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateColors();
+
     QString shadowText;
     QAction* lensAction;
     QAction* clearAction;
+    QColor textHighlight;
 };

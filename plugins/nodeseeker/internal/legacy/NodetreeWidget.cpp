@@ -2,22 +2,32 @@
 
 #include "../model/FeatureTableModel.h"
 #include "../view/FeatureTableView.h"
+#include "../view/TreeViewHeaderView.h"
+#include "../view/UseCaseEdit.h"
+#include "CategoryProxyModel.h"
 #include "LegacyTree.h"
+#include "Nodeseeker/Constants.h"
 
 #include <DeviceRoster/Services.h>
 #include <Utils/Exceptions.h>
 #include <Widgetry/NodetreeItem.h>
-#include <Widgetry/NodetreeWidget.h>
+#include <Widgetry/NodetreeModel.h>
+#include <Widgetry/NodetreeView.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDebug>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeView>
@@ -106,86 +116,191 @@ void ParameterDumper::dumpItem(QTextStream& stream, const STunablesItem& item)
 }
 
 NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseInfoPtr info, QWidget* parent,
-                               GenApi::EVisibility visibility, bool flag)
+                               GenApi::EVisibility, bool)
     : QWidget(parent), m_info(info)
 {
-    setObjectName(name);
-    m_useCases = new QComboBox(this);
-    m_useCases->addItem(tr("No use case"));
-    m_useCases->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_useCases->setMinimumContentsLength(18);
-    m_search = new QLineEdit(this);
-    m_search->setPlaceholderText(tr("Search"));
-    m_search->setClearButtonEnabled(true);
-    m_pollingBox = new QCheckBox(tr("Polling"), this);
-    m_addButton = new QPushButton(tr("Edit Feature Tabs"), this);
+    if (!name.isEmpty())
+        setObjectName(name);
+    setMinimumSize(200, 300);
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Plain);
+    frame->setStyleSheet(QStringLiteral("QFrame#frame { background-color: white; }"));
+
+    m_useCaseEdit = new Internal::View::CUseCaseEdit(frame);
+    m_useCaseEdit->setObjectName(QStringLiteral("useCaseEdit"));
+    m_useCaseEdit->setMinimumSize(250, 20);
+    m_useCaseEdit->hide();
+    m_useCases = new QComboBox(frame);
+    m_useCases->setObjectName(QStringLiteral("useCaseComboBox"));
+    m_useCases->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_useCases->setMinimumSize(250, 20);
+    m_useCases->addItem(tr("Common Tasks"), QStringList());
+    m_search = new ::SearchEdit(frame);
+    m_search->setObjectName(QStringLiteral("filterEdit"));
+    m_search->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_search->setMinimumSize(50, 20);
+    m_search->setHighlightWhileText(Constants::SEARCH_HIGHLIGHT_COLOR);
+    QString hint = tr("Search for parameters");
+    m_search->setShadowDisplayString(hint);
+
+    m_treeModel = new ::NodetreeModel(this);
+    m_treeProxy = new CategoryProxyModel(this);
+    m_treeProxy->setSourceModel(m_treeModel);
+    m_treeView = new QTreeView;
+    m_treeView->setObjectName(QStringLiteral("treeView"));
+    m_treeView->setModel(m_treeProxy);
+    m_treeView->setItemDelegate(new CategoryDelegate(m_treeView));
+    m_treeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_treeView->setFrameShape(QFrame::NoFrame);
+    m_treeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_treeView->setUniformRowHeights(true);
+    m_treeView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_treeView->setMouseTracking(true);
+    m_line = new QFrame;
+    m_line->setObjectName(QStringLiteral("line"));
+    m_line->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_line->setMinimumSize(1, 0);
+    m_line->setMaximumWidth(1);
+    m_line->setStyleSheet(QStringLiteral("background-color: palette(midlight);"));
+    m_line->setFrameShape(QFrame::VLine);
+    m_line->setLineWidth(0);
+    m_table = new Internal::View::CFeatureTableView(nullptr);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_table->setFrameShape(QFrame::NoFrame);
+    QSizePolicy tablePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    tablePolicy.setHorizontalStretch(1);
+    m_table->setSizePolicy(tablePolicy);
+    m_splitter = new QSplitter(Qt::Horizontal, frame);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_splitter->setHandleWidth(0);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(m_treeView);
+    m_splitter->addWidget(m_line);
+    m_splitter->addWidget(m_table);
+    m_splitter->setSizes({220, 1, 380});
+    // The tree gets the tables' header (the table view makes its own).
+    auto* treeHeader = new Internal::View::CTreeViewHeaderView(m_treeView);
+    treeHeader->setFixedHeight(treeHeader->sizeHint().height());
+    m_treeView->setHeader(treeHeader);
+    treeHeader->setStretchLastSection(true);
+    m_table->horizontalHeader()->resizeSection(0, 170);
 
     auto* top = new QHBoxLayout;
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(m_useCases, 2);
-    top->addWidget(m_search, 2);
-    top->addWidget(m_pollingBox);
-    top->addWidget(m_addButton);
+    top->setSpacing(10);
+    top->setContentsMargins(-1, 0, -1, 0);
+    top->addWidget(m_useCaseEdit);
+    top->addWidget(m_useCases);
+    top->addWidget(m_search);
+    auto* inner = new QVBoxLayout(frame);
+    inner->setSpacing(11);
+    inner->addLayout(top);
+    inner->addWidget(m_splitter, 1);
 
-    m_tree = new ::NodetreeWidget(name, info, nullptr, visibility, flag);
-    m_table = new Internal::View::CFeatureTableView(nullptr);
-    m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_splitter->addWidget(m_tree);
-    m_splitter->addWidget(m_table);
-    m_splitter->setStretchFactor(0, 3);
-    m_splitter->setStretchFactor(1, 2);
-    m_splitter->setSizes({360, 240});
-    m_table->horizontalHeader()->resizeSection(0, 170);
-    // One search line for tree and table: the explorer's own.
-    if (auto* treeSearch = m_tree->findChild<QLineEdit*>(QStringLiteral("filterEdit")))
-        treeSearch->hide();
+    m_addButton = new QPushButton(tr("Edit Feature Tabs"), this);
+    m_addButton->setObjectName(QStringLiteral("addNewFavoriteButton"));
+    m_addButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_addButton->setFixedHeight(32);
+    m_pollingBox = new QCheckBox(tr("P&olling"), this);
+    m_pollingBox->setObjectName(QStringLiteral("checkBoxPolling"));
+    m_pollingBox->setMinimumHeight(32);
+    m_unavailableBox = new QCheckBox(tr("Show Unavailable Features"), this);
+    m_unavailableBox->setObjectName(QStringLiteral("checkBoxUnavailableFavs"));
+    m_unavailableBox->setMinimumHeight(32);
+    m_refreshButton = new QPushButton(this);
+    m_refreshButton->setObjectName(QStringLiteral("resetButton"));
+    m_refreshButton->setFixedSize(32, 32);
+    m_refreshButton->setIcon(QIcon(QStringLiteral(":/widgetry/Resources/sync_16.png")));
+    m_refreshButton->setToolTip(tr("Refresh"));
+    m_refreshButton->setStatusTip(tr("Refreshes the  feature tree"));
+    m_refreshButton->setShortcut(QKeySequence(tr("F5")));
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(6);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addWidget(m_addButton);
+    bottom->addSpacerItem(new QSpacerItem(20, 32, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    bottom->addSpacerItem(new QSpacerItem(91, 22, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    bottom->addWidget(m_pollingBox);
+    bottom->addWidget(m_unavailableBox);
+    bottom->addWidget(m_refreshButton);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(6);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addLayout(top);
-    layout->addWidget(m_splitter, 1);
+    layout->addWidget(frame, 1);
+    layout->addLayout(bottom);
 
     m_pollTimer = new QTimer(this);
     m_pollTimer->setSingleShot(true);
     m_pollTimer->setInterval(300);
     connect(m_pollTimer, &QTimer::timeout, this, &NodetreeWidget::onPollTimer);
 
-    connect(m_tree, &::NodetreeWidget::visibilityChanged, this, &NodetreeWidget::visibilityChanged);
-    connect(m_tree, QOverload<QSharedPointer<Tunables::IParameter>>::of(&::NodetreeWidget::onCurrentChanged), this,
+    // Moving a row of a Basic or user tab.
+    m_moveUp = new QAction(QIcon(QStringLiteral(":/widgetry/Resources/Move_Up.png")), tr("Move Up"), this);
+    m_moveUp->setObjectName(QStringLiteral("actionMoveFavouriteUp"));
+    m_moveUp->setShortcut(QKeySequence(tr("Ctrl+Up")));
+    m_moveDown = new QAction(QIcon(QStringLiteral(":/widgetry/Resources/Move_Down.png")), tr("Move Down"), this);
+    m_moveDown->setObjectName(QStringLiteral("actionMoveFavouriteDown"));
+    m_moveDown->setShortcut(QKeySequence(tr("Ctrl+Down")));
+    for (QAction* action : {m_moveUp, m_moveDown}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        action->setEnabled(false);
+        addAction(action);
+    }
+    connect(m_moveUp, &QAction::triggered, this, &NodetreeWidget::onFavoriteMoveUpTriggered);
+    connect(m_moveDown, &QAction::triggered, this, &NodetreeWidget::onFavoriteMoveDownTriggered);
+
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL + Qt::Key_F)})
+        connect(new QShortcut(key, m_search), &QShortcut::activated, m_search, [this] { m_search->setFocus(); });
+
+    connect(m_useCaseEdit, &Internal::View::CUseCaseEdit::onCrossActionTriggered, this,
+            &NodetreeWidget::onUseCaseEditAction);
+    connect(m_treeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &NodetreeWidget::onTreeCurrentChanged);
-    connect(m_tree, &::NodetreeWidget::onNewText, this, &NodetreeWidget::onNewText);
-    connect(m_tree, &::NodetreeWidget::contextMenuRequested, this, &NodetreeWidget::contextMenuRequested);
-    connect(m_tree, &::NodetreeWidget::pollingStateChanged, this, [this](bool on) {
-        setPolling(on);
-        emit pollingStateChanged(on);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &NodetreeWidget::onTableCurrentChanged);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, &NodetreeWidget::updateMoveActions);
+    connect(m_table->featureModel(), &QAbstractItemModel::rowsMoved, this, &NodetreeWidget::updateMoveActions);
+    connect(m_table->featureModel(), &QAbstractItemModel::modelReset, this, &NodetreeWidget::updateMoveActions);
+    connect(m_treeView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { contextualMenu(m_treeView->viewport()->mapToGlobal(pos)); });
+    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        // Over empty space there is nothing to act on.
+        if (m_table->indexAt(pos).isValid())
+            contextualMenu(m_table->viewport()->mapToGlobal(pos));
     });
     connect(m_pollingBox, &QCheckBox::clicked, this, [this](bool on) {
         setPolling(on);
         emit pollingStateChanged(on);
     });
-    connect(m_search, &QLineEdit::textChanged, this, &NodetreeWidget::onSearchTextChanged);
-    connect(m_useCases, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &NodetreeWidget::onUseCaseChanged);
+    connect(m_unavailableBox, &QCheckBox::toggled, this, &NodetreeWidget::onCheckBoxUnavailableFavsTriggered);
+    connect(m_refreshButton, &QPushButton::clicked, this, &NodetreeWidget::onResetButtonClicked);
+    connect(m_search, &QLineEdit::textChanged, this, &NodetreeWidget::onFilterTextChanged);
+    connect(m_useCases, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &NodetreeWidget::onUseCaseComboBoxCurrentIndexChanged);
     connect(m_addButton, &QPushButton::clicked, this, &NodetreeWidget::addFavoriteButtonClicked);
     connect(m_table->featureModel(), &Internal::Model::CFeatureTableModel::orderOfItemsChanged, this,
             &NodetreeWidget::orderOfTableItemsChanged);
     connect(m_table, &Internal::View::CFeatureTableView::firstSectionSizeChanged, this,
             [this](int width) { emit firstSectionSizeChanged(width, !m_filtered); });
-    connect(m_tree->treeView()->header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-        if (section == 0)
-            emit categoryColumnWidthChanged(size);
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = m_splitter->sizes();
+        if (sizes.size() == 3)
+            emit categoryColumnWidthChanged(sizes.first());
     });
-    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                auto* model = m_table->featureModel();
-                if (auto* item = qobject_cast<NodetreeINodeItem*>(model->getNodetreeItem(current)))
-                    emit onCurrentChanged(item->node());
-            });
     setIsFilteredTreeWidget(false);
 }
 
 NodetreeWidget::~NodetreeWidget()
 {
     m_pollTimer->stop();
+    m_treeModel->EnablePolling(false);
     // The table's rows refer to the collections; they go first.
     m_table->featureModel()->clear();
 }
@@ -199,7 +314,9 @@ void NodetreeWidget::setPolling(bool polling)
 {
     m_polling = polling;
     m_pollingBox->setChecked(polling);
-    m_tree->setPolling(polling);
+    // The tree polls its collections itself; a table of a fixed list polls
+    // here.
+    m_treeModel->EnablePolling(polling && !m_filtered);
     if (polling && m_filtered)
         m_pollTimer->start();
     else
@@ -208,7 +325,6 @@ void NodetreeWidget::setPolling(bool polling)
 
 void NodetreeWidget::onPollTimer()
 {
-    // Only the table mode polls here; the tree polls by itself.
     for (const STunablesItem& item : qAsConst(m_items)) {
         try {
             item.tunables->poll(300);
@@ -230,15 +346,15 @@ void NodetreeWidget::setAddNewFavoriteButtonVisible(bool visible) { m_addButton-
 void NodetreeWidget::setIsFilteredTreeWidget(const bool& filtered)
 {
     m_filtered = filtered;
-    m_tree->setVisible(!filtered);
-    m_useCases->setVisible(!filtered);
-    // The tree has its own polling switch; the table alone needs this one.
-    m_pollingBox->setVisible(filtered);
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{m_useCases, m_search, m_treeView, m_line, m_addButton, m_pollingBox})
+        part->setVisible(!filtered);
+    m_useCaseEdit->setVisible(!filtered && m_useCaseIndex > 0);
+    m_unavailableBox->setVisible(filtered);
     m_table->setReorderable(filtered);
-    if (filtered) {
-        m_tree->setPolling(false);
-        setPolling(m_polling);
-    }
+    m_table->setShowUnavailable(!filtered || m_unavailableBox->isChecked());
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    setPolling(m_polling);
 }
 
 void NodetreeWidget::addTunables(QSharedPointer<Tunables::ITunables> pTunables, QString rootName, QString roleName,
@@ -246,9 +362,14 @@ void NodetreeWidget::addTunables(QSharedPointer<Tunables::ITunables> pTunables, 
 {
     if (!pTunables)
         return;
-    // The shared tree applies the node map's filter file before it shows it.
+    // The node map's filter file applies before anything shows its features.
+    NodeMapFilter::applyFilter(pTunables, m_info, roleName);
+    m_treeModel->addTunables(pTunables, rootName, roleName, isUtf8);
+    m_treeProxy->invalidate();
+    m_treeProxy->remark();
+    if (m_treeProxy->rowCount() > 0)
+        m_treeView->expand(m_treeProxy->index(0, 0));
     m_items.append(STunablesItem{rootName, roleName, pTunables, isUtf8});
-    m_tree->addTunables(pTunables, rootName, roleName, isUtf8);
     updateTableCollections();
 }
 
@@ -267,42 +388,55 @@ void NodetreeWidget::updateTableCollections()
 
 void NodetreeWidget::setUseCaseMap(const QVariantMap& map)
 {
-    if (map == m_useCaseMap && m_useCases->count() == map.size() + 1)
-        return;
+    disconnect(m_useCases, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+               &NodetreeWidget::onUseCaseComboBoxCurrentIndexChanged);
     m_useCaseMap = map;
-    const QString current = m_useCases->currentIndex() > 0 ? m_useCases->currentText() : QString();
-    QSignalBlocker block(m_useCases);
-    while (m_useCases->count() > 1)
-        m_useCases->removeItem(1);
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        m_useCases->addItem(it.key());
-    const int again = m_useCases->findText(current);
-    m_useCases->setCurrentIndex(again > 0 ? again : 0);
+    m_useCases->clear();
+    int widest = 0;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const QString text = tr(qPrintable(it.key()));
+        widest = qMax(widest, m_useCases->fontMetrics().horizontalAdvance(text));
+        m_useCases->addItem(text, it.value());
+    }
+    m_useCases->insertItem(0, tr("Common Tasks"), QStringList());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    m_useCases->view()->setMinimumWidth(widest + int((screen ? screen->logicalDotsPerInch() : 96.0) / 96.0 * 20.0));
+    // The choice made before applies again.
+    m_useCases->setCurrentIndex(m_useCaseIndex);
+    m_useCaseIndex = -1;
+    onUseCaseComboBoxCurrentIndexChanged(m_useCases->currentIndex());
+    connect(m_useCases, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &NodetreeWidget::onUseCaseComboBoxCurrentIndexChanged);
 }
 
-void NodetreeWidget::onUseCaseChanged(int index)
+QStringList NodetreeWidget::currentUseCaseList() const
 {
-    if (m_filtered)
-        return;
-    if (index <= 0) {
-        m_table->featureModel()->setHighlightList({});
-        return;
-    }
-    const QStringList names = m_useCaseMap.value(m_useCases->itemText(index)).toStringList();
-    // The table shows the use case's features that this camera has.
-    QStringList present;
-    for (const QString& name : names) {
-        for (const STunablesItem& item : qAsConst(m_items)) {
-            if (name.startsWith(item.roleName + QLatin1Char('/')) && item.tunables->contains(name)) {
-                if (!present.contains(name))
-                    present.append(name);
-                break;
-            }
-        }
-    }
-    m_table->featureModel()->setFeatures(present);
-    m_table->featureModel()->setHighlightList(names);
+    return m_useCases->currentIndex() > 0 ? m_useCases->currentData().toStringList() : QStringList();
 }
+
+void NodetreeWidget::onUseCaseComboBoxCurrentIndexChanged(int index)
+{
+    if (index == m_useCaseIndex)
+        return;
+    QStringList names;
+    if (index <= 0) {
+        m_useCaseEdit->hide();
+        m_useCaseEdit->setText(QString());
+        m_useCases->setVisible(!m_filtered);
+    } else {
+        names = m_useCases->itemData(index).toStringList();
+        m_useCaseEdit->setText(m_useCases->itemText(index));
+        m_useCaseEdit->setVisible(!m_filtered);
+        m_useCases->hide();
+    }
+    m_treeProxy->setHighlightList(names);
+    m_table->featureModel()->setHighlightList(names);
+    m_useCaseIndex = index;
+    if (!names.isEmpty())
+        m_treeView->expandAll();
+}
+
+void NodetreeWidget::onUseCaseEditAction() { m_useCases->setCurrentIndex(0); }
 
 void NodetreeWidget::setParameterFilterList(const QList<Tunables::ParameterName>& names)
 {
@@ -310,76 +444,180 @@ void NodetreeWidget::setParameterFilterList(const QList<Tunables::ParameterName>
     for (const Tunables::ParameterName& name : names)
         list.append(name.text());
     m_table->featureModel()->setFeatures(list);
+    m_table->featureModel()->setHighlightList(currentUseCaseList());
 }
 
 void NodetreeWidget::setCategoryColumnSize(int width)
 {
-    if (width > 0)
-        m_tree->treeView()->header()->resizeSection(0, width);
+    const QList<int> sizes = m_splitter->sizes();
+    if (width < 0 || sizes.size() != 3)
+        return;
+    const int total = sizes[0] + sizes[2];
+    if (width < total)
+        m_splitter->setSizes({width, sizes[1], total - width});
 }
 
 void NodetreeWidget::setFeatureColumnSize(int width)
 {
-    if (width > 0)
+    if (width >= 0)
         m_table->horizontalHeader()->resizeSection(0, width);
 }
 
-void NodetreeWidget::onSearchTextChanged(const QString& text)
+void NodetreeWidget::setVisibility(GenApi::EVisibility level)
 {
-    m_table->setSearchText(text);
-    if (!m_filtered)
-        m_tree->onFilterTextChanged(text);
+    if (level == m_visibility)
+        return;
+    m_visibility = level;
+    m_treeProxy->setVisibility(level);
+    m_table->setVisibility(level);
+    m_treeProxy->remark();
+    emit visibilityChanged(level);
 }
 
-void NodetreeWidget::onTreeCurrentChanged(QSharedPointer<Tunables::IParameter> parameter)
+void NodetreeWidget::onFilterTextChanged(const QString& newText)
 {
-    emit onCurrentChanged(parameter);
-    if (!parameter || m_filtered)
+    m_filterText = newText;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_treeProxy->setSearchText(newText);
+    m_table->setSearchText(newText);
+    QApplication::restoreOverrideCursor();
+    if (!newText.trimmed().isEmpty())
+        m_treeView->expandAll();
+}
+
+QLineEdit* NodetreeWidget::searchLine() const { return m_search; }
+
+void NodetreeWidget::expandTree() { m_treeView->expandAll(); }
+
+bool NodetreeWidget::selectCategory(const QString& fullName)
+{
+    const QModelIndexList hits = m_treeProxy->match(m_treeProxy->index(0, 0), FullNameRole, fullName, 1,
+                                                    Qt::MatchExactly | Qt::MatchRecursive | Qt::MatchCaseSensitive);
+    if (hits.isEmpty())
+        return false;
+    for (QModelIndex up = hits.first().parent(); up.isValid(); up = up.parent())
+        m_treeView->expand(up);
+    m_treeView->setCurrentIndex(hits.first());
+    return true;
+}
+
+void NodetreeWidget::onTreeCurrentChanged(const QModelIndex& current)
+{
+    auto* item = qobject_cast<NodetreeINodeItem*>(m_treeProxy->itemAt(current));
+    if (!item)
         return;
-    if (parameter->getParameterType() == Tunables::EParameterType::Category) {
-        showFeaturesOf(parameter->getFullName());
-        return;
-    }
-    // A feature: the table shows its category's features.
-    for (const STunablesItem& item : qAsConst(m_items)) {
-        if (!parameter->getFullName().startsWith(item.roleName + QLatin1Char('/')))
-            continue;
-        const QStringList paths = item.tunables->getParameterRelation(parameter->getFullName(),
-                                                                      Tunables::EParameterRelation::CategoryPath, true);
-        if (!paths.isEmpty()) {
-            const QString category = paths.first().section(QLatin1Char('/'), -1);
-            if (!category.isEmpty() && category != QLatin1String("Root"))
-                showFeaturesOf(item.roleName + QLatin1Char('/') + category);
-        }
-        return;
-    }
+    if (!m_search->hasFocus())
+        emit onCurrentChanged(item->node());
+    QString category = item->getFullName();
+    category.replace(QLatin1String("*Root"), QLatin1String("/Root"));
+    showFeaturesOf(category);
+}
+
+void NodetreeWidget::onTableCurrentChanged(const QModelIndex& current)
+{
+    if (auto* item = qobject_cast<NodetreeINodeItem*>(m_table->featureModel()->getNodetreeItem(current)))
+        emit onCurrentChanged(item->node());
 }
 
 void NodetreeWidget::showFeaturesOf(const QString& categoryFullName)
 {
+    if (m_filtered)
+        return;
     for (const STunablesItem& item : qAsConst(m_items)) {
         if (!categoryFullName.startsWith(item.roleName + QLatin1Char('/')))
             continue;
         QStringList features;
-        for (const QString& name :
-             item.tunables->getParameterRelation(categoryFullName, Tunables::EParameterRelation::Children, true)) {
-            const auto parameter = item.tunables->get(name);
-            if (parameter && !parameter->isEmpty()
-                && parameter->getParameterType() != Tunables::EParameterType::Category
-                && parameter->getVisibility() != GenApi::Invisible)
-                features.append(name);
+        try {
+            for (const QString& name :
+                 item.tunables->getParameterRelation(categoryFullName, Tunables::EParameterRelation::Children, true)) {
+                const auto parameter = item.tunables->get(name);
+                if (parameter && !parameter->isEmpty()
+                    && parameter->getParameterType() != Tunables::EParameterType::Category)
+                    features.append(name);
+            }
+        } catch (const Core::Exception::BaseException& e) {
+            qDebug() << "Reading the category" << categoryFullName << "failed:" << e.getMessage();
+        } catch (const std::exception& e) {
+            qDebug() << "Reading the category" << categoryFullName << "failed:" << e.what();
         }
-        if (m_table->featureModel()->features() != features)
+        if (m_table->featureModel()->features() != features) {
             m_table->featureModel()->setFeatures(features);
+            m_table->featureModel()->setHighlightList(currentUseCaseList());
+        }
         return;
     }
+}
+
+void NodetreeWidget::contextualMenu(const QPoint& globalPoint)
+{
+    QSharedPointer<QMenu> menu(new QMenu);
+    if (m_filtered && m_table->currentIndex().isValid()) {
+        menu->addAction(m_moveUp);
+        menu->addAction(m_moveDown);
+        menu->addSeparator();
+    }
+    emit contextMenuRequested(globalPoint, menu);
+}
+
+void NodetreeWidget::updateMoveActions()
+{
+    const QModelIndex current = m_table->currentIndex();
+    int above = -1;
+    int below = -1;
+    if (m_filtered && current.isValid()) {
+        for (int row = current.row() - 1; row >= 0 && above < 0; --row)
+            if (!m_table->isRowHidden(row))
+                above = row;
+        for (int row = current.row() + 1; row < m_table->featureModel()->rowCount() && below < 0; ++row)
+            if (!m_table->isRowHidden(row))
+                below = row;
+    }
+    m_moveUp->setEnabled(above >= 0);
+    m_moveDown->setEnabled(below >= 0);
+}
+
+void NodetreeWidget::moveCurrentRow(bool up)
+{
+    const QModelIndex current = m_table->currentIndex();
+    if (!m_filtered || !current.isValid())
+        return;
+    // The neighbour the user sees: rows of unavailable features may be hidden
+    // in between.
+    int target = current.row();
+    do
+        target += up ? -1 : 1;
+    while (target >= 0 && target < m_table->featureModel()->rowCount() && m_table->isRowHidden(target));
+    if (m_table->featureModel()->moveFeature(current.row(), target))
+        m_table->setCurrentIndex(m_table->featureModel()->index(target, current.column()));
+    updateMoveActions();
+}
+
+void NodetreeWidget::onFavoriteMoveUpTriggered() { moveCurrentRow(true); }
+
+void NodetreeWidget::onFavoriteMoveDownTriggered() { moveCurrentRow(false); }
+
+void NodetreeWidget::onCheckBoxUnavailableFavsTriggered(bool checked)
+{
+    m_table->setShowUnavailable(!m_filtered || checked);
+    updateMoveActions();
+}
+
+void NodetreeWidget::onResetButtonClicked()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    refresh();
+    QApplication::restoreOverrideCursor();
 }
 
 void NodetreeWidget::clear()
 {
     m_pollTimer->stop();
+    m_treeModel->EnablePolling(false);
+    // The device is gone: nothing is written to it any more.
+    m_table->featureModel()->SetDeviceAlive(false);
+    m_treeModel->SetDeviceAlive(false);
     m_table->featureModel()->clear();
-    m_tree->clear();
+    m_treeModel->clear();
     m_items.clear();
     m_table->featureModel()->setCollections({});
 }
@@ -398,7 +636,16 @@ void NodetreeWidget::copyToClipboard() { QApplication::clipboard()->setText(dump
 
 void NodetreeWidget::refresh()
 {
-    m_tree->Refresh();
+    // Every cached value is read from the camera anew.
+    for (const STunablesItem& item : qAsConst(m_items)) {
+        try {
+            item.tunables->invalidate();
+        } catch (const Core::Exception::BaseException& e) {
+            qDebug() << "Refreshing failed:" << e.getMessage();
+        } catch (const std::exception& e) {
+            qDebug() << "Refreshing failed:" << e.what();
+        }
+    }
     m_table->featureModel()->refresh();
 }
 

@@ -11,13 +11,17 @@
 #include <QVariantMap>
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 class QSplitter;
 class QTimer;
-class NodetreeWidget;
+class QTreeView;
+class NodetreeModel;
+class SearchEdit;
 
 namespace Plugin {
 namespace DeviceRoster {
@@ -27,9 +31,11 @@ namespace Nodeseeker {
 namespace Internal {
 namespace View {
 class CFeatureTableView;
-}
+class CUseCaseEdit;
+} // namespace View
 } // namespace Internal
 namespace Legacy {
+class CategoryProxyModel;
 
 // One collection shown by a device widget.
 struct STunablesItem
@@ -50,10 +56,12 @@ public:
                      int depth);
 };
 
-// The explorer's view of one device. In tree mode: a use-case chooser, a
-// search line, the category tree and beside it a table of the features of
-// the chosen category or use case. In table mode: a table of a fixed list of
-// features (the Basic and user tabs).
+// The explorer's view of one device. In tree mode: a use-case chooser (or,
+// with a use case chosen, the line that names it), a search line, the
+// category navigator and beside it a table of the features of the selected
+// category; the chosen use case and the search hits are marked in both. In
+// table mode: a table of a fixed list of features (the Basic and user tabs)
+// whose rows the user moves with the context menu or Ctrl+Up / Ctrl+Down.
 class NodetreeWidget : public QWidget
 {
     Q_OBJECT
@@ -73,52 +81,89 @@ public:
     void setParameterFilterList(const QList<Tunables::ParameterName>& names);
     void setCategoryColumnSize(int width);
     void setFeatureColumnSize(int width);
+    void setVisibility(GenApi::EVisibility level);
+    GenApi::EVisibility visibility() const { return m_visibility; }
     void clear();
     void copyToClipboard();
     void refresh();
+    void expandTree();
     // The text copyToClipboard puts on the clipboard.
     QString dumpText() const;
+    QSize sizeHint() const override { return QSize(484, 300); }
 
     // Parts, for the panel and for tests.
-    ::NodetreeWidget* tree() const { return m_tree; }
+    QTreeView* treeView() const { return m_treeView; }
+    CategoryProxyModel* treeProxy() const { return m_treeProxy; }
+    ::NodetreeModel* treeModel() const { return m_treeModel; }
     Internal::View::CFeatureTableView* table() const { return m_table; }
     QComboBox* useCaseBox() const { return m_useCases; }
-    QLineEdit* searchLine() const { return m_search; }
+    Internal::View::CUseCaseEdit* useCaseEdit() const { return m_useCaseEdit; }
+    QLineEdit* searchLine() const;
     QPushButton* addFavoriteButton() const { return m_addButton; }
+    QPushButton* refreshButton() const { return m_refreshButton; }
+    QCheckBox* unavailableBox() const { return m_unavailableBox; }
+    QAction* moveUpAction() const { return m_moveUp; }
+    QAction* moveDownAction() const { return m_moveDown; }
+    // Selects a category (or node-map root) of the navigator by full name;
+    // the table then shows its features.
+    bool selectCategory(const QString& fullName);
 
 signals:
+    void contextMenuRequested(const QPoint& point, QSharedPointer<QMenu> ptrMenu);
     void visibilityChanged(GenApi::EVisibility level);
     void onCurrentChanged(QSharedPointer<Tunables::IParameter> parameter);
     void onNewText(QString text);
-    void contextMenuRequested(const QPoint& point, QSharedPointer<QMenu> ptrMenu);
-    void orderOfTableItemsChanged(int from, int to);
+    void pollingStateChanged(bool polling);
     void firstSectionSizeChanged(int width, bool isConnectedToTreeView);
     void categoryColumnWidthChanged(int width);
-    void pollingStateChanged(bool polling);
+    void orderOfTableItemsChanged(int from, int to);
     void addFavoriteButtonClicked();
 
 public slots:
-    void onSearchTextChanged(const QString& text);
-    void onUseCaseChanged(int index);
+    void onFilterTextChanged(const QString& newText);
+    void onUseCaseComboBoxCurrentIndexChanged(int index);
+
+private slots:
+    void onUseCaseEditAction();
+    void onResetButtonClicked();
+    void contextualMenu(const QPoint& globalPoint);
+    void onTreeCurrentChanged(const QModelIndex& current);
+    void onTableCurrentChanged(const QModelIndex& current);
+    void onCheckBoxUnavailableFavsTriggered(bool checked);
+    void onFavoriteMoveUpTriggered();
+    void onFavoriteMoveDownTriggered();
+    void updateMoveActions();
 
 private:
-    void onTreeCurrentChanged(QSharedPointer<Tunables::IParameter> parameter);
+    void moveCurrentRow(bool up);
     void showFeaturesOf(const QString& categoryFullName);
     void updateTableCollections();
     void onPollTimer();
+    QStringList currentUseCaseList() const;
 
     Plugin::DeviceRoster::BaseInfoPtr m_info;
     QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> m_parameterService;
     QList<STunablesItem> m_items;
     QVariantMap m_useCaseMap;
+    QString m_filterText;
+    int m_useCaseIndex = 0;
     QComboBox* m_useCases = nullptr;
-    QLineEdit* m_search = nullptr;
+    Internal::View::CUseCaseEdit* m_useCaseEdit = nullptr;
+    ::SearchEdit* m_search = nullptr;
     QCheckBox* m_pollingBox = nullptr;
+    QCheckBox* m_unavailableBox = nullptr;
     QPushButton* m_addButton = nullptr;
+    QPushButton* m_refreshButton = nullptr;
     QSplitter* m_splitter = nullptr;
-    ::NodetreeWidget* m_tree = nullptr;
+    QFrame* m_line = nullptr;
+    QTreeView* m_treeView = nullptr;
+    ::NodetreeModel* m_treeModel = nullptr;
+    CategoryProxyModel* m_treeProxy = nullptr;
     Internal::View::CFeatureTableView* m_table = nullptr;
+    QAction* m_moveUp = nullptr;
+    QAction* m_moveDown = nullptr;
     QTimer* m_pollTimer = nullptr;
+    GenApi::EVisibility m_visibility = GenApi::Guru;
     bool m_filtered = false;
     bool m_polling = false;
 };

@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QFont>
 #include <QMimeData>
+#include <QPointer>
 
 #include <exception>
 
@@ -28,6 +29,9 @@ CFeatureTableModel::~CFeatureTableModel()
 {
     for (const Row& row : qAsConst(m_rows))
         delete row.item;
+    // Rows let go of before: they refer to this model and go with it.
+    for (const QPointer<NodetreeINodeItem>& item : qAsConst(m_retired))
+        delete item.data();
 }
 
 void CFeatureTableModel::setCollections(const QList<QPair<QSharedPointer<Tunables::ITunables>, bool>>& collections)
@@ -71,9 +75,18 @@ void CFeatureTableModel::setFeatures(const QStringList& fullNames)
     for (const QString& name : fullNames)
         m_rows.append(Row{name, makeItem(name)});
     endResetModel();
-    // The views let go of the old rows in the reset; now they can go.
-    for (const Row& row : old)
-        delete row.item;
+    // The views let go of the old rows in the reset. A row may still be
+    // running a write (a command that closed the camera), so they go once
+    // control is back in the event loop.
+    m_retired.removeAll(nullptr);
+    for (const Row& row : old) {
+        if (!row.item)
+            continue;
+        if (row.item->node())
+            QObject::disconnect(row.item->node().data(), nullptr, row.item, nullptr);
+        row.item->deleteLater();
+        m_retired.append(row.item);
+    }
 }
 
 QStringList CFeatureTableModel::features() const
@@ -93,15 +106,14 @@ void CFeatureTableModel::setHighlightList(const QStringList& fullNames)
         emit dataChanged(index(0, 0), index(m_rows.size() - 1, 1), {Qt::BackgroundRole});
 }
 
-bool CFeatureTableModel::moveRow(int row, bool up)
+bool CFeatureTableModel::moveFeature(int from, int to)
 {
-    const int to = up ? row - 1 : row + 1;
-    if (row < 0 || row >= m_rows.size() || to < 0 || to >= m_rows.size())
+    if (from < 0 || from >= m_rows.size() || to < 0 || to >= m_rows.size() || from == to)
         return false;
-    beginMoveRows(QModelIndex(), row, row, QModelIndex(), up ? to : to + 1);
-    m_rows.move(row, to);
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+    m_rows.move(from, to);
     endMoveRows();
-    emit orderOfItemsChanged(row, to);
+    emit orderOfItemsChanged(from, to);
     return true;
 }
 
@@ -149,20 +161,34 @@ QVariant CFeatureTableModel::data(const QModelIndex& index, int role) const
 
 bool CFeatureTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !m_rows[index.row()].item)
+    // Only an edit of a value cell with a value reaches the camera. After a
+    // drag that moved a row elsewhere, Qt clears the dragged cells with empty
+    // values: those are refused, as is every write to a closed device.
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::EditRole || index.column() != 1
+        || !value.isValid() || !m_deviceAlive)
         return false;
+    // A command may close the camera while it runs, and the table lets go of
+    // its rows then: the row is not touched after the write.
+    const QPointer<NodetreeINodeItem> item = m_rows[index.row()].item;
+    const QString fullName = m_rows[index.row()].fullName;
+    if (!item)
+        return false;
+    const QSharedPointer<Tunables::IParameter> parameter = item->node();
+    bool written = false;
     try {
-        m_rows[index.row()].item->setData(index.column(), value, role);
-        m_rows[index.row()].item->node()->scheduleParameterDataChangedCheck(true);
-        return true;
+        if (item->data(1, Qt::EditRole) == value)
+            return true;
+        item->setData(1, value, Qt::EditRole);
+        written = true;
     } catch (const Core::Exception::BaseException& e) {
-        qDebug() << "Writing" << m_rows[index.row()].fullName << "failed:" << e.getMessage();
+        qDebug() << "Writing" << fullName << "failed:" << e.getMessage();
     } catch (const std::exception& e) {
-        qDebug() << "Writing" << m_rows[index.row()].fullName << "failed:" << e.what();
+        qDebug() << "Writing" << fullName << "failed:" << e.what();
     }
     // The next snapshot shows what the camera holds.
-    m_rows[index.row()].item->node()->scheduleParameterDataChangedCheck(true);
-    return false;
+    if (item && parameter)
+        parameter->scheduleParameterDataChangedCheck(true);
+    return written;
 }
 
 Qt::ItemFlags CFeatureTableModel::flags(const QModelIndex& index) const

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -38,8 +39,8 @@ public:
     bool isMissing(int row) const;
     // Rows whose features are in the list get the highlight colour.
     void setHighlightList(const QStringList& fullNames);
-    // Exchanges a row with its neighbour; emits orderOfItemsChanged.
-    bool moveRow(int row, bool up);
+    // Moves the row `from` to the position `to`; emits orderOfItemsChanged.
+    bool moveFeature(int from, int to);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -110,6 +111,9 @@ private:
 
     QList<QPair<QSharedPointer<Tunables::ITunables>, bool>> m_collections;
     QList<Row> m_rows;
+    // Rows let go of and not yet deleted (they go once control is back in
+    // the event loop).
+    QList<QPointer<NodetreeINodeItem>> m_retired;
     QStringList m_highlight;
     GenApi::EVisibility m_visibility = GenApi::Guru;
     bool m_deviceAlive = true;
