@@ -107,7 +107,7 @@ TEST_F(WindowServiceTest, LayoutSurvivesRestart)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString store = dir.filePath(QStringLiteral("layout.ini"));
-    const QRect geometry(40, 50, 900, 640);
+    const QRect geometry(40, 50, 700, 500); // within the offscreen screen
     {
         CMenuService menus;
         menus.createToolBar("Test.ToolBar");
@@ -243,6 +243,7 @@ TEST_F(WindowServiceTest, DocumentsFillTheCentralAreaAndSurviveALayoutReset)
     windows.addDockPanel(panel("Test.Devices", DockLeft));
     windows.addDockPanel(panel("Test.Features", DockLeft));
     windows.addDockPanel(panel("Test.Log", DockRight));
+    windows.setCentralWidget(new QMainWindow); // as the viewer's central widget factory does
     windows.showMainWindow();
     QMainWindow* window = windows.mainWindow();
     window->resize(1000, 700);

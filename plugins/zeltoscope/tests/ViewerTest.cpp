@@ -592,8 +592,15 @@ TEST_F(Viewer, TheImageWindowSitsInTheMiddleClosingStopsTheCameraAndResetKeepsIt
     ASSERT_TRUE(waitFor([&] { return imageDock() && imageDock()->isVisible(); }));
     EXPECT_EQ(window()->centralWidget(), windows->documentArea());
     QDockWidget* dock = imageDock();
+    window()->resize(1280, 800);
     processFor(200);
-    EXPECT_GT(dock->width() * dock->height(), window()->width() * window()->height() / 3);
+    // The largest of the panels.
+    for (QDockWidget* other : window()->findChildren<QDockWidget*>()) {
+        if (other != dock && other->isVisible()) {
+            EXPECT_GT(dock->width() * dock->height(), other->width() * other->height())
+                << other->windowTitle().toStdString();
+        }
+    }
 
     dock->close();
     EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera); }));

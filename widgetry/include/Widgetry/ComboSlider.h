@@ -33,7 +33,9 @@ WIDGETRY_EXPORT int trimToInt32(qint64 value);
 class WIDGETRY_EXPORT ZeltoQtSpinBox : public QSpinBox
 {
 public:
-    using QSpinBox::QSpinBox;
+    // The value changes when the edit ends, not with every digit: the value
+    // to keep when a number is refused is the one before the edit.
+    explicit ZeltoQtSpinBox(QWidget* parent = nullptr) : QSpinBox(parent) { setKeyboardTracking(false); }
     int pageStepCount = 10;
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
@@ -52,7 +54,7 @@ class WIDGETRY_EXPORT ZeltoQtDoubleSpinBox : public QDoubleSpinBox
 {
     Q_OBJECT
 public:
-    using QDoubleSpinBox::QDoubleSpinBox;
+    explicit ZeltoQtDoubleSpinBox(QWidget* parent = nullptr) : QDoubleSpinBox(parent) { setKeyboardTracking(false); }
     double pageStepValue = 0.0;
     void stepBy(int steps) override;
     QString textFromValue(double value) const override;
