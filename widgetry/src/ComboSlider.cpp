@@ -5,11 +5,13 @@
 #include <GenICam/GCException.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QToolTip>
 
 #include <cfloat>
 #include <cmath>
@@ -50,6 +52,26 @@ bool handleEditorKeys(QAbstractSpinBox* box, QKeyEvent* event, const std::functi
     }
     Q_UNUSED(box)
     return false;
+}
+
+// A number outside the range is refused: the box keeps its value (Qt puts the
+// last valid value back once the edit ends) and the range is shown beside it.
+void refuseOutOfRange(QAbstractSpinBox* box, double minimum, double maximum, int decimals)
+{
+    double number = 0.0;
+    if (!Widgetry::isOutOfRange(box, box->text(), minimum, maximum, &number))
+        return;
+    const QLocale locale = box->locale();
+    const auto format = [&](double v) {
+        return decimals < 0 ? locale.toString(qint64(v))
+                            : Utils::formatDoubleValue(v, decimals, Utils::TrimTrailingZeros, locale);
+    };
+    const QString message =
+        QCoreApplication::translate("ZeltoQtSpinBox",
+                                    "%1 is out of range: allowed are %2 to %3. The value was not changed.")
+            .arg(format(number), format(minimum), format(maximum));
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, nullptr, QRect(), 6000);
+    qInfo("%s", qPrintable(message));
 }
 
 // The width a spin box needs for twelve digits.
@@ -98,6 +120,46 @@ void tryToolTip(F&& f)
 
 // ------------------------------------------------------------ spin boxes
 
+bool Widgetry::isOutOfRange(const QAbstractSpinBox* box, const QString& text, double minimum, double maximum,
+                            double* number)
+{
+    QString digits = text;
+    QString prefix, suffix;
+    if (auto* integer = qobject_cast<const QSpinBox*>(box)) {
+        prefix = integer->prefix();
+        suffix = integer->suffix();
+    } else if (auto* real = qobject_cast<const QDoubleSpinBox*>(box)) {
+        prefix = real->prefix();
+        suffix = real->suffix();
+    }
+    if (!prefix.isEmpty() && digits.startsWith(prefix))
+        digits.remove(0, prefix.size());
+    if (!suffix.isEmpty() && digits.endsWith(suffix))
+        digits.chop(suffix.size());
+    bool ok = false;
+    const double value = box->locale().toDouble(digits.trimmed(), &ok);
+    if (!ok || std::isnan(value))
+        return false;
+    if (number)
+        *number = value;
+    return value < minimum || value > maximum;
+}
+
+QValidator::State ZeltoQtSpinBox::validate(QString& input, int& pos) const
+{
+    const QValidator::State state = QSpinBox::validate(input, pos);
+    // Typing 99 where 24 is the maximum must not stop at 9.
+    if (state == QValidator::Invalid && Widgetry::isOutOfRange(this, input, minimum(), maximum()))
+        return QValidator::Intermediate;
+    return state;
+}
+
+void ZeltoQtSpinBox::focusOutEvent(QFocusEvent* event)
+{
+    refuseOutOfRange(this, minimum(), maximum(), -1);
+    QSpinBox::focusOutEvent(event);
+}
+
 void ZeltoQtSpinBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
@@ -107,6 +169,8 @@ void ZeltoQtSpinBox::keyPressEvent(QKeyEvent* event)
         handleEditorKeys(this, event, [this](QKeyEvent* e) { QSpinBox::keyPressEvent(e); });
         return;
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        refuseOutOfRange(this, minimum(), maximum(), -1);
     QSpinBox::keyPressEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         event->accept();
@@ -129,9 +193,25 @@ void ZeltoQtDoubleSpinBox::keyPressEvent(QKeyEvent* event)
         handleEditorKeys(this, event, [this](QKeyEvent* e) { QDoubleSpinBox::keyPressEvent(e); });
         return;
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        refuseOutOfRange(this, minimum(), maximum(), decimals());
     QDoubleSpinBox::keyPressEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         event->accept();
+}
+
+QValidator::State ZeltoQtDoubleSpinBox::validate(QString& input, int& pos) const
+{
+    const QValidator::State state = QDoubleSpinBox::validate(input, pos);
+    if (state == QValidator::Invalid && Widgetry::isOutOfRange(this, input, minimum(), maximum()))
+        return QValidator::Intermediate;
+    return state;
+}
+
+void ZeltoQtDoubleSpinBox::focusOutEvent(QFocusEvent* event)
+{
+    refuseOutOfRange(this, minimum(), maximum(), decimals());
+    QDoubleSpinBox::focusOutEvent(event);
 }
 
 void ZeltoQtDoubleSpinBox::stepBy(int steps) { emit stepTriggered(steps); }

@@ -1,5 +1,6 @@
 #include "Hubrix/DockPanels.h"
 
+#include "Hubrix/INotifyAboutToClose.h"
 #include "Hubrix/IWindowService.h"
 
 #include <QTimer>
@@ -14,6 +15,13 @@ DockPanelBase::DockPanelBase(const QString& title, DockPanelManager* manager, QW
 DockPanelBase::~DockPanelBase() = default;
 
 DockPanelManager* DockPanelBase::dockManager() const { return m_manager.data(); }
+
+void DockPanelBase::closeEvent(QCloseEvent* event)
+{
+    if (auto* notify = qobject_cast<INotifyAboutToClose*>(widget()))
+        notify->onAboutToClose();
+    QDockWidget::closeEvent(event);
+}
 
 void DockWidgetPanel::showPanel()
 {

@@ -1,9 +1,11 @@
 #include "OptionService.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -66,6 +68,12 @@ COptionsDialog::COptionsDialog(const QList<IOptionPage*>& pages, const Core::CId
     connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] { apply(); });
     if (m_list->count() > 0)
         m_list->setCurrentRow(initialRow);
+    // Pages are made when first shown, so the first one alone would decide
+    // the size: start at a size that fits the longer pages' texts too.
+    QSize size = sizeHint().expandedTo(QSize(820, 560));
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    resize(size);
 }
 
 COptionsDialog::~COptionsDialog()

@@ -21,7 +21,11 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
+
+#include <utility>
 
 namespace Plugin {
 namespace Hubrix {
@@ -39,6 +43,12 @@ void CWindowService::buildMainWindow()
     auto* window = new QMainWindow;
     window->setObjectName(QStringLiteral("Hubrix.MainWindow"));
     window->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
+    // The side columns run from the tool bar to the status bar; the bottom
+    // area sits under the document area only.
+    window->setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+    window->setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    window->setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    window->setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     window->installEventFilter(this);
     m_window = window;
     attachBars();
@@ -76,6 +86,8 @@ void CWindowService::showMainWindow()
 
 QMainWindow* CWindowService::mainWindow() const { return m_window.data(); }
 
+QMainWindow* CWindowService::documentArea() const { return m_documentArea.data(); }
+
 QDockWidget* CWindowService::addDockPanel(const SDockPanelFactoryProduct& given)
 {
     // A product without an id is known by its widget's object name.
@@ -103,6 +115,12 @@ QDockWidget* CWindowService::addDockPanel(const SDockPanelFactoryProduct& given)
     if (m_menuService) {
         QAction* toggle = dock->toggleViewAction();
         toggle->setIcon(product.icon);
+        // A panel switched on comes to the front of its tab group, so that
+        // the user sees what the command did.
+        connect(toggle, &QAction::triggered, dock, [dock](bool checked) {
+            if (checked)
+                dock->raise();
+        });
         ICommand* command = m_menuService->registerAction(toggle, product.id.withSuffix(Constants::TOGGLE_VIEW_SUFFIX),
                                                           CContext{Core::CId(Constants::C_HUBRIX_GLOBAL)});
         command->setAttribute(ICommand::CA_UpdateText);
@@ -117,6 +135,10 @@ QDockWidget* CWindowService::addDockPanel(const SDockPanelFactoryProduct& given)
 
 void CWindowService::placeDockPanel(QDockWidget* dock, int placement)
 {
+    if (placement == DockDocument) {
+        placeDocument(dock);
+        return;
+    }
     if (dock->parent() == m_window)
         return;
     Qt::DockWidgetArea area = Qt::RightDockWidgetArea;
@@ -126,9 +148,6 @@ void CWindowService::placeDockPanel(QDockWidget* dock, int placement)
         break;
     case DockBottom:
         area = Qt::BottomDockWidgetArea;
-        break;
-    case DockDocument:
-        area = Qt::TopDockWidgetArea;
         break;
     default:
         break;
@@ -146,6 +165,70 @@ void CWindowService::placeDockPanel(QDockWidget* dock, int placement)
         dock->setFloating(true);
     else if (tabWith)
         m_window->tabifyDockWidget(tabWith, dock);
+}
+
+QMainWindow* CWindowService::ensureDocumentArea()
+{
+    buildMainWindow();
+    QWidget* central = m_window->centralWidget();
+    if (m_documentArea && central == m_documentArea)
+        return m_documentArea;
+    // A central widget that is a main window of its own is the document
+    // area; any other central widget becomes the background of one.
+    auto* area = qobject_cast<QMainWindow*>(central);
+    if (!area) {
+        area = new QMainWindow;
+        area->setObjectName(QStringLiteral("Hubrix.DocumentArea"));
+        if (central)
+            area->setCentralWidget(m_window->takeCentralWidget());
+        m_window->setCentralWidget(area);
+    }
+    area->setWindowFlags(Qt::Widget);
+    area->setDockOptions(QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
+    area->setDocumentMode(true);
+    area->setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::North);
+    area->installEventFilter(this);
+    m_documentArea = area;
+    return area;
+}
+
+void CWindowService::placeDocument(QDockWidget* dock)
+{
+    QMainWindow* area = ensureDocumentArea();
+    if (dock->parentWidget() == area)
+        return;
+    // Documents are tabs of one group; the newest is in front.
+    QDockWidget* tabWith = nullptr;
+    for (const Core::CId& id : m_panelOrder) {
+        QDockWidget* other = m_panels.value(id);
+        if (other && other != dock && other->parentWidget() == area && !other->isFloating())
+            tabWith = other;
+    }
+    area->addDockWidget(Qt::TopDockWidgetArea, dock);
+    if (tabWith)
+        area->tabifyDockWidget(tabWith, dock);
+    dock->installEventFilter(this);
+    dock->show();
+    dock->raise();
+    updateDocumentBackground();
+}
+
+// The background of the document area shows only while no document does.
+void CWindowService::updateDocumentBackground()
+{
+    if (!m_documentArea || !m_documentArea->centralWidget())
+        return;
+    bool shown = false;
+    for (const Core::CId& id : m_panelOrder)
+        if (QDockWidget* dock = dockPanel(id))
+            if (dock->parentWidget() == m_documentArea && !dock->isHidden())
+                shown = true;
+    m_documentArea->centralWidget()->setVisible(!shown);
+}
+
+bool CWindowService::isDocument(const Core::CId& id) const
+{
+    return m_placements.value(id, DockDefault) == DockDocument;
 }
 
 QDockWidget* CWindowService::dockPanel(const Core::CId& id) const { return m_panels.value(id).data(); }
@@ -189,15 +272,31 @@ void CWindowService::removeDockPanel(const Core::CId& id)
         return;
     if (m_menuService)
         m_menuService->unregisterAction(dock->toggleViewAction(), id.withSuffix(Constants::TOGGLE_VIEW_SUFFIX));
-    if (m_window)
-        m_window->removeDockWidget(dock);
+    if (auto* owner = qobject_cast<QMainWindow*>(dock->parentWidget()))
+        owner->removeDockWidget(dock);
     delete dock;
+    updateDocumentBackground();
 }
 
 void CWindowService::setCentralWidget(QWidget* widget)
 {
     buildMainWindow();
+    // Documents already open move to the new document area.
+    QList<QDockWidget*> documents;
+    if (m_documentArea)
+        for (const Core::CId& id : m_panelOrder)
+            if (QDockWidget* dock = dockPanel(id))
+                if (dock->parentWidget() == m_documentArea) {
+                    m_documentArea->removeDockWidget(dock);
+                    dock->setParent(nullptr);
+                    documents.append(dock);
+                }
+    m_documentArea = nullptr;
     m_window->setCentralWidget(widget);
+    if (qobject_cast<QMainWindow*>(widget) || !documents.isEmpty())
+        ensureDocumentArea();
+    for (QDockWidget* dock : documents)
+        placeDocument(dock);
 }
 
 void CWindowService::setStatusBar(QStatusBar* statusBar)
@@ -224,10 +323,11 @@ QByteArray CWindowService::barsState() const
 
 QByteArray CWindowService::panelsState() const
 {
+    // Documents belong to what is open now (cameras), not to the layout.
     QJsonArray active;
     for (const Core::CId& id : m_panelOrder)
         if (QDockWidget* dock = dockPanel(id))
-            if (!dock->isHidden())
+            if (!dock->isHidden() && !isDocument(id))
                 active.append(id.toString());
     const QByteArray state = m_window ? m_window->saveState() : QByteArray();
     return QJsonDocument(QJsonObject{{QStringLiteral("panelsActive"), active},
@@ -265,28 +365,101 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
     m_lastGeometry = geometry;
     m_lastBars = bars;
     m_lastPanels = panels;
-    if (!geometry.isEmpty())
+    if (!geometry.isEmpty()) {
         m_window->restoreGeometry(geometry);
-    const QByteArray state =
-        QByteArray::fromBase64(panelsObject.value(QStringLiteral("panelsLayout")).toString().toLatin1());
-    if (!state.isEmpty())
-        m_window->restoreState(state);
+        keepOnScreen();
+    }
+    // The panel layout is either the state the window saved, or, in layout
+    // files written by hand, an object naming the panels of each area.
+    const QJsonValue layout = panelsObject.value(QStringLiteral("panelsLayout"));
+    m_groups.clear();
+    if (layout.isObject()) {
+        arrangePanels(layout.toObject());
+    } else {
+        const QByteArray state = QByteArray::fromBase64(layout.toString().toLatin1());
+        if (!state.isEmpty())
+            m_window->restoreState(state);
+    }
     // Panels created after the state was saved keep their place; the list of
-    // open panels decides what is shown.
+    // open panels decides what is shown. Documents stay as they are.
     if (panelsObject.contains(QStringLiteral("panelsActive"))) {
         QStringList open;
         for (const QJsonValue& value : panelsObject.value(QStringLiteral("panelsActive")).toArray())
             open.append(value.toString());
         for (const Core::CId& id : m_panelOrder)
             if (QDockWidget* dock = dockPanel(id))
-                dock->setVisible(open.contains(id.toString()));
+                if (!isDocument(id))
+                    dock->setVisible(open.contains(id.toString()));
     }
+    raiseFrontPanels();
     for (const QJsonValue& value : barsObject.value(QStringLiteral("barsLayout")).toArray()) {
         const QJsonObject bar = value.toObject();
         if (auto* toolBar = m_window->findChild<QToolBar*>(bar.value(QStringLiteral("id")).toString()))
             toolBar->setVisible(bar.value(QStringLiteral("visible")).toBool(true));
     }
+    // The shares need the window's final size: once it is laid out.
+    if (!m_groups.isEmpty())
+        QTimer::singleShot(0, this, &CWindowService::applyPanelShares);
     return true;
+}
+
+// Layout object: {"left": {"share": 0.18, "panels": ["A", "B"]}, "right": ...,
+// "bottom": ..., "top": ...}. The panels of an area are tabs in list order;
+// the first open one is in front. Panels not named keep their place.
+void CWindowService::arrangePanels(const QJsonObject& layout)
+{
+    static const std::pair<const char*, Qt::DockWidgetArea> areas[] = {{"left", Qt::LeftDockWidgetArea},
+                                                                       {"right", Qt::RightDockWidgetArea},
+                                                                       {"bottom", Qt::BottomDockWidgetArea},
+                                                                       {"top", Qt::TopDockWidgetArea}};
+    for (const auto& entry : areas) {
+        const QJsonObject group = layout.value(QLatin1String(entry.first)).toObject();
+        SPanelGroup panels;
+        panels.area = entry.second;
+        panels.share = qBound(0.0, group.value(QStringLiteral("share")).toDouble(), 0.5);
+        for (const QJsonValue& value : group.value(QStringLiteral("panels")).toArray()) {
+            const Core::CId id(value.toString());
+            QDockWidget* dock = dockPanel(id);
+            if (!dock || isDocument(id))
+                continue;
+            dock->setFloating(false);
+            m_window->addDockWidget(entry.second, dock);
+            if (!panels.docks.isEmpty())
+                m_window->tabifyDockWidget(panels.docks.first(), dock);
+            panels.docks.append(dock);
+        }
+        if (!panels.docks.isEmpty())
+            m_groups.append(panels);
+    }
+}
+
+void CWindowService::raiseFrontPanels()
+{
+    for (const SPanelGroup& group : qAsConst(m_groups))
+        for (const QPointer<QDockWidget>& dock : group.docks)
+            if (dock && !dock->isHidden()) {
+                dock->raise();
+                break;
+            }
+}
+
+void CWindowService::applyPanelShares()
+{
+    if (!m_window)
+        return;
+    for (const SPanelGroup& group : qAsConst(m_groups)) {
+        if (group.share <= 0.0)
+            continue;
+        for (const QPointer<QDockWidget>& dock : group.docks) {
+            if (!dock || dock->isHidden() || dock->parentWidget() != m_window)
+                continue;
+            const bool across = group.area == Qt::LeftDockWidgetArea || group.area == Qt::RightDockWidgetArea;
+            const int size = int(group.share * (across ? m_window->width() : m_window->height()));
+            m_window->resizeDocks({dock.data()}, {size}, across ? Qt::Horizontal : Qt::Vertical);
+            break;
+        }
+    }
+    raiseFrontPanels();
 }
 
 bool CWindowService::loadLayoutFile(const QString& path)
@@ -308,25 +481,52 @@ void CWindowService::fitToScreen()
     QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // About 80 % of the screen, centred; small screens get more of it, so
+    // that the image in the middle keeps a useful size.
+    const QRect available = screen->availableGeometry();
+    const int width = qMin(int(available.width() * 0.95), qMax(int(available.width() * 0.8), 1200));
+    const int height = qMin(int(available.height() * 0.9), qMax(int(available.height() * 0.8), 740));
+    QRect frame(0, 0, width, height);
+    frame.moveCenter(available.center());
+    m_window->setGeometry(frame);
+}
+
+// A stored geometry from a larger screen, or one that grew by the window
+// frame, is brought back onto the available area.
+void CWindowService::keepOnScreen()
+{
+    QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+    if (!screen || m_window->isMaximized() || m_window->isFullScreen())
+        return;
     const QRect available = screen->availableGeometry();
     QRect frame = m_window->geometry();
-    frame.setWidth(qMin(frame.width(), available.width()));
-    frame.setHeight(qMin(frame.height(), available.height()));
-    if (!available.contains(frame))
-        frame.moveCenter(available.center());
-    m_window->setGeometry(frame);
+    frame.setSize(frame.size().boundedTo(available.size()));
+    frame.moveLeft(qBound(available.left(), frame.left(), available.right() + 1 - frame.width()));
+    frame.moveTop(qBound(available.top(), frame.top(), available.bottom() + 1 - frame.height()));
+    if (frame != m_window->geometry())
+        m_window->setGeometry(frame);
 }
 
 void CWindowService::refreshLayout()
 {
     if (!m_lastPanels.isEmpty())
-        applyLayout(m_lastGeometry, m_lastBars, m_lastPanels);
+        applyLayout(QByteArray(), m_lastBars, m_lastPanels);
 }
 
 bool CWindowService::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window && event->type() == QEvent::Close)
         notifyAboutToClose();
+    // The tab bars of docked panels show whole titles; where they run out of
+    // room they scroll instead of cutting the titles to "Feat...".
+    if (event->type() == QEvent::ChildPolished && (watched == m_window || watched == m_documentArea))
+        if (auto* bar = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(event)->child())) {
+            bar->setElideMode(Qt::ElideNone);
+            bar->setUsesScrollButtons(true);
+        }
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && m_documentArea
+        && qobject_cast<QDockWidget*>(watched) && static_cast<QWidget*>(watched)->parentWidget() == m_documentArea)
+        updateDocumentBackground();
     return IWindowService::eventFilter(watched, event);
 }
 

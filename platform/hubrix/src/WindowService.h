@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QStringList>
 
+class QJsonObject;
+
 namespace Plugin {
 namespace Hubrix {
 
@@ -28,6 +30,7 @@ public:
     void showMainWindow();
 
     QMainWindow* mainWindow() const override;
+    QMainWindow* documentArea() const override;
 
     QDockWidget* addDockPanel(const SDockPanelFactoryProduct& product) override;
     QDockWidget* dockPanel(const Core::CId& id) const override;
@@ -60,8 +63,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One group of panels that a layout puts as tabs into one dock area.
+    struct SPanelGroup
+    {
+        Qt::DockWidgetArea area = Qt::LeftDockWidgetArea;
+        QList<QPointer<QDockWidget>> docks;
+        double share = 0.0; // of the window's width (left, right) or height
+    };
+
     void attachBars();
     void placeDockPanel(QDockWidget* dock, int placement);
+    void placeDocument(QDockWidget* dock);
+    QMainWindow* ensureDocumentArea();
+    void updateDocumentBackground();
+    bool isDocument(const Core::CId& id) const;
+    void arrangePanels(const QJsonObject& layout);
+    void raiseFrontPanels();
+    void applyPanelShares();
+    void keepOnScreen();
     void notifyAboutToClose();
 
     QPointer<CMenuService> m_menuService;
@@ -70,6 +89,8 @@ private:
     QList<Core::CId> m_panelOrder;
     QHash<Core::CId, int> m_placements;
     QByteArray m_lastGeometry, m_lastBars, m_lastPanels;
+    QPointer<QMainWindow> m_documentArea;
+    QList<SPanelGroup> m_groups;
 };
 
 } // namespace Hubrix

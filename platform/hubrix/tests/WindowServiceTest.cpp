@@ -1,5 +1,6 @@
 #include "WindowService.h"
 #include "FeatureInstantiationService.h"
+#include "Hubrix/DockPanels.h"
 #include "MenuService.h"
 #include "TestApp.h"
 
@@ -12,11 +13,14 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -73,6 +77,22 @@ public:
     int closed = 0;
 };
 
+// The title of the current tab of the tab bar that lists `title`.
+QString currentTabBeside(QMainWindow* window, const QString& title)
+{
+    for (QTabBar* bar : window->findChildren<QTabBar*>())
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == title && bar->isVisible())
+                return bar->tabText(bar->currentIndex());
+    return QString();
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class WindowServiceTest : public ::testing::Test
@@ -87,7 +107,7 @@ TEST_F(WindowServiceTest, LayoutSurvivesRestart)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString store = dir.filePath(QStringLiteral("layout.ini"));
-    const QRect geometry(40, 50, 900, 640);
+    const QRect geometry(40, 50, 700, 500); // within the offscreen screen
     {
         CMenuService menus;
         menus.createToolBar("Test.ToolBar");
@@ -199,6 +219,134 @@ TEST_F(WindowServiceTest, FactoriesWaitForTheWindowAndPanelsHearAboutClosing)
     windows.mainWindow()->close();
     EXPECT_EQ(closing->closed, 1);
     EXPECT_EQ(aboutToClose.count(), 1);
+}
+
+// Documents (image windows) are tabs of the central area, the newest in front;
+// the side panels stay around it. A layout, the default one included, leaves
+// the documents alone.
+TEST_F(WindowServiceTest, DocumentsFillTheCentralAreaAndSurviveALayoutReset)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("default.ini"));
+    {
+        QSettings layout(file, QSettings::IniFormat);
+        layout.beginGroup(QStringLiteral("General"));
+        layout.setValue("geometry", QByteArray());
+        layout.setValue("layoutBarsState", QByteArray("{\"barsLayout\":[]}"));
+        layout.setValue("layoutPanelsState",
+                        QByteArray("{\"panelsActive\":[\"Test.Devices\",\"Test.Log\"],\"panelsLayout\":{"
+                                   "\"left\":{\"share\":0.2,\"panels\":[\"Test.Features\",\"Test.Devices\"]},"
+                                   "\"bottom\":{\"share\":0.15,\"panels\":[\"Test.Log\"]}}}"));
+    }
+    CMenuService menus;
+    CWindowService windows(&menus);
+    windows.addDockPanel(panel("Test.Devices", DockLeft));
+    windows.addDockPanel(panel("Test.Features", DockLeft));
+    windows.addDockPanel(panel("Test.Log", DockRight));
+    windows.setCentralWidget(new QMainWindow); // as the viewer's central widget factory does
+    windows.showMainWindow();
+    QMainWindow* window = windows.mainWindow();
+    window->resize(1000, 700);
+    ASSERT_TRUE(windows.loadLayoutFile(file));
+    settle();
+    EXPECT_EQ(window->dockWidgetArea(windows.dockPanel("Test.Log")), Qt::BottomDockWidgetArea);
+    EXPECT_TRUE(windows.isPanelClosed("Test.Features"));
+    EXPECT_EQ(windows.dockPanel("Test.Log")->height(), int(0.15 * window->height()));
+
+    windows.addDockPanel(panel("Test.Camera1", DockDocument, false));
+    windows.addDockPanel(panel("Test.Camera2", DockDocument, false));
+    settle();
+    ASSERT_NE(windows.documentArea(), nullptr);
+    EXPECT_EQ(window->centralWidget(), windows.documentArea());
+    for (const char* id : {"Test.Camera1", "Test.Camera2"})
+        EXPECT_EQ(windows.dockPanel(id)->parentWidget(), windows.documentArea()) << id;
+    EXPECT_EQ(currentTabBeside(windows.documentArea(), "Test.Camera1"), QStringLiteral("Test.Camera2"));
+    // The documents take the middle: more than half of the window.
+    const QSize middle = windows.dockPanel("Test.Camera2")->size();
+    EXPECT_GT(middle.width() * middle.height(), window->width() * window->height() / 2);
+
+    // Reset: the default layout again, documents untouched.
+    ASSERT_TRUE(windows.loadLayoutFile(file));
+    windows.refreshLayout();
+    settle();
+    EXPECT_FALSE(windows.isPanelClosed("Test.Camera1"));
+    EXPECT_FALSE(windows.isPanelClosed("Test.Camera2"));
+    EXPECT_EQ(windows.dockPanel("Test.Camera2")->parentWidget(), windows.documentArea());
+    // Documents are no part of a saved layout.
+    EXPECT_FALSE(windows.panelsState().contains("Test.Camera"));
+
+    windows.removeDockPanel("Test.Camera2");
+    EXPECT_EQ(windows.dockPanel("Test.Camera2"), nullptr);
+    EXPECT_FALSE(windows.isPanelClosed("Test.Camera1"));
+}
+
+// A panel switched on from the Window menu comes to the front of its tabs,
+// also when it was closed behind another one.
+TEST_F(WindowServiceTest, APanelSwitchedOnIsTheCurrentTab)
+{
+    CMenuService menus;
+    menus.createMenu(Constants::M_WINDOW);
+    CWindowService windows(&menus);
+    windows.addDockPanel(panel("Test.Devices", DockLeft));
+    windows.addDockPanel(panel("Test.Features", DockLeft));
+    windows.addDockPanel(panel("Test.Basic", DockLeft));
+    windows.showMainWindow();
+    settle();
+    QAction* features = menus.command(Core::CId("Test.Features").withSuffix(Constants::TOGGLE_VIEW_SUFFIX))->action();
+    QAction* devices = menus.command(Core::CId("Test.Devices").withSuffix(Constants::TOGGLE_VIEW_SUFFIX))->action();
+    features->trigger();
+    settle();
+    ASSERT_TRUE(windows.isPanelClosed("Test.Features"));
+    devices->trigger(); // off
+    devices->trigger(); // on again
+    settle();
+    EXPECT_EQ(currentTabBeside(windows.mainWindow(), "Test.Devices"), QStringLiteral("Test.Devices"));
+    features->trigger();
+    settle();
+    EXPECT_TRUE(windows.isPanelVisible("Test.Features"));
+    EXPECT_EQ(currentTabBeside(windows.mainWindow(), "Test.Features"), QStringLiteral("Test.Features"));
+}
+
+// Closing a panel with its own close button tells its widget first: an image
+// window stops its camera there.
+TEST_F(WindowServiceTest, ClosingAPanelTellsItsWidget)
+{
+    CMenuService menus;
+    CWindowService windows(&menus);
+    auto* closing = new ClosingPanel;
+    SDockPanelFactoryProduct product;
+    product.widget = closing;
+    product.id = "Test.Camera";
+    product.placement = DockDocument;
+    windows.addDockPanel(product);
+    windows.showMainWindow();
+    settle();
+    windows.dockPanel("Test.Camera")->close();
+    EXPECT_EQ(closing->closed, 1);
+    EXPECT_TRUE(windows.isPanelClosed("Test.Camera"));
+    // Shown again (the camera grabs again): back in the middle.
+    auto* dock = qobject_cast<DockWidgetPanel*>(windows.dockPanel("Test.Camera"));
+    ASSERT_NE(dock, nullptr);
+    dock->showPanel();
+    EXPECT_TRUE(windows.isPanelVisible("Test.Camera"));
+    EXPECT_EQ(dock->parentWidget(), windows.documentArea());
+}
+
+// The first start gives the window most of the screen, centred.
+TEST_F(WindowServiceTest, FitToScreenCentresTheWindow)
+{
+    CMenuService menus;
+    CWindowService windows(&menus);
+    windows.buildMainWindow();
+    windows.mainWindow()->setGeometry(0, 0, 300, 200);
+    windows.fitToScreen();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = windows.mainWindow()->geometry();
+    EXPECT_GE(frame.width(), int(available.width() * 0.8) - 1);
+    EXPECT_LE(frame.width(), available.width());
+    EXPECT_LE(frame.height(), available.height());
+    EXPECT_LE(std::abs(frame.center().x() - available.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - available.center().y()), 1);
 }
 
 #include "WindowServiceTest.moc"

@@ -79,6 +79,14 @@ void CPicturepaneControlService::onPicturepaneWidgetCreated(DeviceRoster::Camera
         pPicturepaneWidget->setCrosshairLineWidth(m_options->getCrosshairLineWidth());
     }
     m_widgets.insert(pPicturepaneWidget, ptrCameraInfo);
+    locker.unlock();
+    // Without an active window the new one is it, so that switches made
+    // before it had the focus (the area of interest) reach it.
+    if (!m_activeWidget) {
+        m_activeWidget = pPicturepaneWidget;
+        bind(pPicturepaneWidget);
+        pPicturepaneWidget->setAoiVisible(m_aoiSelectionVisible);
+    }
 }
 
 void CPicturepaneControlService::onWidgetDestroyed(QObject* sender)

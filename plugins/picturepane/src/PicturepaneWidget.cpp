@@ -4,10 +4,12 @@
 #include "RenderWidget.h"
 
 #include <DeviceRoster/Services.h>
+#include <Diarist/Logging.h>
 #include <Hubrix/DockPanels.h>
 #include <Hubrix/ICommand.h>
 #include <Hubrix/IContext.h>
 #include <Hubrix/IMenuService.h>
+#include <Utils/Exceptions.h>
 
 #include <QAction>
 #include <QApplication>
@@ -74,6 +76,8 @@ CPicturepaneWidget::CPicturepaneWidget(
     connect(m_renderWidget, &CRenderWidget::crosshairLocked, this, &CPicturepaneWidget::onCrosshairLocked);
     m_renderWidget->injectActionService(m_menuService);
     m_scrollArea->setWidget(m_renderWidget);
+    // A picture smaller than the window sits in its middle.
+    m_scrollArea->setAlignment(Qt::AlignCenter);
 
     m_layout = new QVBoxLayout;
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -82,6 +86,9 @@ CPicturepaneWidget::CPicturepaneWidget(
     m_statisticsBar = new ImageStatisticStatusBar();
     m_layout->addWidget(m_statisticsBar);
     setLayout(m_layout);
+    // The status bars may be cut at the right rather than widen the main
+    // window beyond the screen.
+    setMinimumSize(320, 240);
 
     connect(this, &CPicturepaneWidget::statusInfoUpdated, m_statisticsBar, &ImageStatisticStatusBar::update,
             Qt::QueuedConnection);
@@ -660,8 +667,16 @@ void CPicturepaneWidget::releaseSecondStatusBar()
 
 void CPicturepaneWidget::onAboutToClose()
 {
-    if (m_streamControlService)
+    if (!m_streamControlService)
+        return;
+    // Called from the panel's close event: nothing may leave it.
+    try {
         m_streamControlService->stopGrabbing(m_camera);
+    } catch (const Core::Exception::BaseException& e) {
+        Core::Logging::logCritical(e.getMessage(), QStringLiteral("Picturepane"));
+    } catch (const std::exception& e) {
+        Core::Logging::logCritical(QString::fromUtf8(e.what()), QStringLiteral("Picturepane"));
+    }
 }
 
 void CPicturepaneWidget::closeEvent(QCloseEvent* event)

@@ -77,6 +77,9 @@ public:
 
     CameraInfoPtr camera() const { return m_camera; }
     double zoom() const { return m_zoom; }
+    // True until the user picks a zoom of their own: the picture then
+    // follows the window's size.
+    bool isFittingToWindow() const { return m_fitToWindow; }
     double maxZoom() const;
     double minZoom() const;
     double calcZoomInScale() const;
@@ -155,6 +158,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class CPicturepaneWidgetTestAccess;
@@ -198,6 +202,7 @@ private:
     bool m_scrolling = false;
     bool m_crosshairMoveable = false;
     bool m_dragging = false;
+    bool m_fitToWindow = true;
     ImageStatisticStatusBar::StatusInfo m_statusInfo;
     QTimer* m_mouseTimer = nullptr;
     QTimer* m_statisticsTimer = nullptr;

@@ -71,20 +71,26 @@ bool CPicturepaneWidget::isZoomToFitEnabled() const { return isZoom100Enabled();
 
 void CPicturepaneWidget::zoomIn()
 {
-    if (!m_renderWidget->isFullScreenMode())
-        setZoom(calcZoomInScale());
+    if (m_renderWidget->isFullScreenMode())
+        return;
+    m_fitToWindow = false;
+    setZoom(calcZoomInScale());
 }
 
 void CPicturepaneWidget::zoomOut()
 {
-    if (!m_renderWidget->isFullScreenMode())
-        setZoom(calcZoomOutScale());
+    if (m_renderWidget->isFullScreenMode())
+        return;
+    m_fitToWindow = false;
+    setZoom(calcZoomOutScale());
 }
 
 void CPicturepaneWidget::zoom100()
 {
-    if (!m_renderWidget->isFullScreenMode())
-        setZoom(1.0);
+    if (m_renderWidget->isFullScreenMode())
+        return;
+    m_fitToWindow = false;
+    setZoom(1.0);
 }
 
 void CPicturepaneWidget::zoomToFit()
@@ -92,8 +98,17 @@ void CPicturepaneWidget::zoomToFit()
     const CImage current = image();
     if (!current.isValid() || m_renderWidget->isFullScreenMode())
         return;
+    m_fitToWindow = true;
     const QSize s = m_scrollArea->maximumViewportSize();
     setZoom(std::min(double(s.width()) / current.width(), double(s.height()) / current.height()));
+}
+
+void CPicturepaneWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The layout has resized the scroll area already.
+    if (m_fitToWindow)
+        zoomToFit();
 }
 
 void CPicturepaneWidget::setZoom(double zoom)
@@ -148,9 +163,11 @@ bool CPicturepaneWidget::eventFilter(QObject*, QEvent* event)
 void CPicturepaneWidget::setDragging(bool enable)
 {
     QWidget* viewport = m_scrollArea->viewport();
+    // The filter that hands Ctrl+wheel to the zoom stays installed: zooming
+    // works while the area of interest is shown too.
+    viewport->installEventFilter(this);
+    m_scrollArea->installEventFilter(this);
     if (enable) {
-        viewport->installEventFilter(this);
-        m_scrollArea->installEventFilter(this);
         QScroller::grabGesture(viewport, QScroller::LeftMouseButtonGesture);
         QScrollerProperties properties = QScroller::scroller(viewport)->scrollerProperties();
         properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
@@ -163,8 +180,6 @@ void CPicturepaneWidget::setDragging(bool enable)
         connect(QScroller::scroller(viewport), &QScroller::stateChanged, this,
                 &CPicturepaneWidget::onScrollerStateChanged, Qt::UniqueConnection);
     } else {
-        viewport->removeEventFilter(this);
-        m_scrollArea->removeEventFilter(this);
         QScroller::ungrabGesture(viewport);
         disconnect(QScroller::scroller(viewport), &QScroller::stateChanged, this,
                    &CPicturepaneWidget::onScrollerStateChanged);

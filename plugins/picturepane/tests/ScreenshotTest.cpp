@@ -80,6 +80,12 @@ TEST(PicturepaneServices, StatusBarsFocusAndTheActiveWindow)
     h.controlService->setStatusBar(QSharedPointer<CFakeCameraInfo>::create(QStringLiteral("B")), &other);
     EXPECT_EQ(other.parentWidget(), nullptr); // same contents, another object: no window
 
+    // Before any focus the first window is the active one, so the area of
+    // interest switched on (the sharpness indicator opened) reaches it.
+    EXPECT_EQ(h.controlService->activeWidget(), a.data());
+    h.controlService->setAoiSelectionVisible(true);
+    EXPECT_TRUE(a->renderWidget()->isAoiVisible());
+
     // Focus makes a window active; only the active one follows the options.
     QSignalSpy active(h.pictureStatus.data(), &Plugin::Picturepane::IPicturepaneStatusService::activeWindowChanged);
     h.controlService->setAoiSelectionVisible(true);

@@ -110,6 +110,43 @@ TEST(ImageWindow, FitUsesTheWholeViewAndANewSizeFitsAgain)
     EXPECT_EQ(window->statisticsBar()->sizeLabel()->text(), " 200 x 400 ");
 }
 
+// Fitting follows the window's size until the user zooms; a picture smaller
+// than the window sits in its middle.
+TEST(ImageWindow, FitFollowsTheWindowUntilTheUserZoomsAndThePictureIsCentred)
+{
+    auto window = makeWindow();
+    window->resize(500, 400);
+    window->show();
+    window->onImageUpdated(greyImage(1000, 500));
+    settle();
+    EXPECT_TRUE(window->isFittingToWindow());
+    const auto fitted = [&] {
+        const QSize view = window->scrollArea()->maximumViewportSize();
+        return std::min(view.width() / 1000.0, view.height() / 500.0);
+    };
+    for (const QSize size : {QSize(900, 700), QSize(300, 600), QSize(1200, 300)}) {
+        window->resize(size);
+        settle();
+        EXPECT_DOUBLE_EQ(window->zoom(), fitted()) << size.width() << "x" << size.height();
+        // Centred along the side with room to spare.
+        const QRect picture = window->renderWidget()->geometry();
+        const QSize view = window->scrollArea()->viewport()->size();
+        EXPECT_LE(std::abs(picture.center().x() - view.width() / 2), 1);
+        EXPECT_LE(std::abs(picture.center().y() - view.height() / 2), 1);
+    }
+    call(*window, "zoomIn");
+    const double chosen = window->zoom();
+    EXPECT_FALSE(window->isFittingToWindow());
+    window->resize(700, 500);
+    settle();
+    EXPECT_DOUBLE_EQ(window->zoom(), chosen);
+    call(*window, "zoomToFit");
+    EXPECT_TRUE(window->isFittingToWindow());
+    window->resize(640, 480);
+    settle();
+    EXPECT_DOUBLE_EQ(window->zoom(), fitted());
+}
+
 TEST(ImageWindow, GridAndCrosshairSettingsWaitForTheFirstImage)
 {
     auto window = makeWindow();

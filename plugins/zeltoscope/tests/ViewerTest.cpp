@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -562,6 +563,62 @@ TEST_F(Viewer, PluginDialogListsThePluginsAndStoresOnClose)
     saveScreenshot(&dialog, "zeltoscope_plugin_dialog");
     dialog.closeButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The image window of a camera: a tab of the main window's central area. Its
+// close button stops the camera; the next continuous shot brings it back, and
+// the default layout (Reset Window Layout) leaves it where it is.
+TEST_F(Viewer, TheImageWindowSitsInTheMiddleClosingStopsTheCameraAndResetKeepsIt)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    auto status = service<DR::ICameraStatusService>();
+    ASSERT_TRUE(ensureOpen(camera));
+    status->setActiveDevice(camera);
+    QAction* start = command(A_ZELTOSCOPE_CAMERA_START_GRAB);
+    start->trigger();
+    ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(camera); }));
+    auto windows = service<HX::IWindowService>();
+    const auto imageDock = [&]() -> QDockWidget* {
+        QMainWindow* area = windows->documentArea();
+        if (!area)
+            return nullptr;
+        for (QDockWidget* dock : area->findChildren<QDockWidget*>())
+            if (dock->widget()
+                && dock->widget()->objectName().startsWith(QLatin1String("Plugin.Zeltoscope.Picturepane")))
+                return dock;
+        return nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return imageDock() && imageDock()->isVisible(); }));
+    EXPECT_EQ(window()->centralWidget(), windows->documentArea());
+    QDockWidget* dock = imageDock();
+    window()->resize(1280, 800);
+    processFor(200);
+    // The largest of the panels.
+    for (QDockWidget* other : window()->findChildren<QDockWidget*>()) {
+        if (other != dock && other->isVisible()) {
+            EXPECT_GT(dock->width() * dock->height(), other->width() * other->height())
+                << other->windowTitle().toStdString();
+        }
+    }
+
+    dock->close();
+    EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera); }));
+    EXPECT_TRUE(dock->isHidden());
+    ASSERT_TRUE(waitFor([&] { return start->isEnabled(); }));
+    start->trigger();
+    ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(camera) && imageDock() && imageDock()->isVisible(); }));
+
+    // What Reset Window Layout does once the user said yes.
+    ASSERT_TRUE(windows->loadLayoutFile(QLatin1String(DEFAULT_LAYOUT_FILE)));
+    processFor(150);
+    windows->refreshLayout();
+    processFor(50);
+    ASSERT_NE(imageDock(), nullptr);
+    EXPECT_TRUE(imageDock()->isVisible());
+    EXPECT_FALSE(windows->isPanelClosed(Core::CId("Devicepicker.Widget")));
+    command(A_ZELTOSCOPE_CAMERA_STOP_GRAB)->trigger();
+    EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera); }));
 }
 
 TEST_F(Viewer, ShutdownClosesGrabbingCamerasAndSavesTheLayout)

@@ -28,15 +28,21 @@ WIDGETRY_EXPORT int trimToInt32(qint64 value);
 // The integer spin box of ComboSlider: Page Up/Down move pageStepCount single
 // steps, every step reports editingFinished, Escape undoes the typing and
 // Return stays in the editor.
+// A number typed outside the range stays as typed until the edit ends; it is
+// then refused (the value stays) and the range is shown beside the box.
 class WIDGETRY_EXPORT ZeltoQtSpinBox : public QSpinBox
 {
 public:
-    using QSpinBox::QSpinBox;
+    // The value changes when the edit ends, not with every digit: the value
+    // to keep when a number is refused is the one before the edit.
+    explicit ZeltoQtSpinBox(QWidget* parent = nullptr) : QSpinBox(parent) { setKeyboardTracking(false); }
     int pageStepCount = 10;
     void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool pageKeyPressed = false;
@@ -48,17 +54,26 @@ class WIDGETRY_EXPORT ZeltoQtDoubleSpinBox : public QDoubleSpinBox
 {
     Q_OBJECT
 public:
-    using QDoubleSpinBox::QDoubleSpinBox;
+    explicit ZeltoQtDoubleSpinBox(QWidget* parent = nullptr) : QDoubleSpinBox(parent) { setKeyboardTracking(false); }
     double pageStepValue = 0.0;
     void stepBy(int steps) override;
     QString textFromValue(double value) const override;
+    QValidator::State validate(QString& input, int& pos) const override;
 
 signals:
     int stepTriggered(int steps);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
+
+namespace Widgetry {
+// The text of a spin box, without prefix and suffix, read as a number in its
+// locale; answers whether it is a number outside [minimum, maximum].
+WIDGETRY_EXPORT bool isOutOfRange(const QAbstractSpinBox* box, const QString& text, double minimum, double maximum,
+                                  double* number = nullptr);
+} // namespace Widgetry
 
 // Reports focus changes of the spin box it is installed on.
 class WIDGETRY_EXPORT SpinBoxEventCatcher : public QObject

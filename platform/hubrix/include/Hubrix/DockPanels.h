@@ -24,6 +24,11 @@ public:
 
     DockPanelManager* dockManager() const;
 
+protected:
+    // The user closes the panel: a widget that must finish work first
+    // (INotifyAboutToClose) hears about it before the panel hides.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QPointer<DockPanelManager> m_manager;
 };

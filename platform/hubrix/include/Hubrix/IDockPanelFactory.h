@@ -19,7 +19,7 @@ enum EDockPlacement
     DockRight = 1,
     DockBottom = 2,
     DockLeft = 3,
-    DockDocument = 4, // the document area above the central widget
+    DockDocument = 4, // the document area in the middle of the window, as tabs
     DockDefault = 5   // right, tabbed with the panels there
 };
 

@@ -30,6 +30,10 @@ public:
 
     // Null before the window is built.
     virtual QMainWindow* mainWindow() const = 0;
+    // The document area in the middle of the main window, where document
+    // panels (placement DockDocument) are tabs of their own; it is the
+    // central widget. Null until the first document panel or central widget.
+    virtual QMainWindow* documentArea() const = 0;
 
     // Places a panel; answers its dock widget (null for a product without
     // widget or id, or an id already placed: then the panel of that id).
@@ -55,9 +59,11 @@ public:
     virtual bool restoreLayout(const QSettings* settings, const QString& geometryKey, const QString& barsKey,
                                const QString& panelsKey) = 0;
     virtual bool loadLayoutFile(const QString& path) = 0;
-    // After a layout file: keeps the window on the available screen area.
+    // After a layout file at start-up: gives the window about 80 % of the
+    // available screen area (more on small screens), centred.
     virtual void fitToScreen() = 0;
-    // Applies the last restored layout again (panels created since included).
+    // Applies the panels and bars of the last restored layout again (panels
+    // created since included); the window keeps its geometry.
     virtual void refreshLayout() = 0;
 
 signals:
