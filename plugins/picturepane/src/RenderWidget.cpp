@@ -94,6 +94,7 @@ void CRenderWidget::setImage(CImage image)
 {
     QMutexLocker locker(&m_lock);
     m_image = image;
+    m_imageIsNew = image.isValid();
     int extentX, extentY;
     if (!m_fullScreen) {
         extentX = int(image.width() * m_zoom);
@@ -133,12 +134,26 @@ void CRenderWidget::paintEvent(QPaintEvent*)
 {
     QMutexLocker locker(&m_lock);
     ++m_paintCount;
+    if (m_imageIsNew) {
+        m_imageIsNew = false;
+        m_shown.addSample(0);
+    }
     if (!m_image.isValid()) {
         QPainter painter(this);
         painter.fillRect(rect(), palette().brush(QPalette::Current, QPalette::Window));
         return;
     }
     render();
+}
+
+double CRenderWidget::shownFps()
+{
+    QMutexLocker locker(&m_lock);
+    m_shown.addNoSample(); // a display that stopped painting shows a falling rate
+    double fps = 0.0;
+    uint64_t bps = 0;
+    m_shown.computeResult(fps, bps);
+    return fps;
 }
 
 void CRenderWidget::render()

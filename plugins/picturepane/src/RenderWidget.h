@@ -3,6 +3,7 @@
 #include "Picturepane/OverlayData.h"
 
 #include <Flowworks/Image.h>
+#include <Utils/FpsStatistic.h>
 #include <Zelto/Image.h>
 
 #include <QPixmap>
@@ -51,6 +52,8 @@ public:
 
     // Paints now; the window calls it through update() once per posted render.
     int paintCount() const { return m_paintCount; }
+    // New images painted per second over the last second (GUI thread).
+    double shownFps();
 
 public Q_SLOTS:
     void setImage(Plugin::Flowworks::CImage image);
@@ -151,6 +154,8 @@ private:
     QAction* m_aoiResetAction = nullptr;
     QSharedPointer<Plugin::Hubrix::IMenuService> m_menuService;
     int m_paintCount = 0;
+    bool m_imageIsNew = false;
+    FpsStatistic m_shown;
 };
 
 } // namespace Internal

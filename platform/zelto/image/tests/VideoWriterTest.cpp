@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <sys/stat.h>
@@ -103,6 +104,35 @@ TEST(VideoWriter, ConvertsOtherPixelTypesAndPadsAnOddSize)
     EXPECT_NE(info.find("nb_read_frames=5"), std::string::npos) << info;
     EXPECT_NE(info.find("width=34"), std::string::npos) << info;
     EXPECT_NE(info.find("height=22"), std::string::npos) << info;
+}
+
+TEST(VideoWriter, FramesPlacedInTimeKeepTheTimeOfTheMissingOnes)
+{
+    if (!haveFfprobe())
+        GTEST_SKIP() << "ffprobe is not installed";
+    TempDir dir;
+    const std::string name = dir.file("gaps.mp4");
+    CVideoWriter writer;
+    writer.SetParameter(64, 48, PixelType_Mono8, 10.0, 50);
+    writer.Open(name.c_str());
+    // Ten frames of a two-second recording at 10 fps: frames 3-7 and 12-19
+    // never came; an index at or before the last one follows it.
+    for (int64_t index : {0, 1, 2, 8, 9, 10, 11, 20, 20, -1})
+        writer.Add(frame(int(index + 1), PixelType_Mono8, 64, 48), index);
+    writer.Close();
+    EXPECT_EQ(writer.GetFrameCount(), 10);
+    const std::string command = "ffprobe -v error -select_streams v:0 -show_entries stream=duration -of "
+                                "default=nw=1:nk=1 '"
+        + name + "'";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char line[64];
+        while (fgets(line, sizeof line, pipe))
+            out += line;
+        pclose(pipe);
+    }
+    EXPECT_NEAR(std::atof(out.c_str()), 2.3, 0.01) << out; // frames 0..22, each 0.1 s
+    EXPECT_NE(probe(name).find("nb_read_frames=10"), std::string::npos);
 }
 
 TEST(VideoWriter, HigherQualityGivesLargerFiles)

@@ -1,0 +1,287 @@
+// The viewer's display road, frame by frame as in the viewer, for each pixel
+// format the emulated camera sends: the camera's grab thread hands each grab
+// result to the GUI thread (as the device roster relays it), then
+// decompressor node -> converter node -> display node -> render widget,
+// painted at fit in a 1280 x 960 view. Per format: frames per second the
+// camera delivers and the widget paints, CPU per painted frame (the road's
+// CPU: the process's CPU less the camera's own CPU per frame measured with
+// the camera alone in the same run) against the conversion alone, and the
+// allocations per frame on the road.
+//   QT_QPA_PLATFORM=offscreen display_road_bench [seconds] [width height]
+
+#include "PicturepaneNodeDataModel.h"
+#include "RenderWidget.h"
+
+#include <Flowbase/ZeltoGrabResultData.h>
+#include <Flowworks/Image.h>
+#include <Flowworks/ImageConverterDataModel.h>
+#include <Flowworks/ImageDecompressorDataModel.h>
+#include <GenApi/GenApi.h>
+#include <Zelto/ImageFormatConverter.h>
+#include <Zelto/PixelType.h>
+#include <Zelto/Zelto.h>
+#include <ZsTest/AllocationCounter.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+ZS_DEFINE_ALLOCATION_COUNTER()
+
+using Plugin::Flowbase::CNodeDataPtr;
+using Plugin::Flowworks::CImage;
+using Plugin::Flowworks::CImageConverterDataModel;
+using Plugin::Flowworks::CImageData;
+using Plugin::Flowworks::CImageDecompressorDataModel;
+using Plugin::Picturepane::Internal::CPicturepaneNodeDataModel;
+using Plugin::Picturepane::Internal::CRenderWidget;
+
+namespace {
+
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+template <class T>
+T* node(GenApi::INodeMap& map, const char* name)
+{
+    auto* n = dynamic_cast<T*>(map.GetNode(name));
+    if (!n)
+        throw std::runtime_error(std::string("missing node ") + name);
+    return n;
+}
+
+std::unique_ptr<Zelto::CInstantCamera> openCamera(const char* pixelFormat, uint32_t width, uint32_t height)
+{
+    Zelto::CDeviceInfo info;
+    info.SetDeviceClass(Zelto::MirroxDeviceClass);
+    info.SetSerialNumber(Zelto::Mirrox::SerialNumberOf(0));
+    auto camera = std::make_unique<Zelto::CInstantCamera>(Zelto::CTlFactory::GetInstance().CreateDevice(info));
+    camera->Open();
+    GenApi::INodeMap& map = camera->GetNodeMap();
+    node<GenApi::IInteger>(map, "Width")->SetValue(width);
+    node<GenApi::IInteger>(map, "Height")->SetValue(height);
+    node<GenApi::IEnumeration>(map, "PixelFormat")->FromString(pixelFormat);
+    node<GenApi::IBoolean>(map, "AcquisitionFrameRateEnable")->SetValue(true);
+    node<GenApi::IFloat>(map, "AcquisitionFrameRate")->SetValue(30.0);
+    camera->MaxNumBuffer.SetValue(10); // the viewer's least number of buffers
+    return camera;
+}
+
+// The camera's grab thread: every result goes to the handler, which runs
+// on the GUI thread when `queued` (the viewer's relay), else right there.
+class CGrabber
+{
+public:
+    CGrabber(Zelto::CInstantCamera& camera, std::function<void(const Zelto::CGrabResultPtr&)> handler)
+        : m_camera(camera), m_handler(std::move(handler))
+    {
+        m_camera.StartGrabbing();
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                Zelto::CGrabResultPtr result;
+                if (!m_camera.RetrieveResult(200, result))
+                    continue;
+                ++grabbed;
+                QMetaObject::invokeMethod(
+                    qApp, [this, result] { m_handler(result); }, Qt::QueuedConnection);
+            }
+        });
+    }
+    ~CGrabber()
+    {
+        m_stop = true;
+        m_thread.join();
+        m_camera.StopGrabbing();
+        QCoreApplication::processEvents();
+    }
+    std::atomic<int> grabbed{0};
+
+private:
+    Zelto::CInstantCamera& m_camera;
+    std::function<void(const Zelto::CGrabResultPtr&)> m_handler;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+struct SRun
+{
+    double seconds = 0;
+    int grabbed = 0;
+    int shown = 0;
+    double cpuMs = 0;
+    ZsTest::SAllocationCount allocations;
+};
+
+void runFor(double seconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < seconds * 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The camera alone: its grab thread and the relay, results dropped at once.
+SRun cameraAlone(Zelto::CInstantCamera& camera, double seconds)
+{
+    SRun run;
+    CGrabber grabber(camera, [](const Zelto::CGrabResultPtr&) {});
+    runFor(0.5);
+    const int grabbed0 = grabber.grabbed;
+    const double cpu0 = processCpuMs();
+    QElapsedTimer timer;
+    timer.start();
+    runFor(seconds);
+    run.cpuMs = processCpuMs() - cpu0;
+    run.seconds = timer.nsecsElapsed() / 1e9;
+    run.grabbed = grabber.grabbed - grabbed0;
+    return run;
+}
+
+SRun wholeRoad(Zelto::CInstantCamera& camera, CRenderWidget& widget, double seconds)
+{
+    CImageDecompressorDataModel decompressor;
+    CImageConverterDataModel converter;
+    CPicturepaneNodeDataModel display;
+    QObject::connect(&decompressor, &CImageDecompressorDataModel::dataUpdated,
+                     [&] { converter.setInData(decompressor.outData(0), 0); });
+    QObject::connect(&converter, &CImageConverterDataModel::dataUpdated,
+                     [&] { display.setInData(converter.outData(0), 0); });
+    // The image window stores the newest image and renders once per event.
+    bool renderPending = false;
+    CImage newest;
+    QObject::connect(&display, &CPicturepaneNodeDataModel::imageUpdated, [&](const CImage& image) {
+        newest = image;
+        if (renderPending)
+            return;
+        renderPending = true;
+        QMetaObject::invokeMethod(
+            &widget,
+            [&] {
+                renderPending = false;
+                widget.setImage(newest);
+                widget.update();
+            },
+            Qt::QueuedConnection);
+    });
+    SRun run;
+    CGrabber grabber(camera, [&](const Zelto::CGrabResultPtr& result) {
+        decompressor.setInData(CNodeDataPtr(new Plugin::Flowbase::CZeltoGrabResultData(result)), 0);
+    });
+    runFor(1.0);
+    const int grabbed0 = grabber.grabbed;
+    const int shown0 = widget.paintCount();
+    const double cpu0 = processCpuMs();
+    ZsTest::CAllocationCounter::start(256 * 1024);
+    QElapsedTimer timer;
+    timer.start();
+    runFor(seconds);
+    run.allocations = ZsTest::CAllocationCounter::stop();
+    run.cpuMs = processCpuMs() - cpu0;
+    run.seconds = timer.nsecsElapsed() / 1e9;
+    run.grabbed = grabber.grabbed - grabbed0;
+    run.shown = widget.paintCount() - shown0;
+    return run;
+}
+
+// Milliseconds of CPU of one conversion of a camera frame into a display
+// buffer, the buffer reused (median of n).
+double conversionAlone(Zelto::CInstantCamera& camera, int n)
+{
+    camera.StartGrabbing();
+    Zelto::CGrabResultPtr result;
+    if (!camera.RetrieveResult(5000, result))
+        throw std::runtime_error("no frame");
+    Zelto::CZeltoImage source;
+    source.CopyImage(result->GetBuffer(), size_t(result->GetPayloadSize()), result->GetPixelType(), result->GetWidth(),
+                     result->GetHeight(), result->GetPaddingX(), Zelto::ImageOrientation_TopDown);
+    result.Release();
+    camera.StopGrabbing();
+    const Zelto::EPixelType type = source.GetPixelType();
+    const bool mono = (uint32_t(type) & 0x01000000u) != 0 && !Zelto::IsBayer(type);
+    CImage output = CImage::ImageFromZeltoImage(mono ? CImage::Mono8 : CImage::Bgra32, source);
+    Zelto::CImageFormatConverter converter;
+    converter.SetInconvertibleEdgeHandling(Zelto::InconvertibleEdgeHandling_Extend);
+    converter.SetOutputBitAlignment(Zelto::OutputBitAlignment_MsbAligned);
+    const Zelto::EPixelType outputType = mono ? Zelto::PixelType_Mono8 : Zelto::PixelType_BGRA8packed;
+    converter.SetOutputPixelFormat(outputType);
+    converter.SetOutputPaddingX(Zelto::ComputePaddingX(size_t(output.lineOffset()), outputType, output.width()));
+    std::vector<double> times;
+    for (int i = 0; i < n; ++i) {
+        const double start = threadCpuMs();
+        converter.Convert(output.pixelData(), output.sizeBytes(), source.GetBuffer(), source.GetImageSize(), type,
+                          source.GetWidth(), source.GetHeight(), source.GetPaddingX(), Zelto::ImageOrientation_TopDown);
+        times.push_back(threadCpuMs() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("ZELTO_MIRROX", "1");
+    QApplication app(argc, argv);
+    const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 5.0;
+    const uint32_t width = argc > 3 ? uint32_t(std::atoi(argv[2])) : 4096;
+    const uint32_t height = argc > 3 ? uint32_t(std::atoi(argv[3])) : 3000;
+
+    CRenderWidget widget;
+    const double zoom = std::min(1280.0 / width, 960.0 / height);
+    widget.setZoom(zoom);
+    widget.resize(int(width * zoom), int(height * zoom));
+    widget.show();
+
+    std::printf("The display road at %u x %u, camera at 30 fps, %.0f s per format, paint at fit (%.3f)\n", width,
+                height, seconds, zoom);
+    std::printf("%-14s %8s %8s %10s %12s %10s %8s %12s\n", "format", "camera", "shown", "conversion", "road CPU",
+                "ratio", "allocs", "large");
+    std::printf("%-14s %8s %8s %10s %12s %10s %8s %12s\n", "", "fps", "fps", "ms/frame", "ms/shown", "", "/frame",
+                "allocs");
+    for (const char* format : {"Mono8", "Mono12p", "BayerRG8", "YUV422_8_UYVY", "RGB8"}) {
+        try {
+            auto camera = openCamera(format, width, height);
+            const double conversion = conversionAlone(*camera, 9);
+            const SRun alone = cameraAlone(*camera, seconds);
+            const SRun road = wholeRoad(*camera, widget, seconds);
+            camera->Close();
+            const double cameraPerFrame = alone.grabbed ? alone.cpuMs / alone.grabbed : 0.0;
+            const double roadCpu = road.cpuMs - cameraPerFrame * road.grabbed;
+            const double perShown = road.shown ? roadCpu / road.shown : 0.0;
+            const int frames = std::max(1, road.grabbed);
+            std::printf("%-14s %8.1f %8.1f %10.2f %12.2f %10.2f %8.1f %12llu\n", format, road.grabbed / road.seconds,
+                        road.shown / road.seconds, conversion, perShown, conversion > 0 ? perShown / conversion : 0.0,
+                        double(road.allocations.count) / frames,
+                        static_cast<unsigned long long>(road.allocations.large));
+        } catch (const std::exception& e) {
+            std::printf("%-14s failed: %s\n", format, e.what());
+        }
+        std::fflush(stdout);
+    }
+    std::printf("goal: shown = camera fps, road CPU per shown frame at most 1.5 x the conversion alone;\n"
+                "large allocs: requests of 256 KiB or more while the road ran (0: no frame-sized allocation)\n");
+    return 0;
+}
