@@ -7,7 +7,7 @@
 // CPU: the process's CPU less the camera's own CPU per frame measured with
 // the camera alone in the same run) against the conversion alone, and the
 // allocations per frame on the road.
-//   QT_QPA_PLATFORM=offscreen display_road_bench [seconds] [width height]
+//   QT_QPA_PLATFORM=offscreen [ZS_BENCH_FORMATS=Mono8,RGB8] display_road_bench [seconds] [width height]
 
 #include "PicturepaneNodeDataModel.h"
 #include "RenderWidget.h"
@@ -261,7 +261,15 @@ int main(int argc, char** argv)
                 "ratio", "allocs", "large");
     std::printf("%-14s %8s %8s %10s %12s %10s %8s %12s\n", "", "fps", "fps", "ms/frame", "ms/shown", "", "/frame",
                 "allocs");
-    for (const char* format : {"Mono8", "Mono12p", "BayerRG8", "YUV422_8_UYVY", "RGB8"}) {
+    // ZS_BENCH_FORMATS (comma-separated) picks formats for a quick look.
+    QStringList formats =
+        QString::fromLocal8Bit(qgetenv("ZS_BENCH_FORMATS")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (formats.isEmpty())
+        formats = QStringList{QStringLiteral("Mono8"), QStringLiteral("Mono12p"), QStringLiteral("BayerRG8"),
+                              QStringLiteral("YUV422_8_UYVY"), QStringLiteral("RGB8")};
+    for (const QString& name : qAsConst(formats)) {
+        const QByteArray formatBytes = name.toLatin1();
+        const char* format = formatBytes.constData();
         try {
             auto camera = openCamera(format, width, height);
             const double conversion = conversionAlone(*camera, 9);
