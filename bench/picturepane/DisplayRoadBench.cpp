@@ -3,10 +3,10 @@
 // result to the GUI thread (as the device roster relays it), then
 // decompressor node -> converter node -> display node -> render widget,
 // painted at fit in a 1280 x 960 view. Per format: frames per second the
-// camera delivers and the widget paints, CPU per painted frame (the road's
-// CPU: the process's CPU less the camera's own CPU per frame measured with
-// the camera alone in the same run) against the conversion alone, and the
-// allocations per frame on the road.
+// camera delivers and the widget paints, CPU per painted frame (of the GUI
+// thread and the nodes' threads; the emulated camera's threads are not
+// counted) against the conversion alone, and the allocations per frame on
+// the road (counted in the whole process, the emulated camera included).
 //   QT_QPA_PLATFORM=offscreen [ZS_BENCH_FORMATS=Mono8,RGB8] display_road_bench [seconds] [width height]
 
 #include "PicturepaneNodeDataModel.h"
@@ -23,17 +23,22 @@
 #include <ZsTest/AllocationCounter.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 ZS_DEFINE_ALLOCATION_COUNTER()
@@ -48,11 +53,28 @@ using Plugin::Picturepane::Internal::CRenderWidget;
 
 namespace {
 
-double processCpuMs()
+// The process's threads and their CPU time (nanosecond accounting of the
+// scheduler), so the road's own threads can be measured apart from the
+// emulated camera's.
+std::vector<int> threadIds()
 {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    std::vector<int> ids;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& name : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ids.push_back(name.toInt());
+    return ids;
+}
+
+double cpuMsOf(const std::vector<int>& ids)
+{
+    double total = 0;
+    for (int id : ids) {
+        std::ifstream schedstat("/proc/self/task/" + std::to_string(id) + "/schedstat");
+        double ns = 0;
+        if (schedstat >> ns)
+            total += ns / 1e6;
+    }
+    return total;
 }
 
 double threadCpuMs()
@@ -100,11 +122,11 @@ public:
         m_thread = std::thread([this] {
             while (!m_stop) {
                 Zelto::CGrabResultPtr result;
-                if (!m_camera.RetrieveResult(200, result))
+                if (!m_camera.RetrieveResult(200, result, Zelto::TimeoutHandling_Return))
                     continue;
                 ++grabbed;
                 QMetaObject::invokeMethod(
-                    qApp, [this, result] { m_handler(result); }, Qt::QueuedConnection);
+                    qApp, [handler = m_handler, result] { handler(result); }, Qt::QueuedConnection);
             }
         });
     }
@@ -133,36 +155,28 @@ struct SRun
     ZsTest::SAllocationCount allocations;
 };
 
+// Runs the event loop for the given time, sleeping while there is nothing
+// to do (a polling loop would count as the road's CPU).
 void runFor(double seconds)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < seconds * 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// The camera alone: its grab thread and the relay, results dropped at once.
-SRun cameraAlone(Zelto::CInstantCamera& camera, double seconds)
-{
-    SRun run;
-    CGrabber grabber(camera, [](const Zelto::CGrabResultPtr&) {});
-    runFor(0.5);
-    const int grabbed0 = grabber.grabbed;
-    const double cpu0 = processCpuMs();
-    QElapsedTimer timer;
-    timer.start();
-    runFor(seconds);
-    run.cpuMs = processCpuMs() - cpu0;
-    run.seconds = timer.nsecsElapsed() / 1e9;
-    run.grabbed = grabber.grabbed - grabbed0;
-    return run;
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 SRun wholeRoad(Zelto::CInstantCamera& camera, CRenderWidget& widget, double seconds)
 {
+    const std::vector<int> before = threadIds();
     CImageDecompressorDataModel decompressor;
     CImageConverterDataModel converter;
+    converter.setInData(CNodeDataPtr(), 0); // starts its thread
     CPicturepaneNodeDataModel display;
+    QCoreApplication::processEvents();
+    // The road's threads: the GUI thread and those the nodes started.
+    std::vector<int> road{int(getpid())};
+    for (int id : threadIds())
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            road.push_back(id);
     QObject::connect(&decompressor, &CImageDecompressorDataModel::dataUpdated,
                      [&] { converter.setInData(decompressor.outData(0), 0); });
     QObject::connect(&converter, &CImageConverterDataModel::dataUpdated,
@@ -191,13 +205,13 @@ SRun wholeRoad(Zelto::CInstantCamera& camera, CRenderWidget& widget, double seco
     runFor(1.0);
     const int grabbed0 = grabber.grabbed;
     const int shown0 = widget.paintCount();
-    const double cpu0 = processCpuMs();
+    const double cpu0 = cpuMsOf(road);
     ZsTest::CAllocationCounter::start(256 * 1024);
     QElapsedTimer timer;
     timer.start();
     runFor(seconds);
     run.allocations = ZsTest::CAllocationCounter::stop();
-    run.cpuMs = processCpuMs() - cpu0;
+    run.cpuMs = cpuMsOf(road) - cpu0;
     run.seconds = timer.nsecsElapsed() / 1e9;
     run.grabbed = grabber.grabbed - grabbed0;
     run.shown = widget.paintCount() - shown0;
@@ -273,12 +287,9 @@ int main(int argc, char** argv)
         try {
             auto camera = openCamera(format, width, height);
             const double conversion = conversionAlone(*camera, 9);
-            const SRun alone = cameraAlone(*camera, seconds);
             const SRun road = wholeRoad(*camera, widget, seconds);
             camera->Close();
-            const double cameraPerFrame = alone.grabbed ? alone.cpuMs / alone.grabbed : 0.0;
-            const double roadCpu = road.cpuMs - cameraPerFrame * road.grabbed;
-            const double perShown = road.shown ? roadCpu / road.shown : 0.0;
+            const double perShown = road.shown ? road.cpuMs / road.shown : 0.0;
             const int frames = std::max(1, road.grabbed);
             std::printf("%-14s %8.1f %8.1f %10.2f %12.2f %10.2f %8.1f %12llu\n", format, road.grabbed / road.seconds,
                         road.shown / road.seconds, conversion, perShown, conversion > 0 ? perShown / conversion : 0.0,

@@ -19,8 +19,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -74,12 +76,13 @@ std::unique_ptr<Zelto::CInstantCamera> openCamera(uint32_t width, uint32_t heigh
     return camera;
 }
 
+// Runs the event loop for the given time, sleeping while there is nothing
+// to do (a polling loop would count as the road's CPU).
 void runFor(double seconds)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < seconds * 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 QString probe(const QString& file, const QString& entry)
@@ -119,7 +122,7 @@ double ffmpegPeak(Zelto::CInstantCamera& camera, double seconds, const QString& 
     *frames = 0;
     while (timer.elapsed() < seconds * 1000) {
         Zelto::CGrabResultPtr result;
-        if (!camera.RetrieveResult(1000, result) || !result->GrabSucceeded())
+        if (!camera.RetrieveResult(1000, result, Zelto::TimeoutHandling_Return) || !result->GrabSucceeded())
             continue;
         process.write(static_cast<const char*>(result->GetBuffer()), qint64(result->GetPayloadSize()));
         while (process.bytesToWrite() > 0)
@@ -174,7 +177,7 @@ int main(int argc, char** argv)
     std::thread grabber([&] {
         while (!stop) {
             Zelto::CGrabResultPtr result;
-            if (!camera->RetrieveResult(200, result))
+            if (!camera->RetrieveResult(200, result, Zelto::TimeoutHandling_Return))
                 continue;
             if (recording)
                 ++grabbed;
