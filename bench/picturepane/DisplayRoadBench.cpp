@@ -126,7 +126,7 @@ public:
                     continue;
                 ++grabbed;
                 QMetaObject::invokeMethod(
-                    qApp, [handler = m_handler, result] { handler(result); }, Qt::QueuedConnection);
+                    &m_context, [handler = m_handler, result] { handler(result); }, Qt::QueuedConnection);
             }
         });
     }
@@ -142,6 +142,7 @@ public:
 private:
     Zelto::CInstantCamera& m_camera;
     std::function<void(const Zelto::CGrabResultPtr&)> m_handler;
+    QObject m_context; // results still queued at the end go with it
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
@@ -181,7 +182,9 @@ SRun wholeRoad(Zelto::CInstantCamera& camera, CRenderWidget& widget, double seco
                      [&] { converter.setInData(decompressor.outData(0), 0); });
     QObject::connect(&converter, &CImageConverterDataModel::dataUpdated,
                      [&] { display.setInData(converter.outData(0), 0); });
-    // The image window stores the newest image and renders once per event.
+    // The image window stores the newest image and renders once per event;
+    // calls still queued when the run ends go with `context`.
+    QObject context;
     bool renderPending = false;
     CImage newest;
     QObject::connect(&display, &CPicturepaneNodeDataModel::imageUpdated, [&](const CImage& image) {
@@ -190,7 +193,7 @@ SRun wholeRoad(Zelto::CInstantCamera& camera, CRenderWidget& widget, double seco
             return;
         renderPending = true;
         QMetaObject::invokeMethod(
-            &widget,
+            &context,
             [&] {
                 renderPending = false;
                 widget.setImage(newest);

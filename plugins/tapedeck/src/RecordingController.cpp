@@ -122,7 +122,9 @@ void CRecordingController::StartRecording(const QString& cameraName)
     m_baseFileName = makeBaseFileName(folder, cameraName, QDateTime::currentDateTime());
     {
         QMutexLocker lock(&m_imageMutex);
-        m_timed = m_options && !m_options->isFixedFpsPlaybackEnabled() && m_options->getFpsPlaybackRate() > 0;
+        // The playback rate, automatic or fixed, is the video's frame rate;
+        // the frames keep the time they arrived at.
+        m_timed = m_options && m_options->getFpsPlaybackRate() > 0;
         m_playbackRate = m_options ? m_options->getFpsPlaybackRate() : 25.0;
         m_paused = Clock::duration(0);
         m_lastFrameId = 0;

@@ -109,9 +109,9 @@ private:
     QString m_cameraName;
     bool m_firstFramePending = false;
     bool m_addingBlocked = false;
-    // The video's time (under m_imageMutex): with the automatic playback
-    // rate every frame is placed at its arrival since the first frame, less
-    // the pauses, so the video plays as long as the recording ran.
+    // The video's time (under m_imageMutex): every frame is placed at its
+    // arrival since the first frame, less the pauses, in frames of the
+    // playback rate, so the video plays as long as the recording ran.
     using Clock = std::chrono::steady_clock;
     bool m_timed = false;
     double m_playbackRate = 25.0;

@@ -166,7 +166,6 @@ TEST(Recording, MissedFramesAreCountedAsDroppedAndKeepTheirTimeInTheVideo)
     node<GenApi::IBoolean>(camera->GetNodeMap(), "AcquisitionFrameRateEnable")->SetValue(true);
     node<GenApi::IFloat>(camera->GetNodeMap(), "AcquisitionFrameRate")->SetValue(25.0);
     auto o = options(dir.path(), EOutputType::Video);
-    o->setFixedFpsPlaybackEnabled(false); // the camera's rate: the video plays in the recording's time
     o->setFpsPlaybackRate(25.0);
     CRecordingController controller(o, everyFrame(),
                                     new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 160, 120, 50));
