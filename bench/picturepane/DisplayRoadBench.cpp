@@ -12,6 +12,8 @@
 #include "PicturepaneNodeDataModel.h"
 #include "RenderWidget.h"
 
+#include "../common/EmulatedCameraBench.h"
+
 #include <Flowbase/ZeltoGrabResultData.h>
 #include <Flowworks/Image.h>
 #include <Flowworks/ImageConverterDataModel.h>
@@ -84,32 +86,6 @@ double threadCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-template <class T>
-T* node(GenApi::INodeMap& map, const char* name)
-{
-    auto* n = dynamic_cast<T*>(map.GetNode(name));
-    if (!n)
-        throw std::runtime_error(std::string("missing node ") + name);
-    return n;
-}
-
-std::unique_ptr<Zelto::CInstantCamera> openCamera(const char* pixelFormat, uint32_t width, uint32_t height)
-{
-    Zelto::CDeviceInfo info;
-    info.SetDeviceClass(Zelto::MirroxDeviceClass);
-    info.SetSerialNumber(Zelto::Mirrox::SerialNumberOf(0));
-    auto camera = std::make_unique<Zelto::CInstantCamera>(Zelto::CTlFactory::GetInstance().CreateDevice(info));
-    camera->Open();
-    GenApi::INodeMap& map = camera->GetNodeMap();
-    node<GenApi::IInteger>(map, "Width")->SetValue(width);
-    node<GenApi::IInteger>(map, "Height")->SetValue(height);
-    node<GenApi::IEnumeration>(map, "PixelFormat")->FromString(pixelFormat);
-    node<GenApi::IBoolean>(map, "AcquisitionFrameRateEnable")->SetValue(true);
-    node<GenApi::IFloat>(map, "AcquisitionFrameRate")->SetValue(30.0);
-    camera->MaxNumBuffer.SetValue(10); // the viewer's least number of buffers
-    return camera;
-}
-
 // The camera's grab thread: every result goes to the handler, which runs
 // on the GUI thread when `queued` (the viewer's relay), else right there.
 class CGrabber
@@ -156,15 +132,6 @@ struct SRun
     ZsTest::SAllocationCount allocations;
 };
 
-// Runs the event loop for the given time, sleeping while there is nothing
-// to do (a polling loop would count as the road's CPU).
-void runFor(double seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 SRun wholeRoad(Zelto::CInstantCamera& camera, CRenderWidget& widget, double seconds)
 {
     const std::vector<int> before = threadIds();
@@ -205,14 +172,14 @@ SRun wholeRoad(Zelto::CInstantCamera& camera, CRenderWidget& widget, double seco
     CGrabber grabber(camera, [&](const Zelto::CGrabResultPtr& result) {
         decompressor.setInData(CNodeDataPtr(new Plugin::Flowbase::CZeltoGrabResultData(result)), 0);
     });
-    runFor(1.0);
+    Bench::runFor(1.0);
     const int grabbed0 = grabber.grabbed;
     const int shown0 = widget.paintCount();
     const double cpu0 = cpuMsOf(road);
     ZsTest::CAllocationCounter::start(256 * 1024);
     QElapsedTimer timer;
     timer.start();
-    runFor(seconds);
+    Bench::runFor(seconds);
     run.allocations = ZsTest::CAllocationCounter::stop();
     run.cpuMs = cpuMsOf(road) - cpu0;
     run.seconds = timer.nsecsElapsed() / 1e9;
@@ -258,13 +225,11 @@ double conversionAlone(Zelto::CInstantCamera& camera, int n)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ZELTO_MIRROX", "1");
+    const Bench::SCameraBenchArguments arguments(argc, argv, 5.0, 1.0);
     QApplication app(argc, argv);
-    const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 5.0;
-    const uint32_t width = argc > 3 ? uint32_t(std::atoi(argv[2])) : 4096;
-    const uint32_t height = argc > 3 ? uint32_t(std::atoi(argv[3])) : 3000;
+    const double seconds = arguments.seconds;
+    const uint32_t width = arguments.width;
+    const uint32_t height = arguments.height;
 
     CRenderWidget widget;
     const double zoom = std::min(1280.0 / width, 960.0 / height);
@@ -288,7 +253,7 @@ int main(int argc, char** argv)
         const QByteArray formatBytes = name.toLatin1();
         const char* format = formatBytes.constData();
         try {
-            auto camera = openCamera(format, width, height);
+            auto camera = Bench::openEmulatedCamera(format, width, height);
             const double conversion = conversionAlone(*camera, 9);
             const SRun road = wholeRoad(*camera, widget, seconds);
             camera->Close();

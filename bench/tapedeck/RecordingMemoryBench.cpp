@@ -14,6 +14,8 @@
 #include "MediaWriters.h"
 #include "RecordingController.h"
 
+#include "../common/EmulatedCameraBench.h"
+
 #include <GenApi/GenApi.h>
 #include <Zelto/Zelto.h>
 
@@ -50,41 +52,6 @@ double rssMiB()
     return 0;
 }
 
-template <class T>
-T* node(GenApi::INodeMap& map, const char* name)
-{
-    auto* n = dynamic_cast<T*>(map.GetNode(name));
-    if (!n)
-        throw std::runtime_error(std::string("missing node ") + name);
-    return n;
-}
-
-std::unique_ptr<Zelto::CInstantCamera> openCamera(uint32_t width, uint32_t height)
-{
-    Zelto::CDeviceInfo info;
-    info.SetDeviceClass(Zelto::MirroxDeviceClass);
-    info.SetSerialNumber(Zelto::Mirrox::SerialNumberOf(0));
-    auto camera = std::make_unique<Zelto::CInstantCamera>(Zelto::CTlFactory::GetInstance().CreateDevice(info));
-    camera->Open();
-    GenApi::INodeMap& map = camera->GetNodeMap();
-    node<GenApi::IInteger>(map, "Width")->SetValue(width);
-    node<GenApi::IInteger>(map, "Height")->SetValue(height);
-    node<GenApi::IEnumeration>(map, "PixelFormat")->FromString("Mono8");
-    node<GenApi::IBoolean>(map, "AcquisitionFrameRateEnable")->SetValue(true);
-    node<GenApi::IFloat>(map, "AcquisitionFrameRate")->SetValue(30.0);
-    camera->MaxNumBuffer.SetValue(10); // the viewer's least number of buffers
-    return camera;
-}
-
-// Runs the event loop for the given time, sleeping while there is nothing
-// to do (a polling loop would count as the road's CPU).
-void runFor(double seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 QString probe(const QString& file, const QString& entry)
 {
     QProcess process;
@@ -101,8 +68,8 @@ QString probe(const QString& file, const QString& entry)
 // peak resident memory in MiB.
 double ffmpegPeak(Zelto::CInstantCamera& camera, double seconds, const QString& folder, int* frames)
 {
-    const uint32_t width = uint32_t(node<GenApi::IInteger>(camera.GetNodeMap(), "Width")->GetValue());
-    const uint32_t height = uint32_t(node<GenApi::IInteger>(camera.GetNodeMap(), "Height")->GetValue());
+    const uint32_t width = uint32_t(Bench::node<GenApi::IInteger>(camera.GetNodeMap(), "Width")->GetValue());
+    const uint32_t height = uint32_t(Bench::node<GenApi::IInteger>(camera.GetNodeMap(), "Height")->GetValue());
     QProcess process;
     process.start(
         QStringLiteral("ffmpeg"),
@@ -141,15 +108,13 @@ double ffmpegPeak(Zelto::CInstantCamera& camera, double seconds, const QString& 
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ZELTO_MIRROX", "1");
+    const Bench::SCameraBenchArguments arguments(argc, argv, 20.0, 2.0);
     QApplication app(argc, argv);
-    const double seconds = argc > 1 ? std::max(2.0, std::atof(argv[1])) : 20.0;
-    const uint32_t width = argc > 3 ? uint32_t(std::atoi(argv[2])) : 4096;
-    const uint32_t height = argc > 3 ? uint32_t(std::atoi(argv[3])) : 3000;
+    const double seconds = arguments.seconds;
+    const uint32_t width = arguments.width;
+    const uint32_t height = arguments.height;
     QTemporaryDir folder;
-    auto camera = openCamera(width, height);
+    auto camera = Bench::openEmulatedCamera("Mono8", width, height);
 
     int ffmpegFrames = 0;
     const double ffmpegMiB = ffmpegPeak(*camera, seconds, folder.path(), &ffmpegFrames);
@@ -186,7 +151,7 @@ int main(int argc, char** argv)
                 Qt::QueuedConnection);
         }
     });
-    runFor(1.0);
+    Bench::runFor(1.0);
     const double before = rssMiB();
     std::atomic<double> peak{before};
     std::atomic<bool> sampling{true};
@@ -202,11 +167,11 @@ int main(int argc, char** argv)
     recording = true;
     QElapsedTimer timer;
     timer.start();
-    runFor(seconds);
+    Bench::runFor(seconds);
     recording = false;
     controller->stopRecording();
     while (controller->GetState() != ERecordingState::Stopped && controller->GetState() != ERecordingState::Error)
-        runFor(0.05);
+        Bench::runFor(0.05);
     const double recorded = timer.nsecsElapsed() / 1e9;
     controller->UpdateStatistics();
     const auto statistics = controller->GetStatistics();
@@ -218,7 +183,7 @@ int main(int argc, char** argv)
     delete controller;
     sampling = false;
     sampler.join();
-    runFor(0.5);
+    Bench::runFor(0.5);
     const double after = rssMiB();
     camera->StopGrabbing();
     camera->Close();
