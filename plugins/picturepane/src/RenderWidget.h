@@ -6,12 +6,15 @@
 #include <Utils/FpsStatistic.h>
 #include <Zelto/Image.h>
 
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QRecursiveMutex>
 #include <QSharedPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <vector>
 
 class QAction;
 class QPainter;
@@ -107,6 +110,7 @@ private:
     void render();
     void setUpPainter(QPainter& painter, bool clipToScreen);
     void renderNormal();
+    bool updateScaledImage();
     void renderFullscreen();
     void renderOverlays();
     void renderGrid();
@@ -156,6 +160,11 @@ private:
     int m_paintCount = 0;
     bool m_imageIsNew = false;
     FpsStatistic m_shown;
+    // The image reduced to the widget (zoom below one), remade per frame.
+    QImage m_scaled;
+    bool m_scaledStale = true;
+    std::vector<int> m_scaledColumns;
+    int m_scaledSourceWidth = 0;
 };
 
 } // namespace Internal

@@ -11,8 +11,13 @@ namespace Plugin {
 namespace Tapedeck {
 namespace Internal {
 
-CBufferedImageSink::CBufferedImageSink(IMediaWriter* writer, int capacity, int heldCameraBuffers)
-    : QThread(nullptr), m_writer(writer), m_maxHeld(std::max(0, heldCameraBuffers)), m_capacity(capacity)
+CBufferedImageSink::CBufferedImageSink(IMediaWriter* writer, int capacity, int heldCameraBuffers,
+                                       uint64_t copyBudgetBytes)
+    : QThread(nullptr)
+    , m_writer(writer)
+    , m_maxHeld(std::max(0, heldCameraBuffers))
+    , m_copyBudget(copyBudgetBytes)
+    , m_capacity(capacity)
 {
     start(QThread::InheritPriority);
 }
@@ -56,16 +61,18 @@ bool CBufferedImageSink::Add(const Zelto::CGrabResultPtr& grabResult, int64_t fr
     return false;
 }
 
-Zelto::CZeltoImage* CBufferedImageSink::freeBuffer()
+Zelto::CZeltoImage* CBufferedImageSink::freeBuffer(size_t bytes)
 {
     // A buffer is free when no queued frame and no writer holds it; the
-    // buffers are never more than the queue can hold.
+    // buffers are never more than the queue can hold, nor more bytes than
+    // the budget (one at least).
     for (Zelto::CZeltoImage& buffer : m_buffers)
-        if (buffer.IsUnique())
+        if (buffer.IsUnique() && buffer.GetImageSize() >= bytes)
             return &buffer;
-    if (int64_t(m_buffers.size()) >= m_capacity)
+    if (int64_t(m_buffers.size()) >= m_capacity || (!m_buffers.empty() && m_copyBytes + bytes > m_copyBudget))
         return nullptr;
     m_buffers.emplace_back();
+    m_copyBytes += bytes;
     return &m_buffers.back();
 }
 
@@ -76,7 +83,7 @@ bool CBufferedImageSink::Add(const Zelto::IImage& image, int64_t frameIndex)
         if (!image.IsValid())
             return false;
         QMutexLocker lock(&m_mutex);
-        Zelto::CZeltoImage* buffer = int64_t(m_queue.size()) >= m_capacity ? nullptr : freeBuffer();
+        Zelto::CZeltoImage* buffer = int64_t(m_queue.size()) >= m_capacity ? nullptr : freeBuffer(image.GetImageSize());
         if (!buffer) {
             ++m_droppedCount;
             return false;

@@ -226,6 +226,19 @@ TEST(Recording, TheQueueHoldsFewCameraBuffersAndReusesItsCopies)
         EXPECT_TRUE(waitFor([&] { return writer->written == 6; }));
         camera->StopGrabbing();
     }
+    {
+        // The copies stay within their byte budget: two 32 x 24 frames here.
+        CBufferedImageSink sink(writer, 10, 0, 2 * 32 * 24);
+        writer->written = 0;
+        Zelto::CZeltoImage frame(Zelto::PixelType_Mono8, 32, 24);
+        ASSERT_TRUE(sink.Add(frame));
+        ASSERT_TRUE(writer->entered.tryAcquire(1, 10000));
+        EXPECT_TRUE(sink.Add(frame));
+        EXPECT_FALSE(sink.Add(frame)); // both buffers busy, the budget spent
+        EXPECT_EQ(sink.GetDroppedCount(), 1u);
+        writer->gate.release(100);
+        EXPECT_TRUE(waitFor([&] { return writer->written == 2; }));
+    }
     delete writer;
 }
 
