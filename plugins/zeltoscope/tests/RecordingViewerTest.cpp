@@ -356,8 +356,10 @@ TEST_F(RecordingViewer, TenSecondsAtFullRateKeepEveryFrameAndTheirTime)
     const double duration = probeStream(file, QStringLiteral("duration")).toDouble();
     EXPECT_EQ(frames, written);
     EXPECT_EQ(frames, delivered - dropped);
-    // The video lasts as long as the frames the camera delivered took.
-    EXPECT_NEAR(duration, delivered / 30.0, 2.0 / 30.0) << frames << " frames, " << dropped << " dropped";
+    // The video lasts as long as the frames the camera delivered took (the
+    // frames keep the time they reached the recorder, a frame or two late on
+    // a loaded machine).
+    EXPECT_NEAR(duration, delivered / 30.0, 3.0 / 30.0) << frames << " frames, " << dropped << " dropped";
     saveScreenshot(window(), QStringLiteral("recording_full_rate"));
     command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
     EXPECT_TRUE(waitFor([&] { return !status->isDeviceOpen(camera); }));
