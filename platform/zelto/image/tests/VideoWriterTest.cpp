@@ -21,7 +21,7 @@ namespace {
 std::string probe(const std::string& file)
 {
     const std::string command = "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
-                                "stream=codec_name,nb_read_frames,r_frame_rate,width,height -of default=nw=1 '"
+                                "stream=codec_name,nb_read_frames,r_frame_rate,width,height,duration -of default=nw=1 '"
         + file + "' 2>&1";
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -121,18 +121,11 @@ TEST(VideoWriter, FramesPlacedInTimeKeepTheTimeOfTheMissingOnes)
         writer.Add(frame(int(index + 1), PixelType_Mono8, 64, 48), index);
     writer.Close();
     EXPECT_EQ(writer.GetFrameCount(), 10);
-    const std::string command = "ffprobe -v error -select_streams v:0 -show_entries stream=duration -of "
-                                "default=nw=1:nk=1 '"
-        + name + "'";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char line[64];
-        while (fgets(line, sizeof line, pipe))
-            out += line;
-        pclose(pipe);
-    }
-    EXPECT_NEAR(std::atof(out.c_str()), 2.3, 0.01) << out; // frames 0..22, each 0.1 s
-    EXPECT_NE(probe(name).find("nb_read_frames=10"), std::string::npos);
+    const std::string info = probe(name);
+    EXPECT_NE(info.find("nb_read_frames=10"), std::string::npos) << info;
+    const size_t at = info.find("duration=");
+    ASSERT_NE(at, std::string::npos) << info;
+    EXPECT_NEAR(std::atof(info.c_str() + at + 9), 2.3, 0.01) << info; // frames 0..22, each 0.1 s
 }
 
 TEST(VideoWriter, HigherQualityGivesLargerFiles)
