@@ -5,7 +5,7 @@
 // Both encode with the settings of the SDK's video writer at quality 85:
 // x264 "veryfast", CRF 17, a key frame every second (25 frames).
 //
-//   tapedeck_bench [frames per case]
+//   tapedeck_bench [frames per case] [runs, the median is shown; 5]
 
 #include "BufferedImageSink.h"
 #include "MediaWriters.h"
@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <sys/resource.h>
@@ -132,17 +133,35 @@ Result ffmpeg(const std::vector<Zelto::CZeltoImage>& frames, bool video, const Q
 
 } // namespace
 
+// The median run of several, by CPU per frame.
+template <class F>
+Result medianOf(int runs, F run)
+{
+    std::vector<Result> results;
+    for (int i = 0; i < runs; ++i)
+        results.push_back(run());
+    std::sort(results.begin(), results.end(),
+              [](const Result& a, const Result& b) { return a.cpuMsPerFrame < b.cpuMsPerFrame; });
+    return results[results.size() / 2];
+}
+
 int main(int argc, char** argv)
 {
     const int count = argc > 1 ? std::max(2, std::atoi(argv[1])) : 30;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     std::printf("%-10s %-5s %12s %14s %12s %14s %10s\n", "size", "kind", "recorder fps", "recorder ms/f", "ffmpeg fps",
                 "ffmpeg ms/f", "overhead");
     for (const auto& size : {std::pair<uint32_t, uint32_t>{1920, 1080}, {4208, 3120}}) {
         const auto frames = makeFrames(size.first, size.second, count);
         for (bool video : {true, false}) {
-            QTemporaryDir a, b;
-            const Result own = recorder(frames, video, a.path());
-            const Result reference = ffmpeg(frames, video, b.path());
+            const Result own = medianOf(runs, [&] {
+                QTemporaryDir a;
+                return recorder(frames, video, a.path());
+            });
+            const Result reference = medianOf(runs, [&] {
+                QTemporaryDir b;
+                return ffmpeg(frames, video, b.path());
+            });
             const QString overhead = reference.cpuMsPerFrame > 0
                 ? QStringLiteral("%1 %").arg((own.cpuMsPerFrame / reference.cpuMsPerFrame - 1.0) * 100.0, 0, 'f', 1)
                 : QStringLiteral("-");

@@ -75,6 +75,19 @@ void CImage::initBuffer()
         m_pixels->buffer.allocate(size_t(m_pixels->height) * size_t(lineOffset()));
 }
 
+CImage CImage::ImageWithDeferredBuffer(EImageFormat format, const Zelto::CZeltoImage& image)
+{
+    if (!image.IsValid())
+        return CImage();
+    CImage result;
+    result.m_zelto->image = image;
+    result.m_pixels->width = image.GetWidth();
+    result.m_pixels->height = image.GetHeight();
+    result.m_pixels->format = format;
+    result.m_pixels->deferred = true;
+    return result;
+}
+
 CImage CImage::ImageFromZeltoImage(EImageFormat format, const Zelto::CZeltoImage& image)
 {
     if (!image.IsValid())
@@ -121,7 +134,12 @@ uint8_t* CImage::pixelData()
 {
     if (!isValid())
         return nullptr;
-    return m_pixels->buffer.data; // the non-const access detaches
+    SImageSharedData* pixels = m_pixels.data(); // the non-const access detaches
+    if (pixels->deferred) {
+        pixels->deferred = false;
+        initBuffer();
+    }
+    return pixels->buffer.data;
 }
 
 const uint8_t* CImage::pixelData() const

@@ -36,6 +36,9 @@ struct CImageDecompressorDataModel::SWork
 };
 
 namespace {
+// The converter reads the SDK image; the image's own buffer is never
+// needed on this way, so it is not made (a frame-sized allocation per
+// frame otherwise).
 CImage wrap(const Zelto::CZeltoImage& image)
 {
     CImage::EImageFormat format = CImage::None;
@@ -43,7 +46,7 @@ CImage wrap(const Zelto::CZeltoImage& image)
         format = CImage::Mono8;
     else if (image.GetPixelType() == Zelto::PixelType_RGB8packed)
         format = CImage::Bgra32;
-    return CImage::ImageFromZeltoImage(format, image);
+    return CImage::ImageWithDeferredBuffer(format, image);
 }
 
 // The bytes a frame of that form needs at least.
@@ -203,7 +206,21 @@ void CImageDecompressorDataModel::decompressionThread()
     }
 }
 
-bool CImageDecompressorDataModel::process(const CNodeDataPtr& frame, const SWork& work, CImage& result) const
+Zelto::CZeltoImage& CImageDecompressorDataModel::reusableImage()
+{
+    // An image that nobody holds any longer (not shown, not converting) is
+    // overwritten; Reset keeps its pixels when they are big enough.
+    for (Zelto::CZeltoImage& image : m_decompressed)
+        if (image.IsUnique())
+            return image;
+    constexpr size_t MaxImages = 4;
+    if (m_decompressed.size() >= MaxImages)
+        m_decompressed.erase(m_decompressed.begin());
+    m_decompressed.emplace_back();
+    return m_decompressed.back();
+}
+
+bool CImageDecompressorDataModel::process(const CNodeDataPtr& frame, const SWork& work, CImage& result)
 {
     const auto grabData = frame.dynamicCast<Plugin::Flowbase::CZeltoGrabResultData>();
     if (!grabData)
@@ -245,8 +262,13 @@ bool CImageDecompressorDataModel::process(const CNodeDataPtr& frame, const SWork
                         category);
                     return false;
                 }
-                decompressor->DecompressImage(image, grabResult);
-                result = wrap(image);
+                Zelto::CZeltoImage& target = reusableImage();
+                target.Reset(compressionInfo.pixelType, compressionInfo.width, compressionInfo.height,
+                             compressionInfo.paddingX, Zelto::ImageOrientation_TopDown);
+                size_t size = target.GetImageSize();
+                decompressor->DecompressImage(target.GetBuffer(), &size, grabResult->GetBuffer(),
+                                              size_t(grabResult->GetPayloadSize()));
+                result = wrap(target);
                 return true;
             }
             // Sent uncompressed by a compressing camera: a failed grab takes

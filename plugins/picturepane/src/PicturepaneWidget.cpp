@@ -523,6 +523,7 @@ void CPicturepaneWidget::onStatisticUpdated(CJsonData statistic)
     m_statusInfo.imagesFailed = quint32(s.value(QStringLiteral("images_failed")).toInt());
     if (!m_statisticsTimer->isActive()) {
         m_statusInfo.fps = s.value(QStringLiteral("fps")).toDouble();
+        m_statusInfo.shownFps = m_renderWidget->shownFps();
         m_statusInfo.bps = quint64(std::max(0.0, s.value(QStringLiteral("bps")).toDouble()));
         m_statisticsTimer->setSingleShot(true);
         if (m_statusInfo.fps != 0 && m_statusInfo.bps != 0)

@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Plugin {
@@ -94,6 +95,8 @@ void CRenderWidget::setImage(CImage image)
 {
     QMutexLocker locker(&m_lock);
     m_image = image;
+    m_imageIsNew = image.isValid();
+    m_scaledStale = true;
     int extentX, extentY;
     if (!m_fullScreen) {
         extentX = int(image.width() * m_zoom);
@@ -133,12 +136,26 @@ void CRenderWidget::paintEvent(QPaintEvent*)
 {
     QMutexLocker locker(&m_lock);
     ++m_paintCount;
+    if (m_imageIsNew) {
+        m_imageIsNew = false;
+        m_shown.addSample(0);
+    }
     if (!m_image.isValid()) {
         QPainter painter(this);
         painter.fillRect(rect(), palette().brush(QPalette::Current, QPalette::Window));
         return;
     }
     render();
+}
+
+double CRenderWidget::shownFps()
+{
+    QMutexLocker locker(&m_lock);
+    m_shown.addNoSample(); // a display that stopped painting shows a falling rate
+    double fps = 0.0;
+    uint64_t bps = 0;
+    m_shown.computeResult(fps, bps);
+    return fps;
 }
 
 void CRenderWidget::render()
@@ -184,10 +201,55 @@ QPen CRenderWidget::thinPen(const QColor& color) const
 void CRenderWidget::renderNormal()
 {
     QPainter painter(this);
-    setUpPainter(painter, false);
     m_imageOffsetX = 0;
     m_imageOffsetY = 0;
+    if (m_zoom < 0.99 && updateScaledImage()) {
+        // Drawn one to one: the image was reduced to the widget already.
+        painter.drawImage(QPoint(0, 0), m_scaled);
+        return;
+    }
+    setUpPainter(painter, false);
     painter.drawImage(QPoint(0, 0), m_image.qImage());
+}
+
+bool CRenderWidget::updateScaledImage()
+{
+    // A reduced image is sampled once per new frame into a buffer of the
+    // widget's size, nearest pixel as the painter takes it; the painter's
+    // own scaling would convert the whole frame on every paint.
+    const QImage source = m_image.qImage();
+    const int w = width(), h = height();
+    if (source.isNull() || w <= 0 || h <= 0 || w > source.width() || h > source.height())
+        return false;
+    if (m_scaled.size() != QSize(w, h) || m_scaled.format() != source.format()) {
+        m_scaled = QImage(w, h, source.format());
+        m_scaledStale = true;
+    }
+    if (m_scaledColumns.size() != size_t(w) || m_scaledSourceWidth != source.width()) {
+        m_scaledColumns.resize(size_t(w));
+        for (int x = 0; x < w; ++x)
+            m_scaledColumns[size_t(x)] = std::min(source.width() - 1, int((x + 0.5) * source.width() / w));
+        m_scaledSourceWidth = source.width();
+    }
+    if (!m_scaledStale)
+        return true;
+    m_scaledStale = false;
+    const bool grey = source.depth() == 8;
+    for (int y = 0; y < h; ++y) {
+        const int sy = std::min(source.height() - 1, int((y + 0.5) * source.height() / h));
+        const uchar* in = source.constScanLine(sy);
+        uchar* out = m_scaled.scanLine(y);
+        if (grey) {
+            for (int x = 0; x < w; ++x)
+                out[x] = in[m_scaledColumns[size_t(x)]];
+        } else {
+            const auto* in32 = reinterpret_cast<const quint32*>(in);
+            auto* out32 = reinterpret_cast<quint32*>(out);
+            for (int x = 0; x < w; ++x)
+                out32[x] = in32[m_scaledColumns[size_t(x)]];
+        }
+    }
+    return true;
 }
 
 void CRenderWidget::renderFullscreen()

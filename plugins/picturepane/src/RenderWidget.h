@@ -3,14 +3,18 @@
 #include "Picturepane/OverlayData.h"
 
 #include <Flowworks/Image.h>
+#include <Utils/FpsStatistic.h>
 #include <Zelto/Image.h>
 
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QRecursiveMutex>
 #include <QSharedPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <vector>
 
 class QAction;
 class QPainter;
@@ -51,6 +55,8 @@ public:
 
     // Paints now; the window calls it through update() once per posted render.
     int paintCount() const { return m_paintCount; }
+    // New images painted per second over the last second (GUI thread).
+    double shownFps();
 
 public Q_SLOTS:
     void setImage(Plugin::Flowworks::CImage image);
@@ -104,6 +110,7 @@ private:
     void render();
     void setUpPainter(QPainter& painter, bool clipToScreen);
     void renderNormal();
+    bool updateScaledImage();
     void renderFullscreen();
     void renderOverlays();
     void renderGrid();
@@ -151,6 +158,13 @@ private:
     QAction* m_aoiResetAction = nullptr;
     QSharedPointer<Plugin::Hubrix::IMenuService> m_menuService;
     int m_paintCount = 0;
+    bool m_imageIsNew = false;
+    FpsStatistic m_shown;
+    // The image reduced to the widget (zoom below one), remade per frame.
+    QImage m_scaled;
+    bool m_scaledStale = true;
+    std::vector<int> m_scaledColumns;
+    int m_scaledSourceWidth = 0;
 };
 
 } // namespace Internal

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Plugin {
@@ -43,6 +44,8 @@ QLabel* AStatisticStatusBar::createLabel(const QString& sample)
 ImageStatisticStatusBar::ImageStatisticStatusBar(QWidget* parent) : AStatisticStatusBar(parent)
 {
     m_fpsLabel = createLabel(formatFPS(499.9, 999900000ul));
+    m_shownLabel = createLabel(formatShownFPS(499.9, 199.9));
+    m_shownLabel->setToolTip(tr("Frames painted per second, when fewer than the camera delivers"));
     m_sizeLabel = createLabel(m_sizeFormat.arg(9999).arg(9999));
     m_zoomLabel = createLabel(m_zoomFormat.arg(formatZoom(50.0)));
     m_countsLabel = createLabel(countsText(88888888u, 8888888u));
@@ -55,6 +58,7 @@ ImageStatisticStatusBar::ImageStatisticStatusBar(QWidget* parent) : AStatisticSt
     m_positionLabel = createLabel(m_positionFormat.arg(9999).arg(9999));
     m_pixelLabel->setTextFormat(Qt::RichText);
     addWidget(m_fpsLabel, 1);
+    addWidget(m_shownLabel);
     addWidget(m_countsLabel);
     addWidget(m_sizeLabel);
     addWidget(m_positionLabel);
@@ -107,6 +111,18 @@ QString ImageStatisticStatusBar::formatFPS(double fps, unsigned long bps) const
     if (fpsPart == fpsZero)
         bpsPart = bpsZero;
     return fpsPart + bpsPart;
+}
+
+QString ImageStatisticStatusBar::formatShownFPS(double fps, double shownFps) const
+{
+    // Rates within a frame or a twentieth of each other count as the same.
+    if (shownFps < 0 || std::isnan(shownFps) || std::isnan(fps)
+        || std::abs(fps - shownFps) <= std::max(1.0, 0.05 * fps))
+        return QString();
+    const int decimals = shownFps < 500 ? 1 : 0;
+    return tr(" %1 shown ")
+        .arg(Utils::formatDoubleValueAndUnits(shownFps, decimals, Utils::MultiplierNone, tr("fps"),
+                                              Utils::FormatValueFlags(0x08), QLocale()));
 }
 
 QString ImageStatisticStatusBar::formatZoom(double zoom)
@@ -190,13 +206,15 @@ void ImageStatisticStatusBar::update(StatusInfo* info)
                 label->clear();
         shown = show;
     };
-    switchOff(info->showFps, m_fpsShown, {m_fpsLabel});
+    switchOff(info->showFps, m_fpsShown, {m_fpsLabel, m_shownLabel});
     switchOff(info->showPixelInfo, m_pixelShown, {m_positionLabel, m_pixelLabel});
     switchOff(info->showZoom, m_zoomShown, {m_zoomLabel});
     switchOff(info->showCounts, m_countsShown, {m_countsLabel});
     switchOff(info->showSize, m_sizeShown, {m_sizeLabel});
-    if (info->showFps)
+    if (info->showFps) {
         m_fpsLabel->setText(formatFPS(info->fps, info->bps));
+        m_shownLabel->setText(formatShownFPS(info->fps, info->shownFps));
+    }
     if (info->showCounts) {
         m_countsLabel->setText(countsText(info->imagesGrabbed, info->imagesFailed));
         m_countsLabel->setVisible(true);

@@ -47,12 +47,15 @@ public:
         bool zoomChanged = false;
         quint32 imagesGrabbed = 0;
         quint32 imagesFailed = 0;
+        double shownFps = -1.0; // frames painted per second; negative: unknown
     };
 
     explicit ImageStatisticStatusBar(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QString formatFPS(double fps, unsigned long bps) const;
+    // The rate of painted frames, or "" while it matches the camera's rate.
+    QString formatShownFPS(double fps, double shownFps) const;
     static QString formatZoom(double zoom);
     QString formatPixelData(const Zelto::SPixelData& pixelData, const quint32* rgb) const;
 
@@ -62,6 +65,7 @@ public:
     QLabel* pixelLabel() const { return m_pixelLabel; }
     QLabel* positionLabel() const { return m_positionLabel; }
     QLabel* countsLabel() const { return m_countsLabel; }
+    QLabel* shownLabel() const { return m_shownLabel; }
 
 public Q_SLOTS:
     void update(Plugin::Picturepane::Internal::ImageStatisticStatusBar::StatusInfo* info);
@@ -75,6 +79,7 @@ private:
     QLabel* m_pixelLabel = nullptr;
     QLabel* m_positionLabel = nullptr;
     QLabel* m_countsLabel = nullptr;
+    QLabel* m_shownLabel = nullptr;
     const QString m_fpsFormat = QStringLiteral(" %1 ");
     const QString m_bpsFormat = QStringLiteral("(%1) ");
     const QString m_zoomFormat = QStringLiteral(" %1 ");

@@ -36,6 +36,15 @@ TEST(StatisticsBar, FormatsRatesAsTheViewerShowsThem)
           Case{1.0, 1000ul, " 1.0 fps (1.0 kB/s) "}, Case{1.0, 99999ul, " 1.0 fps (100.0 kB/s) "},
           Case{1.0, 100000ul, " 1.0 fps (0.1 MB/s) "}})
         EXPECT_EQ(bar.formatFPS(c.fps, c.bps), QString::fromUtf8(c.text)) << c.fps << " " << c.bps;
+    // The painted rate appears only where it falls behind the camera's.
+    struct Shown
+    {
+        double fps, shown;
+        const char* text;
+    };
+    for (const Shown& c : {Shown{30.0, 21.0, " 21.0 fps shown "}, Shown{30.0, 29.2, ""}, Shown{30.0, -1, ""},
+                           Shown{200.0, 150.0, " 150.0 fps shown "}, Shown{5.0, 4.5, ""}})
+        EXPECT_EQ(bar.formatShownFPS(c.fps, c.shown), QString::fromUtf8(c.text)) << c.fps << " " << c.shown;
     EXPECT_EQ(ImageStatisticStatusBar::formatZoom(16.0), " 1,600 % ");
     EXPECT_EQ(ImageStatisticStatusBar::formatZoom(0.3333), " 33.33 % ");
 
@@ -52,6 +61,10 @@ TEST(StatisticsBar, FormatsRatesAsTheViewerShowsThem)
     info.height = 480;
     bar.update(&info);
     EXPECT_EQ(bar.fpsLabel()->text(), " 25.0 fps (1.0 MB/s) ");
+    EXPECT_TRUE(bar.shownLabel()->text().isEmpty()); // rate unknown
+    info.shownFps = 12.5;
+    bar.update(&info);
+    EXPECT_EQ(bar.shownLabel()->text(), " 12.5 fps shown ");
     EXPECT_EQ(bar.countsLabel()->text(), "Images: 1,234; Errors: 5");
     EXPECT_TRUE(bar.sizeLabel()->text().isEmpty());
     EXPECT_TRUE(info.sizeChanged);

@@ -4,12 +4,20 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <cstring>
+
 namespace Plugin {
 namespace Tapedeck {
 namespace Internal {
 
-CBufferedImageSink::CBufferedImageSink(IMediaWriter* writer, int capacity)
-    : QThread(nullptr), m_writer(writer), m_capacity(capacity)
+CBufferedImageSink::CBufferedImageSink(IMediaWriter* writer, int capacity, int heldCameraBuffers,
+                                       uint64_t copyBudgetBytes)
+    : QThread(nullptr)
+    , m_writer(writer)
+    , m_maxHeld(std::max(0, heldCameraBuffers))
+    , m_copyBudget(copyBudgetBytes)
+    , m_capacity(capacity)
 {
     start(QThread::InheritPriority);
 }
@@ -26,39 +34,75 @@ CBufferedImageSink::~CBufferedImageSink()
     wait();
 }
 
-bool CBufferedImageSink::Add(const Zelto::CGrabResultPtr& grabResult)
+bool CBufferedImageSink::Add(const Zelto::CGrabResultPtr& grabResult, int64_t frameIndex)
 {
+    if (!grabResult.IsValid())
+        return false;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_held < m_maxHeld && int64_t(m_queue.size()) < m_capacity) {
+            SFrame frame;
+            frame.grabResult = grabResult;
+            frame.frameIndex = frameIndex;
+            m_queue.push_back(std::move(frame));
+            ++m_held;
+            ++m_queuedCount;
+            m_wake.wakeOne();
+            return true;
+        }
+    }
     try {
         Zelto::CZeltoImage attached;
         attached.AttachGrabResultBuffer(grabResult);
-        return Add(attached);
+        return Add(attached, frameIndex);
     } catch (const GenICam::GenericException& e) {
         qDebug() << "Recording: Couldn't add image, but won't abort. Reason: " << e.GetDescription();
     }
-    m_wake.wakeOne();
     return false;
 }
 
-bool CBufferedImageSink::Add(const Zelto::IImage& image)
+Zelto::CZeltoImage* CBufferedImageSink::freeBuffer(size_t bytes)
+{
+    // A buffer is free when no queued frame and no writer holds it; the
+    // buffers are never more than the queue can hold, nor more bytes than
+    // the budget (one at least).
+    for (Zelto::CZeltoImage& buffer : m_buffers)
+        if (buffer.IsUnique() && buffer.GetImageSize() >= bytes)
+            return &buffer;
+    if (int64_t(m_buffers.size()) >= m_capacity || (!m_buffers.empty() && m_copyBytes + bytes > m_copyBudget))
+        return nullptr;
+    m_buffers.emplace_back();
+    m_copyBytes += bytes;
+    return &m_buffers.back();
+}
+
+bool CBufferedImageSink::Add(const Zelto::IImage& image, int64_t frameIndex)
 {
     bool queued = false;
     try {
-        // The copy is made outside the lock: the writer thread never waits
-        // for it, and no queued image keeps a grab buffer.
-        Zelto::CZeltoImage copy;
-        copy.CopyImage(image);
+        if (!image.IsValid())
+            return false;
         QMutexLocker lock(&m_mutex);
-        if (int64_t(m_queue.size()) >= m_capacity) {
+        Zelto::CZeltoImage* buffer = int64_t(m_queue.size()) >= m_capacity ? nullptr : freeBuffer(image.GetImageSize());
+        if (!buffer) {
             ++m_droppedCount;
-        } else {
-            m_queue.push_back(std::move(copy));
-            ++m_queuedCount;
-            queued = true;
+            return false;
         }
+        // The copy is made under the lock: the writer thread takes frames
+        // only, so it waits at most for this one copy.
+        buffer->Reset(image.GetPixelType(), image.GetWidth(), image.GetHeight(), image.GetPaddingX(),
+                      image.GetOrientation());
+        std::memcpy(buffer->GetBuffer(), image.GetBuffer(), std::min(buffer->GetImageSize(), image.GetImageSize()));
+        SFrame frame;
+        frame.copy = *buffer; // shares the pixels: the buffer is busy until written
+        frame.frameIndex = frameIndex;
+        m_queue.push_back(std::move(frame));
+        ++m_queuedCount;
+        queued = true;
+        m_wake.wakeOne();
     } catch (const GenICam::GenericException& e) {
         qDebug() << "Recording: Couldn't add image, but won't abort. Reason: " << e.GetDescription();
     }
-    m_wake.wakeOne();
     return queued;
 }
 
@@ -96,20 +140,26 @@ void CBufferedImageSink::run()
 {
     qDebug() << "BufferedImageSink thread started.";
     for (;;) {
-        Zelto::CZeltoImage image;
+        SFrame frame;
         {
             QMutexLocker lock(&m_mutex);
             while (m_queue.empty() && !m_stop)
                 m_wake.wait(&m_mutex);
             if (m_stop)
                 break;
-            image = std::move(m_queue.front());
+            frame = std::move(m_queue.front());
             m_queue.pop_front();
             --m_queuedCount;
         }
         IWriteFrameFailedCallee* failure = m_failureCallee;
         try {
-            m_writer->Add(image);
+            if (frame.grabResult.IsValid()) {
+                Zelto::CZeltoImage attached;
+                attached.AttachGrabResultBuffer(frame.grabResult);
+                m_writer->Add(attached, frame.frameIndex);
+            } else {
+                m_writer->Add(frame.copy, frame.frameIndex);
+            }
         } catch (const FatalMediaWriterException& e) {
             if (failure)
                 failure->FatalErrorOccured(e.what());
@@ -126,6 +176,13 @@ void CBufferedImageSink::run()
             if (failure)
                 failure->WriteFrameFailed(nullptr);
             break;
+        }
+        {
+            // The camera buffer or the reused buffer is free again.
+            QMutexLocker lock(&m_mutex);
+            if (frame.grabResult.IsValid())
+                --m_held;
+            frame = SFrame();
         }
         if (IQueueEmptyProgressCallee* drain = m_drainCallee)
             drain->QueueEmptyProgress(static_cast<unsigned long>(m_queuedCount.load()));

@@ -17,8 +17,13 @@ namespace Internal {
 class IMediaWriter;
 
 // A bounded queue with a writer thread between the grabbing and the media
-// writer: Add copies the image and returns at once; a full queue drops the
-// frame and counts it. The writer thread starts with the sink.
+// writer: Add returns at once; a full queue drops the frame and counts it.
+// The first few queued frames stay in the camera's own buffers (no copy);
+// beyond that a frame is copied into one of the queue's reused buffers, as
+// many as the capacity and the copy budget allow (a few hundred megabytes:
+// an encoder that is behind is not helped by gigabytes of waiting frames),
+// and nothing is allocated per frame once the buffers exist. The writer
+// thread starts with the sink.
 class CBufferedImageSink : public QThread
 {
     Q_OBJECT
@@ -44,18 +49,27 @@ public:
         ~IWriteFrameFailedCallee() = default;
     };
 
-    // The writer is not owned; it must outlive the sink.
-    CBufferedImageSink(IMediaWriter* writer, int capacity);
+    // The writer is not owned; it must outlive the sink. At most
+    // heldCameraBuffers queued frames keep their camera buffer; the camera
+    // needs the others to go on grabbing.
+    CBufferedImageSink(IMediaWriter* writer, int capacity, int heldCameraBuffers = DefaultHeldCameraBuffers,
+                       uint64_t copyBudgetBytes = DefaultCopyBudgetBytes);
     // Ends the thread after the image being written and waits for it, so
     // the writer is never released while it writes; queued images are
     // discarded.
     ~CBufferedImageSink() override;
 
+    // The cameras of the viewer have at least ten buffers; the display
+    // holds up to three of them.
+    static constexpr int DefaultHeldCameraBuffers = 4;
+    static constexpr uint64_t DefaultCopyBudgetBytes = 256ull << 20;
+
     // True when the image was queued; false when it was dropped (queue full)
-    // or could not be copied.
-    bool Add(const Zelto::CGrabResultPtr& grabResult);
-    // The same for an image that is not a grab result.
-    bool Add(const Zelto::IImage& image);
+    // or could not be copied. The frame index places the frame in the
+    // video's time (frames of the playback rate; -1: right after the last).
+    bool Add(const Zelto::CGrabResultPtr& grabResult, int64_t frameIndex = -1);
+    // The same for an image that is not a grab result (always copied).
+    bool Add(const Zelto::IImage& image, int64_t frameIndex = -1);
     // Asks the thread to end after the image it is writing.
     void shutDown();
 
@@ -74,11 +88,25 @@ protected:
     void run() override;
 
 private:
+    struct SFrame
+    {
+        Zelto::CGrabResultPtr grabResult; // a held camera buffer, or
+        Zelto::CZeltoImage copy;          // a copy in one of the reused buffers
+        int64_t frameIndex = -1;
+    };
+    // A reused buffer that no queued frame holds (under the lock).
+    Zelto::CZeltoImage* freeBuffer(size_t bytes);
+
     bool m_stop = false;
     IMediaWriter* m_writer;
     mutable QMutex m_mutex;
     QWaitCondition m_wake;
-    std::deque<Zelto::CZeltoImage> m_queue;
+    std::deque<SFrame> m_queue;
+    std::deque<Zelto::CZeltoImage> m_buffers; // stable addresses
+    int m_held = 0;                           // queued frames in camera buffers
+    const int m_maxHeld;
+    const uint64_t m_copyBudget;
+    uint64_t m_copyBytes = 0; // of the reused buffers
     std::atomic<IQueueEmptyProgressCallee*> m_drainCallee{nullptr};
     std::atomic<IWriteFrameFailedCallee*> m_failureCallee{nullptr};
     const int64_t m_capacity;

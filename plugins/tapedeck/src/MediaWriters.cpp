@@ -141,11 +141,13 @@ void CVideoMediaWriterAdapter::Add(const void* buffer, size_t bufferSize, Zelto:
     }
 }
 
-void CVideoMediaWriterAdapter::Add(const Zelto::IImage& image)
+void CVideoMediaWriterAdapter::Add(const Zelto::IImage& image) { Add(image, -1); }
+
+void CVideoMediaWriterAdapter::Add(const Zelto::IImage& image, int64_t frameIndex)
 {
     CDiskSpaceGuard::Check(m_baseFileName, image.GetImageSize());
     try {
-        m_writer->Add(image);
+        m_writer->Add(image, frameIndex);
     } catch (const GenICam::InvalidArgumentException& e) {
         throw FatalMediaWriterException(e.what(), __FILE__, __LINE__);
     }

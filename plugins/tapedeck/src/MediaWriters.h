@@ -56,6 +56,13 @@ public:
     virtual void Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width,
                      uint32_t height, size_t rowPadding, Zelto::EImageOrientation orientation) = 0;
     virtual void Add(const Zelto::IImage& image) = 0;
+    // The same at a place in the video's time, in frames of its playback
+    // rate (-1: right after the last frame); sequences have no time.
+    virtual void Add(const Zelto::IImage& image, int64_t frameIndex)
+    {
+        static_cast<void>(frameIndex);
+        Add(image);
+    }
     virtual bool CanAddWithoutConversion(Zelto::EPixelType pixelType, uint32_t width, uint32_t height,
                                          size_t rowPadding, Zelto::EImageOrientation orientation) = 0;
     virtual bool CanAddWithoutConversion(const Zelto::IImage& image) = 0;
@@ -118,6 +125,7 @@ public:
     void Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width, uint32_t height,
              size_t rowPadding, Zelto::EImageOrientation orientation) override;
     void Add(const Zelto::IImage& image) override;
+    void Add(const Zelto::IImage& image, int64_t frameIndex) override;
     bool CanAddWithoutConversion(Zelto::EPixelType pixelType, uint32_t width, uint32_t height, size_t rowPadding,
                                  Zelto::EImageOrientation orientation) override;
     bool CanAddWithoutConversion(const Zelto::IImage& image) override;

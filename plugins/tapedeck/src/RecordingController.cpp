@@ -8,7 +8,13 @@
 #include <QApplication>
 #include <QDir>
 
+#include <algorithm>
+#include <cmath>
 #include <new>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Plugin {
 namespace Tapedeck {
@@ -39,6 +45,11 @@ CRecordingController::~CRecordingController()
     delete m_sink;
     delete m_writer;
     delete m_imageController;
+#ifdef __GLIBC__
+    // The queue's buffers and the encoder's frames were freed; give the
+    // memory back to the system rather than keep it for the next recording.
+    malloc_trim(0);
+#endif
     // A bar that no window took over (no active window, a start that
     // failed) would be left behind; one in a window goes with the window.
     if (m_statusBar && !m_statusBar->parentWidget())
@@ -109,6 +120,17 @@ void CRecordingController::StartRecording(const QString& cameraName)
         return;
     }
     m_baseFileName = makeBaseFileName(folder, cameraName, QDateTime::currentDateTime());
+    {
+        QMutexLocker lock(&m_imageMutex);
+        // The playback rate, automatic or fixed, is the video's frame rate;
+        // the frames keep the time they arrived at.
+        m_timed = m_options && m_options->getFpsPlaybackRate() > 0;
+        m_playbackRate = m_options ? m_options->getFpsPlaybackRate() : 25.0;
+        m_paused = Clock::duration(0);
+        m_lastFrameId = 0;
+        m_delivered = 0;
+        m_accepted = 0;
+    }
     try {
         m_writer->Open(GenICam::gcstring(m_baseFileName.toUtf8().constData()));
         SetState(ERecordingState::Started);
@@ -126,20 +148,49 @@ void CRecordingController::StartRecording(const QString& cameraName)
 
 void CRecordingController::PauseRecording(bool pause)
 {
+    {
+        QMutexLocker lock(&m_imageMutex);
+        const bool paused = m_state == ERecordingState::Paused;
+        if (pause && !paused) {
+            m_pauseStart = Clock::now();
+        } else if (!pause && paused) {
+            m_paused += Clock::now() - m_pauseStart;
+            m_lastFrameId = 0; // frames during the pause are not missed ones
+        }
+    }
     SetState(pause ? ERecordingState::Paused : ERecordingState::Started);
 }
 
 void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& grabResult)
 {
-    if (m_state != ERecordingState::Started)
+    if (m_state != ERecordingState::Started || !grabResult.IsValid())
         return;
+    const Clock::time_point now = Clock::now();
     QMutexLocker lock(&m_imageMutex);
+    // Frames the camera sent that never reached the recorder (its buffers
+    // were all taken, the link lost them) count as dropped too.
+    const uint64_t id = grabResult->GetBlockID();
+    uint64_t missed = 0;
+    if (m_lastFrameId != 0 && id > m_lastFrameId + 1 && id - m_lastFrameId < (1u << 20))
+        missed = id - m_lastFrameId - 1;
+    m_lastFrameId = id;
+    m_delivered += missed + 1;
     m_grabResult = grabResult;
+    m_frameTime = now;
     if (m_firstFramePending) {
         m_firstFramePending = false;
+        m_firstFrameTime = now;
         m_imageController->Start();
     }
     m_imageController->OnFrameAvailable();
+}
+
+int64_t CRecordingController::frameIndex() const
+{
+    if (!m_timed)
+        return -1;
+    const double seconds = std::chrono::duration<double>(m_frameTime - m_firstFrameTime - m_paused).count();
+    return std::max<int64_t>(0, int64_t(std::llround(seconds * m_playbackRate)));
 }
 
 bool CRecordingController::AddImageToBufferedSink()
@@ -150,7 +201,10 @@ bool CRecordingController::AddImageToBufferedSink()
     if (!m_grabResult.IsValid() || m_addingBlocked)
         return false;
     try {
-        return m_sink->Add(m_grabResult);
+        const bool queued = m_sink->Add(m_grabResult, frameIndex());
+        if (queued)
+            ++m_accepted;
+        return queued;
     } catch (const std::bad_alloc& e) {
         m_addingBlocked = true;
         fail(tr("The recording was stopped due to insufficient memory. Detail: %1").arg(QString::fromLatin1(e.what())),
@@ -215,6 +269,13 @@ void CRecordingController::shutDown()
     if (m_writer->IsOpen()) {
         try {
             m_writer->Close();
+            Core::Logging::logInfo(tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 "
+                                      "were dropped.")
+                                       .arg(QDir::toNativeSeparators(m_baseFileName))
+                                       .arg(m_writer->GetCountOfAddedImages())
+                                       .arg(quint64(m_delivered))
+                                       .arg(framesDropped()),
+                                   m_cameraName);
         } catch (const std::exception& e) {
             Core::Logging::logCritical(tr("The recording file %1 could not be finished: %2")
                                            .arg(m_baseFileName, QString::fromLocal8Bit(e.what())),
@@ -256,8 +317,17 @@ void CRecordingController::UpdateStatistics()
     m_statistics.imagesWritten = quint64(std::max<int64_t>(0, m_sink->GetWrittenBuffers()));
     m_statistics.imagesQueued = m_sink->GetQueuedCount();
     m_statistics.queueCapacity = quint64(std::max<int64_t>(0, m_sink->GetCapacity()));
-    m_statistics.framesDropped = m_sink->GetDroppedCount();
+    m_statistics.framesDropped = framesDropped();
     m_statistics.state = state;
+}
+
+uint64_t CRecordingController::framesDropped() const
+{
+    // Whatever the camera delivered and the queue did not take: queue full,
+    // frames the sampling leaves aside, frames that never arrived.
+    const uint64_t delivered = m_delivered;
+    const uint64_t accepted = m_accepted;
+    return std::max(delivered, accepted) - accepted;
 }
 
 CRecordingController::Statistics CRecordingController::GetStatistics() const { return m_statistics; }

@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 
 namespace Plugin {
 namespace Tapedeck {
@@ -91,6 +93,8 @@ private:
     void fail(const QString& message, const QString& detail);
     void stopStatisticsTimer();
     void makeOptionsEditable();
+    int64_t frameIndex() const;
+    uint64_t framesDropped() const;
 
     IMediaWriter* m_writer;
     IMediaImageController* m_imageController;
@@ -105,6 +109,21 @@ private:
     QString m_cameraName;
     bool m_firstFramePending = false;
     bool m_addingBlocked = false;
+    // The video's time (under m_imageMutex): every frame is placed at its
+    // arrival since the first frame, less the pauses, in frames of the
+    // playback rate, so the video plays as long as the recording ran.
+    using Clock = std::chrono::steady_clock;
+    bool m_timed = false;
+    double m_playbackRate = 25.0;
+    Clock::time_point m_firstFrameTime;
+    Clock::time_point m_frameTime;
+    Clock::time_point m_pauseStart;
+    Clock::duration m_paused{0};
+    // Frames the camera sent while recording (its frame numbers tell the
+    // ones that never arrived) and frames the queue took.
+    uint64_t m_lastFrameId = 0;
+    std::atomic<uint64_t> m_delivered{0};
+    std::atomic<uint64_t> m_accepted{0};
     QPointer<RecordingStatusBar> m_statusBar;
     QTimer m_statisticsTimer;
     RecordingStatusBar::StatusInfo m_statusInfo;

@@ -157,6 +157,91 @@ TEST(Recording, FiftyFramesAt25FpsMakeAPlayableTwoSecondMp4)
     EXPECT_TRUE(decode.trimmed().isEmpty()) << decode.toStdString();
 }
 
+TEST(Recording, MissedFramesAreCountedAsDroppedAndKeepTheirTimeInTheVideo)
+{
+    if (run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    QTemporaryDir dir;
+    auto camera = openCamera("Mono8", 160, 120);
+    node<GenApi::IBoolean>(camera->GetNodeMap(), "AcquisitionFrameRateEnable")->SetValue(true);
+    node<GenApi::IFloat>(camera->GetNodeMap(), "AcquisitionFrameRate")->SetValue(25.0);
+    auto o = options(dir.path(), EOutputType::Video);
+    o->setFpsPlaybackRate(25.0);
+    CRecordingController controller(o, everyFrame(),
+                                    new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 160, 120, 50));
+    controller.StartRecording(QStringLiteral("Gaps"));
+    // Two seconds of frames; every third one never reaches the recorder (as
+    // when the camera had no free buffer for it).
+    camera->StartGrabbing(size_t(50));
+    Zelto::CGrabResultPtr result;
+    int handed = 0, seen = 0;
+    while (camera->IsGrabbing() && camera->RetrieveResult(5000, result)) {
+        if (++seen % 3 == 2 && seen < 50)
+            continue;
+        controller.onCameraBufferAvailable(result);
+        ++handed;
+    }
+    result.Release();
+    controller.UpdateStatistics();
+    EXPECT_EQ(controller.GetStatistics().framesDropped, quint64(seen - handed));
+    ASSERT_TRUE(stopped(controller));
+    controller.shutDown();
+    const QString info = run(QStringLiteral("ffprobe"),
+                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                              QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                              QStringLiteral("stream=nb_read_frames,duration"), QStringLiteral("-of"),
+                              QStringLiteral("default=nw=1"), controller.baseFileName() + QStringLiteral(".mp4")});
+    EXPECT_TRUE(info.contains(QStringLiteral("nb_read_frames=%1").arg(handed))) << info.toStdString();
+    const int at = info.indexOf(QStringLiteral("duration="));
+    ASSERT_GE(at, 0) << info.toStdString();
+    // 50 frames of 25 fps: two seconds, within a frame.
+    EXPECT_NEAR(info.mid(at + 9).section(QLatin1Char('\n'), 0, 0).toDouble(), 2.0, 0.041) << info.toStdString();
+}
+
+TEST(Recording, TheQueueHoldsFewCameraBuffersAndReusesItsCopies)
+{
+    auto camera = openCamera("Mono8", 32, 24);
+    camera->MaxNumBuffer.SetValue(8);
+    auto* writer = new CGatedWriter;
+    {
+        CBufferedImageSink sink(writer, 5, 2);
+        camera->StartGrabbing();
+        std::vector<Zelto::CGrabResultPtr> frames(7);
+        for (auto& frame : frames)
+            ASSERT_TRUE(camera->RetrieveResult(5000, frame));
+        ASSERT_TRUE(sink.Add(frames[0]));
+        ASSERT_TRUE(writer->entered.tryAcquire(1, 10000)); // frame 0 is being written
+        for (int i = 1; i < 7; ++i)
+            EXPECT_EQ(sink.Add(frames[size_t(i)]), i <= 5) << i; // room for five behind the one in the writer
+        EXPECT_EQ(sink.GetDroppedCount(), 1u);
+        // Two of the queued frames keep their camera buffer, the others are
+        // copies: the camera gets those buffers back at once.
+        int held = 0;
+        for (auto& frame : frames) {
+            const bool shared = frame.IsValid() && !frame.IsUnique();
+            held += shared ? 1 : 0;
+        }
+        EXPECT_EQ(held, 2);
+        writer->gate.release(100);
+        EXPECT_TRUE(waitFor([&] { return writer->written == 6; }));
+        camera->StopGrabbing();
+    }
+    {
+        // The copies stay within their byte budget: two 32 x 24 frames here.
+        CBufferedImageSink sink(writer, 10, 0, 2 * 32 * 24);
+        writer->written = 0;
+        Zelto::CZeltoImage frame(Zelto::PixelType_Mono8, 32, 24);
+        ASSERT_TRUE(sink.Add(frame));
+        ASSERT_TRUE(writer->entered.tryAcquire(1, 10000));
+        EXPECT_TRUE(sink.Add(frame));
+        EXPECT_FALSE(sink.Add(frame)); // both buffers busy, the budget spent
+        EXPECT_EQ(sink.GetDroppedCount(), 1u);
+        writer->gate.release(100);
+        EXPECT_TRUE(waitFor([&] { return writer->written == 2; }));
+    }
+    delete writer;
+}
+
 TEST(Recording, AFullDiskStopsTheRecordingWithAPlayableMp4AndSaysWhy)
 {
     if (run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty())

@@ -42,7 +42,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <Diarist/Logging.h>
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace DR = Plugin::DeviceRoster;
 namespace HX = Plugin::Hubrix;
@@ -52,6 +60,42 @@ using namespace Plugin::Zeltoscope::Constants;
 namespace {
 
 QString recordingFolder() { return QString::fromLocal8Bit(qgetenv("ZS_RECORDING_FOLDER")); }
+
+// The message log's lines, as the message pane receives them.
+class CLogCollector : public Core::Logging::ILogListener
+{
+public:
+    CLogCollector() { Core::Logging::registerLogListener(this); }
+    ~CLogCollector() override { Core::Logging::removeLogListener(this); }
+    void log(Core::Logging::ELogLevel, const QString& message, const QString&, QDateTime) override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_lines << message;
+    }
+    QStringList lines() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_lines;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+};
+
+// One value of ffprobe about the video stream of a file ("" on failure).
+QString probeStream(const QString& file, const QString& entry)
+{
+    QProcess process;
+    process.start(QStringLiteral("ffprobe"),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                   QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                   QStringLiteral("stream=") + entry, QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"),
+                   file});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
 
 class RecordingViewer : public ::testing::Test
 {
@@ -235,4 +279,88 @@ TEST_F(RecordingViewer, TheSettingsSurviveARestart)
     EXPECT_EQ(paneChild<QLineEdit>("outputFolder")->text(), recordingFolder());
     EXPECT_TRUE(paneChild<QRadioButton>("rbVideo")->isChecked());
     command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+}
+
+// Ten seconds at the camera's full rate (30 frames per second), every frame
+// taken: the file holds every frame the camera delivered less the ones
+// counted as dropped, and plays as long as the recording ran.
+TEST_F(RecordingViewer, TenSecondsAtFullRateKeepEveryFrameAndTheirTime)
+{
+    ASSERT_FALSE(recordingFolder().isEmpty());
+    const QString folder = recordingFolder() + QStringLiteral("/full-rate");
+    QDir(folder).removeRecursively();
+    CLogCollector log;
+    ASSERT_TRUE(waitFor([&] { return window() && window()->isVisible(); }));
+    const DR::CameraInfoPtr camera = openCamera();
+    ASSERT_TRUE(camera);
+    auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
+    ASSERT_TRUE(tunables);
+    tunables->get(Tunables::ZTCamera::Width)->setValue(640, true);
+    tunables->get(Tunables::ZTCamera::Height)->setValue(480, true);
+    auto options = service<TD::ITapedeckOptionsService>()->getRecordingOptions(camera);
+    ASSERT_TRUE(options);
+    options->setOutputType(TD::EOutputType::Video);
+    options->setOutputFolder(folder);
+    options->setSampleRateUnit(TD::ETimeUnit::Frames);
+    options->setSampleRate(1);
+    options->setFixedFpsPlaybackEnabled(false);
+    options->setStopSamplingLimitEnabled(true);
+    options->setStopSamplingTimeUnit(TD::ETimeUnit::Seconds);
+    options->setStopSamplingLimit(10);
+
+    QAction* record = command(A_ZELTOSCOPE_TAPEDECK_START);
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(waitFor([&] { return record->isEnabled(); }));
+    auto tapedeck = service<TD::ITapedeckService>();
+    auto status = service<DR::ICameraStatusService>();
+    std::atomic<int> grabbed{0};
+    const auto counting = QObject::connect(status.data(), &DR::ICameraStatusService::cameraImageGrabbed,
+                                           [&](const DR::CameraInfoPtr&, const Zelto::CGrabResultPtr&) {
+                                               if (tapedeck->isRecording(camera))
+                                                   ++grabbed;
+                                           });
+    window()->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window(); }));
+    QTest::keyClick(window(), Qt::Key_F10);
+    ASSERT_TRUE(waitFor([&] { return tapedeck->isRecording(camera); })) << m_boxes.join(QLatin1Char('|')).toStdString();
+    QElapsedTimer running;
+    running.start();
+    // The recording ends itself after ten seconds.
+    ASSERT_TRUE(waitFor([&] { return !tapedeck->isRecording(camera) && record->isEnabled(); }, 120000));
+    QObject::disconnect(counting);
+    EXPECT_GE(running.elapsed(), 9500);
+
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QString file = QDir(folder).filePath(files.first());
+    // The recorder says what it kept and what it dropped.
+    const QRegularExpression summary(QStringLiteral("holds (\\d+) frames\\. Of the (\\d+) frames the camera delivered, "
+                                                    "(\\d+) were dropped"));
+    QRegularExpressionMatch match;
+    ASSERT_TRUE(waitFor([&] {
+        for (const QString& line : log.lines())
+            if ((match = summary.match(line)).hasMatch())
+                return true;
+        return false;
+    })) << log.lines().join(QLatin1Char('\n')).toStdString();
+    const int written = match.captured(1).toInt();
+    const int delivered = match.captured(2).toInt();
+    const int dropped = match.captured(3).toInt();
+    // About ten seconds of a 30 fps camera (the stop comes late on a loaded
+    // machine); the viewer saw the same frames (give or take the frames
+    // around the start and the stop).
+    EXPECT_NEAR(delivered, 300, 45);
+    EXPECT_NEAR(delivered, grabbed.load(), 3);
+
+    const int frames = probeStream(file, QStringLiteral("nb_read_frames")).toInt();
+    const double duration = probeStream(file, QStringLiteral("duration")).toDouble();
+    EXPECT_EQ(frames, written);
+    EXPECT_EQ(frames, delivered - dropped);
+    // The video lasts as long as the frames the camera delivered took (the
+    // frames keep the time they reached the recorder, a frame or two late on
+    // a loaded machine).
+    EXPECT_NEAR(duration, delivered / 30.0, 3.0 / 30.0) << frames << " frames, " << dropped << " dropped";
+    saveScreenshot(window(), QStringLiteral("recording_full_rate"));
+    command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+    EXPECT_TRUE(waitFor([&] { return !status->isDeviceOpen(camera); }));
 }

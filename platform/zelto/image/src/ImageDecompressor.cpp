@@ -290,11 +290,38 @@ Checked checkFrame(const Expected& descriptor, const void* payload, size_t paylo
     return c;
 }
 
+// One inflate state per thread, reset between frames: starting a fresh one
+// would allocate its state and window for every frame.
+class CInflater
+{
+public:
+    ~CInflater()
+    {
+        if (m_started)
+            inflateEnd(&m_stream);
+    }
+    z_stream& start()
+    {
+        if (m_started && inflateReset(&m_stream) == Z_OK)
+            return m_stream;
+        if (m_started)
+            inflateEnd(&m_stream);
+        m_stream = z_stream{};
+        m_started = inflateInit(&m_stream) == Z_OK;
+        if (!m_started)
+            ThrowRuntime("The decompressor cannot start.");
+        return m_stream;
+    }
+
+private:
+    z_stream m_stream{};
+    bool m_started = false;
+};
+
 void inflateInto(const Checked& c, uint8_t* out)
 {
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        ThrowRuntime("The decompressor cannot start.");
+    thread_local CInflater inflater;
+    z_stream& stream = inflater.start();
     stream.next_in = const_cast<Bytef*>(c.body);
     stream.next_out = out;
     size_t inLeft = static_cast<size_t>(c.trailer.bodySize);
@@ -313,7 +340,6 @@ void inflateInto(const Checked& c, uint8_t* out)
         if (result == Z_OK && outPiece == stream.avail_out && inPiece == stream.avail_in)
             break; // no progress
     }
-    inflateEnd(&stream);
     if (result != Z_STREAM_END || outLeft != 0)
         ThrowRuntime("The compressed frame is corrupt: its data does not decompress to the announced image.");
 }

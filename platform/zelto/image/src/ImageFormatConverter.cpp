@@ -375,6 +375,38 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
             }
             return;
         }
+        // Packed colour straight into BGRA, without the planar rows.
+        if (p.outputType == PixelType_BGRA8packed
+            && (srcType == PixelType_RGB8packed || srcType == PixelType_BGR8packed) && lut8Identity) {
+            const bool rgb = srcType == PixelType_RGB8packed;
+            for (uint32_t r = 0; r < height; ++r) {
+                const uint8_t* in = src + size_t(r) * srcStride;
+                uint8_t* out = outRow(r);
+                for (uint32_t x = 0; x < width; ++x, in += 3, out += 4) {
+                    out[0] = rgb ? in[2] : in[0];
+                    out[1] = in[1];
+                    out[2] = rgb ? in[0] : in[2];
+                    out[3] = 0xFF;
+                }
+                std::memset(out, 0, padding);
+            }
+            return;
+        }
+        // Twelve-bit packed grey straight through the table, two pixels in
+        // three bytes, without the 16-bit row.
+        if (p.outputType == PixelType_Mono8 && srcType == PixelType_Mono12p && (width & 1) == 0) {
+            const uint8_t* lut = lut8.data();
+            for (uint32_t r = 0; r < height; ++r) {
+                const uint8_t* in = src + size_t(r) * srcStride;
+                uint8_t* out = outRow(r);
+                for (uint32_t x = 0; x < width; x += 2, in += 3) {
+                    out[x] = lut[in[0] | ((in[1] & 0x0F) << 8)];
+                    out[x + 1] = lut[(in[1] >> 4) | (in[2] << 4)];
+                }
+                std::memset(out + width, 0, padding);
+            }
+            return;
+        }
         if (p.outputType == PixelType_BGRA8packed && IsBayer(srcType) && BitPerPixel(srcType) == 8 && lut8Identity
             && p.edges == InconvertibleEdgeHandling_Extend) {
             for (uint32_t r = 0; r < height; ++r) {

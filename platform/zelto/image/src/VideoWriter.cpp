@@ -234,6 +234,10 @@ public:
                 return;
             if (result < 0)
                 fail("The video encoder failed: " + avError(result) + ".");
+            // Each frame lasts one frame of the playback rate, the last one
+            // too, so the video's duration covers its last frame.
+            if (packet->duration <= 0)
+                packet->duration = 1;
             av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
             result = av_interleaved_write_frame(format, packet);
@@ -472,10 +476,14 @@ void CVideoWriter::Add(const void* buffer, size_t bufferSize, EPixelType pixelTy
     ++d->frameCount;
 }
 
-void CVideoWriter::Add(const IImage& image)
+void CVideoWriter::Add(const IImage& image) { Add(image, -1); }
+
+void CVideoWriter::Add(const IImage& image, int64_t frameIndex)
 {
     if (!image.IsValid())
         ThrowInvalidArgument("The frame is not a valid image.");
+    if (IsOpen() && frameIndex > d->nextPts)
+        d->nextPts = frameIndex;
     Add(image.GetBuffer(), image.GetImageSize(), image.GetPixelType(), image.GetWidth(), image.GetHeight(),
         image.GetPaddingX(), image.GetOrientation());
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <sys/stat.h>
@@ -20,7 +21,7 @@ namespace {
 std::string probe(const std::string& file)
 {
     const std::string command = "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
-                                "stream=codec_name,nb_read_frames,r_frame_rate,width,height -of default=nw=1 '"
+                                "stream=codec_name,nb_read_frames,r_frame_rate,width,height,duration -of default=nw=1 '"
         + file + "' 2>&1";
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -103,6 +104,28 @@ TEST(VideoWriter, ConvertsOtherPixelTypesAndPadsAnOddSize)
     EXPECT_NE(info.find("nb_read_frames=5"), std::string::npos) << info;
     EXPECT_NE(info.find("width=34"), std::string::npos) << info;
     EXPECT_NE(info.find("height=22"), std::string::npos) << info;
+}
+
+TEST(VideoWriter, FramesPlacedInTimeKeepTheTimeOfTheMissingOnes)
+{
+    if (!haveFfprobe())
+        GTEST_SKIP() << "ffprobe is not installed";
+    TempDir dir;
+    const std::string name = dir.file("gaps.mp4");
+    CVideoWriter writer;
+    writer.SetParameter(64, 48, PixelType_Mono8, 10.0, 50);
+    writer.Open(name.c_str());
+    // Ten frames of a two-second recording at 10 fps: frames 3-7 and 12-19
+    // never came; an index at or before the last one follows it.
+    for (int64_t index : {0, 1, 2, 8, 9, 10, 11, 20, 20, -1})
+        writer.Add(frame(int(index + 1), PixelType_Mono8, 64, 48), index);
+    writer.Close();
+    EXPECT_EQ(writer.GetFrameCount(), 10);
+    const std::string info = probe(name);
+    EXPECT_NE(info.find("nb_read_frames=10"), std::string::npos) << info;
+    const size_t at = info.find("duration=");
+    ASSERT_NE(at, std::string::npos) << info;
+    EXPECT_NEAR(std::atof(info.c_str() + at + 9), 2.3, 0.01) << info; // frames 0..22, each 0.1 s
 }
 
 TEST(VideoWriter, HigherQualityGivesLargerFiles)

@@ -37,6 +37,10 @@ public:
     ~CImage();
 
     static CImage ImageFromZeltoImage(EImageFormat format, const Zelto::CZeltoImage& image);
+    // The same image whose own pixel buffer is made only when it is first
+    // written: an image handed on for its SDK part (a frame passing through)
+    // costs no allocation. Until then the const pixelData() is null.
+    static CImage ImageWithDeferredBuffer(EImageFormat format, const Zelto::CZeltoImage& image);
 
     uint32_t width() const;
     uint32_t height() const;
@@ -82,6 +86,7 @@ private:
         uint32_t width = 0;
         uint32_t height = 0;
         EImageFormat format = None;
+        bool deferred = false; // the buffer is made on the first write
         SBuffer buffer;
     };
     struct SZeltoImageSharedData : QSharedData

@@ -3,6 +3,7 @@
 #include "Flowworks/FlowworksGlobal.h"
 
 #include <Flowbase/NodeDataModel.h>
+#include <Zelto/ZeltoImage.h>
 
 #include <QMutex>
 #include <QSharedPointer>
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace Tunables {
 class CTunables;
@@ -67,7 +69,8 @@ private:
     };
     struct SWork;
     void decompressionThread();
-    bool process(const Plugin::Flowbase::CNodeDataPtr& frame, const SWork& work, CImage& result) const;
+    bool process(const Plugin::Flowbase::CNodeDataPtr& frame, const SWork& work, CImage& result);
+    Zelto::CZeltoImage& reusableImage();
 
     Plugin::Flowbase::CNodeDataPtr m_pending;
     Plugin::Flowbase::CNodeDataPtr m_lastOutput;
@@ -80,6 +83,9 @@ private:
     bool m_showFailedBuffers = true;
     QSharedPointer<Tunables::CTunables> m_tunables;
     QMetaObject::Connection m_infoConnection;
+    // Images that compressed frames are decompressed into (worker thread
+    // only); one that nobody holds takes the next frame.
+    std::vector<Zelto::CZeltoImage> m_decompressed;
 };
 
 } // namespace Flowworks

@@ -56,6 +56,12 @@ public:
     void Add(const void* buffer, size_t bufferSize, EPixelType pixelType, uint32_t width, uint32_t height,
              size_t paddingX, EImageOrientation orientation);
     void Add(const IImage& image);
+    // The same at a place in the video's time, counted in frames of the
+    // playback rate from the first frame (0): frames that were not recorded
+    // leave their time in the video, so it plays as long as it was recorded.
+    // An index at or before the last frame's (or -1) places the frame right
+    // after it.
+    void Add(const IImage& image, int64_t frameIndex);
 
     // True when a frame of this form goes to the encoder without a pixel
     // format conversion of ours.
