@@ -8,17 +8,20 @@
 #include "colorcorrectionmodel.h"
 #include "colorcorrectionmodel_impl.h"
 #include "colorspace.h"
+#include "convertingimagecamera.h"
 
 #include "DeviceInfoImpl.h"
 #include "DeviceRoster.h"
 #include "InterfacePool.h"
 #include "ServicesImpl.h"
 
+#include <Tunables/ZTCamera.h>
 #include <Zelto/Mirrox.h>
 #include <Zelto/TlFactory.h>
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -207,4 +210,25 @@ TEST_F(Calibration, OpenLocksAnOpenCameraAndUnlocksItOnClose)
     EXPECT_EQ(model->GetExposureTimeValue(), -1);
     EXPECT_TRUE(model->GetCalibrationsResultsJson().isEmpty());
     EXPECT_FALSE(model->SaveSettingsToFilePath(QDir::tempPath()));
+}
+
+// The first grab waits only 200 ms; a camera whose image takes longer (a long
+// exposure, a busy computer) still delivers it instead of failing at once.
+TEST_F(Calibration, AFirstImageLaterThan200MsIsStillTaken)
+{
+    ASSERT_TRUE(control->open(info, false));
+    const auto camera = control->tryLock(info);
+    ASSERT_TRUE(camera);
+    camera->getTunables()->get(Tunables::ZTCamera::ExposureTime)->setValue(400000.0);
+    ConvertingImageCamera source;
+    source.attachCamera(camera);
+    Plugin::Flowworks::CImage image;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_TRUE(source.GrabImage(image, true));
+    EXPECT_TRUE(image.isValid());
+    EXPECT_GT(elapsed.elapsed(), 200);
+    source.detachCamera();
+    control->unlock(camera);
+    control->close(info);
 }

@@ -107,7 +107,7 @@ void CFlashwrightPlugin::onEnumerationChanged()
     bool anyCamera = false;
     if (enumeration)
         for (const auto& layer : enumeration->enumerate())
-            anyCamera = anyCamera || !layer->getCameraInfoList().isEmpty();
+            anyCamera = anyCamera || (layer && !layer->getCameraInfoList().isEmpty());
     if (m_menuAction)
         m_menuAction->setEnabled(anyCamera);
     if (!anyCamera && m_contextAction)

@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -50,7 +51,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
+
+#include <unistd.h>
 
 namespace DR = Plugin::DeviceRoster;
 namespace HX = Plugin::Hubrix;
@@ -562,6 +566,70 @@ TEST_F(Viewer, PluginDialogListsThePluginsAndStoresOnClose)
     saveScreenshot(&dialog, "zeltoscope_plugin_dialog");
     dialog.closeButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Resident memory of the process in bytes.
+static qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// Seven full-size cameras opened, shown live and closed again: the viewer
+// gives their images and buffers back, ending within 50 MB of where it began.
+TEST_F(Viewer, ClosedCamerasGiveTheirMemoryBack)
+{
+    constexpr int Count = 7;
+    qputenv("ZELTO_MIRROX", QByteArray::number(Count));
+    auto enumeration = service<DR::ICameraEnumerationService>();
+    auto status = service<DR::ICameraStatusService>();
+    auto control = service<DR::ICameraControlService>();
+    auto stream = service<DR::ICameraStreamControlService>();
+    QList<DR::CameraInfoPtr> cameras;
+    ASSERT_TRUE(waitFor([&] {
+        enumeration->forceUpdate();
+        cameras.clear();
+        for (const auto& layer : enumeration->enumerate())
+            for (const auto& camera : layer->getCameraInfoList())
+                if (camera && camera->getModelName().contains(QLatin1String("Mirrox")))
+                    cameras << camera;
+        return cameras.size() == Count;
+    }));
+    processFor(500);
+    const qint64 before = residentBytes();
+
+    QMap<DR::CameraInfoPtr, int> frames;
+    auto counting = QObject::connect(status.data(), &DR::ICameraStatusService::cameraImageGrabbed,
+                                     [&frames](DR::CameraInfoPtr camera, Zelto::CGrabResultPtr) { ++frames[camera]; });
+    for (const auto& camera : cameras) {
+        ASSERT_TRUE(control->open(camera, false));
+        stream->startGrabbing(camera);
+    }
+    EXPECT_TRUE(waitFor(
+        [&] {
+            for (const auto& camera : cameras)
+                if (frames.value(camera) < 5)
+                    return false;
+            return true;
+        },
+        60000));
+    processFor(500);
+    saveScreenshot(window(), "zeltoscope_seven_cameras");
+    const qint64 busy = residentBytes();
+    for (const auto& camera : cameras) {
+        stream->stopGrabbing(camera);
+        control->close(DR::BaseInfoPtr(camera));
+    }
+    QObject::disconnect(counting);
+    processFor(1500);
+    const qint64 after = residentBytes();
+    qunsetenv("ZELTO_MIRROX");
+    std::cout << "resident: " << (before >> 20) << " MiB before, " << (busy >> 20) << " MiB with " << Count
+              << " live cameras, " << (after >> 20) << " MiB after closing them" << std::endl;
+    EXPECT_LT(after - before, qint64(50) << 20);
 }
 
 TEST_F(Viewer, ShutdownClosesGrabbingCamerasAndSavesTheLayout)
