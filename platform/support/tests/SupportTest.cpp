@@ -170,19 +170,21 @@ TEST(SupportPlugin, EveryHelpTopicInTheCodeOpensAnOfflinePage)
     const QStringList topics = topicsInTheSources();
     for (const char* expected : {"zeltoRecording", "zeltoSignalcast", "zeltoFocusgauge", "Overview"})
         EXPECT_TRUE(topics.contains(QLatin1String(expected))) << expected << " is asked for by a tool";
-    BoxAnswerer noQuestions(QMessageBox::Ok);
-    for (const QString& topic : topics) {
-        SCOPED_TRACE(topic.toStdString());
-        EXPECT_TRUE(DocumentationHelper::m_offlineHelp->hasTopic(topic));
-        ASSERT_TRUE(service->openHelpTopic(topic));
-        QTextBrowser* browser = helpBrowser();
-        ASSERT_TRUE(browser);
-        EXPECT_EQ(browser->source().fileName(), topic + QStringLiteral(".html"));
-        EXPECT_FALSE(browser->documentTitle().isEmpty());
-        EXPECT_GT(browser->toPlainText().size(), 300);
-        EXPECT_TRUE(browser->window()->windowTitle().endsWith(browser->documentTitle()));
+    {
+        BoxAnswerer noQuestions(QMessageBox::Ok);
+        for (const QString& topic : topics) {
+            SCOPED_TRACE(topic.toStdString());
+            EXPECT_TRUE(DocumentationHelper::m_offlineHelp->hasTopic(topic));
+            ASSERT_TRUE(service->openHelpTopic(topic));
+            QTextBrowser* browser = helpBrowser();
+            ASSERT_TRUE(browser);
+            EXPECT_EQ(browser->source().fileName(), topic + QStringLiteral(".html"));
+            EXPECT_FALSE(browser->documentTitle().isEmpty());
+            EXPECT_GT(browser->toPlainText().size(), 300);
+            EXPECT_TRUE(browser->window()->windowTitle().endsWith(browser->documentTitle()));
+        }
+        EXPECT_TRUE(noQuestions.texts.isEmpty()) << noQuestions.texts.join(QLatin1Char('\n')).toStdString();
     }
-    EXPECT_TRUE(noQuestions.texts.isEmpty()) << noQuestions.texts.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(catcher.urls.isEmpty());
     for (const char* notATopic : {"noSuchTopic", "../Overview", "", "Overview.html"})
         EXPECT_FALSE(DocumentationHelper::m_offlineHelp->hasTopic(QLatin1String(notATopic))) << notATopic;

@@ -135,18 +135,22 @@ bool ConvertingImageCamera::GrabImage(Plugin::Flowworks::CImage& image, bool sin
         const std::initializer_list<unsigned int> laterWaits = {5000};
         const auto waits = m_firstWait ? firstWaits : laterWaits;
         m_firstWait = false;
+        bool again = false;
         for (const unsigned int timeout : waits) {
             // Start without the lock (the grab thread converts under it); the
             // generation count catches an image that arrives before the
-            // wait. A shot still under way from the short wait is waited for.
+            // wait. A second try ends the short shot first (it stops at its
+            // own time-out); continuous grabbing just goes on.
             lock.unlock();
-            if (!camera->isGrabbing()) {
-                if (single)
-                    camera->singleShot(timeout);
-                else
-                    camera->startGrabbing();
+            if (single) {
+                if (again)
+                    camera->stopGrabbing();
+                camera->singleShot(timeout);
+            } else if (!camera->isGrabbing()) {
+                camera->startGrabbing();
             }
             lock.relock();
+            again = true;
             QDeadlineTimer deadline(timeout);
             while (m_generation == before && !m_connectionLost) {
                 if (!m_imagePublished.wait(&m_mutex, deadline))

@@ -143,10 +143,13 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
             auto* table = root->findChild<QQuickItem*>(QStringLiteral("reportTable"));
             QObject* frame = root->findChild<QObject*>(QStringLiteral("reportTableFrame"));
             ASSERT_TRUE(table && frame);
-            EXPECT_EQ(frame->property("border.color").value<QColor>(), QColor("#828790"));
+            QObject* border = frame->property("border").value<QObject*>();
+            ASSERT_TRUE(border);
+            EXPECT_EQ(border->property("width").toInt(), 1);
+            EXPECT_EQ(border->property("color").value<QColor>(), QColor("#828790"));
             table->forceActiveFocus();
             QTest::qWait(50);
-            EXPECT_EQ(frame->property("border.color").value<QColor>(), QColor(Qt::black));
+            EXPECT_EQ(border->property("color").value<QColor>(), QColor(Qt::black));
             const int columns = table->property("columnCount").toInt();
             ASSERT_GT(columns, 5);
             for (int i = 0; i < columns; ++i) {

@@ -157,7 +157,7 @@ void CFlashwrightService::startFlashwright()
         if (!layer)
             continue;
         for (const auto& camera : layer->getCameraInfoList())
-            if (camera && status && status->isCameraGrabbing(camera))
+            if (status && status->isCameraGrabbing(camera))
                 ++grabbing;
     }
     if (grabbing > 0) {

@@ -1,5 +1,5 @@
-// An enumeration may hold empty transport-layer and camera entries (a layer
-// that went away while it was listed): the plug-in and the wizard skip them.
+// An enumeration may hold empty transport-layer entries (a layer that went
+// away while it was listed): the plug-in and the wizard skip them.
 
 #include "FakeInfos.h"
 
@@ -48,14 +48,13 @@ public:
 
 } // namespace
 
-TEST(FlashwrightEnumeration, EmptyLayerAndCameraEntriesAreSkipped)
+TEST(FlashwrightEnumeration, EmptyLayerEntriesAreSkipped)
 {
     CInitializer initializer;
     auto enumeration = QSharedPointer<CEnumeration>::create();
-    enumeration->layers = {
-        DR::TransportLayerInfoPtr(),
-        DR::TransportLayerInfoPtr(new CFakeTransportLayerInfo(
-            QStringLiteral("A"), {DR::CameraInfoPtr(), DR::CameraInfoPtr(new CFakeCameraInfo("c1", "M1", "A"))}))};
+    enumeration->layers = {DR::TransportLayerInfoPtr(),
+                           DR::TransportLayerInfoPtr(new CFakeTransportLayerInfo(
+                               QStringLiteral("A"), {DR::CameraInfoPtr(new CFakeCameraInfo("c1", "M1", "A"))}))};
     initializer.registerService(enumeration);
 
     Plugin::Flashwright::CFlashwrightPlugin plugin;

@@ -161,13 +161,14 @@ Rectangle {
         enabled: userSetCombo.currentIndex > 0 || qmlModelInterface.calibrationFileToSave !== "" || qmlModelInterface.summaryFileToSave !== ""
         onClicked: { saveButton.forceActiveFocus(); toolBox.save() }
         Keys.onSpacePressed: toolBox.save()
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.NoButton
-            onEntered: toolBox.toolTipStandard(saveButton.x + mouseX, saveButton.y + mouseY, qsTr("Execute all selected save options."))
-            onExited: root.hideToolTip()
-        }
+    }
+    // Beside the button, not in it: the help shows while it is disabled too.
+    MouseArea {
+        anchors.fill: saveButton
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+        onEntered: toolBox.toolTipStandard(saveButton.x + mouseX, saveButton.y + mouseY, qsTr("Execute all selected save options."))
+        onExited: root.hideToolTip()
     }
     SingleShotButton {
         id: singleShot
