@@ -578,16 +578,16 @@ static qint64 residentBytes()
     return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
 }
 
-// Seven full-size cameras opened, shown live and closed again: the viewer
-// gives their images and buffers back, ending within 50 MB of where it began.
+// Seven full-size cameras opened, shown live and closed again by the user's
+// commands: the viewer gives their images and buffers back, ending within
+// 50 MB of where it began. (Under a virtual X server, as ViewerUnderXvfb
+// runs it, the windows really paint.)
 TEST_F(Viewer, ClosedCamerasGiveTheirMemoryBack)
 {
     constexpr int Count = 7;
     qputenv("ZELTO_MIRROX", QByteArray::number(Count));
     auto enumeration = service<DR::ICameraEnumerationService>();
     auto status = service<DR::ICameraStatusService>();
-    auto control = service<DR::ICameraControlService>();
-    auto stream = service<DR::ICameraStreamControlService>();
     QList<DR::CameraInfoPtr> cameras;
     ASSERT_TRUE(waitFor([&] {
         enumeration->forceUpdate();
@@ -598,15 +598,23 @@ TEST_F(Viewer, ClosedCamerasGiveTheirMemoryBack)
                     cameras << camera;
         return cameras.size() == Count;
     }));
-    processFor(500);
+    // Cameras earlier tests left open start closed.
+    for (const auto& camera : cameras)
+        if (status->isDeviceOpen(camera))
+            service<DR::ICameraControlService>()->close(DR::BaseInfoPtr(camera));
+    processFor(1500);
     const qint64 before = residentBytes();
 
     QMap<DR::CameraInfoPtr, int> frames;
     auto counting = QObject::connect(status.data(), &DR::ICameraStatusService::cameraImageGrabbed,
                                      [&frames](DR::CameraInfoPtr camera, Zelto::CGrabResultPtr) { ++frames[camera]; });
+    // As a user does: pick the camera, open it, grab continuously.
     for (const auto& camera : cameras) {
-        ASSERT_TRUE(control->open(camera, false));
-        stream->startGrabbing(camera);
+        picker()->setSeletectedDevice(camera);
+        command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+        ASSERT_TRUE(waitFor([&] { return status->isDeviceOpen(camera); }));
+        ASSERT_TRUE(waitFor([&] { return command(A_ZELTOSCOPE_CAMERA_START_GRAB)->isEnabled(); }));
+        command(A_ZELTOSCOPE_CAMERA_START_GRAB)->trigger();
     }
     EXPECT_TRUE(waitFor(
         [&] {
@@ -616,12 +624,15 @@ TEST_F(Viewer, ClosedCamerasGiveTheirMemoryBack)
             return true;
         },
         60000));
-    processFor(500);
+    processFor(3000);
     saveScreenshot(window(), "zeltoscope_seven_cameras");
     const qint64 busy = residentBytes();
     for (const auto& camera : cameras) {
-        stream->stopGrabbing(camera);
-        control->close(DR::BaseInfoPtr(camera));
+        picker()->setSeletectedDevice(camera);
+        command(A_ZELTOSCOPE_CAMERA_STOP_GRAB)->trigger();
+        ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera); }));
+        command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+        ASSERT_TRUE(waitFor([&] { return !status->isDeviceOpen(camera); }));
     }
     QObject::disconnect(counting);
     processFor(1500);
