@@ -150,6 +150,9 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
             table->forceActiveFocus();
             QTest::qWait(50);
             EXPECT_EQ(border->property("color").value<QColor>(), QColor(Qt::black));
+            EXPECT_EQ(hover(view, "reportCombo"),
+                      "Show an overview of the original and new camera settings by parameter.");
+            screenshot(view, "chromafit_review_page_tooltip.png");
             const int columns = table->property("columnCount").toInt();
             ASSERT_GT(columns, 5);
             for (int i = 0; i < columns; ++i) {
@@ -162,9 +165,6 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
                 EXPECT_EQ(c->property("width").toInt(), c->property("role").toString() == "Initial" ? 50 : 60)
                     << c->property("role").toString().toStdString();
             }
-            EXPECT_EQ(hover(view, "reportCombo"),
-                      "Show an overview of the original and new camera settings by parameter.");
-            screenshot(view, "chromafit_review_page_tooltip.png");
         }
 
         QMetaObject::invokeMethod(root, "next");

@@ -47,6 +47,19 @@ protected:
         });
         return found;
     }
+    // The emulated GigE camera, once the roster lists it.
+    DR::CameraInfoPtr gigeCamera()
+    {
+        DR::CameraInfoPtr found;
+        waitFor([&] {
+            for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+                for (const auto& c : layer->getCameraInfoList())
+                    if (c->getTLType() == "GEV")
+                        found = c;
+            return bool(found);
+        });
+        return found;
+    }
     QStringList reported(const DR::CameraInfoPtr& device)
     {
         QStringList ids;
@@ -70,14 +83,7 @@ TEST_F(CameraDetection, TheTenProblemsAreAnnouncedAndNoneIsReported)
 
 TEST_F(CameraDetection, PacketSizeBelow1500IsReportedAtOpenAndResolvedBy1500)
 {
-    DR::CameraInfoPtr info;
-    waitFor([&] {
-        for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
-            for (const auto& c : layer->getCameraInfoList())
-                if (c->getTLType() == "GEV")
-                    info = c;
-        return bool(info);
-    });
+    const DR::CameraInfoPtr info = gigeCamera();
     ASSERT_TRUE(open(info));
     auto tunables = service<DR::IDeviceParameterService>()->getTunables(info);
     auto packetSize = tunables->get(Tunables::ZTCamera::GevSCPSPacketSize);
@@ -98,14 +104,7 @@ TEST_F(CameraDetection, EachTransportLayerGetsItsDetectorsInTableOrder)
             list << detector->problem().getProperty<QString>("ID");
         return list;
     };
-    DR::CameraInfoPtr gige;
-    waitFor([&] {
-        for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
-            for (const auto& c : layer->getCameraInfoList())
-                if (c->getTLType() == "GEV")
-                    gige = c;
-        return bool(gige);
-    });
+    const DR::CameraInfoPtr gige = gigeCamera();
     const DR::CameraInfoPtr usb = camera(QStringLiteral("U3V7000100"));
     ASSERT_TRUE(open(gige));
     ASSERT_TRUE(open(usb));

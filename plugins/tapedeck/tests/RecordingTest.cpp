@@ -80,6 +80,19 @@ QString run(const QString& program, const QStringList& arguments, int* exitCode 
     return QString::fromLocal8Bit(process.readAll());
 }
 
+// Frames ffprobe counts in a video; -1 when it cannot read the file.
+int framesIn(const QString& file)
+{
+    int exitCode = -1;
+    const QString info = run(QStringLiteral("ffprobe"),
+                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                              QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
+                              QStringLiteral("-of"), QStringLiteral("default=nw=1"), file},
+                             &exitCode);
+    const int at = info.indexOf(QStringLiteral("nb_read_frames="));
+    return exitCode == 0 && at >= 0 ? info.mid(at + 15).section(QLatin1Char('\n'), 0, 0).toInt() : -1;
+}
+
 // Blocks in Add until released; counts what it wrote.
 class CGatedWriter : public IMediaWriter
 {
@@ -189,14 +202,7 @@ TEST(Recording, AFullDiskStopsTheRecordingWithAPlayableMp4AndSaysWhy)
             << failures.at(0).at(0).toString().toStdString();
         file = controller.baseFileName() + QStringLiteral(".mp4");
     } // the controller goes, as the service lets it go after a failure
-    int exitCode = -1;
-    const QString info = run(QStringLiteral("ffprobe"),
-                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                              QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
-                              QStringLiteral("-of"), QStringLiteral("default=nw=1"), file},
-                             &exitCode);
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(info.contains(QStringLiteral("nb_read_frames=10"))) << info.toStdString();
+    EXPECT_EQ(framesIn(file), 10);
 }
 
 // A small disk of its own (a size-limited file system that the test command
@@ -253,18 +259,10 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
     CDiskSpaceGuard::SetReserveBytes(reserve);
     EXPECT_TRUE(message.startsWith(QStringLiteral("The disk is full."))) << message.toStdString();
     ASSERT_TRUE(QFileInfo::exists(file)) << "the recording is kept under its name: " << file.toStdString();
-    int exitCode = -1;
-    const QString info = run(QStringLiteral("ffprobe"),
-                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                              QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
-                              QStringLiteral("-of"), QStringLiteral("default=nw=1"), file},
-                             &exitCode);
-    EXPECT_EQ(exitCode, 0) << info.toStdString();
-    const int at = info.indexOf(QStringLiteral("nb_read_frames="));
-    ASSERT_GE(at, 0) << info.toStdString();
-    const int frames = info.mid(at + 15).section(QLatin1Char('\n'), 0, 0).toInt();
+    const int frames = framesIn(file);
     EXPECT_GE(frames, 50) << "most of what was written before the disk filled";
     EXPECT_LE(frames, fed);
+    int exitCode = -1;
     const QString decode = run(QStringLiteral("ffmpeg"),
                                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
                                 QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
