@@ -60,6 +60,13 @@ CFlashwrightService::~CFlashwrightService()
         m_temporaryLogFile->deleteLater();
 }
 
+void CFlashwrightService::releaseStateMachine()
+{
+    if (m_stateMachine && m_stateMachine->isRunning())
+        m_stateMachine->stop();
+    delete m_stateMachine.data();
+}
+
 bool CFlashwrightService::postInitialize()
 {
     initializeDialogs();

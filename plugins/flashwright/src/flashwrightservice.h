@@ -61,6 +61,8 @@ public:
     QSharedPointer<Model::CFirmwareUpdateTreeModel> cameraSelectionModel() const { return m_cameraSelectionModel; }
     QSharedPointer<Model::CFirmwareUpdateTreeModel> cameraUpdateModel() const { return m_cameraUpdateModel; }
     QList<QDialog*> dialogs() const;
+    // Deletes the state machine and its steps now (they hold the service).
+    void releaseStateMachine();
 
 public Q_SLOTS:
     void onEnumerationChanged() override;

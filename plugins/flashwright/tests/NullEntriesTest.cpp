@@ -78,5 +78,10 @@ TEST(FlashwrightEnumeration, EmptyLayerEntriesAreSkipped)
     for (QDialog* dialog : service->dialogs())
         if (dialog)
             dialog->close();
+    // The wizard's steps share the service; when the plug-in goes, so does
+    // the service, while its code is still there.
+    const QWeakPointer<Plugin::Flashwright::Internal::Service::CFlashwrightService> weak = service;
+    service.reset();
     plugin.unInitialize(&initializer);
+    EXPECT_TRUE(weak.isNull());
 }
