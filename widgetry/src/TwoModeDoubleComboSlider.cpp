@@ -1,5 +1,6 @@
 #include "Widgetry/TwoModeDoubleComboSlider.h"
 
+#include <algorithm>
 #include <cmath>
 
 TwoModeDoubleComboSlider::TwoModeDoubleComboSlider(QWidget* parent, ETwoModeDoubleComboSliderMode mode)
@@ -11,9 +12,19 @@ TwoModeDoubleComboSlider::TwoModeDoubleComboSlider(QWidget* parent, ETwoModeDoub
     connect(spinBox, &ZeltoQtDoubleSpinBox::stepTriggered, this, &TwoModeDoubleComboSlider::onSpinBoxStepTriggered);
 }
 
+namespace {
+// The logarithm of a range end: ends below 1 (an exposure alias may start
+// at 0) count as 1, so the mapping stays finite for every range.
+double logOf(double value) { return std::log2(std::max(value, 1.0)); }
+} // namespace
+
 double TwoModeDoubleComboSlider::transformLogarithmic(double value) const
 {
-    return (std::log2(value) - logMinimum) / logScale + positionMinimum;
+    // An empty range (or none set yet) has every value at the first position.
+    if (!(logScale > 0.0))
+        return positionMinimum;
+    const double position = (logOf(value) - logMinimum) / logScale + positionMinimum;
+    return qBound<double>(positionMinimum, position, positionMaximum);
 }
 
 double TwoModeDoubleComboSlider::transformLinear(double position) const
@@ -24,7 +35,7 @@ double TwoModeDoubleComboSlider::transformLinear(double position) const
 
 void TwoModeDoubleComboSlider::updateScale()
 {
-    logScale = (logMaximum - logMinimum) / static_cast<double>(positionMaximum - positionMinimum);
+    logScale = std::max(0.0, (logMaximum - logMinimum) / static_cast<double>(positionMaximum - positionMinimum));
 }
 
 void TwoModeDoubleComboSlider::setIntMinimum(int min)
@@ -32,7 +43,7 @@ void TwoModeDoubleComboSlider::setIntMinimum(int min)
     if (!logarithmic())
         return DoubleComboSlider::setIntMinimum(min);
     logIntMinimum = min;
-    logMinimum = std::log2(min);
+    logMinimum = logOf(min);
     updateScale();
     emit rangeChanged(min, logIntMaximum);
     updateToolTip();
@@ -43,7 +54,7 @@ void TwoModeDoubleComboSlider::setIntMaximum(int max)
     if (!logarithmic())
         return DoubleComboSlider::setIntMaximum(max);
     logIntMaximum = max;
-    logMaximum = std::log2(max);
+    logMaximum = logOf(max);
     updateScale();
     emit rangeChanged(logIntMinimum, max);
     updateToolTip();
@@ -55,8 +66,8 @@ void TwoModeDoubleComboSlider::setIntRange(int min, int max)
         return DoubleComboSlider::setIntRange(min, max);
     logIntMinimum = min;
     logIntMaximum = max;
-    logMinimum = std::log2(min);
-    logMaximum = std::log2(max);
+    logMinimum = logOf(min);
+    logMaximum = logOf(max);
     updateScale();
     emit rangeChanged(min, max);
     updateToolTip();

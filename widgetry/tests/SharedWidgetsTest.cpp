@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 QValidator::State check(const QValidator& v, QString text)
 {
@@ -194,6 +196,38 @@ TEST(ValueWidgets, ComboSliderSnapsAndTheLogSliderMapsExactly)
     EXPECT_EQ(box.toolTip(), "Range: 0.0..10.0");
     box.setRangeStepAndIncrement(0, 10, 0.5);
     EXPECT_EQ(box.toolTip(), "Range: 0.0..10.0 (Increment: 0.5)");
+}
+
+// Ranges a logarithmic slider cannot map as they stand (a minimum of 0 or
+// below, as an exposure alias has, an empty range, none at all) still give
+// finite values and slider positions inside the slider.
+TEST(TwoModeDoubleComboSlider, LogarithmicModeStaysDefinedForEveryRange)
+{
+    struct SRange
+    {
+        int min, max;
+    };
+    for (const SRange& r : {SRange{0, 1000000}, SRange{-20, 35}, SRange{-5, 0}, SRange{7, 7}, SRange{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << r.min << ".." << r.max);
+        TwoModeDoubleComboSlider log(nullptr, TwoModeDoubleComboSlider::Logarithmic);
+        auto* slider = log.findChild<QSlider*>();
+        log.initControls(r.min, r.max, r.min, r.min, r.max, 1);
+        for (const double value : {double(r.min), 0.0, 0.5, 1.0, double(r.max), (r.min + r.max) / 2.0}) {
+            const double position = log.transformLogarithmic(value);
+            ASSERT_TRUE(std::isfinite(position)) << value;
+            EXPECT_GE(position, slider->minimum());
+            EXPECT_LE(position, slider->maximum());
+        }
+        for (const int position : {0, 1, 50000, 100000}) {
+            const double value = log.transformLinear(position);
+            ASSERT_TRUE(std::isfinite(value)) << position;
+            EXPECT_GE(value, r.min);
+            EXPECT_LE(value, r.max);
+        }
+        log.setIntValue(r.max);
+        EXPECT_GE(slider->value(), slider->minimum());
+        EXPECT_LE(slider->value(), slider->maximum());
+    }
 }
 
 TEST(Highlighter, HitsMarkupAndTheColourSetting)

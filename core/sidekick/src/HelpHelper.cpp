@@ -21,8 +21,11 @@ bool CHelpHelper::m_isInitialised = false;
 
 bool DocumentationHelper::m_useOnlineDocumentation = false;
 bool DocumentationHelper::m_showOnlineOfflineDialog = true;
-QString DocumentationHelper::m_onlineBaseUrl = QStringLiteral("https://docs.vardek.example/");
+QString DocumentationHelper::m_onlineBaseUrl = QString::fromUtf8(ZS_ONLINE_DOCUMENTATION_URL);
 QString DocumentationHelper::m_offlineBaseUrl;
+IOfflineHelp* DocumentationHelper::m_offlineHelp = nullptr;
+
+IOfflineHelp::~IOfflineHelp() = default;
 
 namespace {
 
@@ -162,6 +165,8 @@ QString DocumentationHelper::GetHelpUrl(const QString& cameraText, const QString
                                         const QString& softwareTopic)
 {
     const QString base = baseUrl();
+    if (base.isEmpty())
+        return QString(); // no documentation to point into
     const QString campaign = campaignQuery(QStringLiteral("zeltoscope"));
     if (!cameraText.isEmpty() && !cameraTopic.isEmpty() && softwareTopic.isEmpty())
         return QStringLiteral("%1%2&rhcsh=1&filter=Camera:%3&rhmapid=%4")
@@ -177,6 +182,8 @@ QString DocumentationHelper::GetProductHelpUrl(HelpSource source)
 {
     static const char* const media[] = {"zeltoscope", "netsetter", "portsetter"};
     static const char* const maps[] = {"zeltoOverviewViewer", "zeltoOverviewNetsetter", "zeltoOverviewPortsetter"};
+    if (baseUrl().isEmpty())
+        return QString();
     const int index = int(source);
     const bool known = index >= 0 && index <= 2;
     const QString campaign = campaignQuery(known ? QLatin1String(media[index]) : QStringLiteral("unknown"));
@@ -203,8 +210,12 @@ QString DocumentationHelper::RedirectPage(const QString& target)
         .arg(attribute, jsEscaped(address));
 }
 
-bool DocumentationHelper::OpenUrl(const QString& url, bool interactive)
+bool DocumentationHelper::hasOnlineDocumentation() { return !m_onlineBaseUrl.isEmpty(); }
+
+bool DocumentationHelper::offerOnlineDocumentation(bool interactive)
 {
+    if (!m_showOnlineOfflineDialog || m_useOnlineDocumentation || !interactive || !hasOnlineDocumentation())
+        return false;
     MessageBoxCheckable question(QStringLiteral("DocumentationHelper"), nullptr);
     question.setWindowTitle(QCoreApplication::translate("QObject", "Vardek Product Documentation"));
     question.setText(QCoreApplication::translate(
@@ -218,24 +229,27 @@ bool DocumentationHelper::OpenUrl(const QString& url, bool interactive)
     question.setEscapeButton(QMessageBox::No);
     question.setIconPixmap(QPixmap(QLatin1String(infoIcon)));
     question.setSaveResultOnButton(QMessageBox::Yes | QMessageBox::No);
+    const int answer = question.exec();
+    if (answer == QMessageBox::Yes) {
+        m_useOnlineDocumentation = true;
+        question.saveDoNotShowAgain(answer);
+        return true;
+    }
+    if (answer == QMessageBox::No)
+        question.saveDoNotShowAgain(answer);
+    return false;
+}
 
+bool DocumentationHelper::OpenUrl(const QString& url, bool interactive)
+{
     QString target = url;
     QString onlineForm = url;
     if (m_offlineBaseUrl.isEmpty())
         onlineForm = m_onlineBaseUrl + url;
     else
         onlineForm.replace(m_offlineBaseUrl, m_onlineBaseUrl);
-
-    if (m_showOnlineOfflineDialog && !m_useOnlineDocumentation && interactive) {
-        const int answer = question.exec();
-        if (answer == QMessageBox::Yes) {
-            m_useOnlineDocumentation = true;
-            target = onlineForm;
-            question.saveDoNotShowAgain(answer);
-        } else if (answer == QMessageBox::No) {
-            question.saveDoNotShowAgain(answer);
-        }
-    }
+    if (offerOnlineDocumentation(interactive))
+        target = onlineForm;
     target.replace(QStringLiteral("t=en/"), QStringLiteral("t=en%2F"));
 
     const QString page = RedirectPage(target);
@@ -279,6 +293,9 @@ bool DocumentationHelper::CallHelp(const QString& cameraText, const QString& cam
 
 bool DocumentationHelper::CallSoftwareHelp(const QString& softwareTopic)
 {
+    if (!m_useOnlineDocumentation && m_offlineHelp && m_offlineHelp->hasTopic(softwareTopic)
+        && !offerOnlineDocumentation(true))
+        return m_offlineHelp->openTopic(softwareTopic);
     return OpenUrl(GetHelpUrl(QString(), QString(), softwareTopic), true);
 }
 

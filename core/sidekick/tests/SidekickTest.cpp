@@ -53,6 +53,8 @@ protected:
         DocumentationHelper::m_useOnlineDocumentation = false;
         DocumentationHelper::m_showOnlineOfflineDialog = true;
         DocumentationHelper::m_offlineBaseUrl = QStringLiteral("file:///opt/zelto/doc/");
+        DocumentationHelper::m_onlineBaseUrl = QStringLiteral("https://docs.example.invalid/");
+        DocumentationHelper::m_offlineHelp = nullptr;
     }
     static UrlCatcher* catcher;
 };
@@ -165,6 +167,33 @@ TEST_F(SidekickTest, HelpUrlForms)
                     .endsWith(QStringLiteral("utm_medium=netsetter&rhmapid=zeltoOverviewNetsetter")));
     EXPECT_TRUE(DocumentationHelper::GetProductHelpUrl(DocumentationHelper::HelpSource(7))
                     .endsWith(QStringLiteral("utm_medium=unknown#t=en/vardek_product_documentation.htm")));
+}
+
+// Without any documentation address there is nothing to link to and nothing
+// to ask; software topics of the offline help open from there.
+TEST_F(SidekickTest, WithoutDocumentationAddressesOnlyTheOfflineHelpOpens)
+{
+    DocumentationHelper::m_offlineBaseUrl.clear();
+    DocumentationHelper::m_onlineBaseUrl.clear();
+    EXPECT_FALSE(DocumentationHelper::hasOnlineDocumentation());
+    EXPECT_TRUE(DocumentationHelper::GetHelpUrl(QStringLiteral("acA1300"), QStringLiteral("Gain"), {}).isEmpty());
+    EXPECT_TRUE(DocumentationHelper::GetProductHelpUrl(DocumentationHelper::HelpSource::Zeltoscope).isEmpty());
+
+    struct COfflineHelp : IOfflineHelp
+    {
+        QStringList opened;
+        bool hasTopic(const QString& topic) const override { return topic == QLatin1String("known"); }
+        bool openTopic(const QString& topic) override
+        {
+            opened << topic;
+            return true;
+        }
+    } offline;
+    DocumentationHelper::m_offlineHelp = &offline;
+    EXPECT_TRUE(DocumentationHelper::CallSoftwareHelp(QStringLiteral("known"))); // no question: nothing online
+    EXPECT_EQ(offline.opened, QStringList{QStringLiteral("known")});
+    EXPECT_TRUE(catcher->urls.isEmpty());
+    DocumentationHelper::m_offlineHelp = nullptr;
 }
 
 TEST_F(SidekickTest, RedirectPageEscapesTargetAndAcceptsWebAndFileOnly)

@@ -165,6 +165,7 @@ Rectangle {
 
     VardekToolTip {
         id: toolTip
+        objectName: "toolTip"
         visible: false
         z: 100
     }

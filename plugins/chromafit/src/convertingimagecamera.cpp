@@ -125,23 +125,40 @@ bool ConvertingImageCamera::GrabImage(Plugin::Flowworks::CImage& image, bool sin
     if (m_connectionLost)
         return false;
     if (m_camera && !m_camera->isGrabbing()) {
-        const unsigned int timeout = m_firstWait ? 200 : 5000;
         const quint64 before = m_generation;
         QSharedPointer<Plugin::DeviceRoster::ICamera> camera = m_camera;
-        // Start without the lock (the grab thread converts under it); the
-        // generation count catches an image that arrives before the wait.
-        lock.unlock();
-        if (single)
-            camera->singleShot(timeout);
-        else
-            camera->startGrabbing();
-        lock.relock();
-        QDeadlineTimer deadline(timeout);
-        while (m_generation == before && !m_connectionLost) {
-            if (!m_imagePublished.wait(&m_mutex, deadline))
+        // The first wait of the object's life is short (the page shows at
+        // once); when it misses, the grab gets the usual wait before it
+        // counts as failed, so a failure means a slow camera, not a busy
+        // computer.
+        const std::initializer_list<unsigned int> firstWaits = {200, 5000};
+        const std::initializer_list<unsigned int> laterWaits = {5000};
+        const auto waits = m_firstWait ? firstWaits : laterWaits;
+        m_firstWait = false;
+        bool again = false;
+        for (const unsigned int timeout : waits) {
+            // Start without the lock (the grab thread converts under it); the
+            // generation count catches an image that arrives before the
+            // wait. A second try ends the short shot first (it stops at its
+            // own time-out); continuous grabbing just goes on.
+            lock.unlock();
+            if (single) {
+                if (again)
+                    camera->stopGrabbing();
+                camera->singleShot(timeout);
+            } else if (!camera->isGrabbing()) {
+                camera->startGrabbing();
+            }
+            lock.relock();
+            again = true;
+            QDeadlineTimer deadline(timeout);
+            while (m_generation == before && !m_connectionLost) {
+                if (!m_imagePublished.wait(&m_mutex, deadline))
+                    break;
+            }
+            if (m_generation != before || m_connectionLost)
                 break;
         }
-        m_firstWait = false;
         if (m_generation == before)
             return false;
     }

@@ -32,7 +32,8 @@ public:
     QSharedPointer<Tunables::ITunables> getTunables();
     void stopGrabbing();
     // Starts a single shot (single) or continuous grabbing when the camera is
-    // idle and waits for the next image: 200 ms the first time, 5 s later.
+    // idle and waits for the next image: 200 ms the first time (then once
+    // more 5 s before it gives up), 5 s later.
     bool GrabImage(Plugin::Flowworks::CImage& image, bool single);
 
 signals:

@@ -8,23 +8,30 @@
 #include "colorcorrectionmodel.h"
 #include "colorcorrectionmodel_impl.h"
 #include "colorspace.h"
+#include "convertingimagecamera.h"
 
 #include "DeviceInfoImpl.h"
 #include "DeviceRoster.h"
 #include "InterfacePool.h"
 #include "ServicesImpl.h"
 
+#include <Tunables/ZTCamera.h>
 #include <Zelto/Mirrox.h>
 #include <Zelto/TlFactory.h>
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextTable>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -207,4 +214,40 @@ TEST_F(Calibration, OpenLocksAnOpenCameraAndUnlocksItOnClose)
     EXPECT_EQ(model->GetExposureTimeValue(), -1);
     EXPECT_TRUE(model->GetCalibrationsResultsJson().isEmpty());
     EXPECT_FALSE(model->SaveSettingsToFilePath(QDir::tempPath()));
+}
+
+// The first grab waits only 200 ms; a camera whose image takes longer (here
+// a triggered camera whose first trigger comes after 350 ms, as a long
+// exposure or a busy computer would) still delivers it instead of failing.
+TEST_F(Calibration, AFirstImageLaterThan200MsIsStillTaken)
+{
+    ASSERT_TRUE(control->open(info, false));
+    const auto camera = control->tryLock(info);
+    ASSERT_TRUE(camera);
+    const auto parameters = camera->getTunables();
+    parameters->get(Tunables::ZTCamera::TriggerMode)->setValue(QStringLiteral("On"));
+    parameters->get(Tunables::ZTCamera::TriggerSource)->setValue(QStringLiteral("Software"));
+    ConvertingImageCamera source;
+    source.attachCamera(camera);
+    std::atomic<bool> taken{false};
+    std::thread trigger([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(350));
+        while (!taken) {
+            parameters->get(Tunables::ZTCamera::TriggerSoftware)->execute(false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    Plugin::Flowworks::CImage image;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const bool grabbed = source.GrabImage(image, true);
+    taken = true;
+    trigger.join();
+    EXPECT_TRUE(grabbed);
+    EXPECT_TRUE(image.isValid());
+    EXPECT_GT(elapsed.elapsed(), 300);
+    source.detachCamera();
+    parameters->get(Tunables::ZTCamera::TriggerMode)->setValue(QStringLiteral("Off"));
+    control->unlock(camera);
+    control->close(info);
 }

@@ -66,6 +66,22 @@ void screenshot(QQuickView* view, const char* name)
         view->grabWindow().save(path);
 }
 
+// Moves the pointer onto the middle of the named item and answers the tool
+// tip that shows then ("" when none).
+QString hover(QQuickView* view, const char* name)
+{
+    auto* item = view->rootObject()->findChild<QQuickItem*>(QLatin1String(name));
+    if (!item || !item->isVisible())
+        return QStringLiteral("<no %1>").arg(QLatin1String(name));
+    QTest::mouseMove(view, QPoint(0, 0));
+    QTest::qWait(50);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseMove(view, centre.toPoint());
+    QTest::qWait(200);
+    QObject* tip = view->rootObject()->findChild<QObject*>(QStringLiteral("toolTip"));
+    return tip && tip->property("visible").toBool() ? tip->property("text").toString() : QString();
+}
+
 } // namespace
 
 TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
@@ -112,17 +128,53 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
         QTest::qWait(1500);
         screenshot(view, "chromafit_brightness_page.png");
         EXPECT_NEAR(backEnd->gray80PercentHitRate(), 100.0, 10.0);
+        EXPECT_EQ(hover(view, "gainSlider"), "Set the gain.");
+        EXPECT_EQ(hover(view, "exposureSlider"), "Set the exposure time.");
+        screenshot(view, "chromafit_brightness_page_tooltip.png");
 
         // The review page after the calibration.
         QMetaObject::invokeMethod(root, "next");
         EXPECT_EQ(backEnd->activeStep(), 3);
         QTest::qWait(2000);
         screenshot(view, "chromafit_review_page.png");
+        {
+            // The report table: framed black while it has the focus, grey
+            // otherwise; no column narrower than 60 pixels (50 for "Original").
+            auto* table = root->findChild<QQuickItem*>(QStringLiteral("reportTable"));
+            QObject* frame = root->findChild<QObject*>(QStringLiteral("reportTableFrame"));
+            ASSERT_TRUE(table && frame);
+            QObject* border = frame->property("border").value<QObject*>();
+            ASSERT_TRUE(border);
+            EXPECT_EQ(border->property("width").toInt(), 1);
+            EXPECT_EQ(border->property("color").value<QColor>(), QColor("#828790"));
+            table->forceActiveFocus();
+            QTest::qWait(50);
+            EXPECT_EQ(border->property("color").value<QColor>(), QColor(Qt::black));
+            EXPECT_EQ(hover(view, "reportCombo"),
+                      "Show an overview of the original and new camera settings by parameter.");
+            screenshot(view, "chromafit_review_page_tooltip.png");
+            const int columns = table->property("columnCount").toInt();
+            ASSERT_GT(columns, 5);
+            for (int i = 0; i < columns; ++i) {
+                QVariant column;
+                ASSERT_TRUE(
+                    QMetaObject::invokeMethod(table, "getColumn", Q_RETURN_ARG(QVariant, column), Q_ARG(QVariant, i)));
+                QObject* c = column.value<QObject*>();
+                ASSERT_TRUE(c);
+                c->setProperty("width", 10);
+                EXPECT_EQ(c->property("width").toInt(), c->property("role").toString() == "Initial" ? 50 : 60)
+                    << c->property("role").toString().toStdString();
+            }
+        }
 
         QMetaObject::invokeMethod(root, "next");
         EXPECT_EQ(backEnd->activeStep(), 4);
         QTest::qWait(2000);
         screenshot(view, "chromafit_save_page.png");
+        EXPECT_EQ(hover(view, "userSetCombo"), "Save camera settings in a user set.");
+        EXPECT_EQ(hover(view, "saveAsDefault"), "Save settings as default.");
+        EXPECT_EQ(hover(view, "saveButton"), "Execute all selected save options.");
+        screenshot(view, "chromafit_save_page_tooltip.png");
         QMetaObject::invokeMethod(root, "next");
         EXPECT_TRUE(backEnd->finishedSuccessfully());
         QTest::qWait(200);

@@ -54,6 +54,9 @@ GenApi::INodeMap* CUpdatableDevice::DeviceResetWhileUpdatingFirmware(unsigned, u
             QThread::msleep(500);
         }
         qDebug("Trying to rediscover the device.");
+        // Each attempt looks afresh: records of earlier attempts would make
+        // the camera look twice present and never be re-created.
+        found.clear();
         Zelto::CTlFactory::GetInstance().EnumerateDevices(found, filter, true);
         if (found.size() != 1)
             continue;

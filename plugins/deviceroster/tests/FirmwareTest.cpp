@@ -13,6 +13,7 @@
 #include <Zelto/InstantCamera.h>
 #include <Zelto/ZeltoBase.h>
 
+#include <QElapsedTimer>
 #include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -230,4 +231,23 @@ TEST_F(RosterFirmware, AFailedUpdateReportsTheErrorAndKeepsTheOldFirmware)
         EXPECT_EQ(model->getValue(), "Mirrox Emulation") << "the camera still answers";
     }
     EXPECT_EQ(Zelto::Mirrox::FirmwareVersionOf(Zelto::Mirrox::SerialNumberOf(0)), "1.4.0");
+}
+
+// A camera listed again before it answers refuses the first open after its
+// restart: the next attempt finds it once (not twice) and the update ends
+// well, without running out of attempts.
+TEST_F(RosterFirmware, ACameraStillBootingIsOpenedAtTheNextAttempt)
+{
+    const auto entry = matchingEntry();
+    ASSERT_TRUE(entry);
+    Zelto::Mirrox::SetSlowBoot(Zelto::Mirrox::SerialNumberOf(0), 1);
+    QSharedPointer<IDeviceFirmwareUpdate> job = service->update(camera, entry);
+    ASSERT_TRUE(job);
+    QSignalSpy error(job.data(), &IDeviceFirmwareUpdate::firmwareUpdateError);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_TRUE(job->apply());
+    EXPECT_EQ(error.count(), 0) << (error.isEmpty() ? "" : error.at(0).at(0).toString().toStdString());
+    EXPECT_EQ(job->getDeviceVersion(), "1.5.0");
+    EXPECT_LT(elapsed.elapsed(), 10000);
 }

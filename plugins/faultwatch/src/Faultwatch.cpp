@@ -45,10 +45,10 @@ QVector<SDetectorSpec> detectorsFor(const QString& tlType)
                 {&Tunables::ZTStream::Statistic_Resynchronization_Count, EEvaluationType::NotEqual, 0,
                  PROBLEM_ID_STREAM_RESYNC, false}};
     if (tlType == QLatin1String(DR::TLTypeGigE))
-        return {{&Tunables::ZTCamera::GevSCPSPacketSize, EEvaluationType::Less, 1500, PROBLEM_ID_OPTIMIZE_PACKET_SIZE,
-                 true},
-                {&Tunables::ZTStream::Statistic_Buffer_Underrun_Count, EEvaluationType::NotEqual, 0,
-                 PROBLEM_ID_BUFFER_UNDERRUN, false}};
+        return {{&Tunables::ZTStream::Statistic_Buffer_Underrun_Count, EEvaluationType::NotEqual, 0,
+                 PROBLEM_ID_BUFFER_UNDERRUN, false},
+                {&Tunables::ZTCamera::GevSCPSPacketSize, EEvaluationType::Less, 1500, PROBLEM_ID_OPTIMIZE_PACKET_SIZE,
+                 true}};
     return {};
 }
 

@@ -36,6 +36,9 @@ public:
     // camera lacks.
     virtual void initialEvaluation();
 
+    // The problem this detector reports (for tests and diagnostics).
+    const Plugin::Faultguide::Problem& problem() const { return m_problem; }
+
 Q_SIGNALS:
     void problemDetected(const Plugin::Faultguide::Problem& problem);
     void problemSolved(const Plugin::Faultguide::Problem& problem);

@@ -2,6 +2,9 @@
 // and aravis's fake GigE camera.
 #include "gige/GigETestSupport.h"
 
+#include "Faultwatch.h"
+#include "ParameterFaultwatch.h"
+
 #include <DeviceRoster/Services.h>
 #include <Faultguide/IFaultguideService.h>
 #include <Tunables/ITunables.h>
@@ -44,6 +47,19 @@ protected:
         });
         return found;
     }
+    // The emulated GigE camera, once the roster lists it.
+    DR::CameraInfoPtr gigeCamera()
+    {
+        DR::CameraInfoPtr found;
+        waitFor([&] {
+            for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+                for (const auto& c : layer->getCameraInfoList())
+                    if (c->getTLType() == "GEV")
+                        found = c;
+            return bool(found);
+        });
+        return found;
+    }
     QStringList reported(const DR::CameraInfoPtr& device)
     {
         QStringList ids;
@@ -67,14 +83,7 @@ TEST_F(CameraDetection, TheTenProblemsAreAnnouncedAndNoneIsReported)
 
 TEST_F(CameraDetection, PacketSizeBelow1500IsReportedAtOpenAndResolvedBy1500)
 {
-    DR::CameraInfoPtr info;
-    waitFor([&] {
-        for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
-            for (const auto& c : layer->getCameraInfoList())
-                if (c->getTLType() == "GEV")
-                    info = c;
-        return bool(info);
-    });
+    const DR::CameraInfoPtr info = gigeCamera();
     ASSERT_TRUE(open(info));
     auto tunables = service<DR::IDeviceParameterService>()->getTunables(info);
     auto packetSize = tunables->get(Tunables::ZTCamera::GevSCPSPacketSize);
@@ -84,6 +93,25 @@ TEST_F(CameraDetection, PacketSizeBelow1500IsReportedAtOpenAndResolvedBy1500)
     EXPECT_EQ(reported(info), QStringList{"3001"});
     tunables->get(Tunables::ZTCamera::GevSCPSPacketSize)->setValue(1500, true);
     EXPECT_TRUE(waitFor([&] { return reported(info).isEmpty(); }, 10000));
+}
+
+TEST_F(CameraDetection, EachTransportLayerGetsItsDetectorsInTableOrder)
+{
+    Plugin::Faultwatch::Internal::CFaultwatch watch(m_plugins->manager().initializer(), nullptr);
+    const auto ids = [&](const DR::CameraInfoPtr& info) {
+        QStringList list;
+        for (const auto* detector : watch.detectorsOf(info))
+            list << detector->problem().getProperty<QString>("ID");
+        return list;
+    };
+    const DR::CameraInfoPtr gige = gigeCamera();
+    const DR::CameraInfoPtr usb = camera(QStringLiteral("U3V7000100"));
+    ASSERT_TRUE(open(gige));
+    ASSERT_TRUE(open(usb));
+    EXPECT_EQ(ids(gige), QStringList({"2010", "3001"}));
+    EXPECT_EQ(ids(usb), QStringList({"2020", "2030", "3002", "2040"}));
+    service<DR::ICameraControlService>()->close(gige);
+    EXPECT_TRUE(ids(gige).isEmpty());
 }
 
 TEST_F(CameraDetection, UsbCamerasReportSlowPortsTransferSizeAndMissedFrames)

@@ -94,6 +94,10 @@ bool CFlashwrightPlugin::postInitialize()
 
 bool CFlashwrightPlugin::unInitialize(QPointer<Core::Plugin::IPluginInitializer>)
 {
+    // The wizard's steps share the service: they go first, while the
+    // plug-in's code is still loaded, so that the service can go too.
+    if (m_service)
+        m_service->releaseStateMachine();
     if (m_initializer && m_service)
         m_initializer->deRegisterService(m_service.staticCast<Core::Service::IService>());
     m_service.reset();
@@ -107,7 +111,7 @@ void CFlashwrightPlugin::onEnumerationChanged()
     bool anyCamera = false;
     if (enumeration)
         for (const auto& layer : enumeration->enumerate())
-            anyCamera = anyCamera || !layer->getCameraInfoList().isEmpty();
+            anyCamera = anyCamera || (layer && !layer->getCameraInfoList().isEmpty());
     if (m_menuAction)
         m_menuAction->setEnabled(anyCamera);
     if (!anyCamera && m_contextAction)

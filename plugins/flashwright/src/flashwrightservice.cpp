@@ -60,6 +60,13 @@ CFlashwrightService::~CFlashwrightService()
         m_temporaryLogFile->deleteLater();
 }
 
+void CFlashwrightService::releaseStateMachine()
+{
+    if (m_stateMachine && m_stateMachine->isRunning())
+        m_stateMachine->stop();
+    delete m_stateMachine.data();
+}
+
 bool CFlashwrightService::postInitialize()
 {
     initializeDialogs();
@@ -153,10 +160,13 @@ void CFlashwrightService::startFlashwright()
     const QVector<DR::TransportLayerInfoPtr> layers =
         enumeration ? enumeration->enumerate() : QVector<DR::TransportLayerInfoPtr>();
     int grabbing = 0;
-    for (const auto& layer : layers)
+    for (const auto& layer : layers) {
+        if (!layer)
+            continue;
         for (const auto& camera : layer->getCameraInfoList())
             if (status && status->isCameraGrabbing(camera))
                 ++grabbing;
+    }
     if (grabbing > 0) {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(tr("Fimware Updater"));
@@ -179,6 +189,7 @@ void CFlashwrightService::startFlashwright()
     }
     refreshCameraSelectionModel(layers);
     m_cameraSelectionDialog->setModel(m_cameraSelectionModel);
+    m_checkedKey.clear();
     openTemporaryLogFile();
     m_stateMachine->start();
 }
@@ -245,31 +256,41 @@ void CFlashwrightService::checkCompatibility(QFileInfo const& file)
     }
     auto updateService = m_initializer ? m_initializer->getService<DR::IDeviceFirmwareUpdateService>()
                                        : QSharedPointer<DR::IDeviceFirmwareUpdateService>();
-    QVector<QSharedPointer<DR::IFirmwareUpdateInfo>> updates;
-    try {
-        if (updateService)
-            updates = updateService->getUpdates(file.absoluteFilePath(), QString());
-    } catch (const Core::Exception::BaseException& e) {
-        addTemporaryLogMessage(ELogLevel::Critical,
-                               QStringLiteral("Failed to check for compatible update: %1").arg(e.getMessage()));
-        // A damaged package is no question of the camera model: say what is wrong with it.
-        m_updateSelectionDialog->updateCompatibility(
-            false, false, tr("The firmware update file selected cannot be used: %1").arg(e.getMessage()));
-        m_updateSelectionDialog->updateFirmwareUpdateInfo({}, false);
-        return;
-    }
     const auto selected = m_cameraSelectionModel->getSelectedCameraList();
-    if (selected.isEmpty() || !selected.first() || !updateService) {
-        m_updateSelectionDialog->updateCompatibility(false, false);
-        m_updateSelectionDialog->updateFirmwareUpdateInfo({}, false);
-        return;
+    const auto camera =
+        selected.isEmpty() || !selected.first() ? DR::CameraInfoPtr() : selected.first()->getCameraInfo();
+    const QString key = QStringLiteral("%1\n%2\n%3\n%4")
+                            .arg(file.absoluteFilePath())
+                            .arg(file.size())
+                            .arg(file.lastModified().toMSecsSinceEpoch())
+                            .arg(camera ? camera->getFullName() : QString());
+    if (key != m_checkedKey || !camera || !updateService) {
+        QVector<QSharedPointer<DR::IFirmwareUpdateInfo>> updates;
+        try {
+            if (updateService)
+                updates = updateService->getUpdates(file.absoluteFilePath(), QString());
+        } catch (const Core::Exception::BaseException& e) {
+            addTemporaryLogMessage(ELogLevel::Critical,
+                                   QStringLiteral("Failed to check for compatible update: %1").arg(e.getMessage()));
+            // A damaged package is no question of the camera model: say what is wrong with it.
+            m_updateSelectionDialog->updateCompatibility(
+                false, false, tr("The firmware update file selected cannot be used: %1").arg(e.getMessage()));
+            m_updateSelectionDialog->updateFirmwareUpdateInfo({}, false);
+            return;
+        }
+        if (!camera || !updateService) {
+            m_updateSelectionDialog->updateCompatibility(false, false);
+            m_updateSelectionDialog->updateFirmwareUpdateInfo({}, false);
+            return;
+        }
+        m_checkedMatching.clear();
+        bool sorted = false;
+        m_checkedAnswered = updateService->getUpdatesMatchingTheDevice(camera, updates, m_checkedMatching, sorted);
+        // A camera that could not be asked (held elsewhere) is asked again.
+        m_checkedKey = m_checkedAnswered ? key : QString();
     }
-    QVector<QSharedPointer<DR::IFirmwareUpdateInfo>> matching;
-    bool sorted = false;
-    const bool answered =
-        updateService->getUpdatesMatchingTheDevice(selected.first()->getCameraInfo(), updates, matching, sorted);
-    m_updateSelectionDialog->updateCompatibility(answered && !matching.isEmpty(), false);
-    m_updateSelectionDialog->updateFirmwareUpdateInfo(matching, false);
+    m_updateSelectionDialog->updateCompatibility(m_checkedAnswered && !m_checkedMatching.isEmpty(), false);
+    m_updateSelectionDialog->updateFirmwareUpdateInfo(m_checkedMatching, false);
 }
 
 QString CFlashwrightService::getVardekSupportUrl() const

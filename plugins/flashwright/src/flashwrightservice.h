@@ -61,6 +61,8 @@ public:
     QSharedPointer<Model::CFirmwareUpdateTreeModel> cameraSelectionModel() const { return m_cameraSelectionModel; }
     QSharedPointer<Model::CFirmwareUpdateTreeModel> cameraUpdateModel() const { return m_cameraUpdateModel; }
     QList<QDialog*> dialogs() const;
+    // Deletes the state machine and its steps now (they hold the service).
+    void releaseStateMachine();
 
 public Q_SLOTS:
     void onEnumerationChanged() override;
@@ -93,6 +95,13 @@ private:
     QPoint m_dialogPos{0, 0};
     QSize m_dialogSize{-1, -1};
     Qt::WindowStates m_dialogWindowState = Qt::WindowNoState;
+    // The last answered compatibility check: it closes and re-opens the
+    // camera, so it runs once per package (path, size, time) and camera, not
+    // per keystroke or showing of the page; a new run of the wizard checks
+    // afresh.
+    QString m_checkedKey;
+    bool m_checkedAnswered = false;
+    QVector<QSharedPointer<Plugin::DeviceRoster::IFirmwareUpdateInfo>> m_checkedMatching;
 };
 
 } // namespace Service

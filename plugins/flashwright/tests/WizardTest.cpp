@@ -16,7 +16,9 @@
 #include <Ventrix/PluginIid.h>
 #include <Ventrix/PluginInfo.h>
 #include <Ventrix/PluginService.h>
+#include <Zelto/InstantCamera.h>
 #include <Zelto/Mirrox.h>
+#include <Zelto/TlFactory.h>
 #include <ZsTest/EventLoop.h>
 
 #include <QAction>
@@ -305,6 +307,24 @@ TEST_F(Wizard, PackageDetailsCompatibilityAndPlannedDirections)
     EXPECT_TRUE(child<QLabel>(page2(), "updateNotesTextLabel")->text().contains("Firmware Release Notes"));
     EXPECT_TRUE(button(page2(), QDialogButtonBox::DestructiveRole)->isEnabled());
     saveScreenshot(page2(), QStringLiteral("wizard_2_select_update"));
+
+    // The check closes and re-opens the camera once per package and camera:
+    // further keystrokes and showings of the page keep its answer, even
+    // while another program holds the camera.
+    {
+        const auto checked = wizard->cameraSelectionModel()->getSelectedCameraList().first()->getCameraInfo();
+        Zelto::CInstantCamera holder(Zelto::CTlFactory::GetInstance().CreateDevice(checked->getZeltoDeviceInfo()));
+        holder.Open();
+        QLineEdit* edit = child<QLineEdit>(page2(), "updateFileLineEdit");
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, matching.right(1));
+        EXPECT_EQ(edit->text(), QDir::toNativeSeparators(matching));
+        page2()->hide();
+        page2()->show();
+        EXPECT_FALSE(child<QLabel>(page2(), "errorTextLabel")->isVisible());
+        EXPECT_TRUE(button(page2(), QDialogButtonBox::DestructiveRole)->isEnabled());
+    }
 
     button(page2(), QDialogButtonBox::DestructiveRole)->click();
     ASSERT_TRUE(waitFor([this] { return page3()->isVisible(); }));

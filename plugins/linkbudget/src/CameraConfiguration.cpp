@@ -49,10 +49,10 @@ BandwidthCameraConfigureDialog::BandwidthCameraConfigureDialog(QSharedPointer<Tu
     m_tree->addTunables(m_tunables, m_camera->getFriendlyName(), QStringLiteral("@CameraDevice"),
                         m_camera->getTLType() == QLatin1String(Plugin::DeviceRoster::TLTypeGigE));
     m_tree->setPolling(false);
-    m_tree->setPollingVisible(false);
-    m_tree->setViewAllFavorites(true);
-    m_tree->setViewAllFavoritesVisible(false);
+    m_tree->setViewAllFavorites(false);
     m_tree->expandRootNodes();
+    m_tree->setViewAllFavoritesVisible(false);
+    m_tree->setPollingVisible(false);
 }
 
 BandwidthCameraConfigureDialog::~BandwidthCameraConfigureDialog()
@@ -97,6 +97,7 @@ void CameraConfigurationEditor::onClicked()
     m_dialog->exec();
     if (!self)
         return;
+    emit configureDialogClosed();
     settings.beginGroup(QLatin1String(Group));
     saveWidgetPositionAndSize(&settings, m_dialog, owner);
     settings.endGroup();
@@ -107,13 +108,23 @@ void CameraConfigurationEditor::onClicked()
         QMetaObject::invokeMethod(owner, "onConfigureDialogClosed", Qt::QueuedConnection);
 }
 
-QWidget* BandwidthCameraConfigItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+QWidget* BandwidthCameraConfigItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                                          const QModelIndex& index) const
 {
     FlatTreeItem* item = FlatTree::getFlatTreeItemFromIndex(index);
     if (!item || !item->pCamera)
         return new CameraConfigurationEditor({}, {}, parent);
-    return new CameraConfigurationEditor(item->pCamera->getTunables(), item->pCamera->getCameraInfo(), parent);
+    auto* editor = new CameraConfigurationEditor(item->pCamera->getTunables(), item->pCamera->getCameraInfo(), parent);
+    editor->setFixedWidth(option.rect.width());
+    connect(editor, &CameraConfigurationEditor::configureDialogClosed, this,
+            &BandwidthCameraConfigItemDelegate::onConfigureDialogClosed);
+    return editor;
+}
+
+// The features may have changed: the row's editor commits.
+void BandwidthCameraConfigItemDelegate::onConfigureDialogClosed()
+{
+    emit commitData(qobject_cast<CameraConfigurationEditor*>(sender()));
 }
 
 void BandwidthCameraConfigItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

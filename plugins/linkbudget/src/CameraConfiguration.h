@@ -36,6 +36,9 @@ public:
                               QWidget* parent);
     ~CameraConfigurationEditor() override;
 
+Q_SIGNALS:
+    void configureDialogClosed();
+
 private Q_SLOTS:
     void onClicked();
 
@@ -56,6 +59,9 @@ public:
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
+
+protected Q_SLOTS:
+    void onConfigureDialogClosed();
 };
 
 } // namespace Linkbudget

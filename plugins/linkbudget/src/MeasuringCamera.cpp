@@ -27,6 +27,7 @@ CBandwidthMeasuringCamera::CBandwidthMeasuringCamera(QSharedPointer<Tunables::IT
 
 CBandwidthMeasuringCamera::~CBandwidthMeasuringCamera()
 {
+    disconnect(m_grabConnection);
     closeCamera();
     if (m_camera)
         m_camera->disconnect(this);
@@ -43,8 +44,10 @@ bool CBandwidthMeasuringCamera::openCamera()
         if (!m_camera)
             return false;
     }
-    connect(m_camera.data(), &DR::ICamera::cameraImageGrabbed, this, &CBandwidthMeasuringCamera::onImageGrabbed,
-            Qt::DirectConnection);
+    const std::shared_ptr<SGrabCounters> counters = m_counters;
+    m_grabConnection = connect(
+        m_camera.data(), &DR::ICamera::cameraImageGrabbed, this,
+        [counters](const Zelto::CGrabResultPtr& grabResult) { counters->count(grabResult); }, Qt::DirectConnection);
     connect(m_camera.data(), &DR::ICamera::cameraConnectionLost, this, &CBandwidthMeasuringCamera::onCameraRemoved);
     return true;
 }
@@ -59,14 +62,14 @@ void CBandwidthMeasuringCamera::closeCamera()
         m_controlService->close(m_camera->getInfo());
 }
 
-void CBandwidthMeasuringCamera::onImageGrabbed(const Zelto::CGrabResultPtr& grabResult)
+void CBandwidthMeasuringCamera::SGrabCounters::count(const Zelto::CGrabResultPtr& grabResult)
 {
-    QMutexLocker lock(&m_counterMutex);
+    QMutexLocker lock(&mutex);
     if (grabResult.IsValid() && grabResult->GrabSucceeded()) {
-        m_fpsStatistic.addSample(grabResult->GetPayloadSize());
-        ++m_imageCounter;
+        fpsStatistic.addSample(grabResult->GetPayloadSize());
+        ++imageCounter;
     } else {
-        ++m_errorCounter;
+        ++errorCounter;
     }
 }
 
@@ -157,9 +160,9 @@ bool CBandwidthMeasuringCamera::isGigE() const
 void CBandwidthMeasuringCamera::resetCounter()
 {
     {
-        QMutexLocker lock(&m_counterMutex);
-        m_fpsStatistic.reset();
-        m_imageCounter = m_errorCounter = 0;
+        QMutexLocker lock(&m_counters->mutex);
+        m_counters->fpsStatistic.reset();
+        m_counters->imageCounter = m_counters->errorCounter = 0;
     }
     if (m_lostFrameCounter && m_lostFrameCounter->isReadable())
         m_lostFrameBase = m_lostFrameCounter->getValue();
@@ -176,8 +179,8 @@ SBandwidthSample CBandwidthMeasuringCamera::getSample()
         if (m_refreshExpectedRate) {
             try {
                 {
-                    QMutexLocker lock(&m_counterMutex);
-                    m_fpsStatistic.reset();
+                    QMutexLocker lock(&m_counters->mutex);
+                    m_counters->fpsStatistic.reset();
                 }
                 m_expectedFps = getFpsMax();
             } catch (...) {
@@ -196,13 +199,13 @@ SBandwidthSample CBandwidthMeasuringCamera::getSample()
         m_lostFrameBase = value;
     }
     {
-        QMutexLocker lock(&m_counterMutex);
-        m_imageCounter += lost;
-        m_errorCounter += lost;
-        sample.imageCount = m_imageCounter;
-        sample.errorCount = m_errorCounter;
+        QMutexLocker lock(&m_counters->mutex);
+        m_counters->imageCounter += lost;
+        m_counters->errorCounter += lost;
+        sample.imageCount = m_counters->imageCounter;
+        sample.errorCount = m_counters->errorCounter;
         uint64_t bytesPerSecond = 0;
-        m_fpsStatistic.computeResult(sample.fpsReceived, bytesPerSecond);
+        m_counters->fpsStatistic.computeResult(sample.fpsReceived, bytesPerSecond);
         sample.payloadBytesPerSecond = bytesPerSecond;
     }
     sample.fpsSent = m_expectedFps;

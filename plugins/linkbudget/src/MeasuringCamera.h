@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 namespace Plugin {
@@ -61,7 +62,6 @@ public:
     QSharedPointer<Tunables::ITunables> getTunables() const { return m_tunables; }
 
 private Q_SLOTS:
-    void onImageGrabbed(const Zelto::CGrabResultPtr& grabResult);
     void onCameraRemoved();
     void onParameterDeviceLinkThroughputLimitChanged(QSharedPointer<const Tunables::ParameterData> ptrParameterData);
 
@@ -70,11 +70,19 @@ private:
     // `matches`. The selector is restored.
     bool anyTrigger(const std::function<bool()>& matches);
 
-    // Shared with the grab thread.
-    mutable QMutex m_counterMutex;
-    FpsStatistic m_fpsStatistic;
-    quint64 m_imageCounter = 0;
-    quint64 m_errorCounter = 0;
+    // What the grab thread counts. The grab thread reaches it through the
+    // connection alone, which shares it: a grab still being counted while
+    // the GUI thread deletes this object touches nothing that is deleted.
+    struct SGrabCounters
+    {
+        QMutex mutex;
+        FpsStatistic fpsStatistic;
+        quint64 imageCounter = 0;
+        quint64 errorCounter = 0;
+        void count(const Zelto::CGrabResultPtr& grabResult);
+    };
+    const std::shared_ptr<SGrabCounters> m_counters = std::make_shared<SGrabCounters>();
+    QMetaObject::Connection m_grabConnection;
 
     bool m_measuring = false;
     double m_expectedFps = 0;

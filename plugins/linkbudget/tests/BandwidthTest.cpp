@@ -4,15 +4,21 @@
 
 #include "BandwidthDialog.h"
 #include "BandwidthLimitEditors.h"
+#include "CameraConfiguration.h"
 
 #include <DeviceRoster/Services.h>
 #include <Tunables/ITunables.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
+#include <Widgetry/NodetreeWidget.h>
 
 #include <ZsTest/EventLoop.h>
 #include <ZsTest/PluginHarness.h>
@@ -141,4 +147,44 @@ TEST_F(BandwidthManager, AnalysisMeasuresEveryCameraAndOptimizeSharesTheAdapter)
     }
     screenshot(&dialog, QStringLiteral("linkbudget_optimized"));
     dialog.done(0);
+}
+
+// The "..." button of a camera row: as wide as its column, it opens the
+// camera's features without the favourites view, and when the dialog closes
+// the row's editor commits and the manager refreshes its hint.
+TEST_F(BandwidthManager, TheConfigureButtonOpensTheFeaturesAndCommitsWhenClosed)
+{
+    BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
+    BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
+    QTreeWidgetItem* row = nullptr;
+    for (const FlatTreeItem& item : tree->flatTree()->items)
+        if (item.isCamera && !row) {
+            item.pTreeItem->setCheckState(0, Qt::Checked);
+            row = item.pTreeItem;
+        }
+    ASSERT_TRUE(row);
+    dialog.resize(1150, 820);
+    dialog.show();
+    processFor(100);
+    auto* button = qobject_cast<CameraConfigurationEditor*>(tree->itemWidget(row, 2));
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->width(), tree->columnWidth(2));
+    EXPECT_EQ(button->minimumWidth(), button->maximumWidth()) << "a fixed width";
+
+    QSignalSpy closed(button, &CameraConfigurationEditor::configureDialogClosed);
+    QSignalSpy committed(tree->itemDelegateForColumn(2), &QAbstractItemDelegate::commitData);
+    bool favouritesOff = false;
+    QTimer::singleShot(300, [&] {
+        auto* features = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!features)
+            return;
+        if (auto* nodes = features->findChild<NodetreeWidget*>())
+            favouritesOff = !nodes->getViewAllFavorites();
+        features->close();
+    });
+    button->click();
+    EXPECT_TRUE(favouritesOff);
+    EXPECT_EQ(closed.count(), 1);
+    ASSERT_EQ(committed.count(), 1);
+    EXPECT_EQ(committed.at(0).at(0).value<QWidget*>(), button);
 }

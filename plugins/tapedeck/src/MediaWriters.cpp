@@ -3,6 +3,7 @@
 #include <GenApi/GenApi.h>
 #include <Zelto/ImagePersistence.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <sys/statvfs.h>
@@ -32,14 +33,36 @@ void CDiskSpaceGuard::SetReserveBytes(uint64_t bytes) { g_reserveBytes = bytes; 
 
 uint64_t CDiskSpaceGuard::ReserveBytes() { return g_reserveBytes; }
 
-void CDiskSpaceGuard::Check(const GenICam::gcstring& baseFileName, uint64_t frameBytes)
+namespace {
+std::string folderOf(const GenICam::gcstring& baseFileName)
 {
     const size_t slash = baseFileName.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : baseFileName.substr(0, slash + 1);
+    return slash == std::string::npos ? std::string(".") : baseFileName.substr(0, slash + 1);
+}
+
+// Free bytes for the user in the folder; false when they cannot be read.
+bool availableIn(const std::string& folder, uint64_t& available)
+{
     struct statvfs info;
     if (::statvfs(folder.c_str(), &info) != 0)
+        return false;
+    available = uint64_t(info.f_bavail) * uint64_t(info.f_frsize);
+    return true;
+}
+} // namespace
+
+bool CDiskSpaceGuard::IsFull(const GenICam::gcstring& baseFileName)
+{
+    uint64_t available = 0;
+    return availableIn(folderOf(baseFileName), available) && available < std::max<uint64_t>(g_reserveBytes, 1 << 20);
+}
+
+void CDiskSpaceGuard::Check(const GenICam::gcstring& baseFileName, uint64_t frameBytes)
+{
+    const std::string folder = folderOf(baseFileName);
+    uint64_t available = 0;
+    if (!availableIn(folder, available))
         return;
-    const uint64_t available = uint64_t(info.f_bavail) * uint64_t(info.f_frsize);
     const uint64_t reserve = g_reserveBytes;
     const uint64_t needed = reserve > UINT64_MAX - 2 * frameBytes ? UINT64_MAX : reserve + 2 * frameBytes;
     if (available < needed)

@@ -39,6 +39,9 @@ public:
     // plus twice the frame's bytes free. A folder whose free space cannot
     // be read is not refused.
     static void Check(const GenICam::gcstring& baseFileName, uint64_t frameBytes);
+    // True when the folder of baseFileName has less than the reserve (at
+    // least 1 MiB) free: a write that failed there failed for want of room.
+    static bool IsFull(const GenICam::gcstring& baseFileName);
     // The reserve in bytes (32 MiB unless set; for tests).
     static void SetReserveBytes(uint64_t bytes);
     static uint64_t ReserveBytes();

@@ -287,9 +287,13 @@ void CRecordingController::shutDown()
 
 void CRecordingController::WriteFrameFailed(const char* text)
 {
-    fail(tr("An error occurred during recording. Frame could not be written from buffer to disk. The recording was "
-            "stopped."),
-         QString::fromLatin1(text ? text : ""));
+    const QString detail = QString::fromLatin1(text ? text : "");
+    if (CDiskSpaceGuard::IsFull(m_baseFileName.toUtf8().constData()))
+        fail(tr("The disk is full. The recording was stopped; the frames recorded until then have been kept."), detail);
+    else
+        fail(tr("An error occurred during recording. Frame could not be written from buffer to disk. The recording "
+                "was stopped."),
+             detail);
 }
 
 void CRecordingController::FileLimitReached()

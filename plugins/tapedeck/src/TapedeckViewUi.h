@@ -96,6 +96,8 @@ public:
         containingFrame = new QWidget;
         containingFrame->setObjectName(QStringLiteral("containingFrame"));
         containingFrame->setStyleSheet(QStringLiteral("QWidget#containingFrame {\nbackground-color: white;\n}"));
+        // A plain QWidget paints a style-sheet background only when asked to.
+        containingFrame->setAttribute(Qt::WA_StyledBackground, true);
         flowLayout = new CFlowLayout(containingFrame, -1, -1, -1);
 
         // Video

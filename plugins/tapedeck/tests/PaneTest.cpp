@@ -8,6 +8,7 @@
 #include <Support/ISupportService.h>
 #include <Zelto/VideoWriter.h>
 
+#include <QImage>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,11 @@ TEST(RecordingPane, MirrorsAndWritesTheOptionsAndLocksWhileRecording)
     ui.sampleRate->setValue(5);
     EXPECT_EQ(options->getSampleRate(), 33);
     EXPECT_EQ(other->getSampleRate(), 5);
+
+    // The groups stand on white.
+    view.resize(1517, 380);
+    const QImage pane = ui.containingFrame->grab().toImage();
+    EXPECT_EQ(QColor(pane.pixel(pane.width() - 3, pane.height() - 3)), QColor(Qt::white));
 
     auto help = QSharedPointer<CHelp>::create();
     view.injectSupportService(help);

@@ -19,6 +19,7 @@
 #include <tiffio.h>
 
 #include <cstring>
+#include <thread>
 #include <vector>
 
 using namespace FlowworksTest;
@@ -77,6 +78,19 @@ QString run(const QString& program, const QStringList& arguments, int* exitCode 
     if (exitCode)
         *exitCode = process.exitCode();
     return QString::fromLocal8Bit(process.readAll());
+}
+
+// Frames ffprobe counts in a video; -1 when it cannot read the file.
+int framesIn(const QString& file)
+{
+    int exitCode = -1;
+    const QString info = run(QStringLiteral("ffprobe"),
+                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                              QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
+                              QStringLiteral("-of"), QStringLiteral("default=nw=1"), file},
+                             &exitCode);
+    const int at = info.indexOf(QStringLiteral("nb_read_frames="));
+    return exitCode == 0 && at >= 0 ? info.mid(at + 15).section(QLatin1Char('\n'), 0, 0).toInt() : -1;
 }
 
 // Blocks in Add until released; counts what it wrote.
@@ -269,16 +283,78 @@ TEST(Recording, AFullDiskStopsTheRecordingWithAPlayableMp4AndSaysWhy)
         EXPECT_EQ(controller.GetState(), ERecordingState::Error);
         EXPECT_TRUE(failures.at(0).at(1).toString().contains(QStringLiteral("The disk is full")))
             << failures.at(0).at(1).toString().toStdString();
+        EXPECT_TRUE(failures.at(0).at(0).toString().startsWith(QStringLiteral("The disk is full.")))
+            << failures.at(0).at(0).toString().toStdString();
         file = controller.baseFileName() + QStringLiteral(".mp4");
     } // the controller goes, as the service lets it go after a failure
+    EXPECT_EQ(framesIn(file), 10);
+}
+
+// A small disk of its own (a size-limited file system that the test command
+// mounts in a private mount namespace, named by ZS_SMALL_DISK) that another
+// writer fills while the camera records: the video is finished with the
+// frames written until then, under its chosen name, and plays; the message
+// says that the disk is full.
+TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
+{
+    const QString disk = QString::fromLocal8Bit(qgetenv("ZS_SMALL_DISK"));
+    if (disk.isEmpty())
+        GTEST_SKIP() << "runs as Recording.SmallDiskFilledByAnotherWriter, on a file system of its own";
+    if (run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    const uint64_t reserve = CDiskSpaceGuard::ReserveBytes();
+    CDiskSpaceGuard::SetReserveBytes(0); // only the disk itself stops the recording
+    auto camera = openCamera("Mono8", 320, 240);
+    QString file;
+    QString message;
+    int fed = 0;
+    {
+        CRecordingController controller(options(disk + QStringLiteral("/videos"), EOutputType::Video, 1000),
+                                        everyFrame(),
+                                        new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 320, 240, 100));
+        QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
+        controller.StartRecording(QStringLiteral("Small disk"));
+        ASSERT_EQ(controller.GetState(), ERecordingState::Started);
+        feed(*camera, controller, 100);
+        fed += 100;
+        ASSERT_TRUE(waitFor([&] {
+            controller.UpdateStatistics();
+            return controller.GetStatistics().imagesWritten == 100;
+        }));
+
+        // Another program writes until nothing is left.
+        std::thread filler([&] {
+            QFile other(disk + QStringLiteral("/other-program.bin"));
+            if (!other.open(QIODevice::WriteOnly))
+                return;
+            const QByteArray block(1 << 16, 'x');
+            while (other.write(block) == block.size() && other.flush()) {
+            }
+        });
+        filler.join();
+        for (int i = 0; i < 20 && failures.isEmpty(); ++i) {
+            feed(*camera, controller, 10);
+            fed += 10;
+            waitFor([&] { return !failures.isEmpty(); }, 200);
+        }
+        ASSERT_EQ(failures.count(), 1);
+        message = failures.at(0).at(0).toString();
+        file = controller.baseFileName() + QStringLiteral(".mp4");
+    }
+    CDiskSpaceGuard::SetReserveBytes(reserve);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The disk is full."))) << message.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(file)) << "the recording is kept under its name: " << file.toStdString();
+    const int frames = framesIn(file);
+    EXPECT_GE(frames, 50) << "most of what was written before the disk filled";
+    EXPECT_LE(frames, fed);
     int exitCode = -1;
-    const QString info = run(QStringLiteral("ffprobe"),
-                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                              QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
-                              QStringLiteral("-of"), QStringLiteral("default=nw=1"), file},
-                             &exitCode);
+    const QString decode = run(QStringLiteral("ffmpeg"),
+                               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+                                QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
+                               &exitCode);
     EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(info.contains(QStringLiteral("nb_read_frames=10"))) << info.toStdString();
+    EXPECT_TRUE(decode.trimmed().isEmpty()) << decode.toStdString();
+    QFile::remove(disk + QStringLiteral("/other-program.bin"));
 }
 
 TEST(Recording, TiffSequenceHoldsEveryFrameWithItsPixels)

@@ -6,6 +6,10 @@
 
 #include <QDebug>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Plugin {
 namespace Zeltoscope {
 
@@ -16,6 +20,11 @@ CActiveNodeSceneHelper::CActiveNodeSceneHelper(QSharedPointer<DR::ICameraStatusS
                                                QSharedPointer<FB::INodeService> nodeService, QObject* parent)
     : QObject(parent), m_statusService(statusService), m_nodeService(nodeService)
 {
+    m_giveBackTimer.setSingleShot(true);
+    m_giveBackTimer.setInterval(1000);
+#ifdef __GLIBC__
+    connect(&m_giveBackTimer, &QTimer::timeout, this, [] { malloc_trim(0); });
+#endif
     if (!m_statusService || !m_nodeService) {
         qDebug("AcitveNodeSceneHelper is not functional due to missing services.");
         return;
@@ -86,6 +95,7 @@ void CActiveNodeSceneHelper::onDeviceClosed(DR::BaseInfoPtr info)
     m_nodeService->removeScene(m_nodeIds.value(camera));
     m_nodeIds.remove(camera);
     m_scenes.remove(camera);
+    m_giveBackTimer.start();
 }
 
 void CActiveNodeSceneHelper::onCameraConnectionLost(DR::CameraInfoPtr camera) { onDeviceClosed(camera); }

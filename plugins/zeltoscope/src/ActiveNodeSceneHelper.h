@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QTimer>
 
 namespace Plugin {
 namespace Zeltoscope {
@@ -41,6 +42,10 @@ private:
     QSharedPointer<Plugin::Flowbase::INodeService> m_nodeService;
     QMap<Plugin::DeviceRoster::CameraInfoPtr, Plugin::Flowbase::CNodeScene*> m_scenes;
     QMap<Plugin::DeviceRoster::CameraInfoPtr, Core::CId> m_nodeIds;
+    // Some time after a camera closed (its nodes, threads and windows are
+    // gone by then) the heap hands the memory it keeps free back to the
+    // system: a camera's frame and display buffers are many megabytes each.
+    QTimer m_giveBackTimer;
 };
 
 } // namespace Zeltoscope

@@ -68,6 +68,8 @@ QWidget* CGeneralOptionPage::widget()
     QMetaObject::connectSlotsByName(page);
 
     m_onlineHelpBox->setChecked(DocumentationHelper::m_useOnlineDocumentation);
+    // The online choice exists only where an online address is configured.
+    m_onlineHelpBox->setVisible(DocumentationHelper::hasOnlineDocumentation());
     QSettings settings;
     settings.beginGroup(QStringLiteral("GeneralOptions"));
     m_toolTipBox->setChecked(settings.value(QStringLiteral("toolTiplevel"), false).toBool());

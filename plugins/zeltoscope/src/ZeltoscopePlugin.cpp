@@ -11,6 +11,10 @@
 
 #include <QSettings>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Plugin {
 namespace Zeltoscope {
 
@@ -22,6 +26,13 @@ CZeltoscopePlugin::CZeltoscopePlugin()
     for (const char* base : {"Widgetry", "Sidekick", "Hubrixparts"})
         LanguageHelper::loadLanguageFile(QStringLiteral("translation"), QLatin1String(base), language);
     applyMirroxCount();
+#ifdef __GLIBC__
+    // Frame and display buffers are megabytes each and are made in many
+    // threads. Left to itself the heap keeps such blocks, once freed, in
+    // the arenas of those threads for good; from the mapping of their own
+    // they go back to the system as soon as a camera closes.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 CZeltoscopePlugin::~CZeltoscopePlugin()

@@ -36,6 +36,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -51,7 +52,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
+
+#include <unistd.h>
 
 namespace DR = Plugin::DeviceRoster;
 namespace HX = Plugin::Hubrix;
@@ -619,6 +623,81 @@ TEST_F(Viewer, TheImageWindowSitsInTheMiddleClosingStopsTheCameraAndResetKeepsIt
     EXPECT_FALSE(windows->isPanelClosed(Core::CId("Devicepicker.Widget")));
     command(A_ZELTOSCOPE_CAMERA_STOP_GRAB)->trigger();
     EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera); }));
+}
+
+// Resident memory of the process in bytes.
+static qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// Seven full-size cameras opened, shown live and closed again by the user's
+// commands: the viewer gives their images and buffers back, ending within
+// 50 MB of where it began. (Under a virtual X server, as ViewerUnderXvfb
+// runs it, the windows really paint.)
+TEST_F(Viewer, ClosedCamerasGiveTheirMemoryBack)
+{
+    constexpr int Count = 7;
+    qputenv("ZELTO_MIRROX", QByteArray::number(Count));
+    auto enumeration = service<DR::ICameraEnumerationService>();
+    auto status = service<DR::ICameraStatusService>();
+    QList<DR::CameraInfoPtr> cameras;
+    ASSERT_TRUE(waitFor([&] {
+        enumeration->forceUpdate();
+        cameras.clear();
+        for (const auto& layer : enumeration->enumerate())
+            for (const auto& camera : layer->getCameraInfoList())
+                if (camera && camera->getModelName().contains(QLatin1String("Mirrox")))
+                    cameras << camera;
+        return cameras.size() == Count;
+    }));
+    // Cameras earlier tests left open start closed.
+    for (const auto& camera : cameras)
+        if (status->isDeviceOpen(camera))
+            service<DR::ICameraControlService>()->close(DR::BaseInfoPtr(camera));
+    processFor(1500);
+    const qint64 before = residentBytes();
+
+    QMap<DR::CameraInfoPtr, int> frames;
+    auto counting = QObject::connect(status.data(), &DR::ICameraStatusService::cameraImageGrabbed,
+                                     [&frames](DR::CameraInfoPtr camera, Zelto::CGrabResultPtr) { ++frames[camera]; });
+    // As a user does: pick the camera, open it, grab continuously.
+    for (const auto& camera : cameras) {
+        picker()->setSeletectedDevice(camera);
+        command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+        ASSERT_TRUE(waitFor([&] { return status->isDeviceOpen(camera); }));
+        ASSERT_TRUE(waitFor([&] { return command(A_ZELTOSCOPE_CAMERA_START_GRAB)->isEnabled(); }));
+        command(A_ZELTOSCOPE_CAMERA_START_GRAB)->trigger();
+    }
+    EXPECT_TRUE(waitFor(
+        [&] {
+            for (const auto& camera : cameras)
+                if (frames.value(camera) < 5)
+                    return false;
+            return true;
+        },
+        60000));
+    processFor(3000);
+    saveScreenshot(window(), "zeltoscope_seven_cameras");
+    const qint64 busy = residentBytes();
+    for (const auto& camera : cameras) {
+        picker()->setSeletectedDevice(camera);
+        command(A_ZELTOSCOPE_CAMERA_STOP_GRAB)->trigger();
+        ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera); }));
+        command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+        ASSERT_TRUE(waitFor([&] { return !status->isDeviceOpen(camera); }));
+    }
+    QObject::disconnect(counting);
+    processFor(1500);
+    const qint64 after = residentBytes();
+    qunsetenv("ZELTO_MIRROX");
+    std::cout << "resident: " << (before >> 20) << " MiB before, " << (busy >> 20) << " MiB with " << Count
+              << " live cameras, " << (after >> 20) << " MiB after closing them" << std::endl;
+    EXPECT_LT(after - before, qint64(50) << 20);
 }
 
 TEST_F(Viewer, ShutdownClosesGrabbingCamerasAndSavesTheLayout)

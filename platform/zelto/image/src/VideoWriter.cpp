@@ -23,6 +23,7 @@ extern "C" {
 #include <cstring>
 #include <mutex>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace Zelto {
@@ -154,6 +155,12 @@ public:
     uint8_t* ioBuffer = nullptr;
     bool failed = false;
     int64_t nextPts = 0;
+    // Room for the index written at Close is held in the file beyond what
+    // is written (allocated, not part of its length), so that a disk that
+    // another program fills cannot keep the video from being finished.
+    bool diskFull = false;
+    bool canReserve = true; // false where the file system cannot allocate ahead
+    int64_t reservedEnd = 0;
 
     CImageFormatConverter converter;
     CZeltoImage converted;
@@ -222,7 +229,48 @@ public:
         stream = nullptr;
     }
 
+    // Bytes the index at Close may need: a generous fixed part and a bound
+    // per frame of the sample tables.
+    int64_t trailerReserve() const { return (int64_t(256) << 10) + 64 * (frameCount + 64); }
+
+    // Makes sure the file has room for `bytes` more at the current position
+    // and for the index after them. False when the disk is full.
+    bool reserve(int64_t bytes)
+    {
+        if (!canReserve)
+            return true;
+        const int64_t needed = avio_tell(format->pb) + bytes + trailerReserve();
+        if (needed <= reservedEnd)
+            return true;
+        // Ahead in steps of a few megabytes, so that a frame rarely costs a
+        // call; at the end of the disk only what is needed.
+        for (const int64_t end : {needed + (int64_t(8) << 20), needed}) {
+            if (::fallocate(file->fd(), FALLOC_FL_KEEP_SIZE, reservedEnd, end - reservedEnd) == 0) {
+                reservedEnd = end;
+                return true;
+            }
+            if (errno == EOPNOTSUPP || errno == ENOSYS) {
+                canReserve = false;
+                return true;
+            }
+            if (errno != ENOSPC && errno != EDQUOT)
+                return true; // a write error shows itself when it happens
+        }
+        return false;
+    }
+
+    // Gives back what was held beyond the file's end.
+    void releaseReserve(CAtomicFile* finished)
+    {
+        const off_t end = ::lseek(finished->fd(), 0, SEEK_END);
+        if (canReserve && end >= 0 && reservedEnd > end)
+            ::fallocate(finished->fd(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, end, reservedEnd - end);
+        reservedEnd = 0;
+    }
+
     // Sends one frame (null drains the encoder) and writes what comes out.
+    // On a full disk the frame is not written and the file stays whole;
+    // while draining, the packets that do not fit are left out.
     void encode(AVFrame* input)
     {
         int result = avcodec_send_frame(codec, input);
@@ -240,6 +288,13 @@ public:
                 packet->duration = 1;
             av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
+            if (diskFull || !reserve(packet->size)) {
+                diskFull = true;
+                av_packet_unref(packet);
+                if (!input)
+                    continue;
+                ThrowRuntime("The disk is full: the video keeps the frames written so far.");
+            }
             result = av_interleaved_write_frame(format, packet);
             if (result < 0)
                 fail("Cannot write the video file: " + avError(result) + ".");
@@ -323,6 +378,9 @@ void CVideoWriter::Open(const char* fileName)
 
     // Everything is made before the file exists, except the I/O itself.
     d->failed = false;
+    d->diskFull = false;
+    d->canReserve = true;
+    d->reservedEnd = 0;
     d->nextPts = 0;
     d->frameCount = 0;
     d->bytesWritten = 0;
@@ -410,7 +468,8 @@ void CVideoWriter::Close()
     std::string error;
     if (!d->failed) {
         try {
-            d->encode(nullptr);
+            if (!d->diskFull)
+                d->encode(nullptr);
             const int result = av_write_trailer(d->format);
             if (result < 0)
                 error = "Cannot finish the video file: " + avError(result) + ".";
@@ -428,6 +487,7 @@ void CVideoWriter::Close()
     std::unique_ptr<CAtomicFile> file = std::move(d->file);
     if (!error.empty())
         ThrowRuntime(error); // the temporary file goes with `file`
+    d->releaseReserve(file.get());
     file->commit();
 }
 
@@ -438,6 +498,8 @@ void CVideoWriter::Add(const void* buffer, size_t bufferSize, EPixelType pixelTy
         ThrowRuntime("No video file is open.");
     if (d->failed)
         ThrowRuntime("The video file was dropped after a failed frame.");
+    if (d->diskFull)
+        ThrowRuntime("The disk is full: the video keeps the frames written so far.");
     if (width != d->width || height != d->height)
         ThrowInvalidArgument("A frame of " + std::to_string(width) + "x" + std::to_string(height)
                              + " pixels does not fit a video of " + std::to_string(d->width) + "x"

@@ -55,5 +55,9 @@ ZELTO_API gcstring FirmwareVersionOf(const gcstring& serialNumber);
 ZELTO_API void SetRebootTime(const gcstring& serialNumber, unsigned milliseconds);
 // The camera's next updates fail at that step, until set back to None.
 ZELTO_API void FailFirmwareUpdate(const gcstring& serialNumber, EFirmwareFault fault);
+// A camera that is listed again after a restart before it answers: after
+// each later restart its first `failedOpens` opens fail with a standard
+// (not a GenICam) exception, as a transport's time-out does.
+ZELTO_API void SetSlowBoot(const gcstring& serialNumber, unsigned failedOpens);
 
 } // namespace Zelto::Mirrox

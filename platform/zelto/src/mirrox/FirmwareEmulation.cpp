@@ -88,6 +88,7 @@ void Restart(SFirmwareState& state)
             state.version = version;
     }
     state.staged.clear();
+    state.bootOpensLeft = state.slowBootOpens;
     state.backAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(state.rebootTimeMs);
 }
 
@@ -154,6 +155,12 @@ void FailFirmwareUpdate(const gcstring& serialNumber, EFirmwareFault fault)
 {
     std::lock_guard<std::mutex> lock(CRegistry::Instance().Mutex());
     RequireFirmware(serialNumber).fault = fault;
+}
+
+void SetSlowBoot(const gcstring& serialNumber, unsigned failedOpens)
+{
+    std::lock_guard<std::mutex> lock(CRegistry::Instance().Mutex());
+    RequireFirmware(serialNumber).slowBootOpens = failedOpens;
 }
 
 } // namespace Zelto::Mirrox

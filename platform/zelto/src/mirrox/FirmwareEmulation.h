@@ -30,6 +30,8 @@ struct SFirmwareState
     unsigned rebootTimeMs = DefaultRebootTimeMs;
     std::chrono::steady_clock::time_point backAt{};
     Zelto::Mirrox::EFirmwareFault fault = Zelto::Mirrox::EFirmwareFault::None;
+    unsigned slowBootOpens = 0; // opens that fail after each restart
+    unsigned bootOpensLeft = 0; // of them, still to fail since the last restart
 };
 
 // The firmware version the camera reports now.

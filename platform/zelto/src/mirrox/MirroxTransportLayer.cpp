@@ -7,6 +7,8 @@
 
 #include <GenICam/GCException.h>
 
+#include <system_error>
+
 namespace Zelto::Internal::Mirrox {
 
 CMirroxDevice::CMirroxDevice(const CDeviceInfo& info) : m_info(info) {}
@@ -34,6 +36,11 @@ void CMirroxDevice::Open()
         if (!state || state->index >= CRegistry::CountFromEnvironment() || !state->present
             || IsRestarting(state->firmware))
             throw GenICam::RuntimeException("The emulated camera " + serial + " is not connected.");
+        if (state->firmware.bootOpensLeft > 0) {
+            --state->firmware.bootOpensLeft;
+            throw std::system_error(std::make_error_code(std::errc::timed_out),
+                                    "The emulated camera " + serial + " is still booting");
+        }
         if (!state->failOpen.empty()) {
             const std::string reason = state->failOpen;
             state->failOpen.clear();

@@ -108,15 +108,29 @@ Item {
         }
     }
 
-    DragPoint { id: upperLeft; visible: canvasRoot.handlesVisible; onPointChanged: canvasRoot.moved(upperLeft); onMouseReleased: canvasRoot.placeHandles(); onKeyPressed: snapTimer.restart() }
-    DragPoint { id: upperRight; visible: canvasRoot.handlesVisible; onPointChanged: canvasRoot.moved(upperRight); onMouseReleased: canvasRoot.placeHandles(); onKeyPressed: snapTimer.restart() }
-    DragPoint { id: lowerLeft; visible: canvasRoot.handlesVisible; onPointChanged: canvasRoot.moved(lowerLeft); onMouseReleased: canvasRoot.placeHandles(); onKeyPressed: snapTimer.restart() }
-    DragPoint { id: lowerRight; visible: canvasRoot.handlesVisible; onPointChanged: canvasRoot.moved(lowerRight); onMouseReleased: canvasRoot.placeHandles(); onKeyPressed: snapTimer.restart() }
+    DragPoint { id: upperLeft; visible: canvasRoot.handlesVisible; onPointChanged: canvasRoot.moved(upperLeft); onMouseReleased: canvasRoot.placeHandles(); onKeyPressed: canvasRoot.keyMoved() }
+    DragPoint { id: upperRight; visible: canvasRoot.handlesVisible; onPointChanged: canvasRoot.moved(upperRight); onMouseReleased: canvasRoot.placeHandles(); onKeyPressed: canvasRoot.keyMoved() }
+    DragPoint { id: lowerLeft; visible: canvasRoot.handlesVisible; onPointChanged: canvasRoot.moved(lowerLeft); onMouseReleased: canvasRoot.placeHandles(); onKeyPressed: canvasRoot.keyMoved() }
+    DragPoint { id: lowerRight; visible: canvasRoot.handlesVisible; onPointChanged: canvasRoot.moved(lowerRight); onMouseReleased: canvasRoot.placeHandles(); onKeyPressed: canvasRoot.keyMoved() }
+    // Arrow-key moves that the outline refused leave a handle off its
+    // corner: the first key move starts the timer, which from then on puts
+    // the handles back at its next tick after a key move.
+    property bool isKeyDragging: false
+    function keyMoved() {
+        isKeyDragging = true
+        if (!snapTimer.running)
+            snapTimer.start()
+    }
     Timer {
         id: snapTimer
         interval: 5000
         repeat: true
-        onTriggered: canvasRoot.placeHandles()
+        onTriggered: {
+            if (canvasRoot.isKeyDragging) {
+                canvasRoot.isKeyDragging = false
+                canvasRoot.placeHandles()
+            }
+        }
     }
 
     Row {

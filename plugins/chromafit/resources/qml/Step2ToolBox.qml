@@ -59,12 +59,20 @@ Rectangle {
         }
         Slider {
             id: exposureSlider
+            objectName: "exposureSlider"
             width: root.mSliderWidth - exposureLabel.width
             minimumValue: exposureTime.min
             maximumValue: exposureTime.max
             stepSize: root.mStepSize
             activeFocusOnPress: true
             onValueChanged: if (pressed || activeFocus) { toolBox.updateImages = true; exposureTime.value = value; root.hideToolTip() }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+                onEntered: toolBox.toolTipStandard(sliders.x + exposureSlider.x + mouseX, sliders.y + exposureSlider.y + mouseY, qsTr("Set the exposure time."))
+                onExited: root.hideToolTip()
+            }
         }
         Text {
             text: qsTr("Gain")
@@ -72,12 +80,20 @@ Rectangle {
         }
         Slider {
             id: gainSlider
+            objectName: "gainSlider"
             width: root.mSliderWidth - exposureLabel.width
             minimumValue: root.mSliderMin
             maximumValue: root.mSliderMax
             stepSize: root.mStepSize
             activeFocusOnPress: true
             onValueChanged: if (pressed || activeFocus) { toolBox.updateImages = true; gainValue.value = value; root.hideToolTip() }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+                onEntered: toolBox.toolTipStandard(sliders.x + gainSlider.x + mouseX, sliders.y + gainSlider.y + mouseY, qsTr("Set the gain."))
+                onExited: root.hideToolTip()
+            }
         }
     }
     Text {

@@ -77,13 +77,22 @@ Rectangle {
         }
         ComboBox {
             id: combo
+            objectName: "reportCombo"
             width: 260
             model: toolBox.reports.map(function(r) { return r.title })
             onCurrentIndexChanged: toolBox.fill()
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+                onEntered: toolBox.toolTipStandard(header.x + combo.x + mouseX, header.y + combo.y + mouseY, qsTr("Show an overview of the original and new camera settings by parameter."))
+                onExited: root.hideToolTip()
+            }
         }
     }
     TableView {
         id: table
+        objectName: "reportTable"
         anchors.top: header.bottom
         anchors.topMargin: 10
         anchors.left: parent.left
@@ -92,6 +101,7 @@ Rectangle {
         anchors.bottom: explanation.top
         anchors.bottomMargin: 10
         model: rows
+        frameVisible: false
         selectionMode: combo.currentIndex === 0 ? SelectionMode.SingleSelection : SelectionMode.NoSelection
         TableViewColumn { role: "source"; title: qsTr("Source"); width: toolBox.reports[combo.currentIndex].source; visible: combo.currentIndex !== 8 }
         TableViewColumn { role: "Current"; title: qsTr("Current"); width: 150; visible: toolBox.shows("Current") }
@@ -125,6 +135,28 @@ Rectangle {
             height: 18
             color: styleData.selected ? root.cVardekGrey : (styleData.alternate ? "#f5f5f5" : "white")
         }
+        // No column gets narrower than 60 pixels (the colours' "Original"
+        // column than 50).
+        Component.onCompleted: {
+            for (var i = 0; i < columnCount; ++i) {
+                (function(column) {
+                    var minimum = column.role === "Initial" ? 50 : root.mTableColumnMinWidth
+                    column.widthChanged.connect(function() {
+                        if (column.width < minimum)
+                            column.width = minimum
+                    })
+                })(getColumn(i))
+            }
+        }
+    }
+    Rectangle {
+        id: tableFrame
+        objectName: "reportTableFrame"
+        anchors.fill: table
+        anchors.margins: -1
+        color: "transparent"
+        border.width: 1
+        border.color: table.activeFocus ? "black" : root.cVardekBorderGrey
     }
     Text {
         id: explanation
@@ -145,6 +177,7 @@ Rectangle {
     }
     Button {
         id: recalibrate
+        objectName: "recalibrateButton"
         width: 210
         height: root.mButtonHeight
         anchors.right: parent.right
@@ -152,6 +185,13 @@ Rectangle {
         anchors.bottomMargin: 68 - height
         text: qsTr("Recalibrate Camera")
         visible: qmlModelInterface.useAutoCalibration
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+            onEntered: toolBox.toolTipStandard(recalibrate.x + mouseX, recalibrate.y + mouseY, qsTr("Automatically recalibrate the camera."))
+            onExited: root.hideToolTip()
+        }
         onClicked: {
             Functions.setPageEnabled(root, false)
             if (!qmlModelInterface.autoAdjustGray80PercentPatch()) {

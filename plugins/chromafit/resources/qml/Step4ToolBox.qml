@@ -79,14 +79,37 @@ Rectangle {
             Text { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Save camera settings in user set"); font.pixelSize: root.mDefaultPixelSize }
             ComboBox {
                 id: userSetCombo
+                objectName: "userSetCombo"
                 width: 210
                 model: [qsTr("None")].concat(toolBox.userSets.map(function(e) { return Object.keys(e)[0] }))
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                    // Below the combo box at the pointer's x.
+                    onEntered: {
+                        var at = userSetCombo.mapToItem(toolBox, mouseX, userSetCombo.height)
+                        toolBox.toolTipStandard(at.x, at.y - 20, qsTr("Save camera settings in a user set."))
+                    }
+                    onExited: root.hideToolTip()
+                }
             }
         }
         CheckBox {
             id: asDefault
+            objectName: "saveAsDefault"
             anchors.right: parent.right
             text: qsTr("Save settings as default")
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+                onEntered: {
+                    var at = asDefault.mapToItem(toolBox, mouseX, mouseY)
+                    toolBox.toolTipStandard(at.x, at.y - 10, qsTr("Save settings as default."))
+                }
+                onExited: root.hideToolTip()
+            }
         }
     }
     Text {
@@ -101,6 +124,7 @@ Rectangle {
     }
     Button {
         id: recalibrate
+        objectName: "recalibrateButton"
         width: 210
         height: root.mButtonHeight
         anchors.right: parent.right
@@ -108,6 +132,13 @@ Rectangle {
         anchors.bottomMargin: 68 - height
         text: qsTr("Recalibrate Camera")
         visible: qmlModelInterface.useAutoCalibration
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+            onEntered: toolBox.toolTipStandard(recalibrate.x + mouseX, recalibrate.y + mouseY, qsTr("Automatically recalibrate the camera."))
+            onExited: root.hideToolTip()
+        }
         onClicked: {
             saveButton.enabled = false
             Functions.setPageEnabled(root, false)
@@ -120,6 +151,7 @@ Rectangle {
     }
     Button {
         id: saveButton
+        objectName: "saveButton"
         width: 210
         height: root.mButtonHeight
         anchors.right: parent.right
@@ -129,6 +161,14 @@ Rectangle {
         enabled: userSetCombo.currentIndex > 0 || qmlModelInterface.calibrationFileToSave !== "" || qmlModelInterface.summaryFileToSave !== ""
         onClicked: { saveButton.forceActiveFocus(); toolBox.save() }
         Keys.onSpacePressed: toolBox.save()
+    }
+    // Beside the button, not in it: the help shows while it is disabled too.
+    MouseArea {
+        anchors.fill: saveButton
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+        onEntered: toolBox.toolTipStandard(saveButton.x + mouseX, saveButton.y + mouseY, qsTr("Execute all selected save options."))
+        onExited: root.hideToolTip()
     }
     SingleShotButton {
         id: singleShot
