@@ -429,16 +429,21 @@ void CGvspReceiver::SocketLoop()
                 if (unsigned(n) < Batch)
                     break;
             }
-            const auto now = std::chrono::steady_clock::now();
-            if (now >= nextTick) {
-                Tick(now);
-                nextTick = now + TickInterval;
-            }
+            TickWhenDue(nextTick);
         } catch (const std::exception& e) {
             // Nothing leaves the thread; the stream goes on.
             LogOnce(std::string("GigE stream: ") + e.what());
         }
     }
+}
+
+void CGvspReceiver::TickWhenDue(std::chrono::steady_clock::time_point& nextTick)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextTick)
+        return;
+    Tick(now);
+    nextTick = now + TickInterval;
 }
 
 void CGvspReceiver::RingLoop(CPacketRing& ring)
@@ -484,12 +489,9 @@ void CGvspReceiver::RingLoop(CPacketRing& ring)
                 __atomic_store_n(&block->hdr.bh1.block_status, TP_STATUS_KERNEL, __ATOMIC_RELEASE);
                 ring.current = (ring.current + 1) % RingBlockCount;
             }
-            const auto now = std::chrono::steady_clock::now();
-            if (now >= nextTick) {
-                Tick(now);
-                nextTick = now + TickInterval;
-            }
+            TickWhenDue(nextTick);
         } catch (const std::exception& e) {
+            // Nothing leaves the thread; the stream goes on.
             LogOnce(std::string("GigE stream: ") + e.what());
         }
     }
