@@ -396,7 +396,7 @@ void CGvspReceiver::SocketLoop()
     while (!m_stop) {
         try {
             pollfd p{m_socket.Fd(), POLLIN, 0};
-            ::poll(&p, 1, 5);
+            ::poll(&p, 1, PollTimeoutMs());
             // Drains what is there, a bounded number of batches per pass.
             for (int pass = 0; pass < 64 && !m_stop; ++pass) {
                 for (unsigned i = 0; i < Batch; ++i) {
@@ -437,6 +437,14 @@ void CGvspReceiver::SocketLoop()
     }
 }
 
+int CGvspReceiver::PollTimeoutMs() const
+{
+    // Short while a block is open (its time-outs and resends are watched),
+    // long while the stream is idle: an idle stream costs next to nothing.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_blocks.empty() ? 50 : 5;
+}
+
 void CGvspReceiver::TickWhenDue(std::chrono::steady_clock::time_point& nextTick)
 {
     const auto now = std::chrono::steady_clock::now();
@@ -455,7 +463,7 @@ void CGvspReceiver::RingLoop(CPacketRing& ring)
             tpacket_block_desc* block = ring.Block();
             if (!(__atomic_load_n(&block->hdr.bh1.block_status, __ATOMIC_ACQUIRE) & TP_STATUS_USER)) {
                 pollfd p{ring.fd, POLLIN | POLLERR, 0};
-                ::poll(&p, 1, 5);
+                ::poll(&p, 1, PollTimeoutMs());
             } else {
                 const auto now = std::chrono::steady_clock::now();
                 const uint8_t* base = reinterpret_cast<const uint8_t*>(block);

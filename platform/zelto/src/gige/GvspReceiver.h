@@ -151,6 +151,7 @@ private:
     void HandleLocked(const uint8_t* data, size_t size, uint32_t fromIp, std::chrono::steady_clock::time_point now);
     void TickLocked(std::chrono::steady_clock::time_point now);
     void TickWhenDue(std::chrono::steady_clock::time_point& nextTick);
+    int PollTimeoutMs() const;
     SBlock* FindOrOpen(uint64_t id, bool extended, std::chrono::steady_clock::time_point now);
     void Close(SBlock& block);
     void CheckBlock(SBlock& block, std::chrono::steady_clock::time_point now, bool timedOut);
