@@ -1,52 +1,63 @@
-// Receiving a GigE Vision stream: aravis's fake GigE camera on 127.0.0.1 at
-// its largest image and highest rate, grabbed by our transport layer and then,
-// in the same run, by aravis's own receiver (arv-camera-test-0.8). Reports
-// frames per second, incomplete and lost frames, and CPU seconds per
-// megabyte of the receiving process (the fake camera's CPU is not counted).
+// Receiving a GigE Vision stream, our transport layer beside aravis's
+// default receiver, both from aravis's fake GigE camera on 127.0.0.1 inside a
+// network namespace of the bench's own.
 //
-// Runs in a network namespace of its own when permitted (root), else on the
-// host's loopback: it sends only to 127.0.0.1.
+// Both receivers are timed the same way: each run is a child process of its
+// own that opens the camera, starts the stream, lets it settle, and then
+// measures over the same steady window its own CPU time (every thread of the
+// process: the receive thread and the loop that takes the buffers) and the
+// frames that arrive, complete and incomplete. The fake camera's CPU is not
+// counted for either. Runs alternate between the two receivers.
 //
-//   zelto_gige_receive_bench [seconds] [packet size]
+//   zelto_gige_receive_bench [seconds per run] [runs] [packet sizes...]
+//   (defaults: 5 s, 3 runs, packet sizes 1500 8000 9000; images 512x512 and
+//   2048x2048 Mono8 at the fake camera's highest frame rate)
 #include <Zelto/Zelto.h>
 
 #include <GenApi/GenApi.h>
+
+#include <arv.h>
 
 #include <net/if.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
+constexpr const char* Serial = "BENCH01";
+constexpr double SettleSeconds = 1.5;
+
+struct SResult
+{
+    bool ok = false;
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+    double rate = 0; // the camera's frame rate
+    uint64_t complete = 0;
+    uint64_t incomplete = 0;
+    char mode[96] = {};
+};
+
 double CpuSeconds()
 {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-double ChildCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
 bool PrivateNetwork()
@@ -63,22 +74,52 @@ bool PrivateNetwork()
     return up;
 }
 
-pid_t Spawn(std::vector<std::string> args, const char* output)
+std::string LoadAverage()
 {
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        if (!std::freopen(output, "w", stdout))
-            _exit(126);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
+    std::ifstream file("/proc/loadavg");
+    std::string text;
+    std::getline(file, text);
+    return text;
 }
+
+// The steady window: counts and CPU time from its start to its end.
+class CWindow
+{
+public:
+    explicit CWindow(double seconds)
+        : m_start(std::chrono::steady_clock::now()
+                  + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                      std::chrono::duration<double>(SettleSeconds)))
+        , m_end(
+              m_start
+              + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)))
+    {}
+    // After every buffer (or time-out); false when the window is over.
+    bool Step(bool haveBuffer, bool complete)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (!m_started && now >= m_start) {
+            m_started = true;
+            m_cpu0 = CpuSeconds();
+            m_wall0 = now;
+        } else if (m_started && haveBuffer) {
+            ++(complete ? result.complete : result.incomplete);
+        }
+        if (m_started && now >= m_end) {
+            result.cpuSeconds = CpuSeconds() - m_cpu0;
+            result.wallSeconds = std::chrono::duration<double>(now - m_wall0).count();
+            result.ok = true;
+            return false;
+        }
+        return true;
+    }
+    SResult result;
+
+private:
+    std::chrono::steady_clock::time_point m_start, m_end, m_wall0;
+    bool m_started = false;
+    double m_cpu0 = 0;
+};
 
 template <class T>
 T* Node(GenApi::INodeMap& map, const char* name)
@@ -89,126 +130,229 @@ T* Node(GenApi::INodeMap& map, const char* name)
     return node;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+SResult RunZelto(int size, int packetSize, double seconds)
 {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
-    const int packetSize = argc > 2 ? std::atoi(argv[2]) : 8000;
-    std::printf("network: %s\n", PrivateNetwork() ? "private namespace" : "host loopback");
-    const pid_t fake = Spawn({ZELTO_ARV_FAKE_CAMERA, "-i", "127.0.0.1", "-s", "BENCH01"}, "/dev/null");
-
     Zelto::CDeviceInfo info;
     Zelto::ITransportLayer* tl = Zelto::CTlFactory::GetInstance().CreateTl(Zelto::GigEDeviceClass);
     for (int attempt = 0; attempt < 50 && !info.IsSerialNumberAvailable(); ++attempt) {
         Zelto::DeviceInfoList list;
         tl->EnumerateDevices(list);
         for (const Zelto::CDeviceInfo& d : list)
-            if (d.GetSerialNumber() == "BENCH01")
+            if (d.GetSerialNumber() == Serial)
                 info = d;
     }
     Zelto::CTlFactory::GetInstance().ReleaseTl(tl);
-    if (!info.IsSerialNumberAvailable()) {
-        std::fprintf(stderr, "the fake camera did not come up\n");
-        kill(fake, SIGTERM);
-        waitpid(fake, nullptr, 0);
+    if (!info.IsSerialNumberAvailable())
+        throw std::runtime_error("the fake camera was not found");
+    Zelto::CInstantCamera camera(Zelto::CTlFactory::GetInstance().CreateDevice(info));
+    camera.Open();
+    GenApi::INodeMap& map = camera.GetNodeMap();
+    Node<GenApi::IInteger>(map, "Width")->SetValue(size);
+    Node<GenApi::IInteger>(map, "Height")->SetValue(size);
+    auto* fps = Node<GenApi::IFloat>(map, "AcquisitionFrameRate");
+    fps->SetValue(fps->GetMax());
+    // The fake's description has no packet-size feature: the stream
+    // channel's bootstrap register, through the description's port.
+    auto* port = dynamic_cast<GenApi::IPort*>(map.GetNode("Device"));
+    if (!port)
+        throw std::runtime_error("the camera description has no port named Device");
+    const uint8_t bytes[4] = {0, 0, uint8_t(packetSize >> 8), uint8_t(packetSize)};
+    port->Write(bytes, 0x0D04, 4);
+    camera.MaxNumBuffer.SetValue(16);
+    CWindow window(seconds);
+    window.result.rate = fps->GetValue();
+    camera.StartGrabbing();
+    Zelto::CGrabResultPtr result;
+    for (;;) {
+        const bool have = camera.RetrieveResult(1000, result, Zelto::TimeoutHandling_Return);
+        const bool complete = have && result->GrabSucceeded();
+        result.Release();
+        if (!window.Step(have, complete))
+            break;
+    }
+    camera.StopGrabbing();
+    camera.Close();
+    std::snprintf(window.result.mode, sizeof window.result.mode, "%s",
+                  std::getenv("ZELTO_GIGE_RECEIVER") ? std::getenv("ZELTO_GIGE_RECEIVER") : "default");
+    return window.result;
+}
+
+SResult RunAravis(int size, int packetSize, double seconds)
+{
+    GError* error = nullptr;
+    const auto check = [&](const char* what) {
+        if (error) {
+            const std::string text = std::string(what) + ": " + error->message;
+            g_clear_error(&error);
+            throw std::runtime_error(text);
+        }
+    };
+    ArvCamera* camera = nullptr;
+    for (int attempt = 0; attempt < 50 && !camera; ++attempt) {
+        g_clear_error(&error);
+        arv_update_device_list();
+        camera = arv_camera_new((std::string("Aravis-Fake-") + Serial).c_str(), &error);
+        if (!camera)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    check("open");
+    arv_camera_set_region(camera, 0, 0, size, size, &error);
+    check("region");
+    double low = 0, high = 0;
+    arv_camera_get_frame_rate_bounds(camera, &low, &high, &error);
+    check("frame rate bounds");
+    arv_camera_set_frame_rate(camera, high, &error);
+    check("frame rate");
+    arv_camera_gv_set_packet_size(camera, packetSize, &error);
+    check("packet size");
+    const unsigned payload = arv_camera_get_payload(camera, &error);
+    check("payload");
+    ArvStream* stream = arv_camera_create_stream(camera, nullptr, nullptr, &error);
+    check("stream");
+    for (int i = 0; i < 16; ++i)
+        arv_stream_push_buffer(stream, arv_buffer_new(payload, nullptr));
+    CWindow window(seconds);
+    window.result.rate = arv_camera_get_frame_rate(camera, nullptr);
+    arv_camera_start_acquisition(camera, &error);
+    check("start");
+    for (;;) {
+        ArvBuffer* buffer = arv_stream_timeout_pop_buffer(stream, 1000000);
+        const bool complete = buffer && arv_buffer_get_status(buffer) == ARV_BUFFER_STATUS_SUCCESS;
+        if (buffer)
+            arv_stream_push_buffer(stream, buffer);
+        if (!window.Step(buffer != nullptr, complete))
+            break;
+    }
+    arv_camera_stop_acquisition(camera, nullptr);
+    g_object_unref(stream);
+    g_object_unref(camera);
+    std::snprintf(window.result.mode, sizeof window.result.mode, "default");
+    return window.result;
+}
+
+// One run in a child process of its own; the result comes back through a pipe.
+SResult Run(bool ours, int size, int packetSize, double seconds)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        SResult result;
+        try {
+            result = ours ? RunZelto(size, packetSize, seconds) : RunAravis(size, packetSize, seconds);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s receiver failed: %s\n", ours ? "zelto" : "aravis", e.what());
+        }
+        if (write(fds[1], &result, sizeof result) != ssize_t(sizeof result))
+            _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    SResult result;
+    if (read(fds[0], &result, sizeof result) != ssize_t(sizeof result))
+        result = SResult();
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    return result;
+}
+
+pid_t SpawnFakeCamera()
+{
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+            _exit(126);
+        execl(ZELTO_ARV_FAKE_CAMERA, ZELTO_ARV_FAKE_CAMERA, "-i", "127.0.0.1", "-s", Serial, nullptr);
+        _exit(127);
+    }
+    return pid;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    std::vector<int> packetSizes;
+    for (int i = 3; i < argc; ++i)
+        packetSizes.push_back(std::atoi(argv[i]));
+    if (packetSizes.empty())
+        packetSizes = {1500, 8000, 9000};
+    if (!PrivateNetwork()) {
+        std::fprintf(stderr, "needs a network namespace of its own (run as root, or under unshare -rn)\n");
         return 1;
     }
+    std::printf("network: private namespace, lo up; load average at start: %s\n", LoadAverage().c_str());
+    const pid_t fake = SpawnFakeCamera();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
 
-    int64_t width = 0, height = 0;
-    double rate = 0;
-    double ourFps = 0, ourCpuPerMB = 0;
-    uint64_t ourFrames = 0, ourFailed = 0, ourLost = 0;
-    try {
-        Zelto::CInstantCamera camera(Zelto::CTlFactory::GetInstance().CreateDevice(info));
-        camera.Open();
-        GenApi::INodeMap& map = camera.GetNodeMap();
-        auto* w = Node<GenApi::IInteger>(map, "Width");
-        auto* h = Node<GenApi::IInteger>(map, "Height");
-        w->SetValue(w->GetMax());
-        h->SetValue(h->GetMax());
-        width = w->GetValue();
-        height = h->GetValue();
-        auto* fps = Node<GenApi::IFloat>(map, "AcquisitionFrameRate");
-        fps->SetValue(fps->GetMax());
-        rate = fps->GetValue();
-        // The fake's description has no packet-size feature: the stream
-        // channel's bootstrap register, through the description's port.
-        auto* port = dynamic_cast<GenApi::IPort*>(map.GetNode("Device"));
-        if (!port)
-            throw std::runtime_error("the camera description has no port named Device");
-        const uint8_t size[4] = {0, 0, uint8_t(packetSize >> 8), uint8_t(packetSize)};
-        port->Write(size, 0x0D04, 4);
-        camera.MaxNumBuffer.SetValue(16);
-        camera.StartGrabbing();
-        Zelto::CGrabResultPtr result;
-        uint64_t lastId = 0;
-        const double cpu0 = CpuSeconds();
-        const auto begin = std::chrono::steady_clock::now();
-        const auto end = begin + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            if (!camera.RetrieveResult(1000, result, Zelto::TimeoutHandling_Return))
-                continue;
-            if (result->GrabSucceeded())
-                ++ourFrames;
-            else
-                ++ourFailed;
-            if (lastId && result->GetBlockID() > lastId + 1)
-                ourLost += result->GetBlockID() - lastId - 1;
-            lastId = result->GetBlockID();
+    std::printf("%-9s %6s %-7s %8s %10s %10s %8s %10s %10s\n", "image", "packet", "recv", "fps", "CPU ms/fr",
+                "CPU ms/MB", "frames", "incompl.", "cam fps");
+    struct SRow
+    {
+        std::string label;
+        std::vector<double> fps, perFrame, perMB;
+        uint64_t frames = 0, incomplete = 0;
+        double rate = 0;
+    };
+    std::vector<SRow> summary;
+    for (const int size : {512, 2048}) {
+        for (const int packetSize : packetSizes) {
+            SRow rows[2];
+            for (int run = 0; run < runs; ++run) {
+                // Alternating which receiver goes first.
+                for (int k = 0; k < 2; ++k) {
+                    const bool ours = (k == 0) == (run % 2 == 0);
+                    const SResult r = Run(ours, size, packetSize, seconds);
+                    const uint64_t frames = r.complete + r.incomplete;
+                    const double megabytes = double(frames) * double(size) * double(size) / 1e6;
+                    SRow& row = rows[ours ? 0 : 1];
+                    if (r.ok && frames) {
+                        row.fps.push_back(double(r.complete) / r.wallSeconds);
+                        row.perFrame.push_back(r.cpuSeconds * 1e3 / double(frames));
+                        row.perMB.push_back(r.cpuSeconds * 1e3 / megabytes);
+                    }
+                    row.frames += frames;
+                    row.incomplete += r.incomplete;
+                    row.rate = r.rate;
+                    std::printf("%4dx%-4d %6d %-7s %8.1f %10.3f %10.3f %8llu %10llu %10.1f%s\n", size, size, packetSize,
+                                ours ? "zelto" : "aravis", r.wallSeconds > 0 ? double(r.complete) / r.wallSeconds : 0,
+                                frames ? r.cpuSeconds * 1e3 / double(frames) : 0.0,
+                                megabytes > 0 ? r.cpuSeconds * 1e3 / megabytes : 0.0,
+                                static_cast<unsigned long long>(frames), static_cast<unsigned long long>(r.incomplete),
+                                r.rate, r.ok ? "" : "  (failed)");
+                }
+            }
+            for (int k = 0; k < 2; ++k) {
+                rows[k].label = std::to_string(size) + "x" + std::to_string(size) + " " + std::to_string(packetSize)
+                    + " " + (k == 0 ? "zelto" : "aravis");
+                summary.push_back(rows[k]);
+            }
         }
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        const double cpu = CpuSeconds() - cpu0;
-        camera.StopGrabbing();
-        camera.Close();
-        const double megabytes = double(ourFrames + ourFailed) * double(width * height) / 1e6;
-        ourFps = double(ourFrames) / wall;
-        ourCpuPerMB = megabytes > 0 ? cpu / megabytes : 0;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "our receiver failed: %s\n", e.what());
     }
-
-    // aravis's receiver on the same camera with the same settings.
-    const std::string log = "/tmp/zelto_gige_bench_arv_" + std::to_string(getpid()) + ".txt";
-    char text[64];
-    const double childCpu0 = ChildCpuSeconds();
-    std::snprintf(text, sizeof text, "%g", rate);
-    const pid_t arv = Spawn({ZELTO_ARV_CAMERA_TEST, "-n", "Aravis-Fake-BENCH01", "-w", std::to_string(width), "-h",
-                             std::to_string(height), "-f", text, "-i", std::to_string(packetSize)},
-                            log.c_str());
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds + 1.0));
-    kill(arv, SIGINT);
-    waitpid(arv, nullptr, 0);
-    const double arvCpu = ChildCpuSeconds() - childCpu0;
-    std::ifstream file(log);
-    std::string line;
-    // Once a second "  4 frames/s -    16.8 MiB/s - 2 errors"; at the end
-    // "n_completed_buffers = 11" and "n_failures = 3".
-    double arvFrames = 0, arvFailures = 0, arvSeconds = 0;
-    while (std::getline(file, line)) {
-        if (line.find("frame") != std::string::npos && line.find("MiB/s") != std::string::npos)
-            arvSeconds += 1;
-        double value = 0;
-        if (std::sscanf(line.c_str(), "n_completed_buffers = %lf", &value) == 1)
-            arvFrames = value;
-        if (std::sscanf(line.c_str(), "n_failures = %lf", &value) == 1)
-            arvFailures = value;
-    }
-    if (!std::getenv("ZELTO_BENCH_KEEP_LOG"))
-        std::remove(log.c_str());
     kill(fake, SIGTERM);
     waitpid(fake, nullptr, 0);
-    const double arvFps = arvSeconds > 0 ? arvFrames / arvSeconds : 0.0;
-    const double arvMegabytes = arvFrames * double(width * height) / 1e6;
 
-    std::printf("fake camera: %lldx%lld Mono8 at %.1f Hz, packet size %d\n", static_cast<long long>(width),
-                static_cast<long long>(height), rate, packetSize);
-    std::printf("%-10s %10s %10s %10s %14s\n", "receiver", "fps", "failed", "lost", "CPU s/MB");
-    std::printf("%-10s %10.1f %10llu %10llu %14.6f\n", "zelto", ourFps, static_cast<unsigned long long>(ourFailed),
-                static_cast<unsigned long long>(ourLost), ourCpuPerMB);
-    std::printf("%-10s %10.1f %10.0f %10s %14.6f\n", "aravis", arvFps, arvFailures, "-",
-                arvMegabytes > 0 ? arvCpu / arvMegabytes : 0.0);
-    if (arvMegabytes > 0 && ourCpuPerMB > 0)
-        std::printf("CPU per MB, zelto / aravis: %.2f\n", ourCpuPerMB / (arvCpu / arvMegabytes));
+    std::printf("\nmedians over %d runs of %.1f s (after %.1f s to settle); load average at end: %s\n", runs, seconds,
+                SettleSeconds, LoadAverage().c_str());
+    std::printf("%-24s %8s %10s %10s %8s %10s\n", "image packet receiver", "fps", "CPU ms/fr", "CPU ms/MB", "frames",
+                "incompl.");
+    for (const SRow& row : summary)
+        std::printf("%-24s %8.1f %10.3f %10.3f %8llu %10llu\n", row.label.c_str(), Median(row.fps),
+                    Median(row.perFrame), Median(row.perMB), static_cast<unsigned long long>(row.frames),
+                    static_cast<unsigned long long>(row.incomplete));
     return 0;
 }

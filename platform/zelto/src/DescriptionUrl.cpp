@@ -1,13 +1,16 @@
 #include "DescriptionUrl.h"
 
+#include <GenApi/RegularFile.h>
 #include <GenICam/GCException.h>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 namespace Zelto::Internal {
+
+namespace {
+constexpr uint64_t MaxDescriptionSize = uint64_t(64) << 20;
+} // namespace
 
 std::string ReadDescriptionUrl(const std::string& url, const PortReader& read)
 {
@@ -31,7 +34,7 @@ std::string ReadDescriptionUrl(const std::string& url, const PortReader& read)
         } catch (const std::exception&) {
             throw GenICam::RuntimeException("Malformed description URL '" + url + "'.");
         }
-        if (length == 0 || length > (64u << 20))
+        if (length == 0 || length > MaxDescriptionSize)
             throw GenICam::RuntimeException("Description URL '" + url + "' gives an unusable size.");
         std::string data(length, '\0');
         for (uint64_t done = 0; done < length;) {
@@ -48,12 +51,9 @@ std::string ReadDescriptionUrl(const std::string& url, const PortReader& read)
         const size_t query = path.find('?');
         if (query != std::string::npos)
             path.erase(query);
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
-            throw GenICam::FileIOException("Cannot read the description file '" + path + "'.");
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
+        // A device names this path: regular files only (no FIFO to block on,
+        // no device), and no larger than a description can be.
+        return GenApi::ReadRegularFile(path, MaxDescriptionSize, "The description file");
     }
     throw GenICam::RuntimeException("Description URL '" + url + "' has an unsupported scheme.");
 }

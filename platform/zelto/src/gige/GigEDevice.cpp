@@ -34,6 +34,11 @@ bool IsDescriptionFileUrl(const std::string& url)
     return endsWith(".xml") || endsWith(".zip");
 }
 
+// The largest payload a buffer is made for, and the room beside the image
+// a payload may have for chunk data.
+constexpr uint64_t MaxPayloadSize = uint64_t(1) << 30;
+constexpr uint64_t ChunkRoom = uint64_t(1) << 20;
+
 template <class T>
 T* NodeOf(GenApi::INodeMap* map, const char* name)
 {
@@ -192,6 +197,9 @@ void CGigEDevice::Open()
         channel->ReadMem(Bootstrap::FirstUrl, url, Bootstrap::UrlSize);
         // A camera on the network chooses this text: a "file:" URL may name
         // a description file on this computer, nothing else.
+        if (std::any_of(url, url + std::strlen(url), [](char c) { return (unsigned char)c < 0x20 || c == 0x7F; }))
+            throw GenICam::RuntimeException("The camera at " + IpText(ip)
+                                            + " names a description URL with control characters: " + CameraText(url));
         if (!IsDescriptionFileUrl(url))
             throw GenICam::RuntimeException("The camera at " + IpText(ip)
                                             + " names a local file that is not a description (.xml or .zip).");
@@ -396,7 +404,41 @@ size_t CGigEDevice::GetPayloadSize()
     auto* node = NodeOf<GenApi::IInteger>(m_deviceMap.get(), "PayloadSize");
     if (!node)
         throw GenICam::RuntimeException("The camera reports no payload size.");
-    return size_t(node->GetValue());
+    const int64_t value = node->GetValue();
+    // Buffers are made of this size: a value the image cannot need is the
+    // camera's fault and goes no further.
+    std::string why;
+    if (value <= 0 || uint64_t(value) > MaxPayloadSize) {
+        why = "at most " + std::to_string(MaxPayloadSize) + " bytes are accepted";
+    } else {
+        auto* width = NodeOf<GenApi::IInteger>(m_deviceMap.get(), "Width");
+        auto* height = NodeOf<GenApi::IInteger>(m_deviceMap.get(), "Height");
+        auto* format = NodeOf<GenApi::IEnumeration>(m_deviceMap.get(), "PixelFormat");
+        if (width && height && GenApi::IsReadable(width) && GenApi::IsReadable(height)) {
+            const int64_t w = width->GetValue(), h = height->GetValue();
+            // The pixel format's value carries its bits per pixel; 64 where it
+            // does not say.
+            uint64_t bits = 64;
+            if (format && GenApi::IsReadable(format))
+                if (GenApi::IEnumEntry* entry = format->GetCurrentEntry())
+                    if (const uint64_t b = (uint64_t(entry->GetValue()) >> 16) & 0xFF)
+                        bits = b;
+            if (w > 0 && h > 0 && w <= 0x100000 && h <= 0x100000) {
+                const uint64_t image = (uint64_t(w) * uint64_t(h) * bits + 7) / 8;
+                // Room for chunk data beside the image.
+                const uint64_t allowed = image * 2 + ChunkRoom;
+                if (uint64_t(value) > allowed)
+                    why = std::to_string(w) + " x " + std::to_string(h) + " pixels of " + std::to_string(bits)
+                        + " bits need " + std::to_string(image) + " bytes; at most " + std::to_string(allowed)
+                        + " are accepted";
+            }
+        }
+    }
+    if (!why.empty())
+        throw GenICam::OutOfRangeException("The camera at " + m_info.GetIpAddress()
+                                           + " reports an implausible PayloadSize of " + std::to_string(value)
+                                           + " bytes: " + why + ".");
+    return size_t(value);
 }
 
 uint32_t CGigEDevice::PacketSize()

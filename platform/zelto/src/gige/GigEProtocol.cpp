@@ -12,7 +12,7 @@ std::string FixedText(const uint8_t* p, size_t size)
     size_t n = 0;
     while (n < size && p[n] != 0)
         ++n;
-    return std::string(reinterpret_cast<const char*>(p), n);
+    return CameraText(std::string(reinterpret_cast<const char*>(p), n));
 }
 
 void PutText(std::vector<uint8_t>& out, size_t offset, const std::string& text, size_t size)
@@ -174,6 +174,23 @@ std::vector<uint8_t> MakeTrailer(uint16_t blockId, uint32_t packetId, uint16_t p
     Put16(out, 0);
     Put16(out, payloadType);
     Put32(out, sizeY);
+    return out;
+}
+
+std::string CameraText(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            out += escaped;
+        } else {
+            out += c == ';' ? ',' : c;
+        }
+    }
     return out;
 }
 

@@ -209,6 +209,12 @@ inline void Put64(std::vector<uint8_t>& out, uint64_t v)
     Put32(out, uint32_t(v));
 }
 
+// A text a camera chose, fit for list views and log lines: control
+// characters become "\xNN" escapes and the log's separator ";" a ",", so
+// that a name cannot start a line or a field of its own. The discovery
+// record's texts are made so.
+std::string CameraText(const std::string& text);
+
 // Dotted text of an address in host byte order, and back (false for
 // anything that is not four decimal numbers up to 255).
 std::string IpText(uint32_t ip);

@@ -205,6 +205,7 @@ DeviceInfoList CGigETransportLayer::Discover(const std::vector<uint32_t>* only)
         CUdpSocket socket;
         std::string interfaceName;
         std::vector<uint32_t> targets;
+        bool unicast = false; // answers count only from the targets
     };
     std::vector<SSender> senders;
     if (!only) {
@@ -240,6 +241,7 @@ DeviceInfoList CGigETransportLayer::Discover(const std::vector<uint32_t>* only)
         }
         sender.interfaceName = "Remote";
         sender.targets.push_back(ip);
+        sender.unicast = true;
         senders.push_back(std::move(sender));
     }
     const std::vector<uint8_t> command = MakeCommand(DiscoveryCmd, FlagAckRequired | FlagAllowBroadcastAck, 1, {});
@@ -277,6 +279,11 @@ DeviceInfoList CGigETransportLayer::Discover(const std::vector<uint32_t>* only)
                 || !ParseDiscoveryAck(payload, size, d))
                 continue;
             if (found.count(fromIp) || found.size() >= 256)
+                continue;
+            // A camera asked at its address answers from it; another
+            // host's answer does not stand in for it.
+            if (senders[i].unicast
+                && std::find(senders[i].targets.begin(), senders[i].targets.end(), fromIp) == senders[i].targets.end())
                 continue;
             found[fromIp] = RecordOf(d, fromIp, senders[i].interfaceName, senders[i].socket.LocalIp());
         }

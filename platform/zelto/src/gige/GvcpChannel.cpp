@@ -95,7 +95,16 @@ long CUdpSocket::ReceiveFrom(void* buffer, size_t size, int timeoutMs, uint32_t&
     return long(n);
 }
 
-void CUdpSocket::SetReceiveBuffer(int bytes) { ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes); }
+int CUdpSocket::SetReceiveBuffer(int bytes)
+{
+    if (::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUFFORCE, &bytes, sizeof bytes) != 0)
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    int granted = 0;
+    socklen_t length = sizeof granted;
+    if (::getsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &granted, &length) != 0)
+        return 0;
+    return granted;
+}
 
 // ---- control channel ---------------------------------------------------------------
 
@@ -145,12 +154,18 @@ std::vector<uint8_t> CGvcpChannel::Exchange(uint16_t command, uint16_t expectedA
     const uint16_t id = NextId();
     const std::vector<uint8_t> packet = MakeCommand(command, FlagAckRequired, id, payload);
     const uint32_t tries = 1 + m_settings.retries;
+    // One deadline for the whole request: every try, and the time a camera
+    // may ask for with pending acknowledges, however often it sends them.
+    const auto start = std::chrono::steady_clock::now();
+    const auto overall = start + std::chrono::milliseconds(uint64_t(tries) * m_settings.timeoutMs + MaxPendingMs);
+    bool pending = false;
     uint8_t answer[GvcpMaxPacket + 64];
-    for (uint32_t attempt = 0; attempt < tries; ++attempt) {
+    for (uint32_t attempt = 0; attempt < tries && std::chrono::steady_clock::now() < overall; ++attempt) {
         m_socket.SendTo(m_deviceIp, GvcpPort, packet.data(), packet.size());
         if (isWrite && m_settings.duplicateWrites)
             m_socket.SendTo(m_deviceIp, GvcpPort, packet.data(), packet.size());
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_settings.timeoutMs);
+        auto deadline =
+            std::min(overall, std::chrono::steady_clock::now() + std::chrono::milliseconds(m_settings.timeoutMs));
         // Bounded: every pass either returns or consumes one datagram or ends
         // the try at its deadline.
         for (int datagrams = 0; datagrams < 1000; ++datagrams) {
@@ -175,7 +190,8 @@ std::vector<uint8_t> CGvcpChannel::Exchange(uint16_t command, uint16_t expectedA
                 continue;
             if (header.command == PendingAck && size >= 4) {
                 const uint32_t ms = Get16(data + 2);
-                deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::min<uint32_t>(ms, 10000));
+                pending = true;
+                deadline = std::min(overall, std::chrono::steady_clock::now() + std::chrono::milliseconds(ms));
                 continue;
             }
             if (header.command != expectedAck)
@@ -193,6 +209,12 @@ std::vector<uint8_t> CGvcpChannel::Exchange(uint16_t command, uint16_t expectedA
             return std::vector<uint8_t>(data, data + size);
         }
     }
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    if (pending)
+        throw GenICam::TimeoutException("The camera at " + IpText(m_deviceIp)
+                                        + " kept a request pending and gave no answer within " + std::to_string(waited)
+                                        + " ms.");
     throw GenICam::TimeoutException("The camera at " + IpText(m_deviceIp) + " does not answer.");
 }
 

@@ -37,7 +37,10 @@ public:
     // Waits up to timeoutMs; answers the datagram size, 0 on time-out, -1 on
     // an error. The sender's address and port land in fromIp/fromPort.
     long ReceiveFrom(void* buffer, size_t size, int timeoutMs, uint32_t& fromIp, uint16_t& fromPort);
-    void SetReceiveBuffer(int bytes);
+    // Asks for a receive buffer of that many bytes, beyond the system's
+    // limit where the process may (SO_RCVBUFFORCE); answers what the kernel
+    // granted, as it reports it.
+    int SetReceiveBuffer(int bytes);
 
 private:
     int m_fd = -1;
@@ -49,6 +52,10 @@ struct SGvcpSettings
     uint32_t retries = 3;     // tries after the first
     bool duplicateWrites = false;
 };
+
+// What pending acknowledges may add to a request's tries, all of them
+// together: a camera that keeps asking for more time gets this much.
+constexpr uint32_t MaxPendingMs = 5000;
 
 class CGvcpChannel
 {

@@ -3,12 +3,24 @@
 #include <GenICam/GCException.h>
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <linux/filter.h>
+#include <linux/if_ether.h>
+#include <linux/if_packet.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace Zelto::Internal::GigE {
 
@@ -18,15 +30,172 @@ constexpr size_t MaxBlocksInFlight = 16;
 // not lost frames.
 constexpr uint64_t MaxBlockGap = 1000;
 constexpr uint32_t IncompleteBuffer = 0xE1000014u;
-} // namespace
+// Room for several large frames while the receive thread is not scheduled.
+constexpr int ReceiveBufferRequest = 32 << 20;
+// Missing ranges asked for again per round; the rest of a badly broken
+// block is given up rather than flooding the camera with requests.
+constexpr int MaxResendRangesPerRound = 64;
+// The packet ring: blocks of 1 MiB handed over when full or after 4 ms.
+constexpr uint32_t RingBlockSize = 1u << 20;
+constexpr uint32_t RingBlockCount = 16;
+constexpr uint32_t RingFrameSize = 2048;
+constexpr uint32_t RingBlockTimeoutMs = 4;
+constexpr auto TickInterval = std::chrono::milliseconds(5);
 
-CGvspReceiver::CGvspReceiver(uint32_t localIp, uint32_t sourceIp) : m_sourceIp(sourceIp)
+std::string InterfaceWithAddress(uint32_t ip)
 {
-    m_socket.Open(localIp, 0);
-    m_socket.SetReceiveBuffer(8 << 20);
+    std::string name;
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return name;
+    for (ifaddrs* a = list; a && name.empty(); a = a->ifa_next)
+        if (a->ifa_addr && a->ifa_addr->sa_family == AF_INET && a->ifa_name
+            && ntohl(reinterpret_cast<sockaddr_in*>(a->ifa_addr)->sin_addr.s_addr) == ip)
+            name = a->ifa_name;
+    ::freeifaddrs(list);
+    return name;
 }
 
-CGvspReceiver::CGvspReceiver(uint32_t sourceIp) : m_sourceIp(sourceIp) {}
+int InterfaceMtu(const std::string& name)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return 0;
+    ifreq request{};
+    std::strncpy(request.ifr_name, name.c_str(), IFNAMSIZ - 1);
+    const int mtu = ::ioctl(fd, SIOCGIFMTU, &request) == 0 ? request.ifr_mtu : 0;
+    ::close(fd);
+    return mtu;
+}
+
+// The UDP payload of an IPv4 datagram, or null for anything else (a
+// fragment, another protocol or port, lengths that disagree).
+const uint8_t* UdpPayload(const uint8_t* ip, size_t size, uint16_t port, uint32_t& fromIp, size_t& payloadSize)
+{
+    if (size < 28 || (ip[0] >> 4) != 4 || ip[9] != IPPROTO_UDP || (Get16(ip + 6) & 0x3FFF) != 0)
+        return nullptr;
+    const size_t headerSize = size_t(ip[0] & 0x0F) * 4;
+    const size_t total = Get16(ip + 2);
+    if (headerSize < 20 || total > size || total < headerSize + 8)
+        return nullptr;
+    const uint8_t* udp = ip + headerSize;
+    const size_t udpLength = Get16(udp + 4);
+    if (Get16(udp + 2) != port || udpLength < 8 || udpLength > total - headerSize)
+        return nullptr;
+    fromIp = Get32(ip + 12);
+    payloadSize = udpLength - 8;
+    return udp + 8;
+}
+
+} // namespace
+
+// A TPACKET_V3 receive ring on the interface that reaches the camera, with a
+// kernel filter that lets only the camera's stream to our port in.
+class CGvspReceiver::CPacketRing
+{
+public:
+    ~CPacketRing()
+    {
+        if (map)
+            ::munmap(map, size);
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    // False, with the reason, where the ring cannot be used.
+    bool Open(uint32_t localIp, uint32_t sourceIp, uint16_t port, uint32_t packetSize, std::string& why)
+    {
+        interfaceName = InterfaceWithAddress(localIp);
+        const unsigned index = interfaceName.empty() ? 0 : ::if_nametoindex(interfaceName.c_str());
+        if (!index) {
+            why = "no interface has the address " + IpText(localIp);
+            return false;
+        }
+        const int mtu = InterfaceMtu(interfaceName);
+        if (mtu <= 0 || packetSize > uint32_t(mtu)) {
+            why = "the packet size " + std::to_string(packetSize) + " exceeds the MTU " + std::to_string(mtu) + " of "
+                + interfaceName;
+            return false;
+        }
+        fd = ::socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, htons(ETH_P_IP));
+        if (fd < 0) {
+            why = errno == EPERM ? "a packet socket needs CAP_NET_RAW" : std::string(std::strerror(errno));
+            return false;
+        }
+        // Offsets from the IP header: UDP, not a fragment, from the camera,
+        // to our port.
+        sock_filter code[] = {
+            {BPF_LD | BPF_B | BPF_ABS, 0, 0, 9},
+            {BPF_JMP | BPF_JEQ | BPF_K, 0, 8, IPPROTO_UDP},
+            {BPF_LD | BPF_H | BPF_ABS, 0, 0, 6},
+            {BPF_JMP | BPF_JSET | BPF_K, 6, 0, 0x3FFF},
+            {BPF_LD | BPF_W | BPF_ABS, 0, 0, 12},
+            {BPF_JMP | BPF_JEQ | BPF_K, 0, 4, sourceIp},
+            {BPF_LDX | BPF_B | BPF_MSH, 0, 0, 0},
+            {BPF_LD | BPF_H | BPF_IND, 0, 0, 2},
+            {BPF_JMP | BPF_JEQ | BPF_K, 0, 1, port},
+            {BPF_RET | BPF_K, 0, 0, 0x40000},
+            {BPF_RET | BPF_K, 0, 0, 0},
+        };
+        sock_fprog program{uint16_t(sizeof code / sizeof code[0]), code};
+        const int version = TPACKET_V3;
+        const int one = 1;
+        tpacket_req3 request{};
+        request.tp_block_size = RingBlockSize;
+        request.tp_block_nr = RingBlockCount;
+        request.tp_frame_size = RingFrameSize;
+        request.tp_frame_nr = RingBlockSize / RingFrameSize * RingBlockCount;
+        request.tp_retire_blk_tov = RingBlockTimeoutMs;
+        if (::setsockopt(fd, SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) != 0
+            || ::setsockopt(fd, SOL_PACKET, PACKET_VERSION, &version, sizeof version) != 0
+            || ::setsockopt(fd, SOL_PACKET, PACKET_RX_RING, &request, sizeof request) != 0) {
+            why = std::strerror(errno);
+            return false;
+        }
+        // Our own packets on the way out are not the camera's.
+        ::setsockopt(fd, SOL_PACKET, PACKET_IGNORE_OUTGOING, &one, sizeof one);
+        size = size_t(RingBlockSize) * RingBlockCount;
+        void* mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (mapped == MAP_FAILED) {
+            why = std::strerror(errno);
+            return false;
+        }
+        map = static_cast<uint8_t*>(mapped);
+        sockaddr_ll address{};
+        address.sll_family = AF_PACKET;
+        address.sll_protocol = htons(ETH_P_IP);
+        address.sll_ifindex = int(index);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            why = std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+
+    tpacket_block_desc* Block() const
+    {
+        return reinterpret_cast<tpacket_block_desc*>(map + size_t(current) * RingBlockSize);
+    }
+
+    int fd = -1;
+    uint8_t* map = nullptr;
+    size_t size = 0;
+    uint32_t current = 0;
+    std::string interfaceName;
+};
+
+CGvspReceiver::CGvspReceiver(uint32_t localIp, uint32_t sourceIp)
+    : m_sourceIp(sourceIp), m_pool(MaxBlocksInFlight), m_localIp(localIp)
+{
+    m_blocks.reserve(MaxBlocksInFlight);
+    m_socket.Open(localIp, 0);
+    m_receiveBuffer = m_socket.SetReceiveBuffer(ReceiveBufferRequest);
+}
+
+CGvspReceiver::CGvspReceiver(uint32_t sourceIp) : m_sourceIp(sourceIp), m_pool(MaxBlocksInFlight)
+{
+    m_blocks.reserve(MaxBlocksInFlight);
+}
 
 CGvspReceiver::~CGvspReceiver()
 {
@@ -34,6 +203,21 @@ CGvspReceiver::~CGvspReceiver()
     // Buffers still announced: the records go, the memory is the consumer's.
     for (SBuffer* buffer : m_announced)
         delete buffer;
+}
+
+EReceiveMode CGvspReceiver::Mode() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_mode;
+}
+
+void CGvspReceiver::LogOnce(const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (text == m_lastLog)
+        return;
+    m_lastLog = text;
+    std::fprintf(stderr, "Zelto: %s\n", text.c_str());
 }
 
 void CGvspReceiver::SetSettings(const SReceiverSettings& settings)
@@ -75,9 +259,9 @@ void CGvspReceiver::Revoke(void* handle)
     if (!m_announced.erase(buffer))
         throw GenICam::InvalidArgumentException("Revoke: the buffer was not announced.");
     m_input.erase(std::remove(m_input.begin(), m_input.end(), buffer), m_input.end());
-    for (SBlock& block : m_blocks)
-        if (block.buffer == buffer)
-            block.buffer = nullptr;
+    for (SBlock* block : m_blocks)
+        if (block->buffer == buffer)
+            block->buffer = nullptr;
     delete buffer;
 }
 
@@ -95,7 +279,8 @@ void CGvspReceiver::Flush()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_input.clear();
     m_output.clear();
-    m_blocks.clear();
+    while (!m_blocks.empty())
+        Close(*m_blocks.back());
 }
 
 EWaitResult CGvspReceiver::Wait(uint32_t timeoutMs, SFilledBuffer& out)
@@ -130,15 +315,46 @@ void CGvspReceiver::SetRemoved()
 
 void CGvspReceiver::Start()
 {
+    uint32_t packetSize = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_cancelled = false;
         m_haveLast = false;
+        packetSize = m_settings.packetSize;
     }
     if (m_thread.joinable() || !m_socket.IsOpen())
         return;
+    auto ring = std::make_unique<CPacketRing>();
+    std::string why;
+    const char* choice = std::getenv("ZELTO_GIGE_RECEIVER");
+    bool useRing = false;
+    if (choice && std::string(choice) == "socket")
+        why = "ZELTO_GIGE_RECEIVER=socket";
+    else
+        useRing = ring->Open(m_localIp, m_sourceIp, Port(), packetSize, why);
+    // With the ring running the socket only has to keep the port bound: a
+    // filter that takes nothing spares the kernel queueing every packet twice.
+    if (useRing) {
+        sock_filter none[] = {{BPF_RET | BPF_K, 0, 0, 0}};
+        sock_fprog program{1, none};
+        useRing = ::setsockopt(m_socket.Fd(), SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) == 0;
+    }
+    const std::string stream = "GigE stream from " + IpText(m_sourceIp) + " to port " + std::to_string(Port());
+    const std::string buffer = "; socket receive buffer " + std::to_string(m_receiveBuffer / 1024)
+        + " KiB granted (asked " + std::to_string(ReceiveBufferRequest / 1024) + " KiB)";
+    if (useRing)
+        LogOnce(stream + ": packet ring (TPACKET_V3) on " + ring->interfaceName + buffer);
+    else
+        LogOnce(stream + ": socket, many datagrams per call (no packet ring: " + why + ")" + buffer);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_mode = useRing ? EReceiveMode::PacketRing : EReceiveMode::Socket;
+    }
     m_stop = false;
-    m_thread = std::thread([this] { Loop(); });
+    if (useRing)
+        m_thread = std::thread([this, ring = std::shared_ptr<CPacketRing>(std::move(ring))] { RingLoop(*ring); });
+    else
+        m_thread = std::thread([this] { SocketLoop(); });
 }
 
 void CGvspReceiver::Stop()
@@ -146,70 +362,165 @@ void CGvspReceiver::Stop()
     m_stop = true;
     if (m_thread.joinable())
         m_thread.join();
+    if (m_socket.IsOpen()) {
+        int unused = 0;
+        ::setsockopt(m_socket.Fd(), SOL_SOCKET, SO_DETACH_FILTER, &unused, sizeof unused);
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_mode = EReceiveMode::Stopped;
     // Buffers of unfinished blocks go back to the input queue.
     for (auto it = m_blocks.rbegin(); it != m_blocks.rend(); ++it)
-        if (it->buffer)
-            m_input.push_front(it->buffer);
-    m_blocks.clear();
+        if ((*it)->buffer)
+            m_input.push_front((*it)->buffer);
+    while (!m_blocks.empty()) {
+        m_blocks.back()->buffer = nullptr;
+        Close(*m_blocks.back());
+    }
 }
 
-void CGvspReceiver::Loop()
+void CGvspReceiver::SocketLoop()
 {
-    constexpr unsigned Batch = 32;
-    constexpr size_t Slot = 65536;
-    std::vector<uint8_t> storage(Batch * Slot);
+    constexpr unsigned Batch = 64;
+    size_t slot = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // Room for one packet of the packet size and a little more: longer
+        // datagrams are malformed, and only their length matters.
+        slot = size_t(std::max<uint32_t>(m_settings.packetSize, 576)) + 64;
+    }
+    std::vector<uint8_t> storage(Batch * slot);
     mmsghdr messages[Batch];
     iovec vectors[Batch];
     sockaddr_in from[Batch];
     auto nextTick = std::chrono::steady_clock::now();
     while (!m_stop) {
-        pollfd p{m_socket.Fd(), POLLIN, 0};
-        ::poll(&p, 1, 10);
-        // Drains what is there, a bounded number of batches per pass.
-        for (int pass = 0; pass < 64 && !m_stop; ++pass) {
-            for (unsigned i = 0; i < Batch; ++i) {
-                vectors[i] = {storage.data() + i * Slot, Slot};
-                messages[i] = {};
-                messages[i].msg_hdr.msg_iov = &vectors[i];
-                messages[i].msg_hdr.msg_iovlen = 1;
-                messages[i].msg_hdr.msg_name = &from[i];
-                messages[i].msg_hdr.msg_namelen = sizeof from[i];
-            }
-            const int n = ::recvmmsg(m_socket.Fd(), messages, Batch, MSG_DONTWAIT, nullptr);
-            if (n <= 0)
-                break;
-            const auto now = std::chrono::steady_clock::now();
-            for (int i = 0; i < n; ++i) {
-                // A truncated datagram is longer than any packet we accept.
-                if (messages[i].msg_hdr.msg_flags & MSG_TRUNC) {
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    ++m_stats.malformedPackets;
-                    continue;
+        try {
+            pollfd p{m_socket.Fd(), POLLIN, 0};
+            ::poll(&p, 1, PollTimeoutMs());
+            // Drains what is there, a bounded number of batches per pass.
+            for (int pass = 0; pass < 64 && !m_stop; ++pass) {
+                for (unsigned i = 0; i < Batch; ++i) {
+                    vectors[i] = {storage.data() + i * slot, slot};
+                    messages[i] = {};
+                    messages[i].msg_hdr.msg_iov = &vectors[i];
+                    messages[i].msg_hdr.msg_iovlen = 1;
+                    messages[i].msg_hdr.msg_name = &from[i];
+                    messages[i].msg_hdr.msg_namelen = sizeof from[i];
                 }
-                HandleDatagram(storage.data() + size_t(i) * Slot, messages[i].msg_len, ntohl(from[i].sin_addr.s_addr),
-                               now);
+                // MSG_TRUNC: the length of a longer datagram is its own.
+                const int n = ::recvmmsg(m_socket.Fd(), messages, Batch, MSG_DONTWAIT | MSG_TRUNC, nullptr);
+                if (n <= 0)
+                    break;
+                const auto now = std::chrono::steady_clock::now();
+                std::lock_guard<std::mutex> lock(m_mutex);
+                for (int i = 0; i < n; ++i) {
+                    const uint32_t fromIp = ntohl(from[i].sin_addr.s_addr);
+                    if (messages[i].msg_hdr.msg_flags & MSG_TRUNC) {
+                        if (fromIp == m_sourceIp && m_probeSize && messages[i].msg_len + 28 == m_probeSize) {
+                            m_probeSeen = true;
+                            m_cv.notify_all();
+                        } else {
+                            ++m_stats.malformedPackets;
+                        }
+                        continue;
+                    }
+                    HandleLocked(storage.data() + size_t(i) * slot, messages[i].msg_len, fromIp, now);
+                }
+                if (unsigned(n) < Batch)
+                    break;
             }
-            if (unsigned(n) < Batch)
-                break;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= nextTick) {
-            Tick(now);
-            nextTick = now + std::chrono::milliseconds(5);
+            TickWhenDue(nextTick);
+        } catch (const std::exception& e) {
+            // Nothing leaves the thread; the stream goes on.
+            LogOnce(std::string("GigE stream: ") + e.what());
         }
     }
 }
 
-uint32_t CGvspReceiver::DataPerPacket() const
+int CGvspReceiver::PollTimeoutMs() const
 {
-    return m_settings.packetSize > GvspOverhead ? m_settings.packetSize - GvspOverhead : 1;
+    // Short while a block is open (its time-outs and resends are watched),
+    // long while the stream is idle: an idle stream costs next to nothing.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_blocks.empty() ? 50 : 5;
+}
+
+void CGvspReceiver::TickWhenDue(std::chrono::steady_clock::time_point& nextTick)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextTick)
+        return;
+    Tick(now);
+    nextTick = now + TickInterval;
+}
+
+void CGvspReceiver::RingLoop(CPacketRing& ring)
+{
+    const uint16_t port = Port();
+    auto nextTick = std::chrono::steady_clock::now();
+    while (!m_stop) {
+        try {
+            tpacket_block_desc* block = ring.Block();
+            if (!(__atomic_load_n(&block->hdr.bh1.block_status, __ATOMIC_ACQUIRE) & TP_STATUS_USER)) {
+                pollfd p{ring.fd, POLLIN | POLLERR, 0};
+                ::poll(&p, 1, PollTimeoutMs());
+            } else {
+                const auto now = std::chrono::steady_clock::now();
+                const uint8_t* base = reinterpret_cast<const uint8_t*>(block);
+                const uint32_t count = block->hdr.bh1.num_pkts;
+                size_t offset = block->hdr.bh1.offset_to_first_pkt;
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    for (uint32_t i = 0; i < count && offset + sizeof(tpacket3_hdr) <= RingBlockSize; ++i) {
+                        const auto* header = reinterpret_cast<const tpacket3_hdr*>(base + offset);
+                        const size_t net = header->tp_net;
+                        const size_t captured = header->tp_snaplen;
+                        if (offset + net + captured <= RingBlockSize) {
+                            uint32_t fromIp = 0;
+                            size_t size = 0;
+                            const uint8_t* data = UdpPayload(base + offset + net, captured, port, fromIp, size);
+                            if (data && captured == header->tp_len) {
+                                HandleLocked(data, size, fromIp, now);
+                            } else if (m_probeSize && header->tp_len + 0u == m_probeSize) {
+                                // A test packet longer than the ring keeps.
+                                m_probeSeen = true;
+                                m_cv.notify_all();
+                            } else {
+                                ++m_stats.malformedPackets;
+                            }
+                        }
+                        if (!header->tp_next_offset)
+                            break;
+                        offset += header->tp_next_offset;
+                    }
+                }
+                __atomic_store_n(&block->hdr.bh1.block_status, TP_STATUS_KERNEL, __ATOMIC_RELEASE);
+                ring.current = (ring.current + 1) % RingBlockCount;
+            }
+            TickWhenDue(nextTick);
+        } catch (const std::exception& e) {
+            // Nothing leaves the thread; the stream goes on.
+            LogOnce(std::string("GigE stream: ") + e.what());
+        }
+    }
+}
+
+uint32_t CGvspReceiver::DataPerPacket(bool extended) const
+{
+    const uint32_t overhead = extended ? GvspOverheadExtended : GvspOverhead;
+    return m_settings.packetSize > overhead ? m_settings.packetSize - overhead : 1;
 }
 
 void CGvspReceiver::HandleDatagram(const uint8_t* data, size_t size, uint32_t fromIp,
                                    std::chrono::steady_clock::time_point now)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    HandleLocked(data, size, fromIp, now);
+}
+
+void CGvspReceiver::HandleLocked(const uint8_t* data, size_t size, uint32_t fromIp,
+                                 std::chrono::steady_clock::time_point now)
+{
     if (fromIp != m_sourceIp) {
         ++m_stats.malformedPackets;
         return;
@@ -230,12 +541,17 @@ void CGvspReceiver::HandleDatagram(const uint8_t* data, size_t size, uint32_t fr
     SBlock* block = FindOrOpen(packet.blockId, packet.extended, now);
     if (!block)
         return;
-    const uint32_t dpp = packet.extended ? (DataPerPacket() > 12 ? DataPerPacket() - 12 : 1) : DataPerPacket();
-    const size_t capacity = block->buffer ? block->buffer->size : std::max(m_expectedPayload, size_t(dpp));
-    const uint64_t maxPayloadPackets = (capacity + dpp - 1) / dpp;
-    const uint32_t pid = packet.packetId;
-    if (block->received.size() < maxPayloadPackets + 2)
-        block->received.resize(size_t(maxPayloadPackets + 2), false);
+    const uint64_t pid = packet.packetId;
+    if (!block->buffer) {
+        // Swallowed for want of a buffer: only its end matters.
+        ++m_stats.totalPackets;
+        block->lastActivity = now;
+        if (packet.format == FormatTrailer)
+            Close(*block);
+        return;
+    }
+    const uint64_t dpp = block->dataPerPacket;
+    const uint64_t payloadPackets = block->packets - 2;
     bool ok = false;
     switch (packet.format) {
     case FormatLeader:
@@ -245,20 +561,20 @@ void CGvspReceiver::HandleDatagram(const uint8_t* data, size_t size, uint32_t fr
             block->haveLeader = true;
         break;
     case FormatPayload: {
-        if (pid < 1 || pid > maxPayloadPackets || packet.dataSize > dpp)
+        if (pid < 1 || pid > payloadPackets || packet.dataSize > dpp)
             break;
-        const size_t offset = size_t(pid - 1) * dpp;
-        if (offset + packet.dataSize > capacity)
+        const size_t offset = size_t((pid - 1) * dpp);
+        if (offset + packet.dataSize > block->buffer->size)
             break;
         ok = true;
-        if (pid < block->received.size() && !block->received[pid] && block->buffer) {
+        if (!block->Has(pid)) {
             std::memcpy(block->buffer->memory + offset, packet.data, packet.dataSize);
             block->filled = std::max(block->filled, offset + packet.dataSize);
         }
         break;
     }
     case FormatTrailer:
-        ok = pid >= 1 && pid <= maxPayloadPackets + 1 && packet.dataSize >= 8
+        ok = pid >= 1 && pid <= payloadPackets + 1 && packet.dataSize >= 8
             && (!block->haveTrailer || block->trailerId == pid);
         if (ok) {
             block->haveTrailer = true;
@@ -275,29 +591,34 @@ void CGvspReceiver::HandleDatagram(const uint8_t* data, size_t size, uint32_t fr
     ++m_stats.totalPackets;
     m_stats.totalBytes += packet.dataSize;
     block->lastActivity = now;
-    if (!block->received[pid]) {
-        block->received[pid] = true;
-        ++block->receivedCount;
-    }
+    block->bits[size_t(pid >> 6)] |= uint64_t(1) << (pid & 63);
     // A gap in the packet ids: ask for the missing ones at once.
-    if (pid > block->highest + 1 && m_request && m_settings.resend && block->buffer
-        && block->resendRounds < m_settings.maxResendRounds)
+    if (pid > block->highest + 1 && m_request && m_settings.resend && block->resendRounds < m_settings.maxResendRounds)
         Request(*block, block->highest + 1, pid - 1);
     block->highest = std::max(block->highest, pid);
-    CheckBlock(*block, now, false);
+    if (block->haveTrailer)
+        CheckBlock(*block, now, false);
 }
 
 CGvspReceiver::SBlock* CGvspReceiver::FindOrOpen(uint64_t id, bool extended, std::chrono::steady_clock::time_point now)
 {
-    for (SBlock& block : m_blocks)
-        if (block.id == id)
-            return &block;
+    if (m_current && m_current->id == id)
+        return m_current;
+    for (SBlock* block : m_blocks)
+        if (block->id == id)
+            return m_current = block;
     if (m_haveLast) {
         uint64_t gap = 0;
         if (extended) {
-            if (id <= m_lastBlockId)
-                return nullptr; // a late packet of a block already closed
-            gap = id - m_lastBlockId;
+            if (id <= m_lastBlockId) {
+                // A late packet of a block already closed; a jump far back
+                // is the camera starting its counter again.
+                if (m_lastBlockId - id <= MaxBlockGap)
+                    return nullptr;
+                gap = MaxBlockGap + 1;
+            } else {
+                gap = id - m_lastBlockId;
+            }
         } else {
             gap = (id - m_lastBlockId) & 0xFFFF;
             if (gap == 0 || gap >= 0x8000)
@@ -313,45 +634,94 @@ CGvspReceiver::SBlock* CGvspReceiver::FindOrOpen(uint64_t id, bool extended, std
     m_haveLast = true;
     m_lastBlockId = id;
     // Too many blocks open: the oldest is closed as it is.
-    while (m_blocks.size() >= MaxBlocksInFlight) {
-        Deliver(m_blocks.front(), false);
-        m_blocks.pop_front();
+    if (m_blocks.size() >= MaxBlocksInFlight) {
+        SBlock& oldest = *m_blocks.front();
+        Deliver(oldest, false);
+        Close(oldest);
     }
-    SBlock block;
-    block.id = id;
-    block.extended = extended;
-    block.lastActivity = now;
+    SBlock* block = nullptr;
+    for (SBlock& candidate : m_pool)
+        if (std::find(m_blocks.begin(), m_blocks.end(), &candidate) == m_blocks.end()) {
+            block = &candidate;
+            break;
+        }
+    block->id = id;
+    block->extended = extended;
+    block->haveLeader = false;
+    block->haveTrailer = false;
+    block->leader = SImageLeader();
+    block->trailerId = 0;
+    block->highest = 0;
+    block->filled = 0;
+    block->resendRounds = 0;
+    block->resendPending = false;
+    block->lastActivity = now;
+    block->dataPerPacket = DataPerPacket(extended);
+    block->buffer = nullptr;
+    block->packets = 0;
     if (!m_input.empty()) {
-        block.buffer = m_input.front();
+        SBuffer* buffer = m_input.front();
+        // The map of packet ids follows from the buffer, never from what
+        // the camera says: leader, payload packets, trailer.
+        const uint64_t packets = (uint64_t(buffer->size) + block->dataPerPacket - 1) / block->dataPerPacket + 2;
+        const size_t words = size_t((packets + 63) / 64);
+        if (block->bits.size() < words)
+            block->bits.resize(words); // grows once to the largest buffer
+        std::fill(block->bits.begin(), block->bits.begin() + ptrdiff_t(words), uint64_t(0));
+        block->packets = packets;
+        block->buffer = buffer;
         m_input.pop_front();
     } else {
         ++m_stats.bufferUnderruns;
     }
-    m_blocks.push_back(std::move(block));
-    return &m_blocks.back();
+    m_blocks.push_back(block);
+    return m_current = block;
 }
 
-uint32_t CGvspReceiver::MissingCount(const SBlock& block) const
+void CGvspReceiver::Close(SBlock& block)
 {
-    uint32_t last = block.trailerId;
-    if (last == 0) {
-        const uint32_t dpp = DataPerPacket();
-        last = m_expectedPayload ? uint32_t((m_expectedPayload + dpp - 1) / dpp + 1) : block.highest + 1;
-    }
-    uint32_t missing = 0;
-    for (uint32_t i = 0; i <= last; ++i)
-        if (i >= block.received.size() || !block.received[i])
-            ++missing;
-    return missing;
+    block.buffer = nullptr;
+    m_blocks.erase(std::remove(m_blocks.begin(), m_blocks.end(), &block), m_blocks.end());
+    if (m_current == &block)
+        m_current = nullptr;
 }
 
-void CGvspReceiver::Request(SBlock& block, uint32_t first, uint32_t last)
+uint64_t CGvspReceiver::LastPacketId(const SBlock& block) const
+{
+    if (block.packets < 2)
+        return 0;
+    if (block.trailerId)
+        return block.trailerId;
+    uint64_t last = block.highest + 1;
+    if (m_expectedPayload && block.buffer) {
+        const uint64_t bytes = std::min<uint64_t>(m_expectedPayload, block.buffer->size);
+        last = (bytes + block.dataPerPacket - 1) / block.dataPerPacket + 1;
+    }
+    return std::min(last, block.packets - 1);
+}
+
+uint64_t CGvspReceiver::MissingCount(const SBlock& block) const
+{
+    if (block.packets == 0)
+        return 0;
+    const uint64_t last = LastPacketId(block);
+    uint64_t received = 0;
+    const size_t fullWords = size_t((last + 1) / 64);
+    for (size_t w = 0; w < fullWords; ++w)
+        received += uint64_t(__builtin_popcountll(block.bits[w]));
+    const uint64_t rest = (last + 1) % 64;
+    if (rest)
+        received += uint64_t(__builtin_popcountll(block.bits[fullWords] & ((uint64_t(1) << rest) - 1)));
+    return last + 1 - received;
+}
+
+void CGvspReceiver::Request(SBlock& block, uint64_t first, uint64_t last)
 {
     if (first > last || !m_request)
         return;
     ++m_stats.resendRequests;
     m_stats.resentPackets += last - first + 1;
-    m_request(block.id, first, last, block.extended);
+    m_request(block.id, uint32_t(first), uint32_t(last), block.extended);
 }
 
 void CGvspReceiver::CheckBlock(SBlock& block, std::chrono::steady_clock::time_point now, bool timedOut)
@@ -363,22 +733,21 @@ void CGvspReceiver::CheckBlock(SBlock& block, std::chrono::steady_clock::time_po
         if (block.resendPending && now < block.resendDeadline)
             return;
         if (m_request && m_settings.resend && block.buffer && block.resendRounds < m_settings.maxResendRounds) {
-            uint32_t last = block.trailerId;
-            if (last == 0) {
-                const uint32_t dpp = DataPerPacket();
-                last = m_expectedPayload ? uint32_t((m_expectedPayload + dpp - 1) / dpp + 1) : block.highest + 1;
-            }
-            // Every missing range, leader and trailer included.
-            uint32_t start = 0;
+            const uint64_t last = LastPacketId(block);
+            // Every missing range, leader and trailer included; bounded by
+            // the block's map and a number of ranges per round.
+            uint64_t start = 0;
             bool inGap = false;
-            for (uint32_t i = 0; i <= last + 1; ++i) {
-                const bool missing = i <= last && (i >= block.received.size() || !block.received[i]);
+            int ranges = 0;
+            for (uint64_t i = 0; i <= last + 1 && ranges < MaxResendRangesPerRound; ++i) {
+                const bool missing = i <= last && !block.Has(i);
                 if (missing && !inGap) {
                     start = i;
                     inGap = true;
                 } else if (!missing && inGap) {
                     Request(block, start, i - 1);
                     inGap = false;
+                    ++ranges;
                 }
             }
             ++block.resendRounds;
@@ -388,12 +757,7 @@ void CGvspReceiver::CheckBlock(SBlock& block, std::chrono::steady_clock::time_po
         }
     }
     Deliver(block, complete);
-    for (auto it = m_blocks.begin(); it != m_blocks.end(); ++it) {
-        if (&*it == &block) {
-            m_blocks.erase(it);
-            break;
-        }
-    }
+    Close(block);
 }
 
 void CGvspReceiver::Deliver(SBlock& block, bool complete)
@@ -416,7 +780,7 @@ void CGvspReceiver::Deliver(SBlock& block, bool complete)
     }
     ++m_stats.totalBuffers;
     if (!complete) {
-        const uint32_t missing = MissingCount(block);
+        const uint64_t missing = MissingCount(block);
         ++m_stats.failedBuffers;
         m_stats.failedPackets += missing;
         out.errorCode = IncompleteBuffer;
@@ -430,21 +794,24 @@ void CGvspReceiver::Deliver(SBlock& block, bool complete)
 void CGvspReceiver::Tick(std::chrono::steady_clock::time_point now)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    TickLocked(now);
+}
+
+void CGvspReceiver::TickLocked(std::chrono::steady_clock::time_point now)
+{
     const auto timeout = std::chrono::milliseconds(m_settings.packetTimeoutMs);
-    // CheckBlock may erase the block it is given: walk over a copy of the ids.
-    std::vector<uint64_t> ids;
-    for (const SBlock& block : m_blocks)
-        ids.push_back(block.id);
-    for (uint64_t id : ids) {
-        for (SBlock& block : m_blocks) {
-            if (block.id != id)
-                continue;
-            const bool timedOut =
-                now - block.lastActivity > timeout || (block.resendPending && now >= block.resendDeadline);
-            if (timedOut || block.haveTrailer)
-                CheckBlock(block, now, timedOut);
-            break;
-        }
+    // CheckBlock may close the block it is given: the next one then moves
+    // into its place.
+    for (size_t i = 0; i < m_blocks.size();) {
+        SBlock* block = m_blocks[i];
+        const bool timedOut =
+            now - block->lastActivity > timeout || (block->resendPending && now >= block->resendDeadline);
+        if (!block->buffer && timedOut)
+            Close(*block);
+        else if (timedOut || block->haveTrailer)
+            CheckBlock(*block, now, timedOut);
+        if (i < m_blocks.size() && m_blocks[i] == block)
+            ++i;
     }
 }
 

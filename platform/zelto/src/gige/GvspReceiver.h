@@ -4,7 +4,16 @@
 //
 // Every datagram is untrusted: block and packet ids, sizes and offsets are
 // checked before a byte is copied; anything that does not fit is dropped and
-// counted.
+// counted. The bookkeeping of a block is sized from the buffer it fills, so a
+// camera cannot make the receiver allocate or loop beyond what the consumer
+// gave it.
+//
+// Two ways in: a memory-mapped packet ring (TPACKET_V3) where the process may
+// open one (CAP_NET_RAW) and the packet size fits the interface's MTU; the
+// UDP socket with many datagrams per call otherwise. Either way the payload
+// is copied once, into the consumer's buffer at its offset, and the
+// receiver's lock is taken once per batch of packets, not per packet.
+// ZELTO_GIGE_RECEIVER=socket keeps to the socket.
 #pragma once
 
 #include "../DeviceBase.h"
@@ -18,6 +27,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -47,6 +57,13 @@ struct SReceiverSettings
     uint32_t packetTimeoutMs = 400; // a block with no traffic for this long is closed
 };
 
+enum class EReceiveMode
+{
+    Stopped,
+    Socket,
+    PacketRing
+};
+
 class CGvspReceiver
 {
 public:
@@ -59,6 +76,9 @@ public:
     ~CGvspReceiver();
 
     uint16_t Port() const { return m_socket.LocalPort(); }
+    // The socket's receive buffer as the kernel granted it (bytes).
+    int ReceiveBufferBytes() const { return m_receiveBuffer; }
+    EReceiveMode Mode() const;
     void SetSettings(const SReceiverSettings& settings);
     SReceiverSettings Settings() const;
     void SetResendRequest(ResendRequest request);
@@ -100,6 +120,9 @@ private:
         size_t size;
         void* context;
     };
+    // The blocks in flight live in a pool made at construction: their packet
+    // maps grow to the largest buffer once and are reused, so the stream
+    // allocates nothing per frame.
     struct SBlock
     {
         uint64_t id = 0;
@@ -108,24 +131,38 @@ private:
         bool haveLeader = false;
         bool haveTrailer = false;
         SImageLeader leader;
-        uint32_t trailerId = 0; // known from the trailer or from the expected payload
-        std::vector<bool> received;
-        uint32_t receivedCount = 0;
-        uint32_t highest = 0;
-        size_t filled = 0; // highest end offset written
+        uint64_t trailerId = 0;     // from the trailer; 0 while unknown
+        uint64_t packets = 0;       // packet ids tracked: 0 .. packets - 1 (leader, payload, trailer)
+        uint64_t dataPerPacket = 1; // payload bytes per packet in this block
+        std::vector<uint64_t> bits; // received packet ids
+        uint64_t highest = 0;       // highest packet id received
+        size_t filled = 0;          // highest end offset written
         uint32_t resendRounds = 0;
         std::chrono::steady_clock::time_point lastActivity;
         std::chrono::steady_clock::time_point resendDeadline;
         bool resendPending = false;
-    };
 
-    void Loop();
+        bool Has(uint64_t pid) const { return pid < packets && (bits[size_t(pid >> 6)] >> (pid & 63)) & 1; }
+    };
+    class CPacketRing;
+
+    void SocketLoop();
+    void RingLoop(CPacketRing& ring);
+    void HandleLocked(const uint8_t* data, size_t size, uint32_t fromIp, std::chrono::steady_clock::time_point now);
+    void TickLocked(std::chrono::steady_clock::time_point now);
+    void TickWhenDue(std::chrono::steady_clock::time_point& nextTick);
+    int PollTimeoutMs() const;
     SBlock* FindOrOpen(uint64_t id, bool extended, std::chrono::steady_clock::time_point now);
+    void Close(SBlock& block);
     void CheckBlock(SBlock& block, std::chrono::steady_clock::time_point now, bool timedOut);
     void Deliver(SBlock& block, bool complete);
-    void Request(SBlock& block, uint32_t first, uint32_t last);
-    uint32_t DataPerPacket() const;
-    uint32_t MissingCount(const SBlock& block) const;
+    void Request(SBlock& block, uint64_t first, uint64_t last);
+    uint32_t DataPerPacket(bool extended) const;
+    // The last packet id of the block: the trailer's, else the one the
+    // expected payload gives, else one past the highest seen; within the map.
+    uint64_t LastPacketId(const SBlock& block) const;
+    uint64_t MissingCount(const SBlock& block) const;
+    void LogOnce(const std::string& text);
 
     CUdpSocket m_socket;
     uint32_t m_sourceIp;
@@ -137,7 +174,9 @@ private:
     std::set<SBuffer*> m_announced;
     std::deque<SBuffer*> m_input;
     std::deque<SFilledBuffer> m_output;
-    std::deque<SBlock> m_blocks;
+    std::vector<SBlock> m_pool;    // MaxBlocksInFlight blocks
+    std::vector<SBlock*> m_blocks; // open blocks, oldest first; never above the pool's size
+    SBlock* m_current = nullptr;   // the block the last packet went to
     bool m_haveLast = false;
     uint64_t m_lastBlockId = 0; // newest block opened
     bool m_cancelled = false;
@@ -145,6 +184,10 @@ private:
     SStreamStatistics m_stats;
     uint32_t m_probeSize = 0;
     bool m_probeSeen = false;
+    int m_receiveBuffer = 0;
+    uint32_t m_localIp = 0;
+    EReceiveMode m_mode = EReceiveMode::Stopped;
+    std::string m_lastLog;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
 };

@@ -69,44 +69,63 @@ TEST(GigEFakeCamera, HundredFramesCarryTheFakePattern)
     GigETest::CFakeCamera fake;
     const CDeviceInfo info = fake.WaitForDevice();
     ASSERT_TRUE(info.IsSerialNumberAvailable());
-    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
-    camera.Open();
-    GenApi::INodeMap& map = camera.GetNodeMap();
-    Node<GenApi::IInteger>(map, "Width")->SetValue(256);
-    Node<GenApi::IInteger>(map, "Height")->SetValue(128);
-    Node<GenApi::IFloat>(map, "AcquisitionFrameRate")->SetValue(100.0);
-    const double exposure = Node<GenApi::IFloat>(map, "ExposureTimeAbs")->GetValue();
-    const double gain = double(Node<GenApi::IInteger>(map, "GainRaw")->GetValue());
-    const double scale = 1.0 + gain + std::log10(exposure / 10000.0);
+    // Standard and jumbo packets, through the packet ring (where the test may
+    // open one) and through the socket.
+    const struct
+    {
+        int packetSize;
+        const char* receiver;
+    } cases[] = {{1500, "ring"}, {9000, "ring"}, {1500, "socket"}, {9000, "socket"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.packetSize) + " bytes, " + c.receiver);
+        setenv("ZELTO_GIGE_RECEIVER", c.receiver, 1);
+        CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+        camera.Open();
+        GenApi::INodeMap& map = camera.GetNodeMap();
+        Node<GenApi::IInteger>(map, "Width")->SetValue(512);
+        Node<GenApi::IInteger>(map, "Height")->SetValue(256);
+        Node<GenApi::IFloat>(map, "AcquisitionFrameRate")->SetValue(100.0);
+        // The fake's description has no packet-size feature: the stream
+        // channel's bootstrap register, through the description's port.
+        const uint8_t size[4] = {0, 0, uint8_t(c.packetSize >> 8), uint8_t(c.packetSize)};
+        Node<GenApi::IPort>(map, "Device")->Write(size, 0x0D04, 4);
+        const double exposure = Node<GenApi::IFloat>(map, "ExposureTimeAbs")->GetValue();
+        const double gain = double(Node<GenApi::IInteger>(map, "GainRaw")->GetValue());
+        const double scale = 1.0 + gain + std::log10(exposure / 10000.0);
 
-    camera.StartGrabbing(100);
-    CGrabResultPtr result;
-    uint64_t previous = 0;
-    int frames = 0;
-    while (camera.IsGrabbing()) {
-        ASSERT_TRUE(camera.RetrieveResult(5000, result, TimeoutHandling_Return)) << "frame " << frames;
-        ASSERT_TRUE(result->GrabSucceeded()) << result->GetErrorDescription();
-        ASSERT_EQ(result->GetWidth(), 256u);
-        ASSERT_EQ(result->GetHeight(), 128u);
-        ASSERT_EQ(result->GetPayloadSize(), 256u * 128u);
-        const uint64_t id = result->GetBlockID();
-        EXPECT_GT(id, previous);
-        previous = id;
-        const auto* pixels = static_cast<const uint8_t*>(result->GetBuffer());
-        int wrong = 0;
-        for (uint32_t y = 0; y < 128; ++y)
-            for (uint32_t x = 0; x < 256; ++x) {
-                const double value = std::min(255.0, std::max(0.0, double((x + id + y) % 255) * scale));
-                wrong += pixels[y * 256 + x] != uint8_t(value);
-            }
-        ASSERT_EQ(wrong, 0) << "frame " << id;
-        ++frames;
+        camera.StartGrabbing(100);
+        CGrabResultPtr result;
+        uint64_t previous = 0;
+        int frames = 0;
+        while (camera.IsGrabbing()) {
+            ASSERT_TRUE(camera.RetrieveResult(5000, result, TimeoutHandling_Return)) << "frame " << frames;
+            ASSERT_TRUE(result->GrabSucceeded()) << result->GetErrorDescription();
+            ASSERT_EQ(result->GetWidth(), 512u);
+            ASSERT_EQ(result->GetHeight(), 256u);
+            ASSERT_EQ(result->GetPayloadSize(), 512u * 256u);
+            // Later ids, through the 16-bit wrap (the fake counts on across grabs).
+            const uint64_t id = result->GetBlockID();
+            const uint16_t step = uint16_t(id - previous);
+            EXPECT_TRUE(previous == 0 || (step != 0 && step < 0x8000)) << previous << " then " << id;
+            previous = id;
+            const auto* pixels = static_cast<const uint8_t*>(result->GetBuffer());
+            int wrong = 0;
+            for (uint32_t y = 0; y < 256; ++y)
+                for (uint32_t x = 0; x < 512; ++x) {
+                    const double value = std::min(255.0, std::max(0.0, double((x + id + y) % 255) * scale));
+                    wrong += pixels[y * 512 + x] != uint8_t(value);
+                }
+            ASSERT_EQ(wrong, 0) << "frame " << id;
+            ++frames;
+        }
+        EXPECT_EQ(frames, 100);
+        // The stream may fill a buffer more before the grab stops.
+        GenApi::INodeMap& stream = camera.GetStreamGrabberNodeMap();
+        EXPECT_GE(Node<GenApi::IInteger>(stream, "Statistic_Total_Buffer_Count")->GetValue(), 100);
+        EXPECT_EQ(Node<GenApi::IInteger>(stream, "Statistic_Failed_Buffer_Count")->GetValue(), 0);
+        camera.Close();
     }
-    EXPECT_EQ(frames, 100);
-    GenApi::INodeMap& stream = camera.GetStreamGrabberNodeMap();
-    EXPECT_EQ(Node<GenApi::IInteger>(stream, "Statistic_Total_Buffer_Count")->GetValue(), 100);
-    EXPECT_EQ(Node<GenApi::IInteger>(stream, "Statistic_Failed_Buffer_Count")->GetValue(), 0);
-    camera.Close();
+    unsetenv("ZELTO_GIGE_RECEIVER");
 }
 
 TEST(GigEFakeCamera, DroppedPacketsGiveIncompleteBuffersThatAreCounted)

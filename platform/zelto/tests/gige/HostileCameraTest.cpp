@@ -1,0 +1,508 @@
+// A camera that answers with hostile values: a small scripted GigE Vision
+// camera on 127.0.3.x (control channel, description, stream packets sent by
+// the test), and the receiver fed directly. Whatever the camera does, the
+// consumer keeps running, its memory stays bounded and every call returns
+// within its time-out with an error that says what went wrong.
+#include "GigETestSupport.h"
+
+#include "XmlBuilder.h"
+#include "gige/GigEProtocol.h"
+#include "gige/GvcpChannel.h"
+#include "gige/GvspReceiver.h"
+
+#include <GenApi/GenApi.h>
+#include <GenICam/GCException.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+
+using namespace Zelto;
+using namespace Zelto::Internal::GigE;
+
+namespace {
+
+using ZeltoTest::Node;
+
+constexpr uint32_t RegWidth = 0x20000, RegHeight = 0x20004, RegPixelFormat = 0x20008, RegPayloadSize = 0x20010,
+                   RegAcquisitionStart = 0x20018, RegAcquisitionStop = 0x2001C, RegTlLocked = 0x20020;
+constexpr uint32_t XmlAddress = 0x10000;
+constexpr uint32_t MemorySize = 0x30000;
+constexpr uint32_t Mono8 = 0x01080001;
+
+std::string Description()
+{
+    Zelto::Internal::CXmlBuilder x("ScriptedCamera", "Test", "A scripted camera for the hostile-camera tests");
+    x.SetBigEndian(true);
+    x.Category("Root", {"Width", "Height", "PixelFormat", "PayloadSize", "AcquisitionStart", "AcquisitionStop"});
+    x.IntReg("WidthReg", RegWidth, 4, "RW");
+    x.Integer("Width", "WidthReg", "1", "65535", 1);
+    x.IntReg("HeightReg", RegHeight, 4, "RW");
+    x.Integer("Height", "HeightReg", "1", "65535", 1);
+    x.IntReg("PixelFormatReg", RegPixelFormat, 4, "RW");
+    x.Enumeration("PixelFormat", "PixelFormatReg", {{"Mono8", Mono8}});
+    x.IntReg("PayloadSizeReg", RegPayloadSize, 8, "RO", false);
+    x.Integer("PayloadSize", "PayloadSizeReg", "-9223372036854775808", "9223372036854775807", 1);
+    x.IntReg("AcquisitionStartReg", RegAcquisitionStart, 4, "WO", false);
+    x.Command("AcquisitionStart", "AcquisitionStartReg");
+    x.IntReg("AcquisitionStopReg", RegAcquisitionStop, 4, "WO", false);
+    x.Command("AcquisitionStop", "AcquisitionStopReg");
+    x.IntReg("TLParamsLockedReg", RegTlLocked, 4, "RW");
+    x.Integer("TLParamsLocked", "TLParamsLockedReg", "0", "1", 1);
+    x.Port("Device");
+    return x.Finish();
+}
+
+constexpr uint32_t Address(uint32_t last) { return (127u << 24) | (3u << 8) | last; }
+
+// The camera: a memory of bootstrap and feature registers behind GVCP,
+// scripted by the test through hooks and flags.
+class CScriptedCamera
+{
+public:
+    explicit CScriptedCamera(uint32_t ip, const std::string& model = "Scripted") : m_ip(ip), m_memory(MemorySize, 0)
+    {
+        SDiscoveryInfo info;
+        info.versionMajor = 2;
+        info.ip = ip;
+        info.mask = 0xFF000000u;
+        info.mac = {0x02, 0, 0, 0, 3, uint8_t(ip)};
+        info.manufacturer = "Test";
+        info.model = model;
+        info.serial = "HC" + std::to_string(ip & 0xFF);
+        m_discovery = MakeDiscoveryData(info);
+        const std::string xml = Description();
+        std::memcpy(&m_memory[XmlAddress], xml.data(), xml.size());
+        char url[128];
+        std::snprintf(url, sizeof url, "local:///scripted.xml;%x;%zx", XmlAddress, xml.size());
+        SetUrl(url);
+        Set32(Bootstrap::StreamChannelCount, 1);
+        Set32(Bootstrap::HeartbeatTimeout, 3000);
+        Set32(Bootstrap::StreamChannelPacketSize, 1500);
+        Set32(RegWidth, 64);
+        Set32(RegHeight, 48);
+        Set32(RegPixelFormat, Mono8);
+        SetPayloadSize(64 * 48);
+        m_socket.Open(ip, GvcpPort);
+        m_stream.Open(ip, 0);
+        m_thread = std::thread([this] { Loop(); });
+    }
+    ~CScriptedCamera()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+    void SetUrl(const std::string& url)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::fill(&m_memory[Bootstrap::FirstUrl], &m_memory[Bootstrap::FirstUrl + Bootstrap::UrlSize], 0);
+        std::memcpy(&m_memory[Bootstrap::FirstUrl], url.data(), std::min<size_t>(url.size(), Bootstrap::UrlSize - 1));
+    }
+    void Set32(uint32_t address, uint32_t value)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Put(address, value);
+    }
+    uint32_t Get32(uint32_t address)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return Zelto::Internal::GigE::Get32(&m_memory[address]);
+    }
+    void SetPayloadSize(uint64_t value)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Put(RegPayloadSize, uint32_t(value >> 32));
+        Put(RegPayloadSize + 4, uint32_t(value));
+    }
+    // PayloadSize says this from its second read on (0: no change).
+    std::atomic<uint64_t> payloadAfterFirstRead{0};
+    // Every request is acknowledged as pending, again every second, and never answered.
+    std::atomic<bool> pendingForever{false};
+    // Discovery answers leave from this address (0: the camera's own).
+    std::atomic<uint32_t> answerDiscoveryFrom{0};
+
+    // A stream packet to where the consumer asked for the stream.
+    void Send(const std::vector<uint8_t>& packet)
+    {
+        m_stream.SendTo(Get32(Bootstrap::StreamChannelDestination), uint16_t(Get32(Bootstrap::StreamChannelPort)),
+                        packet.data(), packet.size());
+    }
+    bool Streaming() { return Get32(Bootstrap::StreamChannelPort) != 0; }
+
+private:
+    void Put(uint32_t address, uint32_t value)
+    {
+        m_memory[address] = uint8_t(value >> 24);
+        m_memory[address + 1] = uint8_t(value >> 16);
+        m_memory[address + 2] = uint8_t(value >> 8);
+        m_memory[address + 3] = uint8_t(value);
+    }
+
+    void Answer(uint16_t ack, uint16_t id, const std::vector<uint8_t>& payload, uint32_t to, uint16_t port,
+                uint16_t status = StatusSuccess)
+    {
+        std::vector<uint8_t> packet;
+        Put16(packet, status);
+        Put16(packet, ack);
+        Put16(packet, uint16_t(payload.size()));
+        Put16(packet, id);
+        packet.insert(packet.end(), payload.begin(), payload.end());
+        m_socket.SendTo(to, port, packet.data(), packet.size());
+    }
+
+    void Loop()
+    {
+        uint8_t data[GvcpMaxPacket + 64];
+        struct SPending
+        {
+            uint16_t id;
+            uint32_t to;
+            uint16_t port;
+        };
+        std::vector<SPending> pending;
+        auto nextPending = std::chrono::steady_clock::now();
+        while (!m_stop) {
+            if (std::chrono::steady_clock::now() >= nextPending) {
+                for (const SPending& p : pending)
+                    Answer(PendingAck, p.id, {0, 0, 0x27, 0x10}, p.to, p.port); // 10 s more
+                nextPending = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            }
+            uint32_t from = 0;
+            uint16_t port = 0;
+            const long n = m_socket.ReceiveFrom(data, sizeof data, 50, from, port);
+            SGvcpHeader header;
+            const uint8_t* payload = nullptr;
+            size_t size = 0;
+            if (n <= 0 || !ParseHeader(data, size_t(n), header, payload, size))
+                continue;
+            if (header.command == DiscoveryCmd) {
+                if (const uint32_t other = answerDiscoveryFrom) {
+                    CUdpSocket impostor;
+                    impostor.Open(other, GvcpPort, false, true);
+                    std::vector<uint8_t> packet = {0,
+                                                   0,
+                                                   0,
+                                                   DiscoveryAck,
+                                                   0,
+                                                   uint8_t(m_discovery.size()),
+                                                   uint8_t(header.id >> 8),
+                                                   uint8_t(header.id)};
+                    packet.insert(packet.end(), m_discovery.begin(), m_discovery.end());
+                    impostor.SendTo(from, port, packet.data(), packet.size());
+                } else {
+                    Answer(DiscoveryAck, header.id, m_discovery, from, port);
+                }
+                continue;
+            }
+            if (pendingForever) {
+                pending.push_back({header.id, from, port});
+                Answer(PendingAck, header.id, {0, 0, 0x27, 0x10}, from, port);
+                continue;
+            }
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (header.command == ReadRegCmd && size >= 4) {
+                std::vector<uint8_t> answer;
+                for (size_t i = 0; i + 4 <= size; i += 4) {
+                    const uint32_t address = Zelto::Internal::GigE::Get32(payload + i) & ~3u;
+                    Put32(answer, address + 4 <= MemorySize ? Zelto::Internal::GigE::Get32(&m_memory[address]) : 0);
+                }
+                Answer(ReadRegAck, header.id, answer, from, port);
+            } else if (header.command == WriteRegCmd && size >= 8) {
+                const uint32_t address = Zelto::Internal::GigE::Get32(payload) & ~3u;
+                if (address + 4 <= MemorySize)
+                    Put(address, Zelto::Internal::GigE::Get32(payload + 4));
+                Answer(WriteRegAck, header.id, {0, 0, 0, 1}, from, port);
+            } else if (header.command == ReadMemCmd && size >= 8) {
+                const uint32_t address = Zelto::Internal::GigE::Get32(payload);
+                const uint32_t length = Get16(payload + 6);
+                if (address == RegPayloadSize && ++m_payloadReads > 1 && payloadAfterFirstRead) {
+                    Put(RegPayloadSize, uint32_t(payloadAfterFirstRead >> 32));
+                    Put(RegPayloadSize + 4, uint32_t(payloadAfterFirstRead));
+                }
+                std::vector<uint8_t> answer;
+                Put32(answer, address);
+                for (uint32_t i = 0; i < length; ++i)
+                    answer.push_back(address + i < MemorySize ? m_memory[address + i] : 0);
+                Answer(ReadMemAck, header.id, answer, from, port);
+            } else if (header.command == WriteMemCmd && size >= 4) {
+                const uint32_t address = Zelto::Internal::GigE::Get32(payload);
+                for (size_t i = 4; i < size && address + i - 4 < MemorySize; ++i)
+                    m_memory[address + i - 4] = payload[i];
+                Answer(WriteMemAck, header.id, {0, 0, uint8_t((size - 4) >> 8), uint8_t(size - 4)}, from, port);
+            }
+        }
+    }
+
+    uint32_t m_ip;
+    std::mutex m_mutex;
+    std::vector<uint8_t> m_memory;
+    std::vector<uint8_t> m_discovery;
+    int m_payloadReads = 0;
+    CUdpSocket m_socket;
+    CUdpSocket m_stream;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+};
+
+CDeviceInfo InfoFor(uint32_t ip)
+{
+    CDeviceInfo info;
+    info.SetDeviceClass(GigEDeviceClass);
+    info.SetFullName(std::string(GigEDeviceClass) + "::scripted::" + IpText(ip));
+    info.SetSerialNumber("HC" + std::to_string(ip & 0xFF));
+    info.SetPropertyValue("IpAddress", IpText(ip));
+    return info;
+}
+
+long MaxResidentKiB()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::vector<uint8_t> ExtendedPacket(uint64_t block, uint8_t format, uint32_t pid, size_t bytes)
+{
+    std::vector<uint8_t> packet;
+    Put16(packet, 0);
+    Put16(packet, 0);
+    Put32(packet, 0x80000000u | uint32_t(format) << 24);
+    Put64(packet, block);
+    Put32(packet, pid);
+    packet.resize(packet.size() + bytes, 0x22);
+    return packet;
+}
+
+} // namespace
+
+TEST(GigEHostileCamera, ImplausiblePayloadSizeIsRefusedWithoutAllocating)
+{
+    CScriptedCamera camera(Address(1));
+    CInstantCamera consumer(CTlFactory::GetInstance().CreateDevice(InfoFor(Address(1))));
+    consumer.Open();
+    const long residentBefore = MaxResidentKiB();
+    const struct
+    {
+        const char* what;
+        uint64_t payload;
+    } cases[] = {{"-1", ~uint64_t(0)}, {"2^62", uint64_t(1) << 62}, {"1 GiB for 64x48 pixels", uint64_t(1) << 30}};
+    for (const auto& c : cases) {
+        camera.SetPayloadSize(c.payload);
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            consumer.StartGrabbing();
+            ADD_FAILURE() << c.what << ": the grab started";
+            consumer.StopGrabbing();
+        } catch (const GenICam::GenericException& e) {
+            EXPECT_NE(std::string(e.what()).find("implausible PayloadSize"), std::string::npos) << e.what();
+        }
+        EXPECT_LT(SecondsSince(start), 2.0) << c.what;
+        EXPECT_FALSE(consumer.IsGrabbing());
+    }
+    // Nothing of that size was ever made.
+    EXPECT_LT(MaxResidentKiB() - residentBefore, 64 * 1024);
+    // And with a sane payload the same camera streams.
+    camera.SetPayloadSize(64 * 48);
+    consumer.StartGrabbing(1);
+    EXPECT_TRUE(consumer.IsGrabbing());
+    consumer.StopGrabbing();
+    consumer.Close();
+}
+
+TEST(GigEHostileCamera, PayloadSmallThenLargerAndATrailerThatNeverComes)
+{
+    // The first read of PayloadSize sizes the buffers; every later one says
+    // far more (still what chunk room allows).
+    CScriptedCamera camera(Address(2));
+    camera.payloadAfterFirstRead = 900 * 1024;
+    CInstantCamera consumer(CTlFactory::GetInstance().CreateDevice(InfoFor(Address(2))));
+    consumer.Open();
+    consumer.MaxNumBuffer.SetValue(3);
+    consumer.StartGrabbing();
+    ASSERT_TRUE(camera.Streaming());
+    const auto start = std::chrono::steady_clock::now();
+    // Block 1: payload packets with ids far beyond the buffer, at the end of
+    // the id range, and no trailer; block 2: a complete frame.
+    std::vector<uint8_t> packet = MakeGvspHeader(1, FormatPayload, 1);
+    packet.resize(8 + 1464, 7);
+    camera.Send(packet);
+    for (uint32_t pid : {0xFFFFFEu, 0xFFFFFFu, 3000u})
+        camera.Send(MakeGvspHeader(1, FormatPayload, pid));
+    SImageLeader leader;
+    leader.payloadType = PayloadTypeImage;
+    leader.pixelFormat = Mono8;
+    leader.width = 64;
+    leader.height = 48;
+    camera.Send(MakeImageLeader(2, leader));
+    for (uint32_t pid = 1; pid <= 3; ++pid) {
+        std::vector<uint8_t> data = MakeGvspHeader(2, FormatPayload, pid);
+        data.resize(8 + (pid < 3 ? 1464 : 64 * 48 - 2 * 1464), uint8_t(pid));
+        camera.Send(data);
+    }
+    camera.Send(MakeTrailer(2, 4, PayloadTypeImage, 48));
+    CGrabResultPtr result;
+    int good = 0, failed = 0;
+    while (good + failed < 2 && SecondsSince(start) < 5)
+        if (consumer.RetrieveResult(1000, result, TimeoutHandling_Return))
+            (result->GrabSucceeded() ? good : failed)++;
+    EXPECT_EQ(good, 1);
+    EXPECT_EQ(failed, 1); // block 1, closed after the packet time-out
+    const auto stopStart = std::chrono::steady_clock::now();
+    consumer.StopGrabbing();
+    EXPECT_LT(SecondsSince(stopStart), 2.0);
+    EXPECT_GE(
+        Node<GenApi::IInteger>(consumer.GetStreamGrabberNodeMap(), "Statistic_Malformed_Packet_Count")->GetValue(), 3);
+    consumer.Close();
+}
+
+TEST(GigEHostileCamera, ReceiverBookkeepingFollowsTheBufferNotTheCamera)
+{
+    // The expected payload says 1 TiB; the buffer has 1000 bytes; the camera
+    // sends extended blocks with packet ids at the end of the range and no
+    // trailer. Every call returns at once and the block is closed as
+    // incomplete after the packet time-out.
+    CGvspReceiver receiver(Address(9));
+    SReceiverSettings settings;
+    settings.packetSize = 136 + 12;
+    settings.resend = false;
+    settings.packetTimeoutMs = 50;
+    receiver.SetSettings(settings);
+    receiver.SetExpectedPayload(size_t(1) << 40);
+    std::vector<uint8_t> memory(1000);
+    receiver.Queue(receiver.Announce(memory.data(), memory.size(), nullptr));
+    const auto feed = [&](const std::vector<uint8_t>& packet) {
+        receiver.HandleDatagram(packet.data(), packet.size(), Address(9));
+    };
+    const auto start = std::chrono::steady_clock::now();
+    feed(ExtendedPacket(5, FormatPayload, 1, 100));
+    for (uint32_t pid : {0xFFFFFFFDu, 0xFFFFFFFEu, 0xFFFFFFFFu})
+        feed(ExtendedPacket(5, FormatPayload, pid, 100));
+    feed(ExtendedPacket(5, FormatTrailer, 0xFFFFFFFFu, 8));
+    // A block with no buffer at all, as big as the camera likes.
+    for (uint32_t pid : {1u, 0xFFFFFFFEu})
+        feed(ExtendedPacket(6, FormatPayload, pid, 100));
+    receiver.Tick(std::chrono::steady_clock::now() + std::chrono::seconds(1));
+    Zelto::Internal::SFilledBuffer out;
+    ASSERT_EQ(receiver.Wait(1000, out), Zelto::Internal::EWaitResult::Filled);
+    EXPECT_EQ(out.errorCode, 0xE1000014u);
+    EXPECT_NE(out.errorText.find("packets are missing"), std::string::npos);
+    EXPECT_LT(SecondsSince(start), 2.0);
+    const SStreamStatistics stats = receiver.Statistics();
+    EXPECT_EQ(stats.malformedPackets, 4u);
+    EXPECT_EQ(stats.bufferUnderruns, 1u);
+    // 1000 bytes of 100 per packet, leader and trailer: 12 ids, 11 missing.
+    EXPECT_EQ(stats.failedPackets, 11u);
+}
+
+TEST(GigEHostileCamera, ExtendedBlockIdAtTheEndOfTheRangeStopsNoLaterBlock)
+{
+    CGvspReceiver receiver(Address(9));
+    SReceiverSettings settings;
+    settings.packetSize = 136 + 12;
+    settings.resend = false;
+    receiver.SetSettings(settings);
+    std::vector<uint8_t> memory(100);
+    const auto frame = [&](uint64_t block) {
+        receiver.Queue(receiver.Announce(memory.data(), memory.size(), nullptr));
+        std::vector<uint8_t> leader = ExtendedPacket(block, FormatLeader, 0, GvspImageLeaderSize);
+        leader[GvspExtendedHeaderSize + 2] = 0;
+        leader[GvspExtendedHeaderSize + 3] = PayloadTypeImage;
+        for (const auto& packet :
+             {leader, ExtendedPacket(block, FormatPayload, 1, 100), ExtendedPacket(block, FormatTrailer, 2, 8)})
+            receiver.HandleDatagram(packet.data(), packet.size(), Address(9));
+        Zelto::Internal::SFilledBuffer out;
+        return receiver.Wait(0, out) == Zelto::Internal::EWaitResult::Filled && out.errorCode == 0
+            && out.frameId == block;
+    };
+    EXPECT_TRUE(frame(1));
+    EXPECT_TRUE(frame(~uint64_t(0)));
+    // The camera's counter starts again: counted once, and every block arrives.
+    for (uint64_t block = 1; block <= 5; ++block)
+        EXPECT_TRUE(frame(block)) << block;
+    EXPECT_EQ(receiver.Statistics().resynchronizations, 2u);
+    EXPECT_EQ(receiver.Statistics().totalBuffers, 7u);
+}
+
+TEST(GigEHostileCamera, PendingAcknowledgesForeverEndWithinTheRequestDeadline)
+{
+    CScriptedCamera camera(Address(3));
+    camera.pendingForever = true;
+    std::unique_ptr<IZeltoDevice> device(CTlFactory::GetInstance().CreateDevice(InfoFor(Address(3))));
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        device->Open();
+        ADD_FAILURE() << "opened";
+    } catch (const GenICam::TimeoutException& e) {
+        EXPECT_NE(std::string(e.what()).find("pending"), std::string::npos) << e.what();
+    }
+    // Four tries of 200 ms and the pending allowance, for the first request.
+    EXPECT_LT(SecondsSince(start), 0.8 + MaxPendingMs / 1000.0 + 1.0);
+    EXPECT_FALSE(device->IsOpen());
+}
+
+TEST(GigEHostileCamera, FileDescriptionUrlReadsOnlyRegularFilesOfBoundedSize)
+{
+    const std::string folder = ::testing::TempDir() + "zelto_hostile_" + std::to_string(::getpid());
+    ::mkdir(folder.c_str(), 0700);
+    const std::string fifo = folder + "/fifo.xml", device = folder + "/zero.xml", sparse = folder + "/sparse.xml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", device.c_str()), 0);
+    {
+        std::ofstream file(sparse);
+    }
+    ASSERT_EQ(::truncate(sparse.c_str(), off_t(6) << 30), 0);
+    CScriptedCamera camera(Address(4));
+    const long residentBefore = MaxResidentKiB();
+    for (const std::string& path : {fifo, device, sparse}) {
+        camera.SetUrl("file://" + path);
+        std::unique_ptr<IZeltoDevice> consumer(CTlFactory::GetInstance().CreateDevice(InfoFor(Address(4))));
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            consumer->Open();
+            ADD_FAILURE() << path << " was read";
+        } catch (const GenICam::FileIOException& e) {
+            const std::string text = e.what();
+            EXPECT_TRUE(text.find("not a regular file") != std::string::npos
+                        || text.find("too large") != std::string::npos)
+                << text;
+        }
+        EXPECT_LT(SecondsSince(start), 2.0) << path;
+        // The privilege went back: the next try is not refused as controlled elsewhere.
+        EXPECT_EQ(camera.Get32(Bootstrap::ControlChannelPrivilege), 0u);
+    }
+    EXPECT_LT(MaxResidentKiB() - residentBefore, 64 * 1024);
+    for (const std::string& path : {fifo, device, sparse})
+        std::remove(path.c_str());
+    ::rmdir(folder.c_str());
+}
+
+TEST(GigEHostileCamera, DiscoveryTrustsOnlyTheAskedAddressAndDefusesNames)
+{
+    CScriptedCamera camera(Address(5), "Evil\nZelto: forged line;@{x};y");
+    ITransportLayer* tl = CTlFactory::GetInstance().CreateTl(GigEDeviceClass);
+    auto* gige = dynamic_cast<IGigETransportLayer*>(tl);
+    ASSERT_NE(gige, nullptr);
+    CDeviceInfo info = gige->CreateDeviceInfo();
+    ASSERT_TRUE(gige->AnnounceRemoteDevice(IpText(Address(5)), &info));
+    const std::string model = info.GetModelName();
+    EXPECT_EQ(model.find('\n'), std::string::npos) << model;
+    EXPECT_EQ(model.find(';'), std::string::npos) << model;
+    EXPECT_EQ(model, "Evil\\x0AZelto: forged line,@{x},y");
+    EXPECT_EQ(std::string(info.GetFriendlyName()).find('\n'), std::string::npos);
+
+    // Asked at .6, answered from .7: not a camera at .6.
+    CScriptedCamera other(Address(6));
+    other.answerDiscoveryFrom = Address(7);
+    EXPECT_FALSE(gige->AnnounceRemoteDevice(IpText(Address(6)), &info));
+    CTlFactory::GetInstance().ReleaseTl(tl);
+}
