@@ -12,10 +12,13 @@
 # carrier target, and reused (REUSE_FROM) by every target of that flavour:
 # one test header costs ~10 s and 160 MB, so one per program would not pay.
 #
-# GCC uses a precompiled header only when the compile defines at least the
-# macros the header was made with and has the same -fPIC/-fPIE; the carriers
-# therefore link no more than the targets that reuse them, and CMake's
-# -Winvalid-pch (an error with ZS_WERROR) says when that does not hold.
+# GCC uses a precompiled header only when the compile defines the macros the
+# header was made with (and no other macro the header looks at, such as
+# _REENTRANT of -pthread) and has the same -fPIC/-fPIE. The carriers
+# therefore link no more than the targets that reuse them, and carriers and
+# users all compile with -pthread. Where that still does not hold, CMake's
+# -Winvalid-pch warns (never an error, even with ZS_WERROR) and the compile
+# goes on without the header: slower, never wrong.
 # Only outside headers belong in the headers: they are named in angle brackets
 # through a SYSTEM include folder, so no path of the tree reaches what ccache
 # hashes, and a fresh clone in another folder still hits the cache.
@@ -83,7 +86,7 @@ function(_zs_pch_carrier flavour out)
   elseif(flavour MATCHES "Qt$")
     target_link_libraries(${carrier} PRIVATE Qt5::Core)
   endif()
-  target_compile_options(${carrier} PRIVATE -Wall -Wextra -Wshadow $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)
+  target_compile_options(${carrier} PRIVATE -pthread -Wall -Wextra -Wshadow $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)
   target_include_directories(${carrier} SYSTEM PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch)
   target_precompile_headers(${carrier} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:<${header}>>")
 endfunction()
@@ -123,6 +126,7 @@ function(_zs_pch_apply target)
   endif()
   _zs_pch_carrier(${flavour} carrier)
   target_include_directories(${target} SYSTEM PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch)
+  target_compile_options(${target} PRIVATE -pthread $<$<COMPILE_LANGUAGE:CXX>:-Wno-error=invalid-pch>)
   set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${carrier})
   add_dependencies(${target} ${carrier})
 endfunction()
