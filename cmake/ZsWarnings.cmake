@@ -1,5 +1,9 @@
+include(ZsPch)
+
 # Warnings for our own targets: zs_warnings(<target>)
-# ZS_WERROR turns them into errors (CI sets it). Headers of outside libraries
+# ZS_WERROR turns them into errors (CI sets it). Every target of ours calls
+# it, so it also hands the target to the shared precompiled headers
+# (cmake/ZsPch.cmake). Headers of outside libraries
 # (Qt, GoogleTest, Boost) come in through imported or SYSTEM include folders,
 # so their warnings never reach these flags.
 option(ZS_WERROR "Treat compiler warnings of our own targets as errors" OFF)
@@ -10,4 +14,5 @@ function(zs_warnings target)
   if(ZS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  zs_precompile_headers(${target})
 endfunction()

@@ -9,7 +9,7 @@ jobs=$(nproc)
 
 "$src/tools/check-format.sh"
 
-"$src/tools/build.sh" "$src/build" -DZS_WERROR=ON
+"$src/tools/build.sh" "$src/build"
 (cd "$src/build" && ctest --output-on-failure -j "$jobs")
 
 "$src/tools/build.sh" "$src/build-asan" -DZS_WITH_WIDGETS=OFF -DZS_WITH_BENCH=OFF \

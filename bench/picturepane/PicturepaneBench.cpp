@@ -4,6 +4,7 @@
 // widget's paint at fit-to-window (offscreen), and the whole path.
 //   QT_QPA_PLATFORM=offscreen picturepane_bench [frames]
 
+#include "../common/BenchTimer.h"
 #include "RenderWidget.h"
 
 #include <Flowworks/Image.h>
@@ -13,7 +14,6 @@
 #include <Zelto/ZeltoImage.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,19 +28,6 @@ namespace {
 constexpr uint32_t kWidth = 4208;
 constexpr uint32_t kHeight = 3120;
 
-// Median of n runs, in milliseconds.
-double timeIt(int n, const std::function<void()>& f)
-{
-    std::vector<double> times;
-    for (int i = 0; i < n; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -61,7 +48,7 @@ int main(int argc, char** argv)
     Zelto::CImageFormatConverter converter;
     converter.SetOutputPixelFormat(Zelto::PixelType_BGRA8packed);
     CImage converted = CImage::ImageFromZeltoImage(CImage::Bgra32, uyvy);
-    const double conversion = timeIt(n, [&] {
+    const double conversion = Bench::medianOf(n, [&] {
         converter.Convert(converted.pixelData(), converted.sizeBytes(), uyvy.GetBuffer(), uyvy.GetImageSize(),
                           uyvy.GetPixelType(), kWidth, kHeight, 0, Zelto::ImageOrientation_TopDown);
     });
@@ -70,7 +57,7 @@ int main(int argc, char** argv)
     Plugin::Flowworks::CImageConverterDataModel node;
     int outputs = 0;
     QObject::connect(&node, &Plugin::Flowworks::CImageConverterDataModel::dataUpdated, [&] { ++outputs; });
-    const double nodeTime = timeIt(n, [&] {
+    const double nodeTime = Bench::medianOf(n, [&] {
         const int before = outputs;
         node.setInData(input, 0);
         while (outputs == before)
@@ -85,9 +72,9 @@ int main(int argc, char** argv)
     widget.show();
     widget.setImage(node.outData(0).dynamicCast<CImageData>()->image());
     QCoreApplication::processEvents();
-    const double paint = timeIt(n, [&] { widget.repaint(); });
+    const double paint = Bench::medianOf(n, [&] { widget.repaint(); });
 
-    const double whole = timeIt(n, [&] {
+    const double whole = Bench::medianOf(n, [&] {
         const int before = outputs;
         node.setInData(input, 0);
         while (outputs == before)

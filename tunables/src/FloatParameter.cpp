@@ -8,13 +8,8 @@ namespace Internal {
 CFloatParameter::CFloatParameter(const QString& name, const QString& nodeMapName,
                                  QSharedPointer<CObjectState> objectState,
                                  QSharedPointer<CModeratedCallbackDecouplerThread> decoupler, QObject* parent)
-    : CParameter(name, nodeMapName, std::move(objectState), std::move(decoupler), parent)
+    : CRangedParameter(name, nodeMapName, std::move(objectState), std::move(decoupler), parent)
 {}
-
-GenApi::IFloat& CFloatParameter::typedNode() { return presentNode(m_typed); }
-
-bool CFloatParameter::typedWritable() const { return modeOf(m_typed, isWritableMode); }
-bool CFloatParameter::typedReadable() const { return modeOf(m_typed, isReadableMode); }
 
 void CFloatParameter::setValue(double value)
 {
@@ -28,16 +23,6 @@ void CFloatParameter::setValue(double value)
 double CFloatParameter::getValue()
 {
     return guardedRead([&] { return typedNode().GetValue(false, false); });
-}
-
-double CFloatParameter::getMinimum()
-{
-    return guardedRead([&] { return typedNode().GetMin(); });
-}
-
-double CFloatParameter::getMaximum()
-{
-    return guardedRead([&] { return typedNode().GetMax(); });
 }
 
 double CFloatParameter::getIncrement()
@@ -117,63 +102,15 @@ double CFloatParameter::getValuePercentOfRange()
     return percentOfRange(typedNode().GetValue(false, false), minimum, maximum);
 }
 
-void CFloatParameter::writePercent(double percent)
+double CFloatParameter::valueAtPercentOf(double percent, GenApi::IFloat& node)
 {
-    GenApi::IFloat& node = typedNode();
-    if (percent <= 0) {
-        node.SetValue(node.GetMin(), true);
-        return;
-    }
-    if (percent >= 100) {
-        node.SetValue(node.GetMax(), true);
-        return;
-    }
     const double minimum = node.GetMin();
     const double maximum = node.GetMax();
     const double t = percent / 100.0;
     double x = std::fma(-minimum, t, minimum);
     x = std::fma(maximum, t, x);
-    node.SetValue(x < minimum ? minimum : (x > maximum ? maximum : x), true);
+    return x < minimum ? minimum : (x > maximum ? maximum : x);
 }
-
-void CFloatParameter::setValuePercentOfRange(double percent)
-{
-    CScopedObjectStateLock lock(m_objectState.data());
-    writePercent(percent);
-}
-
-bool CFloatParameter::trySetValuePercentOfRange(double percent)
-{
-    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { writePercent(percent); });
-}
-
-void CFloatParameter::setToMaximum()
-{
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotWritable();
-    setValue(getMaximum());
-}
-
-void CFloatParameter::setToMinimum()
-{
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotWritable();
-    setValue(getMinimum());
-}
-
-bool CFloatParameter::trySetToMaximum()
-{
-    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { setValue(getMaximum()); });
-}
-
-bool CFloatParameter::trySetToMinimum()
-{
-    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { setValue(getMinimum()); });
-}
-
-bool CFloatParameter::attach(GenApi::INodeMap* map) { return typedAttach(map, m_typed); }
 
 bool CFloatParameter::updateCachedParameterData()
 {

@@ -23,13 +23,8 @@ qint64 roundSaturated(double x)
 CIntegerParameter::CIntegerParameter(const QString& name, const QString& nodeMapName,
                                      QSharedPointer<CObjectState> objectState,
                                      QSharedPointer<CModeratedCallbackDecouplerThread> decoupler, QObject* parent)
-    : CParameter(name, nodeMapName, std::move(objectState), std::move(decoupler), parent)
+    : CRangedParameter(name, nodeMapName, std::move(objectState), std::move(decoupler), parent)
 {}
-
-GenApi::IInteger& CIntegerParameter::typedNode() { return presentNode(m_typed); }
-
-bool CIntegerParameter::typedWritable() const { return modeOf(m_typed, isWritableMode); }
-bool CIntegerParameter::typedReadable() const { return modeOf(m_typed, isReadableMode); }
 
 qint64 CIntegerParameter::correctValue(qint64 value, qint64 minimum, qint64 maximum, qint64 increment,
                                        EIntegerValueCorrection correction)
@@ -76,16 +71,6 @@ void CIntegerParameter::setValue(qint64 value, bool verify)
 qint64 CIntegerParameter::getValue()
 {
     return guardedRead([&] { return typedNode().GetValue(false, false); });
-}
-
-qint64 CIntegerParameter::getMinimum()
-{
-    return guardedRead([&] { return typedNode().GetMin(); });
-}
-
-qint64 CIntegerParameter::getMaximum()
-{
-    return guardedRead([&] { return typedNode().GetMax(); });
 }
 
 qint64 CIntegerParameter::getIncrement()
@@ -147,58 +132,10 @@ double CIntegerParameter::getValuePercentOfRange()
     return percent > 100.0 ? 100.0 : percent;
 }
 
-void CIntegerParameter::writePercent(double percent)
+qint64 CIntegerParameter::valueAtPercentOf(double percent, GenApi::IInteger& node)
 {
-    GenApi::IInteger& node = typedNode();
-    if (percent <= 0) {
-        node.SetValue(node.GetMin(), true);
-        return;
-    }
-    if (percent >= 100) {
-        node.SetValue(node.GetMax(), true);
-        return;
-    }
-    node.SetValue(valueAtPercent(percent, node.GetMin(), node.GetMax(), node.GetInc()), true);
+    return valueAtPercent(percent, node.GetMin(), node.GetMax(), node.GetInc());
 }
-
-void CIntegerParameter::setValuePercentOfRange(double percent)
-{
-    CScopedObjectStateLock lock(m_objectState.data());
-    writePercent(percent);
-}
-
-bool CIntegerParameter::trySetValuePercentOfRange(double percent)
-{
-    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { writePercent(percent); });
-}
-
-void CIntegerParameter::setToMaximum()
-{
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotWritable();
-    setValue(typedNode().GetMax(), true);
-}
-
-void CIntegerParameter::setToMinimum()
-{
-    CScopedObjectStateLock lock(m_objectState.data());
-    raiseExceptionIfDisposed();
-    raiseExceptionIfNotWritable();
-    setValue(getMinimum(), true);
-}
-
-bool CIntegerParameter::trySetToMaximum()
-{
-    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { setValue(getMaximum(), true); });
-}
-
-bool CIntegerParameter::trySetToMinimum()
-{
-    return tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { setValue(getMinimum(), true); });
-}
-
-bool CIntegerParameter::attach(GenApi::INodeMap* map) { return typedAttach(map, m_typed); }
 
 bool CIntegerParameter::updateCachedParameterData()
 {

@@ -3,29 +3,9 @@
 #pragma once
 
 #include "TypedParameters.h"
+// throwFeatureNotPresent, presentNode and modeOf live in TypedParameters.h,
+// where the ranged parameters use them too.
 
 namespace Tunables {
-namespace Internal {
-
-[[noreturn]] inline void throwFeatureNotPresent()
-{
-    throw Core::Exception::AccessException(QStringLiteral("Feature not present (reference not valid)"));
-}
-
-// The attached typed node, or the "feature not present" error.
-template <typename T>
-T& presentNode(T* typed)
-{
-    if (!typed)
-        throwFeatureNotPresent();
-    return *typed;
-}
-
-template <typename T>
-bool modeOf(T* typed, bool (*test)(GenApi::EAccessMode))
-{
-    return typed && test(dynamic_cast<GenApi::IBase*>(typed)->GetAccessMode());
-}
-
-} // namespace Internal
+namespace Internal {} // namespace Internal
 } // namespace Tunables

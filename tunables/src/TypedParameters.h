@@ -7,7 +7,111 @@ namespace Internal {
 
 using CPlainParameter = CParameter<IParameter>;
 
-class TUNABLES_EXPORT CIntegerParameter : public CParameter<IIntegerParameter>
+[[noreturn]] inline void throwFeatureNotPresent()
+{
+    throw Core::Exception::AccessException(QStringLiteral("Feature not present (reference not valid)"));
+}
+
+// The attached typed node, or the "feature not present" error.
+template <typename T>
+T& presentNode(T* typed)
+{
+    if (!typed)
+        throwFeatureNotPresent();
+    return *typed;
+}
+
+template <typename T>
+bool modeOf(T* typed, bool (*test)(GenApi::EAccessMode))
+{
+    return typed && test(dynamic_cast<GenApi::IBase*>(typed)->GetAccessMode());
+}
+
+// What the integer and the float parameter share: the attached node of kind
+// Node, its range, and the writes at the ends of the range and at a percent
+// of it. A class over it says how a value is written (writeValue) and which
+// value lies at a percent strictly between the ends (valueAtPercentOf).
+template <typename Interface, typename Node, typename Value>
+class CRangedParameter : public CParameter<Interface>
+{
+public:
+    using CParameter<Interface>::CParameter;
+
+    Value getMinimum() override
+    {
+        return this->guardedRead([&] { return typedNode().GetMin(); });
+    }
+    Value getMaximum() override
+    {
+        return this->guardedRead([&] { return typedNode().GetMax(); });
+    }
+    void setValuePercentOfRange(double percent) override
+    {
+        CScopedObjectStateLock lock(this->m_objectState.data());
+        writePercent(percent);
+    }
+    bool trySetValuePercentOfRange(double percent) override
+    {
+        return this->tryGuarded([this] { return typedWritable() && typedReadable(); }, [&] { writePercent(percent); });
+    }
+    void setToMaximum() override
+    {
+        CScopedObjectStateLock lock(this->m_objectState.data());
+        this->raiseExceptionIfDisposed();
+        this->raiseExceptionIfNotWritable();
+        writeValue(maximumToWrite());
+    }
+    void setToMinimum() override
+    {
+        CScopedObjectStateLock lock(this->m_objectState.data());
+        this->raiseExceptionIfDisposed();
+        this->raiseExceptionIfNotWritable();
+        writeValue(getMinimum());
+    }
+    bool trySetToMaximum() override
+    {
+        return this->tryGuarded([this] { return typedWritable() && typedReadable(); },
+                                [&] { writeValue(getMaximum()); });
+    }
+    bool trySetToMinimum() override
+    {
+        return this->tryGuarded([this] { return typedWritable() && typedReadable(); },
+                                [&] { writeValue(getMinimum()); });
+    }
+    bool attach(GenApi::INodeMap* map) override { return this->typedAttach(map, m_typed); }
+
+protected:
+    // Writes value the way the parameter's own setValue does.
+    virtual void writeValue(Value value) = 0;
+    // The value at percent (strictly between 0 and 100) of [minimum, maximum].
+    virtual Value valueAtPercentOf(double percent, Node& node) = 0;
+    // What setToMaximum writes (the integer reads the node itself).
+    virtual Value maximumToWrite() { return getMaximum(); }
+
+    Node& typedNode() { return presentNode(m_typed); }
+    bool typedWritable() const { return modeOf(m_typed, isWritableMode); }
+    bool typedReadable() const { return modeOf(m_typed, isReadableMode); }
+
+    // The ends of the range exactly, the values between them on the node's
+    // terms.
+    void writePercent(double percent)
+    {
+        Node& node = typedNode();
+        if (percent <= 0) {
+            node.SetValue(node.GetMin(), true);
+            return;
+        }
+        if (percent >= 100) {
+            node.SetValue(node.GetMax(), true);
+            return;
+        }
+        node.SetValue(valueAtPercentOf(percent, node), true);
+    }
+
+    Node* m_typed = nullptr;
+};
+
+class TUNABLES_EXPORT CIntegerParameter : public CRangedParameter<IIntegerParameter, GenApi::IInteger, qint64>
 {
     Q_OBJECT
 public:
@@ -18,22 +122,13 @@ public:
 
     void setValue(qint64 value, bool verify) override;
     qint64 getValue() override;
-    qint64 getMinimum() override;
-    qint64 getMaximum() override;
     qint64 getIncrement() override;
     bool trySetValue(qint64 value) override;
     qint64 getValueOrDefault(qint64 defaultValue) override;
     bool trySetValue(qint64 value, EIntegerValueCorrection correction) override;
     void setValue(qint64 value, EIntegerValueCorrection correction) override;
     double getValuePercentOfRange() override;
-    void setValuePercentOfRange(double percent) override;
-    bool trySetValuePercentOfRange(double percent) override;
-    void setToMaximum() override;
-    void setToMinimum() override;
-    bool trySetToMaximum() override;
-    bool trySetToMinimum() override;
 
-    bool attach(GenApi::INodeMap* map) override;
     bool updateCachedParameterData() override;
     QSharedPointer<const ParameterData> getCachedParameterData() override;
 
@@ -43,16 +138,13 @@ public:
     // The value at percent of the range, on the grid.
     static qint64 valueAtPercent(double percent, qint64 minimum, qint64 maximum, qint64 increment);
 
-private:
-    GenApi::IInteger& typedNode();
-    bool typedWritable() const;
-    bool typedReadable() const;
-    void writePercent(double percent);
-
-    GenApi::IInteger* m_typed = nullptr;
+protected:
+    void writeValue(qint64 value) override { setValue(value, true); }
+    qint64 valueAtPercentOf(double percent, GenApi::IInteger& node) override;
+    qint64 maximumToWrite() override { return typedNode().GetMax(); }
 };
 
-class TUNABLES_EXPORT CFloatParameter : public CParameter<IFloatParameter>
+class TUNABLES_EXPORT CFloatParameter : public CRangedParameter<IFloatParameter, GenApi::IFloat, double>
 {
     Q_OBJECT
 public:
@@ -63,8 +155,6 @@ public:
 
     void setValue(double value) override;
     double getValue() override;
-    double getMinimum() override;
-    double getMaximum() override;
     double getIncrement() override;
     bool hasIncrement() override;
     bool trySetValue(double value) override;
@@ -72,26 +162,15 @@ public:
     bool trySetValue(double value, EFloatValueCorrection correction) override;
     void setValue(double value, EFloatValueCorrection correction) override;
     double getValuePercentOfRange() override;
-    void setValuePercentOfRange(double percent) override;
-    bool trySetValuePercentOfRange(double percent) override;
-    void setToMaximum() override;
-    void setToMinimum() override;
-    bool trySetToMaximum() override;
-    bool trySetToMinimum() override;
 
-    bool attach(GenApi::INodeMap* map) override;
     bool updateCachedParameterData() override;
     QSharedPointer<const ParameterData> getCachedParameterData() override;
 
     static double percentOfRange(double value, double minimum, double maximum);
 
-private:
-    GenApi::IFloat& typedNode();
-    bool typedWritable() const;
-    bool typedReadable() const;
-    void writePercent(double percent);
-
-    GenApi::IFloat* m_typed = nullptr;
+protected:
+    void writeValue(double value) override { setValue(value); }
+    double valueAtPercentOf(double percent, GenApi::IFloat& node) override;
 };
 
 // Serves the advanced properties of enumeration entries.

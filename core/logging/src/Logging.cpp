@@ -1,17 +1,17 @@
 #include "Diarist/Logging.h"
 
 #include <QLibraryInfo>
-#include <QMutex>
 #include <QVector>
 
 #include <cstdio>
+#include <mutex>
 
 namespace Core {
 namespace Logging {
 
 namespace {
 
-QMutex g_mutex;
+std::mutex g_mutex; // a lock the thread tools can follow
 QVector<ILogListener*> g_listeners;
 // Set while this thread is inside the handler's locked part. A listener that
 // logs (or registers or removes a listener) from its callback would otherwise
@@ -81,7 +81,7 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext& context, con
         return;
     }
 
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     if (writeLine)
         log_impl(line);
     if (type == QtDebugMsg || category == QLatin1String("default"))
@@ -109,7 +109,7 @@ void registerLogListener(ILogListener* listener)
         g_listeners.append(listener);
         return;
     }
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     g_listeners.append(listener);
 }
 
@@ -119,7 +119,7 @@ void removeLogListener(ILogListener* listener)
         g_listeners.removeOne(listener);
         return;
     }
-    QMutexLocker locker(&g_mutex);
+    std::lock_guard<std::mutex> locker(g_mutex);
     g_listeners.removeOne(listener);
 }
 

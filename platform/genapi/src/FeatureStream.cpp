@@ -346,6 +346,9 @@ void LoadChecked(INodeMap& map, const gcstring& text, const FeatureStreamOptions
     const std::string magic = std::string(kMagic) + ", format " + std::to_string(kFormat);
     if (lines.empty() || lines[0] != magic)
         GCTHROW(RuntimeException, "Not a feature stream of a known format");
+    const bool cutLastLine = text.empty() || text.c_str()[text.size() - 1] != '\n';
+    if (lines.size() == 1 && cutLastLine)
+        damaged(0, "the stream is cut short");
     std::string model;
     bool haveModel = false, haveChecksum = false;
     uint64_t h = kHashSeed;
@@ -356,7 +359,16 @@ void LoadChecked(INodeMap& map, const gcstring& text, const FeatureStreamOptions
             continue;
         if (haveChecksum)
             damaged(i, "text after the checksum");
+        // Names and values are looked up and written as C strings: a NUL
+        // would cut them short and let the rest of the line pass unseen.
+        if (line.find('\0') != std::string::npos)
+            damaged(i, "a NUL character");
         if (line[0] == '#') {
+            // Every header line ends with its newline; one without it is a
+            // stream cut short inside its header (e.g. inside the model line,
+            // which would otherwise pass as a note of an empty excerpt).
+            if (i + 1 == lines.size() && cutLastLine)
+                damaged(i, "the stream is cut short");
             if (line.rfind("# Model: ", 0) == 0) {
                 if (!Unescape(line.substr(9), model))
                     damaged(i, "bad model name");

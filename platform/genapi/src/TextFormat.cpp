@@ -79,6 +79,8 @@ bool ParseParts(const std::string& t, char sep, int base, int count, int maxPart
 
 bool ParseInt(const std::string& raw, int64_t& value)
 {
+    if (raw.find('\0') != std::string::npos)
+        return false; // junk behind a NUL is still junk
     const std::string t = Trimmed(raw.c_str());
     if (t.empty())
         return false;
@@ -132,6 +134,8 @@ std::string FormatDouble(double value, EDisplayNotation notation, int64_t precis
 
 bool ParseDouble(const std::string& raw, double& value)
 {
+    if (raw.find('\0') != std::string::npos)
+        return false; // junk behind a NUL is still junk
     const std::string t = Trimmed(raw.c_str());
     if (t.empty())
         return false;

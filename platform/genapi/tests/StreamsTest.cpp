@@ -141,6 +141,42 @@ TEST(FeatureStream, AnExcerptWithoutModelAndChecksumLoadsLineByLine)
     EXPECT_EQ(strict.Image(), image);
 }
 
+TEST(FeatureStream, ANulOrACutHeaderIsRefused)
+{
+    using namespace std::string_literals;
+    const std::string head = "# GenApi feature stream, format 1\n";
+    // A NUL inside a name or a value: read as a C string, the line would set
+    // the feature named before the NUL.
+    const std::pair<const char*, std::string> nul[] = {
+        {"name with a NUL", head + "Width\0junk\t1024\n"s},
+        {"integer with a NUL", head + "Width\t1024\0junk\n"s},
+        {"float with a NUL", head + "Gain\t7.25\0junk\n"s},
+        {"entry with a NUL", head + "GainSelector\tRed\0junk\n"s},
+    };
+    for (const auto& c : nul) {
+        Camera target;
+        const auto image = target.Image();
+        EXPECT_THROW(LoadFeatureStream(*target.map, gcstring(c.second)), RuntimeException) << c.first;
+        EXPECT_EQ(target.Image(), image) << c.first;
+    }
+
+    // A whole stream cut anywhere inside its model line (or before the
+    // newline of its first line) is cut short, not an empty excerpt.
+    Camera source;
+    source.SetUp();
+    const std::string text = SaveFeatureStream(*source.map).c_str();
+    const size_t modelLine = text.find("# Model: ");
+    ASSERT_NE(modelLine, std::string::npos);
+    for (size_t end = modelLine - 1; end < text.find('\n', modelLine); ++end) {
+        if (end == modelLine)
+            continue; // cut right after a newline: the excerpt of no values
+        Camera target;
+        const auto image = target.Image();
+        EXPECT_THROW(LoadFeatureStream(*target.map, text.substr(0, end)), RuntimeException) << "cut at " << end;
+        EXPECT_EQ(target.Image(), image) << "cut at " << end;
+    }
+}
+
 namespace {
 
 // A device that runs file operations when FileOperationExecute is written.

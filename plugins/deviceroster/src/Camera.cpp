@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLoggingCategory>
-#include <QMutexLocker>
 #include <QSettings>
 
 #include <algorithm>
@@ -58,38 +57,60 @@ CChunkParsingEventHander::CChunkParsingEventHander(QSharedPointer<Tunables::CObj
 
 CChunkParsingEventHander::~CChunkParsingEventHander()
 {
-    m_heldResult.Release();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_heldResult.Release();
+    }
     m_cameraLock.reset();
 }
 
 void CChunkParsingEventHander::OnAttached(Zelto::CInstantCamera& camera)
 {
-    m_device = camera.GetDevice();
-    if (!m_device)
-        return;
-    try {
-        m_parser = m_device->CreateChunkParser();
-    } catch (...) {
-        m_parser = nullptr;
+    Zelto::IZeltoDevice* device = camera.GetDevice();
+    Zelto::IChunkParser* parser = nullptr;
+    if (device) {
+        try {
+            parser = device->CreateChunkParser();
+        } catch (...) {
+            parser = nullptr;
+        }
     }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_device = device;
+    m_parser = parser;
 }
 
 void CChunkParsingEventHander::destroyParser()
 {
-    Zelto::IChunkParser* parser = m_parser;
-    m_parser = nullptr;
-    m_heldResult.Release();
-    if (m_device && parser)
-        m_device->DestroyChunkParser(parser);
+    Zelto::IChunkParser* parser = nullptr;
+    Zelto::IZeltoDevice* device = nullptr;
+    Zelto::CGrabResultPtr held;
+    {
+        // Once the parser is out of the handler the grab thread cannot reach
+        // it any more; the SDK destroys it outside the lock.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::swap(parser, m_parser);
+        device = m_device;
+        std::swap(held, m_heldResult);
+    }
+    if (device && parser)
+        device->DestroyChunkParser(parser);
+    held.Release();
 }
 
 void CChunkParsingEventHander::OnOpened(Zelto::CInstantCamera& camera)
 {
-    if (!m_parser) {
+    bool attached = false, sameDevice = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        attached = m_parser != nullptr;
+        sameDevice = camera.GetDevice() == m_device;
+    }
+    if (!attached) {
         OnAttached(camera);
         return;
     }
-    if (camera.GetDevice() != m_device) {
+    if (!sameDevice) {
         destroyParser();
         OnAttached(camera);
     }
@@ -97,24 +118,34 @@ void CChunkParsingEventHander::OnOpened(Zelto::CInstantCamera& camera)
 
 void CChunkParsingEventHander::OnGrabStarted(Zelto::CInstantCamera& camera)
 {
+    bool active = false;
+    try {
+        active = Zelto::CBooleanParameter(camera.GetNodeMap(), "ChunkModeActive").GetValueOrDefault(false);
+    } catch (...) {
+        active = false;
+    }
+    Zelto::CGrabResultPtr held;
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_parser) {
         m_parser->DetachBuffer();
-        m_heldResult.Release();
+        std::swap(held, m_heldResult);
     }
-    try {
-        m_chunkModeActive = Zelto::CBooleanParameter(camera.GetNodeMap(), "ChunkModeActive").GetValueOrDefault(false);
-    } catch (...) {
-        m_chunkModeActive = false;
-    }
+    m_chunkModeActive = active;
 }
 
 void CChunkParsingEventHander::OnImageGrabbed(Zelto::CInstantCamera&, const Zelto::CGrabResultPtr& grabResult)
 {
-    if (!m_parser || !m_chunkModeActive || !grabResult.IsValid())
+    if (!grabResult.IsValid())
+        return;
+    // The result given up here goes back to the SDK after the lock is gone.
+    Zelto::CGrabResultPtr previous;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_parser || !m_chunkModeActive)
         return;
     try {
         if (!grabResult->GrabSucceeded() || grabResult->GetPayloadType() != Zelto::PayloadType_ChunkData)
             return;
+        previous = m_heldResult;
         m_heldResult = grabResult;
         m_parser->AttachBuffer(grabResult->GetBuffer(), int64_t(grabResult->GetPayloadSize()));
     } catch (...) {
@@ -122,17 +153,9 @@ void CChunkParsingEventHander::OnImageGrabbed(Zelto::CInstantCamera&, const Zelt
     }
 }
 
-void CChunkParsingEventHander::OnClose(Zelto::CInstantCamera&)
-{
-    if (m_parser)
-        destroyParser();
-}
+void CChunkParsingEventHander::OnClose(Zelto::CInstantCamera&) { destroyParser(); }
 
-void CChunkParsingEventHander::OnDetach(Zelto::CInstantCamera&)
-{
-    if (m_parser)
-        destroyParser();
-}
+void CChunkParsingEventHander::OnDetach(Zelto::CInstantCamera&) { destroyParser(); }
 
 // ---------------------------------------------------------------------------
 // Camera object
@@ -173,7 +196,7 @@ void CCamera::initialize()
         this, &CCamera::invokeTimeout, this,
         [this](qint64 number) {
             {
-                QMutexLocker lock(&m_statisticMutex);
+                std::lock_guard<std::mutex> lock(m_statisticMutex);
                 m_lastKnownImageNumber = number;
             }
             m_timer->start(m_timeoutInterval);
@@ -494,7 +517,7 @@ void CCamera::stopGrabbing()
 
 void CCamera::OnGrabStart(Zelto::CInstantCamera&)
 {
-    QMutexLocker lock(&m_statisticMutex);
+    std::lock_guard<std::mutex> lock(m_statisticMutex);
     m_failedImageCount = 0;
     m_fpsStatistic.reset();
     m_compressionStatistic = CCompressionStatistic();
@@ -520,7 +543,7 @@ void CCamera::OnImageGrabbed(Zelto::CInstantCamera&, const Zelto::CGrabResultPtr
     int failed = 0;
     CCompressionStatistic compression;
     {
-        QMutexLocker lock(&m_statisticMutex);
+        std::lock_guard<std::mutex> lock(m_statisticMutex);
         m_fpsStatistic.addSample(grabResult->GetPayloadSize());
         if (!grabResult->GrabSucceeded())
             ++m_failedImageCount;
@@ -561,7 +584,7 @@ void CCamera::onFrameGrabberTimeout()
     qint64 number = 0;
     CCompressionStatistic compression;
     {
-        QMutexLocker lock(&m_statisticMutex);
+        std::lock_guard<std::mutex> lock(m_statisticMutex);
         m_fpsStatistic.addNoSample();
         m_fpsStatistic.computeResult(fps, bps);
         failed = m_failedImageCount;

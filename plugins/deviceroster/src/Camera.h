@@ -9,11 +9,12 @@
 #include <Zelto/EventHandlers.h>
 #include <Zelto/InstantCamera.h>
 
-#include <QMutex>
 #include <QTimer>
 #include <QVector>
 
 #include <memory>
+
+#include <mutex>
 
 namespace Plugin {
 namespace DeviceRoster {
@@ -41,6 +42,10 @@ public:
 private:
     void destroyParser();
 
+    // The grab thread feeds the parser while the camera's thread attaches,
+    // replaces and destroys it: the parser, the result it holds on to and
+    // the mode are only touched under this lock.
+    std::mutex m_mutex;
     Zelto::CGrabResultPtr m_heldResult;
     Zelto::IChunkParser* m_parser = nullptr;
     Zelto::IZeltoDevice* m_device = nullptr;
@@ -118,7 +123,7 @@ private:
     std::unique_ptr<CChunkParsingEventHander> m_chunkHandler;
 
     // Written by the grab thread, read by the timer in the camera's thread.
-    mutable QMutex m_statisticMutex;
+    mutable std::mutex m_statisticMutex;
     CCompressionStatistic m_compressionStatistic;
     FpsStatistic m_fpsStatistic;
     int m_failedImageCount = 0;

@@ -7,7 +7,6 @@
 #include <Zelto/Device.h>
 #include <Zelto/TlFactory.h>
 
-#include <QMutexLocker>
 #include <QSettings>
 
 #include <algorithm>
@@ -57,7 +56,9 @@ QVector<BaseInfoPtr> CInterfaceInfoList::toBaseInfoVector() const
 
 namespace {
 // Every description ever made, so that a device keeps its object for the
-// life of the process. Touched by the enumeration pass only.
+// life of the process. Any thread that enumerates reaches them, so they are
+// only touched under g_knownMutex.
+std::mutex g_knownMutex;
 QVector<QSharedPointer<Internal::CCameraInfo>>& knownCameras()
 {
     static QVector<QSharedPointer<Internal::CCameraInfo>> cache;
@@ -73,12 +74,15 @@ QVector<QSharedPointer<Internal::CTransportLayerInfo>>& knownTransportLayers()
     static QVector<QSharedPointer<Internal::CTransportLayerInfo>> cache;
     return cache;
 }
+// The layer that stays open between passes, under a lock of its own.
+std::mutex g_cxpMutex;
 Zelto::ITransportLayer* g_cxpTransportLayer = nullptr;
 } // namespace
 
 CCameraInfoList CCameraInfoList::fromDeviceInfoList(const Zelto::DeviceInfoList& devices, bool& changed)
 {
     CCameraInfoList result;
+    std::lock_guard<std::mutex> lock(g_knownMutex);
     auto& cache = knownCameras();
     for (const auto& device : devices) {
         auto fresh = Internal::CCameraInfo::fromDeviceInfo(device);
@@ -104,6 +108,7 @@ CCameraInfoList CCameraInfoList::fromDeviceInfoList(const Zelto::DeviceInfoList&
 CInterfaceInfoList CInterfaceInfoList::fromInterfaceInfoList(const Zelto::InterfaceInfoList& interfaces)
 {
     CInterfaceInfoList result;
+    std::lock_guard<std::mutex> lock(g_knownMutex);
     auto& cache = knownInterfaces();
     for (const auto& record : interfaces) {
         auto fresh = Internal::CInterfaceInfo::fromInterfaceInfo(record);
@@ -154,13 +159,13 @@ void CCameraInfo::readTexts(const Zelto::CDeviceInfo& info)
 
 void CCameraInfo::updateFromDeviceInfo(const Zelto::CDeviceInfo& info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     readTexts(info);
 }
 
 QString CCameraInfo::getFriendlyName() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (qString(m_info.GetDeviceClass()).contains(QLatin1String("VardekGTC"))) {
         if (m_info.IsUserDefinedNameAvailable() && !m_userDefinedName.trimmed().isEmpty())
             return QStringLiteral("%1 (%2)").arg(m_userDefinedName, m_serialNumber);
@@ -172,7 +177,7 @@ QString CCameraInfo::getFriendlyName() const
 #define ZS_LOCKED_GETTER(Name, Field)                                                                                  \
     QString CCameraInfo::Name() const                                                                                  \
     {                                                                                                                  \
-        QMutexLocker lock(&m_mutex);                                                                                   \
+        std::lock_guard<std::mutex> lock(m_mutex);                                                                     \
         return Field;                                                                                                  \
     }
 ZS_LOCKED_GETTER(getFullName, m_fullName)
@@ -188,19 +193,19 @@ ZS_LOCKED_GETTER(getUserDefinedName, m_userDefinedName)
 
 Zelto::CDeviceInfo CCameraInfo::getZeltoDeviceInfo() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_info;
 }
 
 void CCameraInfo::clearError()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_errorString.clear();
 }
 
 void CCameraInfo::setErrorString(const QString& text)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_errorString = text;
 }
 
@@ -223,19 +228,19 @@ QSharedPointer<CInterfaceInfo> CInterfaceInfo::fromInterfaceInfo(const Zelto::CI
 
 QString CInterfaceInfo::errorString() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_errorString;
 }
 
 void CInterfaceInfo::clearError()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_errorString.clear();
 }
 
 void CInterfaceInfo::setErrorString(const QString& text)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_errorString = text;
 }
 
@@ -257,37 +262,51 @@ QSharedPointer<CTransportLayerInfo> CTransportLayerInfo::fromZeltoTransportLayer
 
 CCameraInfoList CTransportLayerInfo::getCameraInfoList() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_cameras;
 }
 
 CInterfaceInfoList CTransportLayerInfo::getInterfaceInfoList() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_interfaces;
 }
 
 bool CTransportLayerInfo::haveContainedCamerasChanged() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_changed;
 }
 
 void CTransportLayerInfo::setCameraInfoList(const CCameraInfoList& list)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_cameras = list;
+}
+
+void CTransportLayerInfo::updateCameraInfoList(const CCameraInfoList& list, bool changed)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (changed || list != m_cameras) // same length and the same objects in order
+        m_changed = true;
+    m_cameras = list;
+}
+
+bool CTransportLayerInfo::removeCamera(const CameraInfoPtr& camera)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_cameras.removeOne(camera);
 }
 
 void CTransportLayerInfo::setInterfaceInfoList(const CInterfaceInfoList& list)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_interfaces = list;
 }
 
 void CTransportLayerInfo::setHaveContainedCamerasChanged(bool changed)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_changed = changed;
 }
 
@@ -306,12 +325,7 @@ void enumerateDevices(Zelto::ITransportLayer* tl, CTransportLayerInfo& descripti
         tl->EnumerateDevices(devices, false);
     bool changed = false;
     const CCameraInfoList merged = CCameraInfoList::fromDeviceInfoList(devices, changed);
-    const CCameraInfoList present = description.getCameraInfoList();
-    if (!changed)
-        changed = merged != present; // same length and the same objects in order
-    if (changed)
-        description.setHaveContainedCamerasChanged(true);
-    description.setCameraInfoList(merged);
+    description.updateCameraInfoList(merged, changed);
 }
 } // namespace
 
@@ -337,15 +351,18 @@ void CTransportLayerList::refreshTransportLayerList(CTransportLayerList& list, b
         if (onlyGigE && deviceClass != QLatin1String(GigEClass) && deviceClass != QLatin1String(GenTLGigEClass))
             continue;
         auto fresh = CTransportLayerInfo::fromZeltoTransportLayer(record);
-        auto& cache = knownTransportLayers();
-        auto it = std::find_if(cache.begin(), cache.end(),
-                               [&](const auto& known) { return known->getFullName() == fresh->getFullName(); });
         QSharedPointer<CTransportLayerInfo> description;
-        if (it == cache.end()) {
-            cache.append(fresh);
-            description = fresh;
-        } else {
-            description = *it;
+        {
+            std::lock_guard<std::mutex> lock(g_knownMutex);
+            auto& cache = knownTransportLayers();
+            auto it = std::find_if(cache.begin(), cache.end(),
+                                   [&](const auto& known) { return known->getFullName() == fresh->getFullName(); });
+            if (it == cache.end()) {
+                cache.append(fresh);
+                description = fresh;
+            } else {
+                description = *it;
+            }
         }
         description->setHaveContainedCamerasChanged(false);
 
@@ -353,6 +370,7 @@ void CTransportLayerList::refreshTransportLayerList(CTransportLayerList& list, b
             Zelto::ITransportLayer* tl = nullptr;
             const bool isKeptCxp = deviceClass == QLatin1String(CxpClass) && keepCxp;
             if (isKeptCxp) {
+                std::lock_guard<std::mutex> lock(g_cxpMutex);
                 if (!g_cxpTransportLayer)
                     g_cxpTransportLayer = factory.CreateTl(record);
                 tl = g_cxpTransportLayer;
@@ -370,7 +388,7 @@ void CTransportLayerList::refreshTransportLayerList(CTransportLayerList& list, b
                         if (!keep)
                             Zelto::CTlFactory::GetInstance().ReleaseTl(tl);
                     }
-                } release{tl, tl == g_cxpTransportLayer};
+                } release{tl, isKeptCxp};
 
                 Zelto::InterfaceInfoList interfaces;
                 tl->EnumerateInterfaces(interfaces, false);
@@ -409,6 +427,7 @@ void CTransportLayerList::refreshTransportLayerList(CTransportLayerList& list, b
 
 void CTransportLayerList::releaseTovoProducer()
 {
+    std::lock_guard<std::mutex> lock(g_cxpMutex);
     if (g_cxpTransportLayer) {
         Zelto::CTlFactory::GetInstance().ReleaseTl(g_cxpTransportLayer);
         g_cxpTransportLayer = nullptr;

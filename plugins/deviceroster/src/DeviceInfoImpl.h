@@ -2,8 +2,9 @@
 
 #include "DeviceRoster/DeviceInfo.h"
 
-#include <QMutex>
 #include <QVector>
+
+#include <mutex>
 
 namespace Zelto {
 class ITransportLayer;
@@ -46,7 +47,7 @@ public:
 private:
     void readTexts(const Zelto::CDeviceInfo& info);
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     Zelto::CDeviceInfo m_info;
     QString m_transportLayerName, m_cameraVersion, m_friendlyName, m_fullName, m_modelName, m_serialNumber,
         m_userDefinedName, m_vendorName, m_tlType;
@@ -76,7 +77,7 @@ public:
 private:
     const Zelto::CInterfaceInfo m_info;
     const QString m_friendlyName, m_fullName, m_vendorName;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QString m_errorString;
     const QString m_interfaceId, m_tlType;
 };
@@ -99,12 +100,18 @@ public:
     bool haveContainedCamerasChanged() const override;
 
     void setCameraInfoList(const CCameraInfoList& list);
+    // Replaces the camera list of an enumeration pass in one step: marks the
+    // layer changed when the pass says so or the list differs.
+    void updateCameraInfoList(const CCameraInfoList& list, bool changed);
+    // Takes one camera out of the list in one step (a lost camera); false
+    // when it was not in the list.
+    bool removeCamera(const CameraInfoPtr& camera);
     void setInterfaceInfoList(const CInterfaceInfoList& list);
     void setHaveContainedCamerasChanged(bool changed);
 
 private:
     const QString m_class, m_tlType, m_friendlyName, m_fullName;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     bool m_changed = false;
     CCameraInfoList m_cameras;
     CInterfaceInfoList m_interfaces;

@@ -4,15 +4,14 @@
 
 #include <Zelto/ZeltoBase.h>
 
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 
 namespace Plugin {
 namespace DeviceRoster {
 namespace Internal {
 
 namespace {
-QMutex g_activeDeviceMutex;
+std::mutex g_activeDeviceMutex;
 BaseInfoPtr g_activeDevice;
 } // namespace
 
@@ -32,7 +31,7 @@ ADevicePool::~ADevicePool()
 
 void ADevicePool::setActiveDevice(BaseInfoPtr info)
 {
-    QMutexLocker lock(&g_activeDeviceMutex);
+    std::lock_guard<std::mutex> lock(g_activeDeviceMutex);
     if (g_activeDevice && g_activeDevice == info)
         return;
     g_activeDevice = info;
@@ -40,7 +39,7 @@ void ADevicePool::setActiveDevice(BaseInfoPtr info)
 
 BaseInfoPtr ADevicePool::getActiveDeviceInfo()
 {
-    QMutexLocker lock(&g_activeDeviceMutex);
+    std::lock_guard<std::mutex> lock(g_activeDeviceMutex);
     return g_activeDevice;
 }
 
@@ -50,7 +49,7 @@ QSharedPointer<IDevice> ADevicePool::findDevice(BaseInfoPtr info) const
 {
     if (!info)
         return {};
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     auto* wantedInterface = qobject_cast<IInterfaceInfo*>(info.data());
     for (const auto& device : m_vecDevices) {
         const BaseInfoPtr known = device->getInfo();
@@ -78,7 +77,7 @@ bool ADevicePool::openDevice(BaseInfoPtr info, bool monitorMode)
 
 bool ADevicePool::openDevice(bool monitorMode)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const BaseInfoPtr active = getActiveDeviceInfo();
     return active ? openDevice(active, monitorMode) : false;
 }
@@ -99,7 +98,7 @@ void ADevicePool::closeDevice(QSharedPointer<IDevice> device)
 
 void ADevicePool::closeDevice(BaseInfoPtr info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (auto device = findDevice(info))
         closeDevice(device);
 }
@@ -114,7 +113,7 @@ void ADevicePool::announceDevice(BaseInfoPtr info)
 {
     if (!info)
         return;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!findDevice(info))
         emit deviceConnected(info);
     createDevice(info);
@@ -129,13 +128,13 @@ void ADevicePool::announceDevices(QVector<BaseInfoPtr> infos)
 
 void ADevicePool::beginAnnounce()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_vecAnnouncedDevices.clear();
 }
 
 void ADevicePool::endAnnounce()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     QVector<QSharedPointer<IDevice>> candidates = m_vecDevices;
     for (const auto& info : qAsConst(m_vecAnnouncedDevices)) {
         const auto device = findDevice(info);

@@ -3,9 +3,10 @@
 #include "DeviceRoster/Device.h"
 
 #include <QObject>
-#include <QRecursiveMutex>
 #include <QSharedPointer>
 #include <QVector>
+
+#include <mutex>
 
 namespace Plugin {
 namespace DeviceRoster {
@@ -53,7 +54,7 @@ protected Q_SLOTS:
     void onDeviceClosed();
 
 protected:
-    mutable QRecursiveMutex m_mutex;
+    mutable std::recursive_mutex m_mutex;
     QVector<QSharedPointer<IDevice>> m_vecDevices;
     QVector<BaseInfoPtr> m_vecAnnouncedDevices;
     bool m_bDisposing = false;

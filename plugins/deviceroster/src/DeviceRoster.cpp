@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
-#include <QMutexLocker>
 #include <QTimer>
 
 namespace Plugin {
@@ -52,7 +51,7 @@ QSharedPointer<ICamera> CDeviceRoster::findCamera(const BaseInfoPtr& info) const
 
 bool CDeviceRoster::isLocked(const QSharedPointer<ICamera>& camera) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return camera && m_listLockedCameras.contains(camera);
 }
 
@@ -84,7 +83,7 @@ void CDeviceRoster::disconnectRelays(ICamera* camera)
 
 QSharedPointer<IDevice> CDeviceRoster::createDevice(BaseInfoPtr info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (auto device = findDevice(info))
         return device;
     auto cameraInfo = info.dynamicCast<ICameraInfo>();
@@ -133,7 +132,7 @@ void CDeviceRoster::onCameraConnectionLost()
         return;
     const QSharedPointer<ICamera> camera = findCamera(info);
     if (camera) {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
         m_listLockedCameras.removeOne(camera);
         const int index = m_vecDevices.indexOf(camera);
         if (index >= 0)
@@ -179,7 +178,7 @@ void CDeviceRoster::onCameraStatisticUpdated(int imagesGrabbedCount, int imagesF
 
 bool CDeviceRoster::openDevice(BaseInfoPtr info, bool monitorMode)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (isLocked(findCamera(info)))
         return false;
     emit deviceOpening(info);
@@ -212,13 +211,13 @@ bool CDeviceRoster::isDeviceOpenExclusive(BaseInfoPtr info) const
 
 bool CDeviceRoster::isCameraOpenExclusive(CameraInfoPtr info) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return isLocked(findCamera(info));
 }
 
 QSharedPointer<ICamera> CDeviceRoster::tryLock(CameraInfoPtr info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!isDeviceOpen(info))
         return {};
     const auto device = findDevice(info);
@@ -233,7 +232,7 @@ QSharedPointer<ICamera> CDeviceRoster::tryLock(CameraInfoPtr info)
 
 bool CDeviceRoster::unlock(QSharedPointer<ICamera> camera)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!camera || !isCameraOpenExclusive(camera->getInfo().dynamicCast<ICameraInfo>()))
         return false;
     connectRelays(camera.data());
@@ -244,7 +243,7 @@ bool CDeviceRoster::unlock(QSharedPointer<ICamera> camera)
 
 QSharedPointer<ICamera> CDeviceRoster::openCameraExclusive(CameraInfoPtr info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!info || isDeviceOpen(info))
         return {};
     QSharedPointer<IDevice> device = findDevice(info);
@@ -257,14 +256,14 @@ QSharedPointer<ICamera> CDeviceRoster::openCameraExclusive(CameraInfoPtr info)
 
 bool CDeviceRoster::isCameraGrabbing(CameraInfoPtr info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const auto camera = findCamera(info);
     return camera && camera->isGrabbing();
 }
 
 QVector<QSharedPointer<ICamera>> CDeviceRoster::availableCameras() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     QVector<QSharedPointer<ICamera>> cameras;
     for (const auto& device : qAsConst(m_vecDevices)) {
         auto camera = device.dynamicCast<ICamera>();
@@ -276,7 +275,7 @@ QVector<QSharedPointer<ICamera>> CDeviceRoster::availableCameras() const
 
 QSharedPointer<ICamera> CDeviceRoster::availableCamera(const CameraInfoPtr& info) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const auto camera = findCamera(info);
     return isLocked(camera) ? QSharedPointer<ICamera>() : camera;
 }
@@ -346,7 +345,7 @@ void CDeviceRoster::singleShot(unsigned int timeout)
 
 QSharedPointer<CCamera> CDeviceRoster::findCameraForQuery(const CameraInfoPtr& info) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const auto camera = findDevice(info).dynamicCast<CCamera>();
     if (!camera)
         throw Core::Exception::RuntimeException(poolTr("No camera found for the provided camera info."));

@@ -8,8 +8,6 @@
 #include <GenApi/NodeMapFactory.h>
 #include <Zelto/ZeltoBase.h>
 
-#include <QMutexLocker>
-
 namespace Plugin {
 namespace DeviceRoster {
 namespace Internal {
@@ -39,17 +37,19 @@ void CCameraEnumerationThread::startLoop()
     if (isRunning())
         return;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = false;
+        m_wake = false;
     }
     start(QThread::InheritPriority);
 }
 
 void CCameraEnumerationThread::doEnumerationAsync(bool flag)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_flag = flag;
-    m_condition.wakeAll();
+    m_wake = true;
+    m_condition.notify_all();
 }
 
 void CCameraEnumerationThread::stop()
@@ -57,9 +57,9 @@ void CCameraEnumerationThread::stop()
     if (!isRunning())
         return;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
-        m_condition.wakeAll();
+        m_condition.notify_all();
     }
     wait(30000);
 }
@@ -70,16 +70,16 @@ void CCameraEnumerationThread::run()
     CTransportLayerList list;
     for (;;) {
         {
-            QMutexLocker lock(&m_mutex);
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_condition.wait(lock, [this] { return m_stop || m_wake; });
             if (m_stop)
                 break;
-            if (!m_condition.wait(&m_mutex) || m_stop)
-                break;
+            m_wake = false;
         }
         emit enumerationStarted();
         try {
             CTransportLayerList::refreshTransportLayerList(list, false, false, true);
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard<std::mutex> lock(m_mutex);
             m_flag = false;
         } catch (...) {
             qCDebug(CameraEnumeration, "CCameraEnumerationThread has errors.");
@@ -124,13 +124,13 @@ CCameraEnumerationService::~CCameraEnumerationService()
 
 QVector<TransportLayerInfoPtr> CCameraEnumerationService::enumerate()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_current;
 }
 
 QVector<TransportLayerInfoPtr> CCameraEnumerationService::enumerate(QString)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return {};
 }
 
@@ -145,14 +145,14 @@ bool CCameraEnumerationService::isEnumerationEnabled() { return m_thread && m_th
 
 void CCameraEnumerationService::triggerEnumeration()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_thread)
         m_thread->doEnumerationAsync(true);
 }
 
 void CCameraEnumerationService::forceUpdate()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_thread)
         return;
     if (!m_thread->isRunning()) {
@@ -170,7 +170,7 @@ void CCameraEnumerationService::forceUpdate()
 
 void CCameraEnumerationService::disableOnce()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_stopAfterPass)
         return;
     disconnect(m_disableOnceConnection);
@@ -180,7 +180,7 @@ void CCameraEnumerationService::disableOnce()
 
 void CCameraEnumerationService::setEnumerationEnabled(bool enabled)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_thread)
         return;
     if (enabled) {
@@ -196,7 +196,7 @@ void CCameraEnumerationService::setEnumerationEnabled(bool enabled)
 
 void CCameraEnumerationService::onEnumerationFinished(QVector<TransportLayerInfoPtr> newList)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     bool changed = false;
     if (m_current.size() == newList.size()) {
         if (newList.isEmpty())
@@ -213,7 +213,7 @@ void CCameraEnumerationService::onEnumerationFinished(QVector<TransportLayerInfo
 
 void CCameraEnumerationService::notifyEnumerationChanged()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_pendingNotification)
         return;
     if (m_cameraPool && m_interfacePool) {
@@ -232,15 +232,13 @@ void CCameraEnumerationService::notifyEnumerationChanged()
 
 void CCameraEnumerationService::removeDevice(CameraInfoPtr ptrDeviceInfo)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const QVector<TransportLayerInfoPtr> copy = m_current;
     for (const auto& layer : copy) {
-        auto* description = qobject_cast<CTransportLayerInfo*>(layer.data());
-        if (!description)
-            continue;
-        CCameraInfoList cameras = description->getCameraInfoList();
-        if (cameras.removeOne(ptrDeviceInfo))
-            description->setCameraInfoList(cameras);
+        // One step under the layer's own lock, which the enumeration thread
+        // takes too: a pass that ends meanwhile is not overwritten.
+        if (auto* description = qobject_cast<CTransportLayerInfo*>(layer.data()))
+            description->removeCamera(ptrDeviceInfo);
     }
     onEnumerationFinished(copy);
 }

@@ -2,12 +2,12 @@
 
 #include "DeviceRoster/Services.h"
 
-#include <QMutex>
 #include <QPointer>
-#include <QRecursiveMutex>
 #include <QThread>
 #include <QTimer>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace Plugin {
 namespace DeviceRoster {
@@ -38,10 +38,12 @@ protected:
     void run() override;
 
 private:
-    QMutex m_mutex;
-    QWaitCondition m_condition;
+    std::mutex m_mutex;
+    std::condition_variable m_condition;
     bool m_stop = false;
     bool m_flag = false;
+    // A pass was asked for since the last one started.
+    bool m_wake = false;
 };
 
 class CCameraEnumerationService : public ICameraEnumerationService
@@ -72,7 +74,7 @@ private:
     QPointer<CDeviceRoster> m_cameraPool;
     QPointer<CInterfacePool> m_interfacePool;
     QTimer* m_timer = nullptr;
-    QRecursiveMutex m_mutex;
+    std::recursive_mutex m_mutex;
     QVector<TransportLayerInfoPtr> m_current;
     bool m_pendingNotification = false;
     bool m_stopAfterPass = false;

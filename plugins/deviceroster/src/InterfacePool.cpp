@@ -2,15 +2,13 @@
 
 #include "Interface.h"
 
-#include <QMutexLocker>
-
 namespace Plugin {
 namespace DeviceRoster {
 namespace Internal {
 
 QSharedPointer<IDevice> CInterfacePool::createDevice(BaseInfoPtr info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (auto device = findDevice(info))
         return device;
     auto interfaceInfo = info.dynamicCast<IInterfaceInfo>();

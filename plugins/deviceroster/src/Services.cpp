@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <cstring>
@@ -58,7 +57,7 @@ CStatusService::CStatusService(QPointer<CDeviceRoster> cameraPool, QPointer<CInt
 
 bool CStatusService::isDeviceOpen(BaseInfoPtr info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (qobject_cast<ICameraInfo*>(info.data()))
         return m_cameraPool ? m_cameraPool->isDeviceOpen(info) : false;
     if (qobject_cast<IInterfaceInfo*>(info.data()))
@@ -68,7 +67,7 @@ bool CStatusService::isDeviceOpen(BaseInfoPtr info)
 
 void CStatusService::setActiveDevice(BaseInfoPtr info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (!info) {
         ADevicePool::setActiveDevice(BaseInfoPtr());
         emit activeDeviceChanged(BaseInfoPtr());
@@ -84,19 +83,19 @@ void CStatusService::setActiveDevice(BaseInfoPtr info)
 
 BaseInfoPtr CStatusService::getActiveDevice()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return ADevicePool::getActiveDeviceInfo();
 }
 
 bool CStatusService::isCameraOpenExclusive(CameraInfoPtr info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_cameraPool ? m_cameraPool->isCameraOpenExclusive(info) : false;
 }
 
 bool CStatusService::isCameraGrabbing(CameraInfoPtr info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (!info || !m_cameraPool)
         return false;
     return m_cameraPool->isCameraGrabbing(info);
@@ -104,7 +103,7 @@ bool CStatusService::isCameraGrabbing(CameraInfoPtr info)
 
 qint64 CStatusService::getCountGrabbing()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_cameraPool ? m_cameraPool->getCountGrabbing() : 0;
 }
 
@@ -404,13 +403,13 @@ CImageDecompressorService::~CImageDecompressorService() = default;
 QSharedPointer<const Zelto::CImageDecompressor>
 CImageDecompressorService::getImageDecompressor(const BaseInfoPtr& info) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_decompressors.value(info.data());
 }
 
 void CImageDecompressorService::onCameraGrabStart(CameraInfoPtr info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     const IBaseInfo* key = info.data();
     if (!m_cameraPool) {
         m_decompressors.remove(key);
@@ -457,7 +456,7 @@ void CImageDecompressorService::onCameraGrabStart(CameraInfoPtr info)
 
 void CImageDecompressorService::onDeviceClosed(BaseInfoPtr info)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_decompressors.remove(info.data());
 }
 

@@ -5,8 +5,9 @@
 #include "InterfacePool.h"
 
 #include <QMap>
-#include <QMutex>
 #include <QPointer>
+
+#include <mutex>
 
 namespace Plugin {
 namespace DeviceRoster {
@@ -29,7 +30,7 @@ public:
 private:
     QPointer<CDeviceRoster> m_cameraPool;
     QPointer<CInterfacePool> m_interfacePool;
-    QMutex m_mutex;
+    std::mutex m_mutex;
 };
 
 class CControlService : public ICameraControlService
@@ -151,7 +152,7 @@ private Q_SLOTS:
 
 private:
     QPointer<CDeviceRoster> m_cameraPool;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     // Keyed by the description object: another object of the same camera has its own entry.
     QMap<const IBaseInfo*, QSharedPointer<const Zelto::CImageDecompressor>> m_decompressors;
 };

@@ -2,8 +2,6 @@
 
 #include "WorkGuard.h"
 
-#include <QMutexLocker>
-
 namespace Plugin {
 namespace Flowbase {
 
@@ -22,20 +20,20 @@ CDecoupler::~CDecoupler() { shutDown(); }
 
 void CDecoupler::setNodeData(CNodeDataPtr ptrNodeData)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_shutDown)
         return;
     m_pendingData = std::move(ptrNodeData); // the newest wins
     if (!m_busy && (m_tick || !m_throttle)) {
         if (!isRunning())
             start();
-        m_wakeCondition.wakeOne();
+        m_wakeCondition.notify_one();
     }
 }
 
 void CDecoupler::throttleTimerTick()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_tick = true;
     if (m_shutDown || m_busy || !m_pendingData)
         return;
@@ -43,12 +41,12 @@ void CDecoupler::throttleTimerTick()
     // start the thread.
     if (!isRunning())
         start();
-    m_wakeCondition.wakeOne();
+    m_wakeCondition.notify_one();
 }
 
 void CDecoupler::enableThrottle(bool enable)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_throttle = enable;
 }
 
@@ -56,9 +54,9 @@ void CDecoupler::shutDown()
 {
     if (isRunning()) {
         {
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard<std::mutex> lock(m_mutex);
             m_shutDown = true;
-            m_wakeCondition.wakeOne();
+            m_wakeCondition.notify_one();
         }
         if (!wait(kShutDownWarnAfterMs)) {
             // The thread only hands data to a queued signal; if a receiver
@@ -69,7 +67,7 @@ void CDecoupler::shutDown()
     }
     CNodeDataPtr dropped;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         dropped.swap(m_pendingData);
     }
 }
@@ -77,12 +75,12 @@ void CDecoupler::shutDown()
 void CDecoupler::run()
 {
     CNodeDataPtr held;
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_busy = true;
     while (!m_shutDown) {
         if (!mayHandOver()) {
             m_busy = false;
-            m_wakeCondition.wait(&m_mutex);
+            m_wakeCondition.wait(lock);
             m_busy = true;
             if (m_shutDown)
                 break;
@@ -94,7 +92,7 @@ void CDecoupler::run()
         m_tick = false;
         lock.unlock();
         emit nodeDataAvailable(held);
-        lock.relock();
+        lock.lock();
     }
     m_busy = false;
     lock.unlock();

@@ -1,5 +1,7 @@
 #include "ColorChartEmulation.h"
 
+#include "PixelPacking.h"
+
 #include "MirroxRegisters.h"
 
 #include <GenApi/FeatureStream.h>
@@ -137,56 +139,13 @@ void AdjustHueSaturation(double rgb[3], const double hue[6], const double satura
     rgb[x.lo] = hi - a * (saturation[x.p] - x.s * hue[x.p]) - saturation[x.q] * d;
 }
 
-struct SFormat
+// The formats the chart renders: whole bytes or words per sample, and RGB.
+bool Rendered(uint32_t pixelFormat)
 {
-    int bits;          // 0: not rendered
-    bool word;         // two bytes per sample
-    int rgb;           // 0 mono/Bayer, 1 RGB, 2 BGR
-    const char* bayer; // 2x2 cell colours, null for mono and RGB
-};
-
-SFormat FormatOf(uint32_t code)
-{
-    switch (code) {
-    case Mono8:
-        return {8, false, 0, nullptr};
-    case Mono10:
-        return {10, true, 0, nullptr};
-    case Mono12:
-        return {12, true, 0, nullptr};
-    case Mono16:
-        return {16, true, 0, nullptr};
-    case RGB8:
-        return {8, false, 1, nullptr};
-    case BGR8:
-        return {8, false, 2, nullptr};
-    case BayerGR8:
-        return {8, false, 0, "GRBG"};
-    case BayerRG8:
-        return {8, false, 0, "RGGB"};
-    case BayerGB8:
-        return {8, false, 0, "GBRG"};
-    case BayerBG8:
-        return {8, false, 0, "BGGR"};
-    case BayerGR10:
-    case BayerGR12:
-    case BayerGR16:
-        return {code == BayerGR10 ? 10 : code == BayerGR12 ? 12 : 16, true, 0, "GRBG"};
-    case BayerRG10:
-    case BayerRG12:
-    case BayerRG16:
-        return {code == BayerRG10 ? 10 : code == BayerRG12 ? 12 : 16, true, 0, "RGGB"};
-    case BayerGB10:
-    case BayerGB12:
-    case BayerGB16:
-        return {code == BayerGB10 ? 10 : code == BayerGB12 ? 12 : 16, true, 0, "GBRG"};
-    case BayerBG10:
-    case BayerBG12:
-    case BayerBG16:
-        return {code == BayerBG10 ? 10 : code == BayerBG12 ? 12 : 16, true, 0, "BGGR"};
-    default:
-        return {0, false, 0, nullptr};
-    }
+    const SPixelLayout l = PixelLayoutOf(pixelFormat);
+    return IsKnownPixelFormat(pixelFormat)
+        && (l.kind == SPixelLayout::Byte || l.kind == SPixelLayout::Word || l.kind == SPixelLayout::Rgb
+            || l.kind == SPixelLayout::Bgr);
 }
 
 // Saved user sets per camera serial, for the life of the process.
@@ -502,7 +461,7 @@ std::array<std::pair<double, double>, 4> CColorChartEmulation::ChartCorners(uint
 
 bool CColorChartEmulation::Renders(const SFrameSettings& settings) const
 {
-    return m_port.GetU32(RegScene) == SceneColorChart && FormatOf(settings.pixelFormat).bits > 0 && settings.width > 0
+    return m_port.GetU32(RegScene) == SceneColorChart && Rendered(settings.pixelFormat) && settings.width > 0
         && settings.height > 0;
 }
 
@@ -610,7 +569,7 @@ void CColorChartEmulation::BuildLookup(const SPipeline& p)
 
 void CColorChartEmulation::Render(uint8_t* dst, const SFrameSettings& s, bool noisy)
 {
-    const SFormat f = FormatOf(s.pixelFormat);
+    const SPixelLayout f = PixelLayoutOf(s.pixelFormat);
     const size_t rowBytes = RowBytes(s.pixelFormat, s.width);
     const int shift = 16 - f.bits;
     std::normal_distribution<double> noise(0.0, m_pipeline.noise * 256.0);
@@ -620,32 +579,16 @@ void CColorChartEmulation::Render(uint8_t* dst, const SFrameSettings& s, bool no
         return uint32_t(v) >> shift;
     };
     for (uint32_t y = 0; y < s.height; ++y) {
-        uint8_t* out = dst + size_t(y) * rowBytes;
         const uint8_t* materials = m_materials.data() + size_t(y) * s.width;
-        for (uint32_t x = 0; x < s.width; ++x) {
-            const auto& processed = m_lookup[materials[x]];
-            if (f.rgb) {
-                out[3 * x] = uint8_t(sample(processed[f.rgb == 1 ? 0 : 2]));
-                out[3 * x + 1] = uint8_t(sample(processed[1]));
-                out[3 * x + 2] = uint8_t(sample(processed[f.rgb == 1 ? 2 : 0]));
-                continue;
-            }
-            uint32_t value;
-            if (f.bayer) {
-                // Bayer formats carry the sensor's values, before the colour processing.
-                const char colour = f.bayer[(y & 1u) * 2 + (x & 1u)];
-                value = sample(m_rawLookup[materials[x]][colour == 'R' ? 0 : colour == 'G' ? 1 : 2]);
-            } else {
-                // Mono formats carry the processed green channel.
-                value = sample(processed[1]);
-            }
-            if (f.word) {
-                out[2 * x] = uint8_t(value & 0xFF);
-                out[2 * x + 1] = uint8_t(value >> 8);
-            } else {
-                out[x] = uint8_t(value);
-            }
-        }
+        // Bayer formats carry the sensor's values, before the colour
+        // processing; mono formats carry the processed green channel.
+        auto mono = [&](uint32_t x) {
+            if (!f.bayer)
+                return sample(m_lookup[materials[x]][1]);
+            return sample(m_rawLookup[materials[x]][size_t(ChannelOf(f.bayer[(y & 1u) * 2 + (x & 1u)]))]);
+        };
+        auto rgb = [&](uint32_t x, int channel) { return sample(m_lookup[materials[x]][size_t(channel)]); };
+        PackRow(dst + size_t(y) * rowBytes, f, s.width, mono, rgb);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "FrameGenerator.h"
 
+#include "PixelPacking.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -8,118 +10,97 @@ namespace Zelto::Internal::Mirrox {
 
 namespace {
 
-enum class ELayout
-{
-    Byte,
-    Word,
-    BitStream,
-    Packed3,
-    Rgb,
-    Bgr,
-    Yuyv,
-    Uyvy
-};
-
-struct SLayout
-{
-    ELayout layout;
-    int bits;          // significant bits of a sample
-    const char* bayer; // colour of the 2x2 cell in row-major order, null for mono
-};
-
-SLayout LayoutOf(uint32_t code)
-{
-    switch (code) {
-    case Mono8:
-        return {ELayout::Byte, 8, nullptr};
-    case Mono10:
-        return {ELayout::Word, 10, nullptr};
-    case Mono12:
-        return {ELayout::Word, 12, nullptr};
-    case Mono16:
-        return {ELayout::Word, 16, nullptr};
-    case Mono10p:
-        return {ELayout::BitStream, 10, nullptr};
-    case Mono12p:
-        return {ELayout::BitStream, 12, nullptr};
-    case Mono10Packed:
-        return {ELayout::Packed3, 10, nullptr};
-    case Mono12Packed:
-        return {ELayout::Packed3, 12, nullptr};
-    case BayerGR8:
-        return {ELayout::Byte, 8, "GRBG"};
-    case BayerRG8:
-        return {ELayout::Byte, 8, "RGGB"};
-    case BayerGB8:
-        return {ELayout::Byte, 8, "GBRG"};
-    case BayerBG8:
-        return {ELayout::Byte, 8, "BGGR"};
-    case BayerGR10:
-        return {ELayout::Word, 10, "GRBG"};
-    case BayerRG10:
-        return {ELayout::Word, 10, "RGGB"};
-    case BayerGB10:
-        return {ELayout::Word, 10, "GBRG"};
-    case BayerBG10:
-        return {ELayout::Word, 10, "BGGR"};
-    case BayerGR12:
-        return {ELayout::Word, 12, "GRBG"};
-    case BayerRG12:
-        return {ELayout::Word, 12, "RGGB"};
-    case BayerGB12:
-        return {ELayout::Word, 12, "GBRG"};
-    case BayerBG12:
-        return {ELayout::Word, 12, "BGGR"};
-    case BayerGR16:
-        return {ELayout::Word, 16, "GRBG"};
-    case BayerRG16:
-        return {ELayout::Word, 16, "RGGB"};
-    case BayerGB16:
-        return {ELayout::Word, 16, "GBRG"};
-    case BayerBG16:
-        return {ELayout::Word, 16, "BGGR"};
-    case BayerGR12Packed:
-        return {ELayout::Packed3, 12, "GRBG"};
-    case BayerRG12Packed:
-        return {ELayout::Packed3, 12, "RGGB"};
-    case BayerGB12Packed:
-        return {ELayout::Packed3, 12, "GBRG"};
-    case BayerBG12Packed:
-        return {ELayout::Packed3, 12, "BGGR"};
-    case BayerGR10p:
-        return {ELayout::BitStream, 10, "GRBG"};
-    case BayerRG10p:
-        return {ELayout::BitStream, 10, "RGGB"};
-    case BayerGB10p:
-        return {ELayout::BitStream, 10, "GBRG"};
-    case BayerBG10p:
-        return {ELayout::BitStream, 10, "BGGR"};
-    case BayerGR12p:
-        return {ELayout::BitStream, 12, "GRBG"};
-    case BayerRG12p:
-        return {ELayout::BitStream, 12, "RGGB"};
-    case BayerGB12p:
-        return {ELayout::BitStream, 12, "GBRG"};
-    case BayerBG12p:
-        return {ELayout::BitStream, 12, "BGGR"};
-    case RGB8:
-        return {ELayout::Rgb, 8, nullptr};
-    case BGR8:
-        return {ELayout::Bgr, 8, nullptr};
-    case YUV422_8:
-        return {ELayout::Yuyv, 8, nullptr};
-    case YUV422_8_UYVY:
-        return {ELayout::Uyvy, 8, nullptr};
-    default:
-        return {ELayout::Byte, 8, nullptr};
-    }
-}
-
-int ChannelOf(char colour) { return colour == 'R' ? 0 : colour == 'G' ? 1 : 2; }
-
 uint8_t Clamp8(double v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
 } // namespace
+
+SPixelLayout PixelLayoutOf(uint32_t code)
+{
+    switch (code) {
+    case Mono8:
+        return {SPixelLayout::Byte, 8, nullptr};
+    case Mono10:
+        return {SPixelLayout::Word, 10, nullptr};
+    case Mono12:
+        return {SPixelLayout::Word, 12, nullptr};
+    case Mono16:
+        return {SPixelLayout::Word, 16, nullptr};
+    case Mono10p:
+        return {SPixelLayout::BitStream, 10, nullptr};
+    case Mono12p:
+        return {SPixelLayout::BitStream, 12, nullptr};
+    case Mono10Packed:
+        return {SPixelLayout::Packed3, 10, nullptr};
+    case Mono12Packed:
+        return {SPixelLayout::Packed3, 12, nullptr};
+    case BayerGR8:
+        return {SPixelLayout::Byte, 8, "GRBG"};
+    case BayerRG8:
+        return {SPixelLayout::Byte, 8, "RGGB"};
+    case BayerGB8:
+        return {SPixelLayout::Byte, 8, "GBRG"};
+    case BayerBG8:
+        return {SPixelLayout::Byte, 8, "BGGR"};
+    case BayerGR10:
+        return {SPixelLayout::Word, 10, "GRBG"};
+    case BayerRG10:
+        return {SPixelLayout::Word, 10, "RGGB"};
+    case BayerGB10:
+        return {SPixelLayout::Word, 10, "GBRG"};
+    case BayerBG10:
+        return {SPixelLayout::Word, 10, "BGGR"};
+    case BayerGR12:
+        return {SPixelLayout::Word, 12, "GRBG"};
+    case BayerRG12:
+        return {SPixelLayout::Word, 12, "RGGB"};
+    case BayerGB12:
+        return {SPixelLayout::Word, 12, "GBRG"};
+    case BayerBG12:
+        return {SPixelLayout::Word, 12, "BGGR"};
+    case BayerGR16:
+        return {SPixelLayout::Word, 16, "GRBG"};
+    case BayerRG16:
+        return {SPixelLayout::Word, 16, "RGGB"};
+    case BayerGB16:
+        return {SPixelLayout::Word, 16, "GBRG"};
+    case BayerBG16:
+        return {SPixelLayout::Word, 16, "BGGR"};
+    case BayerGR12Packed:
+        return {SPixelLayout::Packed3, 12, "GRBG"};
+    case BayerRG12Packed:
+        return {SPixelLayout::Packed3, 12, "RGGB"};
+    case BayerGB12Packed:
+        return {SPixelLayout::Packed3, 12, "GBRG"};
+    case BayerBG12Packed:
+        return {SPixelLayout::Packed3, 12, "BGGR"};
+    case BayerGR10p:
+        return {SPixelLayout::BitStream, 10, "GRBG"};
+    case BayerRG10p:
+        return {SPixelLayout::BitStream, 10, "RGGB"};
+    case BayerGB10p:
+        return {SPixelLayout::BitStream, 10, "GBRG"};
+    case BayerBG10p:
+        return {SPixelLayout::BitStream, 10, "BGGR"};
+    case BayerGR12p:
+        return {SPixelLayout::BitStream, 12, "GRBG"};
+    case BayerRG12p:
+        return {SPixelLayout::BitStream, 12, "RGGB"};
+    case BayerGB12p:
+        return {SPixelLayout::BitStream, 12, "GBRG"};
+    case BayerBG12p:
+        return {SPixelLayout::BitStream, 12, "BGGR"};
+    case RGB8:
+        return {SPixelLayout::Rgb, 8, nullptr};
+    case BGR8:
+        return {SPixelLayout::Bgr, 8, nullptr};
+    case YUV422_8:
+        return {SPixelLayout::Yuyv, 8, nullptr};
+    case YUV422_8_UYVY:
+        return {SPixelLayout::Uyvy, 8, nullptr};
+    default:
+        return {SPixelLayout::Byte, 8, nullptr};
+    }
+}
 
 const std::vector<SPixelFormatEntry>& PixelFormats()
 {
@@ -178,21 +159,21 @@ bool IsKnownPixelFormat(uint32_t code)
 
 size_t RowBytes(uint32_t pixelFormat, uint32_t width)
 {
-    const SLayout l = LayoutOf(pixelFormat);
-    switch (l.layout) {
-    case ELayout::Byte:
+    const SPixelLayout l = PixelLayoutOf(pixelFormat);
+    switch (l.kind) {
+    case SPixelLayout::Byte:
         return width;
-    case ELayout::Word:
+    case SPixelLayout::Word:
         return size_t(width) * 2;
-    case ELayout::BitStream:
+    case SPixelLayout::BitStream:
         return (size_t(width) * l.bits + 7) / 8;
-    case ELayout::Packed3:
+    case SPixelLayout::Packed3:
         return (size_t(width) + 1) / 2 * 3;
-    case ELayout::Rgb:
-    case ELayout::Bgr:
+    case SPixelLayout::Rgb:
+    case SPixelLayout::Bgr:
         return size_t(width) * 3;
-    case ELayout::Yuyv:
-    case ELayout::Uyvy:
+    case SPixelLayout::Yuyv:
+    case SPixelLayout::Uyvy:
         return size_t(width) * 2;
     }
     return width;
@@ -267,7 +248,7 @@ const std::vector<uint8_t>& CFrameGenerator::Row(uint32_t y, uint64_t frame)
 
 void CFrameGenerator::BuildRow(std::vector<uint8_t>& row, uint32_t y, uint64_t phase) const
 {
-    const SLayout l = LayoutOf(m_settings.pixelFormat);
+    const SPixelLayout l = PixelLayoutOf(m_settings.pixelFormat);
     const uint32_t width = m_settings.width;
     row.assign(RowBytes(m_settings.pixelFormat, width), 0);
     // The row's pattern with y folded into the phase: the diagonal patterns
@@ -286,77 +267,29 @@ void CFrameGenerator::BuildRow(std::vector<uint8_t>& row, uint32_t y, uint64_t p
         return uint32_t(value(x, channel)) >> (16 - l.bits);
     };
     uint8_t* out = row.data();
-    switch (l.layout) {
-    case ELayout::Byte:
-        for (uint32_t x = 0; x < width; ++x)
-            out[x] = uint8_t(sample(x));
-        break;
-    case ELayout::Word:
-        for (uint32_t x = 0; x < width; ++x) {
-            const uint32_t s = sample(x);
-            out[2 * x] = uint8_t(s & 0xFF);
-            out[2 * x + 1] = uint8_t(s >> 8);
+    if (PackRow(out, l, width, sample, [&](uint32_t x, int channel) { return uint8_t(value(x, channel) >> 8); }))
+        return;
+    // YUV: the pattern's colours converted.
+    for (uint32_t x = 0; x + 1 < width; x += 2) {
+        double yy[2], u = 0, v = 0;
+        for (int i = 0; i < 2; ++i) {
+            const double r = value(x + i, 0) >> 8, g = value(x + i, 1) >> 8, b = value(x + i, 2) >> 8;
+            yy[i] = 0.299 * r + 0.587 * g + 0.114 * b;
+            u += (-0.168736 * r - 0.331264 * g + 0.5 * b) / 2;
+            v += (0.5 * r - 0.418688 * g - 0.081312 * b) / 2;
         }
-        break;
-    case ELayout::BitStream: {
-        uint64_t bitPos = 0;
-        for (uint32_t x = 0; x < width; ++x) {
-            const uint32_t s = sample(x);
-            for (int b = 0; b < l.bits; ++b, ++bitPos)
-                if (s & (1u << b))
-                    out[bitPos >> 3] |= uint8_t(1u << (bitPos & 7));
+        uint8_t* cell = out + size_t(x) * 2;
+        if (l.kind == SPixelLayout::Yuyv) {
+            cell[0] = Clamp8(yy[0]);
+            cell[1] = Clamp8(u + 128);
+            cell[2] = Clamp8(yy[1]);
+            cell[3] = Clamp8(v + 128);
+        } else {
+            cell[0] = Clamp8(u + 128);
+            cell[1] = Clamp8(yy[0]);
+            cell[2] = Clamp8(v + 128);
+            cell[3] = Clamp8(yy[1]);
         }
-        break;
-    }
-    case ELayout::Packed3:
-        for (uint32_t x = 0; x < width; x += 2) {
-            const uint32_t p0 = sample(x);
-            const uint32_t p1 = x + 1 < width ? sample(x + 1) : 0;
-            uint8_t* cell = out + size_t(x / 2) * 3;
-            if (l.bits == 12) {
-                cell[0] = uint8_t(p0 >> 4);
-                cell[1] = uint8_t((p0 & 0xF) | ((p1 & 0xF) << 4));
-                cell[2] = uint8_t(p1 >> 4);
-            } else {
-                cell[0] = uint8_t(p0 >> 2);
-                cell[1] = uint8_t((p0 & 0x3) | ((p1 & 0x3) << 4));
-                cell[2] = uint8_t(p1 >> 2);
-            }
-        }
-        break;
-    case ELayout::Rgb:
-    case ELayout::Bgr:
-        for (uint32_t x = 0; x < width; ++x) {
-            const uint8_t r = uint8_t(value(x, 0) >> 8), g = uint8_t(value(x, 1) >> 8), b = uint8_t(value(x, 2) >> 8);
-            out[3 * x] = l.layout == ELayout::Rgb ? r : b;
-            out[3 * x + 1] = g;
-            out[3 * x + 2] = l.layout == ELayout::Rgb ? b : r;
-        }
-        break;
-    case ELayout::Yuyv:
-    case ELayout::Uyvy:
-        for (uint32_t x = 0; x + 1 < width; x += 2) {
-            double yy[2], u = 0, v = 0;
-            for (int i = 0; i < 2; ++i) {
-                const double r = value(x + i, 0) >> 8, g = value(x + i, 1) >> 8, b = value(x + i, 2) >> 8;
-                yy[i] = 0.299 * r + 0.587 * g + 0.114 * b;
-                u += (-0.168736 * r - 0.331264 * g + 0.5 * b) / 2;
-                v += (0.5 * r - 0.418688 * g - 0.081312 * b) / 2;
-            }
-            uint8_t* cell = out + size_t(x) * 2;
-            if (l.layout == ELayout::Yuyv) {
-                cell[0] = Clamp8(yy[0]);
-                cell[1] = Clamp8(u + 128);
-                cell[2] = Clamp8(yy[1]);
-                cell[3] = Clamp8(v + 128);
-            } else {
-                cell[0] = Clamp8(u + 128);
-                cell[1] = Clamp8(yy[0]);
-                cell[2] = Clamp8(v + 128);
-                cell[3] = Clamp8(yy[1]);
-            }
-        }
-        break;
     }
 }
 

@@ -3,11 +3,11 @@
 #include "../XmlBuilder.h"
 #include "MirroxRegisters.h"
 #include "MirroxRegistry.h"
+#include "PixelPacking.h"
 
 #include <GenICam/GCException.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -33,62 +33,6 @@ SNodeOptions Feature(const std::string& toolTip)
     options.streamable = true;
     return options;
 }
-
-// How the samples of a pixel format lie in a row, read from the format's
-// name ("Mono12p", "BayerRG10", "Mono10Packed", "RGB8", ...).
-struct SPacking
-{
-    enum EKind
-    {
-        Byte,
-        Word,
-        BitStream,
-        Packed3,
-        Rgb,
-        Bgr,
-        Yuyv,
-        Uyvy
-    } kind = Byte;
-    int bits = 8;
-    const char* bayer = nullptr; // colours of the 2x2 cell, row by row
-};
-
-SPacking PackingOf(uint32_t code)
-{
-    std::string name;
-    for (const auto& entry : PixelFormats())
-        if (entry.code == code)
-            name = entry.name;
-    SPacking p;
-    if (name == "RGB8" || name == "BGR8") {
-        p.kind = name == "RGB8" ? SPacking::Rgb : SPacking::Bgr;
-        return p;
-    }
-    if (name.rfind("YUV", 0) == 0) {
-        p.kind = name == "YUV422_8" ? SPacking::Yuyv : SPacking::Uyvy;
-        return p;
-    }
-    size_t at = 4; // after "Mono"
-    if (name.rfind("Bayer", 0) == 0) {
-        const std::string cell = name.substr(5, 2);
-        p.bayer = cell == "RG" ? "RGGB" : cell == "GR" ? "GRBG" : cell == "GB" ? "GBRG" : "BGGR";
-        at = 7;
-    }
-    size_t end = at;
-    while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end])))
-        ++end;
-    p.bits = end > at ? std::stoi(name.substr(at, end - at)) : 8;
-    const std::string suffix = name.substr(end);
-    if (suffix == "p")
-        p.kind = SPacking::BitStream;
-    else if (suffix == "Packed")
-        p.kind = SPacking::Packed3;
-    else
-        p.kind = p.bits == 8 ? SPacking::Byte : SPacking::Word;
-    return p;
-}
-
-int ChannelOf(char colour) { return colour == 'R' ? 0 : colour == 'G' ? 1 : 2; }
 
 // One pass of a box filter of 2r+1 taps along the rows, edges repeated.
 void BoxRows(std::vector<float>& image, uint32_t w, uint32_t h, int r)
@@ -369,7 +313,7 @@ void COpticsEmulation::Render(const SKey& key, const SShadefixTable* table)
         lut[i] = uint16_t(std::lround(t * 65535.0));
     }
 
-    const SPacking p = PackingOf(s.pixelFormat);
+    const SPixelLayout p = PixelLayoutOf(s.pixelFormat);
     const size_t rowBytes = RowBytes(s.pixelFormat, w);
     m_frame.assign(rowBytes * h, 0);
     std::vector<double> rowGains(table ? size_t(table->columns) * channels : 0);
@@ -390,8 +334,8 @@ void COpticsEmulation::Render(const SKey& key, const SShadefixTable* table)
         const float* lightRow = light.data() + size_t(y) * w;
         // Samples per pixel: three for RGB and YUV, one otherwise (the
         // channel of the Bayer cell, or green of a colour table for mono).
-        const bool three =
-            p.kind == SPacking::Rgb || p.kind == SPacking::Bgr || p.kind == SPacking::Yuyv || p.kind == SPacking::Uyvy;
+        const bool three = p.kind == SPixelLayout::Rgb || p.kind == SPixelLayout::Bgr || p.kind == SPixelLayout::Yuyv
+            || p.kind == SPixelLayout::Uyvy;
         for (uint32_t x = 0; x < w; ++x) {
             const double q = 1.0 + (dx2[x] + dy2) * invF2;
             const double fallOff = 1.0 / (q * q);
@@ -417,61 +361,19 @@ void COpticsEmulation::Render(const SKey& key, const SShadefixTable* table)
 
         uint8_t* out = m_frame.data() + size_t(y) * rowBytes;
         auto bitsOf = [&](uint32_t x) { return uint32_t(samples[x]) >> (16 - p.bits); };
-        switch (p.kind) {
-        case SPacking::Byte:
-            for (uint32_t x = 0; x < w; ++x)
-                out[x] = uint8_t(samples[x] >> 8);
-            break;
-        case SPacking::Word:
-            for (uint32_t x = 0; x < w; ++x) {
-                const uint32_t v = bitsOf(x);
-                out[2 * x] = uint8_t(v);
-                out[2 * x + 1] = uint8_t(v >> 8);
+        if (PackRow(out, p, w, bitsOf,
+                    [&](uint32_t x, int channel) { return uint8_t(samples[size_t(x) * 3 + channel] >> 8); }))
+            continue;
+        // YUV: a grey scene, luma only, no colour.
+        for (uint32_t x = 0; x + 1 < w; x += 2) {
+            uint8_t* cell = out + size_t(x) * 2;
+            const uint8_t y0 = uint8_t(samples[size_t(x) * 3 + 1] >> 8);
+            const uint8_t y1 = uint8_t(samples[size_t(x + 1) * 3 + 1] >> 8);
+            if (p.kind == SPixelLayout::Yuyv) {
+                cell[0] = y0, cell[1] = 128, cell[2] = y1, cell[3] = 128;
+            } else {
+                cell[0] = 128, cell[1] = y0, cell[2] = 128, cell[3] = y1;
             }
-            break;
-        case SPacking::BitStream: {
-            uint64_t bit = 0;
-            for (uint32_t x = 0; x < w; ++x) {
-                const uint32_t v = bitsOf(x);
-                for (int b = 0; b < p.bits; ++b, ++bit)
-                    if (v & (1u << b))
-                        out[bit >> 3] |= uint8_t(1u << (bit & 7));
-            }
-            break;
-        }
-        case SPacking::Packed3:
-            for (uint32_t x = 0; x < w; x += 2) {
-                const uint32_t a = bitsOf(x), b = x + 1 < w ? bitsOf(x + 1) : 0;
-                const int low = p.bits - 8;
-                uint8_t* cell = out + size_t(x / 2) * 3;
-                cell[0] = uint8_t(a >> low);
-                cell[1] = uint8_t((a & ((1u << low) - 1)) | ((b & ((1u << low) - 1)) << 4));
-                cell[2] = uint8_t(b >> low);
-            }
-            break;
-        case SPacking::Rgb:
-        case SPacking::Bgr:
-            for (uint32_t x = 0; x < w; ++x) {
-                const uint16_t* rgb = &samples[size_t(x) * 3];
-                out[3 * x] = uint8_t((p.kind == SPacking::Rgb ? rgb[0] : rgb[2]) >> 8);
-                out[3 * x + 1] = uint8_t(rgb[1] >> 8);
-                out[3 * x + 2] = uint8_t((p.kind == SPacking::Rgb ? rgb[2] : rgb[0]) >> 8);
-            }
-            break;
-        case SPacking::Yuyv:
-        case SPacking::Uyvy:
-            // A grey scene: luma only, no colour.
-            for (uint32_t x = 0; x + 1 < w; x += 2) {
-                uint8_t* cell = out + size_t(x) * 2;
-                const uint8_t y0 = uint8_t(samples[size_t(x) * 3 + 1] >> 8);
-                const uint8_t y1 = uint8_t(samples[size_t(x + 1) * 3 + 1] >> 8);
-                if (p.kind == SPacking::Yuyv) {
-                    cell[0] = y0, cell[1] = 128, cell[2] = y1, cell[3] = 128;
-                } else {
-                    cell[0] = 128, cell[1] = y0, cell[2] = 128, cell[3] = y1;
-                }
-            }
-            break;
         }
     }
     m_key = key;

@@ -3,9 +3,10 @@
 #include "Flowbase/FlowbaseGlobal.h"
 #include "Flowbase/NodeData.h"
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace Plugin {
 namespace Flowbase {
@@ -37,9 +38,11 @@ protected:
 private:
     bool mayHandOver() const { return m_pendingData && (!m_throttle || m_tick); }
 
+    // Locks the thread tools can follow: the state below is shared between
+    // the senders' threads and the hand-over thread.
     CNodeDataPtr m_pendingData;
-    QMutex m_mutex;
-    QWaitCondition m_wakeCondition;
+    std::mutex m_mutex;
+    std::condition_variable m_wakeCondition;
     bool m_shutDown = false;
     bool m_busy = false;
     bool m_throttle = false;
