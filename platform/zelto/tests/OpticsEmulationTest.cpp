@@ -39,7 +39,8 @@ protected:
     CZeltoImage Grab()
     {
         CGrabResultPtr result;
-        EXPECT_TRUE(camera->GrabOne(5000, result));
+        // Full-sensor frames are slow to render in a sanitizer build: wait long enough.
+        EXPECT_TRUE(camera->GrabOne(30000, result));
         CZeltoImage image;
         if (result && result->GrabSucceeded())
             image.AttachGrabResultBuffer(result);
