@@ -303,4 +303,11 @@
         <translation>実行</translation>
     </message>
 </context>
+<context>
+    <name>ZeltoQtSpinBox</name>
+    <message>
+        <source>%1 is out of range: allowed are %2 to %3. The value was not changed.</source>
+        <translation>%1 は範囲外です。許容範囲は %2 から %3 です。値は変更されていません。</translation>
+    </message>
+</context>
 </TS>

@@ -303,4 +303,11 @@
         <translation>실행</translation>
     </message>
 </context>
+<context>
+    <name>ZeltoQtSpinBox</name>
+    <message>
+        <source>%1 is out of range: allowed are %2 to %3. The value was not changed.</source>
+        <translation>%1은(는) 범위를 벗어났습니다. 허용 범위는 %2 ~ %3입니다. 값이 변경되지 않았습니다.</translation>
+    </message>
+</context>
 </TS>

@@ -303,4 +303,11 @@
         <translation>执行</translation>
     </message>
 </context>
+<context>
+    <name>ZeltoQtSpinBox</name>
+    <message>
+        <source>%1 is out of range: allowed are %2 to %3. The value was not changed.</source>
+        <translation>%1 超出范围：允许的范围是 %2 到 %3。值未更改。</translation>
+    </message>
+</context>
 </TS>

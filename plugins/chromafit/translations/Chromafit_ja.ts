@@ -13,6 +13,29 @@
     </message>
 </context>
 <context>
+    <name>CameraAutoBrightnessHelper</name>
+    <message>
+        <source>Color Calibrator</source>
+        <translation>カラーキャリブレーター</translation>
+    </message>
+    <message>
+        <source>The automatic brightness adjustment failed: %1</source>
+        <translation>明るさの自動調整に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The camera has no parameters.</source>
+        <translation>カメラにパラメーターがありません。</translation>
+    </message>
+    <message>
+        <source>The grey patch did not reach the target brightness.</source>
+        <translation>グレーパッチが目標の明るさに達しませんでした。</translation>
+    </message>
+    <message>
+        <source>The grey patch of the chart could not be measured. Check that the grid covers the chart and that the camera delivers images.</source>
+        <translation>チャートのグレーパッチを測定できませんでした。グリッドがチャートを覆っていること、カメラが画像を送出していることを確認してください。</translation>
+    </message>
+</context>
+<context>
     <name>CanvasStep12</name>
     <message>
         <source>Show Grid</source>
@@ -85,6 +108,10 @@
     <message>
         <source>Color Calibrator</source>
         <translation>カラー キャリブレーター</translation>
+    </message>
+    <message>
+        <source>The Color Calibrator could not get exclusive access to the camera %1. Another tool may be using it; close that tool and try again.</source>
+        <translation>カラーキャリブレーターはカメラ %1 を排他的に使用できませんでした。他のツールが使用している可能性があります。そのツールを閉じてから再試行してください。</translation>
     </message>
 </context>
 <context>
@@ -335,6 +362,14 @@
         <translation>適正</translation>
     </message>
     <message>
+        <source>Set the exposure time.</source>
+        <translation>露光時間を設定します。</translation>
+    </message>
+    <message>
+        <source>Set the gain.</source>
+        <translation>ゲインを設定します。</translation>
+    </message>
+    <message>
         <source>Shows whether the target value for calibration has been reached.</source>
         <translation>キャリブレーションの目標値に達したかどうかを示します。</translation>
     </message>
@@ -367,6 +402,10 @@
     <message>
         <source>Autoadjust values &lt;br&gt; impossible!</source>
         <translation>値を&lt;br&gt;自動調整できません！</translation>
+    </message>
+    <message>
+        <source>Automatically recalibrate the camera.</source>
+        <translation>カメラを自動的に再キャリブレーションします。</translation>
     </message>
     <message>
         <source>Black Level</source>
@@ -465,6 +504,10 @@
         <translation>彩度</translation>
     </message>
     <message>
+        <source>Show an overview of the original and new camera settings by parameter.</source>
+        <translation>元のカメラ設定と新しいカメラ設定の概要をパラメーターごとに表示します。</translation>
+    </message>
+    <message>
         <source>Source</source>
         <translation>ソース</translation>
     </message>
@@ -492,6 +535,10 @@
         <translation>値を&lt;br&gt;自動調整できません！</translation>
     </message>
     <message>
+        <source>Automatically recalibrate the camera.</source>
+        <translation>カメラを自動的に再キャリブレーションします。</translation>
+    </message>
+    <message>
         <source>Couldn't save settings to file path!&lt;br&gt;</source>
         <translation>設定をファイル パスに保存できませんでした！&lt;br&gt;</translation>
     </message>
@@ -502,6 +549,10 @@
     <message>
         <source>Couldn't store settings in user set: </source>
         <translation>設定をユーザー セットに保存できませんでした：</translation>
+    </message>
+    <message>
+        <source>Execute all selected save options.</source>
+        <translation>選択したすべての保存オプションを実行します。</translation>
     </message>
     <message>
         <source>None</source>
@@ -524,6 +575,10 @@
         <translation>カメラ設定を .zefs ファイルとして保存します。</translation>
     </message>
     <message>
+        <source>Save camera settings in a user set.</source>
+        <translation>カメラ設定をユーザーセットに保存します。</translation>
+    </message>
+    <message>
         <source>Save camera settings in user set</source>
         <translation>カメラ設定をユーザー セットに保存</translation>
     </message>
@@ -538,6 +593,10 @@
     <message>
         <source>Save settings as default</source>
         <translation>設定を既定として保存</translation>
+    </message>
+    <message>
+        <source>Save settings as default.</source>
+        <translation>設定をデフォルトとして保存します。</translation>
     </message>
     <message>
         <source>Use the slider to compare the colors in the image before and after calibration. Click &lt;b&gt;Save&lt;/b&gt; to save all selected files and settings. Click &lt;b&gt;Finish&lt;/b&gt; to complete the calibration. If you click &lt;b&gt;Cancel&lt;/b&gt;, the original settings will be restored.</source>

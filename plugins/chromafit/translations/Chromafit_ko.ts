@@ -13,6 +13,29 @@
     </message>
 </context>
 <context>
+    <name>CameraAutoBrightnessHelper</name>
+    <message>
+        <source>Color Calibrator</source>
+        <translation>색상 캘리브레이터</translation>
+    </message>
+    <message>
+        <source>The automatic brightness adjustment failed: %1</source>
+        <translation>자동 밝기 조정에 실패했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The camera has no parameters.</source>
+        <translation>카메라에 파라미터가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The grey patch did not reach the target brightness.</source>
+        <translation>회색 패치가 목표 밝기에 도달하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The grey patch of the chart could not be measured. Check that the grid covers the chart and that the camera delivers images.</source>
+        <translation>차트의 회색 패치를 측정할 수 없습니다. 그리드가 차트를 덮고 있는지, 카메라가 이미지를 전달하는지 확인하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>CanvasStep12</name>
     <message>
         <source>Show Grid</source>
@@ -85,6 +108,10 @@
     <message>
         <source>Color Calibrator</source>
         <translation>색상 보정기</translation>
+    </message>
+    <message>
+        <source>The Color Calibrator could not get exclusive access to the camera %1. Another tool may be using it; close that tool and try again.</source>
+        <translation>색상 캘리브레이터가 카메라 %1에 독점적으로 접근하지 못했습니다. 다른 도구가 사용 중일 수 있습니다. 해당 도구를 닫고 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
@@ -335,6 +362,14 @@
         <translation>적정</translation>
     </message>
     <message>
+        <source>Set the exposure time.</source>
+        <translation>노출 시간을 설정합니다.</translation>
+    </message>
+    <message>
+        <source>Set the gain.</source>
+        <translation>게인을 설정합니다.</translation>
+    </message>
+    <message>
         <source>Shows whether the target value for calibration has been reached.</source>
         <translation>보정 목표값에 도달했는지 표시합니다.</translation>
     </message>
@@ -367,6 +402,10 @@
     <message>
         <source>Autoadjust values &lt;br&gt; impossible!</source>
         <translation>값을&lt;br&gt;자동 조정할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Automatically recalibrate the camera.</source>
+        <translation>카메라를 자동으로 다시 캘리브레이션합니다.</translation>
     </message>
     <message>
         <source>Black Level</source>
@@ -465,6 +504,10 @@
         <translation>채도</translation>
     </message>
     <message>
+        <source>Show an overview of the original and new camera settings by parameter.</source>
+        <translation>원래 카메라 설정과 새 카메라 설정의 개요를 파라미터별로 표시합니다.</translation>
+    </message>
+    <message>
         <source>Source</source>
         <translation>출처</translation>
     </message>
@@ -492,6 +535,10 @@
         <translation>값을&lt;br&gt;자동 조정할 수 없습니다!</translation>
     </message>
     <message>
+        <source>Automatically recalibrate the camera.</source>
+        <translation>카메라를 자동으로 다시 캘리브레이션합니다.</translation>
+    </message>
+    <message>
         <source>Couldn't save settings to file path!&lt;br&gt;</source>
         <translation>설정을 파일 경로에 저장할 수 없습니다!&lt;br&gt;</translation>
     </message>
@@ -502,6 +549,10 @@
     <message>
         <source>Couldn't store settings in user set: </source>
         <translation>설정을 사용자 세트에 저장할 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>Execute all selected save options.</source>
+        <translation>선택한 모든 저장 옵션을 실행합니다.</translation>
     </message>
     <message>
         <source>None</source>
@@ -524,6 +575,10 @@
         <translation>카메라 설정을 .zefs 파일로 저장합니다.</translation>
     </message>
     <message>
+        <source>Save camera settings in a user set.</source>
+        <translation>카메라 설정을 사용자 세트에 저장합니다.</translation>
+    </message>
+    <message>
         <source>Save camera settings in user set</source>
         <translation>카메라 설정을 사용자 세트에 저장</translation>
     </message>
@@ -538,6 +593,10 @@
     <message>
         <source>Save settings as default</source>
         <translation>설정을 기본값으로 저장</translation>
+    </message>
+    <message>
+        <source>Save settings as default.</source>
+        <translation>설정을 기본값으로 저장합니다.</translation>
     </message>
     <message>
         <source>Use the slider to compare the colors in the image before and after calibration. Click &lt;b&gt;Save&lt;/b&gt; to save all selected files and settings. Click &lt;b&gt;Finish&lt;/b&gt; to complete the calibration. If you click &lt;b&gt;Cancel&lt;/b&gt;, the original settings will be restored.</source>

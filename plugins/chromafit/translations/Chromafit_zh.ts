@@ -13,6 +13,29 @@
     </message>
 </context>
 <context>
+    <name>CameraAutoBrightnessHelper</name>
+    <message>
+        <source>Color Calibrator</source>
+        <translation>颜色校准器</translation>
+    </message>
+    <message>
+        <source>The automatic brightness adjustment failed: %1</source>
+        <translation>自动亮度调整失败：%1</translation>
+    </message>
+    <message>
+        <source>The camera has no parameters.</source>
+        <translation>相机没有参数。</translation>
+    </message>
+    <message>
+        <source>The grey patch did not reach the target brightness.</source>
+        <translation>灰色色块未达到目标亮度。</translation>
+    </message>
+    <message>
+        <source>The grey patch of the chart could not be measured. Check that the grid covers the chart and that the camera delivers images.</source>
+        <translation>无法测量色卡的灰色色块。请检查网格是否覆盖色卡，以及相机是否提供图像。</translation>
+    </message>
+</context>
+<context>
     <name>CanvasStep12</name>
     <message>
         <source>Show Grid</source>
@@ -85,6 +108,10 @@
     <message>
         <source>Color Calibrator</source>
         <translation>颜色校准器</translation>
+    </message>
+    <message>
+        <source>The Color Calibrator could not get exclusive access to the camera %1. Another tool may be using it; close that tool and try again.</source>
+        <translation>颜色校准器无法独占访问相机 %1。可能有其他工具正在使用它；请关闭该工具后重试。</translation>
     </message>
 </context>
 <context>
@@ -335,6 +362,14 @@
         <translation>恰好</translation>
     </message>
     <message>
+        <source>Set the exposure time.</source>
+        <translation>设置曝光时间。</translation>
+    </message>
+    <message>
+        <source>Set the gain.</source>
+        <translation>设置增益。</translation>
+    </message>
+    <message>
         <source>Shows whether the target value for calibration has been reached.</source>
         <translation>显示是否已达到校准的目标值。</translation>
     </message>
@@ -367,6 +402,10 @@
     <message>
         <source>Autoadjust values &lt;br&gt; impossible!</source>
         <translation>无法&lt;br&gt;自动调整数值！</translation>
+    </message>
+    <message>
+        <source>Automatically recalibrate the camera.</source>
+        <translation>自动重新校准相机。</translation>
     </message>
     <message>
         <source>Black Level</source>
@@ -465,6 +504,10 @@
         <translation>饱和度</translation>
     </message>
     <message>
+        <source>Show an overview of the original and new camera settings by parameter.</source>
+        <translation>按参数显示原始和新的相机设置概览。</translation>
+    </message>
+    <message>
         <source>Source</source>
         <translation>来源</translation>
     </message>
@@ -492,6 +535,10 @@
         <translation>无法&lt;br&gt;自动调整数值！</translation>
     </message>
     <message>
+        <source>Automatically recalibrate the camera.</source>
+        <translation>自动重新校准相机。</translation>
+    </message>
+    <message>
         <source>Couldn't save settings to file path!&lt;br&gt;</source>
         <translation>无法将设置保存到文件路径！&lt;br&gt;</translation>
     </message>
@@ -502,6 +549,10 @@
     <message>
         <source>Couldn't store settings in user set: </source>
         <translation>无法将设置保存到用户集：</translation>
+    </message>
+    <message>
+        <source>Execute all selected save options.</source>
+        <translation>执行所有选中的保存选项。</translation>
     </message>
     <message>
         <source>None</source>
@@ -524,6 +575,10 @@
         <translation>将相机设置保存为 .zefs 文件。</translation>
     </message>
     <message>
+        <source>Save camera settings in a user set.</source>
+        <translation>将相机设置保存到用户集。</translation>
+    </message>
+    <message>
         <source>Save camera settings in user set</source>
         <translation>将相机设置保存到用户集</translation>
     </message>
@@ -538,6 +593,10 @@
     <message>
         <source>Save settings as default</source>
         <translation>将设置保存为默认值</translation>
+    </message>
+    <message>
+        <source>Save settings as default.</source>
+        <translation>将设置保存为默认值。</translation>
     </message>
     <message>
         <source>Use the slider to compare the colors in the image before and after calibration. Click &lt;b&gt;Save&lt;/b&gt; to save all selected files and settings. Click &lt;b&gt;Finish&lt;/b&gt; to complete the calibration. If you click &lt;b&gt;Cancel&lt;/b&gt;, the original settings will be restored.</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Plugin::Faultguide::Internal::CProblemLog</name>
+    <message>
+        <source>Camera problems could not be listed: %1</source>
+        <translation>カメラの問題を一覧表示できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Problem resolved: %1.</source>
+        <translation>問題は解決しました: %1。</translation>
+    </message>
+    <message>
+        <source>Problem: %1. %2</source>
+        <translation>問題: %1。%2</translation>
+    </message>
+    <message>
+        <source>Solved by the command &quot;%1&quot;.</source>
+        <translation>コマンド「%1」で解決できます。</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Faultguide::Internal::FaultguideService</name>
     <message>
         <source>A problem with the ID &quot;%1&quot; has already been announced.</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>Plugin::Faultguide::Internal::CProblemLog</name>
+    <message>
+        <source>Camera problems could not be listed: %1</source>
+        <translation>카메라 문제를 나열할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Problem resolved: %1.</source>
+        <translation>문제가 해결되었습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Problem: %1. %2</source>
+        <translation>문제: %1. %2</translation>
+    </message>
+    <message>
+        <source>Solved by the command &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; 명령으로 해결할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Faultguide::Internal::FaultguideService</name>
     <message>
         <source>A problem with the ID &quot;%1&quot; has already been announced.</source>

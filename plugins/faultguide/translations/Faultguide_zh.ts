@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>Plugin::Faultguide::Internal::CProblemLog</name>
+    <message>
+        <source>Camera problems could not be listed: %1</source>
+        <translation>无法列出相机问题：%1</translation>
+    </message>
+    <message>
+        <source>Problem resolved: %1.</source>
+        <translation>问题已解决：%1。</translation>
+    </message>
+    <message>
+        <source>Problem: %1. %2</source>
+        <translation>问题：%1。%2</translation>
+    </message>
+    <message>
+        <source>Solved by the command &quot;%1&quot;.</source>
+        <translation>可通过命令“%1”解决。</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Faultguide::Internal::FaultguideService</name>
     <message>
         <source>A problem with the ID &quot;%1&quot; has already been announced.</source>

@@ -49,6 +49,10 @@
         <translation>ファームウェア アップデーター</translation>
     </message>
     <message>
+        <source>The firmware update file selected cannot be used: %1</source>
+        <translation>選択したファームウェア更新ファイルは使用できません: %1</translation>
+    </message>
+    <message>
         <source>Update files</source>
         <translation>更新ファイル</translation>
     </message>

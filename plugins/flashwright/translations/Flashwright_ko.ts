@@ -49,6 +49,10 @@
         <translation>펌웨어 업데이터</translation>
     </message>
     <message>
+        <source>The firmware update file selected cannot be used: %1</source>
+        <translation>선택한 펌웨어 업데이트 파일을 사용할 수 없습니다: %1</translation>
+    </message>
+    <message>
         <source>Update files</source>
         <translation>업데이트 파일</translation>
     </message>

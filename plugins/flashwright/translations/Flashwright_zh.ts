@@ -49,6 +49,10 @@
         <translation>固件更新程序</translation>
     </message>
     <message>
+        <source>The firmware update file selected cannot be used: %1</source>
+        <translation>所选的固件更新文件无法使用：%1</translation>
+    </message>
+    <message>
         <source>Update files</source>
         <translation>更新文件</translation>
     </message>

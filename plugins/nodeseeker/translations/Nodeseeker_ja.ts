@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>EditTabName</name>
+    <message>
+        <source>New feature tab</source>
+        <translation>新しい機能タブ</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Nodeseeker::CNodetreeWidget</name>
     <message>
         <source>&lt;i&gt;Select any open camera in the Devices pane to display its features.&lt;/i&gt;</source>
@@ -71,6 +78,13 @@
     </message>
 </context>
 <context>
+    <name>Plugin::Nodeseeker::Legacy::CategoryProxyModel</name>
+    <message>
+        <source>Category</source>
+        <translation>カテゴリ</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Nodeseeker::Legacy::NodetreeWidget</name>
     <message>
         <source>&lt;not available&gt;</source>
@@ -85,20 +99,52 @@
         <translation>&lt;読み取り不可&gt;</translation>
     </message>
     <message>
+        <source>Common Tasks</source>
+        <translation>一般的なタスク</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation>Ctrl+Down</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation>Ctrl+Up</translation>
+    </message>
+    <message>
         <source>Edit Feature Tabs</source>
         <translation>機能タブの編集</translation>
     </message>
     <message>
-        <source>No use case</source>
-        <translation>ユースケースなし</translation>
+        <source>F5</source>
+        <translation>F5</translation>
     </message>
     <message>
-        <source>Polling</source>
-        <translation>ポーリング</translation>
+        <source>Move Down</source>
+        <translation>下へ移動</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>検索</translation>
+        <source>Move Up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>P&amp;olling</source>
+        <translation>ポーリング(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Refreshes the  feature tree</source>
+        <translation>機能ツリーを更新します</translation>
+    </message>
+    <message>
+        <source>Search for parameters</source>
+        <translation>パラメーターを検索</translation>
+    </message>
+    <message>
+        <source>Show Unavailable Features</source>
+        <translation>使用できない機能を表示</translation>
     </message>
 </context>
 <context>
@@ -111,44 +157,20 @@
 <context>
     <name>nodetreeoptionmenu</name>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>Add features by drag and drop</source>
+        <translation>ドラッグ＆ドロップで機能を追加</translation>
     </message>
     <message>
-        <source>Delete this tab</source>
-        <translation>このタブを削除</translation>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Edit Feature Tabs</source>
         <translation>機能タブの編集</translation>
     </message>
     <message>
-        <source>Features (drag them here from a feature table)</source>
-        <translation>機能（機能テーブルからここへドラッグ）</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
-        <source>Name of the tab</source>
-        <translation>タブの名前</translation>
-    </message>
-    <message>
-        <source>No features yet.</source>
-        <translation>機能はまだありません。</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Open a camera first.</source>
-        <translation>先にカメラを開いてください。</translation>
-    </message>
-    <message>
-        <source>Tab %1</source>
-        <translation>タブ %1</translation>
     </message>
 </context>
 </TS>

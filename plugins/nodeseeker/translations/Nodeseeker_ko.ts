@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>EditTabName</name>
+    <message>
+        <source>New feature tab</source>
+        <translation>새 기능 탭</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Nodeseeker::CNodetreeWidget</name>
     <message>
         <source>&lt;i&gt;Select any open camera in the Devices pane to display its features.&lt;/i&gt;</source>
@@ -71,6 +78,13 @@
     </message>
 </context>
 <context>
+    <name>Plugin::Nodeseeker::Legacy::CategoryProxyModel</name>
+    <message>
+        <source>Category</source>
+        <translation>범주</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Nodeseeker::Legacy::NodetreeWidget</name>
     <message>
         <source>&lt;not available&gt;</source>
@@ -85,20 +99,52 @@
         <translation>&lt;읽을 수 없음&gt;</translation>
     </message>
     <message>
+        <source>Common Tasks</source>
+        <translation>일반 작업</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation>Ctrl+Down</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation>Ctrl+Up</translation>
+    </message>
+    <message>
         <source>Edit Feature Tabs</source>
         <translation>기능 탭 편집</translation>
     </message>
     <message>
-        <source>No use case</source>
-        <translation>사용 사례 없음</translation>
+        <source>F5</source>
+        <translation>F5</translation>
     </message>
     <message>
-        <source>Polling</source>
-        <translation>폴링</translation>
+        <source>Move Down</source>
+        <translation>아래로 이동</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>검색</translation>
+        <source>Move Up</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message>
+        <source>P&amp;olling</source>
+        <translation>폴링(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Refreshes the  feature tree</source>
+        <translation>기능 트리를 새로 고칩니다</translation>
+    </message>
+    <message>
+        <source>Search for parameters</source>
+        <translation>파라미터 검색</translation>
+    </message>
+    <message>
+        <source>Show Unavailable Features</source>
+        <translation>사용할 수 없는 기능 표시</translation>
     </message>
 </context>
 <context>
@@ -111,44 +157,20 @@
 <context>
     <name>nodetreeoptionmenu</name>
     <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
+        <source>Add features by drag and drop</source>
+        <translation>끌어서 놓기로 기능 추가</translation>
     </message>
     <message>
-        <source>Delete this tab</source>
-        <translation>이 탭 삭제</translation>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Edit Feature Tabs</source>
         <translation>기능 탭 편집</translation>
     </message>
     <message>
-        <source>Features (drag them here from a feature table)</source>
-        <translation>기능(기능 표에서 여기로 끌어 놓기)</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>Name of the tab</source>
-        <translation>탭 이름</translation>
-    </message>
-    <message>
-        <source>No features yet.</source>
-        <translation>아직 기능이 없습니다.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>확인</translation>
-    </message>
-    <message>
-        <source>Open a camera first.</source>
-        <translation>먼저 카메라를 여십시오.</translation>
-    </message>
-    <message>
-        <source>Tab %1</source>
-        <translation>탭 %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>EditTabName</name>
+    <message>
+        <source>New feature tab</source>
+        <translation>新功能选项卡</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Nodeseeker::CNodetreeWidget</name>
     <message>
         <source>&lt;i&gt;Select any open camera in the Devices pane to display its features.&lt;/i&gt;</source>
@@ -71,6 +78,13 @@
     </message>
 </context>
 <context>
+    <name>Plugin::Nodeseeker::Legacy::CategoryProxyModel</name>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Nodeseeker::Legacy::NodetreeWidget</name>
     <message>
         <source>&lt;not available&gt;</source>
@@ -85,20 +99,52 @@
         <translation>&lt;不可读&gt;</translation>
     </message>
     <message>
+        <source>Common Tasks</source>
+        <translation>常见任务</translation>
+    </message>
+    <message>
+        <source>Ctrl+Down</source>
+        <translation>Ctrl+Down</translation>
+    </message>
+    <message>
+        <source>Ctrl+Up</source>
+        <translation>Ctrl+Up</translation>
+    </message>
+    <message>
         <source>Edit Feature Tabs</source>
         <translation>编辑特征选项卡</translation>
     </message>
     <message>
-        <source>No use case</source>
-        <translation>无用例</translation>
+        <source>F5</source>
+        <translation>F5</translation>
     </message>
     <message>
-        <source>Polling</source>
-        <translation>轮询</translation>
+        <source>Move Down</source>
+        <translation>下移</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>搜索</translation>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>P&amp;olling</source>
+        <translation>轮询(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Refreshes the  feature tree</source>
+        <translation>刷新功能树</translation>
+    </message>
+    <message>
+        <source>Search for parameters</source>
+        <translation>搜索参数</translation>
+    </message>
+    <message>
+        <source>Show Unavailable Features</source>
+        <translation>显示不可用的功能</translation>
     </message>
 </context>
 <context>
@@ -111,44 +157,20 @@
 <context>
     <name>nodetreeoptionmenu</name>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
+        <source>Add features by drag and drop</source>
+        <translation>通过拖放添加功能</translation>
     </message>
     <message>
-        <source>Delete this tab</source>
-        <translation>删除此选项卡</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Edit Feature Tabs</source>
         <translation>编辑特征选项卡</translation>
     </message>
     <message>
-        <source>Features (drag them here from a feature table)</source>
-        <translation>特征（从特征表拖到此处）</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Name of the tab</source>
-        <translation>选项卡名称</translation>
-    </message>
-    <message>
-        <source>No features yet.</source>
-        <translation>尚无特征。</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>确定</translation>
-    </message>
-    <message>
-        <source>Open a camera first.</source>
-        <translation>请先打开相机。</translation>
-    </message>
-    <message>
-        <source>Tab %1</source>
-        <translation>选项卡 %1</translation>
     </message>
 </context>
 </TS>

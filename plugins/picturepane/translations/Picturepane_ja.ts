@@ -201,6 +201,10 @@ Do you want to overwrite it?</source>
 <context>
     <name>Plugin::Picturepane::Internal::ImageStatisticStatusBar</name>
     <message>
+        <source> %1 shown </source>
+        <translation> %1 表示 </translation>
+    </message>
+    <message>
         <source>B/s</source>
         <translation>B/s</translation>
     </message>
@@ -215,6 +219,10 @@ Do you want to overwrite it?</source>
     <message>
         <source>Bayer R:</source>
         <translation>Bayer R：</translation>
+    </message>
+    <message>
+        <source>Frames painted per second, when fewer than the camera delivers</source>
+        <translation>1 秒あたりに描画されたフレーム数（カメラの送出数より少ない場合）</translation>
     </message>
     <message>
         <source>Mono:</source>

@@ -11,6 +11,10 @@
 <context>
     <name>Plugin::Shadefix::Internal::CShadefix</name>
     <message>
+        <source>Vignetting correction could not restore %1: %2</source>
+        <translation>周辺減光補正で %1 を元に戻せませんでした: %2</translation>
+    </message>
+    <message>
         <source>Vignetting correction failed to determine parameters: %1</source>
         <translation>周辺減光補正でパラメーターを決定できませんでした：%1</translation>
     </message>

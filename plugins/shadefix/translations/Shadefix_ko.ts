@@ -11,6 +11,10 @@
 <context>
     <name>Plugin::Shadefix::Internal::CShadefix</name>
     <message>
+        <source>Vignetting correction could not restore %1: %2</source>
+        <translation>비네팅 보정에서 %1을(를) 복원하지 못했습니다: %2</translation>
+    </message>
+    <message>
         <source>Vignetting correction failed to determine parameters: %1</source>
         <translation>비네팅 보정에서 매개변수를 결정하지 못했습니다: %1</translation>
     </message>

@@ -11,6 +11,10 @@
 <context>
     <name>Plugin::Shadefix::Internal::CShadefix</name>
     <message>
+        <source>Vignetting correction could not restore %1: %2</source>
+        <translation>暗角校正无法恢复 %1：%2</translation>
+    </message>
+    <message>
         <source>Vignetting correction failed to determine parameters: %1</source>
         <translation>暗角校正无法确定参数：%1</translation>
     </message>

@@ -141,8 +141,16 @@ Try another codec or change the pixel format or image size.</source>
         <translation>不明なエラーが発生したため、録画を開始できませんでした。</translation>
     </message>
     <message>
+        <source>The disk is full. The recording was stopped; the frames recorded until then have been kept.</source>
+        <translation>ディスクがいっぱいです。録画を停止しました。それまでに録画されたフレームは保存されています。</translation>
+    </message>
+    <message>
         <source>The output folder %1 could not be created.</source>
         <translation>出力フォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped.</source>
+        <translation>録画 %1 には %2 フレームが含まれます。カメラが送出した %3 フレームのうち、%4 フレームが破棄されました。</translation>
     </message>
     <message>
         <source>The recording file %1 could not be finished: %2</source>
@@ -170,6 +178,10 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source>The camera was lost. The recording was stopped and its file closed: %1</source>
         <translation>カメラとの接続が失われました。録画を停止し、ファイルを閉じました：%1</translation>
+    </message>
+    <message>
+        <source>The recording could not be started.</source>
+        <translation>録画を開始できませんでした。</translation>
     </message>
     <message>
         <source>Video Recording</source>

@@ -141,8 +141,16 @@ Try another codec or change the pixel format or image size.</source>
         <translation>알 수 없는 오류가 발생하여 녹화를 시작할 수 없습니다.</translation>
     </message>
     <message>
+        <source>The disk is full. The recording was stopped; the frames recorded until then have been kept.</source>
+        <translation>디스크가 가득 찼습니다. 녹화가 중지되었으며, 그때까지 녹화된 프레임은 보존되었습니다.</translation>
+    </message>
+    <message>
         <source>The output folder %1 could not be created.</source>
         <translation>출력 폴더 %1을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped.</source>
+        <translation>녹화 %1에는 %2개의 프레임이 있습니다. 카메라가 전달한 %3개의 프레임 중 %4개가 누락되었습니다.</translation>
     </message>
     <message>
         <source>The recording file %1 could not be finished: %2</source>
@@ -170,6 +178,10 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source>The camera was lost. The recording was stopped and its file closed: %1</source>
         <translation>카메라 연결이 끊어졌습니다. 녹화를 중지하고 파일을 닫았습니다: %1</translation>
+    </message>
+    <message>
+        <source>The recording could not be started.</source>
+        <translation>녹화를 시작할 수 없습니다.</translation>
     </message>
     <message>
         <source>Video Recording</source>

@@ -141,8 +141,16 @@ Try another codec or change the pixel format or image size.</source>
         <translation>由于发生未知错误，无法开始录制。</translation>
     </message>
     <message>
+        <source>The disk is full. The recording was stopped; the frames recorded until then have been kept.</source>
+        <translation>磁盘已满。录制已停止；此前录制的帧已保留。</translation>
+    </message>
+    <message>
         <source>The output folder %1 could not be created.</source>
         <translation>无法创建输出文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped.</source>
+        <translation>录制 %1 包含 %2 帧。相机提供的 %3 帧中，有 %4 帧被丢弃。</translation>
     </message>
     <message>
         <source>The recording file %1 could not be finished: %2</source>
@@ -170,6 +178,10 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source>The camera was lost. The recording was stopped and its file closed: %1</source>
         <translation>相机已丢失。录制已停止，文件已关闭：%1</translation>
+    </message>
+    <message>
+        <source>The recording could not be started.</source>
+        <translation>无法开始录制。</translation>
     </message>
     <message>
         <source>Video Recording</source>
