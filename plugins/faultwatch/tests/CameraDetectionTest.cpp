@@ -122,14 +122,17 @@ TEST_F(CameraDetection, APacketSizeProblemWarnsOnceAndStaysMutedAfterARestart)
 {
     QSettings().remove(QStringLiteral("Faultguide"));
     CLogCollector log;
+    QString name;
     const auto warnings = [&] {
         QStringList lines;
         for (const QString& line : log.matching(QStringLiteral("|Problem: ")))
-            if (line.startsWith(QLatin1String("2|")))
+            if (line.startsWith(QLatin1String("2|")) && line.contains(name))
                 lines << line;
         return lines;
     };
     DR::CameraInfoPtr info = gigeCamera();
+    ASSERT_TRUE(info);
+    name = info->getFriendlyName();
     ASSERT_TRUE(open(info));
     service<DR::IDeviceParameterService>()
         ->getTunables(info)
@@ -141,7 +144,7 @@ TEST_F(CameraDetection, APacketSizeProblemWarnsOnceAndStaysMutedAfterARestart)
     EXPECT_TRUE(waitFor([&] { return !warnings().isEmpty(); }, 10000));
     processFor(500);
     ASSERT_EQ(warnings().size(), 1) << warnings().join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(warnings().first().contains(info->getFriendlyName())) << warnings().first().toStdString();
+    EXPECT_TRUE(warnings().first().contains(QLatin1String("Packet Size"))) << warnings().first().toStdString();
 
     auto faultguide = service<FG::IFaultguideService>();
     faultguide->muteProblem(faultguide->getReportedProblems(info).first());

@@ -188,6 +188,9 @@ TEST_F(BandwidthManager, ARefreshWhileACamerasConfigurationDialogIsOpenClosesIt)
 {
     BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
     BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
+    for (const FlatTreeItem& item : tree->flatTree()->items)
+        if (item.isCamera)
+            item.pTreeItem->setCheckState(0, Qt::Checked);
     dialog.show();
     processFor(100);
     const auto openDialogs = [] {

@@ -43,6 +43,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -600,12 +601,31 @@ TEST_F(Viewer, AClickInTheSecondImageWindowThenF8StopsTheSecondCamera)
                 pane = widget;
         return pane != nullptr;
     }));
-    window()->activateWindow();
-    QApplication::setActiveWindow(window());
+    pane->window()->activateWindow();
+    QApplication::setActiveWindow(pane->window());
     processFor(100);
+    processFor(300);
+    QWidget* top = pane->window();
+    // Image windows that share a dock area are tabs: the user first brings
+    // the second one to the front with a click on its tab.
+    if (!pane->isVisible())
+        for (QTabBar* tabs : top->findChildren<QTabBar*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isVisible() && tabs->tabText(i) == second->getFriendlyName())
+                    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                      tabs->mapTo(top, tabs->tabRect(i).center()));
+    ASSERT_TRUE(waitFor([&] { return pane->isVisible(); }, 5000));
+    // The click in the middle of the image. Sent to the widget, it does not
+    // move the focus offscreen; a window system's press gives it to the first
+    // widget under the pointer that takes the focus on a click.
     const QPoint centre = pane->rect().center();
     QWidget* target = pane->childAt(centre) ? pane->childAt(centre) : pane;
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(pane, centre));
+    for (QWidget* w = target; w; w = w->parentWidget())
+        if (w->focusPolicy() & Qt::ClickFocus) {
+            w->setFocus(Qt::MouseFocusReason);
+            break;
+        }
     ASSERT_TRUE(waitFor([&] { return status->getActiveDevice() == second; }, 5000));
     saveScreenshot(window(), "zeltoscope_second_image_window_clicked");
 
