@@ -117,45 +117,39 @@ if [ "$mode" = full ]; then
             fi
         done
     }
-    # The first camera: a click on its row in the Devices pane, looked for
-    # down the left side of the main window, selects it; Ctrl+O opens it.
+    # Each camera: a click on its row in the Devices pane, looked for down
+    # the left side of the main window, selects it; Ctrl+O opens it and F7
+    # starts its continuous shot. The first pass also brings the Devices tab
+    # to the front when another pane shares its place; a click on a camera
+    # already open closes it, and it is opened again.
+    distinct() { grep -o -- "$1" "$work/viewer.log" | sort -u | wc -l; }
     eval "$(xdotool getwindowgeometry --shell "$main")"
     baseline=$(windows)
-    row=""
-    for y in $(seq 90 12 $((HEIGHT / 2))); do
+    for y in $(seq 90 12 $((HEIGHT - 40))) $(seq 90 12 $((HEIGHT - 40))); do
+        before=$(distinct '"[^"]*" has been opened\.')
+        closed=$(lines 'has been closed\.')
         xdotool windowactivate --sync "$main" >/dev/null 2>&1
-        xdotool mousemove --window "$main" 90 "$y" click 1
+        xdotool mousemove --window "$main" 60 "$y" click 1
         sleep 0.3
         xdotool key --clearmodifiers ctrl+o
-        sleep 1.2
+        sleep 0.8
         close_new "$baseline"
-        if [ "$(lines 'has been opened\.')" -ge 1 ]; then
-            row=$y
-            break
+        if [ "$(lines 'has been closed\.')" -gt "$closed" ]; then
+            xdotool key --clearmodifiers ctrl+o
+            sleep 1
+            xdotool key --clearmodifiers F7
+            sleep 0.5
+        elif [ "$(distinct '"[^"]*" has been opened\.')" -gt "$before" ]; then
+            sleep 0.5
+            xdotool key --clearmodifiers F7
+            sleep 0.5
         fi
+        [ "$(distinct '"[^"]*" has been opened\.')" -ge 2 ] && break
     done
-    [ -n "$row" ] || fail "no camera could be opened from the Devices pane"
-    # The second: the next row (or the previous one when the first was the
-    # last row), by keyboard.
-    xdotool mousemove --window "$main" 90 "$row" click 1
-    sleep 0.3
-    xdotool key --clearmodifiers Down ctrl+o
-    sleep 1.5
-    if [ "$(lines 'has been closed\.')" -ge 1 ]; then
-        xdotool key --clearmodifiers ctrl+o Up ctrl+o
-        sleep 1.5
-    fi
-    [ "$(lines 'has been opened\.')" -ge 2 ] || fail "the second camera did not open"
+    [ "$(distinct '"[^"]*" has been opened\.')" -ge 2 ] || fail "two cameras could not be opened from the Devices pane"
     echo "ok: two cameras opened"
-    # Both grab (F7 on the selected one, then on the other); the selected
-    # one records (F10).
-    xdotool key --clearmodifiers F7
     sleep 1
-    xdotool mousemove --window "$main" 90 "$row" click 1
-    sleep 0.3
-    xdotool key --clearmodifiers F7
-    sleep 1.5
-    [ "$(lines 'Continuous shot on .* has been started\.')" -ge 2 ] || fail "the cameras did not both grab"
+    [ "$(distinct 'Continuous shot on "[^"]*" has been started\.')" -ge 2 ] || fail "the cameras did not both grab"
     echo "ok: both cameras grab"
     baseline=$(windows)
     xdotool key --clearmodifiers F10

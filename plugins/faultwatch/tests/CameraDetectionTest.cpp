@@ -27,6 +27,8 @@ protected:
         qputenv("ZELTO_GIGE_EMULATION", "1");
         qputenv("ZELTO_USB_EMULATION", "2");
         qputenv("ZELTO_USB_EMULATION_PORTS", "0x0300,0x0210");
+        // No problem muted by an earlier run.
+        QSettings().remove(QStringLiteral("Faultguide"));
         m_plugins = std::make_unique<CPluginHarness>();
     }
     void TearDown() override { m_plugins.reset(); }
@@ -120,7 +122,6 @@ TEST_F(CameraDetection, ACameraLostAtOpenEndsItsDetectionWithOneWarning)
 // camera opens with the same packet size again.
 TEST_F(CameraDetection, APacketSizeProblemWarnsOnceAndStaysMutedAfterARestart)
 {
-    QSettings().remove(QStringLiteral("Faultguide"));
     CLogCollector log;
     QString name;
     const auto warnings = [&] {
