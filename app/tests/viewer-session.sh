@@ -7,6 +7,9 @@
 #                                                         plug-in uninitializes cleanly
 #   viewer-session.sh <program> <work folder> shortcuts   each application-wide shortcut runs its command,
 #                                                         from the main window and from a second window
+#   viewer-session.sh <program> <work folder> full        two cameras opened, grabbing, one recording;
+#                                                         every entry of the Tools and Camera menus
+#                                                         chosen by keyboard; then Ctrl+Q as above
 #
 # Pictures of what was seen go to the work folder.
 set -u
@@ -93,6 +96,116 @@ if [ "$mode" = shortcuts ]; then
     import -window root "$work/floating-pane.png" 2>/dev/null
     check "$pane" ctrl+alt+shift+p '^Installed Plugins$' floating-pane
     check "$pane" ctrl+b '^Bandwidth Manager$' floating-pane
+fi
+
+if [ "$mode" = full ]; then
+    lines() { grep -c -- "$1" "$work/viewer.log"; }
+    # The visible windows of the viewer, one id a line.
+    windows() { xdotool search --onlyvisible --class zeltoscope 2>/dev/null | sort; }
+    # Closes the windows that are not in the list given: Escape, then the
+    # window manager's close.
+    close_new() {
+        local id
+        for id in $(comm -13 <(echo "$1") <(windows)); do
+            xdotool windowactivate --sync "$id" >/dev/null 2>&1
+            xdotool key --clearmodifiers Escape
+            sleep 0.7
+            if xdotool getwindowname "$id" >/dev/null 2>&1 && windows | grep -qx "$id"; then
+                xdotool windowactivate --sync "$id" >/dev/null 2>&1
+                xdotool key --clearmodifiers alt+F4
+                sleep 0.7
+            fi
+        done
+    }
+    # Each camera: a click on its row in the Devices pane, looked for down
+    # the left side of the main window, selects it; Ctrl+O opens it and F7
+    # starts its continuous shot. The first pass also brings the Devices tab
+    # to the front when another pane shares its place; a click on a camera
+    # already open closes it, and it is opened again.
+    distinct() { grep -o -- "$1" "$work/viewer.log" | sort -u | wc -l; }
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    baseline=$(windows)
+    for y in $(seq 90 12 $((HEIGHT - 40))) $(seq 90 12 $((HEIGHT - 40))); do
+        before=$(distinct '"[^"]*" has been opened\.')
+        closed=$(lines 'has been closed\.')
+        xdotool windowactivate --sync "$main" >/dev/null 2>&1
+        xdotool mousemove --window "$main" 60 "$y" click 1
+        sleep 0.3
+        xdotool key --clearmodifiers ctrl+o
+        sleep 0.8
+        close_new "$baseline"
+        if [ "$(lines 'has been closed\.')" -gt "$closed" ]; then
+            xdotool key --clearmodifiers ctrl+o
+            sleep 1
+            xdotool key --clearmodifiers F7
+            sleep 0.5
+        elif [ "$(distinct '"[^"]*" has been opened\.')" -gt "$before" ]; then
+            sleep 0.5
+            xdotool key --clearmodifiers F7
+            sleep 0.5
+        fi
+        [ "$(distinct '"[^"]*" has been opened\.')" -ge 2 ] && break
+    done
+    [ "$(distinct '"[^"]*" has been opened\.')" -ge 2 ] || fail "two cameras could not be opened from the Devices pane"
+    echo "ok: two cameras opened"
+    sleep 1
+    [ "$(distinct 'Continuous shot on "[^"]*" has been started\.')" -ge 2 ] || fail "the cameras did not both grab"
+    echo "ok: both cameras grab"
+    baseline=$(windows)
+    xdotool key --clearmodifiers F10
+    sleep 1.5
+    # The recording's notice, when shown, is confirmed.
+    for id in $(comm -13 <(echo "$baseline") <(windows)); do
+        import -window root "$work/recording-notice.png" 2>/dev/null
+        xdotool windowactivate --sync "$id" >/dev/null 2>&1
+        xdotool key --clearmodifiers Return
+        sleep 1
+    done
+    [ "$(lines 'Recording has been started\.')" -ge 1 ] || fail "F10 did not start a recording"
+    sleep 1
+    import -window root "$work/grabbing-and-recording.png" 2>/dev/null
+    echo "ok: recording"
+
+    # Every entry of a menu, chosen by keyboard: the menu's accelerator, the
+    # entry's position, Return. A window it opens is pictured and closed; an
+    # entry that closes the camera is undone with Ctrl+O.
+    walk() { # accelerator, menu name, entries
+        local i k opened id title closed
+        for i in $(seq 0 $(($3 - 1))); do
+            baseline=$(windows)
+            closed=$(lines 'has been closed\.')
+            xdotool windowactivate --sync "$main" >/dev/null 2>&1
+            xdotool key --clearmodifiers "$1"
+            sleep 0.5
+            for k in $(seq 1 "$i"); do xdotool key Down; done
+            xdotool key Return
+            sleep 2
+            opened=""
+            for id in $(comm -13 <(echo "$baseline") <(windows)); do
+                title=$(xdotool getwindowname "$id" 2>/dev/null)
+                opened="$opened \"$title\""
+            done
+            if [ -n "$opened" ]; then
+                import -window root "$work/$2-$i.png" 2>/dev/null
+                echo "ok: $2 entry $i opened$opened" | tee -a "$work/menus.txt"
+            else
+                # A submenu or an entry without a window.
+                xdotool key --clearmodifiers Escape Escape
+                echo "ok: $2 entry $i opened no window"
+            fi
+            close_new "$baseline"
+            kill -0 "$viewer" 2>/dev/null || fail "the viewer ended at $2 entry $i"
+            if [ "$(lines 'has been closed\.')" -gt "$closed" ]; then
+                xdotool windowactivate --sync "$main" >/dev/null 2>&1
+                xdotool key --clearmodifiers ctrl+o
+                sleep 1.5
+            fi
+        done
+    }
+    walk alt+t tools 12
+    walk alt+c camera 16
+    grep -q '"Bandwidth Manager"' "$work/menus.txt" || fail "the Tools menu did not open the bandwidth manager"
+    grep -q '"Camera File Access"' "$work/menus.txt" || fail "the Camera menu did not open the file access"
 fi
 
 sleep 1

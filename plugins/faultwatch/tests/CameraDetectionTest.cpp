@@ -11,7 +11,10 @@
 #include <Tunables/ZTCamera.h>
 #include <Tunables/ZTStream.h>
 #include <ZsTest/EventLoop.h>
+#include <ZsTest/LogCollector.h>
 #include <ZsTest/PluginHarness.h>
+
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +30,8 @@ protected:
         qputenv("ZELTO_GIGE_EMULATION", "1");
         qputenv("ZELTO_USB_EMULATION", "2");
         qputenv("ZELTO_USB_EMULATION_PORTS", "0x0300,0x0210");
+        // No problem muted by an earlier run.
+        QSettings().remove(QStringLiteral("Faultguide"));
         m_plugins = std::make_unique<CPluginHarness>();
     }
     void TearDown() override { m_plugins.reset(); }
@@ -68,6 +73,18 @@ protected:
         return ids;
     }
     bool open(const DR::CameraInfoPtr& info) { return info && service<DR::ICameraControlService>()->open(info, false); }
+    DR::CameraInfoPtr gigeCamera()
+    {
+        DR::CameraInfoPtr info;
+        waitFor([&] {
+            for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+                for (const auto& c : layer->getCameraInfoList())
+                    if (c->getTLType() == "GEV")
+                        info = c;
+            return bool(info);
+        });
+        return info;
+    }
 
     std::unique_ptr<CPluginHarness> m_plugins;
 };
@@ -112,6 +129,83 @@ TEST_F(CameraDetection, EachTransportLayerGetsItsDetectorsInTableOrder)
     EXPECT_EQ(ids(usb), QStringList({"2020", "2030", "3002", "2040"}));
     service<DR::ICameraControlService>()->close(gige);
     EXPECT_TRUE(ids(gige).isEmpty());
+}
+
+// The camera is lost just as the problem detection first reads its packet
+// size at open (the emulated camera falls silent at that register): one
+// warning in the message log names the camera, and the viewer goes on.
+TEST_F(CameraDetection, ACameraLostAtOpenEndsItsDetectionWithOneWarning)
+{
+    CLogCollector log;
+    const DR::CameraInfoPtr info = gigeCamera();
+    ASSERT_TRUE(info);
+    qputenv("ZELTO_GIGE_EMULATION_VANISH_AT", "0x0D04"); // GevSCPSPacketSize
+    open(info);
+    const auto failed = [&] { return log.matching(QStringLiteral("Camera problem detection failed")); };
+    EXPECT_TRUE(waitFor([&] { return !failed().isEmpty(); }, 20000));
+    qunsetenv("ZELTO_GIGE_EMULATION_VANISH_AT");
+    processFor(500);
+    ASSERT_EQ(failed().size(), 1) << failed().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(failed().first().contains(info->getFriendlyName())) << failed().first().toStdString();
+    EXPECT_TRUE(reported(info).isEmpty());
+    service<DR::ICameraControlService>()->close(info);
+}
+
+// A packet size below 1500 on the emulated GigE camera: one warning line in
+// the message log names the camera and the problem. The user mutes it; after
+// a restart of the plug-ins it is still muted and logs nothing when the
+// camera opens with the same packet size again.
+TEST_F(CameraDetection, APacketSizeProblemWarnsOnceAndStaysMutedAfterARestart)
+{
+    CLogCollector log;
+    QString name;
+    const auto warnings = [&] {
+        QStringList lines;
+        for (const QString& line : log.matching(QStringLiteral("|Problem: ")))
+            if (line.startsWith(QLatin1String("2|")) && line.contains(name))
+                lines << line;
+        return lines;
+    };
+    DR::CameraInfoPtr info = gigeCamera();
+    ASSERT_TRUE(info);
+    name = info->getFriendlyName();
+    ASSERT_TRUE(open(info));
+    service<DR::IDeviceParameterService>()
+        ->getTunables(info)
+        ->get(Tunables::ZTCamera::GevSCPSPacketSize)
+        ->setValue(1000, true);
+    service<DR::ICameraControlService>()->close(info);
+    ASSERT_TRUE(open(info));
+    ASSERT_EQ(reported(info), QStringList{"3001"});
+    EXPECT_TRUE(waitFor([&] { return !warnings().isEmpty(); }, 10000));
+    processFor(500);
+    ASSERT_EQ(warnings().size(), 1) << warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings().first().contains(QLatin1String("Packet Size"))) << warnings().first().toStdString();
+
+    auto faultguide = service<FG::IFaultguideService>();
+    faultguide->muteProblem(faultguide->getReportedProblems(info).first());
+    service<DR::ICameraControlService>()->close(info);
+    info.reset();
+    faultguide.reset();
+    m_plugins.reset();
+    EXPECT_EQ(QSettings().value(QStringLiteral("Faultguide/MutedProblemIDs")).value<QVector<QString>>(),
+              QVector<QString>{QStringLiteral("3001")});
+
+    m_plugins = std::make_unique<CPluginHarness>();
+    QStringList muted;
+    for (const FG::Problem& p : service<FG::IFaultguideService>()->getMutedProblems())
+        muted << p.getProperty<QString>("ID");
+    EXPECT_EQ(muted, QStringList{"3001"});
+    info = gigeCamera();
+    ASSERT_TRUE(open(info));
+    auto packetSize =
+        service<DR::IDeviceParameterService>()->getTunables(info)->get(Tunables::ZTCamera::GevSCPSPacketSize);
+    EXPECT_EQ(packetSize->getValue(), 1000);
+    processFor(1000);
+    EXPECT_EQ(warnings().size(), 1) << warnings().join(QLatin1Char('\n')).toStdString();
+    packetSize->setValue(1500, true);
+    service<DR::ICameraControlService>()->close(info);
+    QSettings().remove(QStringLiteral("Faultguide"));
 }
 
 TEST_F(CameraDetection, UsbCamerasReportSlowPortsTransferSizeAndMissedFrames)

@@ -578,10 +578,21 @@ void BandwidthTreeWidget::updateButtonStates()
             updateButtonState(index);
 }
 
+void BandwidthTreeWidget::optimizationFailed(const QString& source, const QString& text)
+{
+    emit errorOccurred(source, tr("The optimization failed: %1").arg(text), QDateTime::currentDateTime());
+}
+
 void BandwidthTreeWidget::onOptimizeButton(int buttonId)
 {
     emit optimizeGigEStarted();
-    optimizeGigEAdapter(FlatTreeItemID(buttonId), true);
+    try {
+        optimizeGigEAdapter(FlatTreeItemID(buttonId), true);
+    } catch (const Core::Exception::BaseException& e) {
+        optimizationFailed(QString(), e.message());
+    } catch (const std::exception& e) {
+        optimizationFailed(QString(), QString::fromLocal8Bit(e.what()));
+    }
 }
 
 void BandwidthTreeWidget::OptimizeAllGigE()
@@ -589,8 +600,14 @@ void BandwidthTreeWidget::OptimizeAllGigE()
     emit optimizeAllGigEStarted();
     for (size_t index = 0; index < m_flatTree->items.size(); ++index)
         if (m_flatTree->items[index].isAdapter && m_flatTree->items[index].isGigE) {
-            optimizeGigEAdapter(index, false);
-            updateButtonState(index);
+            try {
+                optimizeGigEAdapter(index, false);
+                updateButtonState(index);
+            } catch (const Core::Exception::BaseException& e) {
+                optimizationFailed(QString(), e.message());
+            } catch (const std::exception& e) {
+                optimizationFailed(QString(), QString::fromLocal8Bit(e.what()));
+            }
         }
 }
 
@@ -669,32 +686,40 @@ void BandwidthTreeWidget::OptimizeGigESettings(size_t index, double shareMBps, u
         refused(tr("packet size"));
         return;
     }
-    const long oldDelay = gigeCamera->getFrameTransmissionDelay();
-    const long newDelay = long((qint64(after) + PacketOverhead) * qint64(position));
-    if (gigeCamera->setFrameTransmissionDelay(newDelay)) {
-        if (result)
-            result->frameTransmissionDelayChanged = oldDelay != newDelay;
-    } else {
-        gigeCamera->setFrameTransmissionDelay(oldDelay);
-        refused(tr("frame transmission delay"));
-    }
-    qint64 d0 = 0, d1 = 0;
-    bool notReached = false;
-    const int share = int(std::floor(shareMBps));
-    if (auto* delay = qobject_cast<BandwidthLimiterInterPacketDelay*>(item.pEditor)) {
-        d0 = delay->getInterPacketDelay();
-        delay->setValue(share);
-        notReached = delay->valueNotReached();
-        d1 = delay->getInterPacketDelay();
-    } else if (auto* link = qobject_cast<DeviceLinkThroughputLimitEditor*>(item.pEditor)) {
-        d0 = link->getInterPacketDelay();
-        link->setValue(int(qint64(share) * 1000000));
-        notReached = link->valueNotReached();
-        d1 = link->getInterPacketDelay();
-    }
-    if (result) {
-        result->bandwidthNotReached = notReached;
-        result->interPacketDelayChanged = d0 != d1;
+    // A camera lost on the way makes the parameter layer throw: that camera's
+    // optimization ends with one message and the others go on.
+    try {
+        const long oldDelay = gigeCamera->getFrameTransmissionDelay();
+        const long newDelay = long((qint64(after) + PacketOverhead) * qint64(position));
+        if (gigeCamera->setFrameTransmissionDelay(newDelay)) {
+            if (result)
+                result->frameTransmissionDelayChanged = oldDelay != newDelay;
+        } else {
+            gigeCamera->setFrameTransmissionDelay(oldDelay);
+            refused(tr("frame transmission delay"));
+        }
+        qint64 d0 = 0, d1 = 0;
+        bool notReached = false;
+        const int share = int(std::floor(shareMBps));
+        if (auto* delay = qobject_cast<BandwidthLimiterInterPacketDelay*>(item.pEditor)) {
+            d0 = delay->getInterPacketDelay();
+            delay->setValue(share);
+            notReached = delay->valueNotReached();
+            d1 = delay->getInterPacketDelay();
+        } else if (auto* link = qobject_cast<DeviceLinkThroughputLimitEditor*>(item.pEditor)) {
+            d0 = link->getInterPacketDelay();
+            link->setValue(int(qint64(share) * 1000000));
+            notReached = link->valueNotReached();
+            d1 = link->getInterPacketDelay();
+        }
+        if (result) {
+            result->bandwidthNotReached = notReached;
+            result->interPacketDelayChanged = d0 != d1;
+        }
+    } catch (const Core::Exception::BaseException& e) {
+        optimizationFailed(source, e.message());
+    } catch (const std::exception& e) {
+        optimizationFailed(source, QString::fromLocal8Bit(e.what()));
     }
 }
 

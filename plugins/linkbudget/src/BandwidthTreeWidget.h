@@ -87,6 +87,8 @@ protected Q_SLOTS:
     void updateButtonState(Plugin::Linkbudget::FlatTreeItemID adapterId);
 
 private:
+    // One message in the bandwidth manager's log: an optimization step threw.
+    void optimizationFailed(const QString& source, const QString& text);
     void populateTreeFromFlatTreeData();
     int addChildItems(const FlatTreeItem* item, QTreeWidgetItem* parent);
     bool isRowChecked(quint64 index) const;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -21,6 +22,7 @@
 #include <Widgetry/NodetreeWidget.h>
 
 #include <ZsTest/EventLoop.h>
+#include <ZsTest/LogCollector.h>
 #include <ZsTest/PluginHarness.h>
 
 #include <gtest/gtest.h>
@@ -187,4 +189,82 @@ TEST_F(BandwidthManager, TheConfigureButtonOpensTheFeaturesAndCommitsWhenClosed)
     EXPECT_EQ(closed.count(), 1);
     ASSERT_EQ(committed.count(), 1);
     EXPECT_EQ(committed.at(0).at(0).value<QWidget*>(), button);
+}
+
+// Each GigE camera is lost as Optimize reaches its frame transmission delay
+// (the emulated camera falls silent at the first access of that register):
+// the parameter layer throws, the camera's optimization ends with one line in
+// the message log and the dialog goes on.
+TEST_F(BandwidthManager, ACameraLostDuringOptimizeEndsItsOptimizationWithOneMessage)
+{
+    CLogCollector log;
+    BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
+    BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
+    QStringList gigeCameras;
+    for (const FlatTreeItem& item : tree->flatTree()->items)
+        if (item.isCamera) {
+            item.pTreeItem->setCheckState(0, Qt::Checked);
+            if (item.isGigE)
+                gigeCameras << item.cameraInfo->getFullName();
+        }
+    ASSERT_EQ(gigeCameras.size(), 2);
+    dialog.show();
+    processFor(100);
+
+    qputenv("ZELTO_GIGE_EMULATION_VANISH_AT", "0x102C"); // GevSCFTD
+    tree->OptimizeAllGigE();
+    qunsetenv("ZELTO_GIGE_EMULATION_VANISH_AT");
+    processFor(200);
+
+    const QStringList lines = log.matching(QStringLiteral("The optimization failed"));
+    EXPECT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
+    for (const QString& camera : gigeCameras)
+        EXPECT_EQ(lines.filter(camera).size(), 1) << camera.toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.done(0);
+}
+
+// The tree is refreshed (as on an enumeration change, a lost camera or a
+// reset) while a camera's configuration dialog runs: the row's button goes
+// with its dialog, and the process goes on.
+TEST_F(BandwidthManager, ARefreshWhileACamerasConfigurationDialogIsOpenClosesIt)
+{
+    BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
+    BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
+    for (const FlatTreeItem& item : tree->flatTree()->items)
+        if (item.isCamera)
+            item.pTreeItem->setCheckState(0, Qt::Checked);
+    dialog.show();
+    processFor(100);
+    const auto openDialogs = [] {
+        int count = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            count += qobject_cast<BandwidthCameraConfigureDialog*>(widget) && widget->isVisible();
+        return count;
+    };
+    const QList<CameraConfigurationEditor*> editors = tree->findChildren<CameraConfigurationEditor*>();
+    ASSERT_FALSE(editors.isEmpty());
+    QPointer<CameraConfigurationEditor> editor(editors.first());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        // Inside the configuration dialog's own event loop.
+        waitFor([&] { return openDialogs() == 1; }, 10000);
+        shown = openDialogs() == 1;
+        tree->refreshTree();
+        // Should the dialog survive the refresh, the test fails and ends.
+        QTimer::singleShot(5000, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* left = qobject_cast<BandwidthCameraConfigureDialog*>(widget))
+                    left->reject();
+        });
+    });
+    editor->click();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(editor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    processFor(200);
+    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_FALSE(tree->findChildren<CameraConfigurationEditor*>().isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.done(0);
 }

@@ -208,6 +208,10 @@
         <translation>カメラが最適化された%1を受け付けなかったため、以前の値に戻しました。</translation>
     </message>
     <message>
+        <source>The optimization failed: %1</source>
+        <translation>最適化に失敗しました: %1</translation>
+    </message>
+    <message>
         <source>fps Received</source>
         <translation>受信 fps</translation>
     </message>

@@ -208,6 +208,10 @@
         <translation>카메라가 최적화된 %1을(를) 거부하여 이전 값을 복원했습니다.</translation>
     </message>
     <message>
+        <source>The optimization failed: %1</source>
+        <translation>최적화에 실패했습니다: %1</translation>
+    </message>
+    <message>
         <source>fps Received</source>
         <translation>수신 fps</translation>
     </message>

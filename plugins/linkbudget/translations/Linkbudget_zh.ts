@@ -208,6 +208,10 @@
         <translation>相机拒绝了优化后的%1，已恢复之前的值。</translation>
     </message>
     <message>
+        <source>The optimization failed: %1</source>
+        <translation>优化失败：%1</translation>
+    </message>
+    <message>
         <source>fps Received</source>
         <translation>接收 fps</translation>
     </message>

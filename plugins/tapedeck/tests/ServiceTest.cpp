@@ -7,6 +7,8 @@
 #include "RecordingController.h"
 #include "TapedeckService.h"
 
+#include <Zelto/Mirrox.h>
+
 #include <QDir>
 #include <QMessageBox>
 #include <QSettings>
@@ -58,6 +60,16 @@ int tiffs(const QTemporaryDir& dir)
     return QDir(dir.path()).entryList({QStringLiteral("Cam_A_*.tiff")}, QDir::Files).size();
 }
 
+// Options that record TIFF images into the folder.
+QSharedPointer<CRecordingOptions> tiffSequence(const QTemporaryDir& dir)
+{
+    auto options = QSharedPointer<CRecordingOptions>::create();
+    options->setOutputType(EOutputType::ImageSequence);
+    options->setImageOutputType(EImageOutputType::Tiff);
+    options->setOutputFolder(dir.path());
+    return options;
+}
+
 } // namespace
 
 TEST(RecordingService, RecordsTheRostersFramesPausesAndStopsWithTheGrab)
@@ -76,10 +88,7 @@ TEST(RecordingService, RecordsTheRostersFramesPausesAndStopsWithTheGrab)
     QSignalSpy paused(&service, &ITapedeckService::recordingPaused);
     QSignalSpy stopped(&service, &ITapedeckService::recordingStopped);
 
-    auto options = QSharedPointer<CRecordingOptions>::create();
-    options->setOutputType(EOutputType::ImageSequence);
-    options->setImageOutputType(EImageOutputType::Tiff);
-    options->setOutputFolder(dir.path());
+    auto options = tiffSequence(dir);
     options->setSampleRateUnit(ETimeUnit::Frames);
     options->setSampleRate(1);
     options->setFixedFpsPlaybackEnabled(false);
@@ -127,5 +136,36 @@ TEST(RecordingService, RecordsTheRostersFramesPausesAndStopsWithTheGrab)
     service.pauseRecording(other);
     EXPECT_FALSE(service.controllerOf(info));
     EXPECT_FALSE(service.controllerOf(other));
+    QSettings().remove(QStringLiteral("DoNotShowAgain"));
+}
+
+// The camera is lost while the recording starts (the emulated camera is lost
+// at its next register access): the parameter layer throws, the recording
+// fails with one report naming the reason, and nothing leaves the call.
+TEST(RecordingService, ACameraLostWhileTheRecordingStartsFailsItWithOneReport)
+{
+    DR::registerInfoMetaTypes();
+    QSettings().setValue(QStringLiteral("DoNotShowAgain/Tapedeck"), int(QMessageBox::Ok));
+    QTemporaryDir dir;
+    auto camera = openCamera("Mono8", 64, 48);
+    auto roster = QSharedPointer<CFakeRosterServices>::create(&camera->GetNodeMap());
+    const DR::CameraInfoPtr info(new CFakeCameraInfo(QStringLiteral("Cam A")));
+    CTapedeckService service;
+    service.injectServices(roster, QSharedPointer<CStatus>::create(), nullptr, QSharedPointer<CStream>::create());
+    QSignalSpy started(&service, &ITapedeckService::recordingStarted);
+    QSignalSpy failed(&service, &ITapedeckService::recordingFailed);
+    auto options = tiffSequence(dir);
+    options->setFixedFpsPlaybackEnabled(false);
+
+    Zelto::Mirrox::LoseAfterAccesses(camera->GetDeviceInfo().GetSerialNumber(), 0);
+    EXPECT_NO_THROW(service.startRecording(info, options));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_FALSE(failed.first().at(2).toString().isEmpty());
+    EXPECT_TRUE(camera->IsCameraDeviceRemoved());
+    EXPECT_FALSE(service.controllerOf(info));
+    EXPECT_FALSE(service.isRecording(info));
+    processFor(200);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_EQ(failed.count(), 1);
     QSettings().remove(QStringLiteral("DoNotShowAgain"));
 }

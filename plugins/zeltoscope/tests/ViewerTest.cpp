@@ -45,6 +45,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -698,6 +699,87 @@ TEST_F(Viewer, ClosedCamerasGiveTheirMemoryBack)
     std::cout << "resident: " << (before >> 20) << " MiB before, " << (busy >> 20) << " MiB with " << Count
               << " live cameras, " << (after >> 20) << " MiB after closing them" << std::endl;
     EXPECT_LT(after - before, qint64(50) << 20);
+}
+
+// Two cameras grab; the device picker has the first one. The user clicks
+// into the second camera's image window and presses F8: the second camera
+// stops (its log line names it) and the first goes on.
+TEST_F(Viewer, AClickInTheSecondImageWindowThenF8StopsTheSecondCamera)
+{
+    qputenv("ZELTO_MIRROX", "2");
+    service<DR::ICameraEnumerationService>()->forceUpdate();
+    ASSERT_TRUE(waitFor([] { return cameraItems().size() == 2; }));
+    auto status = service<DR::ICameraStatusService>();
+    QTreeWidget* tree = picker()->form()->treeWidget;
+    QList<DR::CameraInfoPtr> cameras;
+    for (int i = 0; i < 2; ++i) {
+        const QPoint at = tree->visualItemRect(cameraItems().at(i)).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_TRUE(waitFor([&] {
+            const DR::BaseInfoPtr active = status->getActiveDevice();
+            return active && status->isDeviceOpen(active) && !cameras.contains(active.dynamicCast<DR::ICameraInfo>());
+        }));
+        cameras << status->getActiveDevice().dynamicCast<DR::ICameraInfo>();
+        command(A_ZELTOSCOPE_CAMERA_START_GRAB)->trigger();
+        ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(cameras.last()); }));
+    }
+    const DR::CameraInfoPtr first = cameras.at(0), second = cameras.at(1);
+    picker()->setSeletectedDevice(first);
+    ASSERT_EQ(status->getActiveDevice(), first);
+
+    // The second camera's image window, found by its title.
+    QWidget* pane = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        for (QWidget* widget : window()->findChildren<QWidget*>())
+            if (QByteArray(widget->metaObject()->className()).endsWith("CPicturepaneWidget")
+                && widget->windowTitle() == second->getFriendlyName() && widget->isVisible())
+                pane = widget;
+        return pane != nullptr;
+    }));
+    pane->window()->activateWindow();
+    QApplication::setActiveWindow(pane->window());
+    processFor(100);
+    processFor(300);
+    QWidget* top = pane->window();
+    // Image windows that share a dock area are tabs: the user first brings
+    // the second one to the front with a click on its tab.
+    if (!pane->isVisible())
+        for (QTabBar* tabs : top->findChildren<QTabBar*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isVisible() && tabs->tabText(i) == second->getFriendlyName())
+                    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                      tabs->mapTo(top, tabs->tabRect(i).center()));
+    ASSERT_TRUE(waitFor([&] { return pane->isVisible(); }, 5000));
+    // The click in the middle of the image. Sent to the widget, it does not
+    // move the focus offscreen; a window system's press gives it to the first
+    // widget under the pointer that takes the focus on a click.
+    const QPoint centre = pane->rect().center();
+    QWidget* target = pane->childAt(centre) ? pane->childAt(centre) : pane;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(pane, centre));
+    for (QWidget* w = target; w; w = w->parentWidget())
+        if (w->focusPolicy() & Qt::ClickFocus) {
+            w->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+    ASSERT_TRUE(waitFor([&] { return status->getActiveDevice() == second; }, 5000));
+    saveScreenshot(window(), "zeltoscope_second_image_window_clicked");
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : target, Qt::Key_F8);
+    EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(second); }, 10000));
+    EXPECT_TRUE(waitFor([&] {
+        return logContains(
+            QStringLiteral("Continuous shot on \"%1\" has been stopped.").arg(second->getFriendlyName()));
+    }));
+    EXPECT_TRUE(status->isCameraGrabbing(first));
+
+    service<DR::ICameraStreamControlService>()->stopGrabbing(first);
+    for (const DR::CameraInfoPtr& camera : cameras)
+        service<DR::ICameraControlService>()->close(camera);
+    EXPECT_TRUE(waitFor([&] { return !status->isDeviceOpen(first) && !status->isDeviceOpen(second); }));
+    qunsetenv("ZELTO_MIRROX");
+    service<DR::ICameraEnumerationService>()->forceUpdate();
+    EXPECT_TRUE(waitFor([] { return cameraItems().size() == 1; }));
 }
 
 TEST_F(Viewer, ShutdownClosesGrabbingCamerasAndSavesTheLayout)

@@ -29,6 +29,10 @@ ZELTO_API void FailNextGrab(const gcstring& serialNumber);
 // The open camera is lost as if its cable were pulled and plugged in again:
 // the device object reports removal; a new device object reaches it again.
 ZELTO_API void RemoveDevice(const gcstring& serialNumber);
+// The open camera is lost in the middle of a call: at its register access
+// after the given number of further ones (0: the next one), which throws
+// AccessException, as do all after it. The device object reports removal.
+ZELTO_API void LoseAfterAccesses(const gcstring& serialNumber, int accesses);
 // Vanish from (false) or appear again in (true) the enumeration; vanishing
 // also loses the camera when it is open.
 ZELTO_API void SetPresent(const gcstring& serialNumber, bool present);

@@ -36,6 +36,22 @@ const Clock::time_point g_ptpEpoch = Clock::now();
 constexpr size_t MaxScheduledActions = 16;
 constexpr size_t ResendCacheFrames = 8;
 
+// EMULATION: a camera lost in the middle of a call. While the environment
+// variable ZELTO_GIGE_EMULATION_VANISH_AT names a register address (decimal
+// or 0x hex), the first register or memory access that touches it makes the
+// emulated camera vanish: from then on it answers nothing (no discovery, no
+// heartbeat, no register), as if its cable were pulled, until the variable
+// is cleared.
+bool VanishAt(uint64_t& address)
+{
+    const char* text = std::getenv("ZELTO_GIGE_EMULATION_VANISH_AT");
+    if (!text || !*text)
+        return false;
+    char* end = nullptr;
+    address = std::strtoull(text, &end, 0);
+    return end && *end == '\0';
+}
+
 } // namespace
 
 class CEmulatedGigECamera
@@ -96,6 +112,7 @@ private:
     std::condition_variable m_cv;
     std::vector<uint8_t> m_memory;
     bool m_stop = false;
+    bool m_vanished = false; // emulation: see VanishAt
     bool m_acquiring = false;
     uint64_t m_triggers = 0;
     std::deque<uint64_t> m_triggerTimes;
@@ -315,6 +332,24 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
     uint16_t status = StatusSuccess;
     uint16_t ack = 0;
     std::unique_lock<std::mutex> lock(m_mutex);
+    uint64_t vanishAt = 0;
+    if (!VanishAt(vanishAt))
+        m_vanished = false;
+    else if (!m_vanished) {
+        auto touches = [&](uint64_t address, uint64_t count) {
+            return address <= vanishAt && vanishAt < address + count;
+        };
+        if (header.command == ReadRegCmd || header.command == WriteRegCmd) {
+            const size_t step = header.command == ReadRegCmd ? 4 : 8;
+            for (size_t i = 0; i + 4 <= length; i += step)
+                m_vanished = m_vanished || touches(Get32(payload + i), 4);
+        } else if (header.command == ReadMemCmd && length >= 8)
+            m_vanished = touches(Get32(payload), Get16(payload + 6));
+        else if (header.command == WriteMemCmd && length > 4)
+            m_vanished = touches(Get32(payload), length - 4);
+    }
+    if (m_vanished)
+        return;
     const bool isController = m_controllerIp == fromIp && m_controllerPort == fromPort;
     const bool controlled = Get(Bootstrap::ControlChannelPrivilege) != 0;
     if (isController)

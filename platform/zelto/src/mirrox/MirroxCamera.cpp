@@ -68,8 +68,14 @@ CMirroxCamera::CMirroxCamera(const std::string& serial, const std::string& devic
     , m_streamPort(0x40)
 {
     ResetRegisters();
-    m_port.onWrite = [this](int64_t a, int64_t l) { OnDeviceWrite(a, l); };
-    m_port.onRead = [this](int64_t a, int64_t l) { OnDeviceRead(a, l); };
+    m_port.onWrite = [this](int64_t a, int64_t l) {
+        CountAccess();
+        OnDeviceWrite(a, l);
+    };
+    m_port.onRead = [this](int64_t a, int64_t l) {
+        CountAccess();
+        OnDeviceRead(a, l);
+    };
     m_streamPort.onRead = [this](int64_t a, int64_t l) { OnStreamRead(a, l); };
     m_streamPort.SetU32(RegStreamMaxNumBuffer, 10);
 
@@ -258,6 +264,17 @@ void CMirroxCamera::OnDeviceRead(int64_t address, int64_t length)
         SDeviceState* state = registry.Find(m_serial);
         m_port.SetU32(RegFileSize, state ? uint32_t(FileOf(*state, m_port.GetU32(RegFileSelector)).size()) : 0);
     }
+}
+
+void CMirroxCamera::CountAccess()
+{
+    int left = m_accessesBeforeLoss.load();
+    while (left >= 0 && !m_accessesBeforeLoss.compare_exchange_weak(left, left - 1)) {
+    }
+    if (left != 0)
+        return;
+    Lose("The camera was removed.");
+    throw GenICam::AccessException("The camera was removed.");
 }
 
 void CMirroxCamera::OnStreamRead(int64_t, int64_t)

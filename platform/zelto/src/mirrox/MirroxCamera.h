@@ -47,6 +47,9 @@ public:
     // access, wakes waiters, calls onLost.
     void Lose(const std::string& reason);
     bool IsLost() const { return m_lost; }
+    // Emulation: the camera is lost at its register access after the given
+    // number of further ones (0: the next), and that access throws.
+    void LoseAfterAccesses(int accesses) { m_accessesBeforeLoss = accesses; }
     // Frees the stream side; called by the device's Close.
     void Shutdown();
 
@@ -77,6 +80,7 @@ private:
 
     void ResetRegisters();
     void OnDeviceWrite(int64_t address, int64_t length);
+    void CountAccess();
     void OnDeviceRead(int64_t address, int64_t length);
     void OnStreamRead(int64_t address, int64_t length);
     void ExecuteFileOperation();
@@ -106,6 +110,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
     std::atomic<bool> m_lost{false};
+    std::atomic<int> m_accessesBeforeLoss{-1}; // emulation: see LoseAfterAccesses
     bool m_streamRunning = false;
     bool m_acquiring = false;
     bool m_cancelled = false;

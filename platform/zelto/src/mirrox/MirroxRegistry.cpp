@@ -182,6 +182,17 @@ void RemoveDevice(const gcstring& serialNumber)
         camera->Lose("The camera was removed.");
 }
 
+void LoseAfterAccesses(const gcstring& serialNumber, int accesses)
+{
+    {
+        CRegistry& registry = CRegistry::Instance();
+        std::lock_guard<std::mutex> lock(registry.Mutex());
+        Require(registry, serialNumber);
+    }
+    if (auto camera = OpenCameraOf(serialNumber))
+        camera->LoseAfterAccesses(accesses < 0 ? 0 : accesses);
+}
+
 void SetPresent(const gcstring& serialNumber, bool present)
 {
     {
