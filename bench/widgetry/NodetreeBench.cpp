@@ -2,7 +2,8 @@
 // categories (integers, floats with units, enumerations, booleans; one in ten
 // has "Gain" in its name): building the model stack, adding the node map and
 // expanding every row; then one search for "gain" as the search line runs it.
-// Goal: each under 100 ms, so that typing in the search line never stalls.
+// Goal: each under 100 ms, so that typing in the search line never stalls,
+// and building within three times a plain Qt tree of the same shape.
 // Run with QT_QPA_PLATFORM=offscreen.
 #include <Widgetry/NodetreeView.h>
 #include <Widgetry/NodetreeWidget.h>
@@ -15,7 +16,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
@@ -120,6 +123,35 @@ void BuildAndExpand(benchmark::State& state)
     }
 }
 BENCHMARK(BuildAndExpand)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The reference: a plain Qt tree of the same shape (a root row, the
+// categories, their features; name and value columns), built and expanded
+// the same way.
+void PlainQtTreeBuildAndExpand(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QTreeView view;
+        view.resize(600, 800);
+        view.show();
+        QStandardItemModel model(0, 2);
+        auto* root = new QStandardItem(QStringLiteral("Bench"));
+        for (int c = 0; c < kCategories; ++c) {
+            auto* category = new QStandardItem(QStringLiteral("Group%1").arg(c));
+            for (int f = 0; f < kPerCategory; ++f)
+                category->appendRow({new QStandardItem(QStringLiteral("F%1_%2").arg(c).arg(f)),
+                                     new QStandardItem(QStringLiteral("5"))});
+            root->appendRow({category, new QStandardItem()});
+        }
+        model.appendRow({root, new QStandardItem()});
+        view.setModel(&model);
+        view.expandAll();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        view.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PlainQtTreeBuildAndExpand)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void SearchGain(benchmark::State& state)
 {
