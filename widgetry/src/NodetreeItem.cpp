@@ -50,8 +50,8 @@ bool isSliderRepresentation(const QString& representation)
 
 QString GetNodemapName(QString fullName)
 {
-    fullName.remove(0, 1);
-    const QString first = fullName.split(QLatin1Char('/')).value(0);
+    const int slash = fullName.indexOf(QLatin1Char('/'), 1);
+    const QString first = fullName.mid(1, slash < 0 ? -1 : slash - 1);
     static const QHash<QString, QString> words = {
         {QStringLiteral("CameraInstance"), QStringLiteral("CameraInstance")},
         {QStringLiteral("DeviceTransportLayer"), QStringLiteral("TransportLayer")},
@@ -292,9 +292,6 @@ void NodetreeINodeItem::cacheParameter()
     guarded("Exception fired when caching parameter properties", "initInternal", [&] {
         if (auto access = parameter->getAdvancedParameterAccess()) {
             unit = access->getPropertyOrDefault(QStringLiteral("Unit"), QString());
-            descriptionText = access->getPropertyOrDefault(QStringLiteral("Description"), QString());
-            toolTipText = access->getPropertyOrDefault(QStringLiteral("Tooltip"), QString());
-            docuUrl = access->getPropertyOrDefault(QStringLiteral("DocuURL"), QString());
             displayName = access->getPropertyOrDefault(QStringLiteral("DisplayName"), QStringLiteral("<unknown>"));
             name = parameter->getName();
         }
@@ -305,6 +302,22 @@ void NodetreeINodeItem::cacheParameter()
         parameterData.reset(new Tunables::ParameterData);
     childrenLoaded = !isCategory();
     editorTypeValue = editorType(parameter);
+}
+
+void NodetreeINodeItem::loadTexts()
+{
+    if (textsLoaded)
+        return;
+    textsLoaded = true;
+    if (!parameter)
+        return;
+    guarded("Exception fired when caching parameter properties", "initInternal", [&] {
+        if (auto access = parameter->getAdvancedParameterAccess()) {
+            descriptionText = access->getPropertyOrDefault(QStringLiteral("Description"), QString());
+            toolTipText = access->getPropertyOrDefault(QStringLiteral("Tooltip"), QString());
+            docuUrl = access->getPropertyOrDefault(QStringLiteral("DocuURL"), QString());
+        }
+    });
 }
 
 bool NodetreeINodeItem::isCategory() const
@@ -449,6 +462,7 @@ QVariant NodetreeINodeItem::composeToolTip()
 {
     QVariant result;
     const bool ok = guarded("Failed to get node's tooltip", "data", [&] {
+        loadTexts();
         const QString key = QStringLiteral("%1_Tooltip").arg(name);
         const QByteArray keyBytes = key.toLatin1();
         const QByteArray context = nodemapName.toLatin1();
@@ -494,12 +508,15 @@ QVariant NodetreeINodeItem::data(int column, int role)
                 result = name;
                 return;
             case ToolTipTextRole:
+                loadTexts();
                 result = toolTipText;
                 return;
             case DescriptionRole:
+                loadTexts();
                 result = descriptionText;
                 return;
             case DocuUrlRole:
+                loadTexts();
                 result = docuUrl;
                 return;
             case IsCategoryRole:

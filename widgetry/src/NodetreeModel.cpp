@@ -320,10 +320,13 @@ void NodetreeModel::addChildren(NodetreeINodeItem* item)
         QSharedPointer<Tunables::IParameter> child = collection->get(name);
         if (!child || child->isEmpty())
             continue;
-        if (child->getParameterType() == Tunables::EParameterType::Category
-            && child->getVisibility() >= GenApi::Invisible)
+        // The item has read the parameter's type and visibility already.
+        NodetreeINodeItem* made = makeParameterItem(collection, child, name, item);
+        if (made->hasChildren() && made->getVisibility() >= GenApi::Invisible) {
+            delete made;
             continue;
-        taken.append(makeParameterItem(collection, child, name, item));
+        }
+        taken.append(made);
     }
     if (taken.isEmpty())
         return;

@@ -161,6 +161,9 @@ public slots:
 
 private:
     void cacheParameter();
+    // The texts only a tool tip or the description pane shows are read on
+    // first use: building a tree of thousands of rows reads none of them.
+    void loadTexts();
     bool isCategory() const;
     QVariant composeToolTip();
 
@@ -174,6 +177,7 @@ private:
     QString descriptionText;
     QString toolTipText;
     QString docuUrl;
+    bool textsLoaded = false;
     QString displayName;
     QString name;
     // Limits correction of out-of-range values to one write per burst.
