@@ -73,18 +73,6 @@ protected:
         return ids;
     }
     bool open(const DR::CameraInfoPtr& info) { return info && service<DR::ICameraControlService>()->open(info, false); }
-    DR::CameraInfoPtr gigeCamera()
-    {
-        DR::CameraInfoPtr info;
-        waitFor([&] {
-            for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
-                for (const auto& c : layer->getCameraInfoList())
-                    if (c->getTLType() == "GEV")
-                        info = c;
-            return bool(info);
-        });
-        return info;
-    }
 
     std::unique_ptr<CPluginHarness> m_plugins;
 };
