@@ -192,7 +192,12 @@ void CMenuService::updateFocusWidget(QWidget* widget)
                     if (!found.contains(id))
                         found.append(id);
     }
-    if (found.isEmpty() || found == m_focusContexts)
+    // A widget without contexts of its own (the device list, the message log)
+    // lets the focus contexts go, so that what the user picked there (the
+    // active device) counts again; a popup keeps them.
+    if (found.isEmpty() && (widget->window()->windowFlags() & Qt::Popup) == Qt::Popup)
+        return;
+    if (found == m_focusContexts)
         return;
     m_focusContexts = found;
     updateContext();

@@ -668,11 +668,19 @@ TEST_F(Viewer, ClosedCamerasGiveTheirMemoryBack)
                                      [&frames](DR::CameraInfoPtr camera, Zelto::CGrabResultPtr) { ++frames[camera]; });
     // As a user does: pick the camera, open it, grab continuously.
     for (const auto& camera : cameras) {
+        // The user's click in the Devices pane takes the focus from the
+        // image window of the camera before.
+        picker()->form()->treeWidget->setFocus(Qt::MouseFocusReason);
         picker()->setSeletectedDevice(camera);
         command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
         ASSERT_TRUE(waitFor([&] { return status->isDeviceOpen(camera); }));
         ASSERT_TRUE(waitFor([&] { return command(A_ZELTOSCOPE_CAMERA_START_GRAB)->isEnabled(); }));
         command(A_ZELTOSCOPE_CAMERA_START_GRAB)->trigger();
+        // As a user would, wait for the camera's window before picking the
+        // next one: a window that appears later takes the focus, and with
+        // it the active camera.
+        ASSERT_TRUE(waitFor([&] { return frames.value(camera) > 0; }));
+        processFor(300);
     }
     EXPECT_TRUE(waitFor(
         [&] {
