@@ -81,12 +81,12 @@ if [ "$mode" = shortcuts ]; then
     }
     check "$main" ctrl+alt+shift+p '^Installed Plugins$' main-window
     check "$main" ctrl+b '^Bandwidth Manager$' main-window
-    # Float the bottom pane: a double click on its title bar, looked for from
-    # the middle of the window down along its right side (away from the
-    # device tree and the title bar's buttons).
+    # Float a pane of the right-hand column: a double click on its title bar,
+    # looked for from the top of the window down along its right side (away
+    # from the device tree, the tool bar's buttons and the title bar's).
     eval "$(xdotool getwindowgeometry --shell "$main")"
     pane=""
-    for y in $(seq $((HEIGHT * 2 / 5)) 8 $((HEIGHT - 40))); do
+    for y in $(seq 40 8 $((HEIGHT - 40))); do
         xdotool windowactivate --sync "$main" >/dev/null 2>&1
         xdotool mousemove --window "$main" $((WIDTH - 90)) "$y" click --repeat 2 --delay 80 1
         sleep 0.4
