@@ -4,7 +4,10 @@
 #include "TestDevice.h"
 #include "TestSupport.h"
 
-#include "internal/legacy/CategoryProxyModel.h"
+#include "internal/legacy/NodetreeDelegate.h"
+#include "internal/legacy/NodetreeItem.h"
+#include "internal/legacy/NodetreeModel.h"
+#include "internal/legacy/NodetreeProxyModel.h"
 #include "internal/legacy/NodetreeWidget.h"
 #include "internal/legacy/StringHelpers.h"
 #include "internal/model/FeatureTableModel.h"
@@ -144,7 +147,8 @@ TEST(FeatureTable, ModelKeepsQtsContractAndMissingFeatures)
                   .dynamicCast<Tunables::IIntegerParameter>()
                   ->getValue(),
               320);
-    model.setHighlightList({"@CameraDevice/Width"});
+    model.setParameterHighlightList({Tunables::ParameterName("@CameraDevice/Width")});
+    EXPECT_TRUE(width.data(Legacy::IsHighlightedRole).toBool());
     model.setCollections({});
     EXPECT_TRUE(model.isMissing(0));
     model.clear();
@@ -223,12 +227,11 @@ TEST(ExplorerTree, CategoryNavigatorMarksUseCaseAndSearchWithoutHiding)
     widget.useCaseBox()->setCurrentIndex(1);
     const QModelIndex analog = rowOf(proxy, "@CameraDevice/AnalogControl");
     const QModelIndex format = rowOf(proxy, "@CameraDevice/ImageFormatControl");
-    EXPECT_TRUE(proxy->isHighlighted(analog));
-    EXPECT_TRUE(proxy->isHighlighted(rowOf(proxy, "@CameraDevice*Root")));
-    EXPECT_FALSE(proxy->isHighlighted(format));
-    EXPECT_EQ(analog.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 216, 147));
+    EXPECT_TRUE(analog.data(Legacy::IsHighlightedRole).toBool());
+    EXPECT_TRUE(rowOf(proxy, "@CameraDevice*Root").data(Legacy::IsHighlightedRole).toBool());
+    EXPECT_FALSE(format.data(Legacy::IsHighlightedRole).toBool());
     const QModelIndex gainRow = widget.table()->featureModel()->findItemByFullName("@CameraDevice/Gain", nullptr, 0);
-    EXPECT_EQ(gainRow.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 216, 147));
+    EXPECT_TRUE(gainRow.data(Legacy::IsHighlightedRole).toBool());
     EXPECT_TRUE(widget.useCaseBox()->isHidden());
     EXPECT_FALSE(widget.useCaseEdit()->isHidden());
     EXPECT_EQ(widget.useCaseEdit()->fullText(), "Gain only");
@@ -239,7 +242,7 @@ TEST(ExplorerTree, CategoryNavigatorMarksUseCaseAndSearchWithoutHiding)
     EXPECT_EQ(widget.useCaseBox()->currentIndex(), 0);
     EXPECT_FALSE(widget.useCaseBox()->isHidden());
     EXPECT_TRUE(widget.useCaseEdit()->isHidden());
-    EXPECT_FALSE(proxy->isHighlighted(analog));
+    EXPECT_FALSE(rowOf(proxy, "@CameraDevice/AnalogControl").data(Legacy::IsHighlightedRole).toBool());
 
     // Search marks hits in any letter case, by display or technical name,
     // and the categories above them; it hides nothing.
@@ -252,16 +255,18 @@ TEST(ExplorerTree, CategoryNavigatorMarksUseCaseAndSearchWithoutHiding)
     for (const Case& c : {Case{"gain", true, false}, Case{" GAIN ", true, false}, Case{"PixelFormat", false, true},
                           Case{"", false, false}, Case{"no such text", false, false}}) {
         widget.searchLine()->setText(c.text);
-        EXPECT_EQ(proxy->isSearched(rowOf(proxy, "@CameraDevice/AnalogControl")), c.analogMarked) << c.text;
-        EXPECT_EQ(proxy->isSearched(rowOf(proxy, "@CameraDevice/ImageFormatControl")), c.formatMarked) << c.text;
+        EXPECT_EQ(rowOf(proxy, "@CameraDevice/AnalogControl").data(Legacy::IsSearchedRole).toBool(), c.analogMarked)
+            << c.text;
+        EXPECT_EQ(rowOf(proxy, "@CameraDevice/ImageFormatControl").data(Legacy::IsSearchedRole).toBool(),
+                  c.formatMarked)
+            << c.text;
         QStringList shown;
         collectRows(proxy, QModelIndex(), shown);
         EXPECT_EQ(shown, rows) << c.text;
     }
     widget.searchLine()->setText("gain");
-    EXPECT_EQ(rowOf(proxy, "@CameraDevice/AnalogControl").data(Qt::BackgroundRole).value<QBrush>().color(),
-              QColor(255, 255, 167));
-    EXPECT_FALSE(widget.table()->highlighter()->getIndiceesToHighlight("Gain").isEmpty());
+    EXPECT_TRUE(gainRow.data(Legacy::IsSearchedRole).toBool());
+    EXPECT_FALSE(widget.table()->getHighlighter()->getIndiceesToHighlight("Gain").isEmpty());
 
     // Table mode: only the table, with its switch for unavailable features.
     widget.setIsFilteredTreeWidget(true);
@@ -288,8 +293,9 @@ TEST(ExplorerTable, RowsMoveByKeysAndByTheContextMenu)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
     auto* view = widget.table();
     CFeatureTableModel* model = view->featureModel();
-    // The feature the camera lacks is hidden until the user asks for it.
-    EXPECT_TRUE(view->isRowHidden(1));
+    // The feature the camera lacks is left out until the user asks for it.
+    EXPECT_LT(view->viewRowOf(1), 0);
+    const auto atRow = [&](int row) { return view->proxy()->mapFromSource(model->index(row, 0)); };
     QSignalSpy moved(&widget, &Legacy::NodetreeWidget::orderOfTableItemsChanged);
     QSharedPointer<QMenu> menu;
     QObject::connect(&widget, &Legacy::NodetreeWidget::contextMenuRequested,
@@ -315,12 +321,12 @@ TEST(ExplorerTable, RowsMoveByKeysAndByTheContextMenu)
     };
     for (const Step& step : steps) {
         view->setFocus();
-        view->setCurrentIndex(model->index(step.currentRow, 0));
+        view->setCurrentIndex(atRow(step.currentRow));
         moved.clear();
         if (QLatin1String(step.how) == QLatin1String("key")) {
             QTest::keyClick(view, step.up ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
         } else {
-            const QRect cell = view->visualRect(model->index(step.currentRow, 0));
+            const QRect cell = view->visualRect(atRow(step.currentRow));
             emit view->customContextMenuRequested(cell.center());
             ASSERT_TRUE(menu);
             QStringList texts;
@@ -335,14 +341,14 @@ TEST(ExplorerTable, RowsMoveByKeysAndByTheContextMenu)
         EXPECT_EQ(moved.first().value(1).toInt(), step.to);
     }
     // At the ends the move that leads out is off.
-    view->setCurrentIndex(model->index(0, 0));
+    view->setCurrentIndex(atRow(0));
     EXPECT_FALSE(widget.moveUpAction()->isEnabled());
     EXPECT_TRUE(widget.moveDownAction()->isEnabled());
-    view->setCurrentIndex(model->index(3, 0));
+    view->setCurrentIndex(atRow(3));
     EXPECT_TRUE(widget.moveUpAction()->isEnabled());
     EXPECT_FALSE(widget.moveDownAction()->isEnabled());
     widget.unavailableBox()->setChecked(true);
-    EXPECT_FALSE(view->isRowHidden(1));
+    EXPECT_GE(view->viewRowOf(1), 0);
 }
 
 namespace {
@@ -381,8 +387,10 @@ TEST(FeatureTable, DraggedRowsAreNeitherBlankedNorWritten)
     ASSERT_TRUE(before.contains("MyCam3"));
     const QString name = model->index(user, 0).data().toString();
 
-    for (int row : {user, reset})
-        clearLikeAMovedDrag(widget.table()->model(), row);
+    for (int row : {user, reset}) {
+        ASSERT_GE(widget.table()->viewRowOf(row), 0);
+        clearLikeAMovedDrag(widget.table()->model(), widget.table()->viewRowOf(row));
+    }
     WidgetryTest::processFor(300);
 
     // The camera is still there, with every feature as it was.
@@ -493,7 +501,8 @@ TEST(UserTab, MadeInTheOptionsMenuAndKeptAcrossRestarts)
         EXPECT_TRUE(again.activeWidget()->table()->featureModel()->isMissing(1));
         // A move in the tab's table is kept for the next start too.
         again.activeWidget()->unavailableBox()->setChecked(true);
-        again.activeWidget()->table()->setCurrentIndex(again.activeWidget()->table()->featureModel()->index(0, 0));
+        auto* table = again.activeWidget()->table();
+        table->setCurrentIndex(table->proxy()->mapFromSource(table->featureModel()->index(0, 0)));
         again.activeWidget()->moveDownAction()->trigger();
         EXPECT_EQ(again.userTabFeatures(), QStringList({"@CameraDevice/Missing", "@CameraDevice/Gain"}));
         control->unregisterDevice(camera.info);

@@ -9,6 +9,9 @@
 #include "PropertiesWindow.h"
 #include "devicepickerwidget.h"
 #include "devicepickerwidget_ui.h"
+#include "internal/legacy/NodetreeDelegate.h"
+#include "internal/legacy/NodetreeItem.h"
+#include "internal/legacy/NodetreeProxyModel.h"
 #include "internal/legacy/NodetreeWidget.h"
 #include "internal/model/FeatureTableModel.h"
 #include "internal/view/FeatureOptionsMenu.h"
@@ -153,7 +156,8 @@ TEST_F(PanesViewer, ExecutingAResetInTheTableClosesTheCameraAndNothingElse)
     // The command's button in its value cell, clicked as a user does.
     QAbstractButton* button = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        button = qobject_cast<QAbstractButton*>(device->table()->indexWidget(reset));
+        button = qobject_cast<QAbstractButton*>(
+            device->table()->indexWidget(device->table()->proxy()->mapFromSource(reset)));
         return button != nullptr;
     }));
     QTest::mouseClick(button, Qt::LeftButton);
@@ -244,7 +248,7 @@ TEST_F(PanesViewer, ExplorerShowsTreeAndTableAndEditsTheCamera)
 
     // Search marks hits whatever their case.
     device->searchLine()->setText("GAIN");
-    EXPECT_FALSE(device->table()->highlighter()->getIndiceesToHighlight("Gain").isEmpty());
+    EXPECT_FALSE(device->table()->getHighlighter()->getIndiceesToHighlight("Gain").isEmpty());
     // A use case marks its features in the table and its categories in the
     // tree.
     const int brightness = device->useCaseBox()->findText("Controlling the brightness");
@@ -253,7 +257,7 @@ TEST_F(PanesViewer, ExplorerShowsTreeAndTableAndEditsTheCamera)
     ASSERT_TRUE(device->selectCategory("@CameraDevice/AcquisitionControl"));
     const QModelIndex exposure = table->findItemByFullName("@CameraDevice/ExposureTime", nullptr, 0);
     ASSERT_TRUE(exposure.isValid());
-    EXPECT_EQ(exposure.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 216, 147));
+    EXPECT_TRUE(exposure.data(Plugin::Nodeseeker::Legacy::IsHighlightedRole).toBool());
     window()->resize(1560, 960);
     shoot(all, "explorer_all");
 
@@ -265,9 +269,9 @@ TEST_F(PanesViewer, ExplorerShowsTreeAndTableAndEditsTheCamera)
     // user asks for unavailable features.
     const int abs = basic->activeWidget()->table()->featureModel()->features().indexOf("@CameraDevice/ExposureTimeAbs");
     ASSERT_GE(abs, 0);
-    EXPECT_TRUE(basic->activeWidget()->table()->isRowHidden(abs));
+    EXPECT_LT(basic->activeWidget()->table()->viewRowOf(abs), 0);
     basic->activeWidget()->unavailableBox()->setChecked(true);
-    EXPECT_FALSE(basic->activeWidget()->table()->isRowHidden(abs));
+    EXPECT_GE(basic->activeWidget()->table()->viewRowOf(abs), 0);
     basic->activeWidget()->unavailableBox()->setChecked(false);
     service<HX::IWindowService>()->showPanel(Core::CId("Nodeseeker.Widget.Basic"), true);
     shoot(basic, "explorer_basic");

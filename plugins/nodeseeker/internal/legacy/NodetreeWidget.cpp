@@ -4,14 +4,15 @@
 #include "../view/FeatureTableView.h"
 #include "../view/TreeViewHeaderView.h"
 #include "../view/UseCaseEdit.h"
-#include "CategoryProxyModel.h"
 #include "LegacyTree.h"
 #include "Nodeseeker/Constants.h"
+#include "NodetreeDelegate.h"
+#include "NodetreeItem.h"
+#include "NodetreeModel.h"
+#include "NodetreeProxyModel.h"
 
 #include <DeviceRoster/Services.h>
 #include <Utils/Exceptions.h>
-#include <Widgetry/NodetreeItem.h>
-#include <Widgetry/NodetreeModel.h>
 #include <Widgetry/NodetreeView.h>
 
 #include <QAbstractItemView>
@@ -95,7 +96,22 @@ void writeFeature(QTextStream& stream, const STunablesItem& item, const QSharedP
     }
 }
 
+QList<Tunables::ParameterName> parameterNames(const QStringList& texts)
+{
+    QList<Tunables::ParameterName> names;
+    for (const QString& text : texts)
+        names.append(Tunables::ParameterName(text));
+    return names;
+}
+
 } // namespace
+
+QStyleOptionViewItem NodetreeView::viewOptions() const
+{
+    QStyleOptionViewItem options = QTreeView::viewOptions();
+    applyFeatureSelectionLook(options.palette);
+    return options;
+}
 
 void ParameterDumper::dump(QTextStream& stream, const STunablesItem& item,
                            QSharedPointer<Tunables::IParameter> parameter, int depth)
@@ -148,13 +164,17 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
     QString hint = tr("Search for parameters");
     m_search->setShadowDisplayString(hint);
 
-    m_treeModel = new ::NodetreeModel(this);
-    m_treeProxy = new CategoryProxyModel(this);
-    m_treeProxy->setSourceModel(m_treeModel);
-    m_treeView = new QTreeView;
+    m_treeView = new NodetreeView;
     m_treeView->setObjectName(QStringLiteral("treeView"));
+    m_treeModel = new NodetreeModel(m_treeView);
+    m_treeProxy = new NodetreeProxyModel(m_treeView);
+    m_treeProxy->setDynamicSortFilter(false);
+    m_treeProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_treeProxy->setSourceModel(m_treeModel);
+    m_treeHighlighter = new NodetreeHighlighter;
+    m_treeProxy->setHighlighter(m_treeHighlighter);
     m_treeView->setModel(m_treeProxy);
-    m_treeView->setItemDelegate(new CategoryDelegate(m_treeView));
+    m_treeView->setItemDelegate(new NodetreeDelegate(m_treeView, m_treeProxy, m_treeHighlighter));
     m_treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     m_treeView->setFrameShape(QFrame::NoFrame);
     m_treeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -212,6 +232,13 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
     m_unavailableBox = new QCheckBox(tr("Show Unavailable Features"), this);
     m_unavailableBox->setObjectName(QStringLiteral("checkBoxUnavailableFavs"));
     m_unavailableBox->setMinimumHeight(32);
+    // The user level: which features the tree and the tables show.
+    m_levelBox = new QComboBox(this);
+    m_levelBox->setObjectName(QStringLiteral("userLevelBox"));
+    m_levelBox->addItems({tr("Beginner"), tr("Expert"), tr("Guru")});
+    m_levelBox->setCurrentIndex(GenApi::Guru);
+    m_levelBox->setToolTip(tr("User level: the features shown"));
+    m_levelBox->setMinimumHeight(28);
     m_refreshButton = new QPushButton(this);
     m_refreshButton->setObjectName(QStringLiteral("resetButton"));
     m_refreshButton->setFixedSize(32, 32);
@@ -227,6 +254,7 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
     bottom->addSpacerItem(new QSpacerItem(91, 22, QSizePolicy::Expanding, QSizePolicy::Minimum));
     bottom->addWidget(m_pollingBox);
     bottom->addWidget(m_unavailableBox);
+    bottom->addWidget(m_levelBox);
     bottom->addWidget(m_refreshButton);
 
     auto* layout = new QVBoxLayout(this);
@@ -266,8 +294,11 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &NodetreeWidget::onTableCurrentChanged);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, &NodetreeWidget::updateMoveActions);
-    connect(m_table->featureModel(), &QAbstractItemModel::rowsMoved, this, &NodetreeWidget::updateMoveActions);
-    connect(m_table->featureModel(), &QAbstractItemModel::modelReset, this, &NodetreeWidget::updateMoveActions);
+    connect(m_table->proxy(), &QAbstractItemModel::rowsMoved, this, &NodetreeWidget::updateMoveActions);
+    connect(m_table->proxy(), &QAbstractItemModel::layoutChanged, this, &NodetreeWidget::updateMoveActions);
+    connect(m_table->proxy(), &QAbstractItemModel::modelReset, this, &NodetreeWidget::updateMoveActions);
+    connect(m_table->proxy(), &QAbstractItemModel::rowsInserted, this, &NodetreeWidget::updateMoveActions);
+    connect(m_table->proxy(), &QAbstractItemModel::rowsRemoved, this, &NodetreeWidget::updateMoveActions);
     connect(m_treeView, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { contextualMenu(m_treeView->viewport()->mapToGlobal(pos)); });
     connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
@@ -281,6 +312,7 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
     });
     connect(m_unavailableBox, &QCheckBox::toggled, this, &NodetreeWidget::onCheckBoxUnavailableFavsTriggered);
     connect(m_refreshButton, &QPushButton::clicked, this, &NodetreeWidget::onResetButtonClicked);
+    connect(m_levelBox, QOverload<int>::of(&QComboBox::activated), this, &NodetreeWidget::onVisibilityChanged);
     connect(m_search, &QLineEdit::textChanged, this, &NodetreeWidget::onFilterTextChanged);
     connect(m_useCases, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &NodetreeWidget::onUseCaseComboBoxCurrentIndexChanged);
@@ -303,6 +335,8 @@ NodetreeWidget::~NodetreeWidget()
     m_treeModel->EnablePolling(false);
     // The table's rows refer to the collections; they go first.
     m_table->featureModel()->clear();
+    delete m_treeView;
+    delete m_treeHighlighter;
 }
 
 void NodetreeWidget::injectDeviceParameterService(QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> service)
@@ -336,7 +370,7 @@ void NodetreeWidget::onPollTimer()
             return;
         }
     }
-    m_table->featureModel()->refresh();
+    m_table->featureModel()->refresh(QList<Tunables::ParameterName>());
     if (m_polling && m_filtered)
         m_pollTimer->start();
 }
@@ -351,8 +385,7 @@ void NodetreeWidget::setIsFilteredTreeWidget(const bool& filtered)
         part->setVisible(!filtered);
     m_useCaseEdit->setVisible(!filtered && m_useCaseIndex > 0);
     m_unavailableBox->setVisible(filtered);
-    m_table->setReorderable(filtered);
-    m_table->setShowUnavailable(!filtered || m_unavailableBox->isChecked());
+    m_table->setIsConnectedToTreeView(!filtered);
     m_table->horizontalHeader()->setStretchLastSection(true);
     setPolling(m_polling);
 }
@@ -364,9 +397,12 @@ void NodetreeWidget::addTunables(QSharedPointer<Tunables::ITunables> pTunables, 
         return;
     // The node map's filter file applies before anything shows its features.
     NodeMapFilter::applyFilter(pTunables, m_info, roleName);
-    m_treeModel->addTunables(pTunables, rootName, roleName, isUtf8);
+    m_treeProxy->addTunables(pTunables, rootName, roleName, isUtf8);
     m_treeProxy->invalidate();
-    m_treeProxy->remark();
+    // Marks of the use case and the search reach the new node map too.
+    m_treeProxy->setParameterHighlightList(currentUseCaseList());
+    m_treeProxy->setSearchRegExp(m_filterText);
+    m_treeModel->refreshSpecialItems();
     if (m_treeProxy->rowCount() > 0)
         m_treeView->expand(m_treeProxy->index(0, 0));
     m_items.append(STunablesItem{rootName, roleName, pTunables, isUtf8});
@@ -409,31 +445,33 @@ void NodetreeWidget::setUseCaseMap(const QVariantMap& map)
             &NodetreeWidget::onUseCaseComboBoxCurrentIndexChanged);
 }
 
-QStringList NodetreeWidget::currentUseCaseList() const
+QList<Tunables::ParameterName> NodetreeWidget::currentUseCaseList() const
 {
-    return m_useCases->currentIndex() > 0 ? m_useCases->currentData().toStringList() : QStringList();
+    return parameterNames(m_useCases->currentIndex() > 0 ? m_useCases->currentData().toStringList() : QStringList());
 }
 
 void NodetreeWidget::onUseCaseComboBoxCurrentIndexChanged(int index)
 {
     if (index == m_useCaseIndex)
         return;
-    QStringList names;
+    QList<Tunables::ParameterName> names;
     if (index <= 0) {
         m_useCaseEdit->hide();
         m_useCaseEdit->setText(QString());
         m_useCases->setVisible(!m_filtered);
     } else {
-        names = m_useCases->itemData(index).toStringList();
+        names = parameterNames(m_useCases->itemData(index).toStringList());
         m_useCaseEdit->setText(m_useCases->itemText(index));
         m_useCaseEdit->setVisible(!m_filtered);
         m_useCases->hide();
     }
-    m_treeProxy->setHighlightList(names);
-    m_table->featureModel()->setHighlightList(names);
+    m_treeProxy->setParameterHighlightList(names);
+    m_table->proxy()->setParameterHighlightList(names);
     m_useCaseIndex = index;
     if (!names.isEmpty())
         m_treeView->expandAll();
+    m_treeProxy->refreshSpecialItems();
+    m_table->proxy()->refreshSpecialItems();
 }
 
 void NodetreeWidget::onUseCaseEditAction() { m_useCases->setCurrentIndex(0); }
@@ -444,7 +482,6 @@ void NodetreeWidget::setParameterFilterList(const QList<Tunables::ParameterName>
     for (const Tunables::ParameterName& name : names)
         list.append(name.text());
     m_table->featureModel()->setFeatures(list);
-    m_table->featureModel()->setHighlightList(currentUseCaseList());
 }
 
 void NodetreeWidget::setCategoryColumnSize(int width)
@@ -465,24 +502,50 @@ void NodetreeWidget::setFeatureColumnSize(int width)
 
 void NodetreeWidget::setVisibility(GenApi::EVisibility level)
 {
-    if (level == m_visibility)
-        return;
     m_visibility = level;
     m_treeProxy->setVisibility(level);
     m_table->setVisibility(level);
-    m_treeProxy->remark();
+    if (m_levelBox->currentIndex() != int(level))
+        m_levelBox->setCurrentIndex(int(level));
+    refreshTree();
+}
+
+void NodetreeWidget::onVisibilityChanged(int index)
+{
+    if (index < GenApi::Beginner || index > GenApi::Invisible)
+        return;
+    const auto level = static_cast<GenApi::EVisibility>(index);
+    setVisibility(level);
     emit visibilityChanged(level);
+    onFilterTextChanged(m_filterText);
+    refreshTree();
+}
+
+void NodetreeWidget::refreshTree()
+{
+    // Setting the search anew makes both proxies filter again.
+    for (NodetreeProxyModel* proxy : {m_treeProxy, m_table->proxy()}) {
+        proxy->setSearchRegExp(QString());
+        proxy->setSearchRegExp(m_filterText);
+    }
+    if (!m_filterText.trimmed().isEmpty())
+        m_treeView->expandAll();
+    m_treeProxy->refreshSpecialItems();
 }
 
 void NodetreeWidget::onFilterTextChanged(const QString& newText)
 {
     m_filterText = newText;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_treeProxy->setSearchText(newText);
-    m_table->setSearchText(newText);
+    m_treeProxy->setSearchRegExp(newText);
+    m_table->proxy()->setSearchRegExp(newText);
+    m_treeHighlighter->setTextToHighlight(newText);
+    m_table->getHighlighter()->setTextToHighlight(newText);
     QApplication::restoreOverrideCursor();
     if (!newText.trimmed().isEmpty())
         m_treeView->expandAll();
+    m_treeProxy->refreshSpecialItems();
+    m_table->proxy()->refreshSpecialItems();
 }
 
 QLineEdit* NodetreeWidget::searchLine() const { return m_search; }
@@ -491,7 +554,7 @@ void NodetreeWidget::expandTree() { m_treeView->expandAll(); }
 
 bool NodetreeWidget::selectCategory(const QString& fullName)
 {
-    const QModelIndexList hits = m_treeProxy->match(m_treeProxy->index(0, 0), FullNameRole, fullName, 1,
+    const QModelIndexList hits = m_treeProxy->match(m_treeProxy->index(0, 0), Legacy::FullNameRole, fullName, 1,
                                                     Qt::MatchExactly | Qt::MatchRecursive | Qt::MatchCaseSensitive);
     if (hits.isEmpty())
         return false;
@@ -503,49 +566,42 @@ bool NodetreeWidget::selectCategory(const QString& fullName)
 
 void NodetreeWidget::onTreeCurrentChanged(const QModelIndex& current)
 {
-    auto* item = qobject_cast<NodetreeINodeItem*>(m_treeProxy->itemAt(current));
+    auto* item = qobject_cast<NodetreeINodeItem*>(m_treeProxy->getNodetreeItem(current));
     if (!item)
         return;
     if (!m_search->hasFocus())
         emit onCurrentChanged(item->node());
-    QString category = item->getFullName();
-    category.replace(QLatin1String("*Root"), QLatin1String("/Root"));
-    showFeaturesOf(category);
+    showFeaturesOf(item);
 }
 
 void NodetreeWidget::onTableCurrentChanged(const QModelIndex& current)
 {
-    if (auto* item = qobject_cast<NodetreeINodeItem*>(m_table->featureModel()->getNodetreeItem(current)))
+    if (auto* item = qobject_cast<::NodetreeINodeItem*>(m_table->proxy()->getNodetreeItem(current)))
         emit onCurrentChanged(item->node());
 }
 
-void NodetreeWidget::showFeaturesOf(const QString& categoryFullName)
+void NodetreeWidget::showFeaturesOf(::NodetreeItem* category)
 {
-    if (m_filtered)
+    if (m_filtered || !category)
         return;
-    for (const STunablesItem& item : qAsConst(m_items)) {
-        if (!categoryFullName.startsWith(item.roleName + QLatin1Char('/')))
-            continue;
-        QStringList features;
-        try {
-            for (const QString& name :
-                 item.tunables->getParameterRelation(categoryFullName, Tunables::EParameterRelation::Children, true)) {
-                const auto parameter = item.tunables->get(name);
-                if (parameter && !parameter->isEmpty()
-                    && parameter->getParameterType() != Tunables::EParameterType::Category)
-                    features.append(name);
-            }
-        } catch (const Core::Exception::BaseException& e) {
-            qDebug() << "Reading the category" << categoryFullName << "failed:" << e.getMessage();
-        } catch (const std::exception& e) {
-            qDebug() << "Reading the category" << categoryFullName << "failed:" << e.what();
+    // The category's features as the tree holds them: those of folded
+    // sub-categories included.
+    QStringList features;
+    try {
+        const int count = category->childCount();
+        for (int i = 0; i < count; ++i) {
+            ::NodetreeItem* child = category->child(i);
+            if (child && !child->data(0, IsCategoryRole).toBool())
+                features.append(child->getFullName());
         }
-        if (m_table->featureModel()->features() != features) {
-            m_table->featureModel()->setFeatures(features);
-            m_table->featureModel()->setHighlightList(currentUseCaseList());
-        }
-        return;
+    } catch (const Core::Exception::BaseException& e) {
+        qDebug() << "Reading the category" << category->getFullName() << "failed:" << e.getMessage();
+    } catch (const std::exception& e) {
+        qDebug() << "Reading the category" << category->getFullName() << "failed:" << e.what();
     }
+    if (m_table->featureModel()->features() != features)
+        m_table->featureModel()->setFeatures(features);
+    m_table->proxy()->refreshSpecialItems();
 }
 
 void NodetreeWidget::contextualMenu(const QPoint& globalPoint)
@@ -561,19 +617,11 @@ void NodetreeWidget::contextualMenu(const QPoint& globalPoint)
 
 void NodetreeWidget::updateMoveActions()
 {
-    const QModelIndex current = m_table->currentIndex();
-    int above = -1;
-    int below = -1;
-    if (m_filtered && current.isValid()) {
-        for (int row = current.row() - 1; row >= 0 && above < 0; --row)
-            if (!m_table->isRowHidden(row))
-                above = row;
-        for (int row = current.row() + 1; row < m_table->featureModel()->rowCount() && below < 0; ++row)
-            if (!m_table->isRowHidden(row))
-                below = row;
-    }
-    m_moveUp->setEnabled(above >= 0);
-    m_moveDown->setEnabled(below >= 0);
+    // Rows the proxy leaves out are not there for the user: the neighbours
+    // are the rows shown.
+    const int row = m_filtered ? m_table->currentIndex().row() : -1;
+    m_moveUp->setEnabled(row > 0);
+    m_moveDown->setEnabled(row >= 0 && row < m_table->proxy()->rowCount() - 1);
 }
 
 void NodetreeWidget::moveCurrentRow(bool up)
@@ -581,14 +629,14 @@ void NodetreeWidget::moveCurrentRow(bool up)
     const QModelIndex current = m_table->currentIndex();
     if (!m_filtered || !current.isValid())
         return;
-    // The neighbour the user sees: rows of unavailable features may be hidden
-    // in between.
-    int target = current.row();
-    do
-        target += up ? -1 : 1;
-    while (target >= 0 && target < m_table->featureModel()->rowCount() && m_table->isRowHidden(target));
-    if (m_table->featureModel()->moveFeature(current.row(), target))
-        m_table->setCurrentIndex(m_table->featureModel()->index(target, current.column()));
+    NodetreeProxyModel* proxy = m_table->proxy();
+    const QModelIndex target = proxy->index(current.row() + (up ? -1 : 1), current.column());
+    if (!target.isValid())
+        return;
+    const QModelIndex from = proxy->mapToSource(current);
+    const QModelIndex to = proxy->mapToSource(target);
+    m_table->featureModel()->moveFavorite(from, to, up);
+    m_table->setCurrentIndex(proxy->mapFromSource(m_table->featureModel()->index(to.row(), current.column())));
     updateMoveActions();
 }
 
@@ -598,7 +646,8 @@ void NodetreeWidget::onFavoriteMoveDownTriggered() { moveCurrentRow(false); }
 
 void NodetreeWidget::onCheckBoxUnavailableFavsTriggered(bool checked)
 {
-    m_table->setShowUnavailable(!m_filtered || checked);
+    m_treeProxy->setShowUnavailableParameters(checked);
+    m_table->proxy()->setShowUnavailableParameters(checked);
     updateMoveActions();
 }
 
@@ -646,7 +695,7 @@ void NodetreeWidget::refresh()
             qDebug() << "Refreshing failed:" << e.what();
         }
     }
-    m_table->featureModel()->refresh();
+    m_table->featureModel()->refresh(QList<Tunables::ParameterName>());
 }
 
 } // namespace Legacy

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSharedPointer>
 #include <QTextStream>
+#include <QTreeView>
 #include <QVariantMap>
 #include <QWidget>
 
@@ -19,9 +20,8 @@ class QLineEdit;
 class QPushButton;
 class QSplitter;
 class QTimer;
-class QTreeView;
-class NodetreeModel;
 class SearchEdit;
+class NodetreeItem;
 
 namespace Plugin {
 namespace DeviceRoster {
@@ -35,7 +35,21 @@ class CUseCaseEdit;
 } // namespace View
 } // namespace Internal
 namespace Legacy {
-class CategoryProxyModel;
+class NodetreeModel;
+class NodetreeProxyModel;
+class NodetreeHighlighter;
+
+// The explorer's category tree: a selected row shows no fill, neither in its
+// cells nor in the branch area, so its marks stay visible (the delegate
+// makes its name bold).
+class NodetreeView : public QTreeView
+{
+public:
+    using QTreeView::QTreeView;
+
+protected:
+    QStyleOptionViewItem viewOptions() const override;
+};
 
 // One collection shown by a device widget.
 struct STunablesItem
@@ -93,8 +107,8 @@ public:
 
     // Parts, for the panel and for tests.
     QTreeView* treeView() const { return m_treeView; }
-    CategoryProxyModel* treeProxy() const { return m_treeProxy; }
-    ::NodetreeModel* treeModel() const { return m_treeModel; }
+    NodetreeProxyModel* treeProxy() const { return m_treeProxy; }
+    NodetreeModel* treeModel() const { return m_treeModel; }
     Internal::View::CFeatureTableView* table() const { return m_table; }
     QComboBox* useCaseBox() const { return m_useCases; }
     Internal::View::CUseCaseEdit* useCaseEdit() const { return m_useCaseEdit; }
@@ -102,6 +116,7 @@ public:
     QPushButton* addFavoriteButton() const { return m_addButton; }
     QPushButton* refreshButton() const { return m_refreshButton; }
     QCheckBox* unavailableBox() const { return m_unavailableBox; }
+    QComboBox* userLevelBox() const { return m_levelBox; }
     QAction* moveUpAction() const { return m_moveUp; }
     QAction* moveDownAction() const { return m_moveDown; }
     // Selects a category (or node-map root) of the navigator by full name;
@@ -122,6 +137,9 @@ signals:
 public slots:
     void onFilterTextChanged(const QString& newText);
     void onUseCaseComboBoxCurrentIndexChanged(int index);
+    // The user level by its number: Beginner 0, Expert 1, Guru 2,
+    // Invisible 3; other numbers are ignored.
+    void onVisibilityChanged(int index);
 
 private slots:
     void onUseCaseEditAction();
@@ -136,10 +154,11 @@ private slots:
 
 private:
     void moveCurrentRow(bool up);
-    void showFeaturesOf(const QString& categoryFullName);
+    void showFeaturesOf(::NodetreeItem* category);
+    void refreshTree();
     void updateTableCollections();
     void onPollTimer();
-    QStringList currentUseCaseList() const;
+    QList<Tunables::ParameterName> currentUseCaseList() const;
 
     Plugin::DeviceRoster::BaseInfoPtr m_info;
     QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> m_parameterService;
@@ -156,9 +175,11 @@ private:
     QPushButton* m_refreshButton = nullptr;
     QSplitter* m_splitter = nullptr;
     QFrame* m_line = nullptr;
-    QTreeView* m_treeView = nullptr;
-    ::NodetreeModel* m_treeModel = nullptr;
-    CategoryProxyModel* m_treeProxy = nullptr;
+    NodetreeView* m_treeView = nullptr;
+    NodetreeModel* m_treeModel = nullptr;
+    NodetreeProxyModel* m_treeProxy = nullptr;
+    NodetreeHighlighter* m_treeHighlighter = nullptr;
+    QComboBox* m_levelBox = nullptr;
     Internal::View::CFeatureTableView* m_table = nullptr;
     QAction* m_moveUp = nullptr;
     QAction* m_moveDown = nullptr;

@@ -3,8 +3,8 @@
 #include "../../src/DisplayNameCache.h"
 #include "Nodeseeker/Constants.h"
 
+#include "../legacy/NodetreeItem.h"
 #include <Utils/Exceptions.h>
-#include <Widgetry/NodetreeItem.h>
 
 #include <QBrush>
 #include <QDebug>
@@ -19,6 +19,8 @@ namespace Nodeseeker {
 namespace Internal {
 namespace Model {
 
+using Legacy::NodetreeINodeItem;
+
 namespace {
 const char* const kRowMime = "application/x-zeltoscope-feature-row";
 }
@@ -27,6 +29,9 @@ CFeatureTableModel::CFeatureTableModel(QObject* parent) : QAbstractTableModel(pa
 
 CFeatureTableModel::~CFeatureTableModel()
 {
+    for (const Row& row : qAsConst(m_rows))
+        if (row.item)
+            row.item->removeNodeUpdatedSignalObserver();
     for (const Row& row : qAsConst(m_rows))
         delete row.item;
     // Rows let go of before: they refer to this model and go with it.
@@ -51,12 +56,14 @@ NodetreeINodeItem* CFeatureTableModel::makeItem(const QString& fullName)
             const QSharedPointer<Tunables::IParameter> parameter = tunables->get(fullName);
             if (!parameter || parameter->isEmpty())
                 continue;
-            auto* item = new NodetreeINodeItem(tunables, parameter, this, fullName, nullptr, entry.second);
-            connect(item, &NodetreeINodeItem::nodeUpdated, this, &CFeatureTableModel::onNodeUpdated);
+            auto* item = new NodetreeINodeItem(tunables, parameter, this, fullName, nullptr, entry.second, 0);
+            item->setHighlighter(m_highlighter);
+            connect(item, &::NodetreeINodeItem::nodeUpdated, this, &CFeatureTableModel::onNodeUpdated);
+            item->addNodeUpdatedSignalObserver();
             if (const auto access = parameter->getAdvancedParameterAccess())
                 CDisplayNameCache::cacheDisplayName(
                     fullName, access->getPropertyOrDefault(QStringLiteral("DisplayName"), QString()));
-            parameter->scheduleParameterDataChangedCheck(true);
+            m_utf8Encoded = entry.second;
             return item;
         } catch (const Core::Exception::BaseException& e) {
             qDebug() << "Feature" << fullName << "not readable:" << e.getMessage();
@@ -74,19 +81,42 @@ void CFeatureTableModel::setFeatures(const QStringList& fullNames)
     m_rows.clear();
     for (const QString& name : fullNames)
         m_rows.append(Row{name, makeItem(name)});
+    // Marks of the current use case and search carry over to the new rows.
+    for (const Row& row : qAsConst(m_rows)) {
+        setParameterHighlightListRecursive(row.item, m_highlight);
+        setSearchRegExpRecursive(row.item, m_search);
+    }
     endResetModel();
+    for (const Row& row : qAsConst(m_rows))
+        if (row.item)
+            row.item->scheduleForcedParameterDataChangedCheck();
+    retire(old);
+}
+
+void CFeatureTableModel::retire(const QList<Row>& rows)
+{
     // The views let go of the old rows in the reset. A row may still be
     // running a write (a command that closed the camera), so they go once
     // control is back in the event loop.
     m_retired.removeAll(nullptr);
-    for (const Row& row : old) {
+    for (const Row& row : rows) {
         if (!row.item)
             continue;
-        if (row.item->node())
-            QObject::disconnect(row.item->node().data(), nullptr, row.item, nullptr);
+        row.item->removeNodeUpdatedSignalObserver();
+        disconnect(row.item, nullptr, this, nullptr);
         row.item->deleteLater();
         m_retired.append(row.item);
     }
+}
+
+void CFeatureTableModel::addTunables(QList<QObject*> items, bool utf8Encoded)
+{
+    m_utf8Encoded = utf8Encoded;
+    QStringList names;
+    for (QObject* object : items)
+        if (auto* item = qobject_cast<::NodetreeItem*>(object))
+            names.append(item->getFullName());
+    setFeatures(names);
 }
 
 QStringList CFeatureTableModel::features() const
@@ -98,13 +128,6 @@ QStringList CFeatureTableModel::features() const
 }
 
 bool CFeatureTableModel::isMissing(int row) const { return row >= 0 && row < m_rows.size() && !m_rows[row].item; }
-
-void CFeatureTableModel::setHighlightList(const QStringList& fullNames)
-{
-    m_highlight = fullNames;
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0, 0), index(m_rows.size() - 1, 1), {Qt::BackgroundRole});
-}
 
 bool CFeatureTableModel::moveFeature(int from, int to)
 {
@@ -126,8 +149,6 @@ QVariant CFeatureTableModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const Row& row = m_rows[index.row()];
-    if (role == Qt::BackgroundRole && m_highlight.contains(row.fullName))
-        return QBrush(Constants::HIGHLIGHT_COLOR);
     if (!row.item) {
         // Kept in the list, so a tab stays as the user made it for cameras
         // that have the feature.
@@ -143,8 +164,10 @@ QVariant CFeatureTableModel::data(const QModelIndex& index, int role) const
         }
         case Qt::ForegroundRole:
             return QBrush(Qt::gray);
-        case FullNameRole:
+        case Legacy::FullNameRole:
             return row.fullName;
+        case Legacy::LevelRole:
+            return 0;
         default:
             return {};
         }
@@ -260,19 +283,19 @@ bool CFeatureTableModel::dropMimeData(const QMimeData* data, Qt::DropAction acti
     return false;
 }
 
-QModelIndex CFeatureTableModel::indexForItem(NodetreeItem* item, int column) const
+QModelIndex CFeatureTableModel::indexForItem(::NodetreeItem* item, int column) const
 {
     const int row = rowOf(item);
     return row < 0 ? QModelIndex() : index(row, column);
 }
 
-QModelIndex CFeatureTableModel::findItem(const NodetreeItem* item, const NodetreeItem*, int column) const
+QModelIndex CFeatureTableModel::findItem(const ::NodetreeItem* item, const ::NodetreeItem*, int column) const
 {
     const int row = rowOf(item);
     return row < 0 ? QModelIndex() : index(row, column);
 }
 
-QModelIndex CFeatureTableModel::findItemByFullName(const QString& name, NodetreeItem*, int column) const
+QModelIndex CFeatureTableModel::findItemByFullName(const QString& name, ::NodetreeItem*, int column) const
 {
     for (int row = 0; row < m_rows.size(); ++row)
         if (m_rows[row].fullName == name)
@@ -280,7 +303,7 @@ QModelIndex CFeatureTableModel::findItemByFullName(const QString& name, Nodetree
     return {};
 }
 
-QModelIndex CFeatureTableModel::findItemByRole(int role, const QVariant& value, NodetreeItem*, int column) const
+QModelIndex CFeatureTableModel::findItemByRole(int role, const QVariant& value, ::NodetreeItem*, int column) const
 {
     for (int row = 0; row < m_rows.size(); ++row)
         if (index(row, 0).data(role) == value)
@@ -288,14 +311,14 @@ QModelIndex CFeatureTableModel::findItemByRole(int role, const QVariant& value, 
     return {};
 }
 
-void CFeatureTableModel::refresh()
+void CFeatureTableModel::refresh(QList<Tunables::ParameterName>)
 {
     for (const Row& row : qAsConst(m_rows))
         if (row.item && row.item->node())
             row.item->node()->scheduleParameterDataChangedCheck(false);
 }
 
-NodetreeItem* CFeatureTableModel::getNodetreeItem(const QModelIndex& index) const
+::NodetreeItem* CFeatureTableModel::getNodetreeItem(const QModelIndex& index) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return nullptr;
@@ -304,14 +327,83 @@ NodetreeItem* CFeatureTableModel::getNodetreeItem(const QModelIndex& index) cons
 
 void CFeatureTableModel::clear() { setFeatures({}); }
 
-void CFeatureTableModel::onNodeUpdated(int, NodetreeINodeItem* item)
+void CFeatureTableModel::onNodeUpdated(int, ::NodetreeINodeItem* item)
 {
     const int row = rowOf(item);
-    if (row >= 0)
-        emit dataChanged(index(row, 0), index(row, 1));
+    if (row < 0 || !m_deviceAlive)
+        return;
+    emit dataChanged(index(row, 0), index(row, 0), {});
+    emit dataChanged(index(row, 1), index(row, 1), {});
 }
 
-int CFeatureTableModel::rowOf(const NodetreeItem* item) const
+QList<QObject*> CFeatureTableModel::getParameterFilterList(QList<Tunables::ParameterName>&)
+{
+    QList<QObject*> items;
+    for (const Row& row : qAsConst(m_rows))
+        if (row.item)
+            items.append(row.item);
+    return items;
+}
+
+void CFeatureTableModel::setParameterHighlightList(const QList<Tunables::ParameterName>& names)
+{
+    m_highlight = names;
+    for (const Row& row : qAsConst(m_rows))
+        setParameterHighlightListRecursive(row.item, names);
+}
+
+void CFeatureTableModel::setSearchRegExp(QString text)
+{
+    m_search = text;
+    for (const Row& row : qAsConst(m_rows))
+        setSearchRegExpRecursive(row.item, text);
+}
+
+bool CFeatureTableModel::setParameterHighlightListRecursive(NodetreeINodeItem* item,
+                                                            const QList<Tunables::ParameterName>& names)
+{
+    if (!item)
+        return false;
+    bool highlighted = false;
+    for (int i = 0; i < item->builtChildCount(); ++i)
+        highlighted =
+            setParameterHighlightListRecursive(qobject_cast<NodetreeINodeItem*>(item->child(i)), names) || highlighted;
+    for (int i = 0; i < names.size() && !highlighted; ++i)
+        highlighted = names[i].text().compare(item->getFullName(), Qt::CaseInsensitive) == 0
+            && item->getVisibility() != GenApi::Invisible && item->getAccessMode() != GenApi::NI;
+    item->setHighlighted(highlighted);
+    return highlighted;
+}
+
+bool CFeatureTableModel::setSearchRegExpRecursive(NodetreeINodeItem* item, const QString& text)
+{
+    if (!item)
+        return false;
+    bool searched = false;
+    for (int i = 0; i < item->builtChildCount(); ++i)
+        searched = setSearchRegExpRecursive(qobject_cast<NodetreeINodeItem*>(item->child(i)), text) || searched;
+    const QString trimmed = text.trimmed();
+    if (!searched)
+        searched = item->getDisplayedName().contains(trimmed, Qt::CaseInsensitive)
+            || item->getFullName().contains(trimmed, Qt::CaseInsensitive);
+    searched = searched && !trimmed.isEmpty();
+    item->setSearched(searched);
+    return searched;
+}
+
+void CFeatureTableModel::refreshSpecialItems()
+{
+    for (int row = 0; row < m_rows.size(); ++row)
+        emit dataChanged(index(row, 0), index(row, 0), {});
+}
+
+void CFeatureTableModel::moveFavorite(const QModelIndex& from, const QModelIndex& to, bool)
+{
+    if (from.isValid() && to.isValid())
+        moveFeature(from.row(), to.row());
+}
+
+int CFeatureTableModel::rowOf(const ::NodetreeItem* item) const
 {
     if (!item)
         return -1;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "../legacy/NodetreeModelExtension.h"
+
 #include <Tunables/ITunables.h>
-#include <Widgetry/INodetreeModelExtension.h>
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -9,11 +10,13 @@
 #include <QSharedPointer>
 #include <QStringList>
 
-class NodetreeINodeItem;
 class NodetreeHighlighter;
 
 namespace Plugin {
 namespace Nodeseeker {
+namespace Legacy {
+class NodetreeINodeItem;
+}
 namespace Internal {
 namespace Model {
 
@@ -23,10 +26,9 @@ namespace Model {
 // collections holds stays in the list as a "missing" row.
 class CFeatureTableModel
     : public QAbstractTableModel
-    , public INodetreeModelExtension
+    , public Legacy::INodetreeModelExtension
 {
     Q_OBJECT
-    Q_INTERFACES(INodetreeModelExtension)
 public:
     explicit CFeatureTableModel(QObject* parent = nullptr);
     ~CFeatureTableModel() override;
@@ -37,8 +39,6 @@ public:
     void setFeatures(const QStringList& fullNames);
     QStringList features() const;
     bool isMissing(int row) const;
-    // Rows whose features are in the list get the highlight colour.
-    void setHighlightList(const QStringList& fullNames);
     // Moves the row `from` to the position `to`; emits orderOfItemsChanged.
     bool moveFeature(int from, int to);
 
@@ -56,46 +56,46 @@ public:
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
-    // The feature-tree model interface, as far as a flat table has it.
-    bool IsFavoriteTreeItem(const NodetreeItem*) const override { return false; }
-    bool IsFavoriteTreeRoot(const NodetreeItem*) const override { return false; }
-    QModelIndex indexForItem(NodetreeItem* item, int column) const override;
-    QModelIndex GetFavoritesRootIndex() override { return {}; }
+    // The explorer's model interface, as far as a flat table has it.
+    QModelIndex indexForItem(::NodetreeItem* item, int column) const override;
     void EnablePolling(bool) override {}
     bool GetPolling() const override { return false; }
-    void EnableViewAllFavorites(bool) override {}
-    bool GetViewAllFavorites() const override { return false; }
     void SetDeviceAlive(bool alive) override { m_deviceAlive = alive; }
-    QModelIndex findItem(const NodetreeItem* item, const NodetreeItem*, int column) const override;
-    QModelIndex findItemByFullName(const QString& name, NodetreeItem*, int column) const override;
-    QModelIndex findItemByRole(int role, const QVariant& value, NodetreeItem*, int column) const override;
+    QModelIndex findItem(const ::NodetreeItem* item, const ::NodetreeItem*, int column) const override;
+    QModelIndex findItemByFullName(const QString& name, ::NodetreeItem*, int column) const override;
+    QModelIndex findItemByRole(int role, const QVariant& value, ::NodetreeItem*, int column) const override;
     void addTunables(QSharedPointer<Tunables::ITunables>, const QString&, const QString&, bool) override {}
-    void rebuildFavoriteItems() override {}
-    void CreateFavoritesRoot() override {}
-    bool RemoveFavorite(QModelIndex) override { return false; }
-    bool AddFavorite(QSharedPointer<Tunables::IParameter>, int) override { return false; }
-    FavoritesData* GetFavorites() override { return nullptr; }
-    bool MoveFavorite(QModelIndex, bool) override { return false; }
-    bool CanMoveFavorite(QModelIndex, bool) const override { return false; }
-    bool CanAddAsFavorite(QModelIndex) const override { return false; }
-    void refresh() override;
-    void addChildren(NodetreeINodeItem*) override {}
+    // Replaces all rows by the given items' features.
+    void addTunables(QList<QObject*> items, bool utf8Encoded);
+    void setParameterFilterList(const QList<Tunables::ParameterName>&) override {}
+    QList<QObject*> getParameterFilterList(QList<Tunables::ParameterName>& names) override;
+    void setParameterHighlightList(const QList<Tunables::ParameterName>& names) override;
+    void setSearchRegExp(QString text) override;
+    void setShowUnavailableParameters(const bool&) override {}
+    using Legacy::INodetreeModelExtension::refresh;
+    void refresh(QList<Tunables::ParameterName> names) override;
+    using Legacy::INodetreeModelExtension::addChildren;
+    void addChildren(Legacy::NodetreeINodeItem*, QSharedPointer<Tunables::IParameter>) override {}
     void setVisibility(GenApi::EVisibility level) override { m_visibility = level; }
     GenApi::EVisibility getVisibility() const override { return m_visibility; }
     void setMonitorMode(bool on) override { m_monitorMode = on; }
     void setGenICamCallbacksEnable(bool on) override { m_callbacksEnabled = on; }
     bool getGenICamCallbackEnable() const override { return m_callbacksEnabled; }
-    NodetreeItem* getNodetreeItem(const QModelIndex& index) const override;
-    void setHighlighter(NodetreeHighlighter* highlighter) override { m_highlighter = highlighter; }
-    NodetreeItem* getSearchHelpItem() const override { return nullptr; }
-    void refreshSpecialItems() override {}
-    void clear() override;
-    void onNodeUpdated(int row, NodetreeINodeItem* item) override;
-    void onTimerPoll() override {}
+    ::NodetreeItem* getNodetreeItem(const QModelIndex& index) const override;
+    void setHighlighter(::NodetreeHighlighter* highlighter) override { m_highlighter = highlighter; }
+    void refreshSpecialItems() override;
+    bool isUtf8Encoded() const override { return m_utf8Encoded; }
     QString GetTunablesName(QSharedPointer<Tunables::ITunables>) const override { return {}; }
-    void replaceFavoritesZombies(QSharedPointer<Tunables::ITunables>, const QString&) override {}
-    int getFavoritesIndexFromNodetreeItem(const NodetreeItem*) const override { return -1; }
-    int getFavoritesIndexFromModelIndex(QModelIndex) const override { return -1; }
+    bool setParameterHighlightListRecursive(Legacy::NodetreeINodeItem* item,
+                                            const QList<Tunables::ParameterName>& names) override;
+    bool setSearchRegExpRecursive(Legacy::NodetreeINodeItem* item, const QString& text) override;
+    // Moves the row of from next to the row of to (above it when up).
+    void moveFavorite(const QModelIndex& from, const QModelIndex& to, bool up);
+
+public slots:
+    void clear() override;
+    void onNodeUpdated(int row, ::NodetreeINodeItem* item) override;
+    void onTimerPoll() override {}
 
 signals:
     void orderOfItemsChanged(int from, int to);
@@ -104,22 +104,25 @@ private:
     struct Row
     {
         QString fullName;
-        NodetreeINodeItem* item = nullptr; // null: no collection holds the feature
+        Legacy::NodetreeINodeItem* item = nullptr; // null: no collection holds the feature
     };
-    NodetreeINodeItem* makeItem(const QString& fullName);
-    int rowOf(const NodetreeItem* item) const;
+    Legacy::NodetreeINodeItem* makeItem(const QString& fullName);
+    void retire(const QList<Row>& rows);
+    int rowOf(const ::NodetreeItem* item) const;
 
     QList<QPair<QSharedPointer<Tunables::ITunables>, bool>> m_collections;
     QList<Row> m_rows;
     // Rows let go of and not yet deleted (they go once control is back in
     // the event loop).
-    QList<QPointer<NodetreeINodeItem>> m_retired;
-    QStringList m_highlight;
+    QList<QPointer<Legacy::NodetreeINodeItem>> m_retired;
+    QList<Tunables::ParameterName> m_highlight;
+    QString m_search;
+    bool m_utf8Encoded = false;
     GenApi::EVisibility m_visibility = GenApi::Guru;
     bool m_deviceAlive = true;
     bool m_monitorMode = false;
     bool m_callbacksEnabled = true;
-    NodetreeHighlighter* m_highlighter = nullptr;
+    ::NodetreeHighlighter* m_highlighter = nullptr;
 };
 
 } // namespace Model

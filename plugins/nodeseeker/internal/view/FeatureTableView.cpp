@@ -1,12 +1,12 @@
 #include "FeatureTableView.h"
 
+#include "../legacy/NodetreeDelegate.h"
+#include "../legacy/NodetreeItem.h"
+#include "../legacy/NodetreeProxyModel.h"
 #include "../model/FeatureTableModel.h"
 #include "TreeViewHeaderView.h"
 
 #include <Utils/Exceptions.h>
-#include <Widgetry/NodetreeDelegate.h>
-#include <Widgetry/NodetreeHighlighter.h>
-#include <Widgetry/NodetreeItem.h>
 #include <Widgetry/NodetreeView.h>
 
 #include <QHeaderView>
@@ -19,7 +19,10 @@ namespace Internal {
 namespace View {
 
 CFeatureTableView::CFeatureTableView(QWidget* parent)
-    : QTableView(parent), m_model(new Model::CFeatureTableModel(this)), m_highlighter(new NodetreeHighlighter)
+    : QTableView(parent)
+    , m_model(new Model::CFeatureTableModel(this))
+    , m_proxy(new Legacy::NodetreeProxyModel(this))
+    , m_highlighter(new Legacy::NodetreeHighlighter)
 {
     // The "Edit Feature Tabs" window takes drops from views of this name only.
     setObjectName(QStringLiteral("nodeseekerTableView"));
@@ -30,9 +33,14 @@ CFeatureTableView::CFeatureTableView(QWidget* parent)
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
-    m_delegate = new NodetreeDelegate(this, m_model, m_highlighter);
-    m_model->setHighlighter(m_highlighter);
-    setModel(m_model);
+    // Rows follow their features' availability as the snapshots arrive.
+    m_proxy->setDynamicSortFilter(true);
+    m_proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_proxy->setFilterKeyColumn(1);
+    m_proxy->setSourceModel(m_model);
+    m_proxy->setHighlighter(m_highlighter);
+    m_delegate = new Legacy::NodetreeDelegate(this, m_proxy, m_highlighter);
+    setModel(m_proxy);
     setItemDelegate(m_delegate);
     // The explorer's own header, of a height fixed by font and screen.
     auto* header = new CTreeViewHeaderView(this);
@@ -50,8 +58,9 @@ CFeatureTableView::CFeatureTableView(QWidget* parent)
     setDragDropMode(QAbstractItemView::DragOnly);
     setWordWrap(false);
     setMouseTracking(true);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &CFeatureTableView::updateRows);
-    connect(m_model, &QAbstractItemModel::rowsMoved, this, &CFeatureTableView::updateRows);
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, &CFeatureTableView::updateEditors);
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, &CFeatureTableView::updateEditors);
+    connect(m_proxy, &QAbstractItemModel::rowsMoved, this, &CFeatureTableView::updateEditors);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int oldSize, int size) {
         if (section == 0 && oldSize >= 0 && size >= 0)
             emit firstSectionSizeChanged(size);
@@ -65,18 +74,11 @@ CFeatureTableView::~CFeatureTableView()
     delete m_highlighter;
 }
 
-void CFeatureTableView::setSearchText(const QString& text)
-{
-    m_highlighter->setTextToHighlight(text);
-    viewport()->update();
-}
+Legacy::INodetreeModelExtension* CFeatureTableView::getFeatureExtension() const { return m_proxy; }
 
-void CFeatureTableView::setShowUnavailable(bool show)
+int CFeatureTableView::viewRowOf(int modelRow) const
 {
-    if (show == m_showUnavailable)
-        return;
-    m_showUnavailable = show;
-    updateRows();
+    return m_proxy->mapFromSource(m_model->index(modelRow, 0)).row();
 }
 
 void CFeatureTableView::setVisibility(GenApi::EVisibility level)
@@ -84,40 +86,31 @@ void CFeatureTableView::setVisibility(GenApi::EVisibility level)
     if (level == m_visibility)
         return;
     m_visibility = level;
-    updateRows();
+    m_proxy->setVisibility(level);
 }
 
-bool CFeatureTableView::rowShouldBeHidden(int row) const
+void CFeatureTableView::updateEditor(int row)
 {
-    if (m_showUnavailable)
-        return false;
-    auto* item = qobject_cast<NodetreeINodeItem*>(m_model->getNodetreeItem(m_model->index(row, 0)));
-    if (!item)
-        return true; // the camera has no such feature
-    if (m_visibility == GenApi::Invisible)
-        return false;
-    return !item->ShowMe(GenApi::Guru) || int(item->getVisibility()) > int(m_visibility);
-}
-
-void CFeatureTableView::updateRow(int row)
-{
-    const bool hide = rowShouldBeHidden(row);
-    if (hide != isRowHidden(row))
-        setRowHidden(row, hide);
-    // The value cells of shown, reachable features keep their editors open.
-    const QModelIndex cell = m_model->index(row, 1);
-    auto* item = qobject_cast<NodetreeINodeItem*>(m_model->getNodetreeItem(cell));
-    const bool wanted = !hide && item && item->usePersistentEditor() && int(item->getAccessMode()) > int(GenApi::NA);
+    // The value cells of reachable features keep their editors open.
+    const QModelIndex cell = m_proxy->index(row, 1);
+    auto* item = qobject_cast<Legacy::NodetreeINodeItem*>(m_proxy->getNodetreeItem(cell));
+    const bool wanted = item && item->usePersistentEditor() && int(item->getAccessMode()) > int(GenApi::NA);
     if (wanted && !isPersistentEditorOpen(cell))
         openPersistentEditor(cell);
     else if (!wanted && isPersistentEditorOpen(cell))
         closePersistentEditor(cell);
 }
 
-void CFeatureTableView::updateRows()
+void CFeatureTableView::updateEditors()
 {
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        updateRow(row);
+    for (int row = 0; row < m_proxy->rowCount(); ++row)
+        updateEditor(row);
+}
+
+void CFeatureTableView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    QTableView::rowsInserted(parent, start, end);
+    updateEditors();
 }
 
 void CFeatureTableView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -127,7 +120,7 @@ void CFeatureTableView::dataChanged(const QModelIndex& topLeft, const QModelInde
     if (topLeft.isValid() && bottomRight.isValid()) {
         try {
             for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-                updateRow(row);
+                updateEditor(row);
         } catch (const Core::Exception::BaseException&) {
         } catch (const std::exception&) {
         }
@@ -142,11 +135,11 @@ QStyleOptionViewItem CFeatureTableView::viewOptions() const
     return options;
 }
 
-void CFeatureTableView::setReorderable(bool on)
+void CFeatureTableView::setIsConnectedToTreeView(bool connected)
 {
-    m_reorderable = on;
-    setDragDropMode(on ? QAbstractItemView::DragDrop : QAbstractItemView::DragOnly);
-    setDropIndicatorShown(on);
+    m_isConnectedToTreeView = connected;
+    setDragDropMode(connected ? QAbstractItemView::DragOnly : QAbstractItemView::DragDrop);
+    setDropIndicatorShown(!connected);
     setDefaultDropAction(Qt::MoveAction);
 }
 

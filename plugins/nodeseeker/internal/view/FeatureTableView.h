@@ -4,22 +4,26 @@
 
 #include <QTableView>
 
-class NodetreeHighlighter;
-class NodetreeDelegate;
-
 namespace Plugin {
 namespace Nodeseeker {
+namespace Legacy {
+class NodetreeDelegate;
+class NodetreeHighlighter;
+class NodetreeProxyModel;
+class INodetreeModelExtension;
+} // namespace Legacy
 namespace Internal {
 namespace Model {
 class CFeatureTableModel;
 }
 namespace View {
 
-// The feature table: the feature tree's editors kept open in the value
-// column, search hits marked in the feature column, rows dragged out as full
-// names and, in an ordered table, moved by dragging. Rows of features the
-// user level does not show, or that the camera lacks or does not offer now,
-// are hidden unless unavailable features are to be shown.
+// The feature table: a feature table model under the explorer's proxy, which
+// keeps the rows the user level shows (and, unless unavailable features are
+// to be shown, only features the camera offers now). The value column keeps
+// the cell editors open; rows are dragged out as full names and, in a user
+// tab, moved by dragging. A selected row keeps its marks: selection is shown
+// by a bold name, never by a fill.
 class CFeatureTableView : public QTableView
 {
     Q_OBJECT
@@ -28,18 +32,17 @@ public:
     ~CFeatureTableView() override;
 
     Model::CFeatureTableModel* featureModel() const { return m_model; }
-    NodetreeHighlighter* highlighter() const { return m_highlighter; }
-    void setSearchText(const QString& text);
+    Legacy::NodetreeProxyModel* proxy() const { return m_proxy; }
+    Legacy::INodetreeModelExtension* getFeatureExtension() const;
+    Legacy::NodetreeHighlighter* getHighlighter() const { return m_highlighter; }
+    // The proxy row of a row of the table model (-1 while filtered out).
+    int viewRowOf(int modelRow) const;
     // Rows can be moved by dragging (user tabs and Basic); a table that is
     // not is the one beside the category tree.
-    void setReorderable(bool on);
-    bool isConnectedToTreeView() const { return !m_reorderable; }
-    void setShowUnavailable(bool show);
-    bool showsUnavailable() const { return m_showUnavailable; }
+    void setIsConnectedToTreeView(bool connected);
+    bool isConnectedToTreeView() const { return m_isConnectedToTreeView; }
     void setVisibility(GenApi::EVisibility level);
     GenApi::EVisibility visibility() const { return m_visibility; }
-    // Whether the row is hidden by the rules above (for tests and moves).
-    bool rowShouldBeHidden(int row) const;
 
 signals:
     void firstSectionSizeChanged(int width);
@@ -47,18 +50,19 @@ signals:
 protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QVector<int>& roles = QVector<int>()) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
     QStyleOptionViewItem viewOptions() const override;
 
 private:
-    void updateRows();
-    void updateRow(int row);
+    void updateEditor(int row);
+    void updateEditors();
 
     Model::CFeatureTableModel* m_model = nullptr;
-    NodetreeHighlighter* m_highlighter = nullptr;
-    NodetreeDelegate* m_delegate = nullptr;
+    Legacy::NodetreeProxyModel* m_proxy = nullptr;
+    Legacy::NodetreeHighlighter* m_highlighter = nullptr;
+    Legacy::NodetreeDelegate* m_delegate = nullptr;
     GenApi::EVisibility m_visibility = GenApi::Guru;
-    bool m_showUnavailable = false;
-    bool m_reorderable = false;
+    bool m_isConnectedToTreeView = true;
 };
 
 } // namespace View
