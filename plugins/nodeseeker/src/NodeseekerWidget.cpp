@@ -292,6 +292,7 @@ void CNodetreeWidget::onActiveDeviceChanged(Plugin::DeviceRoster::BaseInfoPtr pt
 void CNodetreeWidget::connectRelays(Legacy::NodetreeWidget* w)
 {
     connect(w, &Legacy::NodetreeWidget::visibilityChanged, this, &CNodetreeWidget::visibilityChanged);
+    connect(w, &Legacy::NodetreeWidget::visibilityChanged, this, &CNodetreeWidget::onUserLevelChanged);
     connect(w, &Legacy::NodetreeWidget::onCurrentChanged, this, &CNodetreeWidget::currentChanged);
     connect(w, &Legacy::NodetreeWidget::onNewText, this, &CNodetreeWidget::newText);
     connect(w, &Legacy::NodetreeWidget::contextMenuRequested, this, &CNodetreeWidget::onContextMenuRequested);
@@ -304,6 +305,7 @@ void CNodetreeWidget::connectRelays(Legacy::NodetreeWidget* w)
 void CNodetreeWidget::disconnectRelays(Legacy::NodetreeWidget* w)
 {
     disconnect(w, &Legacy::NodetreeWidget::visibilityChanged, this, &CNodetreeWidget::visibilityChanged);
+    disconnect(w, &Legacy::NodetreeWidget::visibilityChanged, this, &CNodetreeWidget::onUserLevelChanged);
     disconnect(w, &Legacy::NodetreeWidget::onCurrentChanged, this, &CNodetreeWidget::currentChanged);
     disconnect(w, &Legacy::NodetreeWidget::onNewText, this, &CNodetreeWidget::newText);
     disconnect(w, &Legacy::NodetreeWidget::contextMenuRequested, this, &CNodetreeWidget::onContextMenuRequested);
@@ -337,6 +339,8 @@ void CNodetreeWidget::setActiveNodetreeWidget(Legacy::NodetreeWidget* widget)
     }
     box->removeWidget(m_placeholder);
     box->addWidget(widget);
+    if (widget->visibility() != m_visibility)
+        widget->setVisibility(m_visibility);
     if (isAll()) {
         QVariantMap map;
         if (m_useCaseService)

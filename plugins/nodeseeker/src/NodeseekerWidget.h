@@ -94,6 +94,8 @@ public slots:
     void onClosing(QQuickCloseEvent* pClose);
 
 private slots:
+    // The user level chosen in a device's view holds for every device.
+    void onUserLevelChanged(GenApi::EVisibility level) { m_visibility = level; }
     void onScalingChanged(double dpi);
     void onFirstSectionSizeChanged(int width, bool isConnectedToTreeView);
     void onCategoryColumnWidthChanged(int width);
@@ -141,6 +143,7 @@ private:
     QAction* m_userTabMenuAction = nullptr;
     Plugin::Hubrix::ICommand* m_userTabCommand = nullptr;
     bool m_polling = false;
+    GenApi::EVisibility m_visibility = GenApi::Guru;
     QString m_userTabName;
     QList<Tunables::ParameterName> m_userTabParameterNameList;
     int m_userIndex = -1;

@@ -17,6 +17,8 @@
 #include "src/NodeseekerWidget.h"
 #include "src/UseCaseService.h"
 
+#include <GenApi/GenApi.h>
+#include <Tunables/Tunables.h>
 #include <Utils/PlatformInfo.h>
 #include <Widgetry/NodetreeItem.h>
 #include <Widgetry/NodetreeServiceClasses.h>
@@ -28,8 +30,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -400,6 +404,366 @@ TEST(FeatureTable, DraggedRowsAreNeitherBlankedNorWritten)
     // A value in the value cell as an edit still goes through.
     EXPECT_TRUE(model->setData(model->index(user, 1), "Renamed", Qt::EditRole));
     EXPECT_NE(camera.tunables->saveFeatureStreamToString(QStringLiteral("@CameraDevice")), before);
+}
+
+namespace {
+
+// A node map whose categories go four levels deep, with features of every
+// user level. Integer values are 1 ("implemented", readable, writable).
+const char* const kDeepXml = R"(<?xml version="1.0" encoding="utf-8"?>
+<RegisterDescription ModelName="DeepCam" VendorName="Vardek" ToolTip="test" StandardNameSpace="None"
+  SchemaMajorVersion="1" SchemaMinorVersion="1" SchemaSubMinorVersion="0"
+  MajorVersion="1" MinorVersion="0" SubMinorVersion="0"
+  ProductGuid="11111111-2222-3333-4444-555555555555" VersionGuid="11111111-2222-3333-4444-777777777777"
+  xmlns="http://www.genicam.org/GenApi/Version_1_1">
+  <Category Name="Root"><pFeature>Top</pFeature><pFeature>Loose</pFeature><pFeature>Secret</pFeature></Category>
+  <Category Name="Top"><pFeature>F1</pFeature><pFeature>Deep</pFeature><pFeature>HiddenCat</pFeature>
+    <pFeature>F6</pFeature></Category>
+  <Category Name="Deep"><Visibility>Beginner</Visibility><pFeature>DeeperCat</pFeature><pFeature>F2</pFeature></Category>
+  <Category Name="DeeperCat"><Visibility>Expert</Visibility><pFeature>F3</pFeature></Category>
+  <Category Name="HiddenCat"><Visibility>Invisible</Visibility><pFeature>F4</pFeature></Category>
+  <Category Name="Secret"><Visibility>Invisible</Visibility><pFeature>F5</pFeature></Category>
+  <Integer Name="F1"><DisplayName>Alpha</DisplayName><Visibility>Beginner</Visibility><pValue>R1</pValue></Integer>
+  <Integer Name="F2"><Visibility>Expert</Visibility><pValue>R2</pValue></Integer>
+  <Integer Name="F3"><Visibility>Guru</Visibility><pValue>R3</pValue></Integer>
+  <Integer Name="F4"><pValue>R4</pValue></Integer>
+  <Integer Name="F5"><pValue>R5</pValue></Integer>
+  <Integer Name="F6"><Visibility>Invisible</Visibility><pValue>R6</pValue></Integer>
+  <Integer Name="Loose"><pValue>R7</pValue></Integer>
+  <IntReg Name="R1"><Address>0x0</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+  <IntReg Name="R2"><Address>0x4</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+  <IntReg Name="R3"><Address>0x8</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+  <IntReg Name="R4"><Address>0xc</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+  <IntReg Name="R5"><Address>0x10</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+  <IntReg Name="R6"><Address>0x14</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+  <IntReg Name="R7"><Address>0x18</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort></IntReg>
+  <Port Name="Device"/>
+</RegisterDescription>
+)";
+
+struct DeepDevice
+{
+    DeepDevice()
+    {
+        nodeMap = GenApi::CreateNodeMapFromXml(kDeepXml);
+        nodeMap->Connect(&port, "Device");
+        state.reset(new Tunables::CObjectState(nullptr));
+        state->setState(Tunables::EObjectState::Open);
+        tunables.reset(new Tunables::CTunables(state));
+        tunables->announceNodeMap(Tunables::ParameterPath::CameraDevice);
+        tunables->attachNodeMap(Tunables::ParameterPath::CameraDevice, nodeMap.get());
+    }
+    ~DeepDevice()
+    {
+        tunables.reset();
+        state->setState(Tunables::EObjectState::Disposed);
+    }
+    // Every feature has reported a snapshot.
+    bool settled()
+    {
+        for (const auto& parameter : tunables->getAllParameter())
+            parameter->scheduleParameterDataChangedCheck(true);
+        return TestDevice::waitFor(
+            [&] {
+                for (const auto& parameter : tunables->getAllParameter())
+                    if (!parameter->getParameterData())
+                        return false;
+                return true;
+            },
+            5000);
+    }
+
+    GenApi::CMemoryPort port{0x100};
+    std::unique_ptr<GenApi::INodeMap> nodeMap;
+    QSharedPointer<Tunables::CObjectState> state;
+    QSharedPointer<Tunables::CTunables> tunables;
+};
+
+QStringList childNames(const QAbstractItemModel& model, const QModelIndex& parent)
+{
+    QStringList names;
+    for (int row = 0; row < model.rowCount(parent); ++row)
+        names.append(model.index(row, 0, parent).data(Legacy::FullNameRole).toString());
+    return names;
+}
+
+QList<Tunables::ParameterName> names(const QStringList& texts)
+{
+    QList<Tunables::ParameterName> list;
+    for (const QString& text : texts)
+        list.append(Tunables::ParameterName(text));
+    return list;
+}
+
+} // namespace
+
+TEST(ExplorerTreeModel, ThreeLevelsWithDeeperCategoriesFoldedIn)
+{
+    DeepDevice device;
+    ASSERT_TRUE(device.settled());
+    Legacy::NodetreeModel model;
+    model.addTunables(device.tunables, "Deep camera", "@CameraDevice", false);
+    auto* firstTop = qobject_cast<Legacy::NodetreeINodeItem*>(
+        model.getNodetreeItem(model.findItemByFullName("@CameraDevice/Top", nullptr, 0)));
+    ASSERT_NE(firstTop, nullptr);
+    EXPECT_EQ(firstTop->builtChildCount(), 0) << "children are made when first counted";
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(model.rowCount(), 1);
+    const QModelIndex root = model.index(0, 0);
+    EXPECT_EQ(root.data().toString(), "Deep camera");
+    EXPECT_EQ(root.data(Legacy::TechnicalNameRole).toString(), "Root");
+    EXPECT_EQ(model.columnCount(root), 1);
+    // Level 2: the root category's features; an invisible category is left
+    // out with everything below it.
+    EXPECT_EQ(childNames(model, root), QStringList({"@CameraDevice/Top", "@CameraDevice/Loose"}));
+    const QModelIndex top = model.index(0, 0, root);
+    auto* topItem = qobject_cast<Legacy::NodetreeINodeItem*>(model.getNodetreeItem(top));
+    ASSERT_EQ(topItem, firstTop);
+    EXPECT_TRUE(model.hasChildren(top));
+    // Level 3: the features of deeper categories first (depth first, in
+    // order), then the category's own; nothing deeper.
+    EXPECT_EQ(childNames(model, top),
+              QStringList({"@CameraDevice/F3", "@CameraDevice/F2", "@CameraDevice/F1", "@CameraDevice/F6"}));
+    for (int row = 0; row < model.rowCount(top); ++row) {
+        const QModelIndex feature = model.index(row, 0, top);
+        EXPECT_EQ(feature.data(Legacy::LevelRole).toInt(), 3);
+        EXPECT_EQ(model.rowCount(feature), 0);
+    }
+    EXPECT_EQ(top.data(Legacy::LevelRole).toInt(), 2);
+    EXPECT_EQ(root.data(Legacy::LevelRole).toInt(), 1);
+    EXPECT_TRUE(top.data(Legacy::HasParameterChildrenRole).toBool());
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Category");
+
+    // Marks: a use-case name (any letter case) marks its row and every
+    // category above; search marks hits by display or technical name.
+    model.setParameterHighlightList(names({"@cameradevice/f2"}));
+    const QModelIndex f2 = model.findItemByFullName("@CameraDevice/F2", nullptr, 0);
+    for (const QModelIndex& index : {f2, top, root})
+        EXPECT_TRUE(index.data(Legacy::IsHighlightedRole).toBool()) << index.data().toString().toStdString();
+    EXPECT_FALSE(model.findItemByFullName("@CameraDevice/Loose", nullptr, 0).data(Legacy::IsHighlightedRole).toBool());
+    const struct
+    {
+        const char* text;
+        QStringList hits;
+    } searches[] = {
+        {"alpha", {"@CameraDevice/F1", "@CameraDevice/Top", "@CameraDevice*Root"}},
+        {" f3 ", {"@CameraDevice/F3", "@CameraDevice/Top", "@CameraDevice*Root"}},
+        {"F6", {}}, // invisible: never a hit
+        {"  ", {}},
+    };
+    for (const auto& c : searches) {
+        model.setSearchRegExp(c.text);
+        QStringList hits;
+        for (const char* name : {"@CameraDevice*Root", "@CameraDevice/Top", "@CameraDevice/Loose", "@CameraDevice/F1",
+                                 "@CameraDevice/F2", "@CameraDevice/F3", "@CameraDevice/F6"})
+            if (model.findItemByFullName(name, nullptr, 0).data(Legacy::IsSearchedRole).toBool())
+                hits.append(name);
+        QStringList expected = c.hits;
+        std::sort(expected.begin(), expected.end());
+        std::sort(hits.begin(), hits.end());
+        EXPECT_EQ(hits, expected) << c.text;
+    }
+    // Looking up a list of names finds the items in tree order and leaves
+    // the names no item has.
+    QList<Tunables::ParameterName> wanted = names({"@CameraDevice/F1", "@CameraDevice/Nope", "@CameraDevice/Loose"});
+    const QList<QObject*> found = model.getParameterFilterList(wanted);
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(qobject_cast<Legacy::NodetreeINodeItem*>(found[0])->getFullName(), "@CameraDevice/F1");
+    EXPECT_EQ(qobject_cast<Legacy::NodetreeINodeItem*>(found[1])->getFullName(), "@CameraDevice/Loose");
+    ASSERT_EQ(wanted.size(), 1);
+    EXPECT_EQ(wanted[0].text(), "@CameraDevice/Nope");
+    // Writes: only a changed value of column 1, for a device still there.
+    const QModelIndex f1Value = model.findItemByFullName("@CameraDevice/F1", nullptr, 1);
+    EXPECT_FALSE(model.setData(model.findItemByFullName("@CameraDevice/F1", nullptr, 0), "5", Qt::EditRole));
+    EXPECT_TRUE(model.setData(f1Value, "5", Qt::EditRole));
+    EXPECT_EQ(device.tunables->get("@CameraDevice/F1").dynamicCast<Tunables::IIntegerParameter>()->getValue(), 5);
+    model.SetDeviceAlive(false);
+    EXPECT_FALSE(model.setData(f1Value, "6", Qt::EditRole));
+    model.clear();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(ExplorerTreeModel, FeaturesReportChangesOnlyWhileObserved)
+{
+    DeepDevice device;
+    ASSERT_TRUE(device.settled());
+    Legacy::NodetreeModel model;
+    model.addTunables(device.tunables, "Deep camera", "@CameraDevice", false);
+    const QModelIndex top = model.index(0, 0, model.index(0, 0));
+    model.rowCount(top);
+    auto* category = qobject_cast<Legacy::NodetreeINodeItem*>(model.getNodetreeItem(top));
+    auto* feature = qobject_cast<Legacy::NodetreeINodeItem*>(
+        model.getNodetreeItem(model.findItemByFullName("@CameraDevice/F1", nullptr, 0)));
+    ASSERT_TRUE(category && feature);
+    EXPECT_EQ(category->observerCount(), 1) << "categories follow their parameter from birth";
+    EXPECT_EQ(feature->observerCount(), 0);
+    QSignalSpy updates(feature, &::NodetreeINodeItem::nodeUpdated);
+    const auto reported = [&] {
+        updates.clear();
+        feature->node()->scheduleParameterDataChangedCheck(true);
+        return TestDevice::waitFor([&] { return updates.count() > 0; }, 500);
+    };
+    EXPECT_FALSE(reported());
+    // Three observers in, two out: still reporting; the third out stops it;
+    // one more out changes nothing.
+    for (int i = 0; i < 3; ++i)
+        feature->addNodeUpdatedSignalObserver();
+    feature->removeNodeUpdatedSignalObserver();
+    feature->removeNodeUpdatedSignalObserver();
+    EXPECT_TRUE(reported());
+    feature->removeNodeUpdatedSignalObserver();
+    feature->removeNodeUpdatedSignalObserver();
+    EXPECT_EQ(feature->observerCount(), 0);
+    EXPECT_FALSE(reported());
+
+    // A table observes the rows it shows while it shows them.
+    CFeatureTableModel table;
+    table.setCollections({{device.tunables, false}});
+    table.setFeatures({"@CameraDevice/F1"});
+    QPointer<Legacy::NodetreeINodeItem> row =
+        qobject_cast<Legacy::NodetreeINodeItem*>(table.getNodetreeItem(table.index(0, 0)));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->observerCount(), 1);
+    table.clear();
+    ASSERT_TRUE(row) << "let go of later, not while a write may still run";
+    EXPECT_EQ(row->observerCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(row);
+}
+
+TEST(ExplorerProxy, TreeKeepsCategoriesAndTableKeepsFeaturesByLevel)
+{
+    DeepDevice device;
+    ASSERT_TRUE(device.settled());
+    // Over the tree: a category navigator.
+    Legacy::NodetreeModel tree;
+    Legacy::NodetreeProxyModel treeProxy;
+    treeProxy.setSourceModel(&tree);
+    treeProxy.addTunables(device.tunables, "Deep camera", "@CameraDevice", false);
+    treeProxy.invalidate();
+    QStringList rows;
+    collectRows(&treeProxy, QModelIndex(), rows);
+    EXPECT_EQ(rows, QStringList({"@CameraDevice*Root", "@CameraDevice/Top"}));
+    // A filter list keeps the categories that lead to the listed feature.
+    treeProxy.setParameterFilterList(names({"@CAMERADEVICE/F2"}));
+    rows.clear();
+    collectRows(&treeProxy, QModelIndex(), rows);
+    EXPECT_EQ(rows, QStringList({"@CameraDevice*Root", "@CameraDevice/Top"}));
+    treeProxy.setParameterFilterList(names({"@CameraDevice/Nope"}));
+    EXPECT_EQ(treeProxy.rowCount(), 0);
+
+    // Over a table: features only, by user level and availability; the
+    // names passing are counted, and those the level alone keeps out.
+    CFeatureTableModel table;
+    Legacy::NodetreeProxyModel tableProxy;
+    tableProxy.setSourceModel(&table);
+    table.setCollections({{device.tunables, false}});
+    table.setFeatures(
+        {"@CameraDevice/Top", "@CameraDevice/F1", "@CameraDevice/F2", "@CameraDevice/F3", "@CameraDevice/F6"});
+    ASSERT_TRUE(TestDevice::waitFor([&] { return table.index(4, 0).data(Legacy::VisibleAtGuruRole).isValid(); }));
+    const auto shown = [&] {
+        tableProxy.invalidate();
+        QStringList names;
+        for (int row = 0; row < tableProxy.rowCount(); ++row)
+            names.append(tableProxy.index(row, 0).data(Legacy::FullNameRole).toString().section('/', 1));
+        return names;
+    };
+    const struct
+    {
+        GenApi::EVisibility level;
+        bool unavailable;
+        QStringList rows;
+        int visible;
+        int hiddenByLevel;
+    } cases[] = {
+        {GenApi::Guru, false, {"F1", "F2", "F3"}, 3, 0},
+        {GenApi::Beginner, false, {"F1"}, 1, 2},
+        {GenApi::Beginner, true, {"F1", "F2", "F3", "F6"}, 4, 0},
+        {GenApi::Invisible, false, {"F1", "F2", "F3", "F6"}, 4, 0},
+    };
+    for (const auto& c : cases) {
+        tableProxy.setVisibility(c.level);
+        tableProxy.setShowUnavailableParameters(c.unavailable);
+        EXPECT_EQ(shown(), c.rows) << c.level << c.unavailable;
+        EXPECT_EQ(tableProxy.getVisibleMatchCount(), c.visible) << c.level << c.unavailable;
+        EXPECT_EQ(tableProxy.getInvisibleMatchCount(), c.hiddenByLevel) << c.level << c.unavailable;
+    }
+    // The level alone filters nothing until the next pass.
+    tableProxy.setShowUnavailableParameters(false);
+    tableProxy.setVisibility(GenApi::Guru);
+    const int before = tableProxy.rowCount();
+    tableProxy.setVisibility(GenApi::Beginner);
+    EXPECT_EQ(tableProxy.rowCount(), before);
+    EXPECT_EQ(Legacy::extensionOf(&tableProxy), static_cast<Legacy::INodetreeModelExtension*>(&tableProxy));
+    EXPECT_EQ(tableProxy.getFeatureTableModel(), &table);
+    EXPECT_EQ(treeProxy.getNodetreeModel(), &tree);
+}
+
+TEST(ExplorerTable, RowsFollowTheUserLevelTheUserPicks)
+{
+    DeepDevice device;
+    ASSERT_TRUE(device.settled());
+    Legacy::NodetreeWidget widget(QString(), {}, nullptr, GenApi::Guru, false);
+    widget.setIsFilteredTreeWidget(true);
+    widget.addTunables(device.tunables, "Deep camera", "@CameraDevice", false);
+    widget.setParameterFilterList(names({"@CameraDevice/F3", "@CameraDevice/F1", "@CameraDevice/F2"}));
+    auto* table = widget.table();
+    ASSERT_TRUE(TestDevice::waitFor([&] { return table->proxy()->rowCount() == 3; }));
+    QSignalSpy levels(&widget, &Legacy::NodetreeWidget::visibilityChanged);
+    ASSERT_FALSE(widget.userLevelBox()->isHidden());
+    EXPECT_EQ(widget.userLevelBox()->currentIndex(), int(GenApi::Guru));
+    const struct
+    {
+        GenApi::EVisibility level;
+        int rows;
+    } steps[] = {{GenApi::Beginner, 1}, {GenApi::Expert, 2}, {GenApi::Guru, 3}};
+    for (const auto& step : steps) {
+        widget.userLevelBox()->setCurrentIndex(int(step.level));
+        emit widget.userLevelBox()->activated(int(step.level));
+        EXPECT_EQ(table->proxy()->rowCount(), step.rows) << step.level;
+        EXPECT_EQ(widget.visibility(), step.level);
+    }
+    EXPECT_EQ(levels.count(), 3) << "each choice is announced";
+}
+
+namespace {
+
+QColor pixelAt(const QImage& image, const QPoint& point) { return QColor(image.pixel(point)); }
+
+} // namespace
+
+TEST(ExplorerDelegate, SelectedRowKeepsItsMarks)
+{
+    DeepDevice device;
+    ASSERT_TRUE(device.settled());
+    Internal::View::CFeatureTableView view;
+    view.setIsConnectedToTreeView(false);
+    view.featureModel()->setCollections({{device.tunables, false}});
+    view.featureModel()->setFeatures({"@CameraDevice/F1", "@CameraDevice/F2"});
+    view.resize(500, 200);
+    view.horizontalHeader()->resizeSection(0, 240);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(TestDevice::waitFor([&] { return view.proxy()->rowCount() == 2; }));
+    view.proxy()->setParameterHighlightList(names({"@CameraDevice/F1", "@CameraDevice/F2"}));
+    view.selectRow(0);
+    WidgetryTest::processFor(50);
+    QImage image = view.viewport()->grab().toImage();
+    const QRect selected = view.visualRect(view.proxy()->index(0, 0));
+    const QRect other = view.visualRect(view.proxy()->index(1, 0));
+    const QPoint inSelected(selected.right() - 8, selected.center().y());
+    EXPECT_EQ(pixelAt(image, inSelected), QColor(255, 216, 147)) << "the use case's colour, not a selection fill";
+    EXPECT_EQ(pixelAt(image, QPoint(other.right() - 8, other.center().y())), QColor(255, 216, 147));
+
+    // A hit only in the technical name: a frame in the search colour, and
+    // the use-case colour gives way inside it.
+    view.proxy()->setSearchRegExp("F1");
+    view.getHighlighter()->setTextToHighlight("F1");
+    view.clearSelection();
+    WidgetryTest::processFor(50);
+    image = view.viewport()->grab().toImage();
+    EXPECT_EQ(pixelAt(image, QPoint(selected.right() - 8, selected.top() + 3)), QColor(255, 255, 167));
+    EXPECT_NE(pixelAt(image, inSelected), QColor(255, 216, 147));
 }
 
 TEST(ParameterDump, FixedNodeMapMatchesTheGoldenText)

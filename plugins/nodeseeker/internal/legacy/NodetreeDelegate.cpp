@@ -47,8 +47,7 @@ void NodetreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         font.setWeight(75);
     painter->setFont(font);
     const QFontMetrics metrics(font);
-    const QString shown =
-        special ? fullText : metrics.elidedText(fullText, Qt::ElideRight, textRect.width() - 20);
+    const QString shown = special ? fullText : metrics.elidedText(fullText, Qt::ElideRight, textRect.width() - 20);
 
     const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, &copy, widget);
     const auto* table = qobject_cast<const Internal::View::CFeatureTableView*>(widget);
@@ -75,9 +74,10 @@ void NodetreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->restore();
     };
     if (category) {
-        painter->fillRect(background, searched        ? Constants::SEARCH_HIGHLIGHT_COLOR
-                                          : highlighted ? Constants::HIGHLIGHT_COLOR
-                                                        : window);
+        painter->fillRect(background,
+                          searched          ? Constants::SEARCH_HIGHLIGHT_COLOR
+                              : highlighted ? Constants::HIGHLIGHT_COLOR
+                                            : window);
     } else {
         painter->fillRect(background, highlighted ? Constants::HIGHLIGHT_COLOR : window);
         const QString search = m_highlighter->textToHighlight().trimmed();

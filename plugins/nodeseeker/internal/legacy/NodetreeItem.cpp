@@ -21,8 +21,8 @@ NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> ptrColl
                                      QSharedPointer<Tunables::IParameter> ptrParameter, const QString& shownName,
                                      ::INodetreeModelExtension* pExtension, const QString& path,
                                      ::NodetreeItem* pParent, bool utf8Encoded, int level)
-    : ::NodetreeINodeItem(ptrCollection, ptrParameter, shownName, pExtension, path, pParent, utf8Encoded),
-      m_level(level)
+    : ::NodetreeINodeItem(ptrCollection, ptrParameter, shownName, pExtension, path, pParent, utf8Encoded)
+    , m_level(level)
 {}
 
 NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> ptrCollection,

@@ -140,8 +140,7 @@ QModelIndex NodetreeProxyModel::findItemByFullName(const QString& name, ::Nodetr
     return s ? mapFromSource(s->findItemByFullName(name, start, column)) : QModelIndex();
 }
 
-QModelIndex NodetreeProxyModel::findItemByRole(int role, const QVariant& value, ::NodetreeItem* start,
-                                               int column) const
+QModelIndex NodetreeProxyModel::findItemByRole(int role, const QVariant& value, ::NodetreeItem* start, int column) const
 {
     INodetreeModelExtension* s = source();
     return s ? mapFromSource(s->findItemByRole(role, value, start, column)) : QModelIndex();
