@@ -210,6 +210,12 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
     m_treeView->setHeader(treeHeader);
     treeHeader->setStretchLastSection(true);
     m_table->horizontalHeader()->resizeSection(0, 170);
+    // The views sit on the white frame: rows without marks are white too.
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{m_treeView, m_table}) {
+        QPalette look = view->palette();
+        look.setColor(QPalette::Window, look.color(QPalette::Base));
+        view->setPalette(look);
+    }
 
     auto* top = new QHBoxLayout;
     top->setSpacing(10);
