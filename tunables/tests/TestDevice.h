@@ -127,9 +127,11 @@ inline const char* xml()
 // One device: a node map over memory registers and its parameter collection.
 struct Fixture
 {
-    Fixture()
+    // Another description may be given; its registers lie in the same
+    // memory port.
+    explicit Fixture(const char* description = xml())
     {
-        nodeMap = GenApi::CreateNodeMapFromXml(xml());
+        nodeMap = GenApi::CreateNodeMapFromXml(description);
         nodeMap->Connect(&port, "Device");
         state.reset(new Tunables::CObjectState(nullptr));
         state->setState(Tunables::EObjectState::Open);

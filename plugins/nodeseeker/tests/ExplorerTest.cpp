@@ -441,42 +441,25 @@ const char* const kDeepXml = R"(<?xml version="1.0" encoding="utf-8"?>
 </RegisterDescription>
 )";
 
-struct DeepDevice
+// Every feature of the device has reported a snapshot.
+bool settled(TestDevice::Fixture& device)
 {
-    DeepDevice()
-    {
-        nodeMap = GenApi::CreateNodeMapFromXml(kDeepXml);
-        nodeMap->Connect(&port, "Device");
-        state.reset(new Tunables::CObjectState(nullptr));
-        state->setState(Tunables::EObjectState::Open);
-        tunables.reset(new Tunables::CTunables(state));
-        tunables->announceNodeMap(Tunables::ParameterPath::CameraDevice);
-        tunables->attachNodeMap(Tunables::ParameterPath::CameraDevice, nodeMap.get());
-    }
-    ~DeepDevice()
-    {
-        tunables.reset();
-        state->setState(Tunables::EObjectState::Disposed);
-    }
-    // Every feature has reported a snapshot.
-    bool settled()
-    {
-        for (const auto& parameter : tunables->getAllParameter())
-            parameter->scheduleParameterDataChangedCheck(true);
-        return TestDevice::waitFor(
-            [&] {
-                for (const auto& parameter : tunables->getAllParameter())
-                    if (!parameter->getParameterData())
-                        return false;
-                return true;
-            },
-            5000);
-    }
+    for (const auto& parameter : device.tunables->getAllParameter())
+        parameter->scheduleParameterDataChangedCheck(true);
+    return TestDevice::waitFor(
+        [&] {
+            for (const auto& parameter : device.tunables->getAllParameter())
+                if (!parameter->getParameterData())
+                    return false;
+            return true;
+        },
+        5000);
+}
 
-    GenApi::CMemoryPort port{0x100};
-    std::unique_ptr<GenApi::INodeMap> nodeMap;
-    QSharedPointer<Tunables::CObjectState> state;
-    QSharedPointer<Tunables::CTunables> tunables;
+struct DeepDevice : TestDevice::Fixture
+{
+    DeepDevice() : TestDevice::Fixture(kDeepXml) {}
+    bool settled() { return ::settled(*this); }
 };
 
 QStringList childNames(const QAbstractItemModel& model, const QModelIndex& parent)
@@ -774,16 +757,7 @@ TEST(ParameterDump, FixedNodeMapMatchesTheGoldenText)
     Legacy::NodetreeWidget widget(QString(), {}, nullptr, GenApi::Guru, false);
     widget.addTunables(device.tunables, "Test camera", "@CameraDevice", false);
     // Snapshots exist once each feature has been looked at.
-    for (const auto& parameter : device.tunables->getAllParameter())
-        parameter->scheduleParameterDataChangedCheck(true);
-    ASSERT_TRUE(WidgetryTest::waitFor(
-        [&] {
-            for (const auto& parameter : device.tunables->getAllParameter())
-                if (!parameter->getParameterData())
-                    return false;
-            return true;
-        },
-        5000));
+    ASSERT_TRUE(settled(device));
     const QString dump = widget.dumpText();
     QFile golden(QStringLiteral(DUMP_GOLDEN));
     if (qEnvironmentVariableIsSet("ZS_UPDATE_GOLDEN")) {
