@@ -78,10 +78,14 @@
     </message>
 </context>
 <context>
-    <name>Plugin::Nodeseeker::Legacy::CategoryProxyModel</name>
+    <name>Plugin::Nodeseeker::Legacy::NodetreeModel</name>
     <message>
         <source>Category</source>
         <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
     </message>
 </context>
 <context>
@@ -97,6 +101,10 @@
     <message>
         <source>&lt;not readable&gt;</source>
         <translation>&lt;読み取り不可&gt;</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>ビギナー</translation>
     </message>
     <message>
         <source>Common Tasks</source>
@@ -115,8 +123,16 @@
         <translation>機能タブの編集</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <translation>エキスパート</translation>
+    </message>
+    <message>
         <source>F5</source>
         <translation>F5</translation>
+    </message>
+    <message>
+        <source>Guru</source>
+        <translation>グル</translation>
     </message>
     <message>
         <source>Move Down</source>
@@ -145,6 +161,10 @@
     <message>
         <source>Show Unavailable Features</source>
         <translation>使用できない機能を表示</translation>
+    </message>
+    <message>
+        <source>User level: the features shown</source>
+        <translation>ユーザーレベル: 表示する機能</translation>
     </message>
 </context>
 <context>

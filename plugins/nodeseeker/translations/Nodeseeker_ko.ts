@@ -78,10 +78,14 @@
     </message>
 </context>
 <context>
-    <name>Plugin::Nodeseeker::Legacy::CategoryProxyModel</name>
+    <name>Plugin::Nodeseeker::Legacy::NodetreeModel</name>
     <message>
         <source>Category</source>
         <translation>범주</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
     </message>
 </context>
 <context>
@@ -97,6 +101,10 @@
     <message>
         <source>&lt;not readable&gt;</source>
         <translation>&lt;읽을 수 없음&gt;</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>초급</translation>
     </message>
     <message>
         <source>Common Tasks</source>
@@ -115,8 +123,16 @@
         <translation>기능 탭 편집</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <translation>전문가</translation>
+    </message>
+    <message>
         <source>F5</source>
         <translation>F5</translation>
+    </message>
+    <message>
+        <source>Guru</source>
+        <translation>구루</translation>
     </message>
     <message>
         <source>Move Down</source>
@@ -145,6 +161,10 @@
     <message>
         <source>Show Unavailable Features</source>
         <translation>사용할 수 없는 기능 표시</translation>
+    </message>
+    <message>
+        <source>User level: the features shown</source>
+        <translation>사용자 수준: 표시할 기능</translation>
     </message>
 </context>
 <context>

@@ -78,10 +78,14 @@
     </message>
 </context>
 <context>
-    <name>Plugin::Nodeseeker::Legacy::CategoryProxyModel</name>
+    <name>Plugin::Nodeseeker::Legacy::NodetreeModel</name>
     <message>
         <source>Category</source>
         <translation>类别</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
     </message>
 </context>
 <context>
@@ -97,6 +101,10 @@
     <message>
         <source>&lt;not readable&gt;</source>
         <translation>&lt;不可读&gt;</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>初级</translation>
     </message>
     <message>
         <source>Common Tasks</source>
@@ -115,8 +123,16 @@
         <translation>编辑特征选项卡</translation>
     </message>
     <message>
+        <source>Expert</source>
+        <translation>专家</translation>
+    </message>
+    <message>
         <source>F5</source>
         <translation>F5</translation>
+    </message>
+    <message>
+        <source>Guru</source>
+        <translation>高级</translation>
     </message>
     <message>
         <source>Move Down</source>
@@ -145,6 +161,10 @@
     <message>
         <source>Show Unavailable Features</source>
         <translation>显示不可用的功能</translation>
+    </message>
+    <message>
+        <source>User level: the features shown</source>
+        <translation>用户级别：显示的功能</translation>
     </message>
 </context>
 <context>
