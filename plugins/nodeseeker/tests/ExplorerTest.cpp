@@ -747,6 +747,12 @@ TEST(ExplorerDelegate, SelectedRowKeepsItsMarks)
     image = view.viewport()->grab().toImage();
     EXPECT_EQ(pixelAt(image, QPoint(selected.right() - 8, selected.top() + 3)), QColor(255, 255, 167));
     EXPECT_NE(pixelAt(image, inSelected), QColor(255, 216, 147));
+    // A hit on the whole name fills the whole row with the search colour.
+    view.proxy()->setSearchRegExp("alpha");
+    view.getHighlighter()->setTextToHighlight("alpha");
+    WidgetryTest::processFor(50);
+    image = view.viewport()->grab().toImage();
+    EXPECT_EQ(pixelAt(image, inSelected), QColor(255, 255, 167));
 }
 
 TEST(ParameterDump, FixedNodeMapMatchesTheGoldenText)
