@@ -72,6 +72,10 @@ public:
     bool Add(const Zelto::IImage& image, int64_t frameIndex = -1);
     // Asks the thread to end after the image it is writing.
     void shutDown();
+    // Writes the queued images, for at most `milliseconds`, and ends the
+    // thread; the images still queued then are discarded. Answers how many
+    // were discarded.
+    uint64_t finish(int milliseconds);
 
     int64_t GetWrittenBuffers() const;
     uint64_t GetQueuedCount() const { return m_queuedCount; }
@@ -98,6 +102,7 @@ private:
     Zelto::CZeltoImage* freeBuffer(size_t bytes);
 
     bool m_stop = false;
+    bool m_finishing = false; // end once the queue is empty
     IMediaWriter* m_writer;
     mutable QMutex m_mutex;
     QWaitCondition m_wake;

@@ -262,10 +262,16 @@ void CRecordingController::shutDown()
 {
     QMutexLocker lock(&m_imageMutex);
     m_imageController->Stop();
-    m_sink->shutDown();
-    // The writer thread may still be inside the writer: the file is
-    // finished only after it has left.
-    m_sink->wait();
+    // A recording ended without waiting for its queue (the viewer quits,
+    // the camera is lost) still writes what is queued, within a bound; the
+    // rest counts as dropped. The writer thread has left the writer when
+    // this returns: only then is the file finished.
+    const uint64_t discarded = m_sink->finish(FinishMilliseconds);
+    m_accepted -= std::min<uint64_t>(discarded, m_accepted);
+    // The last frame lasts until the last one the camera delivered would
+    // have ended: frames dropped at the end keep their time.
+    if (m_timed && m_delivered > 0)
+        m_writer->SetEndFrameIndex(frameIndex() + 1);
     if (m_writer->IsOpen()) {
         try {
             m_writer->Close();

@@ -53,8 +53,11 @@ public:
     void StartRecording(const QString& cameraName);
     void PauseRecording(bool pause);
     void ForceStop();
-    // Ends sampling, sink and writer after a stop; the file is finished here.
+    // Ends sampling, sink and writer after a stop; the queued frames are
+    // written (for at most FinishMilliseconds, the rest dropped), the file
+    // is finished and its summary logged here.
     void shutDown();
+    static constexpr int FinishMilliseconds = 10000;
     bool AddImageToBufferedSink();
 
     ERecordingState GetRecordingState() const { return m_state; }
