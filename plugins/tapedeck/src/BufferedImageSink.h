@@ -62,7 +62,10 @@ public:
     // The cameras of the viewer have at least ten buffers; the display
     // holds up to three of them.
     static constexpr int DefaultHeldCameraBuffers = 4;
-    static constexpr uint64_t DefaultCopyBudgetBytes = 256ull << 20;
+    // Copies beyond the held camera buffers: enough for a burst of a few
+    // seconds of small frames; a large frame's encoder that is behind is
+    // not helped by many waiting frames, whose memory adds to its own.
+    static constexpr uint64_t DefaultCopyBudgetBytes = 96ull << 20;
 
     // True when the image was queued; false when it was dropped (queue full)
     // or could not be copied. The frame index places the frame in the

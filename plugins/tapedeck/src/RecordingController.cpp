@@ -127,6 +127,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
         m_timed = m_options && m_options->getFpsPlaybackRate() > 0;
         m_playbackRate = m_options ? m_options->getFpsPlaybackRate() : 25.0;
         m_paused = Clock::duration(0);
+        m_stopMarked = false;
         m_lastFrameId = 0;
         m_delivered = 0;
         m_accepted = 0;
@@ -185,6 +186,17 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
     m_imageController->OnFrameAvailable();
 }
 
+void CRecordingController::markStopTime()
+{
+    QMutexLocker lock(&m_imageMutex);
+    if (m_stopMarked)
+        return;
+    m_stopMarked = true;
+    m_stopTime = Clock::now();
+    if (m_state == ERecordingState::Paused)
+        m_paused += m_stopTime - m_pauseStart; // a pause lasts until the stop
+}
+
 int64_t CRecordingController::frameIndex() const
 {
     if (!m_timed)
@@ -225,6 +237,7 @@ void CRecordingController::stopRecording()
         if (m_state == ERecordingState::Stopped || m_state == ERecordingState::StoppingWaitingForQueueEmptied)
             return;
     }
+    markStopTime();
     m_imageController->Stop();
     if (m_sink->GetQueuedCount() > 0 && m_sink->RegisterQueueEmptyProgressCallee(this)) {
         SetState(ERecordingState::StoppingWaitingForQueueEmptied);
@@ -253,6 +266,7 @@ void CRecordingController::ForceStop()
         if (m_state == ERecordingState::Stopped)
             return;
     }
+    markStopTime();
     SetState(ERecordingState::Stopped);
     stopStatisticsTimer();
     makeOptionsEditable();
@@ -268,10 +282,13 @@ void CRecordingController::shutDown()
     // this returns: only then is the file finished.
     const uint64_t discarded = m_sink->finish(FinishMilliseconds);
     m_accepted -= std::min<uint64_t>(discarded, m_accepted);
-    // The last frame lasts until the last one the camera delivered would
-    // have ended: frames dropped at the end keep their time.
-    if (m_timed && m_delivered > 0)
-        m_writer->SetEndFrameIndex(frameIndex() + 1);
+    // The video ends where the recording was stopped: the last frame
+    // lasts until then, so frames dropped at the end keep their time.
+    if (m_timed && m_delivered > 0) {
+        markStopTime();
+        const double seconds = std::chrono::duration<double>(m_stopTime - m_firstFrameTime - m_paused).count();
+        m_writer->SetEndFrameIndex(std::max(frameIndex() + 1, int64_t(std::llround(seconds * m_playbackRate))));
+    }
     if (m_writer->IsOpen()) {
         try {
             m_writer->Close();

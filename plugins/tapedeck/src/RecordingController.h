@@ -97,6 +97,8 @@ private:
     void stopStatisticsTimer();
     void makeOptionsEditable();
     int64_t frameIndex() const;
+    // Remembers when the recording was stopped (the first time only).
+    void markStopTime();
     uint64_t framesDropped() const;
 
     IMediaWriter* m_writer;
@@ -122,6 +124,8 @@ private:
     Clock::time_point m_frameTime;
     Clock::time_point m_pauseStart;
     Clock::duration m_paused{0};
+    Clock::time_point m_stopTime;
+    bool m_stopMarked = false;
     // Frames the camera sent while recording (its frame numbers tell the
     // ones that never arrived) and frames the queue took.
     uint64_t m_lastFrameId = 0;

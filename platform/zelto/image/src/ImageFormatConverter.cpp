@@ -76,6 +76,7 @@ public:
     double lut8Gamma = 0;
     EMonoConversionMethod lut8Method = MonoConversionMethod_Truncate;
     bool lut8Identity = true;
+    bool lut8Truncates = true; // the table keeps the top eight bits
 
     // Row scratch, one set per band of rows.
     struct SScratch
@@ -166,6 +167,9 @@ void CImageFormatConverter::Private::prepareLut8(uint32_t depth)
     lut8Identity = depth == 8;
     for (uint32_t v = 0; lut8Identity && v < size; ++v)
         lut8Identity = lut8[v] == v;
+    lut8Truncates = depth >= 8;
+    for (uint32_t v = 0; lut8Truncates && v < size; ++v)
+        lut8Truncates = lut8[v] == v >> (depth - 8);
     lut8Depth = depth;
     lut8Method = p.monoMethod;
     lut8Gamma = p.gamma;
@@ -412,17 +416,19 @@ void CImageFormatConverter::Private::convertRows(uint8_t* dst, size_t dstStride,
         // Packed colour straight into BGRA, without the planar rows.
         if (p.outputType == PixelType_BGRA8packed
             && (srcType == PixelType_RGB8packed || srcType == PixelType_BGR8packed) && lut8Identity) {
-            const bool rgb = srcType == PixelType_RGB8packed;
+            // Red and blue swap places for RGB; one loop each, whole pixels
+            // stored at once.
+            const int redShift = srcType == PixelType_RGB8packed ? 16 : 0;
+            const int blueShift = 16 - redShift;
             for (uint32_t r = r0; r < r1; ++r) {
                 const uint8_t* in = src + size_t(r) * srcStride;
                 uint8_t* out = outRow(r);
-                for (uint32_t x = 0; x < width; ++x, in += 3, out += 4) {
-                    out[0] = rgb ? in[2] : in[0];
-                    out[1] = in[1];
-                    out[2] = rgb ? in[0] : in[2];
-                    out[3] = 0xFF;
+                for (uint32_t x = 0; x < width; ++x) {
+                    const uint32_t pixel = 0xFF000000u | uint32_t(in[3 * x]) << redShift | uint32_t(in[3 * x + 1]) << 8
+                        | uint32_t(in[3 * x + 2]) << blueShift;
+                    std::memcpy(out + 4 * size_t(x), &pixel, 4); // BGRA in memory
                 }
-                std::memset(out, 0, padding);
+                std::memset(out + outLayout.rowBytes, 0, padding);
             }
             return;
         }
@@ -430,6 +436,19 @@ void CImageFormatConverter::Private::convertRows(uint8_t* dst, size_t dstStride,
         // three bytes, without the 16-bit row.
         if (p.outputType == PixelType_Mono8 && srcType == PixelType_Mono12p && (width & 1) == 0) {
             const uint8_t* lut = lut8.data();
+            if (lut8Truncates) {
+                // The table keeps the top eight bits: the pixels' high bytes.
+                for (uint32_t r = r0; r < r1; ++r) {
+                    const uint8_t* in = src + size_t(r) * srcStride;
+                    uint8_t* out = outRow(r);
+                    for (uint32_t x = 0; x < width; x += 2, in += 3) {
+                        out[x] = uint8_t((in[0] >> 4) | (in[1] << 4));
+                        out[x + 1] = in[2];
+                    }
+                    std::memset(out + width, 0, padding);
+                }
+                return;
+            }
             for (uint32_t r = r0; r < r1; ++r) {
                 const uint8_t* in = src + size_t(r) * srcStride;
                 uint8_t* out = outRow(r);

@@ -18,6 +18,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -154,6 +155,7 @@ public:
     // where it may last longer than one frame (endIndex).
     AVPacket* held = nullptr;
     int64_t endIndex = -1;
+    int64_t firstDts = AV_NOPTS_VALUE; // of the first packet
     SwsContext* scaler = nullptr;
     AVPixelFormat scalerInput = AV_PIX_FMT_NONE;
     uint8_t* ioBuffer = nullptr;
@@ -295,20 +297,22 @@ public:
             // too, so the video's duration covers its last frame.
             if (packet->duration <= 0)
                 packet->duration = 1;
+            if (firstDts == AV_NOPTS_VALUE)
+                firstDts = packet->dts;
             writeHeld(false, input == nullptr);
             av_packet_move_ref(held, packet);
         }
     }
 
     // Writes the held packet (in the encoder's time base). The last one
-    // lasts until the end of the video: the time of the last frame in
-    // decoding order plus its duration is the video's length.
+    // lasts until the end of the video: the file's length is the decoding
+    // time of its last packet, counted from the first, plus its duration.
     void writeHeld(bool last, bool draining)
     {
         if (!held->data)
             return;
-        if (last && endIndex > nextPts)
-            held->duration += endIndex - nextPts;
+        if (last && endIndex > 0 && held->dts != AV_NOPTS_VALUE && firstDts != AV_NOPTS_VALUE)
+            held->duration = std::max(held->duration, endIndex - (held->dts - firstDts));
         av_packet_rescale_ts(held, codec->time_base, stream->time_base);
         held->stream_index = stream->index;
         if (diskFull || !reserve(held->size)) {
@@ -443,6 +447,10 @@ void CVideoWriter::Open(const char* fileName)
     d->codec->time_base = av_inv_q(rate);
     d->codec->framerate = rate;
     d->codec->gop_size = std::max(1, static_cast<int>(std::lround(d->frameRate)));
+    // As many encoder threads as the encoder finds useful on this machine
+    // (the ffmpeg program's choice too): one thread cannot keep up with
+    // large frames at a camera's rate.
+    d->codec->thread_count = 0;
     if (d->format->oformat->flags & AVFMT_GLOBALHEADER)
         d->codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // Quality 0..100 onto the encoder's scale, higher quality always finer.
@@ -470,6 +478,7 @@ void CVideoWriter::Open(const char* fileName)
     d->packet = av_packet_alloc();
     d->held = av_packet_alloc();
     d->endIndex = -1;
+    d->firstDts = AV_NOPTS_VALUE;
     if (!d->frame || !d->packet || !d->held)
         failOpen("Out of memory opening the video file.");
     d->frame->format = d->codec->pix_fmt;
