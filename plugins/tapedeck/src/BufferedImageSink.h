@@ -65,7 +65,7 @@ public:
     // Copies beyond the held camera buffers: enough for a burst of a few
     // seconds of small frames; a large frame's encoder that is behind is
     // not helped by many waiting frames, whose memory adds to its own.
-    static constexpr uint64_t DefaultCopyBudgetBytes = 96ull << 20;
+    static constexpr uint64_t DefaultCopyBudgetBytes = 48ull << 20;
 
     // True when the image was queued; false when it was dropped (queue full)
     // or could not be copied. The frame index places the frame in the
