@@ -416,19 +416,17 @@ void CImageFormatConverter::Private::convertRows(uint8_t* dst, size_t dstStride,
         // Packed colour straight into BGRA, without the planar rows.
         if (p.outputType == PixelType_BGRA8packed
             && (srcType == PixelType_RGB8packed || srcType == PixelType_BGR8packed) && lut8Identity) {
-            // Red and blue swap places for RGB; one loop each, whole pixels
-            // stored at once.
-            const int redShift = srcType == PixelType_RGB8packed ? 16 : 0;
-            const int blueShift = 16 - redShift;
+            const bool rgb = srcType == PixelType_RGB8packed;
             for (uint32_t r = r0; r < r1; ++r) {
                 const uint8_t* in = src + size_t(r) * srcStride;
                 uint8_t* out = outRow(r);
-                for (uint32_t x = 0; x < width; ++x) {
-                    const uint32_t pixel = 0xFF000000u | uint32_t(in[3 * x]) << redShift | uint32_t(in[3 * x + 1]) << 8
-                        | uint32_t(in[3 * x + 2]) << blueShift;
-                    std::memcpy(out + 4 * size_t(x), &pixel, 4); // BGRA in memory
+                for (uint32_t x = 0; x < width; ++x, in += 3, out += 4) {
+                    out[0] = rgb ? in[2] : in[0];
+                    out[1] = in[1];
+                    out[2] = rgb ? in[0] : in[2];
+                    out[3] = 0xFF;
                 }
-                std::memset(out + outLayout.rowBytes, 0, padding);
+                std::memset(out, 0, padding);
             }
             return;
         }
