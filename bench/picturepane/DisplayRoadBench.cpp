@@ -67,6 +67,14 @@ std::vector<int> threadIds()
     return ids;
 }
 
+std::string threadName(int id)
+{
+    std::ifstream comm("/proc/self/task/" + std::to_string(id) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
+
 double cpuMsOf(const std::vector<int>& ids)
 {
     double total = 0;
@@ -77,13 +85,6 @@ double cpuMsOf(const std::vector<int>& ids)
             total += ns / 1e6;
     }
     return total;
-}
-
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // The camera's grab thread: every result goes to the handler, which runs
@@ -140,7 +141,9 @@ SRun wholeRoad(Zelto::CInstantCamera& camera, CRenderWidget& widget, double seco
     converter.setInData(CNodeDataPtr(), 0); // starts its thread
     CPicturepaneNodeDataModel display;
     QCoreApplication::processEvents();
-    // The road's threads: the GUI thread and those the nodes started.
+    // The road's threads: the GUI thread and those the nodes started, and
+    // (found after the first frames) those the converter spreads large
+    // images over.
     std::vector<int> road{int(getpid())};
     for (int id : threadIds())
         if (std::find(before.begin(), before.end(), id) == before.end())
@@ -173,6 +176,9 @@ SRun wholeRoad(Zelto::CInstantCamera& camera, CRenderWidget& widget, double seco
         decompressor.setInData(CNodeDataPtr(new Plugin::Flowbase::CZeltoGrabResultData(result)), 0);
     });
     Bench::runFor(1.0);
+    for (int id : threadIds())
+        if (std::find(road.begin(), road.end(), id) == road.end() && threadName(id) == "zs-rowbands")
+            road.push_back(id);
     const int grabbed0 = grabber.grabbed;
     const int shown0 = widget.paintCount();
     const double cpu0 = cpuMsOf(road);
@@ -189,7 +195,7 @@ SRun wholeRoad(Zelto::CInstantCamera& camera, CRenderWidget& widget, double seco
 }
 
 // Milliseconds of CPU of one conversion of a camera frame into a display
-// buffer, the buffer reused (median of n).
+// buffer, the buffer reused (median of n), the converter's threads included.
 double conversionAlone(Zelto::CInstantCamera& camera, int n)
 {
     camera.StartGrabbing();
@@ -210,12 +216,23 @@ double conversionAlone(Zelto::CInstantCamera& camera, int n)
     const Zelto::EPixelType outputType = mono ? Zelto::PixelType_Mono8 : Zelto::PixelType_BGRA8packed;
     converter.SetOutputPixelFormat(outputType);
     converter.SetOutputPaddingX(Zelto::ComputePaddingX(size_t(output.lineOffset()), outputType, output.width()));
-    std::vector<double> times;
-    for (int i = 0; i < n; ++i) {
-        const double start = threadCpuMs();
+    const auto convert = [&] {
         converter.Convert(output.pixelData(), output.sizeBytes(), source.GetBuffer(), source.GetImageSize(), type,
                           source.GetWidth(), source.GetHeight(), source.GetPaddingX(), Zelto::ImageOrientation_TopDown);
-        times.push_back(threadCpuMs() - start);
+    };
+    // This thread and the threads the converter spreads large images over
+    // (started by the first conversion).
+    const std::vector<int> before = threadIds();
+    convert();
+    std::vector<int> converting{int(gettid())};
+    for (int id : threadIds())
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            converting.push_back(id);
+    std::vector<double> times;
+    for (int i = 0; i < n; ++i) {
+        const double start = cpuMsOf(converting);
+        convert();
+        times.push_back(cpuMsOf(converting) - start);
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];

@@ -169,11 +169,13 @@ int main(int argc, char** argv)
     timer.start();
     Bench::runFor(seconds);
     recording = false;
+    // The recording ran from its start (the file open) to the stop; the
+    // queue is written after that.
+    const double recorded = timer.nsecsElapsed() / 1e9;
     controller->stopRecording();
     while (controller->GetState() != ERecordingState::Stopped && controller->GetState() != ERecordingState::Error)
         Bench::runFor(0.05);
-    const double recorded = timer.nsecsElapsed() / 1e9;
-    controller->UpdateStatistics();
+    controller->UpdateStatistics(); // as the status bar last showed them; the summary line above is exact
     const auto statistics = controller->GetStatistics();
     controller->shutDown();
     const QString file = controller->baseFileName() + QStringLiteral(".mp4");
@@ -195,8 +197,9 @@ int main(int argc, char** argv)
     std::printf("  frames written / dropped        %6llu / %llu\n",
                 static_cast<unsigned long long>(statistics.imagesWritten),
                 static_cast<unsigned long long>(statistics.framesDropped));
-    std::printf("  file: frames / duration         %6d / %.3f s (recorded %.3f s; one frame %.3f s)\n", fileFrames,
-                duration, recorded, 1 / 30.0);
+    std::printf(
+        "  file: frames / duration         %6d / %.3f s (recorded %.3f s from start to stop; one frame %.3f s)\n",
+        fileFrames, duration, recorded, 1 / 30.0);
     std::printf("  recorder peak above before      %8.0f MiB (ffmpeg's peak %.0f MiB, %d frames)\n", peak - before,
                 ffmpegMiB, ffmpegFrames);
     std::printf("  memory before / after the stop  %8.0f / %.0f MiB (difference %.0f MiB, goal under 50)\n", before,

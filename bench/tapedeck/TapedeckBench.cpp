@@ -71,7 +71,9 @@ Result recorder(const std::vector<Zelto::CZeltoImage>& frames, bool video, const
     timer.start();
     writer->Open(GenICam::gcstring(QDir(folder).filePath(QStringLiteral("rec")).toUtf8().constData()));
     {
-        CBufferedImageSink sink(writer, int(frames.size()));
+        // Every frame is queued at once: room for all of them.
+        CBufferedImageSink sink(writer, int(frames.size()), CBufferedImageSink::DefaultHeldCameraBuffers,
+                                uint64_t(first.GetImageSize()) * frames.size());
         for (const auto& frame : frames)
             sink.Add(frame);
         while (sink.GetWrittenBuffers() < int64_t(frames.size()))

@@ -63,6 +63,8 @@ CImage::~CImage() = default;
 
 void CImage::setZeltoImage(const Zelto::CZeltoImage& image)
 {
+    if (m_pixels->view)
+        pixelData(); // the pixels stay when their image goes
     if (image.IsValid() && (image.GetWidth() != width() || image.GetHeight() != height()))
         qFatal("Image dimensions are not matching!");
     m_zelto = new SZeltoImageSharedData;
@@ -85,6 +87,22 @@ CImage CImage::ImageWithDeferredBuffer(EImageFormat format, const Zelto::CZeltoI
     result.m_pixels->height = image.GetHeight();
     result.m_pixels->format = format;
     result.m_pixels->deferred = true;
+    return result;
+}
+
+bool CImage::canShowPixelsOf(const Zelto::CZeltoImage& image)
+{
+    return image.IsValid() && image.GetPixelType() == Zelto::PixelType_Mono8 && image.GetPaddingX() == 0
+        && image.GetWidth() % 4 == 0 && image.GetOrientation() == Zelto::ImageOrientation_TopDown
+        && image.GetBuffer() != nullptr && image.GetImageSize() >= size_t(image.GetWidth()) * image.GetHeight();
+}
+
+CImage CImage::ImageOverZeltoPixels(const Zelto::CZeltoImage& image)
+{
+    if (!canShowPixelsOf(image))
+        return CImage();
+    CImage result = ImageWithDeferredBuffer(Mono8, image);
+    result.m_pixels->view = static_cast<const uint8_t*>(result.m_zelto.constData()->image.GetBuffer());
     return result;
 }
 
@@ -138,6 +156,9 @@ uint8_t* CImage::pixelData()
     if (pixels->deferred) {
         pixels->deferred = false;
         initBuffer();
+        if (pixels->view && pixels->buffer.data)
+            std::memcpy(pixels->buffer.data, pixels->view, pixels->buffer.size);
+        pixels->view = nullptr;
     }
     return pixels->buffer.data;
 }
@@ -146,7 +167,8 @@ const uint8_t* CImage::pixelData() const
 {
     if (!isValid())
         return nullptr;
-    return m_pixels.constData()->buffer.data;
+    const SImageSharedData* pixels = m_pixels.constData();
+    return pixels->view ? pixels->view : pixels->buffer.data;
 }
 
 QImage CImage::qImage() const

@@ -137,6 +137,13 @@ void CImageConverter::convert(const Plugin::Flowbase::CNodeDataPtr& input)
             return;
         const Zelto::EPixelType sourceType = source.GetPixelType();
         const bool mono = convertsToMono(sourceType);
+        if (showsAsItIs(source)) {
+            // Grey rows that are display rows already: shown from the
+            // camera's buffer, no copy.
+            emit nodeDataAvailable(
+                Plugin::Flowbase::CNodeDataPtr(new CImageData(CImage::ImageOverZeltoPixels(source))));
+            return;
+        }
         CImage& output = outputBuffer(mono ? CImage::Mono8 : CImage::Bgra32, source);
         const Zelto::EPixelType outputType = mono ? Zelto::PixelType_Mono8 : Zelto::PixelType_BGRA8packed;
         m_converter->SetOutputPixelFormat(outputType);
@@ -148,6 +155,16 @@ void CImageConverter::convert(const Plugin::Flowbase::CNodeDataPtr& input)
     } catch (const GenICam::GenericException& e) {
         qDebug().noquote() << "Failed to convert the image: " + QString::fromUtf8(e.GetDescription());
     }
+}
+
+bool CImageConverter::showsAsItIs(const Zelto::CZeltoImage& source) const
+{
+    // The converter's own parameters would change nothing: no gamma table,
+    // no flip.
+    return CImage::canShowPixelsOf(source)
+        && (m_converter->GetMonoConversionMethod() == Zelto::MonoConversionMethod_Truncate
+            || m_converter->GetGamma() == 1.0)
+        && m_converter->GetOutputOrientation() != Zelto::OutputOrientation_BottomUp;
 }
 
 CImage& CImageConverter::outputBuffer(int format, const Zelto::CZeltoImage& source)

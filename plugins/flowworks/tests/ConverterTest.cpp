@@ -112,17 +112,36 @@ TEST(ImageConverter, GreySourcesBecomeMono8AndEverythingElseColour)
 TEST(ImageConverter, ReusesOnlyBuffersThatNobodyHolds)
 {
     CImageConverterDataModel model;
-    CImage first = convertOne(model, imageData(rampImage(Zelto::PixelType_Mono8, 64, 4)));
+    CImage first = convertOne(model, imageData(rampImage(Zelto::PixelType_Mono12, 64, 4)));
     const uint8_t* firstPixels = static_cast<const CImage&>(first).pixelData();
-    const CImage second = convertOne(model, imageData(rampImage(Zelto::PixelType_Mono8, 64, 4)));
+    const CImage second = convertOne(model, imageData(rampImage(Zelto::PixelType_Mono12, 64, 4)));
     EXPECT_NE(static_cast<const CImage&>(second).pixelData(), firstPixels); // the first is still held
     EXPECT_EQ(firstPixels[3], 3 * 16);
     first = CImage();
     const CImage third = convertOne(model, imageData(rampImage(Zelto::PixelType_RGB8packed, 16, 4)));
     EXPECT_EQ(third.format(), CImage::Bgra32);
-    const CImage fourth = convertOne(model, imageData(rampImage(Zelto::PixelType_Mono8, 64, 4)));
+    const CImage fourth = convertOne(model, imageData(rampImage(Zelto::PixelType_Mono12, 64, 4)));
     EXPECT_EQ(static_cast<const CImage&>(fourth).pixelData(), firstPixels); // free again: taken
     EXPECT_EQ(fourth.zeltoImage().GetWidth(), 64u);
+}
+
+// Grey rows that are display rows already are shown from the source's own
+// pixels (rows that need padding are converted, see above).
+TEST(ImageConverter, DisplayReadyGreyPixelsAreShownWithoutACopy)
+{
+    CImageConverterDataModel model;
+    const Zelto::CZeltoImage source = rampImage(Zelto::PixelType_Mono8, 64, 4);
+    const CImage shown = convertOne(model, imageData(source));
+    ASSERT_TRUE(shown.isValid());
+    EXPECT_EQ(shown.format(), CImage::Mono8);
+    EXPECT_EQ(static_cast<const CImage&>(shown).pixelData(), source.GetBuffer());
+    EXPECT_EQ(shown.qImage().pixel(5, 2), qRgb(80, 80, 80));
+    // Writing into the image copies the pixels first: the source stays.
+    CImage written = shown;
+    written.pixelData()[5] = 1;
+    EXPECT_NE(static_cast<const CImage&>(written).pixelData(), source.GetBuffer());
+    EXPECT_EQ(static_cast<const uint8_t*>(source.GetBuffer())[5], 80);
+    EXPECT_EQ(static_cast<const CImage&>(written).pixelData()[6], 96);
 }
 
 TEST(ImageConverter, OnlyTheNewestPendingInputIsConverted)

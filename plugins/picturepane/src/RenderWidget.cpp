@@ -216,13 +216,15 @@ bool CRenderWidget::updateScaledImage()
 {
     // A reduced image is sampled once per new frame into a buffer of the
     // widget's size, nearest pixel as the painter takes it; the painter's
-    // own scaling would convert the whole frame on every paint.
+    // own scaling would convert the whole frame on every paint. The buffer
+    // is in the screen's 32-bit format, grey spread over the three colours
+    // as Qt shows grey, so painting it is a plain copy.
     const QImage source = m_image.qImage();
     const int w = width(), h = height();
     if (source.isNull() || w <= 0 || h <= 0 || w > source.width() || h > source.height())
         return false;
-    if (m_scaled.size() != QSize(w, h) || m_scaled.format() != source.format()) {
-        m_scaled = QImage(w, h, source.format());
+    if (m_scaled.size() != QSize(w, h) || m_scaled.format() != QImage::Format_RGB32) {
+        m_scaled = QImage(w, h, QImage::Format_RGB32);
         m_scaledStale = true;
     }
     if (m_scaledColumns.size() != size_t(w) || m_scaledSourceWidth != source.width()) {
@@ -235,18 +237,20 @@ bool CRenderWidget::updateScaledImage()
         return true;
     m_scaledStale = false;
     const bool grey = source.depth() == 8;
+    const int* const columns = m_scaledColumns.data();
+    const uchar* const bits = source.constBits();
+    const qsizetype stride = source.bytesPerLine();
     for (int y = 0; y < h; ++y) {
         const int sy = std::min(source.height() - 1, int((y + 0.5) * source.height() / h));
-        const uchar* in = source.constScanLine(sy);
-        uchar* out = m_scaled.scanLine(y);
+        const uchar* const in = bits + sy * stride;
+        auto* const out = reinterpret_cast<quint32*>(m_scaled.scanLine(y));
         if (grey) {
             for (int x = 0; x < w; ++x)
-                out[x] = in[m_scaledColumns[size_t(x)]];
+                out[x] = 0xFF000000u | quint32(in[columns[x]]) * 0x010101u;
         } else {
             const auto* in32 = reinterpret_cast<const quint32*>(in);
-            auto* out32 = reinterpret_cast<quint32*>(out);
             for (int x = 0; x < w; ++x)
-                out32[x] = in32[m_scaledColumns[size_t(x)]];
+                out[x] = in32[columns[x]];
         }
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "MediaWriters.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 
 #include <algorithm>
@@ -115,6 +116,26 @@ void CBufferedImageSink::shutDown()
     m_wake.wakeOne();
 }
 
+uint64_t CBufferedImageSink::finish(int milliseconds)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_finishing = true;
+        m_wake.wakeOne();
+    }
+    if (wait(QDeadlineTimer(milliseconds)))
+        return 0;
+    uint64_t discarded = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop = true;
+        discarded = m_queue.size();
+        m_wake.wakeOne();
+    }
+    wait();
+    return discarded;
+}
+
 int64_t CBufferedImageSink::GetWrittenBuffers() const { return m_writer ? m_writer->GetCountOfAddedImages() : 0; }
 
 bool CBufferedImageSink::RegisterQueueEmptyProgressCallee(IQueueEmptyProgressCallee* callee)
@@ -143,9 +164,9 @@ void CBufferedImageSink::run()
         SFrame frame;
         {
             QMutexLocker lock(&m_mutex);
-            while (m_queue.empty() && !m_stop)
+            while (m_queue.empty() && !m_stop && !m_finishing)
                 m_wake.wait(&m_mutex);
-            if (m_stop)
+            if (m_stop || m_queue.empty())
                 break;
             frame = std::move(m_queue.front());
             m_queue.pop_front();

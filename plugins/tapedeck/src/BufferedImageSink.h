@@ -62,7 +62,10 @@ public:
     // The cameras of the viewer have at least ten buffers; the display
     // holds up to three of them.
     static constexpr int DefaultHeldCameraBuffers = 4;
-    static constexpr uint64_t DefaultCopyBudgetBytes = 256ull << 20;
+    // Copies beyond the held camera buffers: enough for a burst of a few
+    // seconds of small frames; a large frame's encoder that is behind is
+    // not helped by many waiting frames, whose memory adds to its own.
+    static constexpr uint64_t DefaultCopyBudgetBytes = 48ull << 20;
 
     // True when the image was queued; false when it was dropped (queue full)
     // or could not be copied. The frame index places the frame in the
@@ -72,6 +75,10 @@ public:
     bool Add(const Zelto::IImage& image, int64_t frameIndex = -1);
     // Asks the thread to end after the image it is writing.
     void shutDown();
+    // Writes the queued images, for at most `milliseconds`, and ends the
+    // thread; the images still queued then are discarded. Answers how many
+    // were discarded.
+    uint64_t finish(int milliseconds);
 
     int64_t GetWrittenBuffers() const;
     uint64_t GetQueuedCount() const { return m_queuedCount; }
@@ -98,6 +105,7 @@ private:
     Zelto::CZeltoImage* freeBuffer(size_t bytes);
 
     bool m_stop = false;
+    bool m_finishing = false; // end once the queue is empty
     IMediaWriter* m_writer;
     mutable QMutex m_mutex;
     QWaitCondition m_wake;

@@ -176,6 +176,8 @@ void CVideoMediaWriterAdapter::Add(const Zelto::IImage& image, int64_t frameInde
     }
 }
 
+void CVideoMediaWriterAdapter::SetEndFrameIndex(int64_t frameIndex) { m_writer->SetEndFrameIndex(frameIndex); }
+
 bool CVideoMediaWriterAdapter::CanAddWithoutConversion(Zelto::EPixelType pixelType, uint32_t width, uint32_t height,
                                                        size_t rowPadding, Zelto::EImageOrientation orientation)
 {

@@ -66,6 +66,9 @@ public:
         static_cast<void>(frameIndex);
         Add(image);
     }
+    // Where the video's time ends (frames of its playback rate), set
+    // before Close; sequences have no time.
+    virtual void SetEndFrameIndex(int64_t frameIndex) { static_cast<void>(frameIndex); }
     virtual bool CanAddWithoutConversion(Zelto::EPixelType pixelType, uint32_t width, uint32_t height,
                                          size_t rowPadding, Zelto::EImageOrientation orientation) = 0;
     virtual bool CanAddWithoutConversion(const Zelto::IImage& image) = 0;
@@ -129,6 +132,7 @@ public:
              size_t rowPadding, Zelto::EImageOrientation orientation) override;
     void Add(const Zelto::IImage& image) override;
     void Add(const Zelto::IImage& image, int64_t frameIndex) override;
+    void SetEndFrameIndex(int64_t frameIndex) override;
     bool CanAddWithoutConversion(Zelto::EPixelType pixelType, uint32_t width, uint32_t height, size_t rowPadding,
                                  Zelto::EImageOrientation orientation) override;
     bool CanAddWithoutConversion(const Zelto::IImage& image) override;

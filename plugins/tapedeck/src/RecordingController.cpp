@@ -127,6 +127,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
         m_timed = m_options && m_options->getFpsPlaybackRate() > 0;
         m_playbackRate = m_options ? m_options->getFpsPlaybackRate() : 25.0;
         m_paused = Clock::duration(0);
+        m_stopMarked = false;
         m_lastFrameId = 0;
         m_delivered = 0;
         m_accepted = 0;
@@ -185,6 +186,17 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
     m_imageController->OnFrameAvailable();
 }
 
+void CRecordingController::markStopTime()
+{
+    QMutexLocker lock(&m_imageMutex);
+    if (m_stopMarked)
+        return;
+    m_stopMarked = true;
+    m_stopTime = Clock::now();
+    if (m_state == ERecordingState::Paused)
+        m_paused += m_stopTime - m_pauseStart; // a pause lasts until the stop
+}
+
 int64_t CRecordingController::frameIndex() const
 {
     if (!m_timed)
@@ -225,6 +237,7 @@ void CRecordingController::stopRecording()
         if (m_state == ERecordingState::Stopped || m_state == ERecordingState::StoppingWaitingForQueueEmptied)
             return;
     }
+    markStopTime();
     m_imageController->Stop();
     if (m_sink->GetQueuedCount() > 0 && m_sink->RegisterQueueEmptyProgressCallee(this)) {
         SetState(ERecordingState::StoppingWaitingForQueueEmptied);
@@ -253,6 +266,7 @@ void CRecordingController::ForceStop()
         if (m_state == ERecordingState::Stopped)
             return;
     }
+    markStopTime();
     SetState(ERecordingState::Stopped);
     stopStatisticsTimer();
     makeOptionsEditable();
@@ -262,10 +276,19 @@ void CRecordingController::shutDown()
 {
     QMutexLocker lock(&m_imageMutex);
     m_imageController->Stop();
-    m_sink->shutDown();
-    // The writer thread may still be inside the writer: the file is
-    // finished only after it has left.
-    m_sink->wait();
+    // A recording ended without waiting for its queue (the viewer quits,
+    // the camera is lost) still writes what is queued, within a bound; the
+    // rest counts as dropped. The writer thread has left the writer when
+    // this returns: only then is the file finished.
+    const uint64_t discarded = m_sink->finish(FinishMilliseconds);
+    m_accepted -= std::min<uint64_t>(discarded, m_accepted);
+    // The video ends where the recording was stopped: the last frame
+    // lasts until then, so frames dropped at the end keep their time.
+    if (m_timed && m_delivered > 0) {
+        markStopTime();
+        const double seconds = std::chrono::duration<double>(m_stopTime - m_firstFrameTime - m_paused).count();
+        m_writer->SetEndFrameIndex(std::max(frameIndex() + 1, int64_t(std::llround(seconds * m_playbackRate))));
+    }
     if (m_writer->IsOpen()) {
         try {
             m_writer->Close();

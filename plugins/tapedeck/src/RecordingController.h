@@ -53,8 +53,11 @@ public:
     void StartRecording(const QString& cameraName);
     void PauseRecording(bool pause);
     void ForceStop();
-    // Ends sampling, sink and writer after a stop; the file is finished here.
+    // Ends sampling, sink and writer after a stop; the queued frames are
+    // written (for at most FinishMilliseconds, the rest dropped), the file
+    // is finished and its summary logged here.
     void shutDown();
+    static constexpr int FinishMilliseconds = 10000;
     bool AddImageToBufferedSink();
 
     ERecordingState GetRecordingState() const { return m_state; }
@@ -94,6 +97,8 @@ private:
     void stopStatisticsTimer();
     void makeOptionsEditable();
     int64_t frameIndex() const;
+    // Remembers when the recording was stopped (the first time only).
+    void markStopTime();
     uint64_t framesDropped() const;
 
     IMediaWriter* m_writer;
@@ -119,6 +124,8 @@ private:
     Clock::time_point m_frameTime;
     Clock::time_point m_pauseStart;
     Clock::duration m_paused{0};
+    Clock::time_point m_stopTime;
+    bool m_stopMarked = false;
     // Frames the camera sent while recording (its frame numbers tell the
     // ones that never arrived) and frames the queue took.
     uint64_t m_lastFrameId = 0;

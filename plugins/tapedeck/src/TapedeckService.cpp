@@ -36,11 +36,13 @@ CTapedeckService::~CTapedeckService()
 {
     m_thread.quit();
     m_thread.wait();
-    // Recordings still running end here; their files are finished as their
-    // controllers go.
+    // Recordings still running end here (the viewer quits): what they
+    // queued is written, their files are finished and their summaries
+    // logged before the controllers go.
     QMutexLocker lock(&m_mutex);
     for (const auto& entry : qAsConst(m_controllers)) {
         entry.second->ForceStop();
+        entry.second->shutDown();
         delete entry.second;
     }
     m_controllers.clear();
@@ -365,6 +367,7 @@ void CTapedeckService::onCameraConnectionLost(DeviceRoster::CameraInfoPtr ptrCam
     if (!controller)
         return;
     controller->ForceStop();
+    controller->shutDown(); // the frames already queued are kept
     setStatusBar(ptrCameraInfo, nullptr);
     Core::Logging::logInfo(tr("The camera was lost. The recording was stopped and its file closed: %1")
                                .arg(QDir::toNativeSeparators(controller->baseFileName())),

@@ -8,6 +8,7 @@
 #include "TapedeckService.h"
 
 #include <Zelto/Mirrox.h>
+#include <ZsTest/LogCollector.h>
 
 #include <QDir>
 #include <QMessageBox>
@@ -167,5 +168,43 @@ TEST(RecordingService, ACameraLostWhileTheRecordingStartsFailsItWithOneReport)
     processFor(200);
     EXPECT_EQ(started.count(), 0);
     EXPECT_EQ(failed.count(), 1);
+    QSettings().remove(QStringLiteral("DoNotShowAgain"));
+}
+
+// The viewer quits while a recording runs: the service goes with the frames
+// still queued. They are written, and the recording's summary is logged.
+TEST(RecordingService, QuittingWhileRecordingWritesTheQueuedFramesAndLogsTheSummary)
+{
+    DR::registerInfoMetaTypes();
+    QSettings().setValue(QStringLiteral("DoNotShowAgain/Tapedeck"), int(QMessageBox::Ok));
+    QTemporaryDir dir;
+    CLogCollector log;
+    auto camera = openCamera("Mono8", 2048, 1536);
+    auto roster = QSharedPointer<CFakeRosterServices>::create(&camera->GetNodeMap());
+    auto status = QSharedPointer<CStatus>::create();
+    const DR::CameraInfoPtr info(new CFakeCameraInfo(QStringLiteral("Cam A")));
+    constexpr int Frames = 12;
+    {
+        CTapedeckService service;
+        service.injectServices(roster, status, nullptr, QSharedPointer<CStream>::create());
+        QSignalSpy started(&service, &ITapedeckService::recordingStarted);
+        auto options = tiffSequence(dir);
+        options->setSampleRateUnit(ETimeUnit::Frames);
+        options->setSampleRate(1);
+        options->setQueueBufferSize(Frames);
+        service.startRecording(info, options);
+        ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
+        Zelto::CGrabResultPtr frame;
+        ASSERT_TRUE(camera->GrabOne(5000, frame));
+        for (int i = 0; i < Frames; ++i)
+            emit status->cameraImageGrabbed(info, frame);
+        flush(service);
+    }
+    EXPECT_EQ(tiffs(dir), Frames);
+    EXPECT_EQ(
+        log.matching(
+               QStringLiteral("holds %1 frames. Of the %1 frames the camera delivered, 0 were dropped.").arg(Frames))
+            .size(),
+        1);
     QSettings().remove(QStringLiteral("DoNotShowAgain"));
 }

@@ -5,11 +5,13 @@
 #include "Errors.h"
 #include "ImageLayout.h"
 #include "Kernels.h"
+#include "RowBands.h"
 #include "Unpack.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sched.h>
 #include <vector>
 
 namespace Zelto {
@@ -74,13 +76,30 @@ public:
     double lut8Gamma = 0;
     EMonoConversionMethod lut8Method = MonoConversionMethod_Truncate;
     bool lut8Identity = true;
+    bool lut8Truncates = true; // the table keeps the top eight bits
 
-    // Row scratch.
-    std::vector<uint16_t> rows16[3];
-    std::vector<uint16_t> rgb16;
-    std::vector<uint16_t> planes16[3];
-    std::vector<uint8_t> planes8[3];
-    std::vector<uint8_t> grey8;
+    // Row scratch, one set per band of rows.
+    struct SScratch
+    {
+        void sized(uint32_t width);
+        std::vector<uint16_t> rows16[3];
+        std::vector<uint16_t> rgb16;
+        std::vector<uint16_t> planes16[3];
+        std::vector<uint8_t> planes8[3];
+        std::vector<uint8_t> grey8;
+    };
+    // Large images are converted in bands of rows on a few threads.
+    CRowBands bands{bandsOfMachine()};
+    std::vector<SScratch> scratch{bands.maxBands()};
+
+    static unsigned bandsOfMachine()
+    {
+        // The processors this process may run on, at most four.
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        const int processors = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+        return unsigned(std::max(1, std::min(4, processors)));
+    }
 
     static EImageOrientation outputOrientationFor(const ConverterParameters& p, EImageOrientation source)
     {
@@ -107,7 +126,9 @@ public:
                  uint32_t width, uint32_t height, bool flip);
 
 private:
-    void sized(uint32_t width);
+    // Rows [r0, r1) of the image; the tables are ready.
+    void convertRows(uint8_t* dst, size_t dstStride, const uint8_t* src, size_t srcStride, EPixelType srcType,
+                     uint32_t width, uint32_t height, bool flip, uint32_t r0, uint32_t r1, SScratch& s);
     const uint8_t* rowAt(const uint8_t* src, size_t stride, uint32_t height, int64_t r) const
     {
         // Mirror by two rows so the colour sites stay in place.
@@ -118,11 +139,11 @@ private:
         return src + size_t(r) * stride;
     }
     void planarRow8(const uint8_t* src, size_t srcStride, EPixelType type, uint32_t width, uint32_t height, uint32_t r,
-                    const uint8_t*& grey);
+                    const uint8_t*& grey, SScratch& s) const;
     void planarRow16(const uint8_t* src, size_t srcStride, EPixelType type, uint32_t width, uint32_t height, uint32_t r,
-                     bool& isGrey);
-    void zeroEdges8(uint32_t width, uint32_t height, uint32_t r);
-    void zeroEdges16(uint32_t width, uint32_t height, uint32_t r);
+                     bool& isGrey, SScratch& s) const;
+    static void zeroEdges8(uint32_t width, uint32_t height, uint32_t r, SScratch& s);
+    static void zeroEdges16(uint32_t width, uint32_t height, uint32_t r, SScratch& s);
 };
 
 void CImageFormatConverter::Private::prepareLut8(uint32_t depth)
@@ -146,12 +167,15 @@ void CImageFormatConverter::Private::prepareLut8(uint32_t depth)
     lut8Identity = depth == 8;
     for (uint32_t v = 0; lut8Identity && v < size; ++v)
         lut8Identity = lut8[v] == v;
+    lut8Truncates = depth >= 8;
+    for (uint32_t v = 0; lut8Truncates && v < size; ++v)
+        lut8Truncates = lut8[v] == v >> (depth - 8);
     lut8Depth = depth;
     lut8Method = p.monoMethod;
     lut8Gamma = p.gamma;
 }
 
-void CImageFormatConverter::Private::sized(uint32_t width)
+void CImageFormatConverter::Private::SScratch::sized(uint32_t width)
 {
     const size_t w = size_t(width) + 16;
     for (auto& row : rows16)
@@ -169,27 +193,27 @@ void CImageFormatConverter::Private::sized(uint32_t width)
         grey8.resize(w);
 }
 
-void CImageFormatConverter::Private::zeroEdges8(uint32_t width, uint32_t height, uint32_t r)
+void CImageFormatConverter::Private::zeroEdges8(uint32_t width, uint32_t height, uint32_t r, SScratch& s)
 {
     if (r == 0 || r + 1 >= height) {
-        for (auto& plane : planes8)
+        for (auto& plane : s.planes8)
             std::memset(plane.data(), 0, width);
         return;
     }
-    for (auto& plane : planes8) {
+    for (auto& plane : s.planes8) {
         plane[0] = 0;
         plane[width - 1] = 0;
     }
 }
 
-void CImageFormatConverter::Private::zeroEdges16(uint32_t width, uint32_t height, uint32_t r)
+void CImageFormatConverter::Private::zeroEdges16(uint32_t width, uint32_t height, uint32_t r, SScratch& s)
 {
     if (r == 0 || r + 1 >= height) {
-        for (auto& plane : planes16)
+        for (auto& plane : s.planes16)
             std::fill_n(plane.data(), width, 0);
         return;
     }
-    for (auto& plane : planes16) {
+    for (auto& plane : s.planes16) {
         plane[0] = 0;
         plane[width - 1] = 0;
     }
@@ -198,26 +222,26 @@ void CImageFormatConverter::Private::zeroEdges16(uint32_t width, uint32_t height
 // Row r of the source as planar 8-bit R, G, B in planes8, or, for mono
 // sources, as one grey row returned in `grey`.
 void CImageFormatConverter::Private::planarRow8(const uint8_t* src, size_t srcStride, EPixelType type, uint32_t width,
-                                                uint32_t height, uint32_t r, const uint8_t*& grey)
+                                                uint32_t height, uint32_t r, const uint8_t*& grey, SScratch& s) const
 {
     const uint8_t* row = src + size_t(r) * srcStride;
     const uint32_t depth = BitDepth(type);
-    uint8_t* R = planes8[0].data();
-    uint8_t* G = planes8[1].data();
-    uint8_t* B = planes8[2].data();
+    uint8_t* R = s.planes8[0].data();
+    uint8_t* G = s.planes8[1].data();
+    uint8_t* B = s.planes8[2].data();
     grey = nullptr;
 
     if (IsMono(type)) {
         if (BitPerPixel(type) == 8 && type != PixelType_Mono8signed) {
             grey = row;
             if (!lut8Identity) {
-                ApplyLut8(lut8.data(), row, width, grey8.data());
-                grey = grey8.data();
+                ApplyLut8(lut8.data(), row, width, s.grey8.data());
+                grey = s.grey8.data();
             }
         } else {
-            UnpackMonoRow(row, type, 0, width, rows16[0].data());
-            ApplyLut16To8(lut8.data(), rows16[0].data(), width, grey8.data());
-            grey = grey8.data();
+            UnpackMonoRow(row, type, 0, width, s.rows16[0].data());
+            ApplyLut16To8(lut8.data(), s.rows16[0].data(), width, s.grey8.data());
+            grey = s.grey8.data();
         }
         return;
     }
@@ -229,20 +253,20 @@ void CImageFormatConverter::Private::planarRow8(const uint8_t* src, size_t srcSt
             DemosaicRow8(rowAt(src, srcStride, height, int64_t(r) - 1), row,
                          rowAt(src, srcStride, height, int64_t(r) + 1), width, redRow, greenFirst, R, G, B);
             if (!lut8Identity)
-                for (auto& plane : planes8)
+                for (auto& plane : s.planes8)
                     ApplyLut8(lut8.data(), plane.data(), width, plane.data());
         } else {
             const uint8_t* rows[3] = {rowAt(src, srcStride, height, int64_t(r) - 1), row,
                                       rowAt(src, srcStride, height, int64_t(r) + 1)};
             for (int i = 0; i < 3; ++i)
-                UnpackMonoRow(rows[i], type, 0, width, rows16[i].data());
-            DemosaicRow16(rows16[0].data(), rows16[1].data(), rows16[2].data(), width, redRow, greenFirst,
-                          planes16[0].data(), planes16[1].data(), planes16[2].data());
+                UnpackMonoRow(rows[i], type, 0, width, s.rows16[i].data());
+            DemosaicRow16(s.rows16[0].data(), s.rows16[1].data(), s.rows16[2].data(), width, redRow, greenFirst,
+                          s.planes16[0].data(), s.planes16[1].data(), s.planes16[2].data());
             for (int i = 0; i < 3; ++i)
-                ApplyLut16To8(lut8.data(), planes16[i].data(), width, planes8[i].data());
+                ApplyLut16To8(lut8.data(), s.planes16[i].data(), width, s.planes8[i].data());
         }
         if (p.edges == InconvertibleEdgeHandling_SetZero)
-            zeroEdges8(width, height, r);
+            zeroEdges8(width, height, r, s);
         return;
     }
 
@@ -254,21 +278,21 @@ void CImageFormatConverter::Private::planarRow8(const uint8_t* src, size_t srcSt
         for (int i = 0; i < 3; ++i) {
             const uint8_t* plane = src + i * planeSize + planeRow;
             if (depth == 8) {
-                std::memcpy(planes8[i].data(), plane, width);
+                std::memcpy(s.planes8[i].data(), plane, width);
             } else {
-                UnpackMonoRow(plane, PixelType_Mono16, 0, width, rows16[0].data());
+                UnpackMonoRow(plane, PixelType_Mono16, 0, width, s.rows16[0].data());
                 for (uint32_t x = 0; x < width; ++x)
-                    rows16[0][x] &= static_cast<uint16_t>((1u << depth) - 1);
-                ApplyLut16To8(lut8.data(), rows16[0].data(), width, planes8[i].data());
+                    s.rows16[0][x] &= static_cast<uint16_t>((1u << depth) - 1);
+                ApplyLut16To8(lut8.data(), s.rows16[0].data(), width, s.planes8[i].data());
             }
         }
         if (depth == 8 && !lut8Identity)
-            for (auto& plane : planes8)
+            for (auto& plane : s.planes8)
                 ApplyLut8(lut8.data(), plane.data(), width, plane.data());
         return;
     } else {
-        UnpackColorRow(row, type, 0, width, rgb16.data());
-        const uint16_t* px = rgb16.data();
+        UnpackColorRow(row, type, 0, width, s.rgb16.data());
+        const uint16_t* px = s.rgb16.data();
         if (depth == 8 || IsYUV(type)) {
             for (uint32_t x = 0; x < width; ++x, px += 3) {
                 R[x] = static_cast<uint8_t>(px[0]);
@@ -286,19 +310,19 @@ void CImageFormatConverter::Private::planarRow8(const uint8_t* src, size_t srcSt
         }
     }
     if (!lut8Identity)
-        for (auto& plane : planes8)
+        for (auto& plane : s.planes8)
             ApplyLut8(lut8.data(), plane.data(), width, plane.data());
 }
 
 // Row r of the source as planar R, G, B samples at the source depth in
-// planes16, or as one grey row in planes16[0] (isGrey).
+// s.planes16, or as one grey row in s.planes16[0] (isGrey).
 void CImageFormatConverter::Private::planarRow16(const uint8_t* src, size_t srcStride, EPixelType type, uint32_t width,
-                                                 uint32_t height, uint32_t r, bool& isGrey)
+                                                 uint32_t height, uint32_t r, bool& isGrey, SScratch& s) const
 {
     const uint8_t* row = src + size_t(r) * srcStride;
     isGrey = false;
     if (IsMono(type)) {
-        UnpackMonoRow(row, type, 0, width, planes16[0].data());
+        UnpackMonoRow(row, type, 0, width, s.planes16[0].data());
         isGrey = true;
         return;
     }
@@ -308,11 +332,11 @@ void CImageFormatConverter::Private::planarRow16(const uint8_t* src, size_t srcS
         const uint8_t* rows[3] = {rowAt(src, srcStride, height, int64_t(r) - 1), row,
                                   rowAt(src, srcStride, height, int64_t(r) + 1)};
         for (int i = 0; i < 3; ++i)
-            UnpackMonoRow(rows[i], type, 0, width, rows16[i].data());
-        DemosaicRow16(rows16[0].data(), rows16[1].data(), rows16[2].data(), width, redRow, greenFirst,
-                      planes16[0].data(), planes16[1].data(), planes16[2].data());
+            UnpackMonoRow(rows[i], type, 0, width, s.rows16[i].data());
+        DemosaicRow16(s.rows16[0].data(), s.rows16[1].data(), s.rows16[2].data(), width, redRow, greenFirst,
+                      s.planes16[0].data(), s.planes16[1].data(), s.planes16[2].data());
         if (p.edges == InconvertibleEdgeHandling_SetZero)
-            zeroEdges16(width, height, r);
+            zeroEdges16(width, height, r, s);
         return;
     }
     if (IsPlanar(type)) {
@@ -321,18 +345,18 @@ void CImageFormatConverter::Private::planarRow16(const uint8_t* src, size_t srcS
         const size_t planeRow = size_t(r) * srcStride / 3;
         const EPixelType planeType = depth == 8 ? PixelType_Mono8 : PixelType_Mono16;
         for (int i = 0; i < 3; ++i) {
-            UnpackMonoRow(src + i * planeSize + planeRow, planeType, 0, width, planes16[i].data());
+            UnpackMonoRow(src + i * planeSize + planeRow, planeType, 0, width, s.planes16[i].data());
             for (uint32_t x = 0; x < width; ++x)
-                planes16[i][x] &= static_cast<uint16_t>((1u << depth) - 1);
+                s.planes16[i][x] &= static_cast<uint16_t>((1u << depth) - 1);
         }
         return;
     }
-    UnpackColorRow(row, type, 0, width, rgb16.data());
-    const uint16_t* px = rgb16.data();
+    UnpackColorRow(row, type, 0, width, s.rgb16.data());
+    const uint16_t* px = s.rgb16.data();
     for (uint32_t x = 0; x < width; ++x, px += 3) {
-        planes16[0][x] = px[0];
-        planes16[1][x] = px[1];
-        planes16[2][x] = px[2];
+        s.planes16[0][x] = px[0];
+        s.planes16[1][x] = px[1];
+        s.planes16[2][x] = px[2];
     }
 }
 
@@ -341,10 +365,25 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
 {
     if (width == 0 || height == 0)
         return;
+    const uint32_t depth = IsYUV(srcType) ? 8 : BitDepth(srcType);
+    if (isOutput8(p.outputType))
+        prepareLut8(depth);
+    const unsigned count = bands.bandsFor(height, uint64_t(dstStride) * height);
+    for (unsigned i = 0; i < count; ++i)
+        scratch[i].sized(width);
+    auto band = [&](uint32_t r0, uint32_t r1, unsigned i) {
+        convertRows(dst, dstStride, src, srcStride, srcType, width, height, flip, r0, r1, scratch[i]);
+    };
+    bands.run(height, count, band);
+}
+
+void CImageFormatConverter::Private::convertRows(uint8_t* dst, size_t dstStride, const uint8_t* src, size_t srcStride,
+                                                 EPixelType srcType, uint32_t width, uint32_t height, bool flip,
+                                                 uint32_t r0, uint32_t r1, SScratch& s)
+{
     const Layout outLayout = ComputeLayout(p.outputType, width, 1, 0);
     const size_t padding = dstStride - outLayout.rowBytes;
     const uint32_t depth = IsYUV(srcType) ? 8 : BitDepth(srcType);
-    sized(width);
 
     auto outRow = [&](uint32_t r) { return dst + size_t(flip ? height - 1 - r : r) * dstStride; };
 
@@ -355,7 +394,7 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
                 ? true
                 : (p.alignment == OutputBitAlignment_MsbAligned || p.leftShift == 0));
     if (sameLayout) {
-        for (uint32_t r = 0; r < height; ++r) {
+        for (uint32_t r = r0; r < r1; ++r) {
             uint8_t* out = outRow(r);
             std::memcpy(out, src + size_t(r) * srcStride, outLayout.rowBytes);
             std::memset(out + outLayout.rowBytes, 0, padding);
@@ -364,11 +403,10 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
     }
 
     if (isOutput8(p.outputType)) {
-        prepareLut8(depth);
         // The most common live-view case gets its own loop.
         if (p.outputType == PixelType_BGRA8packed && is422(srcType) && lut8Identity) {
             const bool uyvy = isUyvy(srcType);
-            for (uint32_t r = 0; r < height; ++r) {
+            for (uint32_t r = r0; r < r1; ++r) {
                 uint8_t* out = outRow(r);
                 Yuv422ToBgra(src + size_t(r) * srcStride, width, uyvy, out);
                 std::memset(out + outLayout.rowBytes, 0, padding);
@@ -379,7 +417,7 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
         if (p.outputType == PixelType_BGRA8packed
             && (srcType == PixelType_RGB8packed || srcType == PixelType_BGR8packed) && lut8Identity) {
             const bool rgb = srcType == PixelType_RGB8packed;
-            for (uint32_t r = 0; r < height; ++r) {
+            for (uint32_t r = r0; r < r1; ++r) {
                 const uint8_t* in = src + size_t(r) * srcStride;
                 uint8_t* out = outRow(r);
                 for (uint32_t x = 0; x < width; ++x, in += 3, out += 4) {
@@ -396,7 +434,20 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
         // three bytes, without the 16-bit row.
         if (p.outputType == PixelType_Mono8 && srcType == PixelType_Mono12p && (width & 1) == 0) {
             const uint8_t* lut = lut8.data();
-            for (uint32_t r = 0; r < height; ++r) {
+            if (lut8Truncates) {
+                // The table keeps the top eight bits: the pixels' high bytes.
+                for (uint32_t r = r0; r < r1; ++r) {
+                    const uint8_t* in = src + size_t(r) * srcStride;
+                    uint8_t* out = outRow(r);
+                    for (uint32_t x = 0; x < width; x += 2, in += 3) {
+                        out[x] = uint8_t((in[0] >> 4) | (in[1] << 4));
+                        out[x + 1] = in[2];
+                    }
+                    std::memset(out + width, 0, padding);
+                }
+                return;
+            }
+            for (uint32_t r = r0; r < r1; ++r) {
                 const uint8_t* in = src + size_t(r) * srcStride;
                 uint8_t* out = outRow(r);
                 for (uint32_t x = 0; x < width; x += 2, in += 3) {
@@ -409,7 +460,7 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
         }
         if (p.outputType == PixelType_BGRA8packed && IsBayer(srcType) && BitPerPixel(srcType) == 8 && lut8Identity
             && p.edges == InconvertibleEdgeHandling_Extend) {
-            for (uint32_t r = 0; r < height; ++r) {
+            for (uint32_t r = r0; r < r1; ++r) {
                 bool redRow, greenFirst;
                 bayerRow(srcType, r, redRow, greenFirst);
                 uint8_t* out = outRow(r);
@@ -419,12 +470,12 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
             }
             return;
         }
-        for (uint32_t r = 0; r < height; ++r) {
+        for (uint32_t r = r0; r < r1; ++r) {
             const uint8_t* grey = nullptr;
-            planarRow8(src, srcStride, srcType, width, height, r, grey);
-            const uint8_t* R = planes8[0].data();
-            const uint8_t* G = planes8[1].data();
-            const uint8_t* B = planes8[2].data();
+            planarRow8(src, srcStride, srcType, width, height, r, grey, s);
+            const uint8_t* R = s.planes8[0].data();
+            const uint8_t* G = s.planes8[1].data();
+            const uint8_t* B = s.planes8[2].data();
             uint8_t* out = outRow(r);
             switch (p.outputType) {
             case PixelType_Mono8:
@@ -452,18 +503,18 @@ void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, con
     }
 
     // 16-bit outputs.
-    for (uint32_t r = 0; r < height; ++r) {
+    for (uint32_t r = r0; r < r1; ++r) {
         bool isGrey = false;
-        planarRow16(src, srcStride, srcType, width, height, r, isGrey);
+        planarRow16(src, srcStride, srcType, width, height, r, isGrey, s);
         uint8_t* out = outRow(r);
-        const uint16_t* R = planes16[0].data();
-        const uint16_t* G = planes16[1].data();
-        const uint16_t* B = planes16[2].data();
+        const uint16_t* R = s.planes16[0].data();
+        const uint16_t* G = s.planes16[1].data();
+        const uint16_t* B = s.planes16[2].data();
         if (p.outputType == PixelType_Mono16) {
             const uint16_t* grey = R;
             if (!isGrey) {
-                Luma16(R, G, B, width, rows16[0].data());
-                grey = rows16[0].data();
+                Luma16(R, G, B, width, s.rows16[0].data());
+                grey = s.rows16[0].data();
             }
             for (uint32_t x = 0; x < width; ++x)
                 store16(out + 2 * size_t(x), align16(grey[x], depth));

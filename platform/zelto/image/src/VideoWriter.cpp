@@ -18,6 +18,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -150,6 +151,11 @@ public:
     AVStream* stream = nullptr;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
+    // The packet out last, written when the next one comes or at the end,
+    // where it may last longer than one frame (endIndex).
+    AVPacket* held = nullptr;
+    int64_t endIndex = -1;
+    int64_t firstDts = AV_NOPTS_VALUE; // of the first packet
     SwsContext* scaler = nullptr;
     AVPixelFormat scalerInput = AV_PIX_FMT_NONE;
     uint8_t* ioBuffer = nullptr;
@@ -212,6 +218,7 @@ public:
         sws_freeContext(scaler);
         scaler = nullptr;
         av_packet_free(&packet);
+        av_packet_free(&held);
         av_frame_free(&frame);
         avcodec_free_context(&codec);
         if (format) {
@@ -278,27 +285,47 @@ public:
             fail("The video encoder refused a frame: " + avError(result) + ".");
         for (;;) {
             result = avcodec_receive_packet(codec, packet);
-            if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+            if (result == AVERROR(EAGAIN))
                 return;
+            if (result == AVERROR_EOF) {
+                writeHeld(true, true);
+                return;
+            }
             if (result < 0)
                 fail("The video encoder failed: " + avError(result) + ".");
             // Each frame lasts one frame of the playback rate, the last one
             // too, so the video's duration covers its last frame.
             if (packet->duration <= 0)
                 packet->duration = 1;
-            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
-            packet->stream_index = stream->index;
-            if (diskFull || !reserve(packet->size)) {
-                diskFull = true;
-                av_packet_unref(packet);
-                if (!input)
-                    continue;
-                ThrowRuntime("The disk is full: the video keeps the frames written so far.");
-            }
-            result = av_interleaved_write_frame(format, packet);
-            if (result < 0)
-                fail("Cannot write the video file: " + avError(result) + ".");
+            if (firstDts == AV_NOPTS_VALUE)
+                firstDts = packet->dts;
+            writeHeld(false, input == nullptr);
+            av_packet_move_ref(held, packet);
         }
+    }
+
+    // Writes the held packet (in the encoder's time base). The last one
+    // lasts until the end of the video: the file's length is the decoding
+    // time of its last packet, counted from the first, plus its duration.
+    void writeHeld(bool last, bool draining)
+    {
+        if (!held->data)
+            return;
+        if (last && endIndex > 0 && held->dts != AV_NOPTS_VALUE && firstDts != AV_NOPTS_VALUE)
+            held->duration = std::max(held->duration, endIndex - (held->dts - firstDts));
+        av_packet_rescale_ts(held, codec->time_base, stream->time_base);
+        held->stream_index = stream->index;
+        if (diskFull || !reserve(held->size)) {
+            diskFull = true;
+            av_packet_unref(held);
+            if (draining)
+                return;
+            ThrowRuntime("The disk is full: the video keeps the frames written so far.");
+        }
+        const int result = av_interleaved_write_frame(format, held);
+        av_packet_unref(held);
+        if (result < 0)
+            fail("Cannot write the video file: " + avError(result) + ".");
     }
 
     [[noreturn]] void fail(const std::string& message)
@@ -420,6 +447,10 @@ void CVideoWriter::Open(const char* fileName)
     d->codec->time_base = av_inv_q(rate);
     d->codec->framerate = rate;
     d->codec->gop_size = std::max(1, static_cast<int>(std::lround(d->frameRate)));
+    // As many encoder threads as the encoder finds useful on this machine
+    // (the ffmpeg program's choice too): one thread cannot keep up with
+    // large frames at a camera's rate.
+    d->codec->thread_count = 0;
     if (d->format->oformat->flags & AVFMT_GLOBALHEADER)
         d->codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // Quality 0..100 onto the encoder's scale, higher quality always finer.
@@ -445,7 +476,10 @@ void CVideoWriter::Open(const char* fileName)
 
     d->frame = av_frame_alloc();
     d->packet = av_packet_alloc();
-    if (!d->frame || !d->packet)
+    d->held = av_packet_alloc();
+    d->endIndex = -1;
+    d->firstDts = AV_NOPTS_VALUE;
+    if (!d->frame || !d->packet || !d->held)
         failOpen("Out of memory opening the video file.");
     d->frame->format = d->codec->pix_fmt;
     d->frame->width = d->codec->width;
@@ -549,6 +583,8 @@ void CVideoWriter::Add(const IImage& image, int64_t frameIndex)
     Add(image.GetBuffer(), image.GetImageSize(), image.GetPixelType(), image.GetWidth(), image.GetHeight(),
         image.GetPaddingX(), image.GetOrientation());
 }
+
+void CVideoWriter::SetEndFrameIndex(int64_t frameIndex) { d->endIndex = frameIndex; }
 
 bool CVideoWriter::CanAddWithoutConversion(EPixelType pixelType, uint32_t width, uint32_t height, size_t,
                                            EImageOrientation orientation) const

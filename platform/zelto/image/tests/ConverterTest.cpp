@@ -5,6 +5,7 @@
 #include <GenICam/GCException.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -437,6 +438,53 @@ TEST(Converter, PaddingOrientationAndImages)
     EXPECT_EQ(image.GetWidth(), 5u);
     EXPECT_EQ(static_cast<const uint8_t*>(image.GetBuffer())[2], 77);
     EXPECT_TRUE(converter.ImageHasDestinationFormat(image));
+}
+
+// Large images are converted in bands of rows on several threads: every
+// row, those at the bands' edges included, comes out as it does when its
+// neighbourhood is converted on its own (a window of six rows that starts
+// on the same Bayer phase), for the fast paths and the general one, flipped
+// or not.
+TEST(Converter, LargeImagesConvertedInBandsMatchRowByRow)
+{
+    struct Case
+    {
+        EPixelType source;
+        EPixelType output;
+        EOutputOrientation orientation;
+    };
+    const uint32_t width = 2048, height = 1024; // several megabytes: split into bands
+    std::mt19937 random(11);
+    for (const Case& c : {Case{PixelType_Mono12p, PixelType_Mono8, OutputOrientation_Unchanged},
+                          Case{PixelType_BayerRG8, PixelType_BGRA8packed, OutputOrientation_Unchanged},
+                          Case{PixelType_BayerGB8, PixelType_RGB8packed, OutputOrientation_BottomUp},
+                          Case{PixelType_RGB8packed, PixelType_BGRA8packed, OutputOrientation_Unchanged},
+                          Case{PixelType_YUV422packed, PixelType_BGRA8packed, OutputOrientation_BottomUp},
+                          Case{PixelType_Mono8, PixelType_Mono8, OutputOrientation_Unchanged}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << uint32_t(c.source) << " to " << uint32_t(c.output));
+        const size_t rowBytes = size_t(width) * BitPerPixel(c.source) / 8;
+        std::vector<uint8_t> src(rowBytes * height);
+        for (uint8_t& b : src)
+            b = uint8_t(random());
+        CImageFormatConverter converter;
+        converter.SetOutputPixelFormat(c.output);
+        converter.SetOutputOrientation(c.orientation);
+        const std::vector<uint8_t> whole = convert(converter, src, c.source, width, height);
+        const size_t outRow = whole.size() / height;
+        const bool flipped = c.orientation == OutputOrientation_BottomUp;
+        for (uint32_t r : {0u, 1u, 255u, 256u, 257u, 511u, 512u, 513u, 767u, 768u, 1022u, 1023u}) {
+            const uint32_t start = std::min(height - 6, uint32_t(std::max(0, int(r & ~1u) - 2)));
+            const std::vector<uint8_t> window(src.begin() + std::ptrdiff_t(start * rowBytes),
+                                              src.begin() + std::ptrdiff_t((start + 6) * rowBytes));
+            const std::vector<uint8_t> part = convert(converter, window, c.source, width, 6);
+            const uint32_t inWhole = flipped ? height - 1 - r : r;
+            const uint32_t inPart = flipped ? 5 - (r - start) : r - start;
+            ASSERT_TRUE(std::equal(whole.begin() + std::ptrdiff_t(inWhole * outRow),
+                                   whole.begin() + std::ptrdiff_t((inWhole + 1) * outRow),
+                                   part.begin() + std::ptrdiff_t(inPart * outRow)))
+                << "row " << r;
+        }
+    }
 }
 
 TEST(Converter, BadInputsAreRefusedAndTouchNothing)

@@ -126,6 +126,23 @@ TEST(VideoWriter, FramesPlacedInTimeKeepTheTimeOfTheMissingOnes)
     const size_t at = info.find("duration=");
     ASSERT_NE(at, std::string::npos) << info;
     EXPECT_NEAR(std::atof(info.c_str() + at + 9), 2.3, 0.01) << info; // frames 0..22, each 0.1 s
+
+    // Frames left out at the end keep their time when the end is told: the
+    // last frame lasts until then. An end before the last frame changes
+    // nothing.
+    for (const auto& c : {std::pair<int64_t, double>{40, 4.0}, {3, 1.0}}) {
+        const std::string ended = dir.file("ended" + std::to_string(c.first) + ".mp4");
+        writer.Open(ended.c_str());
+        for (int64_t index = 0; index < 10; ++index)
+            writer.Add(frame(int(index + 1), PixelType_Mono8, 64, 48), index);
+        writer.SetEndFrameIndex(c.first);
+        writer.Close();
+        const std::string endedInfo = probe(ended);
+        EXPECT_NE(endedInfo.find("nb_read_frames=10"), std::string::npos) << endedInfo;
+        const size_t durationAt = endedInfo.find("duration=");
+        ASSERT_NE(durationAt, std::string::npos) << endedInfo;
+        EXPECT_NEAR(std::atof(endedInfo.c_str() + durationAt + 9), c.second, 0.01) << endedInfo;
+    }
 }
 
 TEST(VideoWriter, HigherQualityGivesLargerFiles)

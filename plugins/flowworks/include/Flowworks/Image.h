@@ -41,6 +41,12 @@ public:
     // written: an image handed on for its SDK part (a frame passing through)
     // costs no allocation. Until then the const pixelData() is null.
     static CImage ImageWithDeferredBuffer(EImageFormat format, const Zelto::CZeltoImage& image);
+    // A grey image shown straight from the SDK image's pixels, without a
+    // copy: for Mono8 images whose rows are already display rows (no row
+    // padding, a width that is a multiple of four, top-down). Written
+    // through pixelData(), the image first copies them into its own buffer.
+    static bool canShowPixelsOf(const Zelto::CZeltoImage& image);
+    static CImage ImageOverZeltoPixels(const Zelto::CZeltoImage& image);
 
     uint32_t width() const;
     uint32_t height() const;
@@ -87,6 +93,8 @@ private:
         uint32_t height = 0;
         EImageFormat format = None;
         bool deferred = false; // the buffer is made on the first write
+        // The SDK image's pixels, read until the first write (deferred).
+        const uint8_t* view = nullptr;
         SBuffer buffer;
     };
     struct SZeltoImageSharedData : QSharedData

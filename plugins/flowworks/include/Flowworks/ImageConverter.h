@@ -56,6 +56,7 @@ protected:
 private:
     void convert(const Plugin::Flowbase::CNodeDataPtr& input);
     CImage& outputBuffer(int format, const Zelto::CZeltoImage& source);
+    bool showsAsItIs(const Zelto::CZeltoImage& source) const;
 
     Plugin::Flowbase::CNodeDataPtr m_pending;
     std::unique_ptr<Zelto::CImageFormatConverter> m_converter;

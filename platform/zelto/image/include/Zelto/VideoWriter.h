@@ -62,6 +62,12 @@ public:
     // An index at or before the last frame's (or -1) places the frame right
     // after it.
     void Add(const IImage& image, int64_t frameIndex);
+    // The video lasts until this place in its time (frames of the playback
+    // rate from the first frame), at least one frame beyond its last frame:
+    // the last frame is shown until then, so frames left out at the end of
+    // a recording keep their time too. Applies when the file is closed;
+    // -1 (the default at Open) ends the video one frame after its last.
+    void SetEndFrameIndex(int64_t frameIndex);
 
     // True when a frame of this form goes to the encoder without a pixel
     // format conversion of ours.
