@@ -50,7 +50,7 @@ NodetreeModel::~NodetreeModel()
     rootItem = nullptr;
     favoritesRoot = nullptr;
     searchHelpItem = nullptr;
-    m_favorites.SaveFavorites(m_favorites.getSettingsPath());
+    m_favorites.SaveFavoritesIfChanged();
 }
 
 // ------------------------------------------------------------ Qt model
@@ -267,7 +267,7 @@ NodetreeINodeItem* NodetreeModel::makeParameterItem(QSharedPointer<Tunables::ITu
     item->setHighlighter(highlighter);
     item->SetIsFullRowItem(false);
     item->SetIsSpecialNode(false);
-    connect(item, &NodetreeINodeItem::nodeUpdated, this, &NodetreeModel::onNodeUpdated);
+    item->setNotifiesExtension(true);
     return item;
 }
 
@@ -296,7 +296,7 @@ void NodetreeModel::addTunables(QSharedPointer<Tunables::ITunables> collection, 
     item->setHighlighter(highlighter);
     item->SetIsFullRowItem(true);
     item->SetIsSpecialNode(false);
-    connect(item, &NodetreeINodeItem::nodeUpdated, this, &NodetreeModel::onNodeUpdated);
+    item->setNotifiesExtension(true);
     beginInsertRows(QModelIndex(), rootItem->childCount(), rootItem->childCount());
     rootItem->appendChild(item);
     endInsertRows();
@@ -583,7 +583,7 @@ void NodetreeModel::replaceFavoritesZombies(QSharedPointer<Tunables::ITunables> 
         beginInsertRows(rootIndex, i, i);
         favoritesRoot->insertChild(item, i);
         endInsertRows();
-        connect(item, &NodetreeINodeItem::nodeUpdated, this, &NodetreeModel::onNodeUpdated);
+        item->setNotifiesExtension(true);
     }
     int zombies = 0;
     for (int i = 0; i < favoritesRoot->childCount(); ++i) {

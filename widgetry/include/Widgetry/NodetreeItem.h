@@ -134,8 +134,13 @@ public:
 
     QSharedPointer<Tunables::IParameter> node() const { return parameter; }
     QSharedPointer<Tunables::ITunables> collection() const { return tunables; }
-    QSharedPointer<const Tunables::ParameterData> getParameterData() const { return parameterData; }
+    // The latest snapshot (value, limits, access); read from the parameter
+    // when first asked for, never null.
+    QSharedPointer<const Tunables::ParameterData> getParameterData() const;
     void setHighlighter(NodetreeHighlighter* h) { highlighter = h; }
+    // The item tells its extension of new snapshots itself (one call instead
+    // of a signal connection per row); nodeUpdated() is emitted either way.
+    void setNotifiesExtension(bool on) { notifiesExtension = on; }
 
     static int editorType(QSharedPointer<Tunables::IParameter> parameter);
     int editorType() const override { return editorTypeValue; }
@@ -161,6 +166,13 @@ public slots:
 
 private:
     void cacheParameter();
+    // The parameter's type, visibility and access decide where the row
+    // stands and how it looks; they are read when the item is made. Its
+    // value (the snapshot) is read when first shown or asked for: building a
+    // tree of thousands of rows reads only the values that reach the screen.
+    void readState();
+    void takeState(const Tunables::ParameterData& data);
+    void loadParameterData() const;
     // The texts only a tool tip or the description pane shows are read on
     // first use: building a tree of thousands of rows reads none of them.
     void loadTexts();
@@ -169,7 +181,12 @@ private:
 
     QSharedPointer<Tunables::ITunables> tunables;
     QSharedPointer<Tunables::IParameter> parameter;
-    QSharedPointer<const Tunables::ParameterData> parameterData;
+    mutable QSharedPointer<const Tunables::ParameterData> parameterData;
+    Tunables::EParameterType parameterType = Tunables::EParameterType::None;
+    int parameterVisibility = 99;
+    bool readable = false;
+    bool writeable = false;
+    bool implemented = false;
     bool useUtf8 = false;
     QString nodemapName;
     NodetreeHighlighter* highlighter = nullptr;
@@ -178,6 +195,7 @@ private:
     QString toolTipText;
     QString docuUrl;
     bool textsLoaded = false;
+    bool notifiesExtension = false;
     QString displayName;
     QString name;
     // Limits correction of out-of-range values to one write per burst.
