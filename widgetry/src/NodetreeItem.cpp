@@ -438,10 +438,7 @@ bool NodetreeINodeItem::isEditable() const
     return type != EEditorType::None && type != EEditorType::Invalid && writeable;
 }
 
-GenApi::EVisibility NodetreeINodeItem::getVisibility()
-{
-    return static_cast<GenApi::EVisibility>(parameterVisibility);
-}
+GenApi::EVisibility NodetreeINodeItem::getVisibility() { return static_cast<GenApi::EVisibility>(parameterVisibility); }
 
 GenApi::EAccessMode NodetreeINodeItem::getAccessMode()
 {
