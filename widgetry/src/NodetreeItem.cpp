@@ -272,11 +272,13 @@ NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collect
                                      bool utf8)
     : NodetreeItem(QString(), modelExtension, path, parent), tunables(collection), parameter(param), useUtf8(utf8)
 {
+    adoptsDisplayName = true;
     cacheParameter();
     if (parameter && !parameter->isEmpty())
         connect(parameter.data(), &Tunables::IParameter::parameterDataChangedDecoupled, this,
                 &NodetreeINodeItem::onParameterDataChanged);
-    displayedName = displayName;
+    if (!parameter)
+        displayedName = displayName;
     nodemapName = GetNodemapName(fullName);
 }
 
@@ -285,20 +287,48 @@ void NodetreeINodeItem::cacheParameter()
     childrenLoaded = true;
     if (!parameter) {
         editorTypeValue = static_cast<int>(EEditorType::Invalid);
+        editorTypeKnown = true;
+        namesLoaded = true;
         parameterData.reset(new Tunables::ParameterData);
         name = displayName = QStringLiteral("Unknown");
         return;
     }
     guarded("Exception fired when caching parameter properties", "initInternal", [&] {
-        if (auto access = parameter->getAdvancedParameterAccess()) {
-            unit = access->getPropertyOrDefault(QStringLiteral("Unit"), QString());
-            displayName = access->getPropertyOrDefault(QStringLiteral("DisplayName"), QStringLiteral("<unknown>"));
+        if (parameter->getAdvancedParameterAccess())
             name = parameter->getName();
-        }
     });
     readState();
     childrenLoaded = !isCategory();
-    editorTypeValue = editorType(parameter);
+}
+
+void NodetreeINodeItem::loadNames() const
+{
+    if (namesLoaded)
+        return;
+    namesLoaded = true;
+    guarded("Exception fired when caching parameter properties", "initInternal", [&] {
+        if (auto access = parameter->getAdvancedParameterAccess()) {
+            unit = access->getPropertyOrDefault(QStringLiteral("Unit"), QString());
+            displayName = access->getPropertyOrDefault(QStringLiteral("DisplayName"), QStringLiteral("<unknown>"));
+        }
+    });
+    if (adoptsDisplayName)
+        const_cast<NodetreeINodeItem*>(this)->displayedName = displayName;
+}
+
+QString NodetreeINodeItem::getDisplayedName() const
+{
+    loadNames();
+    return displayedName;
+}
+
+int NodetreeINodeItem::editorType() const
+{
+    if (!editorTypeKnown) {
+        editorTypeKnown = true;
+        const_cast<NodetreeINodeItem*>(this)->editorTypeValue = editorType(parameter);
+    }
+    return editorTypeValue;
 }
 
 void NodetreeINodeItem::readState()
@@ -434,7 +464,7 @@ int NodetreeINodeItem::editorType(QSharedPointer<Tunables::IParameter> parameter
 
 bool NodetreeINodeItem::isEditable() const
 {
-    const auto type = static_cast<EEditorType>(editorTypeValue);
+    const auto type = static_cast<EEditorType>(editorType());
     return type != EEditorType::None && type != EEditorType::Invalid && writeable;
 }
 
@@ -505,6 +535,7 @@ QVariant NodetreeINodeItem::composeToolTip()
     QVariant result;
     const bool ok = guarded("Failed to get node's tooltip", "data", [&] {
         loadTexts();
+        loadNames();
         const QString key = QStringLiteral("%1_Tooltip").arg(name);
         const QByteArray keyBytes = key.toLatin1();
         const QByteArray context = nodemapName.toLatin1();
@@ -537,6 +568,7 @@ QVariant NodetreeINodeItem::data(int column, int role)
         if (column == 0) {
             switch (role) {
             case Qt::DisplayRole:
+                loadNames();
                 result = unit.isEmpty() ? displayedName : QStringLiteral("%1 [%2]").arg(displayedName, unit);
                 return;
             case Qt::ToolTipRole:
@@ -608,7 +640,7 @@ void NodetreeINodeItem::setData(int column, const QVariant& value, int role)
 {
     if (column != 1 || role != Qt::EditRole || !parameter || parameter->isEmpty() || !parameter->isWriteable())
         return;
-    if (static_cast<EEditorType>(editorTypeValue) == EEditorType::Command) {
+    if (static_cast<EEditorType>(editorType()) == EEditorType::Command) {
         if (auto command = qobject_cast<Tunables::ICommandParameter*>(parameter.data())) {
             command->execute(true);
             command->scheduleParameterDataChangedCheck(true);

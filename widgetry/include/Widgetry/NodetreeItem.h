@@ -94,7 +94,7 @@ public:
     QString GetDescription() const;
     void SetToolTip(const QString& text);
     QString GetToolTip() const;
-    QString getDisplayedName() const { return displayedName; }
+    virtual QString getDisplayedName() const { return displayedName; }
     void setDisplayedName(const QString& name) { displayedName = name; }
     QString getFullName() const { return fullName; }
     void SetIsFullRowItem(bool on) { isFullRowItem = on; }
@@ -143,7 +143,8 @@ public:
     void setNotifiesExtension(bool on) { notifiesExtension = on; }
 
     static int editorType(QSharedPointer<Tunables::IParameter> parameter);
-    int editorType() const override { return editorTypeValue; }
+    int editorType() const override;
+    QString getDisplayedName() const override;
 
     bool isEditable() const;
     bool usePersistentEditor() const { return NodetreeItem::usePersistentEditor(); }
@@ -173,6 +174,9 @@ private:
     void readState();
     void takeState(const Tunables::ParameterData& data);
     void loadParameterData() const;
+    // The display name and unit, and the editor type (which may need the
+    // node's representation), are read when first asked for as well.
+    void loadNames() const;
     // The texts only a tool tip or the description pane shows are read on
     // first use: building a tree of thousands of rows reads none of them.
     void loadTexts();
@@ -190,13 +194,16 @@ private:
     bool useUtf8 = false;
     QString nodemapName;
     NodetreeHighlighter* highlighter = nullptr;
-    QString unit;
+    mutable QString unit;
+    mutable bool namesLoaded = false;
+    bool adoptsDisplayName = false;
+    mutable bool editorTypeKnown = false;
     QString descriptionText;
     QString toolTipText;
     QString docuUrl;
     bool textsLoaded = false;
     bool notifiesExtension = false;
-    QString displayName;
+    mutable QString displayName;
     QString name;
     // Limits correction of out-of-range values to one write per burst.
     bool correctionPending = false;
