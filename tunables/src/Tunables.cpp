@@ -289,6 +289,16 @@ QStringList CTunables::getParameterRelation(QString fullName, EParameterRelation
     return wrapper ? wrapper->getParameterRelationFromTunables(parameterName, relation, flag) : QStringList();
 }
 
+QList<QSharedPointer<IParameter>> CTunables::getChildParameters(const QString& fullName)
+{
+    CScopedObjectStateLock lock(d->objectState.data());
+    d->raiseExceptionIfDisposed();
+    QString parameterName, nodeMapName;
+    bool isAlias = false;
+    CNodemapWrapper* wrapper = d->parseFullName(parameterName, nodeMapName, isAlias, fullName);
+    return wrapper ? wrapper->getChildParametersFromTunables(parameterName) : QList<QSharedPointer<IParameter>>();
+}
+
 QList<QSharedPointer<IParameter>> CTunables::getAllParameter()
 {
     CScopedObjectStateLock lock(d->objectState.data());

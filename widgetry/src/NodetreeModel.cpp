@@ -313,15 +313,14 @@ void NodetreeModel::addChildren(NodetreeINodeItem* item)
     const QSharedPointer<Tunables::ITunables> collection = item->collection();
     if (!collection)
         return;
-    const QStringList names =
-        collection->getParameterRelation(item->node()->getFullName(), Tunables::EParameterRelation::Children, true);
+    const QList<QSharedPointer<Tunables::IParameter>> parameters =
+        collection->getChildParameters(item->node()->getFullName());
     QList<NodetreeItem*> taken;
-    for (const QString& name : names) {
-        QSharedPointer<Tunables::IParameter> child = collection->get(name);
+    for (const QSharedPointer<Tunables::IParameter>& child : parameters) {
         if (!child || child->isEmpty())
             continue;
         // The item has read the parameter's type and visibility already.
-        NodetreeINodeItem* made = makeParameterItem(collection, child, name, item);
+        NodetreeINodeItem* made = makeParameterItem(collection, child, child->getFullName(), item);
         if (made->hasChildren() && made->getVisibility() >= GenApi::Invisible) {
             delete made;
             continue;
