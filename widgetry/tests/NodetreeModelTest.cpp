@@ -50,6 +50,17 @@ QModelIndex findByName(const QAbstractItemModel* model, const QString& fullName,
     return {};
 }
 
+// A model over the emulated camera's device features.
+struct ModelOverCamera
+{
+    ModelOverCamera()
+    {
+        model.addTunables(camera.tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
+    }
+    EmulatedCamera camera;
+    NodetreeModel model;
+};
+
 } // namespace
 
 TEST(NodetreeModel, TesterFindsNoFaultWhileValuesChangeAndTheCameraCloses)
@@ -176,10 +187,9 @@ TEST(NodetreeModel, ItemsAnswerRolesAndEditorTypesAndLoadCategoriesOnce)
 
 TEST(NodetreeModel, ARefusedWriteShowsTheCamerasValueAgainAndReportsOnce)
 {
-    EmulatedCamera camera;
-    ASSERT_TRUE(camera.isOpen());
-    NodetreeModel model;
-    model.addTunables(camera.tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
+    ModelOverCamera fixture;
+    ASSERT_TRUE(fixture.camera.isOpen());
+    NodetreeModel& model = fixture.model;
     const QModelIndex width = findByName(&model, QStringLiteral("@CameraDevice/Width"));
     ASSERT_TRUE(width.isValid());
     const QModelIndex cell = width.sibling(width.row(), 1);
@@ -202,10 +212,10 @@ TEST(NodetreeModel, ARefusedWriteShowsTheCamerasValueAgainAndReportsOnce)
 // later is still announced and shown.
 TEST(NodetreeModel, AValueReadWhenFirstShownFollowsTheCamera)
 {
-    EmulatedCamera camera;
-    ASSERT_TRUE(camera.isOpen());
-    NodetreeModel model;
-    model.addTunables(camera.tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
+    ModelOverCamera fixture;
+    ASSERT_TRUE(fixture.camera.isOpen());
+    EmulatedCamera& camera = fixture.camera;
+    NodetreeModel& model = fixture.model;
     const QModelIndex gain = findByName(&model, QStringLiteral("@CameraDevice/Gain"));
     const QModelIndex width = findByName(&model, QStringLiteral("@CameraDevice/Width"));
     ASSERT_TRUE(gain.isValid() && width.isValid());
