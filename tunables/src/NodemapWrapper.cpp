@@ -243,6 +243,25 @@ QStringList CNodemapWrapper::getParameterRelationFromTunables(const QString& nam
     });
 }
 
+QList<QSharedPointer<IParameter>> CNodemapWrapper::getChildParametersFromTunables(const QString& name)
+{
+    QList<QSharedPointer<IParameter>> result;
+    GenApi::INode* node = m_nodeMap ? m_nodeMap->GetNode(toGc(name)) : nullptr;
+    if (!node)
+        return result;
+    translateGenICamExceptions([&] {
+        auto* category = dynamic_cast<GenApi::ICategory*>(node);
+        if (!category)
+            return;
+        GenApi::FeatureList_t features;
+        category->GetFeatures(features);
+        for (GenApi::IValue* value : features)
+            if (GenApi::INode* related = value ? value->GetNode() : nullptr)
+                result << lookUpWithUnknownTypeInTunables(fromGc(related->GetName(false)), false);
+    });
+    return result;
+}
+
 QString CNodemapWrapper::depthSearch(const QString& target, bool& found, const QString& category)
 {
     QString result;

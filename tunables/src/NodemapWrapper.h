@@ -46,6 +46,8 @@ public:
 
     QString buildPath(GenApi::INode* node) const;
     QStringList getParameterRelationFromTunables(const QString& name, EParameterRelation relation, bool flag);
+    // The parameters of the features of the category name, in its order.
+    QList<QSharedPointer<IParameter>> getChildParametersFromTunables(const QString& name);
     QString depthSearch(const QString& name, bool& found, const QString& category);
     QStringList getParameterPaths() const;
     void invalidate();

@@ -32,12 +32,16 @@ public:
             throw Core::Exception::ArgumentException(QStringLiteral("The parameter name must not be empty."));
         isAlias = false;
         if (fullName.at(0) == QLatin1Char('@')) {
-            const QStringList parts = fullName.split(QLatin1Char('/'));
-            if (parts.size() < 2)
+            // "@Map/Feature[/Alias]", taken apart without a list of parts:
+            // the feature tree looks up every feature it shows this way.
+            const int first = fullName.indexOf(QLatin1Char('/'));
+            if (first < 0)
                 return nullptr;
-            nodeMapName = parts.at(0);
-            parameterName = parts.at(1);
-            if (parts.size() == 3 && parts.at(2) == QLatin1String("Alias"))
+            const int second = fullName.indexOf(QLatin1Char('/'), first + 1);
+            nodeMapName = fullName.left(first);
+            parameterName = fullName.mid(first + 1, second < 0 ? -1 : second - first - 1);
+            if (second >= 0 && fullName.indexOf(QLatin1Char('/'), second + 1) < 0
+                && QStringRef(&fullName, second + 1, fullName.size() - second - 1) == QLatin1String("Alias"))
                 isAlias = true;
             return wrappersByName.value(nodeMapName, nullptr);
         }
@@ -55,6 +59,10 @@ public:
     bool forEachAlternative(const QString& text, QString& parameterName, QString& nodeMapName, Visit&& visit)
     {
         bool isAlias = false;
+        if (!text.isNull() && !text.contains(QLatin1Char('|'))) {
+            CNodemapWrapper* wrapper = parseFullName(parameterName, nodeMapName, isAlias, text);
+            return wrapper && visit(*wrapper, parameterName, isAlias);
+        }
         for (const QString& alternative : text.split(QLatin1Char('|'))) {
             CNodemapWrapper* wrapper = parseFullName(parameterName, nodeMapName, isAlias, alternative);
             if (wrapper && visit(*wrapper, parameterName, isAlias))
@@ -279,6 +287,16 @@ QStringList CTunables::getParameterRelation(QString fullName, EParameterRelation
     bool isAlias = false;
     CNodemapWrapper* wrapper = d->parseFullName(parameterName, nodeMapName, isAlias, fullName);
     return wrapper ? wrapper->getParameterRelationFromTunables(parameterName, relation, flag) : QStringList();
+}
+
+QList<QSharedPointer<IParameter>> CTunables::getChildParameters(const QString& fullName)
+{
+    CScopedObjectStateLock lock(d->objectState.data());
+    d->raiseExceptionIfDisposed();
+    QString parameterName, nodeMapName;
+    bool isAlias = false;
+    CNodemapWrapper* wrapper = d->parseFullName(parameterName, nodeMapName, isAlias, fullName);
+    return wrapper ? wrapper->getChildParametersFromTunables(parameterName) : QList<QSharedPointer<IParameter>>();
 }
 
 QList<QSharedPointer<IParameter>> CTunables::getAllParameter()

@@ -121,6 +121,18 @@ TEST(Collection, SfncVersionAndRelations)
                     .isEmpty());
     EXPECT_TRUE(
         t.getParameterRelation(QStringLiteral("@CameraDevice/Width"), EParameterRelation::Children, true).isEmpty());
+    // The children's parameters in one pass are those the names give.
+    for (const QString& category :
+         {QStringLiteral("@CameraDevice/ImageFormatControl"), QStringLiteral("@CameraDevice/Root"),
+          QStringLiteral("@CameraDevice/Width"), QStringLiteral("@Nowhere/Root")}) {
+        const auto parameters = t.getChildParameters(category);
+        const QStringList names = t.getParameterRelation(category, EParameterRelation::Children, true);
+        ASSERT_EQ(parameters.size(), names.size()) << category.toStdString();
+        for (int i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(parameters.at(i)->getFullName(), names.at(i));
+            EXPECT_EQ(parameters.at(i), t.get(names.at(i))); // the collection's own parameter
+        }
+    }
 
     const auto all = t.getAllParameter();
     QStringList names;

@@ -38,6 +38,7 @@ bool FavoritesData::insertNode(int index, const FavoritesDataItem& item)
     if (item.name.isEmpty() || indexOfNode(item) >= 0)
         return false;
     nodes.insert(index, item);
+    unsaved = true;
     emitDataUpdatedSignal();
     return true;
 }
@@ -59,6 +60,7 @@ bool FavoritesData::removeNodeImpl(int index, FavoritesDataItem* removed)
     if (removed)
         *removed = nodes.at(index);
     nodes.removeAt(index);
+    unsaved = true;
     return true;
 }
 
@@ -84,6 +86,7 @@ void FavoritesData::setViewAllFavorites(bool on)
     if (on == viewAllFavorites)
         return;
     viewAllFavorites = on;
+    unsaved = true;
     emitDataUpdatedSignal();
 }
 
@@ -94,6 +97,7 @@ void FavoritesData::setExpanded(bool expanded)
     if (expanded == expandedState)
         return;
     expandedState = expanded;
+    unsaved = true;
     emit this->expanded(expanded);
 }
 
@@ -118,7 +122,13 @@ void FavoritesData::emitDataUpdatedSignal()
 
 QString FavoritesData::getSettingsPath() const { return settingsPath; }
 
-void FavoritesData::setSettingsPath(const QString& path) { settingsPath = path; }
+void FavoritesData::setSettingsPath(const QString& path)
+{
+    // The favourites belong under the new group too.
+    if (path != settingsPath)
+        unsaved = true;
+    settingsPath = path;
+}
 
 void FavoritesData::InitOnce(const QString& group)
 {
@@ -133,6 +143,8 @@ bool FavoritesData::LoadFavorites(const QString& group)
 {
     if (group.isEmpty())
         return false;
+    // What is read back is what the settings hold already.
+    const bool unsavedBefore = unsaved;
     QSettings settings;
     settings.beginGroup(group);
     settings.value(QStringLiteral("Version"), 1).toInt();
@@ -153,6 +165,7 @@ bool FavoritesData::LoadFavorites(const QString& group)
     viewAllFavorites = settings.value(QStringLiteral("ViewAll"), false).toBool();
     expandedState = settings.value(QStringLiteral("Expanded"), true).toBool();
     settings.endGroup();
+    unsaved = unsavedBefore;
     emitDataUpdatedSignal();
     return true;
 }
@@ -184,8 +197,12 @@ bool FavoritesData::SaveFavorites(const QString& group)
     settings.setValue(QStringLiteral("ViewAll"), viewAllFavorites ? 1 : 0);
     settings.setValue(QStringLiteral("Expanded"), expandedState ? 1 : 0);
     settings.endGroup();
+    if (group == settingsPath)
+        unsaved = false;
     return true;
 }
+
+bool FavoritesData::SaveFavoritesIfChanged() { return unsaved && SaveFavorites(settingsPath); }
 
 bool FavoritesData::Register(QObject* view)
 {
@@ -198,7 +215,7 @@ bool FavoritesData::Register(QObject* view)
 
 bool FavoritesData::Deregister(QObject* view)
 {
-    SaveFavorites(settingsPath);
+    SaveFavoritesIfChanged();
     if (!view)
         return false;
     if (!disconnect(this, SIGNAL(dataUpdated()), view, SLOT(onFavoriteDataUpdated())))

@@ -71,7 +71,7 @@ QString GetNodemapName(QString fullName)
 
 NodetreeItem::NodetreeItem(const QString& shownName, INodetreeModelExtension* modelExtension, const QString& path,
                            NodetreeItem* parent)
-    : QObject(parent), displayedName(shownName), fullName(path), parentItem(parent), extension(modelExtension)
+    : QObject(nullptr), displayedName(shownName), fullName(path), parentItem(parent), extension(modelExtension)
 {}
 
 NodetreeItem::~NodetreeItem()
@@ -97,17 +97,17 @@ NodetreeItem* NodetreeItem::child(int index) const
     return index >= 0 && index < children.size() ? children.at(index) : nullptr;
 }
 
+// An item belongs to the list of its parent item, which deletes it; it has
+// no QObject parent (thousands of rows would each register with one).
 void NodetreeItem::appendChild(NodetreeItem* item)
 {
     item->parentItem = this;
-    item->setParent(this);
     children.append(item);
 }
 
 void NodetreeItem::insertChild(NodetreeItem* item, int index)
 {
     item->parentItem = this;
-    item->setParent(this);
     children.insert(qBound(0, index, children.size()), item);
 }
 
@@ -272,11 +272,13 @@ NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collect
                                      bool utf8)
     : NodetreeItem(QString(), modelExtension, path, parent), tunables(collection), parameter(param), useUtf8(utf8)
 {
+    adoptsDisplayName = true;
     cacheParameter();
     if (parameter && !parameter->isEmpty())
         connect(parameter.data(), &Tunables::IParameter::parameterDataChangedDecoupled, this,
                 &NodetreeINodeItem::onParameterDataChanged);
-    displayedName = displayName;
+    if (!parameter)
+        displayedName = displayName;
     nodemapName = GetNodemapName(fullName);
 }
 
@@ -285,23 +287,101 @@ void NodetreeINodeItem::cacheParameter()
     childrenLoaded = true;
     if (!parameter) {
         editorTypeValue = static_cast<int>(EEditorType::Invalid);
+        editorTypeKnown = true;
+        namesLoaded = true;
         parameterData.reset(new Tunables::ParameterData);
         name = displayName = QStringLiteral("Unknown");
         return;
     }
     guarded("Exception fired when caching parameter properties", "initInternal", [&] {
+        if (parameter->getAdvancedParameterAccess())
+            name = parameter->getName();
+    });
+    readState();
+    childrenLoaded = !isCategory();
+}
+
+void NodetreeINodeItem::loadNames() const
+{
+    if (namesLoaded)
+        return;
+    namesLoaded = true;
+    guarded("Exception fired when caching parameter properties", "initInternal", [&] {
         if (auto access = parameter->getAdvancedParameterAccess()) {
             unit = access->getPropertyOrDefault(QStringLiteral("Unit"), QString());
             displayName = access->getPropertyOrDefault(QStringLiteral("DisplayName"), QStringLiteral("<unknown>"));
-            name = parameter->getName();
         }
     });
+    if (adoptsDisplayName)
+        const_cast<NodetreeINodeItem*>(this)->displayedName = displayName;
+}
+
+QString NodetreeINodeItem::getDisplayedName() const
+{
+    loadNames();
+    return displayedName;
+}
+
+int NodetreeINodeItem::editorType() const
+{
+    if (!editorTypeKnown) {
+        editorTypeKnown = true;
+        const_cast<NodetreeINodeItem*>(this)->editorTypeValue = editorType(parameter);
+    }
+    return editorTypeValue;
+}
+
+void NodetreeINodeItem::readState()
+{
+    const bool ok = guarded("Exception fired when caching parameter data", "initInternal", [&] {
+        if (parameter->isEmpty())
+            return;
+        parameterType = parameter->getParameterType();
+        parameterVisibility = static_cast<int>(parameter->getVisibility());
+        readable = parameter->isReadable();
+        writeable = parameter->isWriteable();
+        implemented = parameter->isImplemented();
+    });
+    if (!ok)
+        takeState(Tunables::ParameterData());
+}
+
+void NodetreeINodeItem::takeState(const Tunables::ParameterData& data)
+{
+    parameterType = data.parameterType;
+    parameterVisibility = data.visibility;
+    readable = data.readable;
+    writeable = data.writeable;
+    implemented = data.implemented;
+}
+
+void NodetreeINodeItem::loadParameterData() const
+{
+    if (parameterData)
+        return;
+    QSharedPointer<const Tunables::ParameterData> snapshot;
     guarded("Exception fired when caching parameter data", "initInternal",
-            [&] { parameterData = parameter->getParameterData(); });
-    if (!parameterData)
-        parameterData.reset(new Tunables::ParameterData);
-    childrenLoaded = !isCategory();
-    editorTypeValue = editorType(parameter);
+            [&] { snapshot = parameter->getParameterData(); });
+    // A snapshot that cannot be read is not asked for again at every paint:
+    // the row shows the state read so far until the parameter reports a change.
+    if (!snapshot) {
+        auto* blank = new Tunables::ParameterData(parameterType);
+        blank->visibility = parameterVisibility;
+        blank->readable = readable;
+        blank->writeable = writeable;
+        blank->implemented = implemented;
+        blank->empty = false;
+        snapshot.reset(blank);
+    }
+    parameterData = snapshot;
+    // The freshest state comes with the snapshot.
+    const_cast<NodetreeINodeItem*>(this)->takeState(*snapshot);
+}
+
+QSharedPointer<const Tunables::ParameterData> NodetreeINodeItem::getParameterData() const
+{
+    loadParameterData();
+    return parameterData;
 }
 
 void NodetreeINodeItem::loadTexts()
@@ -320,10 +400,7 @@ void NodetreeINodeItem::loadTexts()
     });
 }
 
-bool NodetreeINodeItem::isCategory() const
-{
-    return parameterData && parameterData->parameterType == Tunables::EParameterType::Category;
-}
+bool NodetreeINodeItem::isCategory() const { return parameterType == Tunables::EParameterType::Category; }
 
 int NodetreeINodeItem::editorType(QSharedPointer<Tunables::IParameter> parameter)
 {
@@ -387,24 +464,21 @@ int NodetreeINodeItem::editorType(QSharedPointer<Tunables::IParameter> parameter
 
 bool NodetreeINodeItem::isEditable() const
 {
-    const auto type = static_cast<EEditorType>(editorTypeValue);
-    return parameterData && type != EEditorType::None && type != EEditorType::Invalid && parameterData->writeable;
+    const auto type = static_cast<EEditorType>(editorType());
+    return type != EEditorType::None && type != EEditorType::Invalid && writeable;
 }
 
-GenApi::EVisibility NodetreeINodeItem::getVisibility()
-{
-    return parameterData ? static_cast<GenApi::EVisibility>(parameterData->visibility) : GenApi::_UndefinedVisibility;
-}
+GenApi::EVisibility NodetreeINodeItem::getVisibility() { return static_cast<GenApi::EVisibility>(parameterVisibility); }
 
 GenApi::EAccessMode NodetreeINodeItem::getAccessMode()
 {
-    if (!parameterData || !parameterData->implemented)
+    if (!implemented)
         return GenApi::NI;
-    if (parameterData->readable && parameterData->writeable)
+    if (readable && writeable)
         return GenApi::RW;
-    if (parameterData->readable)
+    if (readable)
         return GenApi::RO;
-    if (parameterData->writeable)
+    if (writeable)
         return GenApi::WO;
     return GenApi::NA;
 }
@@ -425,27 +499,25 @@ bool NodetreeINodeItem::ShowMe(GenApi::EVisibility level)
 {
     if (level == GenApi::Invisible)
         return true;
-    if (!parameterData || !parameterData->implemented)
+    if (!implemented)
         return false;
-    return parameterData->visibility <= static_cast<int>(level);
+    return parameterVisibility <= static_cast<int>(level);
 }
 
 int NodetreeINodeItem::flags(int column)
 {
-    if (!parameterData)
-        return 0;
     int f = NodetreeItem::flags(column);
     if (column == 0) {
-        if (parameterData->writeable || isCategory())
+        if (writeable || isCategory())
             f |= Qt::ItemIsEnabled;
-        if (parameterData->readable) {
+        if (readable) {
             if (isCategory())
                 f &= ~Qt::ItemIsDragEnabled;
             else
                 f |= Qt::ItemIsDragEnabled;
         }
     } else if (column == 1) {
-        if (parameterData->writeable)
+        if (writeable)
             f |= Qt::ItemIsEditable | Qt::ItemIsEnabled;
     }
     return f;
@@ -463,6 +535,7 @@ QVariant NodetreeINodeItem::composeToolTip()
     QVariant result;
     const bool ok = guarded("Failed to get node's tooltip", "data", [&] {
         loadTexts();
+        loadNames();
         const QString key = QStringLiteral("%1_Tooltip").arg(name);
         const QByteArray keyBytes = key.toLatin1();
         const QByteArray context = nodemapName.toLatin1();
@@ -487,15 +560,15 @@ QVariant NodetreeINodeItem::composeToolTip()
 
 QVariant NodetreeINodeItem::data(int column, int role)
 {
-    if (!parameterData || !parameter)
+    if (!parameter)
         return QVariant();
     QVariant result;
     const bool ok = guarded("Exception fired when trying to access a node", "data", [&] {
-        const auto& d = *parameterData;
         const bool category = isCategory();
         if (column == 0) {
             switch (role) {
             case Qt::DisplayRole:
+                loadNames();
                 result = unit.isEmpty() ? displayedName : QStringLiteral("%1 [%2]").arg(displayedName, unit);
                 return;
             case Qt::ToolTipRole:
@@ -530,22 +603,26 @@ QVariant NodetreeINodeItem::data(int column, int role)
                 break;
             }
         } else if (column == 1) {
-            const bool noText = category || d.parameterType == Tunables::EParameterType::Boolean;
+            const bool noText = category || parameterType == Tunables::EParameterType::Boolean;
             switch (role) {
             case Qt::DisplayRole:
+                if (!noText)
+                    loadParameterData();
                 if (noText)
                     result = QString();
-                else if (!d.implemented)
+                else if (!implemented)
                     result = tr("<not implemented>");
-                else if (d.readable)
-                    result = d.valueText;
-                else if (!d.writeable)
+                else if (readable)
+                    result = parameterData->valueText;
+                else if (!writeable)
                     result = tr("<not available>");
                 else
                     result = tr("<not readable>");
                 return;
             case Qt::EditRole:
-                result = !noText && d.readable ? QVariant(d.valueText) : QVariant();
+                if (!noText)
+                    loadParameterData();
+                result = !noText && readable ? QVariant(parameterData->valueText) : QVariant();
                 return;
             case Qt::ForegroundRole:
                 result = GetForegroundRole();
@@ -563,7 +640,7 @@ void NodetreeINodeItem::setData(int column, const QVariant& value, int role)
 {
     if (column != 1 || role != Qt::EditRole || !parameter || parameter->isEmpty() || !parameter->isWriteable())
         return;
-    if (static_cast<EEditorType>(editorTypeValue) == EEditorType::Command) {
+    if (static_cast<EEditorType>(editorType()) == EEditorType::Command) {
         if (auto command = qobject_cast<Tunables::ICommandParameter*>(parameter.data())) {
             command->execute(true);
             command->scheduleParameterDataChangedCheck(true);
@@ -620,7 +697,11 @@ void NodetreeINodeItem::onParameterDataChanged(QSharedPointer<const Tunables::Pa
     if (corrected)
         return;
     parameterData = snapshot;
-    emit nodeUpdated(row(), this);
+    takeState(*snapshot);
+    const int at = row();
+    if (notifiesExtension && extension)
+        extension->onNodeUpdated(at, this);
+    emit nodeUpdated(at, this);
 }
 
 // ------------------------------------------------------------ NodetreeFavoritesItem

@@ -50,7 +50,7 @@ NodetreeModel::~NodetreeModel()
     rootItem = nullptr;
     favoritesRoot = nullptr;
     searchHelpItem = nullptr;
-    m_favorites.SaveFavorites(m_favorites.getSettingsPath());
+    m_favorites.SaveFavoritesIfChanged();
 }
 
 // ------------------------------------------------------------ Qt model
@@ -267,7 +267,7 @@ NodetreeINodeItem* NodetreeModel::makeParameterItem(QSharedPointer<Tunables::ITu
     item->setHighlighter(highlighter);
     item->SetIsFullRowItem(false);
     item->SetIsSpecialNode(false);
-    connect(item, &NodetreeINodeItem::nodeUpdated, this, &NodetreeModel::onNodeUpdated);
+    item->setNotifiesExtension(true);
     return item;
 }
 
@@ -296,7 +296,7 @@ void NodetreeModel::addTunables(QSharedPointer<Tunables::ITunables> collection, 
     item->setHighlighter(highlighter);
     item->SetIsFullRowItem(true);
     item->SetIsSpecialNode(false);
-    connect(item, &NodetreeINodeItem::nodeUpdated, this, &NodetreeModel::onNodeUpdated);
+    item->setNotifiesExtension(true);
     beginInsertRows(QModelIndex(), rootItem->childCount(), rootItem->childCount());
     rootItem->appendChild(item);
     endInsertRows();
@@ -313,15 +313,14 @@ void NodetreeModel::addChildren(NodetreeINodeItem* item)
     const QSharedPointer<Tunables::ITunables> collection = item->collection();
     if (!collection)
         return;
-    const QStringList names =
-        collection->getParameterRelation(item->node()->getFullName(), Tunables::EParameterRelation::Children, true);
+    const QList<QSharedPointer<Tunables::IParameter>> parameters =
+        collection->getChildParameters(item->node()->getFullName());
     QList<NodetreeItem*> taken;
-    for (const QString& name : names) {
-        QSharedPointer<Tunables::IParameter> child = collection->get(name);
+    for (const QSharedPointer<Tunables::IParameter>& child : parameters) {
         if (!child || child->isEmpty())
             continue;
         // The item has read the parameter's type and visibility already.
-        NodetreeINodeItem* made = makeParameterItem(collection, child, name, item);
+        NodetreeINodeItem* made = makeParameterItem(collection, child, child->getFullName(), item);
         if (made->hasChildren() && made->getVisibility() >= GenApi::Invisible) {
             delete made;
             continue;
@@ -583,7 +582,7 @@ void NodetreeModel::replaceFavoritesZombies(QSharedPointer<Tunables::ITunables> 
         beginInsertRows(rootIndex, i, i);
         favoritesRoot->insertChild(item, i);
         endInsertRows();
-        connect(item, &NodetreeINodeItem::nodeUpdated, this, &NodetreeModel::onNodeUpdated);
+        item->setNotifiesExtension(true);
     }
     int zombies = 0;
     for (int i = 0; i < favoritesRoot->childCount(); ++i) {

@@ -59,7 +59,6 @@ bool NodetreeProxyModel::filterAcceptsRowItself(int sourceRow, const QModelIndex
     if (!index.isValid())
         return false;
     const QRegExp expression = filterFrozen ? frozenExpression : filterRegExp();
-    const QString text = index.data(Qt::DisplayRole).toString();
     const QString name = index.data(NameRole).toString();
     const bool category = index.data(IsCategoryRole).toBool();
     const int itemLevel = index.data(VisibilityRole).toInt();
@@ -71,8 +70,13 @@ bool NodetreeProxyModel::filterAcceptsRowItself(int sourceRow, const QModelIndex
     if (!shownAtGuru && level != GenApi::Invisible)
         return false;
     const bool visible = itemLevel <= level;
-    bool matches = !category && (text.indexOf(expression, 0) != -1 || name.indexOf(expression, 0) != -1);
-    if (matches && !filterFrozen) {
+    // Without a search text every feature matches and nothing is counted
+    // (the counts are taken only for a search): the shown text is not needed.
+    const bool searching = !expression.pattern().isEmpty();
+    bool matches = !category
+        && (!searching || index.data(Qt::DisplayRole).toString().indexOf(expression, 0) != -1
+            || name.indexOf(expression, 0) != -1);
+    if (matches && searching && !filterFrozen) {
         if (itemLevel <= GenApi::Guru && itemLevel > level)
             invisibleMatches.insert(name, true);
         if (itemLevel <= level)

@@ -50,6 +50,17 @@ QModelIndex findByName(const QAbstractItemModel* model, const QString& fullName,
     return {};
 }
 
+// A model over the emulated camera's device features.
+struct ModelOverCamera
+{
+    ModelOverCamera()
+    {
+        model.addTunables(camera.tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
+    }
+    EmulatedCamera camera;
+    NodetreeModel model;
+};
+
 } // namespace
 
 TEST(NodetreeModel, TesterFindsNoFaultWhileValuesChangeAndTheCameraCloses)
@@ -176,10 +187,9 @@ TEST(NodetreeModel, ItemsAnswerRolesAndEditorTypesAndLoadCategoriesOnce)
 
 TEST(NodetreeModel, ARefusedWriteShowsTheCamerasValueAgainAndReportsOnce)
 {
-    EmulatedCamera camera;
-    ASSERT_TRUE(camera.isOpen());
-    NodetreeModel model;
-    model.addTunables(camera.tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
+    ModelOverCamera fixture;
+    ASSERT_TRUE(fixture.camera.isOpen());
+    NodetreeModel& model = fixture.model;
     const QModelIndex width = findByName(&model, QStringLiteral("@CameraDevice/Width"));
     ASSERT_TRUE(width.isValid());
     const QModelIndex cell = width.sibling(width.row(), 1);
@@ -195,4 +205,48 @@ TEST(NodetreeModel, ARefusedWriteShowsTheCamerasValueAgainAndReportsOnce)
     EXPECT_TRUE(model.setData(cell, before, Qt::EditRole)); // the same value writes nothing
     model.SetDeviceAlive(false);
     EXPECT_FALSE(model.setData(cell, QStringLiteral("64"), Qt::EditRole));
+}
+
+// A row reads its value when it is first shown, not when it is made: the
+// value shown is the camera's at that time, and a change the camera makes
+// later is still announced and shown.
+TEST(NodetreeModel, AValueReadWhenFirstShownFollowsTheCamera)
+{
+    ModelOverCamera fixture;
+    ASSERT_TRUE(fixture.camera.isOpen());
+    EmulatedCamera& camera = fixture.camera;
+    NodetreeModel& model = fixture.model;
+    const QModelIndex gain = findByName(&model, QStringLiteral("@CameraDevice/Gain"));
+    const QModelIndex width = findByName(&model, QStringLiteral("@CameraDevice/Width"));
+    ASSERT_TRUE(gain.isValid() && width.isValid());
+    const QModelIndex gainValue = gain.sibling(gain.row(), 1);
+    const QModelIndex widthValue = width.sibling(width.row(), 1);
+    auto gainParameter = camera.tunables->get(Tunables::FloatParameterName(QStringLiteral("@CameraDevice/Gain")));
+    auto widthParameter = camera.tunables->get(Tunables::IntegerParameterName(QStringLiteral("@CameraDevice/Width")));
+
+    // Changed before the row was ever shown.
+    gainParameter->setValue(3.0);
+    EXPECT_EQ(gainValue.data().toString(), "3");
+    EXPECT_EQ(gainValue.data(Qt::EditRole).toString(), "3");
+    // The snapshot an editor gets is the one read for the row.
+    auto* item = qobject_cast<NodetreeINodeItem*>(model.getNodetreeItem(widthValue));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->getParameterData()->valueText, widthValue.data().toString());
+    EXPECT_TRUE(item->isEditable());
+
+    // Changed after it was shown: the model announces both rows and shows the new values.
+    processFor(50);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const auto announced = [&](const QModelIndex& cell) {
+        for (const QList<QVariant>& signal : changed)
+            if (signal.at(0).toModelIndex() == cell)
+                return true;
+        return false;
+    };
+    gainParameter->setValue(7.0);
+    widthParameter->setValue(96, true);
+    EXPECT_TRUE(waitFor([&] { return announced(gainValue) && announced(widthValue); }));
+    EXPECT_EQ(gainValue.data().toString(), "7");
+    EXPECT_EQ(widthValue.data().toString(), "96");
+    EXPECT_EQ(item->getParameterData()->valueText, "96");
 }

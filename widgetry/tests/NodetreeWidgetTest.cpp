@@ -366,6 +366,56 @@ TEST(NodetreeWidget, FavouritesRoundTripThroughTheSettingsAndTheTree)
         shared.removeNode(0);
 }
 
+// Closing a tree writes the favourites back only when they changed: an
+// unchanged set leaves the settings as they are.
+TEST(NodetreeWidget, FavouritesAreWrittenBackOnlyWhenTheyChanged)
+{
+    const QString group = QStringLiteral("FavWrittenWhenChanged");
+    const auto storedVersion = [&] {
+        QSettings settings;
+        return settings.value(group + QStringLiteral("/Version")).toInt();
+    };
+    {
+        QSettings settings;
+        settings.beginGroup(group);
+        settings.setValue(QStringLiteral("Version"), 1); // the store writes 3
+        settings.setValue(QStringLiteral("NumberOfEntries"), 1);
+        settings.setValue(QStringLiteral("0"), QStringLiteral("Gain*Gain*@CameraDevice"));
+        settings.setValue(QStringLiteral("Expanded"), 1);
+    }
+    FavoritesData store;
+    store.InitOnce(group);
+    ASSERT_EQ(store.countNodes(), 1);
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    store.setExpanded(true);                                                                              // as loaded
+    EXPECT_FALSE(store.appendNode({QStringLiteral("Gain"), QString(), QStringLiteral("@CameraDevice")})); // present
+    EXPECT_FALSE(store.SaveFavoritesIfChanged());
+    EXPECT_EQ(storedVersion(), 1);
+    EXPECT_TRUE(store.appendNode({QStringLiteral("Width"), QString(), QStringLiteral("@CameraDevice")}));
+    EXPECT_TRUE(store.SaveFavoritesIfChanged());
+    EXPECT_EQ(storedVersion(), 3);
+    EXPECT_FALSE(store.SaveFavoritesIfChanged());
+
+    // The shared store of the trees: a tree closed without a change writes
+    // nothing, one closed after a change writes the change.
+    FavoritesData& shared = NodetreeModel::m_favorites;
+    {
+        NodetreeView view;
+        shared.SaveFavoritesIfChanged();
+        QSettings().setValue(shared.getSettingsPath() + QStringLiteral("/Version"), 1);
+    }
+    EXPECT_EQ(QSettings().value(shared.getSettingsPath() + QStringLiteral("/Version")).toInt(), 1);
+    const bool viewAll = shared.getViewAllFavorites();
+    {
+        NodetreeView view;
+        shared.setViewAllFavorites(!viewAll);
+    }
+    EXPECT_EQ(QSettings().value(shared.getSettingsPath() + QStringLiteral("/Version")).toInt(), 3);
+    EXPECT_EQ(QSettings().value(shared.getSettingsPath() + QStringLiteral("/ViewAll")).toBool(), !viewAll);
+    shared.setViewAllFavorites(viewAll);
+    shared.SaveFavoritesIfChanged();
+}
+
 namespace {
 // A device description with a chosen transport-layer type.
 class FakeInfo : public Plugin::DeviceRoster::IBaseInfo

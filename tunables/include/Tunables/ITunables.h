@@ -351,6 +351,16 @@ public:
     // for Children, flag true lists every feature of the category. Empty when
     // the node map is unknown or the node has no such relation.
     virtual QStringList getParameterRelation(QString fullName, EParameterRelation relation, bool flag) = 0;
+    // The parameters of every feature of the category fullName, in its
+    // order: what get() gives for each name getParameterRelation(fullName,
+    // Children, true) lists, in one pass and without a look-up by name each.
+    virtual QList<QSharedPointer<IParameter>> getChildParameters(const QString& fullName)
+    {
+        QList<QSharedPointer<IParameter>> children;
+        for (const QString& name : getParameterRelation(fullName, EParameterRelation::Children, true))
+            children << get(name);
+        return children;
+    }
     // Every parameter of every announced node map.
     virtual QList<QSharedPointer<IParameter>> getAllParameter() = 0;
     // The device's feature-naming version, or Sfnc_VersionUndefined when the

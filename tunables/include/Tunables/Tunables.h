@@ -69,6 +69,7 @@ public:
     bool contains(const FileParameterName& name) override;
     QStringList getTunablesNames() override;
     QStringList getParameterRelation(QString fullName, EParameterRelation relation, bool flag) override;
+    QList<QSharedPointer<IParameter>> getChildParameters(const QString& fullName) override;
     QList<QSharedPointer<IParameter>> getAllParameter() override;
     QVersionNumber getSfncVersion() override;
     QString saveFeatureStreamToString(const QString& nodeMapName) override;

@@ -51,7 +51,12 @@ public:
 
     void InitOnce(const QString& group);
     bool LoadFavorites(const QString& group);
+    // Writes the favourites to the group whether or not they changed.
     bool SaveFavorites(const QString& group);
+    // Writes them to the settings path only when they changed since they
+    // were loaded or last written; true when something was written.
+    bool SaveFavoritesIfChanged();
+    bool hasUnsavedChanges() const { return unsaved; }
 
     // A view needs the slots onFavoriteDataUpdated() and onFavoriteDataExpanded(bool).
     bool Register(QObject* view);
@@ -69,4 +74,5 @@ private:
     bool dataUpdatedPending = false;
     QString settingsPath;
     bool initialised = false;
+    bool unsaved = false;
 };

@@ -94,7 +94,7 @@ public:
     QString GetDescription() const;
     void SetToolTip(const QString& text);
     QString GetToolTip() const;
-    QString getDisplayedName() const { return displayedName; }
+    virtual QString getDisplayedName() const { return displayedName; }
     void setDisplayedName(const QString& name) { displayedName = name; }
     QString getFullName() const { return fullName; }
     void SetIsFullRowItem(bool on) { isFullRowItem = on; }
@@ -134,11 +134,17 @@ public:
 
     QSharedPointer<Tunables::IParameter> node() const { return parameter; }
     QSharedPointer<Tunables::ITunables> collection() const { return tunables; }
-    QSharedPointer<const Tunables::ParameterData> getParameterData() const { return parameterData; }
+    // The latest snapshot (value, limits, access); read from the parameter
+    // when first asked for, never null.
+    QSharedPointer<const Tunables::ParameterData> getParameterData() const;
     void setHighlighter(NodetreeHighlighter* h) { highlighter = h; }
+    // The item tells its extension of new snapshots itself (one call instead
+    // of a signal connection per row); nodeUpdated() is emitted either way.
+    void setNotifiesExtension(bool on) { notifiesExtension = on; }
 
     static int editorType(QSharedPointer<Tunables::IParameter> parameter);
-    int editorType() const override { return editorTypeValue; }
+    int editorType() const override;
+    QString getDisplayedName() const override;
 
     bool isEditable() const;
     bool usePersistentEditor() const { return NodetreeItem::usePersistentEditor(); }
@@ -161,6 +167,16 @@ public slots:
 
 private:
     void cacheParameter();
+    // The parameter's type, visibility and access decide where the row
+    // stands and how it looks; they are read when the item is made. Its
+    // value (the snapshot) is read when first shown or asked for: building a
+    // tree of thousands of rows reads only the values that reach the screen.
+    void readState();
+    void takeState(const Tunables::ParameterData& data);
+    void loadParameterData() const;
+    // The display name and unit, and the editor type (which may need the
+    // node's representation), are read when first asked for as well.
+    void loadNames() const;
     // The texts only a tool tip or the description pane shows are read on
     // first use: building a tree of thousands of rows reads none of them.
     void loadTexts();
@@ -169,16 +185,25 @@ private:
 
     QSharedPointer<Tunables::ITunables> tunables;
     QSharedPointer<Tunables::IParameter> parameter;
-    QSharedPointer<const Tunables::ParameterData> parameterData;
+    mutable QSharedPointer<const Tunables::ParameterData> parameterData;
+    Tunables::EParameterType parameterType = Tunables::EParameterType::None;
+    int parameterVisibility = 99;
+    bool readable = false;
+    bool writeable = false;
+    bool implemented = false;
     bool useUtf8 = false;
     QString nodemapName;
     NodetreeHighlighter* highlighter = nullptr;
-    QString unit;
+    mutable QString unit;
+    mutable bool namesLoaded = false;
+    bool adoptsDisplayName = false;
+    mutable bool editorTypeKnown = false;
     QString descriptionText;
     QString toolTipText;
     QString docuUrl;
     bool textsLoaded = false;
-    QString displayName;
+    bool notifiesExtension = false;
+    mutable QString displayName;
     QString name;
     // Limits correction of out-of-range values to one write per burst.
     bool correctionPending = false;
