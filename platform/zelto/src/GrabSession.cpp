@@ -41,8 +41,6 @@ void CGrabSession::QueueLocked(SPoolBuffer* buffer)
         m_waiting.push_back(buffer);
         return;
     }
-    if (m_settings.clearBuffers)
-        std::memset(buffer->memory.get(), 0, buffer->size);
     m_stream->Queue(buffer->handle);
     ++m_queued;
 }
@@ -153,8 +151,16 @@ bool CGrabSession::Stop()
 
 void CGrabSession::ReturnBuffer(const std::shared_ptr<SPoolBuffer>& buffer)
 {
+    if (!buffer)
+        return;
+    // New buffers start zeroed; a returned one is cleared here, before it
+    // goes back into the queue or the waiting list. Nobody else holds it now,
+    // so the clear runs outside the lock and the grab thread keeps
+    // retrieving meanwhile.
+    if (m_settings.clearBuffers)
+        std::memset(buffer->memory.get(), 0, buffer->size);
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_active || !buffer)
+    if (!m_active)
         return;
     try {
         QueueLocked(buffer.get());
