@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -328,6 +329,7 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
     connect(m_table, &Internal::View::CFeatureTableView::firstSectionSizeChanged, this,
             [this](int width) { emit firstSectionSizeChanged(width, !m_filtered); });
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        m_categoryWidthChosen = true;
         const QList<int> sizes = m_splitter->sizes();
         if (sizes.size() == 3)
             emit categoryColumnWidthChanged(sizes.first());
@@ -496,8 +498,22 @@ void NodetreeWidget::setCategoryColumnSize(int width)
     if (width < 0 || sizes.size() != 3)
         return;
     const int total = sizes[0] + sizes[2];
-    if (width < total)
+    if (width < total) {
         m_splitter->setSizes({width, sizes[1], total - width});
+        m_categoryWidthChosen = true;
+    }
+}
+
+void NodetreeWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QList<int> sizes = m_splitter->sizes();
+    if (m_categoryWidthChosen || sizes.size() != 3 || !m_treeView->isVisible())
+        return;
+    const int total = sizes[0] + sizes[2];
+    const int tree = qBound(100, total * 2 / 5, 240);
+    if (total > tree && tree != sizes[0])
+        m_splitter->setSizes({tree, sizes[1], total - tree});
 }
 
 void NodetreeWidget::setFeatureColumnSize(int width)

@@ -152,6 +152,9 @@ private slots:
     void onFavoriteMoveDownTriggered();
     void updateMoveActions();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void moveCurrentRow(bool up);
     void showFeaturesOf(::NodetreeItem* category);
@@ -174,6 +177,10 @@ private:
     QPushButton* m_addButton = nullptr;
     QPushButton* m_refreshButton = nullptr;
     QSplitter* m_splitter = nullptr;
+    // Until the user moves the splitter or a stored width is applied, the
+    // category tree takes a share of the width, so that a narrow panel still
+    // shows the table's values.
+    bool m_categoryWidthChosen = false;
     QFrame* m_line = nullptr;
     NodetreeView* m_treeView = nullptr;
     NodetreeModel* m_treeModel = nullptr;
