@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -86,6 +87,7 @@ void CWindowService::showMainWindow()
     attachBars();
     emit windowAboutToShow();
     m_window->show();
+    QTimer::singleShot(0, this, &CWindowService::followFrontTabs);
     emit windowShown();
 }
 
@@ -134,6 +136,9 @@ QDockWidget* CWindowService::addDockPanel(const SDockPanelFactoryProduct& given)
                 windowMenu->addAction(command, Constants::G_WINDOW_PANELS);
     }
     if (product.placement != DockDocument) {
+        // Until the panel is known to be in front: a layout restored now
+        // keeps the sizes it was saved with.
+        followFrontTab(dock, false);
         connect(dock, &QDockWidget::visibilityChanged, this,
                 [this, dock](bool inFront) { followFrontTab(dock, inFront); });
         connect(dock, &QDockWidget::topLevelChanged, this,
@@ -160,6 +165,22 @@ void CWindowService::followFrontTab(QDockWidget* dock, bool inFront)
     } else if (!content->property(WaitingMinimum).isValid()) {
         content->setProperty(WaitingMinimum, content->minimumSize());
         content->setMinimumSize(1, 1);
+    }
+}
+
+// Once the window is laid out, the panels in front of their tab groups are
+// the ones inside the window (Qt keeps the others out of sight).
+void CWindowService::followFrontTabs()
+{
+    if (!m_window)
+        return;
+    if (QLayout* layout = m_window->layout())
+        layout->activate();
+    for (const Core::CId& id : qAsConst(m_panelOrder)) {
+        QDockWidget* dock = dockPanel(id);
+        if (dock && !isDocument(id) && dock->parentWidget() == m_window)
+            followFrontTab(dock,
+                           !dock->isHidden() && (dock->isFloating() || m_window->rect().intersects(dock->geometry())));
     }
 }
 
@@ -405,6 +426,12 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
     m_lastGeometry = geometry;
     m_lastBars = bars;
     m_lastPanels = panels;
+    // The layout keeps the sizes it names; which panels are in front, and so
+    // hold their minimum size, is known once the window is laid out again.
+    for (const Core::CId& id : qAsConst(m_panelOrder))
+        if (QDockWidget* dock = dockPanel(id))
+            if (!isDocument(id))
+                followFrontTab(dock, false);
     if (!geometry.isEmpty()) {
         m_window->restoreGeometry(geometry);
         keepOnScreen();
@@ -432,12 +459,21 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
                     dock->setVisible(open.contains(id.toString()));
     }
     raiseFrontPanels();
+    // The panels may have widened the window while they were placed; the
+    // layout's own minimum decides now.
+    if (!geometry.isEmpty()) {
+        if (QLayout* windowLayout = m_window->layout())
+            windowLayout->activate();
+        m_window->restoreGeometry(geometry);
+        keepOnScreen();
+    }
     for (const QJsonValue& value : barsObject.value(QStringLiteral("barsLayout")).toArray()) {
         const QJsonObject bar = value.toObject();
         if (auto* toolBar = m_window->findChild<QToolBar*>(bar.value(QStringLiteral("id")).toString()))
             toolBar->setVisible(bar.value(QStringLiteral("visible")).toBool(true));
     }
     // The shares need the window's final size: once it is laid out.
+    QTimer::singleShot(0, this, &CWindowService::followFrontTabs);
     if (!m_groups.isEmpty())
         QTimer::singleShot(0, this, &CWindowService::applyPanelShares);
     return true;
@@ -521,6 +557,8 @@ void CWindowService::applyPanelShares()
         const bool side = it.key() == Qt::LeftDockWidgetArea || it.key() == Qt::RightDockWidgetArea;
         m_window->resizeDocks(it.value().first, it.value().second, side ? Qt::Vertical : Qt::Horizontal);
     }
+    if (QLayout* layout = m_window->layout())
+        layout->activate();
     raiseFrontPanels();
 }
 
