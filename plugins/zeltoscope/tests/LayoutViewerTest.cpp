@@ -123,10 +123,11 @@ protected:
     double imageShare(const char* picture) const
     {
         processFor(600);
-        saveScreenshot(window(), QStringLiteral("layout-%1x%2-%3")
-                                     .arg(screenSize().width())
-                                     .arg(screenSize().height())
-                                     .arg(QLatin1String(picture)));
+        saveScreenshot(window(),
+                       QStringLiteral("layout-%1x%2-%3")
+                           .arg(screenSize().width())
+                           .arg(screenSize().height())
+                           .arg(QLatin1String(picture)));
         QDockWidget* dock = frontImageWindow();
         if (!dock)
             return 0.0;
@@ -159,9 +160,8 @@ TEST_F(LayoutViewer, FirstStartOneAndTwoCamerasAndAReset)
     QMainWindow* middle = service<HX::IWindowService>()->documentArea();
     ASSERT_TRUE(middle);
     EXPECT_GE(double(middle->width()) * middle->height(), 0.5 * window()->width() * window()->height());
-    saveScreenshot(window(), QStringLiteral("layout-%1x%2-first-start")
-                                 .arg(screenSize().width())
-                                 .arg(screenSize().height()));
+    saveScreenshot(window(),
+                   QStringLiteral("layout-%1x%2-first-start").arg(screenSize().width()).arg(screenSize().height()));
 
     ASSERT_TRUE(startCamera(0));
     EXPECT_GE(imageShare("one-camera"), 0.5);
