@@ -87,6 +87,16 @@ QString currentTabBeside(QMainWindow* window, const QString& title)
     return QString();
 }
 
+// A layout file as the viewer ships one, with the panel layout given.
+void writeLayoutFile(const QString& path, const char* panels)
+{
+    QSettings layout(path, QSettings::IniFormat);
+    layout.beginGroup(QStringLiteral("General"));
+    layout.setValue("geometry", QByteArray());
+    layout.setValue("layoutBarsState", QByteArray("{\"barsLayout\":[]}"));
+    layout.setValue("layoutPanelsState", QByteArray(panels));
+}
+
 void settle()
 {
     for (int i = 0; i < 5; ++i)
@@ -228,16 +238,10 @@ TEST_F(WindowServiceTest, DocumentsFillTheCentralAreaAndSurviveALayoutReset)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("default.ini"));
-    {
-        QSettings layout(file, QSettings::IniFormat);
-        layout.beginGroup(QStringLiteral("General"));
-        layout.setValue("geometry", QByteArray());
-        layout.setValue("layoutBarsState", QByteArray("{\"barsLayout\":[]}"));
-        layout.setValue("layoutPanelsState",
-                        QByteArray("{\"panelsActive\":[\"Test.Devices\",\"Test.Log\"],\"panelsLayout\":{"
-                                   "\"left\":{\"share\":0.2,\"panels\":[\"Test.Features\",\"Test.Devices\"]},"
-                                   "\"bottom\":{\"share\":0.15,\"panels\":[\"Test.Log\"]}}}"));
-    }
+    writeLayoutFile(file,
+                    "{\"panelsActive\":[\"Test.Devices\",\"Test.Log\"],\"panelsLayout\":{"
+                    "\"left\":{\"share\":0.2,\"panels\":[\"Test.Features\",\"Test.Devices\"]},"
+                    "\"bottom\":{\"share\":0.15,\"panels\":[\"Test.Log\"]}}}");
     CMenuService menus;
     CWindowService windows(&menus);
     windows.addDockPanel(panel("Test.Devices", DockLeft));
@@ -340,17 +344,11 @@ TEST_F(WindowServiceTest, StackedGroupsAndTheMinimumWidthOfTheTabInFront)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("stacked.ini"));
-    {
-        QSettings layout(file, QSettings::IniFormat);
-        layout.beginGroup(QStringLiteral("General"));
-        layout.setValue("geometry", QByteArray());
-        layout.setValue("layoutBarsState", QByteArray("{\"barsLayout\":[]}"));
-        layout.setValue("layoutPanelsState",
-                        QByteArray("{\"panelsActive\":[\"Test.Devices\",\"Test.Explorer\",\"Test.Doc\"],"
-                                   "\"panelsLayout\":{\"left\":["
-                                   "{\"share\":0.2,\"length\":0.6,\"panels\":[\"Test.Devices\",\"Test.Explorer\"]},"
-                                   "{\"length\":0.4,\"panels\":[\"Test.Doc\",\"Test.Properties\"]}]}}"));
-    }
+    writeLayoutFile(file,
+                    "{\"panelsActive\":[\"Test.Devices\",\"Test.Explorer\",\"Test.Doc\"],"
+                    "\"panelsLayout\":{\"left\":["
+                    "{\"share\":0.2,\"length\":0.6,\"panels\":[\"Test.Devices\",\"Test.Explorer\"]},"
+                    "{\"length\":0.4,\"panels\":[\"Test.Doc\",\"Test.Properties\"]}]}}");
     CMenuService menus;
     CWindowService windows(&menus);
     for (const char* id : {"Test.Devices", "Test.Explorer", "Test.Doc", "Test.Properties"})
