@@ -2,6 +2,7 @@
 
 #include "Hubrix/INotifyAboutToClose.h"
 #include "Hubrix/IWindowService.h"
+#include "WindowService.h"
 
 #include <QTimer>
 
@@ -57,6 +58,7 @@ void DockPanelManager::removeDockPanel(DockWidgetPanel* panel)
     if (!panel)
         return;
     if (QWidget* widget = panel->widget()) {
+        CWindowService::restoreMinimum(widget);
         widget->hide();
         widget->setParent(nullptr);
     }

@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -29,6 +30,11 @@
 
 namespace Plugin {
 namespace Hubrix {
+
+namespace {
+// The minimum size of a panel's content while it waits behind another tab.
+const char* const WaitingMinimum = "hubrixWaitingMinimum";
+} // namespace
 
 CWindowService::CWindowService(CMenuService* menuService, QObject* parent)
     : IWindowService(parent), m_menuService(menuService)
@@ -81,6 +87,7 @@ void CWindowService::showMainWindow()
     attachBars();
     emit windowAboutToShow();
     m_window->show();
+    QTimer::singleShot(0, this, &CWindowService::followFrontTabs);
     emit windowShown();
 }
 
@@ -128,9 +135,62 @@ QDockWidget* CWindowService::addDockPanel(const SDockPanelFactoryProduct& given)
             if (IActionContainer* windowMenu = m_menuService->actionContainer(Constants::M_WINDOW))
                 windowMenu->addAction(command, Constants::G_WINDOW_PANELS);
     }
+    if (product.placement != DockDocument) {
+        // Until the panel is known to be in front: a layout restored now
+        // keeps the sizes it was saved with.
+        followFrontTab(dock, false);
+        connect(dock, &QDockWidget::visibilityChanged, this,
+                [this, dock](bool inFront) { followFrontTab(dock, inFront); });
+        connect(dock, &QDockWidget::topLevelChanged, this,
+                [this, dock](bool) { followFrontTab(dock, !dock->isHidden()); });
+    }
     if (m_window)
         placeDockPanel(dock, product.placement);
     return dock;
+}
+
+// A panel behind another one in a tab group lends the column none of its
+// minimum size: its content's minimum is lifted while it waits behind and put
+// back when it comes to the front. A wide pane in a background tab then does
+// not keep the image narrow, and the column widens to that pane's minimum when
+// the user brings it to the front.
+void CWindowService::followFrontTab(QDockWidget* dock, bool inFront)
+{
+    QWidget* content = dock->widget();
+    // A content already handed back to its owner is not ours to change.
+    if (!content || content->parentWidget() != dock)
+        return;
+    if (inFront || dock->isFloating()) {
+        restoreMinimum(content);
+    } else if (!content->property(WaitingMinimum).isValid()) {
+        content->setProperty(WaitingMinimum, content->minimumSize());
+        content->setMinimumSize(1, 1);
+    }
+}
+
+// Once the window is laid out, the panels in front of their tab groups are
+// the ones inside the window (Qt keeps the others out of sight).
+void CWindowService::followFrontTabs()
+{
+    if (!m_window)
+        return;
+    if (QLayout* layout = m_window->layout())
+        layout->activate();
+    for (const Core::CId& id : qAsConst(m_panelOrder)) {
+        QDockWidget* dock = dockPanel(id);
+        if (dock && !isDocument(id) && dock->parentWidget() == m_window)
+            followFrontTab(dock,
+                           !dock->isHidden() && (dock->isFloating() || m_window->rect().intersects(dock->geometry())));
+    }
+}
+
+void CWindowService::restoreMinimum(QWidget* content)
+{
+    const QVariant minimum = content ? content->property(WaitingMinimum) : QVariant();
+    if (!minimum.isValid())
+        return;
+    content->setProperty(WaitingMinimum, QVariant());
+    content->setMinimumSize(minimum.toSize());
 }
 
 void CWindowService::placeDockPanel(QDockWidget* dock, int placement)
@@ -272,6 +332,7 @@ void CWindowService::removeDockPanel(const Core::CId& id)
         return;
     if (m_menuService)
         m_menuService->unregisterAction(dock->toggleViewAction(), id.withSuffix(Constants::TOGGLE_VIEW_SUFFIX));
+    restoreMinimum(dock->widget());
     if (auto* owner = qobject_cast<QMainWindow*>(dock->parentWidget()))
         owner->removeDockWidget(dock);
     delete dock;
@@ -365,6 +426,12 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
     m_lastGeometry = geometry;
     m_lastBars = bars;
     m_lastPanels = panels;
+    // The layout keeps the sizes it names; which panels are in front, and so
+    // hold their minimum size, is known once the window is laid out again.
+    for (const Core::CId& id : qAsConst(m_panelOrder))
+        if (QDockWidget* dock = dockPanel(id))
+            if (!isDocument(id))
+                followFrontTab(dock, false);
     if (!geometry.isEmpty()) {
         m_window->restoreGeometry(geometry);
         keepOnScreen();
@@ -392,20 +459,34 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
                     dock->setVisible(open.contains(id.toString()));
     }
     raiseFrontPanels();
+    // The panels may have widened the window while they were placed; the
+    // layout's own minimum decides now.
+    if (!geometry.isEmpty()) {
+        if (QLayout* windowLayout = m_window->layout())
+            windowLayout->activate();
+        m_window->restoreGeometry(geometry);
+        keepOnScreen();
+    }
     for (const QJsonValue& value : barsObject.value(QStringLiteral("barsLayout")).toArray()) {
         const QJsonObject bar = value.toObject();
         if (auto* toolBar = m_window->findChild<QToolBar*>(bar.value(QStringLiteral("id")).toString()))
             toolBar->setVisible(bar.value(QStringLiteral("visible")).toBool(true));
     }
     // The shares need the window's final size: once it is laid out.
+    QTimer::singleShot(0, this, &CWindowService::followFrontTabs);
     if (!m_groups.isEmpty())
         QTimer::singleShot(0, this, &CWindowService::applyPanelShares);
     return true;
 }
 
 // Layout object: {"left": {"share": 0.18, "panels": ["A", "B"]}, "right": ...,
-// "bottom": ..., "top": ...}. The panels of an area are tabs in list order;
-// the first open one is in front. Panels not named keep their place.
+// "bottom": ..., "top": ...}. The panels of a group are tabs in list order;
+// the first open one is in front. "share" is the area's depth as a part of
+// the window's width (left, right) or height (top, bottom). An area may also
+// hold a list of groups, placed one after the other along the window's side
+// (top to bottom, or left to right); "length" gives a group's extent along
+// the side as a part of the window's height (or width). Panels not named keep
+// their place.
 void CWindowService::arrangePanels(const QJsonObject& layout)
 {
     static const std::pair<const char*, Qt::DockWidgetArea> areas[] = {{"left", Qt::LeftDockWidgetArea},
@@ -413,23 +494,29 @@ void CWindowService::arrangePanels(const QJsonObject& layout)
                                                                        {"bottom", Qt::BottomDockWidgetArea},
                                                                        {"top", Qt::TopDockWidgetArea}};
     for (const auto& entry : areas) {
-        const QJsonObject group = layout.value(QLatin1String(entry.first)).toObject();
-        SPanelGroup panels;
-        panels.area = entry.second;
-        panels.share = qBound(0.0, group.value(QStringLiteral("share")).toDouble(), 0.5);
-        for (const QJsonValue& value : group.value(QStringLiteral("panels")).toArray()) {
-            const Core::CId id(value.toString());
-            QDockWidget* dock = dockPanel(id);
-            if (!dock || isDocument(id))
-                continue;
-            dock->setFloating(false);
-            m_window->addDockWidget(entry.second, dock);
+        const QJsonValue value = layout.value(QLatin1String(entry.first));
+        const QJsonArray groups = value.isArray() ? value.toArray() : QJsonArray{value};
+        for (const QJsonValue& groupValue : groups) {
+            const QJsonObject group = groupValue.toObject();
+            SPanelGroup panels;
+            panels.area = entry.second;
+            panels.share = qBound(0.0, group.value(QStringLiteral("share")).toDouble(), 0.5);
+            panels.length = qBound(0.0, group.value(QStringLiteral("length")).toDouble(), 1.0);
+            // A panel added to an area goes after the groups already there;
+            // the rest of the group joins the first as tabs.
+            for (const QJsonValue& id : group.value(QStringLiteral("panels")).toArray()) {
+                QDockWidget* dock = dockPanel(Core::CId(id.toString()));
+                if (!dock || isDocument(Core::CId(id.toString())))
+                    continue;
+                dock->setFloating(false);
+                m_window->addDockWidget(entry.second, dock);
+                if (!panels.docks.isEmpty())
+                    m_window->tabifyDockWidget(panels.docks.first(), dock);
+                panels.docks.append(dock);
+            }
             if (!panels.docks.isEmpty())
-                m_window->tabifyDockWidget(panels.docks.first(), dock);
-            panels.docks.append(dock);
+                m_groups.append(panels);
         }
-        if (!panels.docks.isEmpty())
-            m_groups.append(panels);
     }
 }
 
@@ -447,18 +534,31 @@ void CWindowService::applyPanelShares()
 {
     if (!m_window)
         return;
+    const int width = m_window->width(), height = m_window->height();
+    // The groups along one side get their lengths together, so that one
+    // does not take what the next was given.
+    QHash<int, QPair<QList<QDockWidget*>, QList<int>>> lengths;
     for (const SPanelGroup& group : qAsConst(m_groups)) {
-        if (group.share <= 0.0)
-            continue;
         for (const QPointer<QDockWidget>& dock : group.docks) {
             if (!dock || dock->isHidden() || dock->parentWidget() != m_window)
                 continue;
-            const bool across = group.area == Qt::LeftDockWidgetArea || group.area == Qt::RightDockWidgetArea;
-            const int size = int(group.share * (across ? m_window->width() : m_window->height()));
-            m_window->resizeDocks({dock.data()}, {size}, across ? Qt::Horizontal : Qt::Vertical);
+            const bool side = group.area == Qt::LeftDockWidgetArea || group.area == Qt::RightDockWidgetArea;
+            if (group.share > 0.0)
+                m_window->resizeDocks({dock.data()}, {int(group.share * (side ? width : height))},
+                                      side ? Qt::Horizontal : Qt::Vertical);
+            if (group.length > 0.0) {
+                lengths[group.area].first.append(dock.data());
+                lengths[group.area].second.append(qMax(1, int(group.length * (side ? height : width))));
+            }
             break;
         }
     }
+    for (auto it = lengths.cbegin(); it != lengths.cend(); ++it) {
+        const bool side = it.key() == Qt::LeftDockWidgetArea || it.key() == Qt::RightDockWidgetArea;
+        m_window->resizeDocks(it.value().first, it.value().second, side ? Qt::Vertical : Qt::Horizontal);
+    }
+    if (QLayout* layout = m_window->layout())
+        layout->activate();
     raiseFrontPanels();
 }
 

@@ -59,6 +59,10 @@ public:
     QByteArray panelsState() const;
     bool applyLayout(const QByteArray& geometry, const QByteArray& bars, const QByteArray& panels);
 
+    // Puts back the minimum size of a panel's content that waited behind
+    // another tab; for a content handed back to its owner.
+    static void restoreMinimum(QWidget* content);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -68,7 +72,8 @@ private:
     {
         Qt::DockWidgetArea area = Qt::LeftDockWidgetArea;
         QList<QPointer<QDockWidget>> docks;
-        double share = 0.0; // of the window's width (left, right) or height
+        double share = 0.0;  // depth: of the window's width (left, right) or height
+        double length = 0.0; // along the side: of the window's height (left, right) or width
     };
 
     void attachBars();
@@ -78,6 +83,8 @@ private:
     void updateDocumentBackground();
     bool isDocument(const Core::CId& id) const;
     void arrangePanels(const QJsonObject& layout);
+    void followFrontTab(QDockWidget* dock, bool inFront);
+    void followFrontTabs();
     void raiseFrontPanels();
     void applyPanelShares();
     void keepOnScreen();

@@ -87,6 +87,16 @@ QString currentTabBeside(QMainWindow* window, const QString& title)
     return QString();
 }
 
+// A layout file as the viewer ships one, with the panel layout given.
+void writeLayoutFile(const QString& path, const char* panels)
+{
+    QSettings layout(path, QSettings::IniFormat);
+    layout.beginGroup(QStringLiteral("General"));
+    layout.setValue("geometry", QByteArray());
+    layout.setValue("layoutBarsState", QByteArray("{\"barsLayout\":[]}"));
+    layout.setValue("layoutPanelsState", QByteArray(panels));
+}
+
 void settle()
 {
     for (int i = 0; i < 5; ++i)
@@ -228,16 +238,10 @@ TEST_F(WindowServiceTest, DocumentsFillTheCentralAreaAndSurviveALayoutReset)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("default.ini"));
-    {
-        QSettings layout(file, QSettings::IniFormat);
-        layout.beginGroup(QStringLiteral("General"));
-        layout.setValue("geometry", QByteArray());
-        layout.setValue("layoutBarsState", QByteArray("{\"barsLayout\":[]}"));
-        layout.setValue("layoutPanelsState",
-                        QByteArray("{\"panelsActive\":[\"Test.Devices\",\"Test.Log\"],\"panelsLayout\":{"
-                                   "\"left\":{\"share\":0.2,\"panels\":[\"Test.Features\",\"Test.Devices\"]},"
-                                   "\"bottom\":{\"share\":0.15,\"panels\":[\"Test.Log\"]}}}"));
-    }
+    writeLayoutFile(file,
+                    "{\"panelsActive\":[\"Test.Devices\",\"Test.Log\"],\"panelsLayout\":{"
+                    "\"left\":{\"share\":0.2,\"panels\":[\"Test.Features\",\"Test.Devices\"]},"
+                    "\"bottom\":{\"share\":0.15,\"panels\":[\"Test.Log\"]}}}");
     CMenuService menus;
     CWindowService windows(&menus);
     windows.addDockPanel(panel("Test.Devices", DockLeft));
@@ -330,6 +334,83 @@ TEST_F(WindowServiceTest, ClosingAPanelTellsItsWidget)
     dock->showPanel();
     EXPECT_TRUE(windows.isPanelVisible("Test.Camera"));
     EXPECT_EQ(dock->parentWidget(), windows.documentArea());
+}
+
+// A layout file naming two groups for one side: they stand one above the
+// other, each with its own tabs and its part of the window's height. A wide
+// pane behind another tab lends the column none of its minimum width; in
+// front, it widens the column.
+TEST_F(WindowServiceTest, StackedGroupsAndTheMinimumWidthOfTheTabInFront)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("stacked.ini"));
+    writeLayoutFile(file,
+                    "{\"panelsActive\":[\"Test.Devices\",\"Test.Explorer\",\"Test.Doc\"],"
+                    "\"panelsLayout\":{\"left\":["
+                    "{\"share\":0.2,\"length\":0.6,\"panels\":[\"Test.Devices\",\"Test.Explorer\"]},"
+                    "{\"length\":0.4,\"panels\":[\"Test.Doc\",\"Test.Properties\"]}]}}");
+    CMenuService menus;
+    CWindowService windows(&menus);
+    for (const char* id : {"Test.Devices", "Test.Explorer", "Test.Doc", "Test.Properties"})
+        windows.addDockPanel(panel(id, DockRight));
+    QWidget* explorer = windows.dockPanel("Test.Explorer")->widget();
+    explorer->setMinimumWidth(350);
+    windows.setCentralWidget(new QMainWindow);
+    windows.showMainWindow();
+    QMainWindow* window = windows.mainWindow();
+    window->resize(1000, 800);
+    settle();
+    ASSERT_TRUE(windows.loadLayoutFile(file));
+    settle();
+    QDockWidget* devices = windows.dockPanel("Test.Devices");
+    QDockWidget* doc = windows.dockPanel("Test.Doc");
+    for (QDockWidget* dock : {devices, doc})
+        EXPECT_EQ(window->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(currentTabBeside(window, "Test.Explorer"), QStringLiteral("Test.Devices"));
+    EXPECT_TRUE(windows.isPanelClosed("Test.Properties"));
+    // One above the other, about 60 : 40.
+    EXPECT_LT(devices->geometry().bottom(), doc->geometry().top());
+    EXPECT_NEAR(double(devices->height()) / doc->height(), 1.5, 0.4);
+    // The explorer behind the devices does not hold the column at 350.
+    EXPECT_EQ(devices->width(), 200);
+    EXPECT_EQ(doc->width(), 200);
+
+    // The user brings the explorer to the front: the column widens.
+    windows.dockPanel("Test.Explorer")->raise();
+    settle();
+    EXPECT_EQ(explorer->minimumWidth(), 350);
+    EXPECT_GE(windows.dockPanel("Test.Explorer")->width(), 350);
+    EXPECT_GE(doc->width(), 350);
+    // Back to the devices: the column keeps the width the user now has.
+    devices->raise();
+    settle();
+    EXPECT_GE(devices->width(), 350);
+
+    // Closing the pane in front brings the one behind it with its minimum.
+    devices->close();
+    settle();
+    EXPECT_EQ(explorer->minimumWidth(), 350);
+    windows.showPanel("Test.Devices", true);
+    settle();
+    EXPECT_EQ(currentTabBeside(window, "Test.Explorer"), QStringLiteral("Test.Devices"));
+    EXPECT_LT(explorer->minimumWidth(), 350);
+    // Floated, a pane keeps its minimum.
+    QDockWidget* explorerDock = windows.dockPanel("Test.Explorer");
+    explorerDock->setFloating(true);
+    settle();
+    EXPECT_EQ(explorer->minimumWidth(), 350);
+    // Handed back to its owner from behind a tab, the content is as it was.
+    explorerDock->setFloating(false);
+    window->tabifyDockWidget(devices, explorerDock);
+    settle();
+    devices->raise();
+    settle();
+    ASSERT_LT(explorer->minimumWidth(), 350);
+    DockPanelManager::forService(&windows)->removeDockPanel(qobject_cast<DockWidgetPanel*>(explorerDock));
+    EXPECT_EQ(explorer->parentWidget(), nullptr);
+    EXPECT_EQ(explorer->minimumWidth(), 350);
+    delete explorer;
+    settle();
 }
 
 // The first start gives the window most of the screen, centred.

@@ -72,10 +72,15 @@ void CInterface::lazyCreateInterface()
     factory.ReleaseTl(tl);
 }
 
-void CInterface::reportError(const char* context, const QString& description, const QString& fullText)
+void CInterface::setErrorText(const QString& text)
 {
     if (auto* info = dynamic_cast<CInterfaceInfo*>(m_ptrInfo.data()))
-        info->setErrorString(description);
+        info->setErrorString(text);
+}
+
+void CInterface::reportError(const char* context, const QString& description, const QString& fullText)
+{
+    setErrorText(description);
     qDebug("%s%s", qUtf8Printable(interfaceTr(context)), qUtf8Printable(fullText));
 }
 
@@ -83,8 +88,15 @@ bool CInterface::open(bool)
 {
     Tunables::CScopedObjectStateLock lock(m_ptrObjectState.data());
     lazyCreateInterface();
-    if (!m_pInterface || m_pInterface->IsOpen())
+    // A refused open says why: the user sees the text.
+    if (!m_pInterface) {
+        setErrorText(interfaceTr("The interface could not be opened: its transport layer gives no access to it."));
         return false;
+    }
+    if (m_pInterface->IsOpen()) {
+        setErrorText(interfaceTr("The interface is open already."));
+        return false;
+    }
     bool sdkOpened = false;
     try {
         m_pInterface->Open();

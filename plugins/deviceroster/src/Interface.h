@@ -34,6 +34,7 @@ private:
     void createTunables();
     void lazyCreateInterface();
     void cleanup();
+    void setErrorText(const QString& text);
     void reportError(const char* context, const QString& description, const QString& fullText);
 
     Zelto::IInterface* m_pInterface = nullptr;

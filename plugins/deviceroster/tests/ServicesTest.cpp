@@ -57,7 +57,8 @@ TEST(RosterServices, RouteByTheKindOfDescriptionAndKeepTheActiveDevice)
         // An interface description goes to the interface pool.
         status.setActiveDevice(interface);
         EXPECT_EQ(status.getActiveDevice(), interface);
-        EXPECT_FALSE(control.open(true)); // the layer does not exist
+        EXPECT_FALSE(control.open(true));                 // the layer does not exist
+        EXPECT_FALSE(interface->errorString().isEmpty()); // and the user reads why
         EXPECT_EQ(interfaceOpening.count(), 1);
         EXPECT_FALSE(status.isDeviceOpen(interface));
         EXPECT_TRUE(parameters.getTunables(interface)); // the interface object exists, closed

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Plugin::DeviceRoster::IInterface</name>
+    <message>
+        <source>The interface could not be opened: its transport layer gives no access to it.</source>
+        <translation>インターフェースを開けませんでした: トランスポート層がこのインターフェースへのアクセスを提供していません。</translation>
+    </message>
+    <message>
+        <source>The interface is open already.</source>
+        <translation>インターフェースは既に開いています。</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::DeviceRoster::Internal::CCamera</name>
     <message>
         <source>Invalid compression descriptor hash size found.</source>

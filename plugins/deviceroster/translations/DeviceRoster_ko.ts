@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>Plugin::DeviceRoster::IInterface</name>
+    <message>
+        <source>The interface could not be opened: its transport layer gives no access to it.</source>
+        <translation>인터페이스를 열 수 없습니다: 전송 계층이 이 인터페이스에 대한 액세스를 제공하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The interface is open already.</source>
+        <translation>인터페이스가 이미 열려 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::DeviceRoster::Internal::CCamera</name>
     <message>
         <source>Invalid compression descriptor hash size found.</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Plugin::DeviceRoster::IInterface</name>
+    <message>
+        <source>The interface could not be opened: its transport layer gives no access to it.</source>
+        <translation>无法打开接口：其传输层不提供对该接口的访问。</translation>
+    </message>
+    <message>
+        <source>The interface is open already.</source>
+        <translation>接口已打开。</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::DeviceRoster::Internal::CCamera</name>
     <message>
         <source>Invalid compression descriptor hash size found.</source>

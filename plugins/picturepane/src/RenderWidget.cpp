@@ -56,12 +56,16 @@ CRenderWidget::CRenderWidget(QWidget* parent) : QWidget(parent)
     m_centerCrosshairAction = new QAction(tr("Center Crosshair"), this);
     connect(m_centerCrosshairAction, &QAction::triggered, this, &CRenderWidget::onSetCrosshairCenter);
 
-    auto* leave = new QAction(this);
-    leave->setObjectName(QStringLiteral("actionFullscreenLeave"));
-    leave->setShortcut(QKeySequence(Qt::Key_Escape));
-    leave->setShortcutContext(Qt::WindowShortcut);
-    addAction(leave);
-    connect(leave, &QAction::triggered, this, &CRenderWidget::exitFullscreenMode);
+    // Escape leaves the full-screen display. The action is enabled only
+    // there: the image windows of several cameras share the main window, and
+    // one Escape key with several owners there would reach none of them.
+    m_leaveAction = new QAction(this);
+    m_leaveAction->setObjectName(QStringLiteral("actionFullscreenLeave"));
+    m_leaveAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_leaveAction->setShortcutContext(Qt::WindowShortcut);
+    m_leaveAction->setEnabled(false);
+    addAction(m_leaveAction);
+    connect(m_leaveAction, &QAction::triggered, this, &CRenderWidget::exitFullscreenMode);
 
     m_aoi = new RubberBandExt(this);
     m_aoi->hide();
@@ -615,6 +619,7 @@ void CRenderWidget::showFullscreenMode(int screenNumber)
     switchToScreen(screenNumber);
     showFullScreen();
     m_fullScreen = true;
+    m_leaveAction->setEnabled(true);
     emit toggleViewEvent();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(0);
@@ -662,6 +667,7 @@ void CRenderWidget::exitFullscreenMode()
     setMaximumSize(m_savedMaximumSize);
     m_noticeShown = false;
     m_fullScreen = false;
+    m_leaveAction->setEnabled(false);
     update();
     emit toggleViewEvent();
 }

@@ -156,6 +156,7 @@ private:
     bool m_aoiDrag = false;
     bool m_aoiResetPending = true;
     QAction* m_aoiResetAction = nullptr;
+    QAction* m_leaveAction = nullptr;
     QSharedPointer<Plugin::Hubrix::IMenuService> m_menuService;
     int m_paintCount = 0;
     bool m_imageIsNew = false;

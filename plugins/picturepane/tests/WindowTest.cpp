@@ -7,12 +7,15 @@
 
 #include <Flowworks/Image.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -330,4 +333,48 @@ TEST(ImageWindow, FullScreenFitsTheScreenAndGivesTheZoomBack)
     EXPECT_DOUBLE_EQ(window->zoom(), 0.25);
     EXPECT_TRUE(window->statisticsBar()->isVisibleTo(window.get()));
     EXPECT_EQ(render->parentWidget(), window->scrollArea()->viewport());
+}
+
+namespace {
+QStringList g_warnings;
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+} // namespace
+
+// The image windows of two cameras in one main window: Escape has one owner
+// there (none until full screen) and is never ambiguous; in full screen it
+// leaves the full-screen display.
+TEST(ImageWindow, EscapeIsNeverAmbiguousAndLeavesFullScreen)
+{
+    QWidget main;
+    auto first = makeWindow();
+    auto second = makeWindow();
+    auto* layout = new QHBoxLayout(&main);
+    layout->addWidget(first.get());
+    layout->addWidget(second.get());
+    main.resize(900, 400);
+    main.show();
+    for (CPicturepaneWidget* window : {first.get(), second.get()})
+        window->onImageUpdated(greyImage(640, 480, 60));
+    settle();
+    QApplication::setActiveWindow(&main);
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    QTest::keyClick(&main, Qt::Key_Escape);
+    settle();
+
+    call(*second, "showFullscreen");
+    CRenderWidget* render = second->renderWidget();
+    ASSERT_TRUE(render->isFullScreenMode());
+    QApplication::setActiveWindow(render);
+    QTest::keyClick(render, Qt::Key_Escape);
+    settle();
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(render->isFullScreenMode());
+    EXPECT_FALSE(second->isInFullScreenMode());
+    EXPECT_TRUE(g_warnings.filter(QStringLiteral("Ambiguous")).isEmpty()) << g_warnings.join('\n').toStdString();
+    EXPECT_EQ(render->parentWidget(), second->scrollArea()->viewport());
 }

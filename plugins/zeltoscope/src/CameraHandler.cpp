@@ -260,7 +260,11 @@ bool CZeltoscopeCameraHandler::openZeltoscopeControlledDevice(const DR::BaseInfo
     it = m_deviceActions.find(info);
     if (it != m_deviceActions.end())
         it->isZeltoscopeControlled = false;
-    const QString error = info->errorString();
+    // A device that failed without saying why still gets a message that says
+    // which one it was.
+    QString error = info->errorString();
+    if (error.isEmpty())
+        error = tr("\"%1\" could not be opened.").arg(info->getFriendlyName());
     Core::Logging::logCritical(error, info->getFriendlyName());
     QMessageBox box;
     box.setWindowTitle(QCoreApplication::applicationName());

@@ -305,6 +305,10 @@ URL：%7
 <context>
     <name>Plugin::Zeltoscope::CZeltoscopeCameraHandler</name>
     <message>
+        <source>&quot;%1&quot; could not be opened.</source>
+        <translation>&quot;%1&quot; を開けませんでした。</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; has been closed.</source>
         <translation>「%1」を閉じました。</translation>
     </message>

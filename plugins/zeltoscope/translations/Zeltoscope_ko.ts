@@ -305,6 +305,10 @@ URL: %7
 <context>
     <name>Plugin::Zeltoscope::CZeltoscopeCameraHandler</name>
     <message>
+        <source>&quot;%1&quot; could not be opened.</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; has been closed.</source>
         <translation>&quot;%1&quot;을(를) 닫았습니다.</translation>
     </message>

@@ -305,6 +305,10 @@ URL：%7
 <context>
     <name>Plugin::Zeltoscope::CZeltoscopeCameraHandler</name>
     <message>
+        <source>&quot;%1&quot; could not be opened.</source>
+        <translation>无法打开“%1”。</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; has been closed.</source>
         <translation>“%1”已关闭。</translation>
     </message>

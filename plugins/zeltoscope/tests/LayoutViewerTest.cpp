@@ -1,0 +1,195 @@
+// The main window's layout as a user meets it on a given screen: every
+// plug-in of the viewer loaded, two emulated cameras. The program runs twice
+// on the same settings: a first start (then one camera, two cameras, Reset
+// Window Layout), and a restart on the layout the first run saved. The live
+// image takes the middle of the window and at least half of its area.
+
+#include "TestSupport.h"
+
+#include "CameraHandler.h"
+#include "ZeltoscopeApp.h"
+
+#include "Zeltoscope/Constants.h"
+
+#include <DeviceRoster/Services.h>
+#include <Hubrix/ICommand.h>
+#include <Hubrix/IMenuService.h>
+#include <Hubrix/IWindowService.h>
+#include <Ventrix/IPlugin.h>
+#include <Ventrix/PluginIid.h>
+#include <Ventrix/PluginInfo.h>
+#include <Ventrix/PluginService.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace DR = Plugin::DeviceRoster;
+namespace HX = Plugin::Hubrix;
+using namespace Plugin::Zeltoscope::Constants;
+
+namespace {
+
+class LayoutViewer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_manager = new Core::Plugin::PluginService(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
+        m_manager->setPluginPaths({QString::fromLocal8Bit(qgetenv("ZS_VIEWER_PLUGINS"))});
+        m_manager->loadPlugins();
+        // Questions are answered yes (Reset Window Layout asks first).
+        QObject::connect(&m_closer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                    yes->click();
+                else
+                    box->accept();
+            }
+        });
+        m_closer.start(30);
+        ASSERT_TRUE(waitFor([this] { return window() && window()->isVisible(); }));
+    }
+    void TearDown() override
+    {
+        m_closer.stop();
+        m_manager->shutdown();
+        delete m_manager;
+    }
+    template <class T>
+    QSharedPointer<T> service() const
+    {
+        return m_manager->initializer()->getService<T>();
+    }
+    QMainWindow* window() const { return service<HX::IWindowService>()->mainWindow(); }
+    QAction* command(const char* id) const
+    {
+        HX::ICommand* c = service<HX::IMenuService>()->command(Core::CId(id));
+        return c ? c->action() : nullptr;
+    }
+    Plugin::Zeltoscope::CZeltoscopeCameraHandler* handler() const
+    {
+        Core::Plugin::PluginInfo* info = m_manager->plugin(QStringLiteral("Zeltoscope"));
+        auto* app = info && info->plugin() ? info->plugin()->findChild<Plugin::Zeltoscope::CZeltoscopeApp*>() : nullptr;
+        return app ? app->cameraHandler() : nullptr;
+    }
+    // Camera `index` of the emulated ones, opened and grabbing.
+    bool startCamera(int index) const
+    {
+        QList<DR::CameraInfoPtr> cameras;
+        waitFor([&] {
+            cameras.clear();
+            for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+                for (const auto& camera : layer->getCameraInfoList())
+                    if (camera && camera->getModelName().contains(QLatin1String("Emulation")))
+                        cameras.append(camera);
+            return cameras.size() > index;
+        });
+        if (cameras.size() <= index || !handler()->openZeltoscopeControlledDevice(cameras.at(index), false))
+            return false;
+        auto status = service<DR::ICameraStatusService>();
+        status->setActiveDevice(cameras.at(index));
+        QAction* start = command(A_ZELTOSCOPE_CAMERA_START_GRAB);
+        if (!waitFor([&] { return start->isEnabled(); }))
+            return false;
+        start->trigger();
+        return waitFor([&] { return status->isCameraGrabbing(cameras.at(index)) && frontImageWindow(); });
+    }
+    // The image window in front in the central area, if one shows.
+    QDockWidget* frontImageWindow() const
+    {
+        QMainWindow* area = service<HX::IWindowService>()->documentArea();
+        if (!area)
+            return nullptr;
+        for (QDockWidget* dock : area->findChildren<QDockWidget*>())
+            if (dock->isVisible() && area->rect().intersects(dock->geometry()) && dock->widget()
+                && dock->widget()->objectName().startsWith(QLatin1String("Plugin.Zeltoscope.Picturepane")))
+                return dock;
+        return nullptr;
+    }
+    // The front image window's part of the main window's area, once the
+    // layout has settled; it sits in the middle of the window.
+    double imageShare(const char* picture) const
+    {
+        processFor(600);
+        saveScreenshot(window(),
+                       QStringLiteral("layout-%1x%2-%3")
+                           .arg(screenSize().width())
+                           .arg(screenSize().height())
+                           .arg(QLatin1String(picture)));
+        QDockWidget* dock = frontImageWindow();
+        if (!dock)
+            return 0.0;
+        const QRect inWindow(dock->mapTo(window(), QPoint(0, 0)), dock->size());
+        EXPECT_GT(inWindow.center().x(), window()->width() / 4) << picture;
+        EXPECT_LT(inWindow.center().x(), window()->width() * 3 / 4) << picture;
+        const double share =
+            double(inWindow.width()) * inWindow.height() / (double(window()->width()) * window()->height());
+        std::cout << picture << ": image window " << inWindow.width() << "x" << inWindow.height() << " of "
+                  << window()->width() << "x" << window()->height() << ", " << int(share * 100 + 0.5) << " %"
+                  << std::endl;
+        return share;
+    }
+    static QSize screenSize() { return QGuiApplication::primaryScreen()->size(); }
+
+    Core::Plugin::PluginService* m_manager = nullptr;
+    QTimer m_closer;
+};
+
+} // namespace
+
+TEST_F(LayoutViewer, FirstStartOneAndTwoCamerasAndAReset)
+{
+    ASSERT_FALSE(QSettings().contains(C_WINDOWSTATE_PANELS)) << "not a first start";
+    // Most of the screen, centred.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(window()->width(), available.width() * 3 / 4);
+    EXPECT_LE(std::abs(window()->geometry().center().x() - available.center().x()), 2);
+    processFor(600);
+    QMainWindow* middle = service<HX::IWindowService>()->documentArea();
+    ASSERT_TRUE(middle);
+    EXPECT_GE(double(middle->width()) * middle->height(), 0.5 * window()->width() * window()->height());
+    saveScreenshot(window(),
+                   QStringLiteral("layout-%1x%2-first-start").arg(screenSize().width()).arg(screenSize().height()));
+
+    ASSERT_TRUE(startCamera(0));
+    EXPECT_GE(imageShare("one-camera"), 0.5);
+    ASSERT_TRUE(startCamera(1));
+    EXPECT_GE(imageShare("two-cameras"), 0.5);
+
+    // The command works on the active window, as the user's would.
+    window()->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window(); }));
+    command(A_ZELTOSCOPE_WINDOW_RESET_LAYOUT)->trigger();
+    processFor(300);
+    EXPECT_GE(imageShare("after-reset"), 0.5);
+    // Shutting down saves the layout for the next start.
+}
+
+TEST_F(LayoutViewer, AfterARestart)
+{
+    ASSERT_TRUE(QSettings().contains(C_WINDOWSTATE_PANELS)) << "the first run saved no layout";
+    // The pane in front holds its minimum again: the column does not go
+    // below what the Devices pane needs.
+    processFor(300);
+    QDockWidget* devices = service<HX::IWindowService>()->dockPanel(Core::CId("Devicepicker.Widget"));
+    ASSERT_TRUE(devices && devices->isVisible());
+    window()->resizeDocks({devices}, {50}, Qt::Horizontal);
+    processFor(100);
+    EXPECT_GE(devices->width(), devices->widget()->minimumSizeHint().width());
+    ASSERT_TRUE(startCamera(0));
+    EXPECT_GE(imageShare("restart-one-camera"), 0.5);
+    ASSERT_TRUE(startCamera(1));
+    EXPECT_GE(imageShare("restart-two-cameras"), 0.5);
+}
