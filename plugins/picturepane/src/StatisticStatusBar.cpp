@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 
 #include <algorithm>
@@ -31,6 +32,46 @@ QString valueCell(const QString& width, const QString& content)
 
 AStatisticStatusBar::AStatisticStatusBar(QWidget* parent) : QStatusBar(parent) { setSizeGripEnabled(false); }
 
+void AStatisticStatusBar::addBox(QLabel* box, int stretch)
+{
+    addWidget(box, stretch);
+    m_boxes.append(box);
+    fitBoxes();
+}
+
+void AStatisticStatusBar::resizeEvent(QResizeEvent* event)
+{
+    QStatusBar::resizeEvent(event);
+    fitBoxes();
+}
+
+QSize AStatisticStatusBar::minimumSizeHint() const
+{
+    QSize size = QStatusBar::minimumSizeHint();
+    if (!m_boxes.isEmpty()) {
+        const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+        size.setWidth(m_boxes.first()->minimumWidth() + margins.left() + margins.right());
+    }
+    return size;
+}
+
+void AStatisticStatusBar::fitBoxes()
+{
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const int spacing = layout() ? qMax(0, layout()->spacing()) : 0;
+    const int available = contentsRect().width() - margins.left() - margins.right();
+    int used = 0;
+    bool fits = true;
+    for (QLabel* box : qAsConst(m_boxes)) {
+        used += box->minimumWidth();
+        // The first box always shows.
+        fits = fits && (box == m_boxes.first() || used <= available);
+        if (box->isHidden() == fits)
+            box->setVisible(fits);
+        used += spacing;
+    }
+}
+
 QLabel* AStatisticStatusBar::createLabel(const QString& sample)
 {
     auto* label = new QLabel(sample);
@@ -57,13 +98,13 @@ ImageStatisticStatusBar::ImageStatisticStatusBar(QWidget* parent) : AStatisticSt
     m_pixelLabel = createLabel(formatPixelData(sample, &white));
     m_positionLabel = createLabel(m_positionFormat.arg(9999).arg(9999));
     m_pixelLabel->setTextFormat(Qt::RichText);
-    addWidget(m_fpsLabel, 1);
-    addWidget(m_shownLabel);
-    addWidget(m_countsLabel);
-    addWidget(m_sizeLabel);
-    addWidget(m_positionLabel);
-    addWidget(m_pixelLabel);
-    addWidget(m_zoomLabel);
+    addBox(m_fpsLabel, 1);
+    addBox(m_shownLabel);
+    addBox(m_countsLabel);
+    addBox(m_sizeLabel);
+    addBox(m_positionLabel);
+    addBox(m_pixelLabel);
+    addBox(m_zoomLabel);
 }
 
 QSize ImageStatisticStatusBar::sizeHint() const
@@ -217,17 +258,14 @@ void ImageStatisticStatusBar::update(StatusInfo* info)
     }
     if (info->showCounts) {
         m_countsLabel->setText(countsText(info->imagesGrabbed, info->imagesFailed));
-        m_countsLabel->setVisible(true);
     }
     if (info->sizeChanged && m_sizeShown) {
         info->sizeChanged = false;
         m_sizeLabel->setText(m_sizeFormat.arg(info->width).arg(info->height));
-        m_sizeLabel->setVisible(true);
     }
     if (info->zoomChanged && m_zoomShown) {
         info->zoomChanged = false;
         m_zoomLabel->setText(formatZoom(info->zoom));
-        m_zoomLabel->setVisible(true);
     }
     if (info->showPixelInfo) {
         m_positionLabel->setText(m_positionFormat.arg(info->x).arg(info->y));
@@ -243,8 +281,8 @@ CCompressionStatisticStatusBar::CCompressionStatisticStatusBar(QWidget* parent) 
 {
     m_ratioLabel = createLabel(s_ratioFormat.arg(100.1).arg(100.1).arg(100.1));
     m_countLabel = createLabel(s_countFormat.arg(88888888).arg(88888888).arg(88888888));
-    addWidget(m_ratioLabel);
-    addWidget(m_countLabel);
+    addBox(m_ratioLabel);
+    addBox(m_countLabel);
     const auto ratioText = [this] { m_ratioLabel->setText(formatCompressionRatio()); };
     const auto countText = [this] { m_countLabel->setText(formatCompressionCount()); };
     connect(this, &CCompressionStatisticStatusBar::compressionRatioChanged, this, ratioText);

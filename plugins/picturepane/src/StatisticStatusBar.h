@@ -19,6 +19,21 @@ public:
 
     // A new, empty box whose fixed width fits the sample text.
     QLabel* createLabel(const QString& sample);
+
+protected:
+    // Adds a box at the right end. Boxes that do not fit the bar's width are
+    // hidden from the right, so that no box is shown cut off.
+    void addBox(QLabel* box, int stretch = 0);
+    void resizeEvent(QResizeEvent* event) override;
+
+public:
+    // As narrow as the first box: the others give way.
+    QSize minimumSizeHint() const override;
+
+private:
+    void fitBoxes();
+
+    QList<QLabel*> m_boxes;
 };
 
 // Frame rate, data rate, counts, size, pixel position and value, zoom.

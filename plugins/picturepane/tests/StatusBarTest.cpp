@@ -5,10 +5,12 @@
 
 #include <DeviceRoster/Device.h>
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,45 @@ TEST(StatisticsBar, FormatsRatesAsTheViewerShowsThem)
         mono.PixelDataType = type;
         EXPECT_TRUE(bar.formatPixelData(mono, &grey).isEmpty());
     }
+}
+
+TEST(StatisticsBar, BoxesThatDoNotFitAreHiddenFromTheRight)
+{
+    // Inside a window, as in the image window: the parent sets its width.
+    QWidget window;
+    window.resize(4000, 100);
+    auto& bar = *new ImageStatisticStatusBar(&window);
+    window.show();
+    const QList<QLabel*> order{bar.fpsLabel(),      bar.shownLabel(), bar.countsLabel(), bar.sizeLabel(),
+                               bar.positionLabel(), bar.pixelLabel(), bar.zoomLabel()};
+    int all = 0;
+    for (QLabel* box : order)
+        all += box->minimumWidth() + 10;
+    const auto shown = [&](int width) {
+        bar.setGeometry(0, 0, width, bar.sizeHint().height());
+        QCoreApplication::processEvents();
+        int count = 0;
+        bool gap = false;
+        for (QLabel* box : order) {
+            // What shows is a prefix of the order and lies inside the bar.
+            if (!box->isVisible()) {
+                gap = true;
+                continue;
+            }
+            EXPECT_FALSE(gap) << width << " box " << order.indexOf(box);
+            if (count > 0) {
+                EXPECT_LE(box->geometry().right(), bar.width()) << width;
+            }
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(shown(all + 400), order.size());
+    const int narrow = shown(order[0]->minimumWidth() + order[1]->minimumWidth() + order[2]->minimumWidth() + 30);
+    EXPECT_GE(narrow, 1);
+    EXPECT_LT(narrow, order.size());
+    EXPECT_EQ(shown(20), 1); // the frame rate stays
+    EXPECT_EQ(shown(all + 400), order.size());
 }
 
 TEST(CompressionBar, ShowsOnlyChangedValuesWithAllThreeRatios)
