@@ -123,8 +123,10 @@ TEST_F(CameraPoolTest, GrabsContinuouslyWithStatisticsAndAnnouncesThemOnceMoreAf
     EXPECT_EQ(events, (QStringList{"start", "started", "image", "stopped"}));
     EXPECT_GT(rates.last(), 0.0);
 
+    // One update per image; a frame later than the 500 ms time-out (a loaded
+    // machine, the thread checker) brings one of its own in between.
     const int updates = grabbedCounts.size();
-    EXPECT_EQ(updates, images);
+    EXPECT_GE(updates, images);
     processFor(900);
     ASSERT_EQ(grabbedCounts.size(), updates + 1); // once more, then no more
     EXPECT_EQ(grabbedCounts.last(), grabbedCounts[updates - 1]);
