@@ -502,7 +502,9 @@ TEST_F(CaptureTest, ClosingDuringAcquisitionStopsItCleanly)
         QueueAll();
         ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
         ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
-        ASSERT_NE(Wait(), nullptr) << what;
+        // Acquisition is running once a frame came (the wait is long for the
+        // thread checker on a loaded machine; it is not what is tested).
+        ASSERT_NE(Wait(30000), nullptr) << what;
         const std::string w = what;
         if (w == "stream" || w == "both models") {
             EXPECT_EQ(gentl->DSClose(ds), GC_ERR_SUCCESS) << what;

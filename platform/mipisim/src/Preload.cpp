@@ -51,8 +51,11 @@ Registry& registry()
 }
 
 // The configured nodes, re-read when the variable changed. A node whose
-// entry is unchanged keeps its state (the module stays powered).
-std::vector<std::shared_ptr<SimNode>> nodesLocked(Registry& r)
+// entry is unchanged keeps its state (the module stays powered). Nodes no
+// longer configured go to retired: the caller lets go of them after the
+// registry's lock, as a node takes its own lock when it ends and holds that
+// lock while it maps memory (which asks the registry).
+std::vector<std::shared_ptr<SimNode>> nodesLocked(Registry& r, std::vector<std::shared_ptr<SimNode>>& retired)
 {
     const char* value = std::getenv("MIPISIM_DEVICES");
     const std::string text = value ? value : "";
@@ -68,6 +71,7 @@ std::vector<std::shared_ptr<SimNode>> nodesLocked(Registry& r)
                 node = std::make_shared<SimNode>(config);
             nodes.push_back(node);
         }
+        retired.swap(r.nodes);
         r.nodes = std::move(nodes);
     }
     return r.nodes;
@@ -78,8 +82,9 @@ std::shared_ptr<SimNode> nodeForPath(const char* path)
     if (!path || std::strncmp(path, "/dev/", 5) != 0)
         return nullptr;
     Registry& r = registry();
+    std::vector<std::shared_ptr<SimNode>> retired;
     std::lock_guard<std::recursive_mutex> lock(r.mutex);
-    for (const auto& node : nodesLocked(r))
+    for (const auto& node : nodesLocked(r, retired))
         if (node->config().name == path + 5)
             return node;
     return nullptr;
@@ -134,8 +139,9 @@ std::vector<std::string> simulatedMatches(const char* pattern)
     if (!pattern || std::strncmp(pattern, "/dev/", 5) != 0)
         return names;
     Registry& r = registry();
+    std::vector<std::shared_ptr<SimNode>> retired;
     std::lock_guard<std::recursive_mutex> lock(r.mutex);
-    for (const auto& node : nodesLocked(r)) {
+    for (const auto& node : nodesLocked(r, retired)) {
         const std::string path = "/dev/" + node->config().name;
         if (fnmatch(pattern, path.c_str(), FNM_PATHNAME) == 0)
             names.push_back(path);

@@ -4,30 +4,43 @@ namespace Zelto::Internal {
 
 int CDeviceBase::RegisterRemovalCallback(RemovalCallback callback)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_callbackMutex);
-    const int id = m_nextId++;
-    m_callbacks.emplace(id, std::move(callback));
+    std::lock_guard<std::mutex> lock(m_removal->mutex);
+    const int id = m_removal->nextId++;
+    m_removal->callbacks.emplace(id, std::move(callback));
     return id;
 }
 
 void CDeviceBase::DeregisterRemovalCallback(int id)
 {
-    // Taking the mutex waits for a callback that runs in another thread.
-    std::lock_guard<std::recursive_mutex> lock(m_callbackMutex);
-    m_callbacks.erase(id);
+    std::lock_guard<std::mutex> lock(m_removal->mutex);
+    m_removal->callbacks.erase(id);
 }
 
-void CDeviceBase::FireRemoval()
+void CDeviceBase::FireRemoval() { m_removal->Fire(); }
+
+CDeviceBase::RemovalCallback CDeviceBase::RemovalTrigger() const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_callbackMutex);
-    if (m_fired)
-        return;
-    m_fired = true;
-    // Copy: a callback may deregister itself.
-    const auto callbacks = m_callbacks;
-    for (const auto& entry : callbacks) {
-        if (m_callbacks.count(entry.first))
-            entry.second();
+    return [removal = m_removal] { removal->Fire(); };
+}
+
+void CDeviceBase::SRemoval::Fire()
+{
+    std::map<int, RemovalCallback> copy;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (fired)
+            return;
+        fired = true;
+        copy = callbacks;
+    }
+    for (const auto& entry : copy) {
+        {
+            // One that an earlier callback deregistered is not called.
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!callbacks.count(entry.first))
+                continue;
+        }
+        entry.second();
     }
 }
 

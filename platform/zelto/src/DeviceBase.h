@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -73,21 +74,33 @@ public:
     virtual IStreamSource* GetStreamSource() = 0;
 
     using RemovalCallback = std::function<void()>;
-    // The callback runs once, in whichever thread notices the loss. It is
-    // never running any more when DeregisterRemovalCallback returns (unless
-    // called from inside the callback itself).
+    // The callback runs once, in whichever thread notices the loss, without
+    // any lock of the device held: it may take its owner's lock, under which
+    // the owner registers and deregisters. So a callback that has begun may
+    // still be running when DeregisterRemovalCallback returns; the owner
+    // keeps what the callback uses alive until it ends.
     int RegisterRemovalCallback(RemovalCallback callback);
     void DeregisterRemovalCallback(int id);
 
 protected:
     // Call once when the device is lost.
     void FireRemoval();
+    // Fires the removal like FireRemoval, and may be called after the device
+    // has ended (then it reaches the callbacks still registered at its end,
+    // none with the instant camera): for threads that do not wait for the
+    // device.
+    RemovalCallback RemovalTrigger() const;
 
 private:
-    std::recursive_mutex m_callbackMutex;
-    std::map<int, RemovalCallback> m_callbacks;
-    int m_nextId = 1;
-    bool m_fired = false;
+    struct SRemoval
+    {
+        std::mutex mutex;
+        std::map<int, RemovalCallback> callbacks;
+        int nextId = 1;
+        bool fired = false;
+        void Fire();
+    };
+    std::shared_ptr<SRemoval> m_removal = std::make_shared<SRemoval>();
 };
 
 } // namespace Zelto::Internal

@@ -9,6 +9,8 @@
 #include <GenApi/Interfaces.h>
 #include <GenICam/GCException.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <pthread.h>
 #include <sched.h>
@@ -60,6 +62,16 @@ thread_local const CInstantCamera* t_grabLoopOf = nullptr;
 
 } // namespace
 
+struct CInstantCamera::SRemovalGate
+{
+    std::mutex mutex;
+    std::condition_variable idle;
+    uint64_t attachment = 0; // counts the detaches
+    bool open = true;        // until the camera ends
+    int running = 0;         // notices past the gate
+    std::vector<std::thread::id> runners;
+};
+
 CInstantCamera::CInstantCamera()
     : m_instance(std::make_unique<CInstanceParameters>())
     , MaxNumBuffer(m_instance.get(), CInstanceParameters::MaxNumBuffer, 1, CInstanceParameters::MaxBuffers)
@@ -71,6 +83,7 @@ CInstantCamera::CInstantCamera()
     , GrabLoopThreadUseTimeout(m_instance.get(), CInstanceParameters::GrabLoopThreadUseTimeout)
     , GrabLoopThreadTimeout(m_instance.get(), CInstanceParameters::GrabLoopThreadTimeout, 0, 0xFFFFFFFFll)
     , ClearBufferModeEnable(m_instance.get(), CInstanceParameters::ClearBufferModeEnable)
+    , m_removalGate(std::make_shared<SRemovalGate>())
 {}
 
 CInstantCamera::CInstantCamera(IZeltoDevice* device, ECleanup cleanup) : CInstantCamera() { Attach(device, cleanup); }
@@ -92,6 +105,17 @@ CInstantCamera::~CInstantCamera()
         std::lock_guard<std::recursive_mutex> lock(m_lock);
         if (m_grabThread.joinable() && t_grabLoopOf != this)
             m_grabThread.join();
+    }
+    {
+        // A removal notice that got in before the detach still uses the
+        // camera: it ends first (unless the camera ends inside it).
+        std::unique_lock<std::mutex> lock(m_removalGate->mutex);
+        m_removalGate->open = false;
+        const std::thread::id self = std::this_thread::get_id();
+        m_removalGate->idle.wait(lock, [&] {
+            const auto& runners = m_removalGate->runners;
+            return std::find(runners.begin(), runners.end(), self) != runners.end() || m_removalGate->running == 0;
+        });
     }
     // Handlers registered with Cleanup_Delete are deleted with their
     // entries; the others may be gone already and are not called.
@@ -230,8 +254,15 @@ void CInstantCamera::Attach(IZeltoDevice* device, ECleanup cleanup)
     m_device = device;
     m_ownsDevice = cleanup == Cleanup_Delete;
     m_removed = device->IsRemoved();
-    if (Internal::CDeviceBase* base = Base(device))
-        m_removalId = base->RegisterRemovalCallback([this] { OnDeviceRemoved(); });
+    if (Internal::CDeviceBase* base = Base(device)) {
+        uint64_t attachment = 0;
+        {
+            std::lock_guard<std::mutex> gateLock(m_removalGate->mutex);
+            attachment = m_removalGate->attachment;
+        }
+        m_removalId = base->RegisterRemovalCallback(
+            [this, gate = m_removalGate, attachment] { OnDeviceRemoved(this, gate, attachment); });
+    }
     if (device->IsOpen()) {
         m_deviceMap = device->GetNodeMap();
         m_tlMap = device->GetTLNodeMap();
@@ -271,6 +302,11 @@ void CInstantCamera::DetachLocked()
         return;
     StopGrabbing();
     FireConfiguration(&CConfigurationEventHandler::OnDetach);
+    {
+        // A removal notice of this attachment that comes later is dropped.
+        std::lock_guard<std::mutex> gateLock(m_removalGate->mutex);
+        ++m_removalGate->attachment;
+    }
     if (Internal::CDeviceBase* base = Base(m_device))
         base->DeregisterRemovalCallback(m_removalId);
     m_removalId = 0;
@@ -305,20 +341,30 @@ void CInstantCamera::DestroyDevice()
     FireConfiguration(&CConfigurationEventHandler::OnDestroyed);
 }
 
-void CInstantCamera::OnDeviceRemoved()
+void CInstantCamera::OnDeviceRemoved(CInstantCamera* camera, const std::shared_ptr<SRemovalGate>& gate,
+                                     uint64_t attachment)
 {
     // Runs in whichever thread noticed the loss, without the camera's lock:
     // the thread holding it may be waiting for this very callback.
-    if (m_removed.exchange(true))
-        return;
     std::shared_ptr<Internal::CGrabSession> session;
     {
-        std::lock_guard<std::mutex> lock(m_sessionMutex);
-        session = m_session;
+        std::lock_guard<std::mutex> gateLock(gate->mutex);
+        if (!gate->open || gate->attachment != attachment || camera->m_removed.exchange(true))
+            return;
+        ++gate->running;
+        gate->runners.push_back(std::this_thread::get_id());
+        std::lock_guard<std::mutex> lock(camera->m_sessionMutex);
+        session = camera->m_session;
     }
     if (session)
         session->Cancel();
-    FireConfiguration(&CConfigurationEventHandler::OnCameraDeviceRemoved);
+    camera->FireConfiguration(&CConfigurationEventHandler::OnCameraDeviceRemoved);
+    // The camera may have ended inside the handlers: only the gate is used.
+    std::lock_guard<std::mutex> gateLock(gate->mutex);
+    --gate->running;
+    auto& runners = gate->runners;
+    runners.erase(std::find(runners.begin(), runners.end(), std::this_thread::get_id()));
+    gate->idle.notify_all();
 }
 
 // ---- open and close ---------------------------------------------------------

@@ -312,6 +312,46 @@ TEST_F(InstantCamera, RemovalWhileGrabbingEndsTheLoopAndReportsTheDevice)
     EXPECT_TRUE(again->GrabOne(2000, result));
 }
 
+namespace {
+// Has the camera lost while it detaches its device (and holds its lock), and
+// closes the camera from the removal notice, as a viewer may: the notice
+// must not hold a lock the detaching thread waits for.
+class CLoseWhileDetaching : public CConfigurationEventHandler
+{
+public:
+    void OnDetach(CInstantCamera&) override
+    {
+        remover = std::thread([] { Mirrox::RemoveDevice(Mirrox::SerialNumberOf(1)); });
+        noticeBegun.Wait(3000);
+    }
+    void OnCameraDeviceRemoved(CInstantCamera& camera) override
+    {
+        noticeBegun.Signal();
+        camera.Close(); // waits for the camera's lock
+        closed = true;
+    }
+    std::thread remover;
+    WaitObjectEx noticeBegun = WaitObjectEx::Create();
+    std::atomic<bool> closed{false};
+};
+} // namespace
+
+TEST_F(InstantCamera, ALossNoticedWhileTheDeviceIsDetachedClosesWithoutDeadlock)
+{
+    CLoseWhileDetaching handler;
+    auto camera = OpenSmallCamera(1);
+    camera->RegisterConfiguration(&handler, RegistrationMode_Append, Cleanup_None);
+    // With the notice run under the device's lock this waited for ever.
+    IZeltoDevice* device = camera->DetachDevice();
+    ASSERT_NE(device, nullptr);
+    handler.remover.join();
+    EXPECT_TRUE(handler.closed);
+    EXPECT_FALSE(camera->IsZeltoDeviceAttached());
+    EXPECT_TRUE(device->IsRemoved());
+    CTlFactory::GetInstance().DestroyDevice(device);
+    camera.reset();
+}
+
 TEST_F(InstantCamera, EventsComeInTheOrderOfTheOperations)
 {
     CDeviceInfo info;

@@ -101,10 +101,12 @@ void CChunkParsingEventHander::destroyParser()
 void CChunkParsingEventHander::OnOpened(Zelto::CInstantCamera& camera)
 {
     bool attached = false, sameDevice = false;
+    // Asked before the handler's lock: the camera takes its own.
+    Zelto::IZeltoDevice* device = camera.GetDevice();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         attached = m_parser != nullptr;
-        sameDevice = camera.GetDevice() == m_device;
+        sameDevice = device == m_device;
     }
     if (!attached) {
         OnAttached(camera);

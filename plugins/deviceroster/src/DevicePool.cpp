@@ -77,7 +77,6 @@ bool ADevicePool::openDevice(BaseInfoPtr info, bool monitorMode)
 
 bool ADevicePool::openDevice(bool monitorMode)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const BaseInfoPtr active = getActiveDeviceInfo();
     return active ? openDevice(active, monitorMode) : false;
 }
@@ -98,7 +97,6 @@ void ADevicePool::closeDevice(QSharedPointer<IDevice> device)
 
 void ADevicePool::closeDevice(BaseInfoPtr info)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (auto device = findDevice(info))
         closeDevice(device);
 }
@@ -113,11 +111,15 @@ void ADevicePool::announceDevice(BaseInfoPtr info)
 {
     if (!info)
         return;
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (!findDevice(info))
+    bool known = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        known = bool(findDevice(info));
+        createDevice(info);
+        m_vecAnnouncedDevices.append(info);
+    }
+    if (!known)
         emit deviceConnected(info);
-    createDevice(info);
-    m_vecAnnouncedDevices.append(info);
 }
 
 void ADevicePool::announceDevices(QVector<BaseInfoPtr> infos)
@@ -134,23 +136,29 @@ void ADevicePool::beginAnnounce()
 
 void ADevicePool::endAnnounce()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    QVector<QSharedPointer<IDevice>> candidates = m_vecDevices;
-    for (const auto& info : qAsConst(m_vecAnnouncedDevices)) {
-        const auto device = findDevice(info);
-        const int index = candidates.indexOf(device);
-        if (device && index >= 0)
-            candidates.remove(index);
+    // The devices that left go after the lock, and so do the announcements:
+    // a device takes its own lock when it ends.
+    QVector<QSharedPointer<IDevice>> gone;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        QVector<QSharedPointer<IDevice>> candidates = m_vecDevices;
+        for (const auto& info : qAsConst(m_vecAnnouncedDevices)) {
+            const auto device = findDevice(info);
+            const int index = candidates.indexOf(device);
+            if (device && index >= 0)
+                candidates.remove(index);
+        }
+        for (const auto& device : qAsConst(candidates)) {
+            if (isDeviceOpenExclusive(device->getInfo()))
+                continue;
+            gone.append(device);
+            const int index = m_vecDevices.indexOf(device);
+            if (index >= 0)
+                m_vecDevices.remove(index);
+        }
     }
-    for (const auto& device : qAsConst(candidates)) {
-        const BaseInfoPtr info = device->getInfo();
-        if (isDeviceOpenExclusive(info))
-            continue;
-        emit deviceDisconnected(info);
-        const int index = m_vecDevices.indexOf(device);
-        if (index >= 0)
-            m_vecDevices.remove(index);
-    }
+    for (const auto& device : qAsConst(gone))
+        emit deviceDisconnected(device->getInfo());
 }
 
 bool ADevicePool::isDeviceOpenExclusive(BaseInfoPtr) const { return false; }

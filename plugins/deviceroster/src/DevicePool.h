@@ -54,6 +54,9 @@ protected Q_SLOTS:
     void onDeviceClosed();
 
 protected:
+    // Guards the lists below and nothing else: no device is called and no
+    // signal emitted while it is held, so it comes last in every lock order
+    // (a camera may ask the pool while it holds its own lock).
     mutable std::recursive_mutex m_mutex;
     QVector<QSharedPointer<IDevice>> m_vecDevices;
     QVector<BaseInfoPtr> m_vecAnnouncedDevices;

@@ -178,7 +178,6 @@ void CDeviceRoster::onCameraStatisticUpdated(int imagesGrabbedCount, int imagesF
 
 bool CDeviceRoster::openDevice(BaseInfoPtr info, bool monitorMode)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (isLocked(findCamera(info)))
         return false;
     emit deviceOpening(info);
@@ -217,33 +216,39 @@ bool CDeviceRoster::isCameraOpenExclusive(CameraInfoPtr info) const
 
 QSharedPointer<ICamera> CDeviceRoster::tryLock(CameraInfoPtr info)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    // The camera is asked before the pool's lock is taken.
     if (!isDeviceOpen(info))
         return {};
-    const auto device = findDevice(info);
-    const auto camera = device.dynamicCast<ICamera>();
-    if (isLocked(camera) || !camera || camera->isMonitorModeActive())
+    const auto camera = findCamera(info);
+    if (!camera || camera->isMonitorModeActive())
         return {};
-    disconnectRelays(camera.data());
-    m_listLockedCameras.append(camera);
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        if (isLocked(camera) || findCamera(info) != camera)
+            return {};
+        disconnectRelays(camera.data());
+        m_listLockedCameras.append(camera);
+    }
     emit cameraDetached(camera->getInfo().dynamicCast<ICameraInfo>());
     return camera;
 }
 
 bool CDeviceRoster::unlock(QSharedPointer<ICamera> camera)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (!camera || !isCameraOpenExclusive(camera->getInfo().dynamicCast<ICameraInfo>()))
-        return false;
-    connectRelays(camera.data());
-    m_listLockedCameras.removeOne(camera);
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        if (!camera || !isCameraOpenExclusive(camera->getInfo().dynamicCast<ICameraInfo>()))
+            return false;
+        connectRelays(camera.data());
+        m_listLockedCameras.removeOne(camera);
+    }
     emit cameraAttached(camera->getInfo().dynamicCast<ICameraInfo>());
     return true;
 }
 
 QSharedPointer<ICamera> CDeviceRoster::openCameraExclusive(CameraInfoPtr info)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    // Of two callers that open the same camera only one gets the lock.
     if (!info || isDeviceOpen(info))
         return {};
     QSharedPointer<IDevice> device = findDevice(info);
@@ -256,7 +261,6 @@ QSharedPointer<ICamera> CDeviceRoster::openCameraExclusive(CameraInfoPtr info)
 
 bool CDeviceRoster::isCameraGrabbing(CameraInfoPtr info)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const auto camera = findCamera(info);
     return camera && camera->isGrabbing();
 }
@@ -281,7 +285,7 @@ QSharedPointer<ICamera> CDeviceRoster::availableCamera(const CameraInfoPtr& info
 }
 
 // The camera calls below run without the pool's lock: a camera may call
-// back into the pool while it holds its own lock.
+// back into the pool while it holds its own lock (see ADevicePool::m_mutex).
 qint64 CDeviceRoster::getCountGrabbing()
 {
     qint64 count = 0;

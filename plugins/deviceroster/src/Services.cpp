@@ -409,12 +409,10 @@ CImageDecompressorService::getImageDecompressor(const BaseInfoPtr& info) const
 
 void CImageDecompressorService::onCameraGrabStart(CameraInfoPtr info)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    // The camera is asked without the service's lock (the camera holds its
+    // own while it announces the start); only the result is stored under it.
     const IBaseInfo* key = info.data();
-    if (!m_cameraPool) {
-        m_decompressors.remove(key);
-        return;
-    }
+    QSharedPointer<const Zelto::CImageDecompressor> decompressor;
     auto fail = [&](const QString& text, bool withReason) {
         const QString context =
             QCoreApplication::translate("Plugin::DeviceRoster::Internal::CImageDecompressorService",
@@ -426,32 +424,34 @@ void CImageDecompressorService::onCameraGrabStart(CameraInfoPtr info)
             qDebug("%s%s", qUtf8Printable(context), qUtf8Printable(text));
         else
             qDebug("%s", qUtf8Printable(context));
-        m_decompressors.remove(key);
     };
-    try {
-        const int mode = m_cameraPool->getCompressionMode(info);
-        if (mode == 0) {
-            m_decompressors.remove(key);
-            return;
+    if (m_cameraPool) {
+        try {
+            const int mode = m_cameraPool->getCompressionMode(info);
+            if (mode < 0 || mode > 2)
+                throw Core::Exception::RuntimeException(QCoreApplication::translate(
+                    "Plugin::DeviceRoster::Internal::CImageDecompressorService", "Unknown compression mode found."));
+            if (mode != 0) {
+                const QVector<unsigned char> descriptor = m_cameraPool->getCompressionDescriptor(info);
+                if (descriptor.isEmpty())
+                    throw Core::Exception::RuntimeException(
+                        QCoreApplication::translate("Plugin::DeviceRoster::Internal::CImageDecompressorService",
+                                                    "Invalid compression descriptor size found."));
+                decompressor.reset(new Zelto::CImageDecompressor(descriptor.constData(), size_t(descriptor.size())));
+            }
+        } catch (const Core::Exception::BaseException& e) {
+            fail(e.message(), true);
+        } catch (const std::exception& e) {
+            fail(QString::fromUtf8(e.what()), true);
+        } catch (...) {
+            fail(QString(), false);
         }
-        if (mode < 0 || mode > 2)
-            throw Core::Exception::RuntimeException(QCoreApplication::translate(
-                "Plugin::DeviceRoster::Internal::CImageDecompressorService", "Unknown compression mode found."));
-        const QVector<unsigned char> descriptor = m_cameraPool->getCompressionDescriptor(info);
-        if (descriptor.isEmpty())
-            throw Core::Exception::RuntimeException(
-                QCoreApplication::translate("Plugin::DeviceRoster::Internal::CImageDecompressorService",
-                                            "Invalid compression descriptor size found."));
-        m_decompressors.insert(key,
-                               QSharedPointer<const Zelto::CImageDecompressor>(
-                                   new Zelto::CImageDecompressor(descriptor.constData(), size_t(descriptor.size()))));
-    } catch (const Core::Exception::BaseException& e) {
-        fail(e.message(), true);
-    } catch (const std::exception& e) {
-        fail(QString::fromUtf8(e.what()), true);
-    } catch (...) {
-        fail(QString(), false);
     }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (decompressor)
+        m_decompressors.insert(key, decompressor);
+    else
+        m_decompressors.remove(key);
 }
 
 void CImageDecompressorService::onDeviceClosed(BaseInfoPtr info)

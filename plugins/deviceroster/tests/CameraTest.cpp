@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -122,8 +123,10 @@ TEST_F(CameraPoolTest, GrabsContinuouslyWithStatisticsAndAnnouncesThemOnceMoreAf
     EXPECT_EQ(events, (QStringList{"start", "started", "image", "stopped"}));
     EXPECT_GT(rates.last(), 0.0);
 
+    // One update per image; a frame later than the 500 ms time-out (a loaded
+    // machine, the thread checker) brings one of its own in between.
     const int updates = grabbedCounts.size();
-    EXPECT_EQ(updates, images);
+    EXPECT_GE(updates, images);
     processFor(900);
     ASSERT_EQ(grabbedCounts.size(), updates + 1); // once more, then no more
     EXPECT_EQ(grabbedCounts.last(), grabbedCounts[updates - 1]);
@@ -194,6 +197,31 @@ TEST_F(CameraPoolTest, ALockedCameraLeavesTheSharedTrafficUntilUnlocked)
     EXPECT_EQ(attached.count(), 1);
     EXPECT_EQ(pool->getOpenCameras().size(), 1);
     EXPECT_EQ(pool->getCompressionMode(info), 0);
+}
+
+// A camera asks the pool while it holds its own lock (its grab-start
+// announcement reaches the decompressor service). Another thread opening the
+// camera through the pool meanwhile must not hold the pool's lock while it
+// waits for the camera's: with that order both waited for ever.
+TEST_F(CameraPoolTest, OpeningACameraWhileItAnnouncesItsGrabStartDoesNotDeadlock)
+{
+    ASSERT_TRUE(pool->openDevice(info, false));
+    std::thread opener;
+    std::atomic<bool> opened{false};
+    QObject::connect(pool.get(), &CDeviceRoster::cameraGrabStart, [&](CameraInfoPtr who) {
+        if (opener.joinable())
+            return;
+        opener = std::thread([&, who] { opened = pool->openDevice(who, false); });
+        // Time for the opener to get as far as the camera's lock.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(pool->getCompressionMode(who), 0);
+    });
+    pool->startGrabbing(info);
+    ASSERT_TRUE(opener.joinable());
+    opener.join();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(pool->isCameraGrabbing(info));
+    pool->stopGrabbing(info);
 }
 
 // The queries of other threads read the device list while the enumeration

@@ -188,7 +188,9 @@ private:
     void FireConfiguration(void (CConfigurationEventHandler::*event)(CInstantCamera&));
     void FireGrabError(const char* text);
     void FireImage(const CGrabResultPtr& result);
-    void OnDeviceRemoved();
+    struct SRemovalGate;
+    // The camera is only touched once the gate has let the notice in.
+    static void OnDeviceRemoved(CInstantCamera* camera, const std::shared_ptr<SRemovalGate>& gate, uint64_t attachment);
     void GrabLoop(std::shared_ptr<Internal::CGrabSession> session, bool useTimeout, uint32_t timeoutMs,
                   bool priorityOverride, int priority);
     // Ends a grab once: events, stream stop, buffers back. Any thread.
@@ -201,6 +203,10 @@ private:
     IZeltoDevice* m_device = nullptr;
     bool m_ownsDevice = false;
     int m_removalId = 0;
+    // The device's removal notice runs without the device's lock: the gate
+    // lets it reach only the attachment it was registered for, and lets the
+    // camera end only after every notice that got in has finished.
+    std::shared_ptr<SRemovalGate> m_removalGate;
     std::atomic<bool> m_open{false};
     std::atomic<bool> m_grabbing{false};
     std::atomic<bool> m_removed{false};

@@ -669,14 +669,18 @@ void CMirroxCamera::Lose(const std::string& reason)
         m_acquiring = false;
         m_cv.notify_all();
     }
-    std::lock_guard<std::recursive_mutex> lock(m_lostMutex);
-    if (m_onLost)
-        m_onLost();
+    std::function<void()> onLost;
+    {
+        std::lock_guard<std::mutex> lock(m_lostMutex);
+        onLost = m_onLost;
+    }
+    if (onLost)
+        onLost();
 }
 
 void CMirroxCamera::SetOnLost(std::function<void()> callback)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_lostMutex);
+    std::lock_guard<std::mutex> lock(m_lostMutex);
     m_onLost = std::move(callback);
 }
 

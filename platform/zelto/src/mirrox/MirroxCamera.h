@@ -40,8 +40,9 @@ public:
     GenApi::INodeMap* TLNodeMap() { return m_tlMap.get(); }
     GenApi::INodeMap* StreamNodeMap() { return m_streamMap.get(); }
 
-    // Runs once, in the thread that loses the camera. SetOnLost(nullptr)
-    // waits for a call in progress in another thread.
+    // Runs once, in the thread that loses the camera, without the camera's
+    // locks (it may wait for a thread that sets the callback): a call in
+    // progress may outlast SetOnLost(nullptr).
     void SetOnLost(std::function<void()> callback);
     // Loss of the camera (hook, reset): stops everything, fails register
     // access, wakes waiters, calls onLost.
@@ -136,7 +137,7 @@ private:
     uint32_t m_fileMode = 0;
     std::mutex m_parserMutex;
     std::set<CChunkParser*> m_parsers;
-    std::recursive_mutex m_lostMutex;
+    std::mutex m_lostMutex;
     std::function<void()> m_onLost;
 };
 

@@ -27,7 +27,7 @@ void CMirroxDevice::Open()
     if (m_camera)
         throw GenICam::LogicalErrorException("The device is already open.");
     const std::string serial = m_info.GetSerialNumber();
-    if (m_removed)
+    if (*m_removed)
         throw GenICam::RuntimeException("The camera " + serial + " was removed; create a new device object.");
     CRegistry& registry = CRegistry::Instance();
     {
@@ -57,9 +57,11 @@ void CMirroxDevice::Open()
             throw GenICam::AccessException("The emulated camera " + serial + " is opened by another device object.");
         state->openCamera = camera;
     }
-    camera->SetOnLost([this] {
-        m_removed = true;
-        FireRemoval();
+    // The notice holds nothing of this device object: it may still run
+    // after the device has closed.
+    camera->SetOnLost([removed = m_removed, fire = RemovalTrigger()] {
+        *removed = true;
+        fire();
     });
     m_camera = std::move(camera);
 }

@@ -21,7 +21,7 @@ public:
     void Open() override;
     void Close() override;
     bool IsOpen() const override;
-    bool IsRemoved() const override { return m_removed; }
+    bool IsRemoved() const override { return *m_removed; }
     GenApi::INodeMap* GetNodeMap() override;
     GenApi::INodeMap* GetTLNodeMap() override;
     GenApi::INodeMap* GetStreamGrabberNodeMap() override;
@@ -35,7 +35,8 @@ private:
     CDeviceInfo m_info;
     mutable std::mutex m_mutex;
     std::shared_ptr<CMirroxCamera> m_camera;
-    std::atomic<bool> m_removed{false};
+    // Shared with the camera's loss notice, which may come late.
+    std::shared_ptr<std::atomic<bool>> m_removed = std::make_shared<std::atomic<bool>>(false);
 };
 
 class CMirroxTransportLayer : public ITransportLayer

@@ -156,8 +156,13 @@ TEST(GigEFakeCamera, DroppedPacketsGiveIncompleteBuffersThatAreCounted)
     EXPECT_EQ(total, 20);
     EXPECT_GT(failed, 0);
     GenApi::INodeMap& stream = camera.GetStreamGrabberNodeMap();
-    // Counted: failed buffers, and the packets they miss.
-    EXPECT_EQ(Node<GenApi::IInteger>(stream, "Statistic_Failed_Buffer_Count")->GetValue(), failed);
+    // Counted: failed buffers, and the packets they miss. The stream may
+    // fill buffers more before the grab stops, which nobody retrieves.
+    const int64_t unretrieved = Node<GenApi::IInteger>(stream, "Statistic_Total_Buffer_Count")->GetValue() - total;
+    ASSERT_GE(unretrieved, 0);
+    const int64_t failedCount = Node<GenApi::IInteger>(stream, "Statistic_Failed_Buffer_Count")->GetValue();
+    EXPECT_GE(failedCount, failed);
+    EXPECT_LE(failedCount, failed + unretrieved);
     EXPECT_GE(Node<GenApi::IInteger>(stream, "Statistic_Failed_Packet_Count")->GetValue(), failed);
     camera.Close();
 }
