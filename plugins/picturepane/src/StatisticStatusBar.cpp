@@ -30,11 +30,20 @@ QString valueCell(const QString& width, const QString& content)
 }
 } // namespace
 
-AStatisticStatusBar::AStatisticStatusBar(QWidget* parent) : QStatusBar(parent) { setSizeGripEnabled(false); }
+AStatisticStatusBar::AStatisticStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setSizeGripEnabled(false);
+    // May be narrower than all its boxes (see fitBoxes), so that it never
+    // widens the window it sits in.
+    setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+}
 
 void AStatisticStatusBar::addBox(QLabel* box, int stretch)
 {
     addWidget(box, stretch);
+    // The bar is built without a parent, and a window's layout makes the
+    // window as wide as all its boxes; the bar gives way instead.
+    setMinimumWidth(0);
     m_boxes.append(box);
     fitBoxes();
 }

@@ -130,6 +130,8 @@ TEST(StatisticsBar, BoxesThatDoNotFitAreHiddenFromTheRight)
     EXPECT_GE(narrow, 1);
     EXPECT_LT(narrow, order.size());
     EXPECT_EQ(shown(20), 1); // the frame rate stays
+    for (int width = 200; width < all + 400; width += 23)
+        shown(width);
     EXPECT_EQ(shown(all + 400), order.size());
 }
 
