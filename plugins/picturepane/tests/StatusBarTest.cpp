@@ -133,6 +133,14 @@ TEST(StatisticsBar, BoxesThatDoNotFitAreHiddenFromTheRight)
     for (int width = 200; width < all + 400; width += 23)
         shown(width);
     EXPECT_EQ(shown(all + 400), order.size());
+
+    // Built without a parent and then laid out, as the image window does: it
+    // does not make its window as wide as all its boxes.
+    QWidget holder;
+    auto* layout = new QVBoxLayout(&holder);
+    auto* loose = new ImageStatisticStatusBar();
+    layout->addWidget(loose);
+    EXPECT_LT(holder.minimumSizeHint().width(), all / 2);
 }
 
 TEST(CompressionBar, ShowsOnlyChangedValuesWithAllThreeRatios)
