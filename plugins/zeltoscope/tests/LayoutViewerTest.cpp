@@ -5,6 +5,7 @@
 // image takes the middle of the window and at least half of its area.
 
 #include "TestSupport.h"
+#include "ViewerPlugins.h"
 
 #include "CameraHandler.h"
 #include "ZeltoscopeApp.h"
@@ -41,14 +42,12 @@ using namespace Plugin::Zeltoscope::Constants;
 
 namespace {
 
-class LayoutViewer : public ::testing::Test
+class LayoutViewer : public ViewerPluginsTest
 {
 protected:
     void SetUp() override
     {
-        m_manager = new Core::Plugin::PluginService(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
-        m_manager->setPluginPaths({QString::fromLocal8Bit(qgetenv("ZS_VIEWER_PLUGINS"))});
-        m_manager->loadPlugins();
+        loadViewer();
         // Questions are answered yes (Reset Window Layout asks first).
         QObject::connect(&m_closer, &QTimer::timeout, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -64,25 +63,7 @@ protected:
     void TearDown() override
     {
         m_closer.stop();
-        m_manager->shutdown();
-        delete m_manager;
-    }
-    template <class T>
-    QSharedPointer<T> service() const
-    {
-        return m_manager->initializer()->getService<T>();
-    }
-    QMainWindow* window() const { return service<HX::IWindowService>()->mainWindow(); }
-    QAction* command(const char* id) const
-    {
-        HX::ICommand* c = service<HX::IMenuService>()->command(Core::CId(id));
-        return c ? c->action() : nullptr;
-    }
-    Plugin::Zeltoscope::CZeltoscopeCameraHandler* handler() const
-    {
-        Core::Plugin::PluginInfo* info = m_manager->plugin(QStringLiteral("Zeltoscope"));
-        auto* app = info && info->plugin() ? info->plugin()->findChild<Plugin::Zeltoscope::CZeltoscopeApp*>() : nullptr;
-        return app ? app->cameraHandler() : nullptr;
+        unloadViewer();
     }
     // Camera `index` of the emulated ones, opened and grabbing.
     bool startCamera(int index) const
@@ -143,7 +124,6 @@ protected:
     }
     static QSize screenSize() { return QGuiApplication::primaryScreen()->size(); }
 
-    Core::Plugin::PluginService* m_manager = nullptr;
     QTimer m_closer;
 };
 

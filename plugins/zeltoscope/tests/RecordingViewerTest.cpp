@@ -4,6 +4,7 @@
 // recording settings survived the restart.
 
 #include "TestSupport.h"
+#include "ViewerPlugins.h"
 
 #include "CameraHandler.h"
 #include "ZeltoscopeApp.h"
@@ -97,14 +98,12 @@ QString probeStream(const QString& file, const QString& entry)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-class RecordingViewer : public ::testing::Test
+class RecordingViewer : public ViewerPluginsTest
 {
 protected:
     void SetUp() override
     {
-        m_manager = new Core::Plugin::PluginService(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
-        m_manager->setPluginPaths({QString::fromLocal8Bit(qgetenv("ZS_VIEWER_PLUGINS"))});
-        m_manager->loadPlugins();
+        loadViewer();
         // The start notice is confirmed as a user would; anything else that
         // comes up modally is remembered.
         QObject::connect(&m_closer, &QTimer::timeout, [this] {
@@ -119,25 +118,7 @@ protected:
     void TearDown() override
     {
         m_closer.stop();
-        m_manager->shutdown();
-        delete m_manager;
-    }
-    template <class T>
-    QSharedPointer<T> service() const
-    {
-        return m_manager->initializer()->getService<T>();
-    }
-    QMainWindow* window() const { return service<HX::IWindowService>()->mainWindow(); }
-    QAction* command(const char* id) const
-    {
-        HX::ICommand* c = service<HX::IMenuService>()->command(Core::CId(id));
-        return c ? c->action() : nullptr;
-    }
-    Plugin::Zeltoscope::CZeltoscopeCameraHandler* handler() const
-    {
-        Core::Plugin::PluginInfo* info = m_manager->plugin(QStringLiteral("Zeltoscope"));
-        auto* app = info && info->plugin() ? info->plugin()->findChild<Plugin::Zeltoscope::CZeltoscopeApp*>() : nullptr;
-        return app ? app->cameraHandler() : nullptr;
+        unloadViewer();
     }
     QWidget* pane() const { return window()->findChild<QWidget*>(QStringLiteral("containingFrame")); }
     template <class T>
@@ -169,7 +150,6 @@ protected:
         return nullptr;
     }
 
-    Core::Plugin::PluginService* m_manager = nullptr;
     QTimer m_closer;
     QStringList m_boxes;
 };
