@@ -3,8 +3,10 @@
 # Every target of ours calls zs_warnings(); that also hands the target to
 # zs_precompile_headers(), which, at the end of the target's folder (when its
 # links are complete), gives it one of a few shared precompiled headers:
-#   - a test program (links GoogleTest): GoogleTest, the standard library and
-#     the Qt modules it reaches (cmake/pch/ZsTestPch.h);
+#   - a test program (links GoogleTest), or the objects of tests that
+#     several programs share (an object library that links GoogleTest and is
+#     compiled -fPIE): GoogleTest, the standard library and the Qt modules it
+#     reaches (cmake/pch/ZsTestPch.h);
 #   - a library or plug-in that reaches Qt: Qt's core and, where it reaches
 #     them, widget headers (cmake/pch/ZsQtPch.h).
 # Other targets (the engine, the SDK, the producers, programs) get none.
@@ -76,6 +78,8 @@ function(_zs_pch_carrier flavour out)
     # it where Qt is linked).
     add_executable(${carrier} EXCLUDE_FROM_ALL ${source})
     target_link_libraries(${carrier} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+    # compiled at the test programs' level (cmake/ZsCodeLevels.cmake)
+    zs_test_optimisation(${carrier})
     set(header ZsTestPch.h)
   else()
     add_library(${carrier} OBJECT EXCLUDE_FROM_ALL ${source})
@@ -106,7 +110,7 @@ function(_zs_pch_apply target)
   endif()
   _zs_pch_reach(${target} qt gtest)
   set(flavour "")
-  if(type STREQUAL "EXECUTABLE" AND gtest)
+  if(type MATCHES "^(EXECUTABLE|OBJECT_LIBRARY)$" AND gtest)
     if(qt STREQUAL "WIDGETS")
       set(flavour TestWidgets)
     elseif(qt STREQUAL "CORE")

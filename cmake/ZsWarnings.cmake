@@ -1,9 +1,11 @@
 include(ZsPch)
+include(ZsCodeLevels)
 
 # Warnings for our own targets: zs_warnings(<target>)
 # ZS_WERROR turns them into errors (CI sets it). Every target of ours calls
 # it, so it also hands the target to the shared precompiled headers
-# (cmake/ZsPch.cmake). Headers of outside libraries
+# (cmake/ZsPch.cmake) and, if it is a test program, to the test programs'
+# optimisation level (cmake/ZsCodeLevels.cmake). Headers of outside libraries
 # (Qt, GoogleTest, Boost) come in through imported or SYSTEM include folders,
 # so their warnings never reach these flags.
 option(ZS_WERROR "Treat compiler warnings of our own targets as errors" OFF)
@@ -15,4 +17,5 @@ function(zs_warnings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   zs_precompile_headers(${target})
+  zs_code_levels(${target})
 endfunction()
