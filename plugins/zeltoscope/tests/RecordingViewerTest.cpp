@@ -327,10 +327,13 @@ TEST_F(RecordingViewer, TenSecondsAtFullRateKeepEveryFrameAndTheirTime)
     const int delivered = match.captured(2).toInt();
     const int dropped = match.captured(3).toInt();
     // About ten seconds of a 30 fps camera (the stop comes late on a loaded
-    // machine); the viewer saw the same frames (give or take the frames
-    // around the start and the stop).
+    // machine); the viewer saw the same frames, give or take the frames
+    // around the start, and the frames that arrive after the ten seconds
+    // while the recorder still writes its queue (up to a second of them on a
+    // loaded machine).
     EXPECT_NEAR(delivered, 300, 45);
-    EXPECT_NEAR(delivered, grabbed.load(), 3);
+    EXPECT_GE(grabbed.load(), delivered - 3);
+    EXPECT_LE(grabbed.load(), delivered + 30);
 
     const int frames = probeStream(file, QStringLiteral("nb_read_frames")).toInt();
     const double duration = probeStream(file, QStringLiteral("duration")).toDouble();
