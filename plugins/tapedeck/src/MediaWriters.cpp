@@ -139,11 +139,10 @@ CVideoMediaWriterAdapter::~CVideoMediaWriterAdapter()
 
 void CVideoMediaWriterAdapter::Open(const GenICam::gcstring& baseFileName)
 {
-    const GenICam::gcstring fileName = baseFileName + ".mp4";
     m_baseFileName = baseFileName;
     try {
         m_writer->SetParameter(m_width, m_height, m_pixelType, m_playbackFrameRate, m_quality);
-        m_writer->Open(fileName.c_str());
+        m_writer->Open(GetFileName().c_str());
     } catch (const GenICam::RuntimeException& e) {
         throw FatalMediaWriterException(e.what(), __FILE__, __LINE__);
     }

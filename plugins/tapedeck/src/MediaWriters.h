@@ -74,6 +74,9 @@ public:
     virtual bool CanAddWithoutConversion(const Zelto::IImage& image) = 0;
     virtual int64_t GetCountOfAddedImages() const = 0;
     virtual int64_t GetImageDataBytesWritten() const = 0;
+    // The file a user finds the recording in, when it is one file (empty for
+    // image sequences, whose files share the base name).
+    virtual GenICam::gcstring GetFileName() const { return GenICam::gcstring(); }
 };
 
 // The writers of image sequences: a base name, an open flag that holds no
@@ -126,6 +129,7 @@ public:
                              int quality);
     ~CVideoMediaWriterAdapter() override;
     void Open(const GenICam::gcstring& baseFileName) override;
+    GenICam::gcstring GetFileName() const override { return m_baseFileName + ".mp4"; }
     bool IsOpen() const override;
     void Close() override;
     void Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width, uint32_t height,

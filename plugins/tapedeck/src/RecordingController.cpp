@@ -291,10 +291,12 @@ void CRecordingController::shutDown()
     }
     if (m_writer->IsOpen()) {
         try {
+            const GenICam::gcstring file = m_writer->GetFileName();
+            const QString name = file.empty() ? m_baseFileName : QString::fromUtf8(file.c_str());
             m_writer->Close();
             Core::Logging::logInfo(tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 "
                                       "were dropped.")
-                                       .arg(QDir::toNativeSeparators(m_baseFileName))
+                                       .arg(QDir::toNativeSeparators(name))
                                        .arg(m_writer->GetCountOfAddedImages())
                                        .arg(quint64(m_delivered))
                                        .arg(framesDropped()),

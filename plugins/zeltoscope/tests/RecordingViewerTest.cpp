@@ -313,9 +313,10 @@ TEST_F(RecordingViewer, TenSecondsAtFullRateKeepEveryFrameAndTheirTime)
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
     const QString file = QDir(folder).filePath(files.first());
-    // The recorder says what it kept and what it dropped.
-    const QRegularExpression summary(QStringLiteral("holds (\\d+) frames\\. Of the (\\d+) frames the camera delivered, "
-                                                    "(\\d+) were dropped"));
+    // The recorder says where the video is, what it kept and what it dropped.
+    const QRegularExpression summary(
+        QStringLiteral("The recording (.+) holds (\\d+) frames\\. Of the (\\d+) frames the "
+                       "camera delivered, (\\d+) were dropped"));
     QRegularExpressionMatch match;
     ASSERT_TRUE(waitFor([&] {
         for (const QString& line : log.lines())
@@ -323,9 +324,10 @@ TEST_F(RecordingViewer, TenSecondsAtFullRateKeepEveryFrameAndTheirTime)
                 return true;
         return false;
     })) << log.lines().join(QLatin1Char('\n')).toStdString();
-    const int written = match.captured(1).toInt();
-    const int delivered = match.captured(2).toInt();
-    const int dropped = match.captured(3).toInt();
+    EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(match.captured(1))), QDir::cleanPath(file));
+    const int written = match.captured(2).toInt();
+    const int delivered = match.captured(3).toInt();
+    const int dropped = match.captured(4).toInt();
     // About ten seconds of a 30 fps camera (the stop comes late on a loaded
     // machine); the viewer saw the same frames, give or take the frames
     // around the start, and the frames that arrive after the ten seconds
