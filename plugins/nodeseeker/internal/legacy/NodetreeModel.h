@@ -20,7 +20,7 @@ namespace Legacy {
 // items, for the category and every category above it.
 class NodetreeModel
     : public QAbstractItemModel
-    , public INodetreeModelExtension
+    , public NodetreeModelSettings
 {
     Q_OBJECT
 public:
@@ -63,15 +63,8 @@ public:
     void refresh(QList<Tunables::ParameterName> names) override;
     using INodetreeModelExtension::addChildren;
     void addChildren(NodetreeINodeItem* item, QSharedPointer<Tunables::IParameter> parameter) override;
-    void setVisibility(GenApi::EVisibility level) override { m_visibility = level; }
-    GenApi::EVisibility getVisibility() const override { return m_visibility; }
-    void setMonitorMode(bool on) override { m_monitorMode = on; }
-    void setGenICamCallbacksEnable(bool on) override { m_callbacksEnabled = on; }
-    bool getGenICamCallbackEnable() const override { return m_callbacksEnabled; }
     ::NodetreeItem* getNodetreeItem(const QModelIndex& index) const override;
-    void setHighlighter(::NodetreeHighlighter* highlighter) override { m_highlighter = highlighter; }
     void refreshSpecialItems() override;
-    bool isUtf8Encoded() const override { return m_utf8Encoded; }
     QString GetTunablesName(QSharedPointer<Tunables::ITunables>) const override { return {}; }
     bool setParameterHighlightListRecursive(NodetreeINodeItem* item,
                                             const QList<Tunables::ParameterName>& names) override;
@@ -93,15 +86,10 @@ private:
     ::NodetreeItem* m_root = nullptr;
     QList<NodemapListEntry> m_nodeMaps;
     mutable bool m_dataErrorLogged = false;
-    GenApi::EVisibility m_visibility = GenApi::Guru;
     int m_pollInterval = 300;
     QTimer m_timer;
     bool m_polling = false;
     bool m_deviceAlive = true;
-    bool m_monitorMode = false;
-    bool m_callbacksEnabled = true;
-    bool m_utf8Encoded = false;
-    ::NodetreeHighlighter* m_highlighter = nullptr;
 };
 
 } // namespace Legacy

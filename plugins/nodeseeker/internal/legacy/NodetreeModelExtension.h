@@ -59,6 +59,27 @@ public:
     int getFavoritesIndexFromModelIndex(QModelIndex) const override { return -1; }
 };
 
+// The settings the explorer's tree and table models keep alike (the proxy
+// passes them on to its model).
+class NodetreeModelSettings : public INodetreeModelExtension
+{
+public:
+    void setVisibility(GenApi::EVisibility level) override { m_visibility = level; }
+    GenApi::EVisibility getVisibility() const override { return m_visibility; }
+    void setMonitorMode(bool on) override { m_monitorMode = on; }
+    void setGenICamCallbacksEnable(bool on) override { m_callbacksEnabled = on; }
+    bool getGenICamCallbackEnable() const override { return m_callbacksEnabled; }
+    void setHighlighter(::NodetreeHighlighter* highlighter) override { m_highlighter = highlighter; }
+    bool isUtf8Encoded() const override { return m_utf8Encoded; }
+
+protected:
+    GenApi::EVisibility m_visibility = GenApi::Guru;
+    bool m_monitorMode = false;
+    bool m_callbacksEnabled = true;
+    bool m_utf8Encoded = false;
+    ::NodetreeHighlighter* m_highlighter = nullptr;
+};
+
 // The explorer's extension behind a model (tree model, table model or proxy),
 // or null.
 INodetreeModelExtension* extensionOf(QAbstractItemModel* model);

@@ -26,7 +26,7 @@ namespace Model {
 // collections holds stays in the list as a "missing" row.
 class CFeatureTableModel
     : public QAbstractTableModel
-    , public Legacy::INodetreeModelExtension
+    , public Legacy::NodetreeModelSettings
 {
     Q_OBJECT
 public:
@@ -76,15 +76,8 @@ public:
     void refresh(QList<Tunables::ParameterName> names) override;
     using Legacy::INodetreeModelExtension::addChildren;
     void addChildren(Legacy::NodetreeINodeItem*, QSharedPointer<Tunables::IParameter>) override {}
-    void setVisibility(GenApi::EVisibility level) override { m_visibility = level; }
-    GenApi::EVisibility getVisibility() const override { return m_visibility; }
-    void setMonitorMode(bool on) override { m_monitorMode = on; }
-    void setGenICamCallbacksEnable(bool on) override { m_callbacksEnabled = on; }
-    bool getGenICamCallbackEnable() const override { return m_callbacksEnabled; }
     ::NodetreeItem* getNodetreeItem(const QModelIndex& index) const override;
-    void setHighlighter(::NodetreeHighlighter* highlighter) override { m_highlighter = highlighter; }
     void refreshSpecialItems() override;
-    bool isUtf8Encoded() const override { return m_utf8Encoded; }
     QString GetTunablesName(QSharedPointer<Tunables::ITunables>) const override { return {}; }
     bool setParameterHighlightListRecursive(Legacy::NodetreeINodeItem* item,
                                             const QList<Tunables::ParameterName>& names) override;
@@ -117,12 +110,7 @@ private:
     QList<QPointer<Legacy::NodetreeINodeItem>> m_retired;
     QList<Tunables::ParameterName> m_highlight;
     QString m_search;
-    bool m_utf8Encoded = false;
-    GenApi::EVisibility m_visibility = GenApi::Guru;
     bool m_deviceAlive = true;
-    bool m_monitorMode = false;
-    bool m_callbacksEnabled = true;
-    ::NodetreeHighlighter* m_highlighter = nullptr;
 };
 
 } // namespace Model
