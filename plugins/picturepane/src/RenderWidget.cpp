@@ -143,6 +143,7 @@ void CRenderWidget::paintEvent(QPaintEvent*)
     if (m_imageIsNew) {
         m_imageIsNew = false;
         m_shown.addSample(0);
+        ++m_shownFrames;
     }
     if (!m_image.isValid()) {
         QPainter painter(this);
@@ -155,6 +156,9 @@ void CRenderWidget::paintEvent(QPaintEvent*)
 double CRenderWidget::shownFps()
 {
     QMutexLocker locker(&m_lock);
+    // Until two frames were painted there is no rate to tell (not 0).
+    if (m_shownFrames < 2)
+        return -1.0;
     m_shown.addNoSample(); // a display that stopped painting shows a falling rate
     double fps = 0.0;
     uint64_t bps = 0;

@@ -55,7 +55,8 @@ public:
 
     // Paints now; the window calls it through update() once per posted render.
     int paintCount() const { return m_paintCount; }
-    // New images painted per second over the last second (GUI thread).
+    // New images painted per second over the last second (GUI thread); -1
+    // until two have been painted.
     double shownFps();
 
 public Q_SLOTS:
@@ -159,6 +160,7 @@ private:
     QAction* m_leaveAction = nullptr;
     QSharedPointer<Plugin::Hubrix::IMenuService> m_menuService;
     int m_paintCount = 0;
+    uint64_t m_shownFrames = 0;
     bool m_imageIsNew = false;
     FpsStatistic m_shown;
     // The image reduced to the widget (zoom below one), remade per frame.

@@ -248,11 +248,14 @@ TEST(ImageWindow, FramesDuringAPendingRenderGiveOnePaintOfTheNewest)
     window->onImageUpdated(greyImage(64, 48, 1));
     ASSERT_TRUE(waitFor([&] { return window->renderWidget()->paintCount() > 0; }));
     settle();
+    // One frame painted gives no shown rate yet (the bar shows none, not 0).
+    EXPECT_LT(window->renderWidget()->shownFps(), 0.0);
     const int before = window->renderWidget()->paintCount();
     for (int i = 0; i < 10; ++i)
         window->onImageUpdated(greyImage(64, 48, uint8_t(10 + i)));
     settle();
     EXPECT_EQ(window->renderWidget()->paintCount(), before + 1);
+    EXPECT_GE(window->renderWidget()->shownFps(), 0.0);
     const QImage painted = window->renderWidget()->grab().toImage();
     EXPECT_EQ(qRed(painted.pixel(5, 5)), 19); // the tenth frame
 
