@@ -8,12 +8,13 @@
 # library of tests shared by programs, is a test program when GoogleTest is
 # among its links.
 #
-# ZS_DEBUG_INFO=lines (CI) compiles with -g1 instead of -g: line tables and
-# function names, enough for backtraces and the sanitizers' reports, without
-# the variables' locations, whose tracking costs about a third of a compile.
+# ZS_DEBUG_INFO=lines (the default) compiles with -g1 instead of -g: line
+# tables and function names, enough for backtraces and the sanitizers'
+# reports, without the variables' locations, whose tracking costs about a
+# third of a compile. ZS_DEBUG_INFO=full gives a debugger the variables.
 set(ZS_TEST_OPTIMISATION "-O1" CACHE STRING
     "Optimisation of the test programs in the optimising configurations (empty: the configuration's own)")
-set(ZS_DEBUG_INFO "full" CACHE STRING "Debug information: full (-g) or lines (-g1, line tables only)")
+set(ZS_DEBUG_INFO "lines" CACHE STRING "Debug information: full (-g) or lines (-g1, line tables only)")
 set_property(CACHE ZS_DEBUG_INFO PROPERTY STRINGS full lines)
 
 if(ZS_DEBUG_INFO STREQUAL "lines")

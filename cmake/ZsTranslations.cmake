@@ -23,5 +23,7 @@ function(zs_add_translations target name folder)
     "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource prefix=\"/translation\">\n${entries}</qresource></RCC>\n")
   configure_file(${out}/${name}_translations.qrc.new ${out}/${name}_translations.qrc COPYONLY)
   qt5_add_resources(rcc ${out}/${name}_translations.qrc)
+  # Resource sources are data arrays under fixed names: each compiles alone.
+  set_source_files_properties(${rcc} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_sources(${target} PRIVATE ${qms} ${rcc})
 endfunction()

@@ -13,6 +13,12 @@ option(ZS_WERROR "Treat compiler warnings of our own targets as errors" OFF)
 function(zs_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow
                          $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)
+  if(ZS_UNITY_BUILD)
+    # A batch includes its sources, so GCC takes a test fixture or helper
+    # type in a source's anonymous namespace for one declared in a header
+    # and warns when a test class derives from it.
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  endif()
   if(ZS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

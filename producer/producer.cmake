@@ -20,6 +20,12 @@ add_library(GenTLProducerBase INTERFACE)
 target_include_directories(GenTLProducerBase INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/GenTLProducerBase)
 target_link_libraries(GenTLProducerBase INTERFACE GenTLHeaders ZsBoostStatic ${CMAKE_DL_LIBS})
 
+# The attribute that exports the GenTL functions from a producer: a compile
+# definition of the targets that compile the export sources, so that every
+# source of such a target declares the functions alike, whichever comes first
+# in a unity batch.
+set(ZS_GENTL_EXPORT [=[GC_IMPORT_EXPORT=extern "C" __attribute__((visibility("default")))]=])
+
 # The code both producers share, compiled once.
 add_library(ProducerMCM OBJECT
   src/ProducerMCM/GenTLLibraryExports.cpp
@@ -51,6 +57,7 @@ target_include_directories(ProducerMCM PUBLIC
   ${CMAKE_CURRENT_SOURCE_DIR}/src/ModuleBus
   ${CMAKE_CURRENT_SOURCE_DIR}/src/runtime)
 target_link_libraries(ProducerMCM PUBLIC GenTLProducerBase Ap1302Isp)
+target_compile_definitions(ProducerMCM PRIVATE ${ZS_GENTL_EXPORT})
 set_target_properties(ProducerMCM PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 zs_warnings(ProducerMCM)
 

@@ -3,9 +3,9 @@
 # errors and runs every test; then builds the parts without widgets with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs their tests.
 # The ThreadSanitizer run is tools/run-tsan.sh (too slow for CI's time budget).
-# ZS_CMAKE_ARGS, if set, holds cmake arguments added to both configurations
-# (CI: -DZS_DEBUG_INFO=lines). Set it only where the set-up command is not
-# run first: other arguments than the set-up's mean a build of their own.
+# ZS_CMAKE_ARGS, if set, holds cmake arguments added to both configurations.
+# Set it only where the set-up command is not run first: other arguments than
+# the set-up's mean a build of their own.
 set -euo pipefail
 src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)

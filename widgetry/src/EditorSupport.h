@@ -7,11 +7,19 @@
 
 #include <QDebug>
 #include <QString>
+#include <QWidget>
 
 #include <stdexcept>
 
 namespace Widgetry {
 namespace Internal {
+
+// An editor is enabled exactly while its feature is writeable.
+inline void followWriteable(QWidget* editor, bool writeable)
+{
+    if (editor->isEnabled() != writeable)
+        editor->setEnabled(writeable);
+}
 
 inline void logEditorFailure(const QString& firstLine, const char* operation, const std::exception* e)
 {

@@ -15,12 +15,6 @@ using namespace Widgetry::Internal;
 AbstractItemEditor::~AbstractItemEditor() = default;
 
 namespace {
-void followWriteable(QWidget* editor, bool writeable)
-{
-    if (editor->isEnabled() != writeable)
-        editor->setEnabled(writeable);
-}
-
 QString hex(qint64 value)
 {
     return value < 0 ? QStringLiteral("-") + QString::number(-value, 16) : QString::number(value, 16);

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 namespace {
-void logFailure(const QString& firstLine, const std::exception* e)
+void logFilterFailure(const QString& firstLine, const std::exception* e)
 {
     qWarning("%s", firstLine.toUtf8().constData());
     if (e)
@@ -28,12 +28,12 @@ bool impose(const QSharedPointer<Tunables::IParameter>& parameter, const QString
         access->setProperty(key, value);
         return true;
     } catch (const std::exception& e) {
-        logFailure(QString::fromLatin1(firstLine).arg(parameter->getName()), &e);
+        logFilterFailure(QString::fromLatin1(firstLine).arg(parameter->getName()), &e);
     } catch (const Core::Exception::BaseException& e) {
         const std::runtime_error text(e.message().toStdString());
-        logFailure(QString::fromLatin1(firstLine).arg(parameter->getName()), &text);
+        logFilterFailure(QString::fromLatin1(firstLine).arg(parameter->getName()), &text);
     } catch (...) {
-        logFailure(QString::fromLatin1(firstLine).arg(parameter->getName()), nullptr);
+        logFilterFailure(QString::fromLatin1(firstLine).arg(parameter->getName()), nullptr);
     }
     return false;
 }

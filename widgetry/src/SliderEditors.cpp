@@ -9,12 +9,6 @@
 using namespace Widgetry::Internal;
 
 namespace {
-void followWriteable(QWidget* editor, bool writeable)
-{
-    if (editor->isEnabled() != writeable)
-        editor->setEnabled(writeable);
-}
-
 [[noreturn]] void raiseInvalid(const QString& text)
 {
     throw GenICam::InvalidArgumentException(text.toStdString().c_str(), __FILE__, __LINE__);

@@ -40,9 +40,9 @@ struct Counter
     void OnChange(INode* node) { ++calls[node->GetName().c_str()]; }
 };
 
-struct Fixture
+struct BehaviourMap
 {
-    Fixture() : port(64)
+    BehaviourMap() : port(64)
     {
         map = CreateNodeMapFromXml(Describe(kNodes));
         map->Connect(&port);
@@ -56,7 +56,7 @@ struct Fixture
 
 TEST(Callbacks, WriteFiresTheNodeAndItsReadersOnce)
 {
-    Fixture f;
+    BehaviourMap f;
     Counter counter;
     const CallbackHandleType hWidth = Register(f.map->GetNode("Width"), counter, &Counter::OnChange);
     const CallbackHandleType hPayload = Register(f.map->GetNode("Payload"), counter, &Counter::OnChange);
@@ -77,7 +77,7 @@ TEST(Callbacks, WriteFiresTheNodeAndItsReadersOnce)
 
 TEST(Callbacks, CallbacksRunInsideTheLockOnTheWritersThread)
 {
-    Fixture f;
+    BehaviourMap f;
     bool lockedElsewhere = true;
     Register(f.map->GetNode("Payload"), [&](INode*) {
         // The writer holds the map's lock: another thread cannot take it.
@@ -94,7 +94,7 @@ TEST(Callbacks, CallbacksRunInsideTheLockOnTheWritersThread)
 
 TEST(Cache, WritesInvalidateDependentsAndOverlappingRegisters)
 {
-    Fixture f;
+    BehaviourMap f;
     f.Int("Width").SetValue(0x1234);
     f.Int("Height").SetValue(2);
     EXPECT_EQ(f.Int("Payload").GetValue(), 0x1234 * 2);
@@ -193,7 +193,7 @@ TEST(Cache, WritesNotifyExactlyTheOverlappingRegistersInDescriptionOrder)
 
 TEST(Cache, PollingInvalidatesAndNotifies)
 {
-    Fixture f;
+    BehaviourMap f;
     Counter counter;
     Register(f.map->GetNode("Status"), counter, &Counter::OnChange);
     EXPECT_EQ(f.Int("Status").GetValue(), 0);
@@ -209,7 +209,7 @@ TEST(Cache, PollingInvalidatesAndNotifies)
 
 TEST(Command, ExecuteWritesAndIsDoneFollowsTheDevice)
 {
-    Fixture f;
+    BehaviourMap f;
     CCommandPtr start = f.map->GetNode("Start");
     start->Execute();
     uint32_t v = 0;
@@ -223,7 +223,7 @@ TEST(Command, ExecuteWritesAndIsDoneFollowsTheDevice)
 
 TEST(BadInput, WritesOutOfRangeOrToReadOnlyNodesNameTheNode)
 {
-    Fixture f;
+    BehaviourMap f;
     struct Row
     {
         const char* node;
@@ -357,7 +357,7 @@ TEST(Formula, SemanticsOfTheOperators)
 
 TEST(Threads, ConcurrentReadersWritersAndCallbacks)
 {
-    Fixture f;
+    BehaviourMap f;
     std::atomic<int> fired{0};
     const CallbackHandleType h = Register(f.map->GetNode("Payload"), [&](INode*) { ++fired; });
     std::vector<std::thread> threads;
@@ -391,7 +391,7 @@ TEST(Threads, ConcurrentReadersWritersAndCallbacks)
 TEST(Threads, DeregisterRacesRegisteringInvalidatingAndMapTeardown)
 {
     {
-        Fixture f;
+        BehaviourMap f;
         std::atomic<bool> stop{false};
         std::thread invalidator([&f, &stop] {
             while (!stop) {
@@ -414,7 +414,7 @@ TEST(Threads, DeregisterRacesRegisteringInvalidatingAndMapTeardown)
         invalidator.join();
     }
     for (int round = 0; round < 50; ++round) {
-        Fixture f;
+        BehaviourMap f;
         std::vector<CallbackHandleType> handles;
         for (int i = 0; i < 20; ++i)
             handles.push_back(Register(f.map->GetNode(i % 2 ? "Width" : "Payload"), [](INode*) {}));

@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 #include "support/FirmwarePackageWriter.h"
 
+#include <ZsTest/Polling.h>
+
 #include <GenApi/Filestream.h>
 #include <GenApi/FirmwareUpdate.h>
 #include <Zelto/Mirrox.h>
@@ -29,7 +31,7 @@ struct SCollector : GenApi::IFirmwareUpdateInfoCollector
     std::vector<GenApi::CFirmwareUpdateInfo> infos;
 };
 
-std::string TempPath(const std::string& name) { return ::testing::TempDir() + "/firmware_" + name; }
+std::string FirmwareFile(const std::string& name) { return ::testing::TempDir() + "/firmware_" + name; }
 
 std::vector<GenApi::CFirmwareUpdateInfo> Read(const std::string& path, const char* option = nullptr)
 {
@@ -48,22 +50,11 @@ bool CameraListed(const std::string& serial)
     return false;
 }
 
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
 } // namespace
 
 TEST(FirmwarePackage, ReadsEveryUpdateWithItsTextsAndFiltersByModel)
 {
-    const std::string path = TempPath("good.guf");
+    const std::string path = FirmwareFile("good.guf");
     ASSERT_TRUE(WritePackage(path,
                              {{"1.5.0", Mirrox::MakeFirmwareImage("1.5.0"), "Mirrox Emulation", "Faster",
                                "See https://example.invalid/notes\\nand more", "1.*", 1200},
@@ -139,7 +130,7 @@ TEST(FirmwarePackage, RefusesDamagedAndHostilePackages)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = TempPath("bad.guf");
+        const std::string path = FirmwareFile("bad.guf");
         ASSERT_TRUE(WriteZip(path, c.entries));
         SCollector collector;
         try {
@@ -151,12 +142,12 @@ TEST(FirmwarePackage, RefusesDamagedAndHostilePackages)
         EXPECT_TRUE(collector.infos.empty());
     }
 
-    const std::string text = TempPath("text.guf");
+    const std::string text = FirmwareFile("text.guf");
     FILE* file = std::fopen(text.c_str(), "w");
     std::fputs("not a zip archive", file);
     std::fclose(file);
     EXPECT_THROW(Read(text), GenICam::FormatException);
-    EXPECT_THROW(Read(TempPath("absent.guf")), GenICam::FileNotFoundException);
+    EXPECT_THROW(Read(FirmwareFile("absent.guf")), GenICam::FileNotFoundException);
 }
 
 // The device versions an update accepts: a list of patterns where '*' is any
@@ -164,7 +155,7 @@ TEST(FirmwarePackage, RefusesDamagedAndHostilePackages)
 // hostile run of stars answers at once).
 TEST(FirmwarePackage, DeviceVersionPatternsMatchTheCamerasVersion)
 {
-    const std::string path = TempPath("patterns.guf");
+    const std::string path = FirmwareFile("patterns.guf");
     const std::vector<uint8_t> image = Mirrox::MakeFirmwareImage("1.5.0");
     const std::string stars(GenApi::CFirmwareUpdater::MaxVersionPatternLength - 1, '*');
     struct SCase

@@ -2,6 +2,8 @@
 
 #include "GrabSession.h"
 
+#include <ZsTest/Polling.h>
+
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -89,17 +91,6 @@ private:
     }
     size_t m_stopAfter;
 };
-
-bool WaitUntil(const std::function<bool()>& condition, int ms = 3000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return condition();
-}
 
 class InstantCamera : public ::testing::Test
 {

@@ -1,16 +1,11 @@
 #include "qmlexposuretime.h"
 
 #include "colorcorrectionmodel.h"
+#include "qmlslidervalue.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
-
-namespace {
-constexpr int kEchoMs = 10;
-constexpr double kWriteEpsilon = 1e-6;
-constexpr double kPassOn = 0.003;
-} // namespace
 
 QMLExposureTime::QMLExposureTime(ColorCorrectionModel* model, QObject* parent) : QObject(parent), m_model(model)
 {
@@ -68,10 +63,10 @@ void QMLExposureTime::setValue(double position)
     if (position <= 0)
         return;
     const double t = std::pow(10.0, position);
-    if (std::fabs(m_value - t) <= kWriteEpsilon)
+    if (std::fabs(m_value - t) <= QmlSliderValue::kWriteEpsilon)
         return;
     m_value = t;
-    m_echo.start(kEchoMs);
+    m_echo.start(QmlSliderValue::kEchoMs);
     if (!m_model || !m_model->SetExposureTimeValue(t)) {
         m_lastError = QCoreApplication::translate("QMLExposureTime", "Couldn't set exposureTime!<br>");
         emit lastErrorChanged();
@@ -86,8 +81,8 @@ void QMLExposureTime::onChangedValue(double value)
     const double d =
         value > 0 && m_value > 0 && range > 0 ? std::fabs(std::log10(value) - std::log10(m_value)) / range : 1.0;
     m_value = value;
-    if (d > kPassOn && !m_echo.isActive()) {
-        m_echo.start(kEchoMs);
+    if (d > QmlSliderValue::kPassOn && !m_echo.isActive()) {
+        m_echo.start(QmlSliderValue::kEchoMs);
         emit signalValueChanged();
     }
 }

@@ -1,16 +1,11 @@
 #include "qmlgainvalue.h"
 
 #include "colorcorrectionmodel.h"
+#include "qmlslidervalue.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
-
-namespace {
-constexpr int kEchoMs = 10;
-constexpr double kWriteEpsilon = 1e-6;
-constexpr double kPassOn = 0.003;
-} // namespace
 
 QMLGainvalue::QMLGainvalue(ColorCorrectionModel* model, QObject* parent) : QObject(parent), m_model(model)
 {
@@ -51,10 +46,10 @@ void QMLGainvalue::setValue(double position)
     if (position < 0)
         return;
     const double g = position * (m_max - m_min) + m_min;
-    if (std::fabs(m_value - g) <= kWriteEpsilon)
+    if (std::fabs(m_value - g) <= QmlSliderValue::kWriteEpsilon)
         return;
     m_value = g;
-    m_echo.start(kEchoMs);
+    m_echo.start(QmlSliderValue::kEchoMs);
     if (!m_model || !m_model->SetGainValue(g)) {
         m_lastError = QCoreApplication::translate("QMLGainvalue", "Couldn't set gain value!<br>");
         emit lastErrorChanged();
@@ -67,8 +62,8 @@ void QMLGainvalue::onChangedValue(double value)
         return;
     const double d = m_max > m_min ? std::fabs(m_value - value) / (m_max - m_min) : 1.0;
     m_value = value;
-    if (d > kPassOn && !m_echo.isActive()) {
-        m_echo.start(kEchoMs);
+    if (d > QmlSliderValue::kPassOn && !m_echo.isActive()) {
+        m_echo.start(QmlSliderValue::kEchoMs);
         emit signalValueChanged();
     }
 }

@@ -1,5 +1,6 @@
 #include "Flowbase/NodeScene.h"
 
+#include "SceneKeys.h"
 #include "WorkGuard.h"
 
 #include <QJsonArray>
@@ -16,13 +17,6 @@ namespace Plugin {
 namespace Flowbase {
 
 namespace {
-const QString kNodes = QStringLiteral("nodes");
-const QString kConnections = QStringLiteral("connections");
-const QString kModel = QStringLiteral("model");
-const QString kName = QStringLiteral("name");
-const QString kIsUnique = QStringLiteral("is_unique");
-const QString kId = QStringLiteral("id");
-
 Core::CId idFromJson(const QJsonValue& value) { return Core::CId(value.toString().toLocal8Bit()); }
 
 // A port index of a document: a whole number in the range of int.
@@ -118,11 +112,11 @@ CNodeBase* CNodeScene::restoreNode(const QJsonObject& json) { return restoreNode
 
 CNodeBase* CNodeScene::restoreNode(const QJsonObject& json, QHash<Core::CId, CNodeBase*>* restored)
 {
-    const QJsonObject modelJson = json.value(kModel).toObject();
-    const QString modelName = modelJson.value(kName).toString();
-    const Core::CId documentId = idFromJson(json.value(kId));
+    const QJsonObject modelJson = json.value(SceneKeys::kModel).toObject();
+    const QString modelName = modelJson.value(SceneKeys::kName).toString();
+    const Core::CId documentId = idFromJson(json.value(SceneKeys::kId));
 
-    if (modelJson.value(kIsUnique).toBool(false)) {
+    if (modelJson.value(SceneKeys::kIsUnique).toBool(false)) {
         // The scene's own node stands for the document's node.
         for (const auto& entry : m_nodes) {
             if (entry.second->nodeDataModel()->name() == modelName) {
@@ -303,8 +297,9 @@ std::shared_ptr<CNodeConnection> CNodeScene::restoreConnection(const QJsonObject
         const QJsonObject c = json.value(QStringLiteral("converter")).toObject();
         const QJsonObject in = c.value(QStringLiteral("in")).toObject();
         const QJsonObject out = c.value(QStringLiteral("out")).toObject();
-        converter = m_registry->getTypeConverter({out.value(kId).toString(), out.value(kName).toString()},
-                                                 {in.value(kId).toString(), in.value(kName).toString()});
+        converter =
+            m_registry->getTypeConverter({out.value(SceneKeys::kId).toString(), out.value(SceneKeys::kName).toString()},
+                                         {in.value(SceneKeys::kId).toString(), in.value(SceneKeys::kName).toString()});
     }
     return createConnection(*nodeIn, inIndex, *nodeOut, outIndex, std::move(converter));
 }
@@ -359,24 +354,24 @@ QByteArray CNodeScene::saveToMemory() const
             connections.append(json);
     }
     QJsonObject document;
-    document.insert(kNodes, nodes);
-    document.insert(kConnections, connections);
+    document.insert(SceneKeys::kNodes, nodes);
+    document.insert(SceneKeys::kConnections, connections);
     return QJsonDocument(document).toJson();
 }
 
 void CNodeScene::loadFromMemory(const QByteArray& data)
 {
     const QJsonObject document = QJsonDocument::fromJson(data).object();
-    const QJsonArray nodes = document.value(kNodes).toArray();
-    const QJsonArray connections = document.value(kConnections).toArray();
+    const QJsonArray nodes = document.value(SceneKeys::kNodes).toArray();
+    const QJsonArray connections = document.value(SceneKeys::kConnections).toArray();
 
     // All or nothing: every model the document asks for must be known before
     // the first node is made.
     for (const QJsonValue& value : nodes) {
-        const QJsonObject model = value.toObject().value(kModel).toObject();
-        if (model.value(kIsUnique).toBool(false))
+        const QJsonObject model = value.toObject().value(SceneKeys::kModel).toObject();
+        if (model.value(SceneKeys::kIsUnique).toBool(false))
             continue;
-        const QString name = model.value(kName).toString();
+        const QString name = model.value(SceneKeys::kName).toString();
         if (!m_registry || !m_registry->registeredModelCreators().count(name))
             throw std::logic_error(std::string("No registered model with name ") + name.toLocal8Bit().constData());
     }

@@ -1,5 +1,7 @@
 #include "NodeService.h"
 
+#include "SceneKeys.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -250,12 +252,6 @@ void CNodeService::cleanScenes()
 }
 
 namespace {
-const QString kName = QStringLiteral("name");
-const QString kModel = QStringLiteral("model");
-const QString kIsUnique = QStringLiteral("is_unique");
-const QString kUniqueSources = QStringLiteral("unique_sources");
-const QString kConnection = QStringLiteral("connection");
-
 QJsonObject connectionJson(const Core::CId& inId, int inIndex, const Core::CId& outId, int outIndex)
 {
     QJsonObject json;
@@ -298,19 +294,19 @@ QJsonObject CNodeService::generateRestoreJson(const QStringList& graphTemplates)
 
         for (const QJsonValue& value : entries) {
             const QJsonObject entry = value.toObject();
-            const QString name = entry.value(kName).toString();
+            const QString name = entry.value(SceneKeys::kName).toString();
             if (!names.contains(name))
                 names.insert(name, Core::CId::createId());
-            QJsonObject model = entry.value(kModel).toObject();
-            model.insert(kIsUnique, false);
+            QJsonObject model = entry.value(SceneKeys::kModel).toObject();
+            model.insert(SceneKeys::kIsUnique, false);
             QJsonObject node;
             node.insert(QStringLiteral("id"), names.value(name).toString());
-            node.insert(kModel, model);
+            node.insert(SceneKeys::kModel, model);
             nodes.append(node);
 
-            if (!entry.contains(kUniqueSources))
+            if (!entry.contains(SceneKeys::kUniqueSources))
                 continue;
-            for (const QJsonValue& port : entry.value(kUniqueSources).toArray()) {
+            for (const QJsonValue& port : entry.value(SceneKeys::kUniqueSources).toArray()) {
                 for (const QJsonValue& source : port.toArray()) {
                     const QString sourceName = source.toString();
                     if (names.contains(sourceName) || !m_activeScene)
@@ -327,11 +323,11 @@ QJsonObject CNodeService::generateRestoreJson(const QStringList& graphTemplates)
                             continue;
                         names.insert(sourceName, held.second->id());
                         QJsonObject sourceModel;
-                        sourceModel.insert(kName, heldModel->name());
-                        sourceModel.insert(kIsUnique, heldModel->isUnique());
+                        sourceModel.insert(SceneKeys::kName, heldModel->name());
+                        sourceModel.insert(SceneKeys::kIsUnique, heldModel->isUnique());
                         QJsonObject sourceNode;
                         sourceNode.insert(QStringLiteral("id"), held.second->id().toString());
-                        sourceNode.insert(kModel, sourceModel);
+                        sourceNode.insert(SceneKeys::kModel, sourceModel);
                         nodes.append(sourceNode);
                         break;
                     }
@@ -341,20 +337,21 @@ QJsonObject CNodeService::generateRestoreJson(const QStringList& graphTemplates)
 
         for (const QJsonValue& value : entries) {
             const QJsonObject entry = value.toObject();
-            const QString name = entry.value(kName).toString();
-            if (entry.contains(kUniqueSources)) {
-                const QJsonArray ports = entry.value(kUniqueSources).toArray();
+            const QString name = entry.value(SceneKeys::kName).toString();
+            if (entry.contains(SceneKeys::kUniqueSources)) {
+                const QJsonArray ports = entry.value(SceneKeys::kUniqueSources).toArray();
                 for (int j = 0; j < ports.size(); ++j)
                     for (const QJsonValue& source : ports.at(j).toArray())
                         connect(name, j, source.toString(), j);
             }
-            if (entry.contains(kConnection)) {
-                const QJsonArray ports = entry.value(kConnection).toArray();
+            if (entry.contains(SceneKeys::kConnection)) {
+                const QJsonArray ports = entry.value(SceneKeys::kConnection).toArray();
                 for (int j = 0; j < ports.size(); ++j) {
                     for (const QJsonValue& receiver : ports.at(j).toArray()) {
                         if (receiver.isObject()) {
                             const QJsonObject r = receiver.toObject();
-                            connect(r.value(kName).toString(), intOrZero(r.value(QStringLiteral("index_in"))), name,
+                            connect(r.value(SceneKeys::kName).toString(),
+                                    intOrZero(r.value(QStringLiteral("index_in"))), name,
                                     intOrZero(r.value(QStringLiteral("index _out"))));
                         } else {
                             connect(receiver.toString(), j, name, j);

@@ -52,13 +52,6 @@ struct Trace
     }
 };
 
-QByteArray readData(const QString& name)
-{
-    QFile file(QStringLiteral(FLOWBASE_TEST_DATA_DIR "/") + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    return file.readAll();
-}
-
 // A scene document with its arrays in a fixed order, for comparing.
 QJsonObject normalized(const QByteArray& text)
 {

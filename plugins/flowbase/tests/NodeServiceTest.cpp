@@ -56,13 +56,6 @@ struct NodeService : ::testing::Test
     }
 };
 
-QByteArray readData(const QString& name)
-{
-    QFile file(QStringLiteral(FLOWBASE_TEST_DATA_DIR "/") + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    return file.readAll();
-}
-
 // The document with every id replaced by a readable name.
 QJsonObject withNames(QJsonObject document, const QMap<QString, QString>& names)
 {

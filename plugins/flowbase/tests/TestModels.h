@@ -4,7 +4,10 @@
 
 #include "Flowbase/NodeDataModel.h"
 
+#include <QFile>
 #include <QJsonObject>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
@@ -140,5 +143,13 @@ public:
         : CTestModel(QStringLiteral("TestCamera"), 0, 2, ENodeKind::Source, true, QStringLiteral("TestCamera"))
     {}
 };
+
+// A document of the tests' data folder.
+inline QByteArray readData(const QString& name)
+{
+    QFile file(QStringLiteral(FLOWBASE_TEST_DATA_DIR "/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+}
 
 } // namespace FlowbaseTest

@@ -30,7 +30,7 @@ namespace Linkbudget {
 namespace DR = Plugin::DeviceRoster;
 
 namespace {
-const char* const Group = "Linkbudget";
+const char* const DialogGroup = "Linkbudget";
 struct SUnit
 {
     const char* text;
@@ -192,7 +192,7 @@ BandwidthDialog::BandwidthDialog(QPointer<Core::Plugin::IPluginInitializer> init
     }
 
     QSettings settings;
-    settings.beginGroup(QLatin1String(Group));
+    settings.beginGroup(QLatin1String(DialogGroup));
     if (parent)
         restoreWidgetPositionAndSize(&settings, this, parent);
     ui.treeBandwidth->restoreLayout(&settings);
@@ -411,7 +411,7 @@ void BandwidthDialog::done(int r)
 void BandwidthDialog::closeEvent(QCloseEvent* event)
 {
     QSettings settings;
-    settings.beginGroup(QLatin1String(Group));
+    settings.beginGroup(QLatin1String(DialogGroup));
     ui.treeBandwidth->saveLayout(&settings);
     if (parentWidget())
         saveWidgetPositionAndSize(&settings, this, parentWidget());

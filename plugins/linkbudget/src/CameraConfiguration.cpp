@@ -18,7 +18,7 @@ namespace Plugin {
 namespace Linkbudget {
 
 namespace {
-const char* const Group = "BandwidthCameraConfigureDialog";
+const char* const ConfigureDialogGroup = "BandwidthCameraConfigureDialog";
 } // namespace
 
 BandwidthCameraConfigureDialog::BandwidthCameraConfigureDialog(QSharedPointer<Tunables::ITunables> tunables,
@@ -90,7 +90,7 @@ void CameraConfigurationEditor::onClicked()
     QWidget* owner = window();
     m_dialog = new BandwidthCameraConfigureDialog(m_tunables, m_camera, owner);
     QSettings settings;
-    settings.beginGroup(QLatin1String(Group));
+    settings.beginGroup(QLatin1String(ConfigureDialogGroup));
     restoreWidgetPositionAndSize(&settings, m_dialog, owner);
     settings.endGroup();
     const QPointer<CameraConfigurationEditor> self(this);
@@ -98,7 +98,7 @@ void CameraConfigurationEditor::onClicked()
     if (!self)
         return;
     emit configureDialogClosed();
-    settings.beginGroup(QLatin1String(Group));
+    settings.beginGroup(QLatin1String(ConfigureDialogGroup));
     saveWidgetPositionAndSize(&settings, m_dialog, owner);
     settings.endGroup();
     delete m_dialog;

@@ -15,7 +15,7 @@ using namespace Plugin::Tapedeck::Internal;
 namespace DR = Plugin::DeviceRoster;
 
 namespace {
-class CStatus : public DR::ICameraStatusService
+class CActiveCameraStatus : public DR::ICameraStatusService
 {
 public:
     bool isDeviceOpen(DR::BaseInfoPtr) override { return true; }
@@ -44,7 +44,7 @@ public:
 TEST(RecordingOptionsService, FollowsTheCamerasOfTheRoster)
 {
     CRecordingOptionsHelper service;
-    auto status = QSharedPointer<CStatus>::create();
+    auto status = QSharedPointer<CActiveCameraStatus>::create();
     auto* renamable = new CRenamableCamera(QStringLiteral("Options A"));
     const DR::CameraInfoPtr a(renamable);
     const DR::CameraInfoPtr b(new FlowworksTest::CFakeCameraInfo(QStringLiteral("Options B")));

@@ -25,7 +25,7 @@ namespace DR = Plugin::DeviceRoster;
 
 namespace {
 
-class CStatus : public DR::ICameraStatusService
+class CGrabbingCameraStatus : public DR::ICameraStatusService
 {
 public:
     bool isDeviceOpen(DR::BaseInfoPtr) override { return true; }
@@ -80,7 +80,7 @@ TEST(RecordingService, RecordsTheRostersFramesPausesAndStopsWithTheGrab)
     QTemporaryDir dir;
     auto camera = openCamera("Mono8", 64, 48);
     auto roster = QSharedPointer<CFakeRosterServices>::create(&camera->GetNodeMap());
-    auto status = QSharedPointer<CStatus>::create();
+    auto status = QSharedPointer<CGrabbingCameraStatus>::create();
     const DR::CameraInfoPtr info(new CFakeCameraInfo(QStringLiteral("Cam A")));
     const DR::CameraInfoPtr other(new CFakeCameraInfo(QStringLiteral("Cam B")));
     CTapedeckService service;
@@ -152,7 +152,8 @@ TEST(RecordingService, ACameraLostWhileTheRecordingStartsFailsItWithOneReport)
     auto roster = QSharedPointer<CFakeRosterServices>::create(&camera->GetNodeMap());
     const DR::CameraInfoPtr info(new CFakeCameraInfo(QStringLiteral("Cam A")));
     CTapedeckService service;
-    service.injectServices(roster, QSharedPointer<CStatus>::create(), nullptr, QSharedPointer<CStream>::create());
+    service.injectServices(roster, QSharedPointer<CGrabbingCameraStatus>::create(), nullptr,
+                           QSharedPointer<CStream>::create());
     QSignalSpy started(&service, &ITapedeckService::recordingStarted);
     QSignalSpy failed(&service, &ITapedeckService::recordingFailed);
     auto options = tiffSequence(dir);
@@ -181,7 +182,7 @@ TEST(RecordingService, QuittingWhileRecordingWritesTheQueuedFramesAndLogsTheSumm
     CLogCollector log;
     auto camera = openCamera("Mono8", 2048, 1536);
     auto roster = QSharedPointer<CFakeRosterServices>::create(&camera->GetNodeMap());
-    auto status = QSharedPointer<CStatus>::create();
+    auto status = QSharedPointer<CGrabbingCameraStatus>::create();
     const DR::CameraInfoPtr info(new CFakeCameraInfo(QStringLiteral("Cam A")));
     constexpr int Frames = 12;
     {

@@ -4,7 +4,9 @@
 // calling thread's last error. Every export runs in it.
 #pragma once
 
-#define GC_IMPORT_EXPORT extern "C" __attribute__((visibility("default")))
+#ifndef GC_IMPORT_EXPORT
+#error "A producer target defines GC_IMPORT_EXPORT, the functions' export attribute (producer/producer.cmake)"
+#endif
 
 #include "DefaultSystem.h"
 #include "GenTLCommon.h"

@@ -26,7 +26,7 @@ constexpr uint32_t CheckerCell = 64;
 constexpr double BlurPerFocusStep = 0.3;
 constexpr size_t TableHeaderBytes = 20;
 
-SNodeOptions Feature(const std::string& toolTip)
+SNodeOptions OpticsFeature(const std::string& toolTip)
 {
     SNodeOptions options;
     options.toolTip = toolTip;
@@ -91,27 +91,27 @@ void AddOpticsFeatures(CXmlBuilder& x)
     x.Category("ShadefixControl", {"ShadefixMode", "ShadefixLoad"});
     x.IntReg("ShadefixModeReg", RegShadefixMode, 4, "RW", false);
     x.Enumeration("ShadefixMode", "ShadefixModeReg", {{"Off", 0}, {"On", 1}},
-                  Feature("Vignetting correction: On applies the loaded correction table to every image."));
+                  OpticsFeature("Vignetting correction: On applies the loaded correction table to every image."));
     x.IntReg("ShadefixLoadReg", RegShadefixLoad, 4, "RW", false);
     x.Command("ShadefixLoad", "ShadefixLoadReg",
-              Feature("Loads the vignetting correction table from the file \"Shadefix\"; a file that does not "
-                      "parse or does not fit the sensor is refused."));
+              OpticsFeature("Loads the vignetting correction table from the file \"Shadefix\"; a file that does not "
+                            "parse or does not fit the sensor is refused."));
 
     x.Category("OpticsEmulationControl", {"EmulatedScene", "EmulatedVignetting", "EmulatedFocus"});
     x.IntReg("EmulatedSceneReg", RegEmulatedScene, 4, "RW");
     x.Enumeration("EmulatedScene", "EmulatedSceneReg",
                   {{"TestImage", SceneTestImage}, {"FlatField", SceneFlatField}, {"FocusTarget", SceneFocusTarget}},
-                  Feature("Emulation: what the camera looks at: the test images of TestImageSelector, an evenly "
-                          "lit flat field, or a focus target (a star inside a checkerboard)."));
+                  OpticsFeature("Emulation: what the camera looks at: the test images of TestImageSelector, an evenly "
+                                "lit flat field, or a focus target (a star inside a checkerboard)."));
     x.FloatReg("EmulatedVignettingReg", RegEmulatedVignetting, "RW");
     x.Float("EmulatedVignetting", "EmulatedVignettingReg", "0", "0.9",
-            Feature("Emulation: share of the light lost in the corners of the sensor through lens fall-off "
-                    "(0.4: the corners get 60 % of the centre's light). Applies to the flat field and the focus "
-                    "target."));
+            OpticsFeature("Emulation: share of the light lost in the corners of the sensor through lens fall-off "
+                          "(0.4: the corners get 60 % of the centre's light). Applies to the flat field and the focus "
+                          "target."));
     x.FloatReg("EmulatedFocusReg", RegEmulatedFocus, "RW");
     x.Float("EmulatedFocus", "EmulatedFocusReg", "0", "100",
-            Feature("Emulation: position of the focus ring; the focus target is sharp at 50 and blurs towards 0 "
-                    "and 100."));
+            OpticsFeature("Emulation: position of the focus ring; the focus target is sharp at 50 and blurs towards 0 "
+                          "and 100."));
 }
 
 SShadefixTable ParseShadefixFile(const std::vector<uint8_t>& file, uint32_t sensorWidth, uint32_t sensorHeight)

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr int kGreyPatch = 19;
+// The chart's 80 % grey patch (ColorChecker::GetIndex80percent()).
+constexpr int kMeasuredPatch = 19;
 constexpr double kTarget = 150.0;
 constexpr double kTolerance = 10.0;
 constexpr double kDamping = 0.8;
@@ -99,7 +100,7 @@ QString CameraAutoBrightnessHelper::run()
         double expMin = 0, expValue = 0, expMax = 0;
         m_model->GetGainRange(gainMin, gainValue, gainMax);
         m_model->GetExposureTimeRange(expMin, expValue, expMax);
-        if (patches.size() <= kGreyPatch) {
+        if (patches.size() <= kMeasuredPatch) {
             // No chart measured in this image: nothing to steer by.
             if (++unmeasured >= kMaxUnmeasured)
                 return tr("The grey patch of the chart could not be measured. Check that the grid covers the chart "
@@ -109,7 +110,7 @@ QString CameraAutoBrightnessHelper::run()
             continue;
         }
         unmeasured = 0;
-        const QColor& grey = patches[kGreyPatch];
+        const QColor& grey = patches[kMeasuredPatch];
         const double m = std::max({grey.redF() * 255.0, grey.greenF() * 255.0, grey.blueF() * 255.0, 1.0});
         const double ratio = kTarget / m;
         error = (ratio - 1.0) * 100.0;
