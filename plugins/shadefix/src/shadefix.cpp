@@ -83,7 +83,7 @@ void CShadefix::init(const QPointer<Core::Plugin::IPluginInitializer>& initializ
         }
         if (supported) {
             setAvailable(m_statusService && m_streamService && m_controlService && m_parameters);
-            connect(&m_watcher, &QFutureWatcher<void>::finished, this, &CShadefix::cleanUp);
+            connect(&m_watcher, &QFutureWatcher<void>::finished, this, &CShadefix::finishRun);
         } else {
             setAvailable(false);
         }
@@ -165,7 +165,7 @@ void CShadefix::execute(Zelto::CGrabResultPtr grabResult)
     disconnect(m_stopConnection);
     m_imageTimeout.stop();
     if (!grabResult.IsValid() || !grabResult->GrabSucceeded()) {
-        cleanUp();
+        finishRun();
         return;
     }
     m_watcher.setFuture(QtConcurrent::run([this, grabResult] { execute_internal(grabResult); }));
@@ -323,7 +323,30 @@ void CShadefix::onGrabFailed()
     if (!m_lockedCamera)
         return;
     disconnect(m_imageConnection);
+    // On the time-out the camera has not answered its single shot: it stops.
+    if (m_lockedCamera->isGrabbing())
+        m_lockedCamera->stopGrabbing();
+    finishRun();
+}
+
+void CShadefix::finishRun()
+{
+    // The image of the single shot arrives while its grab still winds down:
+    // until the camera has stopped, the area of interest cannot be written
+    // back and the camera takes no other shot, so the run ends at the stop.
     disconnect(m_stopConnection);
+    if (m_lockedCamera && m_lockedCamera->isGrabbing()) {
+        const auto camera = m_lockedCamera;
+        m_stopConnection =
+            connect(camera.data(), &Plugin::DeviceRoster::ICamera::cameraGrabStopped, this, [this, camera] {
+                disconnect(m_stopConnection);
+                if (m_lockedCamera == camera)
+                    cleanUp();
+            });
+        if (camera->isGrabbing())
+            return;
+        disconnect(m_stopConnection);
+    }
     cleanUp();
 }
 

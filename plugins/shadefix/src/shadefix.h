@@ -73,6 +73,7 @@ private Q_SLOTS:
     void setAvailable(bool isAvailable);
     void execute(Zelto::CGrabResultPtr grabResult);
     void execute_internal(Zelto::CGrabResultPtr grabResult);
+    void finishRun();
     void cleanUp();
     void onGrabFailed();
 

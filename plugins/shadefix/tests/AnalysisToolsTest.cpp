@@ -457,9 +457,12 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
         return image;
     };
 
-    // A run on an idle camera whose grab fails: the camera is given back and
-    // receives one single shot of its own, the correction stays off.
+    // A run on an idle camera whose grab fails: the camera is given back with
+    // its area of interest and receives one single shot of its own, the
+    // correction stays off. The failed image comes while the grab still winds
+    // down (the camera takes its time to stop).
     Zelto::Mirrox::FailNextGrab(cam->getSerialNumber().toStdString().c_str());
+    Zelto::Mirrox::SlowNextStop(cam->getSerialNumber().toStdString().c_str(), 500);
     last = Zelto::CGrabResultPtr();
     action->trigger();
     ASSERT_TRUE(waitFor([&] { return worker->isAvailable(); }, 20000));
@@ -467,6 +470,8 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
         << "the idle camera's extra single shot";
     EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(cam); })) << "one shot, no continuous grabbing";
     EXPECT_EQ(parameters->get(Tunables::ZTCamera::ShadefixMode)->getValue(), "Off");
+    EXPECT_EQ(parameters->get(Tunables::ZTCamera::Width)->getValue(), 640);
+    EXPECT_EQ(parameters->get(Tunables::ZTCamera::OffsetX)->getValue(), 64);
 
     // A run that fails: far too dark for a table. The camera grabs again and
     // the correction stays off.

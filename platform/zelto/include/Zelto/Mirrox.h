@@ -26,6 +26,9 @@ ZELTO_API gcstring SerialNumberOf(int index);
 ZELTO_API void FailNextOpen(const gcstring& serialNumber, const gcstring& reason = "Emulated open failure.");
 // The next frame of that camera is delivered as a failed grab result.
 ZELTO_API void FailNextGrab(const gcstring& serialNumber);
+// The camera's next acquisition stop takes that long, as a camera that ends
+// its current exposure first: the grab winds down after its last image.
+ZELTO_API void SlowNextStop(const gcstring& serialNumber, unsigned milliseconds);
 // The open camera is lost as if its cable were pulled and plugged in again:
 // the device object reports removal; a new device object reaches it again.
 ZELTO_API void RemoveDevice(const gcstring& serialNumber);

@@ -12,8 +12,10 @@
 #include <GenICam/GCException.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace Zelto::Internal::Mirrox {
 
@@ -474,6 +476,17 @@ void CMirroxCamera::StartAcquisition(bool monitorMode)
 
 void CMirroxCamera::StopAcquisition(bool monitorMode)
 {
+    unsigned slowStopMs = 0;
+    {
+        CRegistry& registry = CRegistry::Instance();
+        std::lock_guard<std::mutex> registryLock(registry.Mutex());
+        if (SDeviceState* state = registry.Find(m_serial)) {
+            slowStopMs = state->slowNextStopMs;
+            state->slowNextStopMs = 0;
+        }
+    }
+    if (slowStopMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(slowStopMs));
     if (!monitorMode && !m_lost) {
         try {
             const uint32_t one = 1;

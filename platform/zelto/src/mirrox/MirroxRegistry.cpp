@@ -121,6 +121,7 @@ void CRegistry::Reset()
         state.present = true;
         state.failOpen.clear();
         state.failNextGrab = false;
+        state.slowNextStopMs = 0;
         state.firmware = SFirmwareState();
     }
 }
@@ -169,6 +170,13 @@ void FailNextGrab(const gcstring& serialNumber)
     CRegistry& registry = CRegistry::Instance();
     std::lock_guard<std::mutex> lock(registry.Mutex());
     Require(registry, serialNumber).failNextGrab = true;
+}
+
+void SlowNextStop(const gcstring& serialNumber, unsigned milliseconds)
+{
+    CRegistry& registry = CRegistry::Instance();
+    std::lock_guard<std::mutex> lock(registry.Mutex());
+    Require(registry, serialNumber).slowNextStopMs = milliseconds;
 }
 
 void RemoveDevice(const gcstring& serialNumber)
