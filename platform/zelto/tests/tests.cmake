@@ -58,7 +58,7 @@ add_executable(zelto_gige_tests
   ${CMAKE_CURRENT_LIST_DIR}/gige/GigEProtocolTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gige/HostileCameraTest.cpp)
 target_include_directories(zelto_gige_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)
-target_link_libraries(zelto_gige_tests PRIVATE Zelto GTest::gtest GTest::gtest_main)
+target_link_libraries(zelto_gige_tests PRIVATE Zelto ZsTestSupport GTest::gtest GTest::gtest_main)
 zs_warnings(zelto_gige_tests)
 set_target_properties(zelto_gige_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 if(ZELTO_ARV_FAKE_CAMERA)

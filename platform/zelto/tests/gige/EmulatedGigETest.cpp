@@ -8,6 +8,7 @@
 #include "gige/GvcpChannel.h"
 
 #include <GenApi/GenApi.h>
+#include <ZsTest/Polling.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -261,10 +262,8 @@ TEST(GigEEmulation, CameraThatStopsAnsweringIsReportedLost)
     camera->StartGrabbing();
     // The camera goes away (the emulation stops it).
     EXPECT_EQ(EmulatedCameras(0).size(), 0u);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     // The removal is marked before the handlers hear of it: wait for both.
-    while (!(camera->IsCameraDeviceRemoved() && closer.closed) && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    WaitUntil([&] { return camera->IsCameraDeviceRemoved() && closer.closed; }, 15000);
     EXPECT_TRUE(camera->IsCameraDeviceRemoved());
     EXPECT_TRUE(closer.closed);
     // Grabbing ends cleanly.
