@@ -4,7 +4,9 @@
 //
 // Every datagram is untrusted: block and packet ids, sizes and offsets are
 // checked before a byte is copied; anything that does not fit is dropped and
-// counted. The bookkeeping of a block is sized from the buffer it fills, so a
+// counted. The packet ring takes only what a UDP socket would: the camera's
+// datagrams to our address and port with intact checksums, fragments put
+// together. The bookkeeping of a block is sized from the buffer it fills, so a
 // camera cannot make the receiver allocate or loop beyond what the consumer
 // gave it.
 //
@@ -137,6 +139,7 @@ private:
         std::vector<uint64_t> bits; // received packet ids
         uint64_t highest = 0;       // highest packet id received
         size_t filled = 0;          // highest end offset written
+        uint64_t shortPacket = 0;   // lowest payload packet id shorter than the packet size; 0: none
         uint32_t resendRounds = 0;
         std::chrono::steady_clock::time_point lastActivity;
         std::chrono::steady_clock::time_point resendDeadline;
@@ -149,6 +152,7 @@ private:
     void SocketLoop();
     void RingLoop(CPacketRing& ring);
     void HandleLocked(const uint8_t* data, size_t size, uint32_t fromIp, std::chrono::steady_clock::time_point now);
+    void HandlePacket(const SGvspPacket& packet, std::chrono::steady_clock::time_point now);
     void TickLocked(std::chrono::steady_clock::time_point now);
     void TickWhenDue(std::chrono::steady_clock::time_point& nextTick);
     int PollTimeoutMs() const;
@@ -162,6 +166,9 @@ private:
     // expected payload gives, else one past the highest seen; within the map.
     uint64_t LastPacketId(const SBlock& block) const;
     uint64_t MissingCount(const SBlock& block) const;
+    // A payload packet before the last was short: the bytes behind it are
+    // not the camera's.
+    bool Misplaced(const SBlock& block) const;
     void LogOnce(const std::string& text);
 
     CUdpSocket m_socket;
