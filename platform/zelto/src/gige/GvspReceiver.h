@@ -148,6 +148,21 @@ private:
         bool Has(uint64_t pid) const { return pid < packets && (bits[size_t(pid >> 6)] >> (pid & 63)) & 1; }
     };
     class CPacketRing;
+    // Where one receive call puts the data of its datagrams: the payload
+    // packets after the highest one of the block being filled, each at its
+    // offset in the block's buffer (where it has not come yet).
+    struct SPlacement
+    {
+        SBlock* block = nullptr; // null: none planned
+        uint64_t blockId = 0;
+        SBuffer* buffer = nullptr;
+        bool extended = false;
+        size_t header = 0;
+        size_t dataPerPacket = 0;
+        uint64_t firstPid = 0;
+        // The datagram at `index` of the call is the packet planned for it.
+        bool Matches(const uint8_t* start, size_t length, uint64_t index) const;
+    };
 
     void SocketLoop();
     void RingLoop(CPacketRing& ring);
@@ -155,6 +170,11 @@ private:
     void HandlePacket(const SGvspPacket& packet, std::chrono::steady_clock::time_point now);
     void TickLocked(std::chrono::steady_clock::time_point now);
     void TickWhenDue(std::chrono::steady_clock::time_point& nextTick);
+    // For the datagrams of one receive call into slots of `slot` bytes.
+    SPlacement PlanPlacement(std::vector<uint8_t*>& places, size_t slot);
+    // True when the plan still holds: the block is open with the same buffer.
+    bool EndPlacement(const SPlacement& plan);
+    std::chrono::microseconds GatherTime(size_t bytes, std::chrono::steady_clock::time_point& since) const;
     int PollTimeoutMs() const;
     SBlock* FindOrOpen(uint64_t id, bool extended, std::chrono::steady_clock::time_point now);
     void Close(SBlock& block);
@@ -184,6 +204,7 @@ private:
     std::vector<SBlock> m_pool;    // MaxBlocksInFlight blocks
     std::vector<SBlock*> m_blocks; // open blocks, oldest first; never above the pool's size
     SBlock* m_current = nullptr;   // the block the last packet went to
+    SBuffer* m_placing = nullptr;  // the buffer the socket may be writing into
     bool m_haveLast = false;
     uint64_t m_lastBlockId = 0; // newest block opened
     bool m_cancelled = false;
