@@ -1,13 +1,18 @@
-// Receiving a GigE Vision stream, our transport layer beside aravis's
-// default receiver, both from aravis's fake GigE camera on 127.0.0.1 inside a
-// network namespace of the bench's own.
+// Receiving a GigE Vision stream: our transport layer through its packet
+// ring and through its UDP socket, beside aravis's default receiver, all from
+// aravis's fake GigE camera on 127.0.0.1 inside a network namespace of the
+// bench's own.
 //
-// Both receivers are timed the same way: each run is a child process of its
+// The receivers are timed the same way: each run is a child process of its
 // own that opens the camera, starts the stream, lets it settle, and then
 // measures over the same steady window its own CPU time (every thread of the
 // process: the receive thread and the loop that takes the buffers) and the
 // frames that arrive, complete and incomplete. The fake camera's CPU is not
-// counted for either. Runs alternate between the two receivers.
+// counted for any. Runs rotate the order of the receivers.
+//
+// The packet ring needs CAP_NET_RAW (root, or the bench run under unshare
+// -rn, which is root in its own namespaces); without it the "ring" row says
+// it fell back to the socket.
 //
 //   zelto_gige_receive_bench [seconds per run] [runs] [packet sizes...]
 //   (defaults: 5 s, 3 runs, packet sizes 1500 8000 9000; images 512x512 and
@@ -130,8 +135,27 @@ T* Node(GenApi::INodeMap& map, const char* name)
     return node;
 }
 
-SResult RunZelto(int size, int packetSize, double seconds)
+enum EReceiver
 {
+    Ring,
+    Socket,
+    Aravis,
+    ReceiverCount
+};
+const char* const ReceiverNames[] = {"ring", "socket", "aravis"};
+
+bool CanOpenPacketSocket()
+{
+    const int fd = socket(AF_PACKET, SOCK_DGRAM, 0);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
+}
+
+SResult RunZelto(bool ring, int size, int packetSize, double seconds)
+{
+    setenv("ZELTO_GIGE_RECEIVER", ring ? "ring" : "socket", 1);
     Zelto::CDeviceInfo info;
     Zelto::ITransportLayer* tl = Zelto::CTlFactory::GetInstance().CreateTl(Zelto::GigEDeviceClass);
     for (int attempt = 0; attempt < 50 && !info.IsSerialNumberAvailable(); ++attempt) {
@@ -173,7 +197,9 @@ SResult RunZelto(int size, int packetSize, double seconds)
     camera.StopGrabbing();
     camera.Close();
     std::snprintf(window.result.mode, sizeof window.result.mode, "%s",
-                  std::getenv("ZELTO_GIGE_RECEIVER") ? std::getenv("ZELTO_GIGE_RECEIVER") : "default");
+                  !ring                       ? "socket"
+                      : CanOpenPacketSocket() ? "ring"
+                                              : "socket: no CAP_NET_RAW");
     return window.result;
 }
 
@@ -231,7 +257,7 @@ SResult RunAravis(int size, int packetSize, double seconds)
 }
 
 // One run in a child process of its own; the result comes back through a pipe.
-SResult Run(bool ours, int size, int packetSize, double seconds)
+SResult Run(EReceiver receiver, int size, int packetSize, double seconds)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -242,9 +268,10 @@ SResult Run(bool ours, int size, int packetSize, double seconds)
         close(fds[0]);
         SResult result;
         try {
-            result = ours ? RunZelto(size, packetSize, seconds) : RunAravis(size, packetSize, seconds);
+            result = receiver == Aravis ? RunAravis(size, packetSize, seconds)
+                                        : RunZelto(receiver == Ring, size, packetSize, seconds);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s receiver failed: %s\n", ours ? "zelto" : "aravis", e.what());
+            std::fprintf(stderr, "%s receiver failed: %s\n", ReceiverNames[receiver], e.what());
         }
         if (write(fds[1], &result, sizeof result) != ssize_t(sizeof result))
             _exit(1);
@@ -307,19 +334,20 @@ int main(int argc, char** argv)
         std::vector<double> fps, perFrame, perMB;
         uint64_t frames = 0, incomplete = 0;
         double rate = 0;
+        std::string mode;
     };
     std::vector<SRow> summary;
     for (const int size : {512, 2048}) {
         for (const int packetSize : packetSizes) {
-            SRow rows[2];
+            SRow rows[ReceiverCount];
             for (int run = 0; run < runs; ++run) {
-                // Alternating which receiver goes first.
-                for (int k = 0; k < 2; ++k) {
-                    const bool ours = (k == 0) == (run % 2 == 0);
-                    const SResult r = Run(ours, size, packetSize, seconds);
+                // Rotating which receiver goes first.
+                for (int k = 0; k < ReceiverCount; ++k) {
+                    const auto receiver = EReceiver((k + run) % ReceiverCount);
+                    const SResult r = Run(receiver, size, packetSize, seconds);
                     const uint64_t frames = r.complete + r.incomplete;
                     const double megabytes = double(frames) * double(size) * double(size) / 1e6;
-                    SRow& row = rows[ours ? 0 : 1];
+                    SRow& row = rows[receiver];
                     if (r.ok && frames) {
                         row.fps.push_back(double(r.complete) / r.wallSeconds);
                         row.perFrame.push_back(r.cpuSeconds * 1e3 / double(frames));
@@ -328,17 +356,19 @@ int main(int argc, char** argv)
                     row.frames += frames;
                     row.incomplete += r.incomplete;
                     row.rate = r.rate;
-                    std::printf("%4dx%-4d %6d %-7s %8.1f %10.3f %10.3f %8llu %10llu %10.1f%s\n", size, size, packetSize,
-                                ours ? "zelto" : "aravis", r.wallSeconds > 0 ? double(r.complete) / r.wallSeconds : 0,
-                                frames ? r.cpuSeconds * 1e3 / double(frames) : 0.0,
-                                megabytes > 0 ? r.cpuSeconds * 1e3 / megabytes : 0.0,
-                                static_cast<unsigned long long>(frames), static_cast<unsigned long long>(r.incomplete),
-                                r.rate, r.ok ? "" : "  (failed)");
+                    row.mode = r.mode;
+                    std::printf(
+                        "%4dx%-4d %6d %-7s %8.1f %10.3f %10.3f %8llu %10llu %10.1f%s%s\n", size, size, packetSize,
+                        ReceiverNames[receiver], r.wallSeconds > 0 ? double(r.complete) / r.wallSeconds : 0,
+                        frames ? r.cpuSeconds * 1e3 / double(frames) : 0.0,
+                        megabytes > 0 ? r.cpuSeconds * 1e3 / megabytes : 0.0, static_cast<unsigned long long>(frames),
+                        static_cast<unsigned long long>(r.incomplete), r.rate, r.ok ? "" : "  (failed)",
+                        receiver == Ring && std::string(r.mode) != "ring" ? "  (socket: no CAP_NET_RAW)" : "");
                 }
             }
-            for (int k = 0; k < 2; ++k) {
+            for (int k = 0; k < ReceiverCount; ++k) {
                 rows[k].label = std::to_string(size) + "x" + std::to_string(size) + " " + std::to_string(packetSize)
-                    + " " + (k == 0 ? "zelto" : "aravis");
+                    + " " + ReceiverNames[k];
                 summary.push_back(rows[k]);
             }
         }
@@ -348,11 +378,15 @@ int main(int argc, char** argv)
 
     std::printf("\nmedians over %d runs of %.1f s (after %.1f s to settle); load average at end: %s\n", runs, seconds,
                 SettleSeconds, LoadAverage().c_str());
-    std::printf("%-24s %8s %10s %10s %8s %10s\n", "image packet receiver", "fps", "CPU ms/fr", "CPU ms/MB", "frames",
-                "incompl.");
-    for (const SRow& row : summary)
-        std::printf("%-24s %8.1f %10.3f %10.3f %8llu %10llu\n", row.label.c_str(), Median(row.fps),
+    std::printf("%-24s %8s %10s %10s %8s %10s %12s\n", "image packet receiver", "fps", "CPU ms/fr", "CPU ms/MB",
+                "frames", "incompl.", "CPU/aravis");
+    for (size_t i = 0; i < summary.size(); ++i) {
+        const SRow& row = summary[i];
+        const double aravis = Median(summary[i - i % ReceiverCount + Aravis].perFrame);
+        std::printf("%-24s %8.1f %10.3f %10.3f %8llu %10llu %11.2fx%s\n", row.label.c_str(), Median(row.fps),
                     Median(row.perFrame), Median(row.perMB), static_cast<unsigned long long>(row.frames),
-                    static_cast<unsigned long long>(row.incomplete));
+                    static_cast<unsigned long long>(row.incomplete), aravis > 0 ? Median(row.perFrame) / aravis : 0.0,
+                    i % ReceiverCount == Ring && row.mode != "ring" ? "  (socket: no CAP_NET_RAW)" : "");
+    }
     return 0;
 }

@@ -66,6 +66,11 @@ struct Description
 std::shared_ptr<Description> ParseDescription(const std::string& xml);
 
 [[noreturn]] void Throw(int kind, const std::string& message);
+// Reads, writes and access checks recurse along the references between
+// nodes. A thread's stack may be small (128 KB is common for worker threads):
+// where the calling thread's stack is nearly used up, this throws instead of
+// letting the next level overflow it.
+void GuardStack();
 // Longest reference chain a description may have.
 constexpr int kMaxDepth = 400;
 

@@ -423,6 +423,10 @@ void LoadChecked(INodeMap& map, const gcstring& text, const FeatureStreamOptions
     // has neither: what it holds is checked line by line as above.
     if (haveModel && !haveChecksum)
         GCTHROW(RuntimeException, "Feature stream is damaged: it ends without its checksum");
+    // An excerpt holds at least one value: one that ends after its first
+    // line is a stream cut short, and loading it would change nothing.
+    if (!haveModel && items.empty())
+        GCTHROW(RuntimeException, "Feature stream is damaged: it ends after its header line, with no values");
     if (haveModel && options.checkModel) {
         const std::string mine = FeatureStreamModelName(map).c_str();
         if (model != mine)

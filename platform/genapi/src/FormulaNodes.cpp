@@ -76,6 +76,7 @@ public:
             return f.Evaluate([&](int i) -> Number {
                 if (i >= kFrom)
                     return fromTo;
+                GuardStack();
                 return m_vars[static_cast<size_t>(i)]->ReadNumber(ignoreCache);
             });
         } catch (const std::domain_error& e) {
@@ -177,6 +178,7 @@ public:
     T Get(bool ignoreCache) override
     {
         return this->Cached(ignoreCache, [&] {
+            GuardStack();
             Number to = m_value->ReadNumber(ignoreCache);
             if constexpr (kFloat)
                 to = Number::Float(to.AsDouble());
@@ -185,6 +187,7 @@ public:
     }
     void Set(T value) override
     {
+        GuardStack();
         const Number to = m_set.Evaluate(*this, m_to, false, Make(value));
         if (kFloat && !m_value->IsFloatValued())
             m_value->WriteNumber(Number::Int(static_cast<int64_t>(std::llround(to.AsDouble()))));

@@ -6,6 +6,7 @@ namespace Detail {
 
 int64_t Ref::Int(bool ignoreCache) const
 {
+    GuardStack();
     if (node)
         return node->ReadNumber(ignoreCache).AsInt();
     return constant.AsInt();
@@ -13,6 +14,7 @@ int64_t Ref::Int(bool ignoreCache) const
 
 double Ref::Dbl(bool ignoreCache) const
 {
+    GuardStack();
     if (node)
         return node->ReadNumber(ignoreCache).AsDouble();
     return constant.AsDouble();

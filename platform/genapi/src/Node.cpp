@@ -3,6 +3,7 @@
 #include "Engine.h"
 
 #include <algorithm>
+#include <pthread.h>
 #include <unordered_set>
 
 namespace GenApi {
@@ -12,7 +13,32 @@ namespace {
 
 thread_local int t_accessDepth = 0;
 
+// What a level of recursion may still need below the check, with the
+// exception that reports the depth: well above the deepest level's frames.
+constexpr size_t kStackReserve = 48 * 1024;
+
+// The lowest address the calling thread's stack may reach before the
+// reserve; null where the bounds are unknown.
+const char* StackFloor()
+{
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+        return nullptr;
+    void* low = nullptr;
+    size_t size = 0;
+    const bool known = pthread_attr_getstack(&attributes, &low, &size) == 0 && size > kStackReserve;
+    pthread_attr_destroy(&attributes);
+    return known ? static_cast<const char*>(low) + kStackReserve : nullptr;
+}
+
 } // namespace
+
+void GuardStack()
+{
+    thread_local const char* const t_floor = StackFloor();
+    if (t_floor && static_cast<const char*>(__builtin_frame_address(0)) < t_floor)
+        Throw(kLogical, "references nested too deeply for the stack of this thread");
+}
 
 CNode::CNode(CNodeMap& map, const NodeSpec& spec)
     : m_map(map), m_name(spec.name), m_type(spec.type), m_standard(spec.standardNameSpace), m_spec(&spec)
@@ -220,6 +246,7 @@ EAccessMode CNode::GetAccessMode() const
         return RW;
     if (t_accessDepth >= kMaxDepth)
         Fail(kLogical, "has availability conditions nested too deeply");
+    GuardStack();
     struct Depth
     {
         Depth() { ++t_accessDepth; }

@@ -415,6 +415,7 @@ struct ValueSource
 
     Number Read(bool ignoreCache)
     {
+        GuardStack();
         Ref* r = Current();
         if (r->node)
             return r->node->ReadNumber(ignoreCache);
@@ -423,6 +424,7 @@ struct ValueSource
 
     void Write(CNode& owner, Number v)
     {
+        GuardStack();
         Ref* r = Current();
         if (r->node)
             r->node->WriteNumber(v);

@@ -106,6 +106,7 @@ void RegisterAccess::Link(Linker& l, CNode& owner, const char* defaultAccess)
 int64_t RegisterAccess::Address() const
 {
     // Every term counts; device values wrap rather than overflow.
+    GuardStack();
     uint64_t a = static_cast<uint64_t>(m_constAddress);
     for (CNode* n : m_addressRefs)
         a += static_cast<uint64_t>(n->ReadNumber(false).AsInt());

@@ -9,6 +9,10 @@
 #include <map>
 #include <thread>
 
+#include <pthread.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace GenApi;
 using namespace GenICam;
 
@@ -295,6 +299,101 @@ TEST(BadInput, BrokenDescriptionsAreRefusedWithTheNodeNamed)
             EXPECT_NE(std::string(e.GetDescription()).find(r.mentions), std::string::npos)
                 << r.what << ": " << e.GetDescription();
         }
+    }
+}
+
+namespace {
+
+// A chain of n nodes of one kind, each reading the one before it.
+std::string Chain(const std::string& kind, int n)
+{
+    auto name = [](int i) { return "N" + std::to_string(i); };
+    std::string xml = "<IntReg Name=\"N0\"><Address>0</Address><Length>4</Length><AccessMode>RW</AccessMode>"
+                      "<pPort>Device</pPort><Sign>Unsigned</Sign><Endianess>LittleEndian</Endianess></IntReg>";
+    for (int i = 1; i < n; ++i) {
+        const std::string before = name(i - 1);
+        if (kind == "value")
+            xml += "<Integer Name=\"" + name(i) + "\"><pValue>" + before + "</pValue></Integer>";
+        else if (kind == "formula")
+            xml += "<IntSwissKnife Name=\"" + name(i) + "\"><pVariable Name=\"X\">" + before
+                + "</pVariable><Formula>X+1</Formula></IntSwissKnife>";
+        else if (kind == "converter")
+            xml += "<IntConverter Name=\"" + name(i) + "\"><FormulaTo>FROM</FormulaTo><FormulaFrom>TO</FormulaFrom>"
+                + "<pValue>" + before + "</pValue></IntConverter>";
+        else // availability
+            xml += "<Integer Name=\"" + name(i) + "\"><pIsAvailable>" + before
+                + "</pIsAvailable><Value>1</Value></Integer>";
+    }
+    return Describe(xml);
+}
+
+bool Accepted(const std::string& xml)
+{
+    try {
+        CreateNodeMapFromXml(xml);
+        return true;
+    } catch (const GenericException&) {
+        return false;
+    }
+}
+
+} // namespace
+
+// Reads recurse along references. The deepest chain of each kind that a
+// description may hold is read and written on a thread with a 128 KB stack,
+// in a child process, so that an overflow fails the test instead of ending
+// it. Such a read may fail with an error; it must not overflow the stack.
+TEST(BadInput, TheDeepestAcceptedChainsFitASmallThreadStack)
+{
+    for (const std::string kind : {"value", "formula", "converter", "availability"}) {
+        // Availability conditions are bounded while they are read, not when
+        // the description is loaded.
+        int low = 2, high = 5000; // accepted at low, refused at high
+        ASSERT_TRUE(Accepted(Chain(kind, low))) << kind;
+        if (Accepted(Chain(kind, high)))
+            low = high;
+        while (high - low > 1) {
+            const int middle = (low + high) / 2;
+            (Accepted(Chain(kind, middle)) ? low : high) = middle;
+        }
+        auto map = CreateNodeMapFromXml(Chain(kind, low));
+        CMemoryPort port(64);
+        map->Connect(&port);
+        const std::string top = "N" + std::to_string(low - 1);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            pthread_attr_t attributes;
+            pthread_attr_init(&attributes);
+            pthread_attr_setstacksize(&attributes, 128 * 1024);
+            pthread_t thread;
+            struct Work
+            {
+                INodeMap* map;
+                std::string top;
+            } work{map.get(), top};
+            auto run = [](void* argument) -> void* {
+                auto* w = static_cast<Work*>(argument);
+                CIntegerPtr node(w->map->GetNode(w->top.c_str()));
+                try {
+                    IsReadable(node->GetAccessMode());
+                    node->GetValue();
+                    if (IsWritable(node->GetAccessMode()))
+                        node->SetValue(node->GetValue());
+                } catch (const GenericException&) {
+                }
+                return nullptr;
+            };
+            if (pthread_create(&thread, &attributes, run, &work) != 0)
+                _exit(2);
+            pthread_join(thread, nullptr);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << kind << " chain of " << low << " nodes: " << (WIFSIGNALED(status) ? "killed by a signal" : "failed");
     }
 }
 

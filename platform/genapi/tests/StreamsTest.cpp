@@ -160,16 +160,21 @@ TEST(FeatureStream, ANulOrACutHeaderIsRefused)
         EXPECT_EQ(target.Image(), image) << c.first;
     }
 
-    // A whole stream cut anywhere inside its model line (or before the
-    // newline of its first line) is cut short, not an empty excerpt.
+    // A whole stream cut anywhere inside its model line, before the newline
+    // of its first line or right after it, is cut short, not an empty
+    // excerpt; so is a header line followed by notes only.
     Camera source;
     source.SetUp();
     const std::string text = SaveFeatureStream(*source.map).c_str();
     const size_t modelLine = text.find("# Model: ");
     ASSERT_NE(modelLine, std::string::npos);
+    for (const std::string& cut : {head, head + "# a note\n", head + "\n"}) {
+        Camera target;
+        const auto image = target.Image();
+        EXPECT_THROW(LoadFeatureStream(*target.map, gcstring(cut)), RuntimeException) << cut;
+        EXPECT_EQ(target.Image(), image) << cut;
+    }
     for (size_t end = modelLine - 1; end < text.find('\n', modelLine); ++end) {
-        if (end == modelLine)
-            continue; // cut right after a newline: the excerpt of no values
         Camera target;
         const auto image = target.Image();
         EXPECT_THROW(LoadFeatureStream(*target.map, text.substr(0, end)), RuntimeException) << "cut at " << end;

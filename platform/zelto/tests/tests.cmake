@@ -56,7 +56,8 @@ add_executable(zelto_gige_tests
   ${CMAKE_CURRENT_LIST_DIR}/gige/FakeCameraTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gige/EmulatedGigETest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gige/GigEProtocolTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/gige/HostileCameraTest.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/gige/HostileCameraTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gige/HostileStreamTest.cpp)
 target_include_directories(zelto_gige_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)
 target_link_libraries(zelto_gige_tests PRIVATE Zelto ZsTestSupport GTest::gtest GTest::gtest_main)
 zs_warnings(zelto_gige_tests)

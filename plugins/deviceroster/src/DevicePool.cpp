@@ -4,6 +4,7 @@
 
 #include <Zelto/ZeltoBase.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace Plugin {
@@ -136,29 +137,62 @@ void ADevicePool::beginAnnounce()
 
 void ADevicePool::endAnnounce()
 {
-    // The devices that left go after the lock, and so do the announcements:
-    // a device takes its own lock when it ends.
+    // The devices missing from this round, found under the lock; whether
+    // they are open is asked without it (a device takes its own lock, and a
+    // camera may ask the pool while it holds that).
+    QVector<QSharedPointer<IDevice>> missing;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        missing = m_vecDevices;
+        for (const auto& info : qAsConst(m_vecAnnouncedDevices)) {
+            const auto device = findDevice(info);
+            const int index = missing.indexOf(device);
+            if (device && index >= 0)
+                missing.remove(index);
+            m_missedRounds.remove(device.data());
+        }
+    }
+    // A discovery answer can get lost while the device is well: an open
+    // device goes only when its own connection says so (its heartbeat, a
+    // failed access), a closed one once it was missed in more than one round.
+    QVector<QSharedPointer<IDevice>> closed;
+    for (const auto& device : qAsConst(missing))
+        if (!isDeviceOpenExclusive(device->getInfo()) && !device->isOpen())
+            closed.append(device);
     QVector<QSharedPointer<IDevice>> gone;
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
-        QVector<QSharedPointer<IDevice>> candidates = m_vecDevices;
-        for (const auto& info : qAsConst(m_vecAnnouncedDevices)) {
-            const auto device = findDevice(info);
-            const int index = candidates.indexOf(device);
-            if (device && index >= 0)
-                candidates.remove(index);
-        }
-        for (const auto& device : qAsConst(candidates)) {
-            if (isDeviceOpenExclusive(device->getInfo()))
+        for (const auto& device : qAsConst(missing)) {
+            if (!closed.contains(device)) {
+                m_missedRounds.remove(device.data());
                 continue;
-            gone.append(device);
+            }
+            if (++m_missedRounds[device.data()] < MissedRoundsUntilGone)
+                continue;
+            m_missedRounds.remove(device.data());
             const int index = m_vecDevices.indexOf(device);
-            if (index >= 0)
-                m_vecDevices.remove(index);
+            if (index < 0)
+                continue;
+            m_vecDevices.remove(index);
+            gone.append(device);
+        }
+        // Devices that went otherwise (their connection was lost) wait no more.
+        for (auto it = m_missedRounds.begin(); it != m_missedRounds.end();) {
+            const bool known = std::any_of(m_vecDevices.cbegin(), m_vecDevices.cend(),
+                                           [&](const QSharedPointer<IDevice>& d) { return d.data() == it.key(); });
+            it = known ? std::next(it) : m_missedRounds.erase(it);
         }
     }
+    // The announcements go after the lock too: a device takes its own lock
+    // when it ends.
     for (const auto& device : qAsConst(gone))
         emit deviceDisconnected(device->getInfo());
+}
+
+bool ADevicePool::hasMissedDevices() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return !m_missedRounds.isEmpty();
 }
 
 bool ADevicePool::isDeviceOpenExclusive(BaseInfoPtr) const { return false; }

@@ -2,6 +2,7 @@
 
 #include "DeviceRoster/Device.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSharedPointer>
 #include <QVector>
@@ -34,6 +35,11 @@ public:
     virtual void endAnnounce();
     virtual QSharedPointer<IDevice> createDevice(BaseInfoPtr info) = 0;
     virtual bool isDeviceOpenExclusive(BaseInfoPtr info) const;
+    // True while a closed device missing from the last enumeration round
+    // waits for the next round to confirm that it is gone.
+    bool hasMissedDevices() const;
+    // Rounds a closed device must be missing from before it is dropped.
+    static constexpr int MissedRoundsUntilGone = 2;
 
     // The active device, one slot shared by all pools, behind a lock of its own.
     static void setActiveDevice(BaseInfoPtr info);
@@ -60,6 +66,7 @@ protected:
     mutable std::recursive_mutex m_mutex;
     QVector<QSharedPointer<IDevice>> m_vecDevices;
     QVector<BaseInfoPtr> m_vecAnnouncedDevices;
+    QHash<const IDevice*, int> m_missedRounds; // closed devices missing from the last rounds
     bool m_bDisposing = false;
 };
 

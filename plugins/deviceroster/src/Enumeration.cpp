@@ -198,12 +198,16 @@ void CCameraEnumerationService::onEnumerationFinished(QVector<TransportLayerInfo
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     bool changed = false;
+    // A round that finds no change still confirms the devices the last
+    // round missed: they are announced again, and those still missing go.
+    const bool confirming =
+        (m_cameraPool && m_cameraPool->hasMissedDevices()) || (m_interfacePool && m_interfacePool->hasMissedDevices());
     if (m_current.size() == newList.size()) {
-        if (newList.isEmpty())
+        if (newList.isEmpty() && !confirming)
             return;
         for (int i = 0; i < m_current.size() && !changed; ++i)
             changed = m_current[i] != newList[i] || m_current[i]->haveContainedCamerasChanged();
-        if (!changed)
+        if (!changed && !confirming)
             return;
     }
     m_current = newList;

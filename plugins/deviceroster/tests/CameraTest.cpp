@@ -255,9 +255,11 @@ TEST_F(CameraPoolTest, QueriesFromAnotherThreadSeeAConsistentListWhileDevicesCom
         pool->announceDevices({info, other});
         pool->endAnnounce();
         dropped.append(pool->findDevice(other));
-        pool->beginAnnounce();
-        pool->announceDevice(info);
-        pool->endAnnounce();
+        for (int round = 0; round < ADevicePool::MissedRoundsUntilGone; ++round) {
+            pool->beginAnnounce();
+            pool->announceDevice(info);
+            pool->endAnnounce();
+        }
     }
     EXPECT_TRUE(waitFor([&] { return queries.load() > 0; }));
     run = false;
@@ -265,6 +267,47 @@ TEST_F(CameraPoolTest, QueriesFromAnotherThreadSeeAConsistentListWhileDevicesCom
     EXPECT_EQ(wrong.load(), 0);
     EXPECT_FALSE(pool->findDevice(other));
     EXPECT_TRUE(pool->isDeviceOpen(info));
+}
+
+// One discovery round can miss a device that is well (an answer lost on the
+// link). An open, grabbing camera stays however many rounds miss it; a closed
+// one goes once a second round misses it too, and a round that finds it in
+// between starts the count again.
+TEST_F(CameraPoolTest, AMissedDiscoveryAnswerDropsNoOpenCameraAndAClosedOneOnlyWhenMissedAgain)
+{
+    const auto other = emulatedCamera(1);
+    ASSERT_TRUE(other);
+    QSignalSpy disconnected(pool.get(), &ADevicePool::deviceDisconnected);
+    int images = 0;
+    QObject::connect(pool.get(), &CDeviceRoster::cameraImageGrabbed, [&] { ++images; });
+    ASSERT_TRUE(pool->openDevice(info, false));
+    pool->startGrabbing(info);
+    const auto round = [&](QVector<BaseInfoPtr> seen) {
+        pool->beginAnnounce();
+        pool->announceDevices(seen);
+        pool->endAnnounce();
+    };
+    round({info, other});
+
+    for (int i = 0; i < 3; ++i)
+        round({other});
+    EXPECT_TRUE(pool->isDeviceOpen(info));
+    EXPECT_TRUE(pool->isCameraGrabbing(info));
+    const int before = images;
+    EXPECT_TRUE(waitFor([&] { return images > before; }));
+
+    round({info});
+    EXPECT_TRUE(pool->findDevice(other));
+    round({info, other});
+    round({info});
+    EXPECT_TRUE(pool->findDevice(other));
+    EXPECT_EQ(disconnected.count(), 0);
+    round({info});
+    EXPECT_FALSE(pool->findDevice(other));
+    ASSERT_EQ(disconnected.count(), 1);
+    EXPECT_EQ(disconnected.at(0).at(0).value<BaseInfoPtr>(), BaseInfoPtr(other));
+    EXPECT_TRUE(pool->isDeviceOpen(info));
+    pool->stopGrabbing(info);
 }
 
 TEST_F(CameraPoolTest, CompressionQueriesNameWhatIsMissing)

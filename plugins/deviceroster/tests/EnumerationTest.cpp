@@ -37,10 +37,14 @@ TEST(RosterEnumeration, ReportsTheCamerasAndTheirDisconnection)
         processFor(300);
         EXPECT_EQ(changed.count(), 1);
 
+        // A camera missing from one pass is kept; the next pass confirms it is gone.
         qputenv("ZELTO_MIRROX", "1");
         service.forceUpdate();
+        ASSERT_TRUE(waitFor([&] { return changed.count() == 2; }, 30000));
+        EXPECT_EQ(disconnected.count(), 0);
+        service.forceUpdate();
         ASSERT_TRUE(waitFor([&] { return disconnected.count() == 1; }, 30000));
-        EXPECT_EQ(changed.count(), 2);
+        EXPECT_EQ(changed.count(), 3);
         const BaseInfoPtr gone = disconnected.at(0).at(0).value<BaseInfoPtr>();
         EXPECT_FALSE(cameraPool.findDevice(gone));
 

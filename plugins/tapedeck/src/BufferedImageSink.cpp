@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace Plugin {
 namespace Tapedeck {
@@ -116,23 +117,42 @@ void CBufferedImageSink::shutDown()
     m_wake.wakeOne();
 }
 
+void CBufferedImageSink::beginFinish()
+{
+    QMutexLocker lock(&m_mutex);
+    m_finishing = true;
+    m_wake.wakeOne();
+}
+
+uint64_t CBufferedImageSink::discard()
+{
+    QMutexLocker lock(&m_mutex);
+    m_stop = true;
+    m_wake.wakeOne();
+    return m_queue.size();
+}
+
+bool CBufferedImageSink::stopUnlessWriting()
+{
+    QMutexLocker lock(&m_mutex);
+    m_stop = true;
+    m_wake.wakeOne();
+    return !m_writing;
+}
+
 uint64_t CBufferedImageSink::finish(int milliseconds)
 {
-    {
+    QDeadlineTimer deadline(milliseconds);
+    beginFinish();
+    if (wait(deadline)) {
+        // Frames left by a failed write were never written either.
         QMutexLocker lock(&m_mutex);
-        m_finishing = true;
-        m_wake.wakeOne();
+        return m_queue.size();
     }
-    if (wait(QDeadlineTimer(milliseconds)))
-        return 0;
-    uint64_t discarded = 0;
-    {
-        QMutexLocker lock(&m_mutex);
-        m_stop = true;
-        discarded = m_queue.size();
-        m_wake.wakeOne();
-    }
-    wait();
+    const uint64_t discarded = discard();
+    // The image being written finishes first; a write that does not return
+    // within a second more is left to itself.
+    wait(QDeadlineTimer(1000));
     return discarded;
 }
 
@@ -171,8 +191,19 @@ void CBufferedImageSink::run()
             frame = std::move(m_queue.front());
             m_queue.pop_front();
             --m_queuedCount;
+            m_writing = true;
         }
-        IWriteFrameFailedCallee* failure = m_failureCallee;
+        // A failure is told once the frame is let go, so that whoever hears
+        // it finds the thread ending, not writing.
+        enum class EFailure
+        {
+            None,
+            Fatal,
+            Limit,
+            Write
+        } failed = EFailure::Write;
+        std::string text;
+        bool hasText = false;
         try {
             if (frame.grabResult.IsValid()) {
                 Zelto::CZeltoImage attached;
@@ -181,22 +212,20 @@ void CBufferedImageSink::run()
             } else {
                 m_writer->Add(frame.copy, frame.frameIndex);
             }
+            failed = EFailure::None;
         } catch (const FatalMediaWriterException& e) {
-            if (failure)
-                failure->FatalErrorOccured(e.what());
-            break;
+            failed = EFailure::Fatal;
+            text = e.GetDescription();
+            hasText = true;
         } catch (const MediaFileLimitReachedException&) {
-            if (failure)
-                failure->FileLimitReached();
-            break;
+            failed = EFailure::Limit;
         } catch (const GenICam::GenericException& e) {
-            if (failure)
-                failure->WriteFrameFailed(e.what());
-            break;
+            text = e.GetDescription();
+            hasText = true;
+        } catch (const std::exception& e) {
+            text = e.what();
+            hasText = true;
         } catch (...) {
-            if (failure)
-                failure->WriteFrameFailed(nullptr);
-            break;
         }
         {
             // The camera buffer or the reused buffer is free again.
@@ -204,6 +233,19 @@ void CBufferedImageSink::run()
             if (frame.grabResult.IsValid())
                 --m_held;
             frame = SFrame();
+            m_writing = false;
+        }
+        if (failed != EFailure::None) {
+            // A failed write ends the thread.
+            if (IWriteFrameFailedCallee* failure = m_failureCallee) {
+                if (failed == EFailure::Fatal)
+                    failure->FatalErrorOccured(text.c_str());
+                else if (failed == EFailure::Limit)
+                    failure->FileLimitReached();
+                else
+                    failure->WriteFrameFailed(hasText ? text.c_str() : nullptr);
+            }
+            break;
         }
         if (IQueueEmptyProgressCallee* drain = m_drainCallee)
             drain->QueueEmptyProgress(static_cast<unsigned long>(m_queuedCount.load()));

@@ -56,7 +56,8 @@ public:
                        uint64_t copyBudgetBytes = DefaultCopyBudgetBytes);
     // Ends the thread after the image being written and waits for it, so
     // the writer is never released while it writes; queued images are
-    // discarded.
+    // discarded. An owner that must not wait deletes the sink only once
+    // the thread has finished.
     ~CBufferedImageSink() override;
 
     // The cameras of the viewer have at least ten buffers; the display
@@ -77,8 +78,18 @@ public:
     void shutDown();
     // Writes the queued images, for at most `milliseconds`, and ends the
     // thread; the images still queued then are discarded. Answers how many
-    // were discarded.
+    // were discarded. A write that does not return keeps the thread
+    // (isRunning()) past the time: the writer is then still in use.
     uint64_t finish(int milliseconds);
+    // The same in steps that never wait: the thread writes what is queued
+    // and ends; discard() drops what is still queued then, and the thread
+    // ends after the image it is writing. Answers how many were dropped.
+    void beginFinish();
+    uint64_t discard();
+    // Drops what is queued and asks the thread to end; true unless a write
+    // is in progress (the thread then ends at once, and deleting the sink
+    // does not wait for a write).
+    bool stopUnlessWriting();
 
     int64_t GetWrittenBuffers() const;
     uint64_t GetQueuedCount() const { return m_queuedCount; }
@@ -106,6 +117,7 @@ private:
 
     bool m_stop = false;
     bool m_finishing = false; // end once the queue is empty
+    bool m_writing = false;   // a frame was taken and is being written
     IMediaWriter* m_writer;
     mutable QMutex m_mutex;
     QWaitCondition m_wake;

@@ -57,6 +57,29 @@ bool CDiskSpaceGuard::IsFull(const GenICam::gcstring& baseFileName)
     return availableIn(folderOf(baseFileName), available) && available < std::max<uint64_t>(g_reserveBytes, 1 << 20);
 }
 
+CDiskSpaceGuard::EState CDiskSpaceGuard::StateOf(const GenICam::gcstring& baseFileName, uint64_t bytes)
+{
+    struct statvfs info;
+    if (::statvfs(folderOf(baseFileName).c_str(), &info) != 0)
+        return EState::Writable;
+    if (info.f_flag & ST_RDONLY)
+        return EState::ReadOnly;
+    // File systems without a fixed number of entries report none at all.
+    if (info.f_files != 0 && info.f_favail == 0)
+        return EState::NoFileEntries;
+    const uint64_t available = uint64_t(info.f_bavail) * uint64_t(info.f_frsize);
+    const uint64_t reserve = g_reserveBytes;
+    if (available < reserve || available - reserve < bytes)
+        return EState::Full;
+    return EState::Writable;
+}
+
+uint64_t CDiskSpaceGuard::AvailableBytes(const GenICam::gcstring& baseFileName)
+{
+    uint64_t available = 0;
+    return availableIn(folderOf(baseFileName), available) ? available : 0;
+}
+
 void CDiskSpaceGuard::Check(const GenICam::gcstring& baseFileName, uint64_t frameBytes)
 {
     const std::string folder = folderOf(baseFileName);
@@ -104,6 +127,7 @@ void CTiffMediaWriter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelT
     const GenICam::gcstring fileName = m_baseFileName + "_" + std::to_string(n) + ".tiff";
     Zelto::CImagePersistence::Save(Zelto::ImageFileFormat_Tiff, fileName.c_str(), buffer, bufferSize, pixelType, width,
                                    height, rowPadding, Zelto::ImageOrientation_TopDown, nullptr);
+    ++m_written;
 }
 
 void CBitmapMediaWriter::Open(const GenICam::gcstring&) { throwUnsupported(); }

@@ -42,6 +42,20 @@ public:
     // True when the folder of baseFileName has less than the reserve (at
     // least 1 MiB) free: a write that failed there failed for want of room.
     static bool IsFull(const GenICam::gcstring& baseFileName);
+    // What keeps the folder of baseFileName from taking a file of the given
+    // size: nothing, a read-only disk, no free file entries (inodes), or
+    // less free space than the reserve plus the bytes. A folder whose state
+    // cannot be read counts as writable.
+    enum class EState
+    {
+        Writable,
+        ReadOnly,
+        NoFileEntries,
+        Full
+    };
+    static EState StateOf(const GenICam::gcstring& baseFileName, uint64_t bytes = 0);
+    // Free bytes in the folder of baseFileName (0 when they cannot be read).
+    static uint64_t AvailableBytes(const GenICam::gcstring& baseFileName);
     // The reserve in bytes (32 MiB unless set; for tests).
     static void SetReserveBytes(uint64_t bytes);
     static uint64_t ReserveBytes();
@@ -93,14 +107,15 @@ public:
         return true;
     }
     bool CanAddWithoutConversion(const Zelto::IImage&) override { return true; }
-    int64_t GetCountOfAddedImages() const override { return m_count; }
+    int64_t GetCountOfAddedImages() const override { return m_written; }
     int64_t GetImageDataBytesWritten() const override { return 0; }
     using IMediaWriter::Add;
 
 protected:
     bool m_open = false;
     GenICam::gcstring m_baseFileName;
-    std::atomic<int32_t> m_count{0};
+    std::atomic<int32_t> m_count{0};   // numbers given, failed images included
+    std::atomic<int32_t> m_written{0}; // images in files
 };
 
 // One TIFF file per image: <base>_1.tiff, <base>_2.tiff, ...

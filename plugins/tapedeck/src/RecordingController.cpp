@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 
 #ifdef __GLIBC__
@@ -40,10 +43,27 @@ CRecordingController::CRecordingController(QSharedPointer<CRecordingOptions> opt
 CRecordingController::~CRecordingController()
 {
     m_statisticsTimer.stop();
-    // The sink waits for its thread, so the writer is idle when it goes;
-    // the writer finishes its file when it is deleted.
-    delete m_sink;
-    delete m_writer;
+    if (!m_sink->stopUnlessWriting()) {
+        // A write that has not returned (a stalled disk) is never waited
+        // for here: the sink and the writer go once it has. The writer
+        // finishes its file when it is deleted.
+        CBufferedImageSink* sink = m_sink;
+        IMediaWriter* writer = m_writer;
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        const auto release = [sink, writer, done] {
+            if (done->exchange(true))
+                return;
+            delete writer;
+            sink->deleteLater();
+        };
+        connect(sink, &QThread::finished, sink, release, Qt::QueuedConnection);
+        if (sink->isFinished())
+            release();
+    } else {
+        // The writer is idle when it goes and finishes its file when deleted.
+        delete m_sink;
+        delete m_writer;
+    }
     delete m_imageController;
 #ifdef __GLIBC__
     // The queue's buffers and the encoder's frames were freed; give the
@@ -120,6 +140,13 @@ void CRecordingController::StartRecording(const QString& cameraName)
         return;
     }
     m_baseFileName = makeBaseFileName(folder, cameraName, QDateTime::currentDateTime());
+    // A disk that cannot take the recording is named before any file is
+    // made: no empty file is left behind.
+    const QString problem = diskProblem(0);
+    if (!problem.isEmpty()) {
+        fail(tr("The recording could not be started. %1").arg(problem), QString());
+        return;
+    }
     {
         QMutexLocker lock(&m_imageMutex);
         // The playback rate, automatic or fixed, is the video's frame rate;
@@ -131,20 +158,40 @@ void CRecordingController::StartRecording(const QString& cameraName)
         m_lastFrameId = 0;
         m_delivered = 0;
         m_accepted = 0;
+        m_lost = 0;
+        m_selected = 0;
+        m_refused = 0;
+        m_currentSelected = false;
+        m_slowWriterTold = false;
+        m_shutDown = false;
     }
+    const GenICam::gcstring base(m_baseFileName.toUtf8().constData());
+    const QString file = QString::fromUtf8(m_writer->GetFileName().c_str());
+    const bool existed = !file.isEmpty() && QFileInfo::exists(file);
+    QString cause;
     try {
-        m_writer->Open(GenICam::gcstring(m_baseFileName.toUtf8().constData()));
+        m_writer->Open(base);
         SetState(ERecordingState::Started);
         QMutexLocker lock(&m_imageMutex);
         m_firstFramePending = true;
-    } catch (const GenICam::RuntimeException& e) {
-        fail(QString::fromLatin1(e.GetDescription()), QString::fromLatin1(e.what()));
-    } catch (const GenICam::InvalidArgumentException& e) {
-        fail(QString::fromLatin1(e.GetDescription()), QString::fromLatin1(e.what()));
+        m_statisticsTimer.start(200);
+        return;
+    } catch (const GenICam::GenericException& e) {
+        cause = QString::fromLocal8Bit(e.GetDescription());
+    } catch (const std::exception& e) {
+        cause = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        fail(tr("Recording could not be started because an unknown error occurred."), QString());
     }
-    m_statisticsTimer.start(200);
+    // What the writer began is not left behind.
+    if (!file.isEmpty() && !existed)
+        QFile::remove(file);
+    QString reason = diskProblem(0);
+    if (reason.isEmpty()) {
+        const QString name = QDir::toNativeSeparators(file.isEmpty() ? m_baseFileName : file);
+        reason = cause.isEmpty() ? tr("The file %1 could not be created.").arg(name)
+                                 : tr("The file %1 could not be created: %2").arg(name, cause);
+    }
+    fail(tr("The recording could not be started. %1").arg(reason), cause);
 }
 
 void CRecordingController::PauseRecording(bool pause)
@@ -176,13 +223,22 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
         missed = id - m_lastFrameId - 1;
     m_lastFrameId = id;
     m_delivered += missed + 1;
+    m_lost += missed;
+    // An incomplete frame (packets lost on the link) is dropped like one
+    // that never came; the recording goes on with the next.
+    if (!grabResult->GrabSucceeded()) {
+        ++m_lost;
+        return;
+    }
     m_grabResult = grabResult;
+    m_currentSelected = false;
     m_frameTime = now;
     if (m_firstFramePending) {
         m_firstFramePending = false;
         m_firstFrameTime = now;
         m_imageController->Start();
     }
+    m_lastFrameIndex = frameIndex();
     m_imageController->OnFrameAvailable();
 }
 
@@ -210,12 +266,25 @@ bool CRecordingController::AddImageToBufferedSink()
     if (m_state != ERecordingState::Started)
         return false;
     QMutexLocker lock(&m_imageMutex);
-    if (!m_grabResult.IsValid() || m_addingBlocked)
+    // A frame is taken once: a sampling tick that finds no newer frame
+    // adds nothing (the video holds the frame until the next).
+    if (!m_grabResult.IsValid() || m_addingBlocked || m_currentSelected)
         return false;
+    m_currentSelected = true;
+    ++m_selected;
     try {
         const bool queued = m_sink->Add(m_grabResult, frameIndex());
-        if (queued)
+        if (queued) {
             ++m_accepted;
+        } else if (++m_refused >= SlowWriterDrops && !m_slowWriterTold) {
+            m_slowWriterTold = true;
+            Core::Logging::log(
+                Core::Logging::ELogLevel::Warning,
+                tr("The recording cannot keep up with the camera: the frames chosen for it come faster than they "
+                   "can be written, and those that find the queue full are dropped. A longer sampling interval or "
+                   "a smaller image keeps them all."),
+                m_cameraName);
+        }
         return queued;
     } catch (const std::bad_alloc& e) {
         m_addingBlocked = true;
@@ -272,53 +341,142 @@ void CRecordingController::ForceStop()
     makeOptionsEditable();
 }
 
-void CRecordingController::shutDown()
+bool CRecordingController::shutDown(bool warn)
+{
+    beginShutDown();
+    return completeShutDown(QDeadlineTimer(FinishMilliseconds), warn);
+}
+
+void CRecordingController::beginShutDown()
 {
     QMutexLocker lock(&m_imageMutex);
     m_imageController->Stop();
-    // A recording ended without waiting for its queue (the viewer quits,
-    // the camera is lost) still writes what is queued, within a bound; the
-    // rest counts as dropped. The writer thread has left the writer when
-    // this returns: only then is the file finished.
-    const uint64_t discarded = m_sink->finish(FinishMilliseconds);
+    markStopTime();
+    // The writer thread writes what is queued and ends; nothing waits here.
+    m_sink->beginFinish();
+}
+
+quint64 CRecordingController::framesLeft() const { return m_sink->isRunning() ? m_sink->GetQueuedCount() : 0; }
+
+void CRecordingController::discardQueued()
+{
+    const uint64_t discarded = m_sink->discard();
     m_accepted -= std::min<uint64_t>(discarded, m_accepted);
-    // The video ends where the recording was stopped: the last frame
-    // lasts until then, so frames dropped at the end keep their time.
-    if (m_timed && m_delivered > 0) {
-        markStopTime();
-        const double seconds = std::chrono::duration<double>(m_stopTime - m_firstFrameTime - m_paused).count();
-        m_writer->SetEndFrameIndex(std::max(frameIndex() + 1, int64_t(std::llround(seconds * m_playbackRate))));
+}
+
+bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, int graceMilliseconds)
+{
+    QMutexLocker lock(&m_imageMutex);
+    if (m_shutDown)
+        return true;
+    // A recording ended without waiting for its queue (the viewer quits,
+    // the camera is lost) still writes what is queued, within the bound;
+    // the rest counts as dropped. The file is finished only once the
+    // writer thread has left the writer.
+    // (A failed write leaves its queue behind too.)
+    const bool ended = m_sink->wait(deadline);
+    discardQueued();
+    if (!ended)
+        m_sink->wait(QDeadlineTimer(graceMilliseconds));
+    const QString category = m_cameraName;
+    const auto log = [&](const QString& text) {
+        Core::Logging::log(warn ? Core::Logging::ELogLevel::Warning : Core::Logging::ELogLevel::Info, text, category);
+    };
+    const GenICam::gcstring file = m_writer->GetFileName();
+    const QString name = QDir::toNativeSeparators(file.empty() ? m_baseFileName : QString::fromUtf8(file.c_str()));
+    if (m_sink->isRunning()) {
+        Core::Logging::log(Core::Logging::ELogLevel::Warning,
+                           tr("The recording %1 could not be finished: a write to its disk has not returned. It "
+                              "holds %2 frames so far. The file is closed once the write returns.")
+                               .arg(name)
+                               .arg(m_sink->GetWrittenBuffers()),
+                           category);
+        m_grabResult.Release();
+        return false;
     }
+    m_shutDown = true;
+    // The video ends with the last frame the camera delivered: frames
+    // dropped at the end keep their time, and a camera that fell silent
+    // before the stop adds no frozen stretch.
+    if (m_timed && m_selected > 0)
+        m_writer->SetEndFrameIndex(m_lastFrameIndex + 1);
     if (m_writer->IsOpen()) {
         try {
-            const GenICam::gcstring file = m_writer->GetFileName();
-            const QString name = file.empty() ? m_baseFileName : QString::fromUtf8(file.c_str());
             m_writer->Close();
-            Core::Logging::logInfo(tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 "
-                                      "were dropped.")
-                                       .arg(QDir::toNativeSeparators(name))
-                                       .arg(m_writer->GetCountOfAddedImages())
-                                       .arg(quint64(m_delivered))
-                                       .arg(framesDropped()),
-                                   m_cameraName);
-        } catch (const std::exception& e) {
+            const int64_t frames = m_writer->GetCountOfAddedImages();
+            if (frames == 0 && !file.empty()) {
+                // A file without a frame plays nowhere: it is not kept.
+                QFile::remove(QString::fromUtf8(file.c_str()));
+                log(tr("The recording %1 received no frames. No file was kept.").arg(name));
+            } else {
+                const uint64_t skipped = framesSkipped();
+                log(skipped == 0
+                        ? tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were "
+                             "dropped.")
+                              .arg(name)
+                              .arg(frames)
+                              .arg(quint64(m_delivered))
+                              .arg(framesDropped())
+                        : tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were "
+                             "dropped and %5 were skipped by the chosen sampling.")
+                              .arg(name)
+                              .arg(frames)
+                              .arg(quint64(m_delivered))
+                              .arg(framesDropped())
+                              .arg(skipped));
+            }
+        } catch (const GenICam::GenericException& e) {
             Core::Logging::logCritical(tr("The recording file %1 could not be finished: %2")
-                                           .arg(m_baseFileName, QString::fromLocal8Bit(e.what())),
-                                       m_cameraName);
+                                           .arg(name, QString::fromLocal8Bit(e.GetDescription())),
+                                       category);
+        } catch (const std::exception& e) {
+            Core::Logging::logCritical(
+                tr("The recording file %1 could not be finished: %2").arg(name, QString::fromLocal8Bit(e.what())),
+                category);
         }
     }
     m_grabResult.Release();
+    return true;
+}
+
+QString CRecordingController::diskProblem(uint64_t bytes) const
+{
+    const GenICam::gcstring base(m_baseFileName.toUtf8().constData());
+    const QString folder = QDir::toNativeSeparators(QFileInfo(m_baseFileName).absolutePath());
+    CDiskSpaceGuard::EState state = CDiskSpaceGuard::StateOf(base, bytes);
+    if (state == CDiskSpaceGuard::EState::Writable && CDiskSpaceGuard::IsFull(base))
+        state = CDiskSpaceGuard::EState::Full;
+    switch (state) {
+    case CDiskSpaceGuard::EState::ReadOnly:
+        return tr("The disk of the folder %1 is read-only.").arg(folder);
+    case CDiskSpaceGuard::EState::NoFileEntries:
+        return tr("The disk of the folder %1 can take no more files: it has no free file entries (inodes) left.")
+            .arg(folder);
+    case CDiskSpaceGuard::EState::Full:
+        return tr("The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its "
+                  "file.")
+            .arg(CDiskSpaceGuard::AvailableBytes(base) >> 20)
+            .arg(folder)
+            .arg(std::max<uint64_t>(CDiskSpaceGuard::ReserveBytes(), 1 << 20) >> 20);
+    case CDiskSpaceGuard::EState::Writable:
+        break;
+    }
+    return QString();
 }
 
 void CRecordingController::WriteFrameFailed(const char* text)
 {
-    const QString detail = QString::fromLatin1(text ? text : "");
-    if (CDiskSpaceGuard::IsFull(m_baseFileName.toUtf8().constData()))
-        fail(tr("The disk is full. The recording was stopped; the frames recorded until then have been kept."), detail);
-    else
-        fail(tr("An error occurred during recording. Frame could not be written from buffer to disk. The recording "
-                "was stopped."),
-             detail);
+    const QString detail = QString::fromLocal8Bit(text ? text : "");
+    QString problem = diskProblem(0);
+    if (problem.isEmpty()) {
+        const GenICam::gcstring file = m_writer->GetFileName();
+        problem = tr("A frame could not be written to %1%2")
+                      .arg(QDir::toNativeSeparators(file.empty() ? m_baseFileName : QString::fromUtf8(file.c_str())),
+                           detail.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + detail);
+        if (!problem.endsWith(QLatin1Char('.')))
+            problem += QLatin1Char('.');
+    }
+    fail(tr("%1 The recording was stopped; the frames recorded until then have been kept.").arg(problem), detail);
 }
 
 void CRecordingController::FileLimitReached()
@@ -329,7 +487,12 @@ void CRecordingController::FileLimitReached()
 
 void CRecordingController::FatalErrorOccured(const char* text)
 {
-    const QString detail = QString::fromLatin1(text ? text : "");
+    const QString detail = QString::fromLocal8Bit(text ? text : "");
+    // A writer that failed for want of a disk says so.
+    if (!diskProblem(0).isEmpty()) {
+        WriteFrameFailed(text);
+        return;
+    }
     if (m_options && m_options->isCompressionEnabled())
         fail(tr("An error occurred during recording. The codec reported a fatal error. The recording was "
                 "stopped.\n\nTry another codec or change the pixel format or image size."),
@@ -347,16 +510,25 @@ void CRecordingController::UpdateStatistics()
     m_statistics.imagesQueued = m_sink->GetQueuedCount();
     m_statistics.queueCapacity = quint64(std::max<int64_t>(0, m_sink->GetCapacity()));
     m_statistics.framesDropped = framesDropped();
+    m_statistics.framesSkipped = framesSkipped();
     m_statistics.state = state;
 }
 
 uint64_t CRecordingController::framesDropped() const
 {
-    // Whatever the camera delivered and the queue did not take: queue full,
-    // frames the sampling leaves aside, frames that never arrived.
-    const uint64_t delivered = m_delivered;
+    // Frames that never arrived or arrived incomplete, and frames the
+    // sampling chose that the queue could not take or write.
+    const uint64_t selected = m_selected;
     const uint64_t accepted = m_accepted;
-    return std::max(delivered, accepted) - accepted;
+    return m_lost + (std::max(selected, accepted) - accepted);
+}
+
+uint64_t CRecordingController::framesSkipped() const
+{
+    // The frames the chosen sampling leaves out on purpose.
+    const uint64_t taken = m_lost + m_selected;
+    const uint64_t delivered = m_delivered;
+    return std::max(delivered, taken) - taken;
 }
 
 CRecordingController::Statistics CRecordingController::GetStatistics() const { return m_statistics; }
@@ -370,6 +542,7 @@ void CRecordingController::onUpdateStatisticsTimer()
     m_statusInfo.queuedImages = m_statistics.imagesQueued;
     m_statusInfo.bufferCapacity = m_statistics.queueCapacity;
     m_statusInfo.droppedFrames = m_statistics.framesDropped;
+    m_statusInfo.skippedFrames = m_statistics.framesSkipped;
     m_statusInfo.state = m_statistics.state;
     if (m_statusBar)
         m_statusBar->update(&m_statusInfo);

@@ -9,6 +9,7 @@
 #include <Zelto/GrabResult.h>
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
@@ -42,6 +43,7 @@ public:
         quint64 imagesQueued = 0;
         quint64 queueCapacity = 0;
         quint64 framesDropped = 0;
+        quint64 framesSkipped = 0; // left out by the chosen sampling
         ERecordingState state = ERecordingState::Initializing;
     };
 
@@ -55,9 +57,30 @@ public:
     void ForceStop();
     // Ends sampling, sink and writer after a stop; the queued frames are
     // written (for at most FinishMilliseconds, the rest dropped), the file
-    // is finished and its summary logged here.
-    void shutDown();
+    // is finished and its summary logged here, as a warning when the
+    // recording did not end as the user wanted. Answers false when a write
+    // did not return in time: the file then stays open until it does.
+    bool shutDown(bool warn = false);
+    // The same in two steps: the first hands the queue to the writer
+    // thread and returns; the second waits for it until the deadline.
+    void beginShutDown();
+    // Frames still queued when the deadline has passed are dropped; a write
+    // in progress then gets graceMilliseconds more to return.
+    bool completeShutDown(QDeadlineTimer deadline, bool warn, int graceMilliseconds = 1000);
+    // Drops the frames still queued (they count as dropped); the writer
+    // thread ends after the frame it is writing.
+    void discardQueued();
     static constexpr int FinishMilliseconds = 10000;
+    // Frames the queue refused before the recording says once that the
+    // writer cannot keep up.
+    static constexpr int SlowWriterDrops = 10;
+    // Frames still to be written; true while the writer thread runs.
+    quint64 framesLeft() const;
+    bool isFinishing() const { return m_sink->isRunning(); }
+    // The recording ends because its camera did (or the viewer closes):
+    // its summary is then a warning.
+    void setEndedUnasked() { m_endedUnasked = true; }
+    bool endedUnasked() const { return m_endedUnasked; }
     bool AddImageToBufferedSink();
 
     ERecordingState GetRecordingState() const { return m_state; }
@@ -100,6 +123,10 @@ private:
     // Remembers when the recording was stopped (the first time only).
     void markStopTime();
     uint64_t framesDropped() const;
+    uint64_t framesSkipped() const;
+    // The reason a write failed or a file could not be made, from the state
+    // of the disk; empty when the disk is not to blame.
+    QString diskProblem(uint64_t bytes) const;
 
     IMediaWriter* m_writer;
     IMediaImageController* m_imageController;
@@ -125,12 +152,22 @@ private:
     Clock::time_point m_pauseStart;
     Clock::duration m_paused{0};
     Clock::time_point m_stopTime;
+    int64_t m_lastFrameIndex = 0; // of the newest complete frame
     bool m_stopMarked = false;
     // Frames the camera sent while recording (its frame numbers tell the
     // ones that never arrived) and frames the queue took.
     uint64_t m_lastFrameId = 0;
     std::atomic<uint64_t> m_delivered{0};
     std::atomic<uint64_t> m_accepted{0};
+    // Of the delivered frames: never arrived or arrived incomplete; chosen
+    // by the sampling (each frame once); chosen but refused by the queue.
+    std::atomic<uint64_t> m_lost{0};
+    std::atomic<uint64_t> m_selected{0};
+    std::atomic<uint64_t> m_refused{0};
+    bool m_currentSelected = false;
+    bool m_slowWriterTold = false;
+    bool m_shutDown = false;
+    std::atomic<bool> m_endedUnasked{false};
     QPointer<RecordingStatusBar> m_statusBar;
     QTimer m_statisticsTimer;
     RecordingStatusBar::StatusInfo m_statusInfo;

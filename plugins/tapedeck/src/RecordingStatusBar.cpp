@@ -17,6 +17,8 @@ RecordingStatusBar::RecordingStatusBar(QWidget* parent) : QStatusBar(parent)
     m_recordedTemplate = tr(" Recorded frames %1 ");
     m_bufferTemplate = tr(" Buffer usage %1 % ");
     m_droppedTemplate = tr(" Dropped frames %1 ");
+    m_skippedTemplate = tr(" Skipped by sampling %1 ");
+    m_framesLeftTemplate = tr("%1 (%2 frames left)");
     m_blinkTimer = new QTimer(this);
     connect(m_blinkTimer, SIGNAL(timeout()), this, SLOT(blinkTimeout()));
 
@@ -37,10 +39,12 @@ RecordingStatusBar::RecordingStatusBar(QWidget* parent) : QStatusBar(parent)
     m_recordedLabel = createLabel(m_recordedTemplate.arg(999), centred, 120, true);
     m_bufferLabel = createLabel(m_bufferTemplate.arg(100.0, 0, 'f', 0), centred, 120, true);
     m_droppedLabel = createLabel(m_droppedTemplate.arg(999), centred, 120, true);
+    m_skippedLabel = createLabel(m_skippedTemplate.arg(999), centred, 120, true);
     m_stateLabel = createStateLabel(QString(), Qt::AlignLeft | Qt::AlignVCenter);
     addPermanentWidget(m_recordedLabel, 0);
     addPermanentWidget(m_bufferLabel, 0);
     addPermanentWidget(m_droppedLabel, 0);
+    addPermanentWidget(m_skippedLabel, 0);
     addWidget(m_stateLabel, 1);
     setMinimumHeight(28);
 }
@@ -76,6 +80,7 @@ void RecordingStatusBar::update(StatusInfo* info)
 {
     if (!info)
         return;
+    m_framesLeft = info->queuedImages;
     SetStatusText(info->state, false);
     m_state = info->state;
     m_recordedLabel->setText(m_recordedTemplate.arg(info->recordedFrames));
@@ -83,15 +88,19 @@ void RecordingStatusBar::update(StatusInfo* info)
     const double usage = info->bufferCapacity ? double(info->queuedImages) / double(info->bufferCapacity) * 100.0 : 0.0;
     m_bufferLabel->setText(m_bufferTemplate.arg(usage, 0, 'f', 0));
     m_droppedLabel->setText(m_droppedTemplate.arg(info->droppedFrames));
+    m_skippedLabel->setText(m_skippedTemplate.arg(info->skippedFrames));
 }
 
 void RecordingStatusBar::SetStatusText(ERecordingState state, bool blinkPhase)
 {
     const QString icon = blinkPhase ? QLatin1String(kEmptyIcon) : m_stateIcons.value(int(state));
+    QString text = m_stateTexts.value(int(state));
+    if (state == ERecordingState::StoppingWaitingForQueueEmptied)
+        text = m_framesLeftTemplate.arg(text).arg(m_framesLeft);
     m_stateLabel->setText(QStringLiteral("<table cellspacing='0' cellpadding='0' height='16'><tr><td "
                                          "valign='middle' style='padding-top: 2px; padding-right:4px;'><img src='")
-                          + icon + QStringLiteral("' /></td><td valign='middle' style='padding-top: 1px;'>")
-                          + m_stateTexts.value(int(state)) + QStringLiteral("</td><tr/></table>"));
+                          + icon + QStringLiteral("' /></td><td valign='middle' style='padding-top: 1px;'>") + text
+                          + QStringLiteral("</td><tr/></table>"));
 }
 
 QSize RecordingStatusBar::sizeHint() const
@@ -103,7 +112,7 @@ QSize RecordingStatusBar::sizeHint() const
 
 void RecordingStatusBar::showEvent(QShowEvent* event)
 {
-    for (QLabel* label : {m_recordedLabel, m_bufferLabel, m_droppedLabel, m_stateLabel})
+    for (QLabel* label : {m_recordedLabel, m_bufferLabel, m_droppedLabel, m_skippedLabel, m_stateLabel})
         label->clear();
     QStatusBar::showEvent(event);
 }
@@ -120,6 +129,7 @@ void RecordingStatusBar::blinkTimeout()
 QString RecordingStatusBar::recordedText() const { return m_recordedLabel->text(); }
 QString RecordingStatusBar::bufferUsageText() const { return m_bufferLabel->text(); }
 QString RecordingStatusBar::droppedText() const { return m_droppedLabel->text(); }
+QString RecordingStatusBar::skippedText() const { return m_skippedLabel->text(); }
 QString RecordingStatusBar::stateText() const { return m_stateLabel->text(); }
 
 } // namespace Internal

@@ -13,7 +13,8 @@ namespace Tapedeck {
 namespace Internal {
 
 // The second status bar of a recording camera's image window: recorded
-// frames, buffer usage, dropped frames and the recording state.
+// frames, buffer usage, dropped frames, frames the sampling skipped and the
+// recording state (while it finishes, with the frames still to be written).
 class RecordingStatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
         quint64 bufferCapacity = 0;
         quint64 droppedFrames = 0;
         ERecordingState state = ERecordingState::Initializing;
+        quint64 skippedFrames = 0; // left out by the chosen sampling
     };
 
     explicit RecordingStatusBar(QWidget* parent = nullptr);
@@ -37,6 +39,7 @@ public:
     QString recordedText() const;
     QString bufferUsageText() const;
     QString droppedText() const;
+    QString skippedText() const;
     QString stateText() const;
 
 public slots:
@@ -55,6 +58,7 @@ private:
     QLabel* m_recordedLabel = nullptr;
     QLabel* m_bufferLabel = nullptr;
     QLabel* m_droppedLabel = nullptr;
+    QLabel* m_skippedLabel = nullptr;
     QLabel* m_stateLabel = nullptr;
     QTimer* m_blinkTimer = nullptr;
     int m_blinkCounter = 0;
@@ -62,6 +66,9 @@ private:
     QString m_recordedTemplate;
     QString m_bufferTemplate;
     QString m_droppedTemplate;
+    QString m_skippedTemplate;
+    QString m_framesLeftTemplate;
+    quint64 m_framesLeft = 0;
     QHash<int, QString> m_stateTexts;
     QHash<int, QString> m_stateIcons;
 };

@@ -11,8 +11,13 @@
 #include <Widgetry/MessageBoxCheckable.h>
 #include <Zelto/PixelType.h>
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QPixmap>
+#include <QProgressDialog>
+
+#include <memory>
 
 namespace Plugin {
 namespace Tapedeck {
@@ -20,7 +25,8 @@ namespace Internal {
 
 namespace DR = Plugin::DeviceRoster;
 
-CTapedeckService::CTapedeckService(QObject* parent) : ITapedeckService(parent)
+CTapedeckService::CTapedeckService(QObject* parent)
+    : ITapedeckService(parent), m_finishMilliseconds(CRecordingController::FinishMilliseconds)
 {
     qRegisterMetaType<ERecordingState>("ERecordingState");
     qRegisterMetaType<ERecordingState>("Plugin::Tapedeck::ERecordingState");
@@ -36,17 +42,83 @@ CTapedeckService::~CTapedeckService()
 {
     m_thread.quit();
     m_thread.wait();
-    // Recordings still running end here (the viewer quits): what they
-    // queued is written, their files are finished and their summaries
-    // logged before the controllers go.
+    finishAll();
+}
+
+void CTapedeckService::finishAll()
+{
+    // Recordings still running end here (the viewer quits, the plug-in is
+    // unloaded): each writes what it queued in its own writer thread, all
+    // within one time, while the window says how much is left; then the
+    // files are finished and the summaries logged. A write that does not
+    // return within the time is left behind, and the log says so.
     QMutexLocker lock(&m_mutex);
+    if (m_controllers.isEmpty())
+        return;
     for (const auto& entry : qAsConst(m_controllers)) {
-        entry.second->ForceStop();
-        entry.second->shutDown();
+        CRecordingController* controller = entry.second;
+        if (!controller->endedUnasked())
+            Core::Logging::log(Core::Logging::ELogLevel::Warning,
+                               tr("The recording of \"%1\" ends because the viewer is closing. Its file is finished "
+                                  "with the frames written until then.")
+                                   .arg(entry.first->getFriendlyName()),
+                               entry.first->getFriendlyName());
+        controller->setEndedUnasked();
+        controller->ForceStop();
+        controller->beginShutDown();
+    }
+    QDeadlineTimer deadline(m_finishMilliseconds);
+    bool discarded = false;
+    std::unique_ptr<QProgressDialog> progress;
+    const bool gui = qobject_cast<QApplication*>(QCoreApplication::instance())
+        && QThread::currentThread() == QCoreApplication::instance()->thread();
+    for (;;) {
+        quint64 left = 0;
+        bool finishing = false;
+        for (const auto& entry : qAsConst(m_controllers)) {
+            finishing = finishing || entry.second->isFinishing();
+            left += entry.second->framesLeft();
+        }
+        if (!finishing)
+            break;
+        if (deadline.hasExpired()) {
+            if (discarded)
+                break;
+            // What is still queued then is dropped; a write in progress gets
+            // a second more to return.
+            for (const auto& entry : qAsConst(m_controllers))
+                entry.second->discardQueued();
+            discarded = true;
+            deadline = QDeadlineTimer(1000);
+        }
+        if (gui && !progress) {
+            progress.reset(new QProgressDialog);
+            progress->setWindowTitle(tr("Video Recording"));
+            progress->setCancelButton(nullptr);
+            progress->setRange(0, 0);
+            progress->setMinimumDuration(0);
+            progress->show();
+        }
+        if (progress)
+            progress->setLabelText(
+                tr("Finishing the recordings before the viewer closes: %1 frames left to write.").arg(left));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(10);
+    }
+    progress.reset();
+    for (const auto& entry : qAsConst(m_controllers)) {
+        entry.second->completeShutDown(QDeadlineTimer(0), true, 0);
         delete entry.second;
     }
     m_controllers.clear();
 }
+
+void CTapedeckService::setWriterFactory(std::function<IMediaWriter*()> factory)
+{
+    m_writerFactory = std::move(factory);
+}
+
+void CTapedeckService::setFinishMilliseconds(int milliseconds) { m_finishMilliseconds = milliseconds; }
 
 void CTapedeckService::injectServices(QSharedPointer<DR::IDeviceParameterService> parameterService,
                                       QSharedPointer<DR::ICameraStatusService> statusService,
@@ -65,6 +137,10 @@ void CTapedeckService::injectServices(QSharedPointer<DR::IDeviceParameterService
             &CTapedeckService::onCameraImageGrabbedDelegate);
     connect(m_statusService.data(), &DR::ICameraStatusService::cameraConnectionLost, this,
             &CTapedeckService::onCameraConnectionLost);
+    // Any end of a camera ends its recording.
+    connect(m_statusService.data(), &DR::ICameraStatusService::deviceClosing, this, &CTapedeckService::onDeviceClosing);
+    connect(m_statusService.data(), &DR::ICameraStatusService::deviceDisconnected, this,
+            &CTapedeckService::onDeviceDisconnected);
 }
 
 CRecordingController* CTapedeckService::controllerOf(const DR::CameraInfoPtr& camera) const
@@ -163,8 +239,9 @@ CRecordingController* CTapedeckService::createRecordingController(const DR::Came
     if (pixelType == Zelto::PixelType_Undefined || w <= 0 || h <= 0)
         return nullptr;
     Core::Logging::logDebug(QStringLiteral("Start creating CRecordingController"));
-    IMediaWriter* writer = nullptr;
-    if (options->getOutputType() == EOutputType::Video) {
+    IMediaWriter* writer = m_writerFactory ? m_writerFactory() : nullptr;
+    if (writer) {
+    } else if (options->getOutputType() == EOutputType::Video) {
         if (options->getVideoOutputType() == EVideoOutputType::Mp4)
             writer = new CVideoMediaWriterAdapter(options->getFpsPlaybackRate(), pixelType, uint32_t(w), uint32_t(h),
                                                   options->getVideoQuality());
@@ -288,8 +365,10 @@ void CTapedeckService::setStatusBar(const DR::CameraInfoPtr& camera, QStatusBar*
 
 void CTapedeckService::onControllerRecordingStateChanged(ERecordingState state)
 {
-    auto* controller = qobject_cast<CRecordingController*>(sender());
+    // A report can come from a controller that has gone meanwhile: it is
+    // looked up by address before it is touched.
     const DR::CameraInfoPtr camera = getInfo(sender());
+    auto* controller = static_cast<CRecordingController*>(sender());
     if (!camera || !controller)
         return;
     switch (state) {
@@ -304,7 +383,7 @@ void CTapedeckService::onControllerRecordingStateChanged(ERecordingState state)
         setStatusBar(camera, nullptr);
         // The file is finished before the stop is announced: whoever hears
         // "stopped" finds the complete file.
-        controller->shutDown();
+        controller->shutDown(controller->endedUnasked());
         emit recordingStopped(camera);
         destroyRecordingController(camera);
         break;
@@ -319,6 +398,9 @@ void CTapedeckService::onErrorOccured(QString errorMessage, QString addlInfo)
     if (!camera)
         return;
     setStatusBar(camera, nullptr);
+    // What was written stays: the file is finished and its summary logged
+    // before the failure is told.
+    static_cast<CRecordingController*>(sender())->shutDown(true);
     emit recordingFailed(camera, errorMessage, addlInfo);
     destroyRecordingController(camera);
 }
@@ -363,16 +445,38 @@ void CTapedeckService::onCameraImageGrabbedDelegate(DeviceRoster::CameraInfoPtr 
 
 void CTapedeckService::onCameraConnectionLost(DeviceRoster::CameraInfoPtr ptrCameraInfo)
 {
-    CRecordingController* controller = controllerOf(ptrCameraInfo);
-    if (!controller)
+    endRecording(ptrCameraInfo, tr("the camera's connection was lost"));
+}
+
+void CTapedeckService::onDeviceClosing(DeviceRoster::BaseInfoPtr info)
+{
+    endRecording(info.dynamicCast<DR::ICameraInfo>(), tr("the camera is being closed"));
+}
+
+void CTapedeckService::onDeviceDisconnected(DeviceRoster::BaseInfoPtr info)
+{
+    endRecording(info.dynamicCast<DR::ICameraInfo>(), tr("the camera was removed"));
+}
+
+void CTapedeckService::endRecording(const DR::CameraInfoPtr& camera, const QString& reason)
+{
+    CRecordingController* controller = camera ? controllerOf(camera) : nullptr;
+    if (!controller || controller->endedUnasked())
         return;
-    controller->ForceStop();
-    controller->shutDown(); // the frames already queued are kept
-    setStatusBar(ptrCameraInfo, nullptr);
-    Core::Logging::logInfo(tr("The camera was lost. The recording was stopped and its file closed: %1")
-                               .arg(QDir::toNativeSeparators(controller->baseFileName())),
-                           ptrCameraInfo ? ptrCameraInfo->getFriendlyName() : QString());
-    destroyRecordingController(ptrCameraInfo);
+    const ERecordingState state = controller->GetState();
+    if (state == ERecordingState::Stopped || state == ERecordingState::Error)
+        return;
+    const QString name = camera->getFriendlyName();
+    Core::Logging::log(Core::Logging::ELogLevel::Warning,
+                       tr("The recording of \"%1\" ends because %2. Its file is finished with the frames written "
+                          "until then.")
+                           .arg(name, reason),
+                       name);
+    // As a stop by the user: the writer thread writes what is queued while
+    // the window shows what is left; the stop report, the finished file and
+    // its summary follow from the controller's stopped state.
+    controller->setEndedUnasked();
+    controller->stopRecording();
 }
 
 } // namespace Internal

@@ -10,6 +10,8 @@
 #include <QStatusBar>
 #include <QThread>
 
+#include <functional>
+
 namespace Plugin {
 namespace Picturepane {
 class IPicturepaneControlService;
@@ -18,6 +20,7 @@ namespace Tapedeck {
 namespace Internal {
 
 class CRecordingController;
+class IMediaWriter;
 
 // Keeps at most one recording controller per camera, feeds it the camera's
 // frames and turns its state changes and failures into the service's
@@ -47,6 +50,14 @@ public:
     double getAutomaticFps(const Plugin::DeviceRoster::CameraInfoPtr& camera) const;
     // True when the recording may start as far as image compression goes.
     bool checkForCompression(const Plugin::DeviceRoster::CameraInfoPtr& camera);
+    // Makes the writers of the recordings started from now on (tests and
+    // tools: a slow or failing disk); null restores the writers the options
+    // choose.
+    void setWriterFactory(std::function<IMediaWriter*()> factory);
+    // How long closing the service waits for the recordings to write what
+    // they queued, in all (for tests; CRecordingController::FinishMilliseconds
+    // unless set).
+    void setFinishMilliseconds(int milliseconds);
 
 private slots:
     void onControllerRecordingStateChanged(Plugin::Tapedeck::ERecordingState state);
@@ -55,6 +66,8 @@ private slots:
     void onCameraImageGrabbedDelegate(DeviceRoster::CameraInfoPtr ptrCameraInfo, Zelto::CGrabResultPtr ptrGrabResult);
     void destroyRecordingController(DeviceRoster::CameraInfoPtr ptrCameraInfo);
     void onCameraConnectionLost(DeviceRoster::CameraInfoPtr ptrCameraInfo);
+    void onDeviceClosing(DeviceRoster::BaseInfoPtr info);
+    void onDeviceDisconnected(DeviceRoster::BaseInfoPtr info);
 
 private:
     void startRecordingUnguarded(const Plugin::DeviceRoster::CameraInfoPtr& camera,
@@ -65,6 +78,13 @@ private:
                                                     const QSharedPointer<CRecordingOptions>& options);
     Plugin::DeviceRoster::CameraInfoPtr getInfo(QObject* controller) const;
     void setStatusBar(const Plugin::DeviceRoster::CameraInfoPtr& camera, QStatusBar* bar);
+    // Ends the camera's recording without waiting: the queued frames are
+    // written, the file is finished and the summary logged as a warning,
+    // after a warning that names the reason.
+    void endRecording(const Plugin::DeviceRoster::CameraInfoPtr& camera, const QString& reason);
+    // Ends every recording when the service goes: waits for their queues
+    // at most the finish time in all, showing what is left.
+    void finishAll();
 
     // Keyed by the identity of the roster's info object.
     QMap<Plugin::DeviceRoster::ICameraInfo*, QPair<Plugin::DeviceRoster::CameraInfoPtr, CRecordingController*>>
@@ -75,6 +95,8 @@ private:
     QSharedPointer<Plugin::Picturepane::IPicturepaneControlService> m_picturepaneControlService;
     QSharedPointer<Plugin::DeviceRoster::ICameraStreamControlService> m_streamControlService;
     QThread m_thread;
+    std::function<IMediaWriter*()> m_writerFactory;
+    int m_finishMilliseconds;
 };
 
 } // namespace Internal

@@ -9,6 +9,9 @@
 #include "MediaWriters.h"
 #include "RecordingController.h"
 
+#include <Zelto/Mirrox.h>
+#include <ZsTest/LogCollector.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QSemaphore>
@@ -401,6 +404,7 @@ TEST(Recording, ASlowWriterDropsAndCountsFramesAndStoppingDrainsTheQueue)
     QTemporaryDir dir;
     auto camera = openCamera("Mono8", 32, 24);
     auto* writer = new CGatedWriter;
+    CLogCollector log;
     CRecordingController controller(options(dir.path(), EOutputType::ImageSequence, 2), everyFrame(), writer);
     QSignalSpy states(&controller, &CRecordingController::stateChanged);
     controller.StartRecording(QStringLiteral("Slow"));
@@ -414,6 +418,11 @@ TEST(Recording, ASlowWriterDropsAndCountsFramesAndStoppingDrainsTheQueue)
     EXPECT_EQ(controller.GetStatistics().imagesQueued, 2u);
     EXPECT_EQ(controller.GetStatistics().queueCapacity, 2u);
     EXPECT_EQ(controller.GetStatistics().framesDropped, 4u);
+    EXPECT_EQ(controller.GetStatistics().framesSkipped, 0u);
+    // The writer cannot keep up: the recording says so once.
+    for (int i = 0; i < 2 * CRecordingController::SlowWriterDrops; ++i)
+        controller.onCameraBufferAvailable(frame);
+    EXPECT_EQ(log.matching(QStringLiteral("2|Slow|The recording cannot keep up with the camera")).size(), 1);
 
     controller.stopRecording();
     EXPECT_EQ(controller.GetState(), ERecordingState::StoppingWaitingForQueueEmptied);
@@ -445,18 +454,19 @@ TEST(Recording, FailuresEndTheRecordingWithTheirMessage)
         QString folder;
         std::function<IMediaWriter*()> writer;
         bool compression;
-        QString message;
+        QString messagePart;
         QString detailPart;
     };
     const Case cases[] = {
         {"folder", blocker.fileName() + QStringLiteral("/sub"), [] { return new CTiffMediaWriter; }, false,
          QStringLiteral("The output folder %1 could not be created.").arg(blocker.fileName() + QStringLiteral("/sub")),
          QString()},
-        {"bmp", dir.path(), [] { return new CBitmapMediaWriter; }, false, QStringLiteral("Unsupported format."),
+        {"bmp", dir.path(), [] { return new CBitmapMediaWriter; }, false,
+         QStringLiteral("The recording could not be started. The file %1/Cam_").arg(dir.path()),
          QStringLiteral("Unsupported format.")},
         {"write", dir.path(), [] { return new CFailingWriter<GenICam::RuntimeException>; }, false,
-         QStringLiteral("An error occurred during recording. Frame could not be written from buffer to disk. The "
-                        "recording was stopped."),
+         QStringLiteral(": disk full 100% <b>. The recording was stopped; the frames recorded until then have been "
+                        "kept."),
          QStringLiteral("disk full 100% <b>")},
         {"fatal", dir.path(), [] { return new CFailingWriter<FatalMediaWriterException>; }, true,
          QStringLiteral("An error occurred during recording. The codec reported a fatal error. The recording was "
@@ -474,10 +484,160 @@ TEST(Recording, FailuresEndTheRecordingWithTheirMessage)
             controller.onCameraBufferAvailable(frame);
         ASSERT_TRUE(waitFor([&] { return failures.count() == 1; }));
         EXPECT_EQ(controller.GetState(), ERecordingState::Error);
-        EXPECT_EQ(failures.at(0).at(0).toString(), c.message);
+        const QString message = failures.at(0).at(0).toString();
+        EXPECT_TRUE(message.contains(c.messagePart)) << message.toStdString();
+        // The texts are the user's: no source file of the writer in them.
+        EXPECT_FALSE(message.contains(QStringLiteral(".cpp"))) << message.toStdString();
         EXPECT_TRUE(failures.at(0).at(1).toString().contains(c.detailPart))
             << failures.at(0).at(1).toString().toStdString();
+        EXPECT_FALSE(failures.at(0).at(1).toString().contains(QStringLiteral(".cpp")))
+            << failures.at(0).at(1).toString().toStdString();
         EXPECT_TRUE(waitFor([&] { return o->isEditable(); }));
+    }
+}
+
+// A frame that arrives incomplete (packets lost on the link; the emulated
+// camera delivers it as a failed grab) is counted as dropped, and the
+// recording goes on with the next frame.
+TEST(Recording, AnIncompleteFrameIsDroppedAndTheRecordingGoesOn)
+{
+    QTemporaryDir dir;
+    CLogCollector log;
+    auto camera = openCamera("Mono8", 32, 24);
+    CRecordingController controller(options(dir.path(), EOutputType::ImageSequence), everyFrame(),
+                                    new CTiffMediaWriter);
+    QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
+    controller.StartRecording(QStringLiteral("Lossy"));
+    camera->StartGrabbing(size_t(6));
+    Zelto::CGrabResultPtr result;
+    int incomplete = 0;
+    for (int n = 1; camera->IsGrabbing() && camera->RetrieveResult(5000, result); ++n) {
+        incomplete += result->GrabSucceeded() ? 0 : 1;
+        controller.onCameraBufferAvailable(result);
+        if (n == 2)
+            Zelto::Mirrox::FailNextGrab(camera->GetDeviceInfo().GetSerialNumber());
+    }
+    result.Release();
+    ASSERT_EQ(incomplete, 1);
+    ASSERT_TRUE(stopped(controller));
+    controller.shutDown();
+    EXPECT_EQ(failures.count(), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.tiff")}, QDir::Files).size(), 5);
+    EXPECT_EQ(
+        log.matching(QStringLiteral("holds 5 frames. Of the 6 frames the camera delivered, 1 were dropped.")).size(),
+        1);
+}
+
+// The chosen sampling leaves frames out on purpose: they are counted as
+// skipped, apart from the frames that were lost, in the status bar and in
+// the summary.
+TEST(Recording, FramesTheSamplingSkipsAreCountedApartFromDroppedOnes)
+{
+    QTemporaryDir dir;
+    CLogCollector log;
+    auto camera = openCamera("Mono8", 32, 24);
+    CRecordingController controller(
+        options(dir.path(), EOutputType::ImageSequence),
+        new CTimeUnitMediaImageController(false, ETimeUnit::Minutes, 5, ETimeUnit::Frames, 3), new CTiffMediaWriter);
+    controller.StartRecording(QStringLiteral("Sampled"));
+    feed(*camera, controller, 9);
+    ASSERT_TRUE(waitFor([&] {
+        controller.UpdateStatistics();
+        return controller.GetStatistics().imagesWritten == 3;
+    }));
+    EXPECT_EQ(controller.GetStatistics().framesSkipped, 6u);
+    EXPECT_EQ(controller.GetStatistics().framesDropped, 0u);
+    RecordingStatusBar* bar = controller.getRecordingStatusBar();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(waitFor([&] { return bar->skippedText().contains(QStringLiteral(" 6 ")); }))
+        << bar->skippedText().toStdString();
+    EXPECT_TRUE(bar->droppedText().contains(QStringLiteral(" 0 "))) << bar->droppedText().toStdString();
+    ASSERT_TRUE(stopped(controller));
+    controller.shutDown();
+    EXPECT_EQ(log.matching(QStringLiteral("holds 3 frames. Of the 9 frames the camera delivered, 0 were dropped and 6 "
+                                          "were skipped by the chosen sampling."))
+                  .size(),
+              1);
+}
+
+// Disks that cannot take a recording, each a file system of its own that
+// the test command mounts in a private mount namespace (ZS_TEST_DISKS names
+// the folder holding them): the message says what is wrong and where, and
+// no empty file is left behind. A disk whose file entries run out while a
+// sequence is written stops the recording with the frames written so far.
+TEST(Recording, DisksThatCannotTakeTheRecordingAreNamedAndLeaveNoEmptyFile)
+{
+    const QString disks = QString::fromLocal8Bit(qgetenv("ZS_TEST_DISKS"));
+    if (disks.isEmpty())
+        GTEST_SKIP() << "runs as Recording.DiskProblems, on file systems of its own";
+    auto camera = openCamera("Mono8", 64, 48);
+    Zelto::CGrabResultPtr frame;
+    ASSERT_TRUE(camera->GrabOne(5000, frame));
+    // The file entries of that disk run out but for three.
+    const QString entries = disks + QStringLiteral("/entries");
+    for (int i = 0;; ++i) {
+        QFile f(entries + QStringLiteral("/filler%1").arg(i));
+        if (!f.open(QIODevice::WriteOnly))
+            break;
+    }
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(QFile::remove(entries + QStringLiteral("/filler%1").arg(i)));
+
+    const struct
+    {
+        const char* name;
+        QString folder;
+        EOutputType type;
+        QString message;
+        int written; // -1: the start fails
+    } cases[] = {
+        {"below the reserve", disks + QStringLiteral("/small"), EOutputType::Video,
+         QStringLiteral("The recording could not be started. The disk is full. 8 MiB are free in %1; a recording keeps "
+                        "at least 32 MiB free to finish its file.")
+             .arg(disks + QStringLiteral("/small")),
+         -1},
+        {"read-only", disks + QStringLiteral("/readonly"), EOutputType::Video,
+         QStringLiteral("The recording could not be started. The disk of the folder %1 is read-only.")
+             .arg(disks + QStringLiteral("/readonly")),
+         -1},
+        {"file entries", entries, EOutputType::ImageSequence,
+         QStringLiteral("The disk of the folder %1 can take no more files: it has no free file entries (inodes) left. "
+                        "The recording was stopped; the frames recorded until then have been kept.")
+             .arg(entries),
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLogCollector log;
+        const QStringList before = QDir(c.folder).entryList(QDir::Files);
+        auto o = options(c.folder, c.type);
+        IMediaWriter* writer = c.type == EOutputType::Video
+            ? static_cast<IMediaWriter*>(new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 64, 48, 85))
+            : new CTiffMediaWriter;
+        CRecordingController controller(o, everyFrame(), writer);
+        QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
+        controller.StartRecording(QStringLiteral("Disk"));
+        for (int i = 0; i < 5 && controller.GetState() == ERecordingState::Started; ++i) {
+            controller.onCameraBufferAvailable(frame);
+            waitFor([&] {
+                controller.UpdateStatistics();
+                return failures.count() > 0 || controller.GetStatistics().imagesQueued == 0;
+            });
+        }
+        ASSERT_TRUE(waitFor([&] { return failures.count() == 1; }));
+        EXPECT_EQ(failures.at(0).at(0).toString(), c.message);
+        controller.shutDown(true);
+        QStringList added = QDir(c.folder).entryList(QDir::Files);
+        for (const QString& name : before)
+            added.removeAll(name);
+        if (c.written < 0) {
+            EXPECT_TRUE(added.isEmpty()) << added.join(QLatin1Char(' ')).toStdString();
+        } else {
+            EXPECT_EQ(added.size(), c.written);
+            EXPECT_EQ(
+                log.matching(QStringLiteral("2|Disk|The recording ")).filter(QStringLiteral("holds 3 frames")).size(),
+                1);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "TestSupport.h" // the emulated cameras of the image-processing node tests
 
+#include "MediaWriters.h"
 #include "RecordingController.h"
 #include "TapedeckService.h"
 
@@ -12,11 +13,16 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
 
 using namespace FlowworksTest;
 using namespace Plugin::Tapedeck;
@@ -71,7 +77,204 @@ QSharedPointer<CRecordingOptions> tiffSequence(const QTemporaryDir& dir)
     return options;
 }
 
+// A disk that takes a frame only when the test lets it: each release of
+// the gate writes one frame. The gate outlives the writer, which the
+// recording owns.
+struct SGate
+{
+    QSemaphore entered, open;
+    std::atomic<int> written{0};
+    std::atomic<bool> released{false}; // the writer was deleted
+};
+
+class CGatedDisk : public IMediaWriter
+{
+public:
+    explicit CGatedDisk(std::shared_ptr<SGate> gate) : m_gate(std::move(gate)) {}
+    ~CGatedDisk() override { m_gate->released = true; }
+    void Open(const GenICam::gcstring&) override { m_open = true; }
+    bool IsOpen() const override { return m_open; }
+    void Close() override { m_open = false; }
+    void Add(const void*, size_t, Zelto::EPixelType, uint32_t, uint32_t, size_t, Zelto::EImageOrientation) override
+    {
+        m_gate->entered.release();
+        m_gate->open.acquire();
+        ++m_gate->written;
+    }
+    void Add(const Zelto::IImage&) override { Add(nullptr, 0, Zelto::PixelType_Mono8, 0, 0, 0, {}); }
+    bool CanAddWithoutConversion(Zelto::EPixelType, uint32_t, uint32_t, size_t, Zelto::EImageOrientation) override
+    {
+        return true;
+    }
+    bool CanAddWithoutConversion(const Zelto::IImage&) override { return true; }
+    int64_t GetCountOfAddedImages() const override { return m_gate->written; }
+    int64_t GetImageDataBytesWritten() const override { return 0; }
+
+private:
+    std::shared_ptr<SGate> m_gate;
+    bool m_open = false;
+};
+
+// A service with a recording of "Cam A" started into the folder.
+struct SRecording
+{
+    explicit SRecording(const QTemporaryDir& dir, int queueSize = 100)
+        : camera(openCamera("Mono8", 64, 48))
+        , roster(QSharedPointer<CFakeRosterServices>::create(&camera->GetNodeMap()))
+        , status(QSharedPointer<CGrabbingCameraStatus>::create())
+        , info(new CFakeCameraInfo(QStringLiteral("Cam A")))
+        , service(new CTapedeckService)
+        , options(tiffSequence(dir))
+    {
+        DR::registerInfoMetaTypes();
+        QSettings().setValue(QStringLiteral("DoNotShowAgain/Tapedeck"), int(QMessageBox::Ok));
+        service->injectServices(roster, status, nullptr, QSharedPointer<CStream>::create());
+        options->setSampleRateUnit(ETimeUnit::Frames);
+        options->setSampleRate(1);
+        options->setQueueBufferSize(queueSize);
+        EXPECT_TRUE(camera->GrabOne(5000, frame));
+    }
+    ~SRecording() { QSettings().remove(QStringLiteral("DoNotShowAgain")); }
+    bool start()
+    {
+        QSignalSpy started(service.get(), &ITapedeckService::recordingStarted);
+        service->startRecording(info, options);
+        return waitFor([&] { return started.count() == 1; });
+    }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            emit status->cameraImageGrabbed(info, frame);
+    }
+
+    std::unique_ptr<Zelto::CInstantCamera> camera;
+    QSharedPointer<CFakeRosterServices> roster;
+    QSharedPointer<CGrabbingCameraStatus> status;
+    DR::CameraInfoPtr info;
+    std::unique_ptr<CTapedeckService> service;
+    QSharedPointer<CRecordingOptions> options;
+    Zelto::CGrabResultPtr frame;
+};
+
 } // namespace
+
+// However the camera ends - its connection lost, closed, removed from the
+// enumeration - its recording ends: the frames queued are written, the file
+// is finished, a warning names the reason and the summary is a warning too.
+// A camera that comes back records nothing until a new recording starts.
+TEST(RecordingService, AnyEndOfItsCameraEndsTheRecordingWithAWarningAndTheSummary)
+{
+    using End = std::function<void(CGrabbingCameraStatus&, const DR::CameraInfoPtr&)>;
+    const struct
+    {
+        const char* name;
+        End end;
+        QString reason;
+    } cases[] = {
+        {"connection lost",
+         [](CGrabbingCameraStatus& s, const DR::CameraInfoPtr& c) { emit s.cameraConnectionLost(c); },
+         QStringLiteral("the camera's connection was lost")},
+        {"closed", [](CGrabbingCameraStatus& s, const DR::CameraInfoPtr& c) { emit s.deviceClosing(c); },
+         QStringLiteral("the camera is being closed")},
+        {"removed", [](CGrabbingCameraStatus& s, const DR::CameraInfoPtr& c) { emit s.deviceDisconnected(c); },
+         QStringLiteral("the camera was removed")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        CLogCollector log;
+        SRecording r(dir);
+        CEventLoopLateness lateness;
+        QSignalSpy stopped(r.service.get(), &ITapedeckService::recordingStopped);
+        ASSERT_TRUE(r.start());
+        r.frames(3);
+        c.end(*r.status, r.info);
+        ASSERT_TRUE(waitFor([&] { return !r.service->controllerOf(r.info); }));
+        EXPECT_EQ(tiffs(dir), 3);
+        EXPECT_EQ(stopped.count(), 1);
+        EXPECT_EQ(
+            log.matching(QStringLiteral("2|Cam A|The recording of \"Cam A\" ends because %1.").arg(c.reason)).size(),
+            1);
+        const QStringList summary = log.matching(QStringLiteral("holds 3 frames"));
+        ASSERT_EQ(summary.size(), 1);
+        EXPECT_TRUE(summary.at(0).startsWith(QStringLiteral("2|Cam A|"))) << summary.at(0).toStdString();
+
+        // The camera is opened again and grabs: nothing records its frames.
+        r.frames(2);
+        flush(*r.service);
+        EXPECT_EQ(tiffs(dir), 3);
+        EXPECT_FALSE(r.service->isRecording(r.info));
+        EXPECT_LT(lateness.worstMs(), 1000);
+    }
+}
+
+// The camera is lost while a slow disk is behind: the window goes on, the
+// recording shows that it is finishing with the frames left, and the
+// summary comes once the last queued frame is written.
+TEST(RecordingService, ALostCameraHandsItsQueueToTheWriterThreadAndTheWindowGoesOn)
+{
+    QTemporaryDir dir;
+    CLogCollector log;
+    SRecording r(dir);
+    auto gate = std::make_shared<SGate>();
+    r.service->setWriterFactory([gate] { return new CGatedDisk(gate); });
+    ASSERT_TRUE(r.start());
+    r.frames(5);
+    ASSERT_TRUE(waitFor([&] { return gate->entered.available() == 1; })); // the first write hangs
+
+    CEventLoopLateness lateness;
+    emit r.status->cameraConnectionLost(r.info);
+    ASSERT_TRUE(waitFor([&] {
+        const CRecordingController* c = r.service->controllerOf(r.info);
+        return c && c->GetState() == ERecordingState::StoppingWaitingForQueueEmptied;
+    }));
+    CRecordingController* controller = r.service->controllerOf(r.info);
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->framesLeft(), 4u);
+    EXPECT_TRUE(r.service->isRecording(r.info));
+    EXPECT_EQ(log.matching(QStringLiteral("ends because the camera's connection was lost")).size(), 1);
+    EXPECT_TRUE(log.matching(QStringLiteral("holds")).isEmpty());
+
+    gate->open.release(5);
+    ASSERT_TRUE(waitFor([&] { return !r.service->controllerOf(r.info); }));
+    EXPECT_EQ(gate->written, 5);
+    const QStringList summary = log.matching(QStringLiteral("holds 5 frames"));
+    ASSERT_EQ(summary.size(), 1);
+    EXPECT_TRUE(summary.at(0).startsWith(QStringLiteral("2|"))) << summary.at(0).toStdString();
+    EXPECT_LT(lateness.worstMs(), 1000);
+}
+
+// The viewer quits while a write to the disk hangs: closing waits a bounded
+// time, the window is served meanwhile, and the log says what was kept. The
+// writer goes once its write returns.
+TEST(RecordingService, QuittingWhileAWriteHangsWaitsABoundedTimeAndSaysWhatWasKept)
+{
+    QTemporaryDir dir;
+    CLogCollector log;
+    SRecording r(dir);
+    auto gate = std::make_shared<SGate>();
+    r.service->setWriterFactory([gate] { return new CGatedDisk(gate); });
+    r.service->setFinishMilliseconds(300);
+    ASSERT_TRUE(r.start());
+    r.frames(4);
+    ASSERT_TRUE(waitFor([&] { return gate->entered.available() == 1; }));
+    gate->open.release(1); // one frame is written, the next write hangs
+    ASSERT_TRUE(waitFor([&] { return gate->entered.available() == 2; }));
+
+    CEventLoopLateness lateness;
+    r.service.reset();
+    EXPECT_LT(lateness.worstMs(), 1000);
+    EXPECT_EQ(
+        log.matching(QStringLiteral("2|Cam A|The recording of \"Cam A\" ends because the viewer is closing")).size(),
+        1);
+    EXPECT_EQ(log.matching(QStringLiteral("could not be finished: a write to its disk has not returned. It holds 1 "
+                                          "frames so far"))
+                  .size(),
+              1);
+    EXPECT_FALSE(gate->released);
+    gate->open.release(10);
+    EXPECT_TRUE(waitFor([&] { return gate->released.load(); }));
+}
 
 TEST(RecordingService, RecordsTheRostersFramesPausesAndStopsWithTheGrab)
 {
@@ -125,13 +328,13 @@ TEST(RecordingService, RecordsTheRostersFramesPausesAndStopsWithTheGrab)
     EXPECT_EQ(tiffs(dir), 4);
     EXPECT_TRUE(waitFor([&] { return options->isEditable(); }));
 
-    // A lost camera ends its recording at once, without a stop report.
+    // A lost camera ends its recording.
     service.startRecording(info, options);
     ASSERT_TRUE(waitFor([&] { return started.count() == 3; }));
     emit status->cameraConnectionLost(info);
     ASSERT_TRUE(waitFor([&] { return !service.controllerOf(info); }));
     flush(service);
-    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_EQ(stopped.count(), 2);
     // Stopping or pausing a camera without a recording changes nothing.
     service.stopRecording(info);
     service.pauseRecording(other);

@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 // Runs the event loop until the condition holds or the time is up. The
@@ -28,3 +30,32 @@ inline void processFor(int ms)
 {
     waitFor([] { return false; }, ms);
 }
+
+// How late the event loop of the creating thread serves a timer: the
+// longest gap between two ticks beyond the interval, in milliseconds. A
+// call that holds that thread shows as a late tick (the loop must run,
+// e.g. in waitFor, for the ticks to come).
+class CEventLoopLateness
+{
+public:
+    explicit CEventLoopLateness(int intervalMs = 20) : m_interval(intervalMs)
+    {
+        m_clock.start();
+        m_timer.setInterval(intervalMs);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.elapsed();
+            m_worst = std::max(m_worst, now - m_last - m_interval);
+            m_last = now;
+        });
+        m_timer.start();
+    }
+    // Includes the time since the last tick.
+    qint64 worstMs() const { return std::max(m_worst, m_clock.elapsed() - m_last - m_interval); }
+
+private:
+    const int m_interval;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_last = 0;
+    qint64 m_worst = 0;
+};

@@ -68,24 +68,136 @@ int InterfaceMtu(const std::string& name)
     return mtu;
 }
 
-// The UDP payload of an IPv4 datagram, or null for anything else (a
-// fragment, another protocol or port, lengths that disagree).
-const uint8_t* UdpPayload(const uint8_t* ip, size_t size, uint16_t port, uint32_t& fromIp, size_t& payloadSize)
+// The ones' complement sum of the Internet checksums, over native words; a
+// block with its checksum field included folds to 0xFFFF when intact.
+uint64_t SumWords(const uint8_t* p, size_t n, uint64_t sum = 0)
 {
-    if (size < 28 || (ip[0] >> 4) != 4 || ip[9] != IPPROTO_UDP || (Get16(ip + 6) & 0x3FFF) != 0)
+    for (; n >= 4; p += 4, n -= 4) {
+        uint32_t word;
+        std::memcpy(&word, p, 4);
+        sum += word;
+    }
+    if (n >= 2) {
+        uint16_t word;
+        std::memcpy(&word, p, 2);
+        sum += word;
+        p += 2;
+        n -= 2;
+    }
+    if (n) {
+        const uint8_t last[2] = {*p, 0};
+        uint16_t word;
+        std::memcpy(&word, last, 2);
+        sum += word;
+    }
+    return sum;
+}
+
+uint16_t Fold(uint64_t sum)
+{
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    return uint16_t(sum);
+}
+
+// A UDP datagram (header and payload, `size` bytes) between two addresses as
+// they stand in the IP header: its length, port and checksum (where the
+// sender set one) checked. Answers the payload or null.
+const uint8_t* CheckedUdp(const uint8_t* addresses, const uint8_t* udp, size_t size, uint16_t port, bool checksumDone,
+                          size_t& payloadSize)
+{
+    if (size < 8 || Get16(udp + 2) != port || Get16(udp + 4) < 8 || Get16(udp + 4) > size)
         return nullptr;
-    const size_t headerSize = size_t(ip[0] & 0x0F) * 4;
-    const size_t total = Get16(ip + 2);
-    if (headerSize < 20 || total > size || total < headerSize + 8)
-        return nullptr;
-    const uint8_t* udp = ip + headerSize;
-    const size_t udpLength = Get16(udp + 4);
-    if (Get16(udp + 2) != port || udpLength < 8 || udpLength > total - headerSize)
-        return nullptr;
-    fromIp = Get32(ip + 12);
-    payloadSize = udpLength - 8;
+    const size_t length = Get16(udp + 4);
+    if (!checksumDone && Get16(udp + 6) != 0) {
+        const uint8_t pseudo[4] = {0, IPPROTO_UDP, uint8_t(length >> 8), uint8_t(length)};
+        if (Fold(SumWords(udp, length, SumWords(pseudo, 4, SumWords(addresses, 8)))) != 0xFFFF)
+            return nullptr;
+    }
+    payloadSize = length - 8;
     return udp + 8;
 }
+
+// IPv4 fragments of the camera's datagrams put together again: a few
+// datagrams at a time, each up to the largest an IP packet carries. A
+// datagram whose pieces overlap or disagree is dropped whole.
+class CFragments
+{
+public:
+    // The datagram from its UDP header once its last piece is in, else null.
+    const uint8_t* Add(const uint8_t* ip, size_t headerSize, size_t total, size_t& size)
+    {
+        const uint16_t id = Get16(ip + 4);
+        const uint16_t flags = Get16(ip + 6);
+        const size_t offset = size_t(flags & 0x1FFF) * 8;
+        const size_t length = total - headerSize;
+        const bool more = flags & 0x2000;
+        SSlot* slot = nullptr;
+        for (SSlot& candidate : m_slots)
+            if (candidate.used && candidate.id == id)
+                slot = &candidate;
+        if (length == 0 || offset + length > MaxDatagram || (more && length % 8)) {
+            if (slot)
+                slot->used = false;
+            return nullptr;
+        }
+        if (!slot) {
+            slot = &m_slots[0];
+            for (SSlot& candidate : m_slots)
+                if (!candidate.used || (slot->used && candidate.age < slot->age))
+                    slot = &candidate;
+            slot->used = true;
+            slot->id = id;
+            slot->haveLast = false;
+            slot->length = 0;
+            slot->received = 0;
+            slot->data.resize(MaxDatagram);
+            slot->units.assign(MaxDatagram / 8 / 64 + 1, 0);
+        }
+        slot->age = ++m_counter;
+        for (size_t unit = offset / 8; unit < (offset + length + 7) / 8; ++unit) {
+            uint64_t& word = slot->units[unit / 64];
+            if (word >> (unit % 64) & 1) {
+                slot->used = false;
+                return nullptr;
+            }
+            word |= uint64_t(1) << (unit % 64);
+        }
+        std::memcpy(slot->data.data() + offset, ip + headerSize, length);
+        slot->received += length;
+        if (!more) {
+            if (slot->haveLast) {
+                slot->used = false;
+                return nullptr;
+            }
+            slot->haveLast = true;
+            slot->length = offset + length;
+        }
+        if (slot->haveLast && slot->received > slot->length)
+            slot->used = false;
+        if (!slot->used || !slot->haveLast || slot->received != slot->length)
+            return nullptr;
+        slot->used = false;
+        size = slot->length;
+        return slot->data.data();
+    }
+
+private:
+    static constexpr size_t MaxDatagram = 65535 - 20;
+    struct SSlot
+    {
+        bool used = false;
+        bool haveLast = false;
+        uint16_t id = 0;
+        size_t length = 0;
+        size_t received = 0;
+        uint64_t age = 0;
+        std::vector<uint8_t> data;
+        std::vector<uint64_t> units; // 8-byte units received
+    };
+    SSlot m_slots[4];
+    uint64_t m_counter = 0;
+};
 
 } // namespace
 
@@ -105,6 +217,9 @@ public:
     // False, with the reason, where the ring cannot be used.
     bool Open(uint32_t localIp, uint32_t sourceIp, uint16_t port, uint32_t packetSize, std::string& why)
     {
+        camera = sourceIp;
+        local = localIp;
+        localPort = port;
         interfaceName = InterfaceWithAddress(localIp);
         const unsigned index = interfaceName.empty() ? 0 : ::if_nametoindex(interfaceName.c_str());
         if (!index) {
@@ -122,15 +237,17 @@ public:
             why = errno == EPERM ? "a packet socket needs CAP_NET_RAW" : std::string(std::strerror(errno));
             return false;
         }
-        // Offsets from the IP header: UDP, not a fragment, from the camera,
-        // to our port.
+        // Offsets from the IP header: UDP from the camera to our address;
+        // fragments (put together here), else to our port.
         sock_filter code[] = {
             {BPF_LD | BPF_B | BPF_ABS, 0, 0, 9},
-            {BPF_JMP | BPF_JEQ | BPF_K, 0, 8, IPPROTO_UDP},
-            {BPF_LD | BPF_H | BPF_ABS, 0, 0, 6},
-            {BPF_JMP | BPF_JSET | BPF_K, 6, 0, 0x3FFF},
+            {BPF_JMP | BPF_JEQ | BPF_K, 0, 10, IPPROTO_UDP},
             {BPF_LD | BPF_W | BPF_ABS, 0, 0, 12},
-            {BPF_JMP | BPF_JEQ | BPF_K, 0, 4, sourceIp},
+            {BPF_JMP | BPF_JEQ | BPF_K, 0, 8, sourceIp},
+            {BPF_LD | BPF_W | BPF_ABS, 0, 0, 16},
+            {BPF_JMP | BPF_JEQ | BPF_K, 0, 6, localIp},
+            {BPF_LD | BPF_H | BPF_ABS, 0, 0, 6},
+            {BPF_JMP | BPF_JSET | BPF_K, 3, 0, 0x3FFF},
             {BPF_LDX | BPF_B | BPF_MSH, 0, 0, 0},
             {BPF_LD | BPF_H | BPF_IND, 0, 0, 2},
             {BPF_JMP | BPF_JEQ | BPF_K, 0, 1, port},
@@ -172,6 +289,28 @@ public:
         return true;
     }
 
+    // The GVSP payload of a packet from the ring, checked as the kernel
+    // checks what it hands a UDP socket (addresses, lengths, the IP header's
+    // and the UDP checksum, fragments put together), or null.
+    // checksumDone: the kernel or the card vouches for the UDP checksum.
+    const uint8_t* Payload(const uint8_t* ip, size_t captured, bool checksumDone, size_t& payloadSize)
+    {
+        if (captured < 20 || (ip[0] >> 4) != 4 || ip[9] != IPPROTO_UDP)
+            return nullptr;
+        const size_t headerSize = size_t(ip[0] & 0x0F) * 4;
+        const size_t total = Get16(ip + 2);
+        if (headerSize < 20 || total > captured || total < headerSize || Get32(ip + 12) != camera
+            || Get32(ip + 16) != local || Fold(SumWords(ip, headerSize)) != 0xFFFF)
+            return nullptr;
+        if (Get16(ip + 6) & 0x3FFF) {
+            size_t datagram = 0;
+            const uint8_t* udp = fragments.Add(ip, headerSize, total, datagram);
+            // The checksum of a datagram sent in pieces is always the sender's own.
+            return udp ? CheckedUdp(ip + 12, udp, datagram, localPort, false, payloadSize) : nullptr;
+        }
+        return CheckedUdp(ip + 12, ip + headerSize, total - headerSize, localPort, checksumDone, payloadSize);
+    }
+
     tpacket_block_desc* Block() const
     {
         return reinterpret_cast<tpacket_block_desc*>(map + size_t(current) * RingBlockSize);
@@ -182,6 +321,10 @@ public:
     size_t size = 0;
     uint32_t current = 0;
     std::string interfaceName;
+    uint32_t camera = 0; // the addresses and port datagrams must have
+    uint32_t local = 0;
+    uint16_t localPort = 0;
+    CFragments fragments;
 };
 
 CGvspReceiver::CGvspReceiver(uint32_t localIp, uint32_t sourceIp)
@@ -254,10 +397,13 @@ void* CGvspReceiver::Announce(uint8_t* memory, size_t size, void* context)
 
 void CGvspReceiver::Revoke(void* handle)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     auto* buffer = static_cast<SBuffer*>(handle);
-    if (!m_announced.erase(buffer))
+    if (!m_announced.count(buffer))
         throw GenICam::InvalidArgumentException("Revoke: the buffer was not announced.");
+    // The socket may be writing into it this moment.
+    m_cv.wait(lock, [&] { return m_placing != buffer; });
+    m_announced.erase(buffer);
     m_input.erase(std::remove(m_input.begin(), m_input.end(), buffer), m_input.end());
     for (SBlock* block : m_blocks)
         if (block->buffer == buffer)
@@ -380,7 +526,7 @@ void CGvspReceiver::Stop()
 
 void CGvspReceiver::SocketLoop()
 {
-    constexpr unsigned Batch = 64;
+    constexpr unsigned Batch = 256;
     size_t slot = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -389,34 +535,79 @@ void CGvspReceiver::SocketLoop()
         slot = size_t(std::max<uint32_t>(m_settings.packetSize, 576)) + 64;
     }
     std::vector<uint8_t> storage(Batch * slot);
-    mmsghdr messages[Batch];
-    iovec vectors[Batch];
-    sockaddr_in from[Batch];
+    std::vector<mmsghdr> messages(Batch);
+    std::vector<iovec> vectors(Batch * 3);
+    std::vector<sockaddr_in> from(Batch);
+    // Where each datagram of a call was expected to go: the next payload
+    // packets of the block being filled, straight into its buffer.
+    std::vector<uint8_t*> places(Batch);
+    std::vector<char> inPlace(Batch);
+    std::chrono::microseconds gather{0};
     auto nextTick = std::chrono::steady_clock::now();
+    auto lastDrain = nextTick;
     while (!m_stop) {
         try {
-            pollfd p{m_socket.Fd(), POLLIN, 0};
-            ::poll(&p, 1, PollTimeoutMs());
-            // Drains what is there, a bounded number of batches per pass.
+            if (gather.count() > 0) {
+                std::this_thread::sleep_for(gather);
+            } else {
+                pollfd p{m_socket.Fd(), POLLIN, 0};
+                ::poll(&p, 1, PollTimeoutMs());
+                lastDrain = std::chrono::steady_clock::now();
+            }
+            size_t bytes = 0;
+            // Drains what is there, a bounded number of calls per pass.
             for (int pass = 0; pass < 64 && !m_stop; ++pass) {
+                SPlacement plan;
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    plan = PlanPlacement(places, slot);
+                }
                 for (unsigned i = 0; i < Batch; ++i) {
-                    vectors[i] = {storage.data() + i * slot, slot};
+                    uint8_t* at = storage.data() + i * slot;
+                    iovec* v = &vectors[i * 3];
+                    if (places[i]) {
+                        // Header into the slot, data into the buffer, anything
+                        // longer after the room the data would take in the slot.
+                        v[0] = {at, plan.header};
+                        v[1] = {places[i], plan.dataPerPacket};
+                        v[2] = {at + plan.header + plan.dataPerPacket, slot - plan.header - plan.dataPerPacket};
+                    } else {
+                        v[0] = {at, slot};
+                    }
                     messages[i] = {};
-                    messages[i].msg_hdr.msg_iov = &vectors[i];
-                    messages[i].msg_hdr.msg_iovlen = 1;
+                    messages[i].msg_hdr.msg_iov = v;
+                    messages[i].msg_hdr.msg_iovlen = places[i] ? 3 : 1;
                     messages[i].msg_hdr.msg_name = &from[i];
                     messages[i].msg_hdr.msg_namelen = sizeof from[i];
                 }
                 // MSG_TRUNC: the length of a longer datagram is its own.
-                const int n = ::recvmmsg(m_socket.Fd(), messages, Batch, MSG_DONTWAIT | MSG_TRUNC, nullptr);
-                if (n <= 0)
-                    break;
+                const int n = ::recvmmsg(m_socket.Fd(), messages.data(), Batch, MSG_DONTWAIT | MSG_TRUNC, nullptr);
                 const auto now = std::chrono::steady_clock::now();
                 std::lock_guard<std::mutex> lock(m_mutex);
+                const bool planHolds = EndPlacement(plan);
+                if (n <= 0)
+                    break;
+                // First every datagram that did not go where expected is
+                // made whole in its slot, before any is placed: placing one
+                // may write where another still lies.
+                for (int i = 0; i < n; ++i) {
+                    inPlace[size_t(i)] = false;
+                    if (!places[size_t(i)])
+                        continue;
+                    const size_t length = messages[i].msg_len;
+                    uint8_t* at = storage.data() + size_t(i) * slot;
+                    inPlace[size_t(i)] = planHolds && !(messages[i].msg_hdr.msg_flags & MSG_TRUNC)
+                        && ntohl(from[i].sin_addr.s_addr) == m_sourceIp && plan.Matches(at, length, uint64_t(i));
+                    if (!inPlace[size_t(i)] && length > plan.header)
+                        std::memcpy(at + plan.header, places[size_t(i)],
+                                    std::min<size_t>(length - plan.header, plan.dataPerPacket));
+                }
                 for (int i = 0; i < n; ++i) {
                     const uint32_t fromIp = ntohl(from[i].sin_addr.s_addr);
+                    const size_t length = messages[i].msg_len;
+                    bytes += length;
                     if (messages[i].msg_hdr.msg_flags & MSG_TRUNC) {
-                        if (fromIp == m_sourceIp && m_probeSize && messages[i].msg_len + 28 == m_probeSize) {
+                        if (fromIp == m_sourceIp && m_probeSize && length + 28 == m_probeSize) {
                             m_probeSeen = true;
                             m_cv.notify_all();
                         } else {
@@ -424,17 +615,94 @@ void CGvspReceiver::SocketLoop()
                         }
                         continue;
                     }
-                    HandleLocked(storage.data() + size_t(i) * slot, messages[i].msg_len, fromIp, now);
+                    if (inPlace[size_t(i)]) {
+                        SGvspPacket packet;
+                        ParseGvspPacket(storage.data() + size_t(i) * slot, plan.header, packet);
+                        packet.data = places[size_t(i)];
+                        packet.dataSize = length - plan.header;
+                        HandlePacket(packet, now);
+                    } else {
+                        HandleLocked(storage.data() + size_t(i) * slot, length, fromIp, now);
+                    }
                 }
                 if (unsigned(n) < Batch)
                     break;
             }
+            gather = GatherTime(bytes, lastDrain);
             TickWhenDue(nextTick);
         } catch (const std::exception& e) {
             // Nothing leaves the thread; the stream goes on.
             LogOnce(std::string("GigE stream: ") + e.what());
         }
     }
+}
+
+CGvspReceiver::SPlacement CGvspReceiver::PlanPlacement(std::vector<uint8_t*>& places, size_t slot)
+{
+    std::fill(places.begin(), places.end(), nullptr);
+    SPlacement plan;
+    SBlock* block = m_current;
+    // The slot keeps the header and what a longer datagram brings beyond the data.
+    if (!block || !block->buffer || GvspExtendedHeaderSize + block->dataPerPacket + 64 > slot)
+        return plan;
+    plan.block = block;
+    plan.blockId = block->id;
+    plan.buffer = block->buffer;
+    plan.extended = block->extended;
+    plan.header = block->extended ? GvspExtendedHeaderSize : GvspHeaderSize;
+    plan.dataPerPacket = size_t(block->dataPerPacket);
+    plan.firstPid = block->highest + 1;
+    bool any = false;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const uint64_t pid = plan.firstPid + i;
+        const size_t offset = size_t((pid - 1) * block->dataPerPacket);
+        if (pid < 1 || pid + 2 > block->packets || offset + plan.dataPerPacket > block->buffer->size)
+            break;
+        if (!block->Has(pid)) {
+            places[i] = block->buffer->memory + offset;
+            any = true;
+        }
+    }
+    if (!any)
+        plan.block = nullptr;
+    // Revoke waits while the kernel may write into this buffer.
+    m_placing = plan.block ? plan.buffer : nullptr;
+    return plan;
+}
+
+bool CGvspReceiver::EndPlacement(const SPlacement& plan)
+{
+    if (m_placing) {
+        m_placing = nullptr;
+        m_cv.notify_all();
+    }
+    return plan.block && plan.block->id == plan.blockId && plan.block->buffer == plan.buffer
+        && std::find(m_blocks.begin(), m_blocks.end(), plan.block) != m_blocks.end();
+}
+
+bool CGvspReceiver::SPlacement::Matches(const uint8_t* start, size_t length, uint64_t index) const
+{
+    SGvspPacket packet;
+    return length >= header && length - header <= dataPerPacket && ParseGvspPacket(start, header, packet)
+        && !(packet.status & 0x8000) && packet.extended == extended && packet.format == FormatPayload
+        && packet.blockId == blockId && packet.packetId == firstPid + index;
+}
+
+std::chrono::microseconds CGvspReceiver::GatherTime(size_t bytes, std::chrono::steady_clock::time_point& since) const
+{
+    // While datagrams come, the thread sleeps a little between calls so each
+    // call takes many: at most a quarter of the receive buffer may fill
+    // meanwhile (the kernel counts up to about three times a datagram's bytes
+    // against it), and never more than a few milliseconds.
+    constexpr double MaxSeconds = 0.002;
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - since).count();
+    since = now;
+    if (!bytes || seconds <= 0)
+        return std::chrono::microseconds(0);
+    const double rate = double(bytes) / seconds;
+    const double wait = std::min(MaxSeconds, double(m_receiveBuffer) / 4 / (3 * rate));
+    return std::chrono::microseconds(wait < 100e-6 ? 0 : int64_t(wait * 1e6));
 }
 
 int CGvspReceiver::PollTimeoutMs() const
@@ -456,7 +724,6 @@ void CGvspReceiver::TickWhenDue(std::chrono::steady_clock::time_point& nextTick)
 
 void CGvspReceiver::RingLoop(CPacketRing& ring)
 {
-    const uint16_t port = Port();
     auto nextTick = std::chrono::steady_clock::now();
     while (!m_stop) {
         try {
@@ -476,11 +743,14 @@ void CGvspReceiver::RingLoop(CPacketRing& ring)
                         const size_t net = header->tp_net;
                         const size_t captured = header->tp_snaplen;
                         if (offset + net + captured <= RingBlockSize) {
-                            uint32_t fromIp = 0;
                             size_t size = 0;
-                            const uint8_t* data = UdpPayload(base + offset + net, captured, port, fromIp, size);
-                            if (data && captured == header->tp_len) {
-                                HandleLocked(data, size, fromIp, now);
+                            const bool checksumDone =
+                                header->tp_status & (TP_STATUS_CSUMNOTREADY | TP_STATUS_CSUM_VALID);
+                            const uint8_t* data = captured == header->tp_len
+                                ? ring.Payload(base + offset + net, captured, checksumDone, size)
+                                : nullptr;
+                            if (data) {
+                                HandleLocked(data, size, m_sourceIp, now);
                             } else if (m_probeSize && header->tp_len + 0u == m_probeSize) {
                                 // A test packet longer than the ring keeps.
                                 m_probeSeen = true;
@@ -531,8 +801,16 @@ void CGvspReceiver::HandleLocked(const uint8_t* data, size_t size, uint32_t from
         return;
     }
     SGvspPacket packet;
-    if (!ParseGvspPacket(data, size, packet) || packet.format == FormatAllIn
-        || (!packet.extended && packet.blockId == 0)) {
+    if (!ParseGvspPacket(data, size, packet)) {
+        ++m_stats.malformedPackets;
+        return;
+    }
+    HandlePacket(packet, now);
+}
+
+void CGvspReceiver::HandlePacket(const SGvspPacket& packet, std::chrono::steady_clock::time_point now)
+{
+    if (packet.format == FormatAllIn || (!packet.extended && packet.blockId == 0)) {
         ++m_stats.malformedPackets;
         return;
     }
@@ -568,8 +846,12 @@ void CGvspReceiver::HandleLocked(const uint8_t* data, size_t size, uint32_t from
             break;
         ok = true;
         if (!block->Has(pid)) {
-            std::memcpy(block->buffer->memory + offset, packet.data, packet.dataSize);
+            // The socket may have put it in its place already.
+            if (packet.data != block->buffer->memory + offset)
+                std::memcpy(block->buffer->memory + offset, packet.data, packet.dataSize);
             block->filled = std::max(block->filled, offset + packet.dataSize);
+            if (packet.dataSize < dpp && (!block->shortPacket || pid < block->shortPacket))
+                block->shortPacket = pid;
         }
         break;
     }
@@ -620,8 +902,10 @@ CGvspReceiver::SBlock* CGvspReceiver::FindOrOpen(uint64_t id, bool extended, std
                 gap = id - m_lastBlockId;
             }
         } else {
+            // A little behind: a late packet of a block already closed; far
+            // behind: the camera started its counter again.
             gap = (id - m_lastBlockId) & 0xFFFF;
-            if (gap == 0 || gap >= 0x8000)
+            if (gap == 0 || gap >= 0x10000 - MaxBlockGap)
                 return nullptr;
             if (id < m_lastBlockId)
                 --gap; // block id 0 is skipped when the counter wraps
@@ -653,6 +937,7 @@ CGvspReceiver::SBlock* CGvspReceiver::FindOrOpen(uint64_t id, bool extended, std
     block->trailerId = 0;
     block->highest = 0;
     block->filled = 0;
+    block->shortPacket = 0;
     block->resendRounds = 0;
     block->resendPending = false;
     block->lastActivity = now;
@@ -724,10 +1009,18 @@ void CGvspReceiver::Request(SBlock& block, uint64_t first, uint64_t last)
     m_request(block.id, uint32_t(first), uint32_t(last), block.extended);
 }
 
+bool CGvspReceiver::Misplaced(const SBlock& block) const
+{
+    // Only the last payload packet may be short: after a shorter one the
+    // offsets of the packets that follow are not where the ids place them.
+    return block.shortPacket && block.shortPacket + 1 < LastPacketId(block);
+}
+
 void CGvspReceiver::CheckBlock(SBlock& block, std::chrono::steady_clock::time_point now, bool timedOut)
 {
-    const bool complete = block.haveTrailer && MissingCount(block) == 0;
-    if (!complete) {
+    const bool misplaced = Misplaced(block);
+    const bool complete = block.haveTrailer && !misplaced && MissingCount(block) == 0;
+    if (!complete && !misplaced) {
         if (!block.haveTrailer && !timedOut)
             return;
         if (block.resendPending && now < block.resendDeadline)
@@ -784,7 +1077,10 @@ void CGvspReceiver::Deliver(SBlock& block, bool complete)
         ++m_stats.failedBuffers;
         m_stats.failedPackets += missing;
         out.errorCode = IncompleteBuffer;
-        out.errorText = "The buffer was incompletely grabbed: " + std::to_string(missing) + " packets are missing.";
+        out.errorText = Misplaced(block)
+            ? "The buffer was incompletely grabbed: payload packet " + std::to_string(block.shortPacket)
+                + " was shorter than the packet size."
+            : "The buffer was incompletely grabbed: " + std::to_string(missing) + " packets are missing.";
     }
     block.buffer = nullptr;
     m_output.push_back(std::move(out));

@@ -4,7 +4,9 @@
 //
 // Every datagram is untrusted: block and packet ids, sizes and offsets are
 // checked before a byte is copied; anything that does not fit is dropped and
-// counted. The bookkeeping of a block is sized from the buffer it fills, so a
+// counted. The packet ring takes only what a UDP socket would: the camera's
+// datagrams to our address and port with intact checksums, fragments put
+// together. The bookkeeping of a block is sized from the buffer it fills, so a
 // camera cannot make the receiver allocate or loop beyond what the consumer
 // gave it.
 //
@@ -137,6 +139,7 @@ private:
         std::vector<uint64_t> bits; // received packet ids
         uint64_t highest = 0;       // highest packet id received
         size_t filled = 0;          // highest end offset written
+        uint64_t shortPacket = 0;   // lowest payload packet id shorter than the packet size; 0: none
         uint32_t resendRounds = 0;
         std::chrono::steady_clock::time_point lastActivity;
         std::chrono::steady_clock::time_point resendDeadline;
@@ -145,12 +148,33 @@ private:
         bool Has(uint64_t pid) const { return pid < packets && (bits[size_t(pid >> 6)] >> (pid & 63)) & 1; }
     };
     class CPacketRing;
+    // Where one receive call puts the data of its datagrams: the payload
+    // packets after the highest one of the block being filled, each at its
+    // offset in the block's buffer (where it has not come yet).
+    struct SPlacement
+    {
+        SBlock* block = nullptr; // null: none planned
+        uint64_t blockId = 0;
+        SBuffer* buffer = nullptr;
+        bool extended = false;
+        size_t header = 0;
+        size_t dataPerPacket = 0;
+        uint64_t firstPid = 0;
+        // The datagram at `index` of the call is the packet planned for it.
+        bool Matches(const uint8_t* start, size_t length, uint64_t index) const;
+    };
 
     void SocketLoop();
     void RingLoop(CPacketRing& ring);
     void HandleLocked(const uint8_t* data, size_t size, uint32_t fromIp, std::chrono::steady_clock::time_point now);
+    void HandlePacket(const SGvspPacket& packet, std::chrono::steady_clock::time_point now);
     void TickLocked(std::chrono::steady_clock::time_point now);
     void TickWhenDue(std::chrono::steady_clock::time_point& nextTick);
+    // For the datagrams of one receive call into slots of `slot` bytes.
+    SPlacement PlanPlacement(std::vector<uint8_t*>& places, size_t slot);
+    // True when the plan still holds: the block is open with the same buffer.
+    bool EndPlacement(const SPlacement& plan);
+    std::chrono::microseconds GatherTime(size_t bytes, std::chrono::steady_clock::time_point& since) const;
     int PollTimeoutMs() const;
     SBlock* FindOrOpen(uint64_t id, bool extended, std::chrono::steady_clock::time_point now);
     void Close(SBlock& block);
@@ -162,6 +186,9 @@ private:
     // expected payload gives, else one past the highest seen; within the map.
     uint64_t LastPacketId(const SBlock& block) const;
     uint64_t MissingCount(const SBlock& block) const;
+    // A payload packet before the last was short: the bytes behind it are
+    // not the camera's.
+    bool Misplaced(const SBlock& block) const;
     void LogOnce(const std::string& text);
 
     CUdpSocket m_socket;
@@ -177,6 +204,7 @@ private:
     std::vector<SBlock> m_pool;    // MaxBlocksInFlight blocks
     std::vector<SBlock*> m_blocks; // open blocks, oldest first; never above the pool's size
     SBlock* m_current = nullptr;   // the block the last packet went to
+    SBuffer* m_placing = nullptr;  // the buffer the socket may be writing into
     bool m_haveLast = false;
     uint64_t m_lastBlockId = 0; // newest block opened
     bool m_cancelled = false;

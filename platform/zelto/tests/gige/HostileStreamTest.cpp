@@ -1,0 +1,301 @@
+// The stream receiver against a scripted camera that sends real datagrams
+// inside the test's own network namespace, on both ways in: the packet ring
+// (where the test may open one, as root) and the UDP socket. Whatever the
+// camera or a stranger sends, a frame handed over as successful holds exactly
+// the bytes of the camera's stream.
+#include "GigETestSupport.h"
+
+#include "gige/GigEProtocol.h"
+#include "gige/GvcpChannel.h"
+#include "gige/GvspReceiver.h"
+
+#include <netinet/in.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+using namespace Zelto::Internal::GigE;
+using Zelto::Internal::EWaitResult;
+using Zelto::Internal::SFilledBuffer;
+
+namespace HostileStream {
+
+constexpr uint32_t Local = 0x7F000001;      // 127.0.0.1, the loopback's address
+constexpr uint32_t OtherLocal = 0x7F000002; // also this host's
+constexpr uint32_t Camera = (127u << 24) | (4u << 8) | 1;
+constexpr uint32_t Width = 64, Height = 48, ImageBytes = Width * Height;
+constexpr uint32_t PacketSize = 1500;
+constexpr size_t DataPerPacket = PacketSize - GvspOverhead;
+
+struct SPath
+{
+    const char* name;
+    bool ring;
+};
+constexpr SPath Paths[] = {{"packet ring", true}, {"socket", false}};
+
+std::vector<uint8_t> Image(uint16_t block)
+{
+    std::vector<uint8_t> image(ImageBytes);
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = uint8_t(block * 31 + i * 7 + i / 251);
+    return image;
+}
+
+uint16_t InternetChecksum(const std::vector<uint8_t>& bytes)
+{
+    uint32_t sum = 0;
+    for (size_t i = 0; i < bytes.size(); i += 2)
+        sum += uint32_t(bytes[i] << 8 | (i + 1 < bytes.size() ? bytes[i + 1] : 0));
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    return uint16_t(~sum);
+}
+
+// A receiver on 127.0.0.1 with two buffers, and the camera's stream socket.
+class CStream
+{
+public:
+    CStream(bool ring, size_t bufferSize)
+    {
+        if (ring)
+            ::unsetenv("ZELTO_GIGE_RECEIVER");
+        else
+            ::setenv("ZELTO_GIGE_RECEIVER", "socket", 1);
+        receiver = std::make_unique<CGvspReceiver>(Local, Camera);
+        SReceiverSettings settings;
+        settings.packetSize = PacketSize;
+        settings.resend = false;
+        settings.packetTimeoutMs = 200;
+        receiver->SetSettings(settings);
+        m_memory.assign(2, std::vector<uint8_t>(bufferSize));
+        for (size_t i = 0; i < m_memory.size(); ++i) {
+            m_handles.push_back(receiver->Announce(m_memory[i].data(), bufferSize, reinterpret_cast<void*>(i)));
+            receiver->Queue(m_handles.back());
+        }
+        receiver->Start();
+        ::unsetenv("ZELTO_GIGE_RECEIVER");
+        m_camera.Open(Camera, 0);
+        m_raw = ::socket(AF_INET, SOCK_RAW, IPPROTO_RAW);
+    }
+    ~CStream()
+    {
+        receiver->Stop();
+        if (m_raw >= 0)
+            ::close(m_raw);
+    }
+    bool CanCraft() const { return m_raw >= 0; }
+
+    void Send(const std::vector<uint8_t>& packet)
+    {
+        m_camera.SendTo(Local, receiver->Port(), packet.data(), packet.size());
+    }
+
+    // A datagram from the camera's address made by hand: to any address, its
+    // UDP checksum right or wrong, in IP fragments of `piece` bytes (0: whole).
+    void SendCrafted(const std::vector<uint8_t>& payload, uint32_t to, bool goodChecksum, size_t piece = 0)
+    {
+        std::vector<uint8_t> udp;
+        Put16(udp, m_camera.LocalPort());
+        Put16(udp, receiver->Port());
+        Put16(udp, uint16_t(8 + payload.size()));
+        Put16(udp, 0);
+        udp.insert(udp.end(), payload.begin(), payload.end());
+        std::vector<uint8_t> pseudo;
+        Put32(pseudo, Camera);
+        Put32(pseudo, to);
+        Put16(pseudo, IPPROTO_UDP);
+        Put16(pseudo, uint16_t(udp.size()));
+        pseudo.insert(pseudo.end(), udp.begin(), udp.end());
+        uint16_t checksum = InternetChecksum(pseudo);
+        if (!goodChecksum)
+            checksum ^= 0x0101;
+        udp[6] = uint8_t(checksum >> 8);
+        udp[7] = uint8_t(checksum);
+        const uint16_t id = ++m_ipId;
+        if (!piece)
+            piece = udp.size();
+        for (size_t offset = 0; offset < udp.size(); offset += piece) {
+            const size_t length = std::min(piece, udp.size() - offset);
+            const bool more = offset + length < udp.size();
+            std::vector<uint8_t> ip = {0x45, 0, 0, 0};
+            Put16(ip, id);
+            Put16(ip, uint16_t((more ? 0x2000 : 0) | offset / 8));
+            ip.insert(ip.end(), {64, IPPROTO_UDP, 0, 0});
+            Put32(ip, Camera);
+            Put32(ip, to);
+            ip.insert(ip.end(), udp.begin() + ptrdiff_t(offset), udp.begin() + ptrdiff_t(offset + length));
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(to);
+            ASSERT_EQ(::sendto(m_raw, ip.data(), ip.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address),
+                      ssize_t(ip.size()));
+        }
+    }
+
+    // Leader, payload packets of `data` bytes each and trailer; `payload`
+    // sends a payload packet (by default as it is).
+    void SendFrame(uint16_t block, const std::vector<uint8_t>& image, size_t data = DataPerPacket,
+                   const std::function<void(uint32_t, const std::vector<uint8_t>&)>& payload = nullptr)
+    {
+        SImageLeader leader;
+        leader.payloadType = PayloadTypeImage;
+        leader.pixelFormat = 0x01080001;
+        leader.width = Width;
+        leader.height = Height;
+        Send(MakeImageLeader(block, leader));
+        uint32_t pid = 1;
+        for (size_t offset = 0; offset < image.size(); offset += data, ++pid) {
+            std::vector<uint8_t> packet = MakeGvspHeader(block, FormatPayload, pid);
+            packet.insert(packet.end(), image.begin() + ptrdiff_t(offset),
+                          image.begin() + ptrdiff_t(std::min(image.size(), offset + data)));
+            if (payload)
+                payload(pid, packet);
+            else
+                Send(packet);
+        }
+        Send(MakeTrailer(block, pid, PayloadTypeImage, Height));
+    }
+
+    // The next buffer handed over (it goes back to the queue); a successful
+    // one must hold `image` byte for byte. Answers whether it was successful.
+    bool Check(uint16_t block, const std::vector<uint8_t>& image)
+    {
+        SFilledBuffer out;
+        if (receiver->Wait(10000, out) != EWaitResult::Filled) {
+            ADD_FAILURE() << "block " << block << " was not handed over";
+            return false;
+        }
+        const auto index = reinterpret_cast<size_t>(out.context);
+        receiver->Queue(m_handles[index]);
+        EXPECT_EQ(out.frameId, block);
+        if (out.errorCode != 0)
+            return false;
+        EXPECT_EQ(out.payloadSize, image.size()) << "block " << block;
+        size_t wrong = 0;
+        for (size_t i = 0; i < std::min(image.size(), out.payloadSize); ++i)
+            wrong += m_memory[index][i] != image[i];
+        EXPECT_EQ(wrong, 0u) << "block " << block << ": bytes not what the camera sent";
+        return true;
+    }
+
+    std::unique_ptr<CGvspReceiver> receiver;
+
+private:
+    std::vector<std::vector<uint8_t>> m_memory;
+    std::vector<void*> m_handles;
+    CUdpSocket m_camera;
+    int m_raw = -1;
+    uint16_t m_ipId = 0;
+};
+
+// The ring where asked, else the socket; false (the path is skipped) where
+// the test may not open the ring.
+bool Ready(const SPath& path, const CStream& stream)
+{
+    const EReceiveMode mode = stream.receiver->Mode();
+    if (path.ring && mode != EReceiveMode::PacketRing) {
+        std::printf("packet ring not available (run as root): only the socket is tested\n");
+        return false;
+    }
+    EXPECT_EQ(mode, path.ring ? EReceiveMode::PacketRing : EReceiveMode::Socket);
+    return true;
+}
+
+} // namespace HostileStream
+
+using namespace HostileStream;
+
+TEST(GigEHostileStream, OnlyTheCamerasIntactDatagramsToUsFillAFrame)
+{
+    for (const SPath& path : Paths) {
+        SCOPED_TRACE(path.name);
+        CStream stream(path.ring, ImageBytes);
+        if (!Ready(path, stream))
+            continue;
+        if (!stream.CanCraft())
+            GTEST_SKIP() << "crafting IP packets needs CAP_NET_RAW";
+        // Before the camera's own packet 2 of each block, a forgery of it
+        // with other bytes: its UDP checksum wrong; to another address of
+        // this host; in fragments with the checksum wrong. Block 4 comes in
+        // fragments, as it is.
+        const struct
+        {
+            const char* what;
+            uint32_t to;
+            bool goodChecksum;
+            size_t piece;
+            bool fragmentReal;
+        } cases[] = {{"wrong UDP checksum", Local, false, 0, false},
+                     {"another local address", OtherLocal, true, 0, false},
+                     {"fragments, wrong UDP checksum", Local, false, 512, false},
+                     {"the camera's datagrams in fragments", Local, true, 0, true}};
+        uint16_t block = 1;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            const std::vector<uint8_t> image = Image(block);
+            stream.SendFrame(block, image, DataPerPacket, [&](uint32_t pid, const std::vector<uint8_t>& packet) {
+                if (c.fragmentReal) {
+                    stream.SendCrafted(packet, Local, true, 600);
+                    return;
+                }
+                if (pid == 2) {
+                    std::vector<uint8_t> forged = packet;
+                    for (size_t i = 8; i < forged.size(); ++i)
+                        forged[i] ^= 0x5A;
+                    stream.SendCrafted(forged, c.to, c.goodChecksum, c.piece);
+                }
+                stream.Send(packet);
+            });
+            EXPECT_TRUE(stream.Check(block, image));
+            ++block;
+        }
+        EXPECT_EQ(stream.receiver->Statistics().failedBuffers, 0u);
+    }
+}
+
+TEST(GigEHostileStream, CounterStartingAgainIsAResynchronisation)
+{
+    for (const SPath& path : Paths) {
+        SCOPED_TRACE(path.name);
+        CStream stream(path.ring, ImageBytes);
+        if (!Ready(path, stream))
+            continue;
+        std::vector<uint16_t> blocks = {20000, 20001, 20002};
+        for (uint16_t block = 1; block <= 7; ++block)
+            blocks.push_back(block);
+        for (const uint16_t block : blocks) {
+            stream.SendFrame(block, Image(block));
+            EXPECT_TRUE(stream.Check(block, Image(block)));
+        }
+        const SStreamStatistics stats = stream.receiver->Statistics();
+        EXPECT_EQ(stats.totalBuffers, blocks.size());
+        EXPECT_EQ(stats.resynchronizations, 1u);
+        EXPECT_EQ(stats.missedFrames, 0u);
+    }
+}
+
+TEST(GigEHostileStream, PacketsShorterThanThePacketSizeGiveNoWrongBytes)
+{
+    // The buffer has room beside the image (PayloadSize 6,144 for 64x48
+    // Mono8); the camera's packets shrink to 1,000 bytes and grow back.
+    for (const SPath& path : Paths) {
+        SCOPED_TRACE(path.name);
+        CStream stream(path.ring, 2 * ImageBytes);
+        if (!Ready(path, stream))
+            continue;
+        const size_t shrunk = 1000 - GvspOverhead;
+        const struct
+        {
+            size_t data;
+            bool successful;
+        } frames[] = {{DataPerPacket, true}, {shrunk, false}, {shrunk, false}, {DataPerPacket, true}};
+        uint16_t block = 1;
+        for (const auto& f : frames) {
+            stream.SendFrame(block, Image(block), f.data);
+            EXPECT_EQ(stream.Check(block, Image(block)), f.successful) << "block " << block;
+            ++block;
+        }
+    }
+}
