@@ -234,7 +234,8 @@ public:
         }
         fd = ::socket(AF_PACKET, SOCK_DGRAM | SOCK_CLOEXEC, htons(ETH_P_IP));
         if (fd < 0) {
-            why = errno == EPERM ? "a packet socket needs CAP_NET_RAW" : std::string(std::strerror(errno));
+            why = errno == EPERM ? "a packet socket needs CAP_NET_RAW: setcap cap_net_raw+ep on the program gives it"
+                                 : std::string(std::strerror(errno));
             return false;
         }
         // Offsets from the IP header: UDP from the camera to our address;
@@ -397,13 +398,10 @@ void* CGvspReceiver::Announce(uint8_t* memory, size_t size, void* context)
 
 void CGvspReceiver::Revoke(void* handle)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     auto* buffer = static_cast<SBuffer*>(handle);
-    if (!m_announced.count(buffer))
+    if (!m_announced.erase(buffer))
         throw GenICam::InvalidArgumentException("Revoke: the buffer was not announced.");
-    // The socket may be writing into it this moment.
-    m_cv.wait(lock, [&] { return m_placing != buffer; });
-    m_announced.erase(buffer);
     m_input.erase(std::remove(m_input.begin(), m_input.end(), buffer), m_input.end());
     for (SBlock* block : m_blocks)
         if (block->buffer == buffer)
@@ -535,13 +533,9 @@ void CGvspReceiver::SocketLoop()
         slot = size_t(std::max<uint32_t>(m_settings.packetSize, 576)) + 64;
     }
     std::vector<uint8_t> storage(Batch * slot);
-    std::vector<mmsghdr> messages(Batch);
-    std::vector<iovec> vectors(Batch * 3);
-    std::vector<sockaddr_in> from(Batch);
-    // Where each datagram of a call was expected to go: the next payload
-    // packets of the block being filled, straight into its buffer.
-    std::vector<uint8_t*> places(Batch);
-    std::vector<char> inPlace(Batch);
+    mmsghdr messages[Batch];
+    iovec vectors[Batch];
+    sockaddr_in from[Batch];
     std::chrono::microseconds gather{0};
     auto nextTick = std::chrono::steady_clock::now();
     auto lastDrain = nextTick;
@@ -555,59 +549,27 @@ void CGvspReceiver::SocketLoop()
                 lastDrain = std::chrono::steady_clock::now();
             }
             size_t bytes = 0;
-            // Drains what is there, a bounded number of calls per pass.
+            // Drains what is there, a bounded number of batches per pass.
             for (int pass = 0; pass < 64 && !m_stop; ++pass) {
-                SPlacement plan;
-                {
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    plan = PlanPlacement(places, slot);
-                }
                 for (unsigned i = 0; i < Batch; ++i) {
-                    uint8_t* at = storage.data() + i * slot;
-                    iovec* v = &vectors[i * 3];
-                    if (places[i]) {
-                        // Header into the slot, data into the buffer, anything
-                        // longer after the room the data would take in the slot.
-                        v[0] = {at, plan.header};
-                        v[1] = {places[i], plan.dataPerPacket};
-                        v[2] = {at + plan.header + plan.dataPerPacket, slot - plan.header - plan.dataPerPacket};
-                    } else {
-                        v[0] = {at, slot};
-                    }
+                    vectors[i] = {storage.data() + i * slot, slot};
                     messages[i] = {};
-                    messages[i].msg_hdr.msg_iov = v;
-                    messages[i].msg_hdr.msg_iovlen = places[i] ? 3 : 1;
+                    messages[i].msg_hdr.msg_iov = &vectors[i];
+                    messages[i].msg_hdr.msg_iovlen = 1;
                     messages[i].msg_hdr.msg_name = &from[i];
                     messages[i].msg_hdr.msg_namelen = sizeof from[i];
                 }
                 // MSG_TRUNC: the length of a longer datagram is its own.
-                const int n = ::recvmmsg(m_socket.Fd(), messages.data(), Batch, MSG_DONTWAIT | MSG_TRUNC, nullptr);
-                const auto now = std::chrono::steady_clock::now();
-                std::lock_guard<std::mutex> lock(m_mutex);
-                const bool planHolds = EndPlacement(plan);
+                const int n = ::recvmmsg(m_socket.Fd(), messages, Batch, MSG_DONTWAIT | MSG_TRUNC, nullptr);
                 if (n <= 0)
                     break;
-                // First every datagram that did not go where expected is
-                // made whole in its slot, before any is placed: placing one
-                // may write where another still lies.
-                for (int i = 0; i < n; ++i) {
-                    inPlace[size_t(i)] = false;
-                    if (!places[size_t(i)])
-                        continue;
-                    const size_t length = messages[i].msg_len;
-                    uint8_t* at = storage.data() + size_t(i) * slot;
-                    inPlace[size_t(i)] = planHolds && !(messages[i].msg_hdr.msg_flags & MSG_TRUNC)
-                        && ntohl(from[i].sin_addr.s_addr) == m_sourceIp && plan.Matches(at, length, uint64_t(i));
-                    if (!inPlace[size_t(i)] && length > plan.header)
-                        std::memcpy(at + plan.header, places[size_t(i)],
-                                    std::min<size_t>(length - plan.header, plan.dataPerPacket));
-                }
+                const auto now = std::chrono::steady_clock::now();
+                std::lock_guard<std::mutex> lock(m_mutex);
                 for (int i = 0; i < n; ++i) {
                     const uint32_t fromIp = ntohl(from[i].sin_addr.s_addr);
-                    const size_t length = messages[i].msg_len;
-                    bytes += length;
+                    bytes += messages[i].msg_len;
                     if (messages[i].msg_hdr.msg_flags & MSG_TRUNC) {
-                        if (fromIp == m_sourceIp && m_probeSize && length + 28 == m_probeSize) {
+                        if (fromIp == m_sourceIp && m_probeSize && messages[i].msg_len + 28 == m_probeSize) {
                             m_probeSeen = true;
                             m_cv.notify_all();
                         } else {
@@ -615,15 +577,7 @@ void CGvspReceiver::SocketLoop()
                         }
                         continue;
                     }
-                    if (inPlace[size_t(i)]) {
-                        SGvspPacket packet;
-                        ParseGvspPacket(storage.data() + size_t(i) * slot, plan.header, packet);
-                        packet.data = places[size_t(i)];
-                        packet.dataSize = length - plan.header;
-                        HandlePacket(packet, now);
-                    } else {
-                        HandleLocked(storage.data() + size_t(i) * slot, length, fromIp, now);
-                    }
+                    HandleLocked(storage.data() + size_t(i) * slot, messages[i].msg_len, fromIp, now);
                 }
                 if (unsigned(n) < Batch)
                     break;
@@ -635,57 +589,6 @@ void CGvspReceiver::SocketLoop()
             LogOnce(std::string("GigE stream: ") + e.what());
         }
     }
-}
-
-CGvspReceiver::SPlacement CGvspReceiver::PlanPlacement(std::vector<uint8_t*>& places, size_t slot)
-{
-    std::fill(places.begin(), places.end(), nullptr);
-    SPlacement plan;
-    SBlock* block = m_current;
-    // The slot keeps the header and what a longer datagram brings beyond the data.
-    if (!block || !block->buffer || GvspExtendedHeaderSize + block->dataPerPacket + 64 > slot)
-        return plan;
-    plan.block = block;
-    plan.blockId = block->id;
-    plan.buffer = block->buffer;
-    plan.extended = block->extended;
-    plan.header = block->extended ? GvspExtendedHeaderSize : GvspHeaderSize;
-    plan.dataPerPacket = size_t(block->dataPerPacket);
-    plan.firstPid = block->highest + 1;
-    bool any = false;
-    for (size_t i = 0; i < places.size(); ++i) {
-        const uint64_t pid = plan.firstPid + i;
-        const size_t offset = size_t((pid - 1) * block->dataPerPacket);
-        if (pid < 1 || pid + 2 > block->packets || offset + plan.dataPerPacket > block->buffer->size)
-            break;
-        if (!block->Has(pid)) {
-            places[i] = block->buffer->memory + offset;
-            any = true;
-        }
-    }
-    if (!any)
-        plan.block = nullptr;
-    // Revoke waits while the kernel may write into this buffer.
-    m_placing = plan.block ? plan.buffer : nullptr;
-    return plan;
-}
-
-bool CGvspReceiver::EndPlacement(const SPlacement& plan)
-{
-    if (m_placing) {
-        m_placing = nullptr;
-        m_cv.notify_all();
-    }
-    return plan.block && plan.block->id == plan.blockId && plan.block->buffer == plan.buffer
-        && std::find(m_blocks.begin(), m_blocks.end(), plan.block) != m_blocks.end();
-}
-
-bool CGvspReceiver::SPlacement::Matches(const uint8_t* start, size_t length, uint64_t index) const
-{
-    SGvspPacket packet;
-    return length >= header && length - header <= dataPerPacket && ParseGvspPacket(start, header, packet)
-        && !(packet.status & 0x8000) && packet.extended == extended && packet.format == FormatPayload
-        && packet.blockId == blockId && packet.packetId == firstPid + index;
 }
 
 std::chrono::microseconds CGvspReceiver::GatherTime(size_t bytes, std::chrono::steady_clock::time_point& since) const

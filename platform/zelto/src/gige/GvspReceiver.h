@@ -11,10 +11,12 @@
 // gave it.
 //
 // Two ways in: a memory-mapped packet ring (TPACKET_V3) where the process may
-// open one (CAP_NET_RAW) and the packet size fits the interface's MTU; the
-// UDP socket with many datagrams per call otherwise. Either way the payload
-// is copied once, into the consumer's buffer at its offset, and the
-// receiver's lock is taken once per batch of packets, not per packet.
+// open one (CAP_NET_RAW, e.g. by setcap cap_net_raw+ep on the program) and the
+// packet size fits the interface's MTU; the UDP socket otherwise, which
+// sleeps a little between calls while a stream comes so that each call takes
+// many datagrams. The payload is copied into the consumer's buffer at its
+// offset, and the receiver's lock is taken once per batch of packets, not per
+// packet.
 // ZELTO_GIGE_RECEIVER=socket keeps to the socket.
 #pragma once
 
@@ -148,21 +150,6 @@ private:
         bool Has(uint64_t pid) const { return pid < packets && (bits[size_t(pid >> 6)] >> (pid & 63)) & 1; }
     };
     class CPacketRing;
-    // Where one receive call puts the data of its datagrams: the payload
-    // packets after the highest one of the block being filled, each at its
-    // offset in the block's buffer (where it has not come yet).
-    struct SPlacement
-    {
-        SBlock* block = nullptr; // null: none planned
-        uint64_t blockId = 0;
-        SBuffer* buffer = nullptr;
-        bool extended = false;
-        size_t header = 0;
-        size_t dataPerPacket = 0;
-        uint64_t firstPid = 0;
-        // The datagram at `index` of the call is the packet planned for it.
-        bool Matches(const uint8_t* start, size_t length, uint64_t index) const;
-    };
 
     void SocketLoop();
     void RingLoop(CPacketRing& ring);
@@ -170,10 +157,8 @@ private:
     void HandlePacket(const SGvspPacket& packet, std::chrono::steady_clock::time_point now);
     void TickLocked(std::chrono::steady_clock::time_point now);
     void TickWhenDue(std::chrono::steady_clock::time_point& nextTick);
-    // For the datagrams of one receive call into slots of `slot` bytes.
-    SPlacement PlanPlacement(std::vector<uint8_t*>& places, size_t slot);
-    // True when the plan still holds: the block is open with the same buffer.
-    bool EndPlacement(const SPlacement& plan);
+    // How long the socket's thread sleeps before its next call, from the
+    // bytes the last calls took since `since` (which it moves on).
     std::chrono::microseconds GatherTime(size_t bytes, std::chrono::steady_clock::time_point& since) const;
     int PollTimeoutMs() const;
     SBlock* FindOrOpen(uint64_t id, bool extended, std::chrono::steady_clock::time_point now);
@@ -204,7 +189,6 @@ private:
     std::vector<SBlock> m_pool;    // MaxBlocksInFlight blocks
     std::vector<SBlock*> m_blocks; // open blocks, oldest first; never above the pool's size
     SBlock* m_current = nullptr;   // the block the last packet went to
-    SBuffer* m_placing = nullptr;  // the buffer the socket may be writing into
     bool m_haveLast = false;
     uint64_t m_lastBlockId = 0; // newest block opened
     bool m_cancelled = false;
