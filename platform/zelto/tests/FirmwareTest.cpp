@@ -234,9 +234,11 @@ protected:
 TEST_F(EmulatedFirmware, RestartAppliesTheImageAfterTheRebootTimeAndKeepsTheVersionPerSerial)
 {
     EXPECT_EQ(Node<GenApi::IString>(Open()->GetNodeMap(), "DeviceFirmwareVersion")->GetValue(), "1.4.0");
+    Mirrox::HoldRestarts(serial, true); // away until released, however slow this test runs
     ASSERT_TRUE(UploadAndReset(Mirrox::MakeFirmwareImage("1.5.0")));
     EXPECT_FALSE(CameraListed(serial)) << "a restarting camera is away";
     EXPECT_THROW(Open(), GenICam::RuntimeException);
+    Mirrox::HoldRestarts(serial, false);
     ASSERT_TRUE(WaitUntil([&] { return CameraListed(serial); }));
     EXPECT_EQ(Node<GenApi::IString>(Open()->GetNodeMap(), "DeviceFirmwareVersion")->GetValue(), "1.5.0");
     EXPECT_EQ(Mirrox::FirmwareVersionOf(serial), "1.5.0");

@@ -399,15 +399,15 @@ TEST_F(InstantCamera, FramesAreSkippedWhileNoBufferIsFree)
     camera->StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
     CGrabResultPtr held;
     ASSERT_TRUE(camera->RetrieveResult(2000, held));
-    std::this_thread::sleep_for(std::chrono::milliseconds(30)); // ~30 frames at 1000 fps
+    // Frames come while the only buffer is held: the stream counts them.
+    auto* underrun = Node<GenApi::IInteger>(camera->GetStreamGrabberNodeMap(), "Statistic_Buffer_Underrun_Count");
+    ASSERT_TRUE(WaitUntil([&] { return underrun->GetValue() > 0; }));
     CGrabResultPtr next;
     EXPECT_FALSE(camera->RetrieveResult(20, next, TimeoutHandling_Return));
     held.Release(); // the buffer goes back to the stream
     ASSERT_TRUE(camera->RetrieveResult(2000, next));
     EXPECT_GT(next->GetNumberOfSkippedImages(), 0);
     EXPECT_EQ(next->GetImageNumber(), 2);
-    auto* underrun = Node<GenApi::IInteger>(camera->GetStreamGrabberNodeMap(), "Statistic_Buffer_Underrun_Count");
-    EXPECT_GT(underrun->GetValue(), 0);
     camera->StopGrabbing();
 }
 

@@ -194,15 +194,21 @@ void CRecordingController::StartRecording(const QString& cameraName)
     fail(tr("The recording could not be started. %1").arg(reason), cause);
 }
 
+void CRecordingController::setClock(std::function<Clock::time_point()> now)
+{
+    QMutexLocker lock(&m_imageMutex);
+    m_now = std::move(now);
+}
+
 void CRecordingController::PauseRecording(bool pause)
 {
     {
         QMutexLocker lock(&m_imageMutex);
         const bool paused = m_state == ERecordingState::Paused;
         if (pause && !paused) {
-            m_pauseStart = Clock::now();
+            m_pauseStart = m_now();
         } else if (!pause && paused) {
-            m_paused += Clock::now() - m_pauseStart;
+            m_paused += m_now() - m_pauseStart;
             m_lastFrameId = 0; // frames during the pause are not missed ones
         }
     }
@@ -213,8 +219,8 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
 {
     if (m_state != ERecordingState::Started || !grabResult.IsValid())
         return;
-    const Clock::time_point now = Clock::now();
     QMutexLocker lock(&m_imageMutex);
+    const Clock::time_point now = m_now();
     // Frames the camera sent that never reached the recorder (its buffers
     // were all taken, the link lost them) count as dropped too.
     const uint64_t id = grabResult->GetBlockID();
@@ -248,7 +254,7 @@ void CRecordingController::markStopTime()
     if (m_stopMarked)
         return;
     m_stopMarked = true;
-    m_stopTime = Clock::now();
+    m_stopTime = m_now();
     if (m_state == ERecordingState::Paused)
         m_paused += m_stopTime - m_pauseStart; // a pause lasts until the stop
 }

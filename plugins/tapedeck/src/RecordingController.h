@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace Plugin {
 namespace Tapedeck {
@@ -96,6 +97,11 @@ public:
     // time as "yyyyMMdd_hhmmsszzz".
     static QString makeBaseFileName(const QString& folder, const QString& cameraName, const QDateTime& time);
 
+    // The clock that times frames, pauses and the stop (steady_clock unless
+    // a test puts in its own).
+    using Clock = std::chrono::steady_clock;
+    void setClock(std::function<Clock::time_point()> now);
+
     void QueueEmptyProgress(unsigned long remaining) override;
     void WriteFrameFailed(const char* text) override;
     void FileLimitReached() override;
@@ -144,7 +150,7 @@ private:
     // The video's time (under m_imageMutex): every frame is placed at its
     // arrival since the first frame, less the pauses, in frames of the
     // playback rate, so the video plays as long as the recording ran.
-    using Clock = std::chrono::steady_clock;
+    std::function<Clock::time_point()> m_now = &Clock::now;
     bool m_timed = false;
     double m_playbackRate = 25.0;
     Clock::time_point m_firstFrameTime;

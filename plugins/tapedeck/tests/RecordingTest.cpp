@@ -186,13 +186,21 @@ TEST(Recording, MissedFramesAreCountedAsDroppedAndKeepTheirTimeInTheVideo)
     o->setFpsPlaybackRate(25.0);
     CRecordingController controller(o, everyFrame(),
                                     new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 160, 120, 50));
+    // Frames arrive on the camera's beat, 40 ms apart, however late this
+    // test gets to them on a busy machine.
+    const auto start = CRecordingController::Clock::now();
+    CRecordingController::Clock::time_point now = start;
+    controller.setClock([&] { return now; });
     controller.StartRecording(QStringLiteral("Gaps"));
     // Two seconds of frames; every third one never reaches the recorder (as
-    // when the camera had no free buffer for it).
+    // when the camera had no free buffer for it). The camera itself has a
+    // buffer for each, so only those are missing, however late they are read.
+    camera->MaxNumBuffer.SetValue(50);
     camera->StartGrabbing(size_t(50));
     Zelto::CGrabResultPtr result;
     int handed = 0, seen = 0;
     while (camera->IsGrabbing() && camera->RetrieveResult(5000, result)) {
+        now = start + std::chrono::milliseconds(40) * seen;
         if (++seen % 3 == 2 && seen < 50)
             continue;
         controller.onCameraBufferAvailable(result);

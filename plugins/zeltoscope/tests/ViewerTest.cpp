@@ -113,6 +113,23 @@ protected:
         }
     }
 
+    // Each test leaves the viewer as it found it: no camera open, the
+    // emulation's hooks and the user's camera commands back at the start.
+    void TearDown() override
+    {
+        if (!s_manager)
+            return;
+        auto status = service<DR::ICameraStatusService>();
+        for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+            for (const auto& camera : layer->getCameraInfoList())
+                if (camera && status->isDeviceOpen(camera)) {
+                    service<DR::IDeviceControlService>()->close(camera);
+                    EXPECT_TRUE(waitFor([&] { return !status->isDeviceOpen(camera); }));
+                }
+        Zelto::Mirrox::ResetEmulation();
+        QSettings().remove(QStringLiteral("CameraCommands"));
+    }
+
     template <class T>
     static QSharedPointer<T> service()
     {
@@ -180,6 +197,17 @@ protected:
         if (!waitFor([&] { return camera && status->isDeviceOpen(camera); }))
             return {};
         return camera;
+    }
+
+    // The camera's shown image window, found by its title; null while it
+    // is not there.
+    static QWidget* imageWindowOf(const DR::CameraInfoPtr& camera)
+    {
+        for (QWidget* widget : window()->findChildren<QWidget*>())
+            if (QByteArray(widget->metaObject()->className()).endsWith("CPicturepaneWidget")
+                && widget->windowTitle() == camera->getFriendlyName() && widget->isVisible())
+                return widget;
+        return nullptr;
     }
 
     static bool ensureOpen(const DR::CameraInfoPtr& camera)
@@ -680,6 +708,7 @@ TEST_F(Viewer, ClosedCamerasGiveTheirMemoryBack)
         // next one: a window that appears later takes the focus, and with
         // it the active camera.
         ASSERT_TRUE(waitFor([&] { return frames.value(camera) > 0; }));
+        ASSERT_TRUE(waitFor([&] { return imageWindowOf(camera) != nullptr; }));
         processFor(300);
     }
     EXPECT_TRUE(waitFor(
@@ -738,13 +767,7 @@ TEST_F(Viewer, AClickInTheSecondImageWindowThenF8StopsTheSecondCamera)
 
     // The second camera's image window, found by its title.
     QWidget* pane = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        for (QWidget* widget : window()->findChildren<QWidget*>())
-            if (QByteArray(widget->metaObject()->className()).endsWith("CPicturepaneWidget")
-                && widget->windowTitle() == second->getFriendlyName() && widget->isVisible())
-                pane = widget;
-        return pane != nullptr;
-    }));
+    ASSERT_TRUE(waitFor([&] { return (pane = imageWindowOf(second)) != nullptr; }));
     pane->window()->activateWindow();
     QApplication::setActiveWindow(pane->window());
     processFor(100);

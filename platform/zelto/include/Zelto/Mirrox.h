@@ -60,6 +60,10 @@ ZELTO_API void SetFirmwareVersion(const gcstring& serialNumber, const gcstring& 
 ZELTO_API gcstring FirmwareVersionOf(const gcstring& serialNumber);
 // Milliseconds the camera is away after a reset (default 2500).
 ZELTO_API void SetRebootTime(const gcstring& serialNumber, unsigned milliseconds);
+// While held, a camera that restarts stays away beyond its reboot time until
+// the hold is released (HoldRestarts(serial, false)), so a test sees the
+// restart whatever the machine's load.
+ZELTO_API void HoldRestarts(const gcstring& serialNumber, bool hold);
 // The camera's next updates fail at that step, until set back to None.
 ZELTO_API void FailFirmwareUpdate(const gcstring& serialNumber, EFirmwareFault fault);
 // A camera that is listed again after a restart before it answers: after

@@ -78,7 +78,7 @@ bool AcceptsWrite(const SFirmwareState& state, uint32_t selector)
     return selector != FileFirmware || state.fault != Zelto::Mirrox::EFirmwareFault::FileUpload;
 }
 
-bool IsRestarting(const SFirmwareState& state) { return std::chrono::steady_clock::now() < state.backAt; }
+bool IsRestarting(const SFirmwareState& state) { return state.held || std::chrono::steady_clock::now() < state.backAt; }
 
 void Restart(SFirmwareState& state)
 {
@@ -90,6 +90,7 @@ void Restart(SFirmwareState& state)
     state.staged.clear();
     state.bootOpensLeft = state.slowBootOpens;
     state.backAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(state.rebootTimeMs);
+    state.held = state.holdRestarts;
 }
 
 } // namespace Zelto::Internal::Mirrox
@@ -149,6 +150,15 @@ void SetRebootTime(const gcstring& serialNumber, unsigned milliseconds)
 {
     std::lock_guard<std::mutex> lock(CRegistry::Instance().Mutex());
     RequireFirmware(serialNumber).rebootTimeMs = milliseconds;
+}
+
+void HoldRestarts(const gcstring& serialNumber, bool hold)
+{
+    std::lock_guard<std::mutex> lock(CRegistry::Instance().Mutex());
+    SFirmwareState& state = RequireFirmware(serialNumber);
+    state.holdRestarts = hold;
+    if (!hold)
+        state.held = false;
 }
 
 void FailFirmwareUpdate(const gcstring& serialNumber, EFirmwareFault fault)

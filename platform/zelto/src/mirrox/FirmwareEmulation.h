@@ -29,6 +29,8 @@ struct SFirmwareState
     std::vector<uint8_t> staged; // the "Firmware" file
     unsigned rebootTimeMs = DefaultRebootTimeMs;
     std::chrono::steady_clock::time_point backAt{};
+    bool holdRestarts = false; // a restart lasts until released (test hook)
+    bool held = false;         // away until released
     Zelto::Mirrox::EFirmwareFault fault = Zelto::Mirrox::EFirmwareFault::None;
     unsigned slowBootOpens = 0; // opens that fail after each restart
     unsigned bootOpensLeft = 0; // of them, still to fail since the last restart
