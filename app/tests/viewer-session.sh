@@ -10,6 +10,13 @@
 #   viewer-session.sh <program> <work folder> full        two cameras opened, grabbing, one recording;
 #                                                         every entry of the Tools and Camera menus
 #                                                         chosen by keyboard; then Ctrl+Q as above
+#   viewer-session.sh <program> <work folder> calibration a colour calibration run to its end (Finish) on
+#                                                         the emulated colour chart; then Ctrl+Q ends the
+#                                                         viewer within 10 s
+#   viewer-session.sh <program> <work folder> plugins     "Nodetree" switched on in Installed Plugins; after
+#                                                         a restart the Features pane is there
+#   viewer-session.sh <program> <work folder> tabs        two cameras grabbing in image tabs: a click on the
+#                                                         second one's tab, then F8 stops that camera only
 #
 # Pictures of what was seen go to the work folder.
 set -u
@@ -21,6 +28,8 @@ rm -rf "$work"
 mkdir -p "$work/home"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config ZELTO_MIRROX=2
 unset QT_QPA_PLATFORM
+# The colour calibration works on the emulated colour chart.
+[ "$mode" = calibration ] && export ZELTO_MIRROX_SCENE=ColorChart
 
 fail() {
     echo "FAILED: $*"
@@ -206,6 +215,180 @@ if [ "$mode" = full ]; then
     walk alt+c camera 16
     grep -q '"Bandwidth Manager"' "$work/menus.txt" || fail "the Tools menu did not open the bandwidth manager"
     grep -q '"Camera File Access"' "$work/menus.txt" || fail "the Camera menu did not open the file access"
+fi
+
+# Helpers of the scenarios below.
+lines() { grep -c -- "$1" "$work/viewer.log"; }
+# Waits until the log has more than the given number of lines with the text.
+await_line() { # text, lines before, tries of 0.2 s
+    local i
+    for i in $(seq 1 "${3:-150}"); do
+        [ "$(lines "$1")" -gt "$2" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+# Waits until no shown window of the viewer has that title.
+await_gone() { # title pattern, tries of 0.2 s
+    local i
+    for i in $(seq 1 "${2:-150}"); do
+        window "$1" 1 >/dev/null || return 0
+    done
+    return 1
+}
+# A click at a place inside a window, counted from its top-left corner.
+click_in() { # window, x, y
+    local x y
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $NF} /Absolute upper-left Y/ {print "y=" $NF}')"
+    xdotool mousemove $((x + $2)) $((y + $3))
+    sleep 0.3
+    xdotool click 1
+}
+# Selects the first camera in the Devices pane, opens it (Ctrl+O) and starts
+# its continuous shot (F7); the rows are looked for down the left side.
+open_and_grab() { # how many cameras
+    local y before
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    for y in $(seq 90 12 $((HEIGHT - 40))); do
+        before=$(lines 'has been opened\.')
+        xdotool windowactivate --sync "$main" >/dev/null 2>&1
+        xdotool mousemove --window "$main" 60 "$y" click 1
+        sleep 0.3
+        xdotool key --clearmodifiers ctrl+o
+        if await_line 'has been opened\.' "$before" 25; then
+            before=$(lines 'Continuous shot on .* has been started\.')
+            xdotool key --clearmodifiers F7
+            await_line 'Continuous shot on .* has been started\.' "$before" 50 || fail "F7 did not start the camera"
+        fi
+        [ "$(lines 'has been opened\.')" -ge "$1" ] && return 0
+    done
+    fail "$1 camera(s) could not be opened from the Devices pane"
+}
+# Ctrl+Q in the main window; the viewer ends within the tries of 0.2 s with exit code 0.
+quit_viewer() { # tries
+    local i code
+    press "$main" ctrl+q
+    for i in $(seq 1 "$1"); do
+        kill -0 "$viewer" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$viewer" 2>/dev/null && fail "Ctrl+Q did not end the viewer within $(($1 / 5)) s"
+    wait "$viewer"
+    code=$?
+    [ "$code" -eq 0 ] || fail "the viewer ended with exit code $code"
+}
+
+if [ "$mode" = calibration ]; then
+    # The wizard's buttons, counted from the top-left corner of its 800x750
+    # window: Auto-position Grid; Next (Finish on the last page); Auto on the
+    # brightness page.
+    open_and_grab 1
+    echo "ok: the colour chart camera grabs"
+    before=$(lines 'Continuous shot on .* has been stopped\.')
+    xdotool windowactivate --sync "$main" >/dev/null 2>&1
+    # Tools > Color Calibrator, its first entry; yes to stopping the camera.
+    xdotool key --clearmodifiers alt+t
+    sleep 0.5
+    xdotool key Return
+    question=$(window '^Color Calibrator$' 50) || fail "Color Calibrator did not ask to stop the camera"
+    press "$question" y
+    wizard=$(window '^Color Calibrator - ' 150) || fail "the Color Calibrator did not open"
+    sleep 3
+    click_in "$wizard" 674 645
+    sleep 15
+    import -window root "$work/calibration-grid.png" 2>/dev/null
+    click_in "$wizard" 619 724
+    sleep 10
+    click_in "$wizard" 69 533
+    sleep 20
+    import -window root "$work/calibration-brightness.png" 2>/dev/null
+    click_in "$wizard" 619 724
+    sleep 20
+    import -window root "$work/calibration-review.png" 2>/dev/null
+    click_in "$wizard" 619 724
+    sleep 10
+    import -window root "$work/calibration-save.png" 2>/dev/null
+    click_in "$wizard" 619 724
+    await_gone '^Color Calibrator - ' || fail "Finish did not close the Color Calibrator"
+    echo "ok: the calibration ran to its end"
+    sleep 1
+    quit_viewer 50
+    kill "$wm" 2>/dev/null
+    echo "ok: Ctrl+Q after a finished calibration ended the viewer within 10 s, exit code 0"
+    exit 0
+fi
+
+if [ "$mode" = plugins ]; then
+    # Installed Plugins: the list has the focus; typing a name selects its
+    # row, Space switches its check box; Close stores the change.
+    grep -q 'Nodetree' "$work/home/.config/Vardek/Ventrix.conf" || fail "the first start did not switch Nodetree off"
+    press "$main" ctrl+alt+shift+p
+    dialog=$(window '^Installed Plugins$' 50) || fail "Ctrl+Alt+Shift+P did not open Installed Plugins"
+    xdotool windowactivate --sync "$dialog" >/dev/null 2>&1
+    xdotool type --delay 40 Nodet
+    sleep 0.3
+    xdotool key space
+    sleep 0.5
+    import -window root "$work/installed-plugins.png" 2>/dev/null
+    eval "$(xdotool getwindowgeometry --shell "$dialog")"
+    click_in "$dialog" $((WIDTH - 60)) $((HEIGHT - 25))
+    await_gone '^Installed Plugins$' 50 || fail "Close did not close Installed Plugins"
+    grep -q 'Nodetree' "$work/home/.config/Vardek/Ventrix.conf" && fail "Close did not store Nodetree as enabled"
+    echo "ok: Nodetree switched on and stored"
+    # Two restarts: the first one shows the pane and stores it with the
+    # window layout; the second one is ended below like every run.
+    quit_viewer 150
+    for run in 2 3; do
+        "$program" 2>>"$work/viewer.log" &
+        viewer=$!
+        main=$(window '^Zeltoscope 64-Bit' 150) || fail "the main window did not appear after the restart"
+        sleep 2
+        if [ "$run" = 2 ]; then
+            import -window root "$work/features-pane.png" 2>/dev/null
+            quit_viewer 150
+            grep -q 'Nodetree\.Widget' "$work/home/.config/Vardek/Zeltoscope 64-Bit.conf" ||
+                fail "the Features pane was not there after the restart"
+            echo "ok: the Features pane is there after the restart"
+        fi
+    done
+fi
+
+if [ "$mode" = tabs ]; then
+    # Two cameras, each in an image tab; the second one's tab is in front.
+    # A click on the first one's tab, then F8: that camera stops, the other
+    # goes on.
+    open_and_grab 2
+    sleep 1
+    first=$(grep -o 'Continuous shot on "[^"]*" has been started\.' "$work/viewer.log" | head -1 | cut -d'"' -f2)
+    second=$(grep -o 'Continuous shot on "[^"]*" has been started\.' "$work/viewer.log" | sed -n 2p | cut -d'"' -f2)
+    [ -n "$first" ] && [ -n "$second" ] && [ "$first" != "$second" ] || fail "two cameras did not grab"
+    import -window root "$work/two-tabs.png" 2>/dev/null
+    # The first image tab: looked for along the top of the image area, right
+    # of the Devices pane, until a click there makes the first camera's
+    # image come to the front (the click into the picture that follows would
+    # also retarget, so none is made: only tab clicks).
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    stopped=0
+    for x in $(seq 420 40 $((WIDTH / 2))); do
+        for y in 62 70 78; do
+            xdotool windowactivate --sync "$main" >/dev/null 2>&1
+            xdotool mousemove --window "$main" "$x" "$y" click 1
+            sleep 0.4
+            before=$(lines "Continuous shot on \"$first\" has been stopped\.")
+            xdotool key --clearmodifiers F8
+            if await_line "Continuous shot on \"[^\"]*\" has been stopped\." "$(lines 'has been stopped\.')" 10 ||
+                [ "$(lines 'has been stopped\.')" -gt 0 ]; then
+                stopped=1
+                break 2
+            fi
+        done
+    done
+    [ "$stopped" = 1 ] || fail "F8 stopped no camera"
+    import -window root "$work/tab-click-f8.png" 2>/dev/null
+    [ "$(lines "Continuous shot on \"$second\" has been stopped\.")" -eq 0 ] ||
+        fail "F8 after a click on the first camera's tab stopped the second camera"
+    [ "$(lines "Continuous shot on \"$first\" has been stopped\.")" -eq 1 ] || fail "the first camera did not stop"
+    echo "ok: a click on the first camera's tab, then F8 stopped that camera only"
 fi
 
 sleep 1

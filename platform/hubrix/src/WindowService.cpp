@@ -248,8 +248,20 @@ QMainWindow* CWindowService::ensureDocumentArea()
     area->setDocumentMode(true);
     area->setTabPosition(Qt::AllDockWidgetAreas, QTabWidget::North);
     area->installEventFilter(this);
+    connect(area, &QMainWindow::tabifiedDockWidgetActivated, this, &CWindowService::onDocumentTabActivated,
+            Qt::UniqueConnection);
     m_documentArea = area;
     return area;
+}
+
+// A document brought to the front by its tab (a click, the keyboard) gets the
+// focus, as a click into it gives it: the document the user looks at is the
+// one the commands work on.
+void CWindowService::onDocumentTabActivated(QDockWidget* dock)
+{
+    if (auto* panel = qobject_cast<DockWidgetPanel*>(dock))
+        if (panel->widget() && panel->parentWidget() == m_documentArea)
+            DockPanelManager::forService(this)->showDockPanel(panel, true);
 }
 
 void CWindowService::placeDocument(QDockWidget* dock)

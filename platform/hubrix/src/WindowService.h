@@ -84,6 +84,7 @@ private:
     bool isDocument(const Core::CId& id) const;
     void arrangePanels(const QJsonObject& layout);
     void followFrontTab(QDockWidget* dock, bool inFront);
+    void onDocumentTabActivated(QDockWidget* dock);
     void followFrontTabs();
     void raiseFrontPanels();
     void applyPanelShares();

@@ -36,6 +36,7 @@ CChromafitPlugin::CChromafitPlugin() = default;
 
 CChromafitPlugin::~CChromafitPlugin()
 {
+    destroyWizard();
     m_camera.reset();
     m_initializer.clear();
 }
@@ -76,7 +77,21 @@ bool CChromafitPlugin::postInitialize()
     return true;
 }
 
-bool CChromafitPlugin::unInitialize(QPointer<Core::Plugin::IPluginInitializer>) { return true; }
+bool CChromafitPlugin::unInitialize(QPointer<Core::Plugin::IPluginInitializer>)
+{
+    destroyWizard();
+    return true;
+}
+
+void CChromafitPlugin::destroyWizard()
+{
+    // The dialog's window container owns the wizard's view and with it the
+    // QML engine; the back end's image providers and camera are used by that
+    // engine, so the back end goes after it.
+    delete m_dialog.data();
+    delete m_backEnd;
+    m_backEnd = nullptr;
+}
 
 bool CChromafitPlugin::isCompatibleCamera(QSharedPointer<DR::ICameraInfo> info)
 {

@@ -36,17 +36,25 @@ public:
 
     bool initialize(QPointer<Core::Plugin::IPluginInitializer> initializer) override;
     bool postInitialize() override;
+    // Also destroys the wizard's dialog and back end: their QML engine must
+    // be gone before the application object, or its image reader thread
+    // keeps the process from ending.
     bool unInitialize(QPointer<Core::Plugin::IPluginInitializer> initializer) override;
 
     bool isCompatibleCamera(QSharedPointer<Plugin::DeviceRoster::ICameraInfo> info);
     void onSelectionChanged(QSharedPointer<Plugin::DeviceRoster::IBaseInfo> info);
     void doAction();
     QAction* action() const { return m_action; }
+    // The wizard's dialog once it has been opened, else null.
+    ColorCorrectionToolDlg* dialog() const { return m_dialog; }
 
 private:
+    void destroyWizard();
+
     QPointer<Core::Plugin::IPluginInitializer> m_initializer;
     QAction* m_action = nullptr;
-    ColorCorrectionToolDlg* m_dialog = nullptr;
+    // Parented to the window that was active when it was made, which may go first.
+    QPointer<ColorCorrectionToolDlg> m_dialog;
     ColorCorrectionModel* m_model = nullptr;
     QmlDataModelInterface* m_backEnd = nullptr;
     QSharedPointer<Plugin::DeviceRoster::ICameraInfo> m_camera;

@@ -149,4 +149,8 @@ TEST(ColorCalibratorInTheViewer, TheContextMenuOpensTheWizardOnTheLiveChart)
     ASSERT_TRUE(waitFor([&] { return wizardSeen && !QApplication::activeModalWidget(); }, 60000));
     screenshot(window, "chromafit_viewer_after.png");
     manager.shutdown();
+    // The wizard's view and its QML engine went with the plug-in: left to
+    // the application object's end, the engine's image reader kept the
+    // process from ending.
+    EXPECT_EQ(wizardView(), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "ActiveNodeSceneHelper.h"
 #include "FileAccessDialog.h"
+#include "RepeatedFailures.h"
 #include "UnicastCreateDialog.h"
 
 #include "Zeltoscope/Constants.h"
@@ -52,7 +53,22 @@ const char* const kCameraDevice = "@CameraDevice";
 
 CZeltoscopeCameraHandler::CZeltoscopeCameraHandler(const QPointer<Core::Plugin::IPluginInitializer>& initializer,
                                                    QObject* parent)
-    : IDeviceStateService(parent), m_initializer(initializer)
+    : IDeviceStateService(parent)
+    , m_initializer(initializer)
+    , m_grabFailures(new CRepeatedFailures(
+          1000,
+          [](const QString& name, const QString& error, int count) {
+              Core::Logging::logCritical(
+                  count == 1 ? tr("Image acquisition on \"%1\" failed once more in the last second. Error: \"%2\"")
+                                   .arg(name, error)
+                             : tr("Image acquisition on \"%1\" failed %2 more times in the last second. Last "
+                                  "error: \"%3\"")
+                                   .arg(name)
+                                   .arg(count)
+                                   .arg(error),
+                  name);
+          },
+          this))
 {
     DR::registerInfoMetaTypes();
     if (initializer) {
@@ -358,6 +374,8 @@ void CZeltoscopeCameraHandler::onDeviceClosing(const DR::BaseInfoPtr& info)
 
 void CZeltoscopeCameraHandler::cleanUpDevice(const DR::BaseInfoPtr& info)
 {
+    if (info)
+        m_grabFailures->flush(info->getFullName());
     if (!m_statusService)
         return;
     auto it = m_deviceActions.find(info);
@@ -415,7 +433,10 @@ void CZeltoscopeCameraHandler::onCameraImageGrabFailed(const DR::CameraInfoPtr& 
         error = camera->errorString();
         camera->clearError();
     }
-    Core::Logging::logCritical(tr("Image acquisition on \"%1\" failed! Error: \"%2\"").arg(name, error), name);
+    // A camera that fails on every frame (packets lost on each) writes the
+    // first failure, then one line a second that counts the others.
+    if (m_grabFailures->admit(camera ? camera->getFullName() : QString(), name, error))
+        Core::Logging::logCritical(tr("Image acquisition on \"%1\" failed! Error: \"%2\"").arg(name, error), name);
 }
 
 void CZeltoscopeCameraHandler::onClearGenicamCacheTriggered()
@@ -453,6 +474,8 @@ void CZeltoscopeCameraHandler::onGrabStarted(const DR::CameraInfoPtr& camera)
 
 void CZeltoscopeCameraHandler::onGrabStopped(const DR::CameraInfoPtr& camera)
 {
+    if (camera)
+        m_grabFailures->flush(camera->getFullName());
     auto it = m_deviceActions.find(camera);
     if (it == m_deviceActions.end())
         return;

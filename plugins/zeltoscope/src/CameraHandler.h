@@ -34,6 +34,7 @@ constexpr const char* kOpenIcon = ":/zeltoscope/resources/Open_Camera_24.png";
 } // namespace detail
 
 class CActiveNodeSceneHelper;
+class CRepeatedFailures;
 
 // The camera actions of one device, and whether the viewer opened it and
 // whether its last grab command was a single shot.
@@ -151,6 +152,8 @@ private:
     QAction* m_clearGenicamCacheAction = nullptr;
     Plugin::DeviceRoster::IBaseInfo* m_contextDevice = nullptr;
     CActiveNodeSceneHelper* m_sceneHelper = nullptr;
+    // Collapses bursts of failed images per camera and kind.
+    CRepeatedFailures* m_grabFailures;
     // Actions no longer registered; deleted with the handler.
     QList<QAction*> m_retiredActions;
     QList<QAction*> m_placeholders;

@@ -4,6 +4,7 @@
 
 #include "LoggingWidget.h"
 #include "MirroxCount.h"
+#include "RepeatedFailures.h"
 #include "devicetooltip.h"
 
 #include <Zelto/Info.h>
@@ -118,4 +119,48 @@ TEST(MessageLog, EntriesAreCappedReplacedAndQueuedFromOtherThreads)
     log.clearAll();
     EXPECT_EQ(model->rowCount(), 0);
     QSettings().remove("LogWindow");
+}
+
+// Bursts of failures: which ones are of one kind, and what each interval
+// writes. The interval is driven by hand (tick) here.
+TEST(RepeatedFailures, OneKindFromOneSourceIsCountedAndAQuietIntervalEndsTheBurst)
+{
+    QStringList written;
+    Plugin::Zeltoscope::CRepeatedFailures failures(60000, [&](const QString& name, const QString& text, int count) {
+        written << QStringLiteral("%1|%2|%3").arg(name).arg(count).arg(text);
+    });
+    const QString missing = QStringLiteral("The buffer was incompletely grabbed: %1 packets are missing.");
+    struct Case
+    {
+        const char* source;
+        QString text;
+        bool writtenAtOnce;
+    };
+    const Case cases[] = {
+        {"a", missing.arg(12), true}, {"a", missing.arg(13), false}, // the same kind: only the figures differ
+        {"a", missing.arg(7), false}, {"a", QStringLiteral("The image grab failed."), true}, // another kind
+        {"b", missing.arg(12), true},                                                        // another camera
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(failures.admit(QLatin1String(c.source), QStringLiteral("Cam ") + c.source, c.text), c.writtenAtOnce)
+            << c.source << " " << c.text.toStdString();
+    EXPECT_TRUE(written.isEmpty());
+
+    failures.tick();
+    EXPECT_EQ(written, QStringList({QStringLiteral("Cam a|2|") + missing.arg(7)}));
+    // Still in the burst: counted again.
+    EXPECT_FALSE(failures.admit(QStringLiteral("a"), QStringLiteral("Cam a"), missing.arg(1)));
+    failures.tick();
+    EXPECT_EQ(written.size(), 2);
+    // An interval without failures ends the burst.
+    failures.tick();
+    EXPECT_TRUE(failures.admit(QStringLiteral("a"), QStringLiteral("Cam a"), missing.arg(1)));
+    // A flush writes the count of its source only and ends its bursts.
+    EXPECT_TRUE(failures.admit(QStringLiteral("b"), QStringLiteral("Cam b"), missing.arg(4)));
+    EXPECT_FALSE(failures.admit(QStringLiteral("b"), QStringLiteral("Cam b"), missing.arg(3)));
+    EXPECT_FALSE(failures.admit(QStringLiteral("a"), QStringLiteral("Cam a"), missing.arg(2)));
+    written.clear();
+    failures.flush(QStringLiteral("b"));
+    EXPECT_EQ(written, QStringList({QStringLiteral("Cam b|1|") + missing.arg(3)}));
+    EXPECT_TRUE(failures.admit(QStringLiteral("b"), QStringLiteral("Cam b"), missing.arg(3)));
 }

@@ -215,6 +215,75 @@ protected:
         return service<DR::ICameraStatusService>()->isDeviceOpen(camera) || openByDoubleClick();
     }
 
+    // Two emulated cameras opened from the Devices pane, both grabbing, each
+    // in an image window of its own; the first is the active one.
+    static QList<DR::CameraInfoPtr> openTwoGrabbingCameras()
+    {
+        qputenv("ZELTO_MIRROX", "2");
+        service<DR::ICameraEnumerationService>()->forceUpdate();
+        QList<DR::CameraInfoPtr> cameras;
+        if (!waitFor([] { return cameraItems().size() == 2; }))
+            return cameras;
+        auto status = service<DR::ICameraStatusService>();
+        QTreeWidget* tree = picker()->form()->treeWidget;
+        for (int i = 0; i < 2; ++i) {
+            const QPoint at = tree->visualItemRect(cameraItems().at(i)).center();
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            if (!waitFor([&] {
+                    const DR::BaseInfoPtr active = status->getActiveDevice();
+                    return active && status->isDeviceOpen(active)
+                        && !cameras.contains(active.dynamicCast<DR::ICameraInfo>());
+                }))
+                return {};
+            cameras << status->getActiveDevice().dynamicCast<DR::ICameraInfo>();
+            command(A_ZELTOSCOPE_CAMERA_START_GRAB)->trigger();
+            if (!waitFor([&] { return status->isCameraGrabbing(cameras.last()) && imageWindowOf(cameras.last()); }))
+                return {};
+        }
+        picker()->setSeletectedDevice(cameras.at(0));
+        return status->getActiveDevice() == cameras.at(0) ? cameras : QList<DR::CameraInfoPtr>();
+    }
+
+    // The image window of the camera, found by its title.
+    static QWidget* imageWindowOf(const DR::CameraInfoPtr& camera)
+    {
+        for (QWidget* widget : window()->findChildren<QWidget*>())
+            if (QByteArray(widget->metaObject()->className()).endsWith("CPicturepaneWidget")
+                && widget->windowTitle() == camera->getFriendlyName())
+                return widget;
+        return nullptr;
+    }
+
+    // The tab bar of the image windows and the index of the camera's tab.
+    static QPair<QTabBar*, int> imageTabOf(const DR::CameraInfoPtr& camera)
+    {
+        if (QMainWindow* area = service<HX::IWindowService>()->documentArea())
+            for (QTabBar* tabs : area->findChildren<QTabBar*>())
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->isVisible() && tabs->tabText(i) == camera->getFriendlyName())
+                        return {tabs, i};
+        return {nullptr, -1};
+    }
+
+    static void closeTwoCameras(const QList<DR::CameraInfoPtr>& cameras)
+    {
+        auto status = service<DR::ICameraStatusService>();
+        for (const DR::CameraInfoPtr& camera : cameras) {
+            service<DR::ICameraStreamControlService>()->stopGrabbing(camera);
+            service<DR::ICameraControlService>()->close(camera);
+        }
+        EXPECT_TRUE(waitFor([&] {
+            for (const DR::CameraInfoPtr& camera : cameras)
+                if (status->isDeviceOpen(camera))
+                    return false;
+            return true;
+        }));
+        qunsetenv("ZELTO_MIRROX");
+        service<DR::ICameraEnumerationService>()->forceUpdate();
+        EXPECT_TRUE(waitFor([] { return cameraItems().size() == 1; }));
+    }
+
     static Core::Plugin::PluginService* s_manager;
     static ModalCloser* s_closer;
 };
@@ -743,27 +812,10 @@ TEST_F(Viewer, ClosedCamerasGiveTheirMemoryBack)
 // stops (its log line names it) and the first goes on.
 TEST_F(Viewer, AClickInTheSecondImageWindowThenF8StopsTheSecondCamera)
 {
-    qputenv("ZELTO_MIRROX", "2");
-    service<DR::ICameraEnumerationService>()->forceUpdate();
-    ASSERT_TRUE(waitFor([] { return cameraItems().size() == 2; }));
+    const QList<DR::CameraInfoPtr> cameras = openTwoGrabbingCameras();
+    ASSERT_EQ(cameras.size(), 2);
     auto status = service<DR::ICameraStatusService>();
-    QTreeWidget* tree = picker()->form()->treeWidget;
-    QList<DR::CameraInfoPtr> cameras;
-    for (int i = 0; i < 2; ++i) {
-        const QPoint at = tree->visualItemRect(cameraItems().at(i)).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        ASSERT_TRUE(waitFor([&] {
-            const DR::BaseInfoPtr active = status->getActiveDevice();
-            return active && status->isDeviceOpen(active) && !cameras.contains(active.dynamicCast<DR::ICameraInfo>());
-        }));
-        cameras << status->getActiveDevice().dynamicCast<DR::ICameraInfo>();
-        command(A_ZELTOSCOPE_CAMERA_START_GRAB)->trigger();
-        ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(cameras.last()); }));
-    }
     const DR::CameraInfoPtr first = cameras.at(0), second = cameras.at(1);
-    picker()->setSeletectedDevice(first);
-    ASSERT_EQ(status->getActiveDevice(), first);
 
     // The second camera's image window, found by its title.
     QWidget* pane = nullptr;
@@ -772,15 +824,13 @@ TEST_F(Viewer, AClickInTheSecondImageWindowThenF8StopsTheSecondCamera)
     QApplication::setActiveWindow(pane->window());
     processFor(100);
     processFor(300);
-    QWidget* top = pane->window();
     // Image windows that share a dock area are tabs: the user first brings
     // the second one to the front with a click on its tab.
-    if (!pane->isVisible())
-        for (QTabBar* tabs : top->findChildren<QTabBar*>())
-            for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->isVisible() && tabs->tabText(i) == second->getFriendlyName())
-                    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                                      tabs->mapTo(top, tabs->tabRect(i).center()));
+    if (!pane->isVisible()) {
+        const auto tab = imageTabOf(second);
+        ASSERT_TRUE(tab.first);
+        QTest::mouseClick(tab.first, Qt::LeftButton, Qt::NoModifier, tab.first->tabRect(tab.second).center());
+    }
     ASSERT_TRUE(waitFor([&] { return pane->isVisible(); }, 5000));
     // The click in the middle of the image. Sent to the widget, it does not
     // move the focus offscreen; a window system's press gives it to the first
@@ -803,14 +853,80 @@ TEST_F(Viewer, AClickInTheSecondImageWindowThenF8StopsTheSecondCamera)
             QStringLiteral("Continuous shot on \"%1\" has been stopped.").arg(second->getFriendlyName()));
     }));
     EXPECT_TRUE(status->isCameraGrabbing(first));
+    closeTwoCameras(cameras);
+}
 
-    service<DR::ICameraStreamControlService>()->stopGrabbing(first);
-    for (const DR::CameraInfoPtr& camera : cameras)
-        service<DR::ICameraControlService>()->close(camera);
-    EXPECT_TRUE(waitFor([&] { return !status->isDeviceOpen(first) && !status->isDeviceOpen(second); }));
-    qunsetenv("ZELTO_MIRROX");
-    service<DR::ICameraEnumerationService>()->forceUpdate();
-    EXPECT_TRUE(waitFor([] { return cameraItems().size() == 1; }));
+// A tab brought to the front, with a click or with the keyboard, makes its
+// camera the active one, the target of the camera commands.
+TEST_F(Viewer, BringingAnImageTabToTheFrontMakesItsCameraActive)
+{
+    const QList<DR::CameraInfoPtr> cameras = openTwoGrabbingCameras();
+    ASSERT_EQ(cameras.size(), 2);
+    auto status = service<DR::ICameraStatusService>();
+    const DR::CameraInfoPtr first = cameras.at(0), second = cameras.at(1);
+    window()->activateWindow();
+    QApplication::setActiveWindow(window());
+    // The first camera's tab is in front and the first camera active.
+    ASSERT_TRUE(waitFor([&] { return imageWindowOf(first)->isVisible(); }));
+    ASSERT_EQ(status->getActiveDevice(), first);
+
+    auto tab = imageTabOf(second);
+    ASSERT_TRUE(tab.first);
+    QTest::mouseClick(tab.first, Qt::LeftButton, Qt::NoModifier, tab.first->tabRect(tab.second).center());
+    EXPECT_TRUE(waitFor([&] { return status->getActiveDevice() == second; }, 5000)) << "a click on the tab";
+    saveScreenshot(window(), "zeltoscope_second_image_tab_clicked");
+
+    // The keyboard on the tab bar: back to the first camera's tab.
+    tab = imageTabOf(first);
+    tab.first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tab.first, tab.second < tab.first->currentIndex() ? Qt::Key_Left : Qt::Key_Right);
+    EXPECT_TRUE(waitFor([&] { return status->getActiveDevice() == first; }, 5000)) << "the arrow key on the tabs";
+
+    // F8 stops the camera whose tab is in front, and only that one.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_F8);
+    EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(first); }, 10000));
+    EXPECT_TRUE(status->isCameraGrabbing(second));
+    closeTwoCameras(cameras);
+}
+
+// A camera that fails on every frame writes its first failure at once, then
+// one line a second that counts the others; its grab stop writes what is
+// still counted.
+TEST_F(Viewer, RepeatedGrabFailuresOfACameraCollapseIntoCountingLines)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    auto status = service<DR::ICameraStatusService>();
+    auto* log = window()->findChild<ZS::CLoggingWidget*>();
+    ASSERT_TRUE(log);
+    const auto lines = [&](const QString& text) {
+        int count = 0;
+        for (int r = 0; r < log->model()->rowCount(); ++r)
+            if (log->model()->item(r, 3)->text().contains(text))
+                ++count;
+        return count;
+    };
+    const QString name = camera->getFriendlyName();
+    const QString failed = QStringLiteral("Image acquisition on \"%1\" failed! Error").arg(name);
+    const QString counted =
+        QStringLiteral("Image acquisition on \"%1\" failed 29 more times in the last second").arg(name);
+    const int before = lines(failed);
+    for (int i = 0; i < 30; ++i)
+        emit status->cameraImageGrabFailed(camera);
+    ASSERT_TRUE(waitFor([&] { return lines(counted) == 1; }, 10000)) << "the others counted in one line";
+    EXPECT_EQ(lines(failed), before + 1) << "only the first is written at once";
+
+    // A grab stop writes what is counted and ends the burst: the next
+    // failure is written at once again.
+    const QString onceMore = QStringLiteral("\"%1\" failed once more").arg(name);
+    const int counts = lines(onceMore);
+    emit status->cameraImageGrabFailed(camera);
+    emit status->cameraGrabStopped(camera);
+    EXPECT_TRUE(waitFor([&] { return lines(onceMore) == counts + 1; }));
+    emit status->cameraImageGrabFailed(camera);
+    EXPECT_TRUE(waitFor([&] { return lines(failed) == before + 2; }));
+    emit status->cameraGrabStopped(camera);
+    EXPECT_EQ(lines(counted), 1);
 }
 
 TEST_F(Viewer, ShutdownClosesGrabbingCamerasAndSavesTheLayout)

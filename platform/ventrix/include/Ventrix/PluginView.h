@@ -2,6 +2,7 @@
 
 #include "Ventrix/VentrixGlobal.h"
 
+#include <QSet>
 #include <QWidget>
 
 class QLabel;
@@ -15,7 +16,9 @@ class IPluginInfoService;
 class PluginInfo;
 
 // The list of the plug-ins the manager found: name, version, vendor,
-// whether it loaded, and its error state.
+// whether it loaded, and its error state. The check box beside a name is the
+// plug-in's enabled state for the next start, which the user can change,
+// except for the plug-ins that the required ones need.
 class VENTRIXVIEWS_EXPORT PluginView : public QWidget
 {
     Q_OBJECT
@@ -34,9 +37,12 @@ signals:
 
 private:
     PluginInfo* infoOf(QTreeWidgetItem* item) const;
+    void onItemChanged(QTreeWidgetItem* item, int column);
+    void showEnabledState(QTreeWidgetItem* item, PluginInfo* info, const QSet<QString>& locked);
 
     IPluginInfoService* m_service;
     QTreeWidget* m_tree;
+    bool m_showing = false;
 };
 
 // The metadata of one plug-in.
