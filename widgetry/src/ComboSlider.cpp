@@ -66,10 +66,7 @@ void refuseOutOfRange(QAbstractSpinBox* box, double minimum, double maximum, int
         return decimals < 0 ? locale.toString(qint64(v))
                             : Utils::formatDoubleValue(v, decimals, Utils::TrimTrailingZeros, locale);
     };
-    const QString message =
-        QCoreApplication::translate("ZeltoQtSpinBox",
-                                    "%1 is out of range: allowed are %2 to %3. The value was not changed.")
-            .arg(format(number), format(minimum), format(maximum));
+    const QString message = Widgetry::refusedValueMessage(format(number), format(minimum), format(maximum));
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, nullptr, QRect(), 6000);
     qInfo("%s", qPrintable(message));
 }
@@ -143,6 +140,44 @@ bool Widgetry::isOutOfRange(const QAbstractSpinBox* box, const QString& text, do
     if (number)
         *number = value;
     return value < minimum || value > maximum;
+}
+
+QString Widgetry::refusedValueMessage(const QString& value, const QString& minimum, const QString& maximum,
+                                      const QString& increment)
+{
+    if (!increment.isEmpty())
+        return QCoreApplication::translate(
+                   "ZeltoQtSpinBox",
+                   "%1 is not a step of the increment: allowed are %2 to %3 in steps of %4. The value was not changed.")
+            .arg(value, minimum, maximum, increment);
+    return QCoreApplication::translate("ZeltoQtSpinBox",
+                                       "%1 is out of range: allowed are %2 to %3. The value was not changed.")
+        .arg(value, minimum, maximum);
+}
+
+QString Widgetry::integerRefusal(const QString& text, qint64 minimum, qint64 maximum, qint64 increment)
+{
+    const QString digits = text.trimmed();
+    bool ok = false;
+    qint64 value = 0;
+    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        value = digits.mid(2).toLongLong(&ok, 16);
+    else if (digits.startsWith(QLatin1String("-0x"), Qt::CaseInsensitive))
+        value = -digits.mid(3).toLongLong(&ok, 16);
+    else
+        value = digits.toLongLong(&ok, 10);
+    const QString range = QString::number(minimum);
+    if (!ok)
+        return QCoreApplication::translate(
+                   "ZeltoQtSpinBox", "\"%1\" is not a whole number: allowed are %2 to %3. The value was not changed.")
+            .arg(text, range, QString::number(maximum));
+    if (value < minimum || value > maximum)
+        return refusedValueMessage(QString::number(value), range, QString::number(maximum));
+    // The grid starts at the minimum; the remainder is taken in unsigned
+    // arithmetic, so that a span of the whole 64-bit range does not overflow.
+    if (increment > 1 && (quint64(value) - quint64(minimum)) % quint64(increment) != 0)
+        return refusedValueMessage(QString::number(value), range, QString::number(maximum), QString::number(increment));
+    return QString();
 }
 
 QValidator::State ZeltoQtSpinBox::validate(QString& input, int& pos) const

@@ -1,4 +1,5 @@
 #include "Widgetry/NodetreeItem.h"
+#include "Widgetry/ComboSlider.h"
 #include "Widgetry/ErrorHandling.h"
 #include "Widgetry/NodetreeHighlighter.h"
 
@@ -654,7 +655,36 @@ void NodetreeINodeItem::setData(int column, const QVariant& value, int role)
     const int nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
+    if (refusesInteger(text))
+        return;
     parameter->parseAndSetValue(text);
+}
+
+// An integer typed as a number that the feature's current limits do not
+// allow is not written: the user is told why, in the message log as refused
+// floats are, and the cell shows the camera's value again.
+bool NodetreeINodeItem::refusesInteger(const QString& text)
+{
+    auto* integer = qobject_cast<Tunables::IIntegerParameter*>(parameter.data());
+    if (!integer)
+        return false;
+    auto data = getParameterData().dynamicCast<const Tunables::IntegerParameterData>();
+    const QString representation = data ? data->representation : QString();
+    // Addresses and switches are written in their own notations.
+    if (representation == QLatin1String("IPV4Address") || representation == QLatin1String("MACAddress")
+        || representation == QLatin1String("Boolean"))
+        return false;
+    const QString refusal =
+        Widgetry::integerRefusal(text, integer->getMinimum(), integer->getMaximum(), integer->getIncrement());
+    if (refusal.isEmpty())
+        return false;
+    // "@{source};text" puts the line into the message log with the
+    // feature's name as its source.
+    QString said = refusal;
+    said.replace(QLatin1Char(';'), QLatin1Char(','));
+    qInfo("@{%s};%s", qPrintable(parameter->getName()), qPrintable(said));
+    parameter->scheduleParameterDataChangedCheck(true);
+    return true;
 }
 
 void NodetreeINodeItem::onParameterDataChanged(QSharedPointer<const Tunables::ParameterData> snapshot)

@@ -190,9 +190,10 @@ TEST(NodetreeModel, ARefusedWriteShowsTheCamerasValueAgainAndReportsOnce)
     ModelOverCamera fixture;
     ASSERT_TRUE(fixture.camera.isOpen());
     NodetreeModel& model = fixture.model;
-    const QModelIndex width = findByName(&model, QStringLiteral("@CameraDevice/Width"));
-    ASSERT_TRUE(width.isValid());
-    const QModelIndex cell = width.sibling(width.row(), 1);
+    // A float (integers are checked before they are written, below).
+    const QModelIndex gain = findByName(&model, QStringLiteral("@CameraDevice/Gain"));
+    ASSERT_TRUE(gain.isValid());
+    const QModelIndex cell = gain.sibling(gain.row(), 1);
     const QString before = cell.data().toString();
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy shown(GetTheGlobalAsyncErrorQueue(), &AsyncErrorQueue::displayError);
@@ -204,7 +205,88 @@ TEST(NodetreeModel, ARefusedWriteShowsTheCamerasValueAgainAndReportsOnce)
     EXPECT_EQ(shown.count(), 1);
     EXPECT_TRUE(model.setData(cell, before, Qt::EditRole)); // the same value writes nothing
     model.SetDeviceAlive(false);
-    EXPECT_FALSE(model.setData(cell, QStringLiteral("64"), Qt::EditRole));
+    EXPECT_FALSE(model.setData(cell, QStringLiteral("6"), Qt::EditRole));
+}
+
+namespace {
+QStringList g_infoLines;
+void collectInfoLines(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtInfoMsg)
+        g_infoLines << text;
+}
+} // namespace
+
+// An integer the feature's limits do not allow is not written: the message
+// log says why as it does for floats (with the increment where that was the
+// reason), no error box comes up, and the cell shows the camera's value again.
+TEST(NodetreeModel, ARefusedIntegerIsSaidAndTheCellShowsTheCamerasValue)
+{
+    ModelOverCamera fixture;
+    ASSERT_TRUE(fixture.camera.isOpen());
+    NodetreeModel& model = fixture.model;
+    auto tunables = fixture.camera.tunables;
+    const auto integer = [&](const char* name) {
+        return tunables->get(Tunables::IntegerParameterName(QStringLiteral("@CameraDevice/") + name));
+    };
+    auto width = integer("Width");
+    auto height = integer("Height");
+    ASSERT_TRUE(width && height && integer("OffsetX") && integer("OffsetY"));
+    // Width below its maximum leaves OffsetX room; Height at its maximum
+    // leaves OffsetY none (0 to 0).
+    width->setValue(width->getMaximum() - 1024, true);
+    height->setValue(height->getMaximum(), true);
+    const QString widthMax = QString::number(width->getMaximum());
+    const QString offsetMax = QString::number(integer("OffsetX")->getMaximum());
+    ASSERT_GT(integer("OffsetX")->getIncrement(), 1);
+    const QString offsetIncrement = QString::number(integer("OffsetX")->getIncrement());
+    struct Case
+    {
+        const char* feature;
+        QString typed;
+        QString said;
+    };
+    const QList<Case> cases = {
+        {"Width", "99999",
+         "99999 is out of range: allowed are " + QString::number(width->getMinimum()) + " to " + widthMax
+             + ". The value was not changed."},
+        {"OffsetX", "101",
+         "101 is not a step of the increment: allowed are 0 to " + offsetMax + " in steps of " + offsetIncrement
+             + ". The value was not changed."},
+        {"OffsetX", "abc",
+         "\"abc\" is not a whole number: allowed are 0 to " + offsetMax + ". The value was not changed."},
+        {"OffsetY", "100", "100 is out of range: allowed are 0 to 0. The value was not changed."},
+    };
+    QSignalSpy shown(GetTheGlobalAsyncErrorQueue(), &AsyncErrorQueue::displayError);
+    const QtMessageHandler previous = qInstallMessageHandler(collectInfoLines);
+    for (const Case& c : cases) {
+        const QModelIndex row = findByName(&model, QStringLiteral("@CameraDevice/") + c.feature);
+        ASSERT_TRUE(row.isValid()) << c.feature;
+        const QModelIndex cell = row.sibling(row.row(), 1);
+        const QString before = integer(c.feature)->toString();
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        g_infoLines.clear();
+        model.setData(cell, c.typed, Qt::EditRole);
+        // The message log shows the line with the feature as its source.
+        EXPECT_EQ(g_infoLines, QStringList{QStringLiteral("@{%1};").arg(c.feature) + c.said})
+            << c.feature << " " << c.typed.toStdString();
+        EXPECT_EQ(integer(c.feature)->toString(), before);
+        // The cell is told to show the camera's value again.
+        EXPECT_TRUE(waitFor([&] {
+            for (const QList<QVariant>& signal : changed)
+                if (signal.at(0).toModelIndex() == cell)
+                    return true;
+            return false;
+        })) << c.feature;
+        EXPECT_EQ(cell.data().toString(), before);
+    }
+    // A value on the grid and in range is written.
+    const QModelIndex offsetX = findByName(&model, QStringLiteral("@CameraDevice/OffsetX"));
+    EXPECT_TRUE(model.setData(offsetX.sibling(offsetX.row(), 1), offsetIncrement, Qt::EditRole));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(integer("OffsetX")->toString(), offsetIncrement);
+    processFor(50);
+    EXPECT_EQ(shown.count(), 0);
 }
 
 // A row reads its value when it is first shown, not when it is made: the

@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -143,6 +144,8 @@ QDockWidget* CWindowService::addDockPanel(const SDockPanelFactoryProduct& given)
                 [this, dock](bool inFront) { followFrontTab(dock, inFront); });
         connect(dock, &QDockWidget::topLevelChanged, this,
                 [this, dock](bool) { followFrontTab(dock, !dock->isHidden()); });
+        // Opened by the user: sized once the window has placed it.
+        dock->installEventFilter(this);
     }
     if (m_window)
         placeDockPanel(dock, product.placement);
@@ -435,6 +438,8 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
     if (barsError.error != QJsonParseError::NoError || panelsError.error != QJsonParseError::NoError)
         return false;
     buildMainWindow();
+    // The panels shown here keep the sizes the layout gives them.
+    const QScopedValueRollback<bool> applying(m_applyingLayout, true);
     m_lastGeometry = geometry;
     m_lastBars = bars;
     m_lastPanels = panels;
@@ -488,7 +493,70 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
     QTimer::singleShot(0, this, &CWindowService::followFrontTabs);
     if (!m_groups.isEmpty())
         QTimer::singleShot(0, this, &CWindowService::applyPanelShares);
+    // A layout saved with wide panels does not bring back a narrow image.
+    QTimer::singleShot(0, this, &CWindowService::keepMiddleHalf);
     return true;
+}
+
+// A side panel the user opens takes the width it needs, not the width its
+// content would like (a column of 550 pixels beside a small image), and the
+// middle of the window keeps its half.
+void CWindowService::fitOpenedPanel(QDockWidget* dock)
+{
+    if (!m_window || !dock || dock->isHidden() || dock->isFloating() || dock->parentWidget() != m_window)
+        return;
+    const Qt::DockWidgetArea area = m_window->dockWidgetArea(dock);
+    if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) {
+        const int needed = qMax(dock->minimumSizeHint().width(), dock->minimumWidth());
+        if (dock->width() > needed)
+            m_window->resizeDocks({dock}, {needed}, Qt::Horizontal);
+    }
+    keepMiddleHalf();
+}
+
+// On a screen of 1280 x 800 and more, the middle (the image windows) keeps at
+// least half of the window's width: the side columns give up what they take
+// beyond that, each in proportion to its width, down to their minimums.
+void CWindowService::keepMiddleHalf()
+{
+    if (!m_window)
+        return;
+    QWidget* middle = m_window->centralWidget();
+    QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+    if (!middle || !screen || screen->size().width() < 1280 || screen->size().height() < 800)
+        return;
+    if (QLayout* layout = m_window->layout())
+        layout->activate();
+    const int wanted = m_window->width() / 2;
+    // A column at its minimum gives no more: the others give the rest in the
+    // next pass.
+    for (int pass = 0; pass < 3 && middle->width() < wanted; ++pass) {
+        QList<QDockWidget*> docks;
+        QList<int> widths;
+        for (const Core::CId& id : qAsConst(m_panelOrder)) {
+            QDockWidget* dock = dockPanel(id);
+            if (!dock || isDocument(id) || dock->isHidden() || dock->isFloating() || dock->parentWidget() != m_window
+                || !m_window->rect().intersects(dock->geometry()))
+                continue;
+            const Qt::DockWidgetArea area = m_window->dockWidgetArea(dock);
+            if (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea)
+                continue;
+            docks.append(dock);
+            widths.append(dock->width());
+        }
+        if (docks.isEmpty())
+            return;
+        // The side columns' total is what the middle does not have; docks
+        // stacked in one column get the same width, so scaling each by one
+        // factor narrows every column alike.
+        const int sides = m_window->width() - middle->width();
+        const double factor = qMax(0.0, double(sides - (wanted - middle->width())) / sides);
+        for (int i = 0; i < widths.size(); ++i)
+            widths[i] = qMax(1, int(widths.at(i) * factor));
+        m_window->resizeDocks(docks, widths, Qt::Horizontal);
+        if (QLayout* layout = m_window->layout())
+            layout->activate();
+    }
 }
 
 // Layout object: {"left": {"share": 0.18, "panels": ["A", "B"]}, "right": ...,
@@ -636,6 +704,13 @@ bool CWindowService::eventFilter(QObject* watched, QEvent* event)
             bar->setElideMode(Qt::ElideNone);
             bar->setUsesScrollButtons(true);
         }
+    if (event->type() == QEvent::ShowToParent && !m_applyingLayout && m_window && m_window->isVisible())
+        if (auto* dock = qobject_cast<QDockWidget*>(watched))
+            if (dock->parentWidget() == m_window)
+                QTimer::singleShot(0, this, [this, guard = QPointer<QDockWidget>(dock)] {
+                    if (guard)
+                        fitOpenedPanel(guard);
+                });
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && m_documentArea
         && qobject_cast<QDockWidget*>(watched) && static_cast<QWidget*>(watched)->parentWidget() == m_documentArea)
         updateDocumentBackground();

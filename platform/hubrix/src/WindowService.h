@@ -88,6 +88,8 @@ private:
     void followFrontTabs();
     void raiseFrontPanels();
     void applyPanelShares();
+    void fitOpenedPanel(QDockWidget* dock);
+    void keepMiddleHalf();
     void keepOnScreen();
     void notifyAboutToClose();
 
@@ -99,6 +101,7 @@ private:
     QByteArray m_lastGeometry, m_lastBars, m_lastPanels;
     QPointer<QMainWindow> m_documentArea;
     QList<SPanelGroup> m_groups;
+    bool m_applyingLayout = false;
 };
 
 } // namespace Hubrix

@@ -116,14 +116,16 @@ def number(text):
 def type_sentence(node, language):
     kind = node["type"]
     unit = unit_text(node.get("unit"), language)
+    # The range is written with the places {min}, {max} and {inc}: the pane
+    # fills in the feature's limits as they are when it is shown (many follow
+    # other features, as OffsetX follows Width).
     if kind == "IInteger":
         if "min" in node and "max" in node and "inc" in node:
-            return T["int_range"][language].format(min=number(node["min"]), max=number(node["max"]),
-                                                   inc=number(node["inc"]), unit=unit)
+            return T["int_range"][language].format(min="{min}", max="{max}", inc="{inc}", unit=unit)
         return T["int"][language].format(unit=unit)
     if kind == "IFloat":
         if "min" in node and "max" in node:
-            return T["float_range"][language].format(min=number(node["min"]), max=number(node["max"]), unit=unit)
+            return T["float_range"][language].format(min="{min}", max="{max}", unit=unit)
         return T["float"][language].format(unit=unit)
     if kind == "IBoolean":
         return T["bool"][language]

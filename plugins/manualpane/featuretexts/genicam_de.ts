@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>Puffer, die der Ereignis-Grabber für Kameraereignisse bereithält. Ganzzahl von 1 bis 1000, in Schritten von 1.</translation>
+        <translation>Puffer, die der Ereignis-Grabber für Kameraereignisse bereithält. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>Anzahl der Bilder einer MultiFrame-Aufnahme. Ganzzahl von 1 bis 65535, in Schritten von 1.</translation>
+        <translation>Anzahl der Bilder einer MultiFrame-Aufnahme. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>Schlüssel, den ein Aktionsbefehl tragen muss, damit die Kamera ihn ausführt. Ganzzahl von 0 bis 4294967295, in Schritten von 1.</translation>
+        <translation>Schlüssel, den ein Aktionsbefehl tragen muss, damit die Kamera ihn ausführt. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>Gruppe, zu der die Kamera für die gewählte Aktion gehört. Ganzzahl von 0 bis 4294967295, in Schritten von 1.</translation>
+        <translation>Gruppe, zu der die Kamera für die gewählte Aktion gehört. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>Bitmaske, mit der die Gruppe eines Aktionsbefehls verglichen wird. Ganzzahl von 0 bis 4294967295, in Schritten von 1.</translation>
+        <translation>Bitmaske, mit der die Gruppe eines Aktionsbefehls verglichen wird. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>Wählt die Aktion, deren Gruppenschlüssel und Maske eingestellt werden. Ganzzahl von 1 bis 1, in Schritten von 1.</translation>
+        <translation>Wählt die Aktion, deren Gruppenschlüssel und Maske eingestellt werden. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>Kürzeste Belichtungszeit, die die automatische Belichtung wählt. Gleitkommazahl von 10 bis 10000000 (in µs).</translation>
+        <translation>Kürzeste Belichtungszeit, die die automatische Belichtung wählt. Gleitkommazahl von {min} bis {max} (in µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>Längste Belichtungszeit, die die automatische Belichtung wählt. Gleitkommazahl von 10 bis 10000000 (in µs).</translation>
+        <translation>Längste Belichtungszeit, die die automatische Belichtung wählt. Gleitkommazahl von {min} bis {max} (in µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>Kleinste Verstärkung, die die automatische Verstärkung wählt. Gleitkommazahl von 0 bis 24 (in dB).</translation>
+        <translation>Kleinste Verstärkung, die die automatische Verstärkung wählt. Gleitkommazahl von {min} bis {max} (in dB).</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>Größte Verstärkung, die die automatische Verstärkung wählt. Gleitkommazahl von 0 bis 24 (in dB).</translation>
+        <translation>Größte Verstärkung, die die automatische Verstärkung wählt. Gleitkommazahl von {min} bis {max} (in dB).</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>Mittlere Helligkeit als Anteil des Vollausschlags, die die Automatiken anstreben. Gleitkommazahl von 0.1 bis 0.9.</translation>
+        <translation>Mittlere Helligkeit als Anteil des Vollausschlags, die die Automatiken anstreben. Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>Wert, der zu jedem Pixel addiert wird; er hebt die dunklen Bildteile an. Gleitkommazahl von 0 bis 255 (in DN).</translation>
+        <translation>Wert, der zu jedem Pixel addiert wird; er hebt die dunklen Bildteile an. Gleitkommazahl von {min} bis {max} (in DN).</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>Belichtungszeit, mit der dieses Bild aufgenommen wurde. Gleitkommazahl von -1.79769e+308 bis 1.79769e+308. Nur lesbar.</translation>
+        <translation>Belichtungszeit, mit der dieses Bild aufgenommen wurde. Gleitkommazahl von {min} bis {max}. Nur lesbar.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>Fortlaufende Nummer des Bildes, aus den angehängten Chunk-Daten. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Fortlaufende Nummer des Bildes, aus den angehängten Chunk-Daten. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>Verstärkung, mit der dieses Bild aufgenommen wurde. Gleitkommazahl von -1.79769e+308 bis 1.79769e+308. Nur lesbar.</translation>
+        <translation>Verstärkung, mit der dieses Bild aufgenommen wurde. Gleitkommazahl von {min} bis {max}. Nur lesbar.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>Zeitpunkt der Aufnahme des Bildes, aus den Chunk-Daten. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Zeitpunkt der Aufnahme des Bildes, aus den Chunk-Daten. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>Dreht den Farbton der gewählten Farbe. Gleitkommazahl von -4 bis 4.</translation>
+        <translation>Dreht den Farbton der gewählten Farbe. Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>Verstärkt oder schwächt die Sättigung der gewählten Farbe. Gleitkommazahl von 0 bis 4.</translation>
+        <translation>Verstärkt oder schwächt die Sättigung der gewählten Farbe. Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>Wert des gewählten Elements der Farbmatrix, die die Farbkanäle mischt. Gleitkommazahl von -8 bis 8.</translation>
+        <translation>Wert des gewählten Elements der Farbmatrix, die die Farbkanäle mischt. Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>Bytes des Deskriptors, den der Entpacker braucht; 0 ohne Kompression. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Bytes des Deskriptors, den der Entpacker braucht; 0 ohne Kompression. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>Version der Farbverarbeitung der Kamera; der Farbkalibrator prüft sie. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Version der Farbverarbeitung der Kamera; der Farbkalibrator prüft sie. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>Hauptversion des Steuerprotokolls, das die Kamera spricht. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Hauptversion des Steuerprotokolls, das die Kamera spricht. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>Nebenversion des Steuerprotokolls, das die Kamera spricht. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Nebenversion des Steuerprotokolls, das die Kamera spricht. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>Wählt die Verbindung der Kamera, die die Verbindungseinstellungen betreffen. Ganzzahl von 0 bis 0, in Schritten von 1.</translation>
+        <translation>Wählt die Verbindung der Kamera, die die Verbindungseinstellungen betreffen. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>Emulation: Geschwindigkeit der USB-Verbindung. Ganzzahl von 0 bis 10000000000 (in B/s), in Schritten von 1. Nur lesbar.</translation>
+        <translation>Emulation: Geschwindigkeit der USB-Verbindung. Ganzzahl von {min} bis {max} (in B/s), in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>Hauptversion des Schemas der Beschreibungsdatei, die die Kamera mitliefert. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Hauptversion des Schemas der Beschreibungsdatei, die die Kamera mitliefert. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>Nebenversion des Schemas der Beschreibungsdatei der Kamera. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Nebenversion des Schemas der Beschreibungsdatei der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>Hauptversion der Beschreibungsdatei, aus der die Features der Kamera stammen. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Hauptversion der Beschreibungsdatei, aus der die Features der Kamera stammen. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>Nebenversion der Beschreibungsdatei der Kamera. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Nebenversion der Beschreibungsdatei der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>Unterversion der Beschreibungsdatei der Kamera. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Unterversion der Beschreibungsdatei der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Hauptversion des Übertragungsstandards der Kamera. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Hauptversion des Übertragungsstandards der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Nebenversion des Übertragungsstandards der Kamera. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Nebenversion des Übertragungsstandards der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>Unterversion des Übertragungsstandards der Kamera. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Unterversion des Übertragungsstandards der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>Emulation: Stellung des Fokusrings; bei 50 ist das Ziel scharf. Gleitkommazahl von 0 bis 100.</translation>
+        <translation>Emulation: Stellung des Fokusrings; bei 50 ist das Ziel scharf. Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>Emulation: Bilder pro Tausend, die unterwegs verloren gehen und als fehlgeschlagen ankommen. Ganzzahl von 0 bis 1000, in Schritten von 1.</translation>
+        <translation>Emulation: Bilder pro Tausend, die unterwegs verloren gehen und als fehlgeschlagen ankommen. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>Emulation: Standardabweichung des Rauschens in der Farbtafel-Szene, in 8-Bit-Stufen. Gleitkommazahl von 0 bis 20 (in DN).</translation>
+        <translation>Emulation: Standardabweichung des Rauschens in der Farbtafel-Szene, in 8-Bit-Stufen. Gleitkommazahl von {min} bis {max} (in DN).</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>Emulation: Anteil des Lichts, der in den Sensorecken durch Randabfall verloren geht. Gleitkommazahl von 0 bis 0.9.</translation>
+        <translation>Emulation: Anteil des Lichts, der in den Sensorecken durch Randabfall verloren geht. Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>Emulation: Bildstrompakete pro Tausend, die beim ersten Senden verloren gehen; Wiederholungen kommen an. Ganzzahl von 0 bis 1000, in Schritten von 1.</translation>
+        <translation>Emulation: Bildstrompakete pro Tausend, die beim ersten Senden verloren gehen; Wiederholungen kommen an. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>Anzahl der Bytes des nächsten Lese- oder Schreibvorgangs. Ganzzahl von 0 bis 1024 (in B), in Schritten von 1.</translation>
+        <translation>Anzahl der Bytes des nächsten Lese- oder Schreibvorgangs. Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>Position in der Datei, an der der nächste Lese- oder Schreibvorgang beginnt. Ganzzahl von 0 bis 16777216 (in B), in Schritten von 1.</translation>
+        <translation>Position in der Datei, an der der nächste Lese- oder Schreibvorgang beginnt. Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>Anzahl der Bytes, die die letzte Operation gelesen oder geschrieben hat. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Anzahl der Bytes, die die letzte Operation gelesen oder geschrieben hat. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>Größe der gewählten Datei in Bytes. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Größe der gewählten Datei in Bytes. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>Zeit ohne Nachricht, nach der die Kamera die Steuerung wieder freigibt. Ganzzahl von 500 bis 600000 (in ms), in Schritten von 1.</translation>
+        <translation>Zeit ohne Nachricht, nach der die Kamera die Steuerung wieder freigibt. Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>Wartezeit zwischen Aufnahme und Senden eines Bildes; sie staffelt mehrere Kameras. Ganzzahl von 0 bis 1000000000 (in ticks), in Schritten von 1.</translation>
+        <translation>Wartezeit zwischen Aufnahme und Senden eines Bildes; sie staffelt mehrere Kameras. Ganzzahl von {min} bis {max} (in ticks), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>Pause zwischen zwei Bildstrompaketen; sie verteilt die Bandbreite auf mehrere Kameras. Ganzzahl von 0 bis 100000000 (in ticks), in Schritten von 1.</translation>
+        <translation>Pause zwischen zwei Bildstrompaketen; sie verteilt die Bandbreite auf mehrere Kameras. Ganzzahl von {min} bis {max} (in ticks), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>Bytes eines Bildstrompakets samt IP- und UDP-Kopf; größere Pakete sparen Rechenzeit. Ganzzahl von 576 bis 65532 (in B), in Schritten von 4.</translation>
+        <translation>Bytes eines Bildstrompakets samt IP- und UDP-Kopf; größere Pakete sparen Rechenzeit. Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>Takte der Kamerauhr pro Sekunde. Ganzzahl von 0 bis 10000000000 (in Hz), in Schritten von 1. Nur lesbar.</translation>
+        <translation>Takte der Kamerauhr pro Sekunde. Ganzzahl von {min} bis {max} (in Hz), in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>Ältere Bezeichnung des festgehaltenen Uhrstands. Ganzzahl von 0 bis 9.22337e+18 (in ticks), in Schritten von 1. Nur lesbar.</translation>
+        <translation>Ältere Bezeichnung des festgehaltenen Uhrstands. Ganzzahl von {min} bis {max} (in ticks), in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>Größte Bildhöhe, die der aktuelle Versatz zulässt. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Größte Bildhöhe, die der aktuelle Versatz zulässt. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>Größte komprimierte Größe in Prozent des Bildes; größere Bilder gehen unkomprimiert. Gleitkommazahl von 1 bis 100 (in %).</translation>
+        <translation>Größte komprimierte Größe in Prozent des Bildes; größere Bilder gehen unkomprimiert. Gleitkommazahl von {min} bis {max} (in %).</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>Erste ausgelesene Spalte des Sensors, von links gezählt. Ganzzahl von 0 bis 0, in Schritten von 8.</translation>
+        <translation>Erste ausgelesene Spalte des Sensors, von links gezählt. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>Größter Wert, den ein Pixel im gewählten Format annehmen kann. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Größter Wert, den ein Pixel im gewählten Format annehmen kann. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>Kleinster Wert, den ein Pixel im gewählten Format annehmen kann. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Kleinster Wert, den ein Pixel im gewählten Format annehmen kann. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>Festgehaltene Abweichung der Kamerauhr von der Hauptuhr. Ganzzahl von 0 bis 4294967295 (in ns), in Schritten von 1. Nur lesbar.</translation>
+        <translation>Festgehaltene Abweichung der Kamerauhr von der Hauptuhr. Ganzzahl von {min} bis {max} (in ns), in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>Bildrate, die sich aus Belichtung, Bildgröße und Begrenzung ergibt. Gleitkommazahl von -1.79769e+308 bis 1.79769e+308. Nur lesbar.</translation>
+        <translation>Bildrate, die sich aus Belichtung, Bildgröße und Begrenzung ergibt. Gleitkommazahl von {min} bis {max}. Nur lesbar.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>Sperrt während der Aufnahme die Einstellungen, von denen die Übertragung abhängt. Ganzzahl von 0 bis 1, in Schritten von 1.</translation>
+        <translation>Sperrt während der Aufnahme die Einstellungen, von denen die Übertragung abhängt. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>Stand der Kamerauhr beim letzten Festhalten, in Takten. Ganzzahl von 0 bis 9.22337e+18 (in ticks), in Schritten von 1. Nur lesbar.</translation>
+        <translation>Stand der Kamerauhr beim letzten Festhalten, in Takten. Ganzzahl von {min} bis {max} (in ticks), in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>Hebt oder senkt die Helligkeit des Bildes im Bildprozessor. Gleitkommazahl von -1 bis 1.</translation>
+        <translation>Hebt oder senkt die Helligkeit des Bildes im Bildprozessor. Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>Verstärkt oder mindert den Kontrast des Bildes im Bildprozessor. Gleitkommazahl von -1 bis 1.</translation>
+        <translation>Verstärkt oder mindert den Kontrast des Bildes im Bildprozessor. Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>Wie stark der Bildprozessor Kanten nachschärft. Gleitkommazahl von 0 bis 1.</translation>
+        <translation>Wie stark der Bildprozessor Kanten nachschärft. Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>Faktor des gewählten Farbkanals in Einheiten von 1/4096, wie der Bildprozessor ihn speichert. Ganzzahl von 4096 bis 32767, in Schritten von 1.</translation>
+        <translation>Faktor des gewählten Farbkanals in Einheiten von 1/4096, wie der Bildprozessor ihn speichert. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>Größte Bildbreite, die der aktuelle Versatz zulässt. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Größte Bildbreite, die der aktuelle Versatz zulässt. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>Kennung des Ereignisses, das meldet, dass das Gerät verloren ging. Ganzzahl von -9.22337e+18 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Kennung des Ereignisses, das meldet, dass das Gerät verloren ging. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>Hauptversion der Namenskonvention, der die Features des Producers folgen. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Hauptversion der Namenskonvention, der die Features des Producers folgen. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>Nebenversion der Namenskonvention, der die Features des Producers folgen. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Nebenversion der Namenskonvention, der die Features des Producers folgen. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>Hauptversion der Producer-Schnittstelle, die der Producer anbietet. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Hauptversion der Producer-Schnittstelle, die der Producer anbietet. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>Nebenversion der Producer-Schnittstelle, die der Producer anbietet. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Nebenversion der Producer-Schnittstelle, die der Producer anbietet. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>Zeit, nach der die Kamera eine Anwendung ohne Lebenszeichen aufgibt. Ganzzahl von 500 bis 600000 (in ms), in Schritten von 1.</translation>
+        <translation>Zeit, nach der die Kamera eine Anwendung ohne Lebenszeichen aufgibt. Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>Wählt die Schnittstelle, deren Angaben gezeigt werden. Ganzzahl von 0 bis 0, in Schritten von 1.</translation>
+        <translation>Wählt die Schnittstelle, deren Angaben gezeigt werden. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>Wie oft eine Leseanfrage nach Zeitüberschreitung neu gesendet wird. Ganzzahl von 0 bis 10, in Schritten von 1.</translation>
+        <translation>Wie oft eine Leseanfrage nach Zeitüberschreitung neu gesendet wird. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>Wie oft eine Schreibanfrage nach Zeitüberschreitung neu gesendet wird. Ganzzahl von 0 bis 10, in Schritten von 1.</translation>
+        <translation>Wie oft eine Schreibanfrage nach Zeitüberschreitung neu gesendet wird. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>Wartezeit auf die Bestätigung einer Leseanfrage. Ganzzahl von 10 bis 10000 (in ms), in Schritten von 1.</translation>
+        <translation>Wartezeit auf die Bestätigung einer Leseanfrage. Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>Wählt den Bildstrom, dessen Angaben gezeigt werden. Ganzzahl von 0 bis 0, in Schritten von 1.</translation>
+        <translation>Wählt den Bildstrom, dessen Angaben gezeigt werden. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>Wartezeit auf die Bestätigung einer Schreibanfrage. Ganzzahl von 10 bis 10000 (in ms), in Schritten von 1.</translation>
+        <translation>Wartezeit auf die Bestätigung einer Schreibanfrage. Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>Zusätzliche Verschiebung rechtsbündiger 16-Bit-Ausgabewerte nach links. Ganzzahl von 0 bis 15, in Schritten von 1.</translation>
+        <translation>Zusätzliche Verschiebung rechtsbündiger 16-Bit-Ausgabewerte nach links. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Biegt die Helligkeitskurve: Werte unter 1 hellen mittlere Töne auf, über 1 dunkeln sie ab. Gleitkommazahl von 0.1 bis 10.</translation>
+        <translation>Biegt die Helligkeitskurve: Werte unter 1 hellen mittlere Töne auf, über 1 dunkeln sie ab. Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>Bytes, die nach jeder Zeile eines umgewandelten Bildes angehängt werden. Ganzzahl von 0 bis 1048576 (in B), in Schritten von 1.</translation>
+        <translation>Bytes, die nach jeder Zeile eines umgewandelten Bildes angehängt werden. Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>Wählt das Gerät dieser Schnittstelle, dessen Angaben gezeigt werden. Ganzzahl von 0 bis 0, in Schritten von 1.</translation>
+        <translation>Wählt das Gerät dieser Schnittstelle, dessen Angaben gezeigt werden. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Hauptversion des Übertragungsstandards der Kamera. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Hauptversion des Übertragungsstandards der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Nebenversion des Übertragungsstandards der Kamera. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Nebenversion des Übertragungsstandards der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>Hauptversion des Übertragungsstandards der Schnittstelle. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Hauptversion des Übertragungsstandards der Schnittstelle. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>Nebenversion des Übertragungsstandards der Schnittstelle. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Nebenversion des Übertragungsstandards der Schnittstelle. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>Emulation: Bilder pro Tausend, die der Rechner verpasst. Ganzzahl von 0 bis 1000, in Schritten von 1.</translation>
+        <translation>Emulation: Bilder pro Tausend, die der Rechner verpasst. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>Größte Puffergröße, die der Bildstrom annimmt. Ganzzahl von 0 bis 4294967295, in Schritten von 1.</translation>
+        <translation>Größte Puffergröße, die der Bildstrom annimmt. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>Größte einzelne USB-Datenübertragung. Ganzzahl von 65536 bis 4194304 (in B), in Schritten von 1024.</translation>
+        <translation>Größte einzelne USB-Datenübertragung. Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>Ein Puffer, der so lange nichts empfängt, wird abgeschlossen. Ganzzahl von 10 bis 60000 (in ms), in Schritten von 1.</translation>
+        <translation>Ein Puffer, der so lange nichts empfängt, wird abgeschlossen. Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Bytes eines Puffers für ein Bild mit den aktuellen Einstellungen. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Bytes eines Puffers für ein Bild mit den aktuellen Einstellungen. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>Wartezeit auf nachgesendete Pakete, bevor erneut angefragt oder der Puffer aufgegeben wird. Ganzzahl von 1 bis 10000 (in ms), in Schritten von 1.</translation>
+        <translation>Wartezeit auf nachgesendete Pakete, bevor erneut angefragt oder der Puffer aufgegeben wird. Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>Bilder, die verworfen wurden, weil kein Puffer bereitstand. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Bilder, die verworfen wurden, weil kein Puffer bereitstand. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>Puffer, die mit einem Fehler ankamen, etwa unvollständig. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Puffer, die mit einem Fehler ankamen, etwa unvollständig. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>Pakete, die in unvollständig gelieferten Puffern fehlten. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Pakete, die in unvollständig gelieferten Puffern fehlten. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>Verworfene fehlerhafte oder fremde Bildstrompakete. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Verworfene fehlerhafte oder fremde Bildstrompakete. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>Bilder, von denen kein einziges Paket ankam. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Bilder, von denen kein einziges Paket ankam. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>Pakete, die erneut angefordert wurden. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Pakete, die erneut angefordert wurden. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>Gesendete Anfragen nach verlorenen Paketen. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Gesendete Anfragen nach verlorenen Paketen. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>Neustarts des Bildzählers der Kamera. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Neustarts des Bildzählers der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>Puffer, die seit dem Öffnen des Stroms geliefert wurden. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Puffer, die seit dem Öffnen des Stroms geliefert wurden. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>Angenommene Bildstrompakete. Ganzzahl von 0 bis 9.22337e+18, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Angenommene Bildstrompakete. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>Kleinste Zahl von Puffern, die vor dem Start angemeldet sein müssen. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Kleinste Zahl von Puffern, die vor dem Start angemeldet sein müssen. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>Anzahl der angemeldeten Puffer. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Anzahl der angemeldeten Puffer. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>Ausrichtung der Pufferanfänge im Speicher, in Bytes. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Ausrichtung der Pufferanfänge im Speicher, in Bytes. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>Seit dem letzten Start ausgelieferte Bilder. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Seit dem letzten Start ausgelieferte Bilder. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>Puffer, die auf Bilddaten warten. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Puffer, die auf Bilddaten warten. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>Bilder, die verloren gingen, weil kein Puffer bereitstand. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Bilder, die verloren gingen, weil kein Puffer bereitstand. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>Gefüllte Puffer, die auf Abholung warten. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Gefüllte Puffer, die auf Abholung warten. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>Bilder, die der Producer zu empfangen begonnen hat. Ganzzahl von 0 bis 4294967295, in Schritten von 1. Nur lesbar.</translation>
+        <translation>Bilder, die der Producer zu empfangen begonnen hat. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>

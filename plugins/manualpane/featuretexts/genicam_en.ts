@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>Buffers the event grabber keeps for camera events. Integer from 1 to 1000, in steps of 1.</translation>
+        <translation>Buffers the event grabber keeps for camera events. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>Number of frames of one MultiFrame acquisition. Integer from 1 to 65535, in steps of 1.</translation>
+        <translation>Number of frames of one MultiFrame acquisition. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>Key an action command must carry for the camera to carry it out. Integer from 0 to 4294967295, in steps of 1.</translation>
+        <translation>Key an action command must carry for the camera to carry it out. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>Group the camera belongs to for the selected action. Integer from 0 to 4294967295, in steps of 1.</translation>
+        <translation>Group the camera belongs to for the selected action. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>Bit mask against which the group of an action command is compared. Integer from 0 to 4294967295, in steps of 1.</translation>
+        <translation>Bit mask against which the group of an action command is compared. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>Picks the action whose group key and mask are set. Integer from 1 to 1, in steps of 1.</translation>
+        <translation>Picks the action whose group key and mask are set. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>Shortest exposure time the automatic exposure picks. Floating-point value from 10 to 10000000 (in µs).</translation>
+        <translation>Shortest exposure time the automatic exposure picks. Floating-point value from {min} to {max} (in µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>Longest exposure time the automatic exposure picks. Floating-point value from 10 to 10000000 (in µs).</translation>
+        <translation>Longest exposure time the automatic exposure picks. Floating-point value from {min} to {max} (in µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>Lowest gain the automatic gain picks. Floating-point value from 0 to 24 (in dB).</translation>
+        <translation>Lowest gain the automatic gain picks. Floating-point value from {min} to {max} (in dB).</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>Highest gain the automatic gain picks. Floating-point value from 0 to 24 (in dB).</translation>
+        <translation>Highest gain the automatic gain picks. Floating-point value from {min} to {max} (in dB).</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>Mean brightness, as a share of full scale, that the automatic functions aim at. Floating-point value from 0.1 to 0.9.</translation>
+        <translation>Mean brightness, as a share of full scale, that the automatic functions aim at. Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>Value added to every pixel; it lifts the dark parts of the image. Floating-point value from 0 to 255 (in DN).</translation>
+        <translation>Value added to every pixel; it lifts the dark parts of the image. Floating-point value from {min} to {max} (in DN).</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>Exposure time with which this image was taken. Floating-point value from -1.79769e+308 to 1.79769e+308. Read only.</translation>
+        <translation>Exposure time with which this image was taken. Floating-point value from {min} to {max}. Read only.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>Running number of the image, from the appended chunk data. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Running number of the image, from the appended chunk data. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>Gain with which this image was taken. Floating-point value from -1.79769e+308 to 1.79769e+308. Read only.</translation>
+        <translation>Gain with which this image was taken. Floating-point value from {min} to {max}. Read only.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>Moment the image was taken, from the chunk data. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Moment the image was taken, from the chunk data. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>Turns the hue of the selected colour. Floating-point value from -4 to 4.</translation>
+        <translation>Turns the hue of the selected colour. Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>Strengthens or weakens the saturation of the selected colour. Floating-point value from 0 to 4.</translation>
+        <translation>Strengthens or weakens the saturation of the selected colour. Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>Value of the selected element of the matrix that mixes the colour channels. Floating-point value from -8 to 8.</translation>
+        <translation>Value of the selected element of the matrix that mixes the colour channels. Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>Bytes of the descriptor the decompressor needs; 0 without compression. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Bytes of the descriptor the decompressor needs; 0 without compression. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>Version of the camera's colour processing; the colour calibrator checks it. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Version of the camera's colour processing; the colour calibrator checks it. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>Major version of the control protocol the camera speaks. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Major version of the control protocol the camera speaks. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>Minor version of the control protocol the camera speaks. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Minor version of the control protocol the camera speaks. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>Picks the camera link that the link settings apply to. Integer from 0 to 0, in steps of 1.</translation>
+        <translation>Picks the camera link that the link settings apply to. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>Emulation: speed of the USB link. Integer from 0 to 10000000000 (in B/s), in steps of 1. Read only.</translation>
+        <translation>Emulation: speed of the USB link. Integer from {min} to {max} (in B/s), in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>Major version of the schema of the description file the camera carries. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Major version of the schema of the description file the camera carries. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>Minor version of the schema of the camera's description file. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Minor version of the schema of the camera's description file. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>Major version of the description file the camera's features come from. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Major version of the description file the camera's features come from. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>Minor version of the camera's description file. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Minor version of the camera's description file. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>Sub-minor version of the camera's description file. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Sub-minor version of the camera's description file. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Major version of the camera's transfer standard. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Major version of the camera's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Minor version of the camera's transfer standard. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Minor version of the camera's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>Sub-minor version of the camera's transfer standard. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Sub-minor version of the camera's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>Emulation: position of the focus ring; the target is sharp at 50. Floating-point value from 0 to 100.</translation>
+        <translation>Emulation: position of the focus ring; the target is sharp at 50. Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>Emulation: frames per thousand that get lost on the way and arrive as failed. Integer from 0 to 1000, in steps of 1.</translation>
+        <translation>Emulation: frames per thousand that get lost on the way and arrive as failed. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>Emulation: standard deviation of the noise in the colour chart scene, in 8-bit steps. Floating-point value from 0 to 20 (in DN).</translation>
+        <translation>Emulation: standard deviation of the noise in the colour chart scene, in 8-bit steps. Floating-point value from {min} to {max} (in DN).</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>Emulation: share of the light lost in the sensor corners through lens fall-off. Floating-point value from 0 to 0.9.</translation>
+        <translation>Emulation: share of the light lost in the sensor corners through lens fall-off. Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>Emulation: stream packets per thousand lost on first sending; resent packets arrive. Integer from 0 to 1000, in steps of 1.</translation>
+        <translation>Emulation: stream packets per thousand lost on first sending; resent packets arrive. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>Number of bytes of the next read or write. Integer from 0 to 1024 (in B), in steps of 1.</translation>
+        <translation>Number of bytes of the next read or write. Integer from {min} to {max} (in B), in steps of {inc}.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>Position in the file where the next read or write begins. Integer from 0 to 16777216 (in B), in steps of 1.</translation>
+        <translation>Position in the file where the next read or write begins. Integer from {min} to {max} (in B), in steps of {inc}.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>Number of bytes the last operation read or wrote. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Number of bytes the last operation read or wrote. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>Size of the selected file in bytes. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Size of the selected file in bytes. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>Time without a message after which the camera gives control up. Integer from 500 to 600000 (in ms), in steps of 1.</translation>
+        <translation>Time without a message after which the camera gives control up. Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>Wait between taking a frame and sending it; it staggers several cameras. Integer from 0 to 1000000000 (in ticks), in steps of 1.</translation>
+        <translation>Wait between taking a frame and sending it; it staggers several cameras. Integer from {min} to {max} (in ticks), in steps of {inc}.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>Pause between two stream packets; it shares the bandwidth among cameras. Integer from 0 to 100000000 (in ticks), in steps of 1.</translation>
+        <translation>Pause between two stream packets; it shares the bandwidth among cameras. Integer from {min} to {max} (in ticks), in steps of {inc}.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>Bytes of one stream packet including IP and UDP headers; larger packets save processing time. Integer from 576 to 65532 (in B), in steps of 4.</translation>
+        <translation>Bytes of one stream packet including IP and UDP headers; larger packets save processing time. Integer from {min} to {max} (in B), in steps of {inc}.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>Ticks of the camera's clock per second. Integer from 0 to 10000000000 (in Hz), in steps of 1. Read only.</translation>
+        <translation>Ticks of the camera's clock per second. Integer from {min} to {max} (in Hz), in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>Older name of the latched clock value. Integer from 0 to 9.22337e+18 (in ticks), in steps of 1. Read only.</translation>
+        <translation>Older name of the latched clock value. Integer from {min} to {max} (in ticks), in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>Largest image height the current offset allows. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Largest image height the current offset allows. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>Largest compressed size in percent of the image; larger frames go uncompressed. Floating-point value from 1 to 100 (in %).</translation>
+        <translation>Largest compressed size in percent of the image; larger frames go uncompressed. Floating-point value from {min} to {max} (in %).</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>First sensor column that is read out, counted from the left. Integer from 0 to 0, in steps of 8.</translation>
+        <translation>First sensor column that is read out, counted from the left. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>Largest value a pixel can take in the selected format. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Largest value a pixel can take in the selected format. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>Smallest value a pixel can take in the selected format. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Smallest value a pixel can take in the selected format. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>Latched offset of the camera's clock from the master clock. Integer from 0 to 4294967295 (in ns), in steps of 1. Read only.</translation>
+        <translation>Latched offset of the camera's clock from the master clock. Integer from {min} to {max} (in ns), in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>Frame rate that exposure, image size and limit give together. Floating-point value from -1.79769e+308 to 1.79769e+308. Read only.</translation>
+        <translation>Frame rate that exposure, image size and limit give together. Floating-point value from {min} to {max}. Read only.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>Locks, during acquisition, the settings the transfer depends on. Integer from 0 to 1, in steps of 1.</translation>
+        <translation>Locks, during acquisition, the settings the transfer depends on. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>Value of the camera's clock at the last latch, in ticks. Integer from 0 to 9.22337e+18 (in ticks), in steps of 1. Read only.</translation>
+        <translation>Value of the camera's clock at the last latch, in ticks. Integer from {min} to {max} (in ticks), in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>Raises or lowers the brightness of the image in the image processor. Floating-point value from -1 to 1.</translation>
+        <translation>Raises or lowers the brightness of the image in the image processor. Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>Strengthens or weakens the contrast of the image in the image processor. Floating-point value from -1 to 1.</translation>
+        <translation>Strengthens or weakens the contrast of the image in the image processor. Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>How strongly the image processor sharpens edges. Floating-point value from 0 to 1.</translation>
+        <translation>How strongly the image processor sharpens edges. Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>Factor of the selected colour channel in units of 1/4096, as the image processor stores it. Integer from 4096 to 32767, in steps of 1.</translation>
+        <translation>Factor of the selected colour channel in units of 1/4096, as the image processor stores it. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>Largest image width the current offset allows. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Largest image width the current offset allows. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>Identifier of the event that reports the device was lost. Integer from -9.22337e+18 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Identifier of the event that reports the device was lost. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>Major version of the naming convention the producer's features follow. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Major version of the naming convention the producer's features follow. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>Minor version of the naming convention the producer's features follow. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Minor version of the naming convention the producer's features follow. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>Major version of the producer interface the producer offers. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Major version of the producer interface the producer offers. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>Minor version of the producer interface the producer offers. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Minor version of the producer interface the producer offers. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>Time after which the camera gives up an application that sends no sign of life. Integer from 500 to 600000 (in ms), in steps of 1.</translation>
+        <translation>Time after which the camera gives up an application that sends no sign of life. Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>Picks the interface whose details are shown. Integer from 0 to 0, in steps of 1.</translation>
+        <translation>Picks the interface whose details are shown. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>How often a read request is sent again after a time-out. Integer from 0 to 10, in steps of 1.</translation>
+        <translation>How often a read request is sent again after a time-out. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>How often a write request is sent again after a time-out. Integer from 0 to 10, in steps of 1.</translation>
+        <translation>How often a write request is sent again after a time-out. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>Wait for the acknowledgement of a read request. Integer from 10 to 10000 (in ms), in steps of 1.</translation>
+        <translation>Wait for the acknowledgement of a read request. Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>Picks the image stream whose details are shown. Integer from 0 to 0, in steps of 1.</translation>
+        <translation>Picks the image stream whose details are shown. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>Wait for the acknowledgement of a write request. Integer from 10 to 10000 (in ms), in steps of 1.</translation>
+        <translation>Wait for the acknowledgement of a write request. Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>Extra left shift of LSB-aligned 16-bit output samples. Integer from 0 to 15, in steps of 1.</translation>
+        <translation>Extra left shift of LSB-aligned 16-bit output samples. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Bends the brightness curve: values below 1 brighten mid-tones, above 1 darken them. Floating-point value from 0.1 to 10.</translation>
+        <translation>Bends the brightness curve: values below 1 brighten mid-tones, above 1 darken them. Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>Bytes added after each row of a converted image. Integer from 0 to 1048576 (in B), in steps of 1.</translation>
+        <translation>Bytes added after each row of a converted image. Integer from {min} to {max} (in B), in steps of {inc}.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>Picks the device of this interface whose details are shown. Integer from 0 to 0, in steps of 1.</translation>
+        <translation>Picks the device of this interface whose details are shown. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Major version of the camera's transfer standard. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Major version of the camera's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Minor version of the camera's transfer standard. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Minor version of the camera's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>Major version of the interface's transfer standard. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Major version of the interface's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>Minor version of the interface's transfer standard. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Minor version of the interface's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>Emulation: frames per thousand that the host misses. Integer from 0 to 1000, in steps of 1.</translation>
+        <translation>Emulation: frames per thousand that the host misses. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>Largest buffer size the image stream accepts. Integer from 0 to 4294967295, in steps of 1.</translation>
+        <translation>Largest buffer size the image stream accepts. Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>Largest single USB data transfer. Integer from 65536 to 4194304 (in B), in steps of 1024.</translation>
+        <translation>Largest single USB data transfer. Integer from {min} to {max} (in B), in steps of {inc}.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>A buffer that receives nothing for this long is closed. Integer from 10 to 60000 (in ms), in steps of 1.</translation>
+        <translation>A buffer that receives nothing for this long is closed. Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Bytes of one buffer for an image with the current settings. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Bytes of one buffer for an image with the current settings. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>Wait for resent packets before asking again or giving the buffer up. Integer from 1 to 10000 (in ms), in steps of 1.</translation>
+        <translation>Wait for resent packets before asking again or giving the buffer up. Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>Frames dropped because no buffer was ready. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Frames dropped because no buffer was ready. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>Buffers that arrived with an error, for example incomplete. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Buffers that arrived with an error, for example incomplete. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>Packets missing in buffers delivered incomplete. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Packets missing in buffers delivered incomplete. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>Malformed or foreign stream packets that were dropped. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Malformed or foreign stream packets that were dropped. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>Frames of which not a single packet arrived. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Frames of which not a single packet arrived. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>Packets that were asked for again. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Packets that were asked for again. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>Requests for lost packets that were sent. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Requests for lost packets that were sent. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>Restarts of the camera's frame counter. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Restarts of the camera's frame counter. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>Buffers delivered since the stream was opened. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Buffers delivered since the stream was opened. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>Stream packets that were accepted. Integer from 0 to 9.22337e+18, in steps of 1. Read only.</translation>
+        <translation>Stream packets that were accepted. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>Smallest number of buffers that must be announced before the start. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Smallest number of buffers that must be announced before the start. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>Number of announced buffers. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Number of announced buffers. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>Alignment of the buffer starts in memory, in bytes. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Alignment of the buffer starts in memory, in bytes. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>Frames delivered since the last start. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Frames delivered since the last start. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>Buffers waiting for image data. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Buffers waiting for image data. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>Frames lost because no buffer was ready. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Frames lost because no buffer was ready. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>Filled buffers waiting to be collected. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Filled buffers waiting to be collected. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>Frames the producer started to receive. Integer from 0 to 4294967295, in steps of 1. Read only.</translation>
+        <translation>Frames the producer started to receive. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>

@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>Búferes que el capturador de eventos reserva para los eventos. Número entero de 1 a 1000, en pasos de 1.</translation>
+        <translation>Búferes que el capturador de eventos reserva para los eventos. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>Número de fotogramas de una adquisición MultiFrame. Número entero de 1 a 65535, en pasos de 1.</translation>
+        <translation>Número de fotogramas de una adquisición MultiFrame. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>Clave que debe llevar un comando de acción para que la cámara lo ejecute. Número entero de 0 a 4294967295, en pasos de 1.</translation>
+        <translation>Clave que debe llevar un comando de acción para que la cámara lo ejecute. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>Grupo al que pertenece la cámara para la acción elegida. Número entero de 0 a 4294967295, en pasos de 1.</translation>
+        <translation>Grupo al que pertenece la cámara para la acción elegida. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>Máscara de bits con la que se compara el grupo de un comando. Número entero de 0 a 4294967295, en pasos de 1.</translation>
+        <translation>Máscara de bits con la que se compara el grupo de un comando. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>Elige la acción cuya clave de grupo y máscara se ajustan. Número entero de 1 a 1, en pasos de 1.</translation>
+        <translation>Elige la acción cuya clave de grupo y máscara se ajustan. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>Tiempo de exposición más corto que elige la exposición automática. Valor de coma flotante de 10 a 10000000 (en µs).</translation>
+        <translation>Tiempo de exposición más corto que elige la exposición automática. Valor de coma flotante de {min} a {max} (en µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>Tiempo de exposición más largo que elige la exposición automática. Valor de coma flotante de 10 a 10000000 (en µs).</translation>
+        <translation>Tiempo de exposición más largo que elige la exposición automática. Valor de coma flotante de {min} a {max} (en µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>Ganancia más baja que elige la ganancia automática. Valor de coma flotante de 0 a 24 (en dB).</translation>
+        <translation>Ganancia más baja que elige la ganancia automática. Valor de coma flotante de {min} a {max} (en dB).</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>Ganancia más alta que elige la ganancia automática. Valor de coma flotante de 0 a 24 (en dB).</translation>
+        <translation>Ganancia más alta que elige la ganancia automática. Valor de coma flotante de {min} a {max} (en dB).</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>Brillo medio, como fracción de la escala completa, que buscan las funciones automáticas. Valor de coma flotante de 0.1 a 0.9.</translation>
+        <translation>Brillo medio, como fracción de la escala completa, que buscan las funciones automáticas. Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>Valor que se suma a cada píxel; aclara las zonas oscuras. Valor de coma flotante de 0 a 255 (en DN).</translation>
+        <translation>Valor que se suma a cada píxel; aclara las zonas oscuras. Valor de coma flotante de {min} a {max} (en DN).</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>Tiempo de exposición con el que se tomó esta imagen. Valor de coma flotante de -1.79769e+308 a 1.79769e+308. Solo lectura.</translation>
+        <translation>Tiempo de exposición con el que se tomó esta imagen. Valor de coma flotante de {min} a {max}. Solo lectura.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>Número correlativo de la imagen, tomado de los datos chunk. Número entero de 0 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Número correlativo de la imagen, tomado de los datos chunk. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>Ganancia con la que se tomó esta imagen. Valor de coma flotante de -1.79769e+308 a 1.79769e+308. Solo lectura.</translation>
+        <translation>Ganancia con la que se tomó esta imagen. Valor de coma flotante de {min} a {max}. Solo lectura.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>Momento en que se tomó la imagen, según los datos chunk. Número entero de 0 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Momento en que se tomó la imagen, según los datos chunk. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>Gira el tono del color elegido. Valor de coma flotante de -4 a 4.</translation>
+        <translation>Gira el tono del color elegido. Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>Aumenta o reduce la saturación del color elegido. Valor de coma flotante de 0 a 4.</translation>
+        <translation>Aumenta o reduce la saturación del color elegido. Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>Valor del elemento elegido de la matriz que mezcla los canales de color. Valor de coma flotante de -8 a 8.</translation>
+        <translation>Valor del elemento elegido de la matriz que mezcla los canales de color. Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>Bytes del descriptor que necesita el descompresor; 0 sin compresión. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Bytes del descriptor que necesita el descompresor; 0 sin compresión. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>Versión del procesamiento de color de la cámara; el calibrador de color la comprueba. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión del procesamiento de color de la cámara; el calibrador de color la comprueba. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>Versión principal del protocolo de control que usa la cámara. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión principal del protocolo de control que usa la cámara. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>Versión secundaria del protocolo de control que usa la cámara. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión secundaria del protocolo de control que usa la cámara. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>Elige el enlace de la cámara al que se aplican los ajustes. Número entero de 0 a 0, en pasos de 1.</translation>
+        <translation>Elige el enlace de la cámara al que se aplican los ajustes. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>Emulación: velocidad del enlace USB. Número entero de 0 a 10000000000 (en B/s), en pasos de 1. Solo lectura.</translation>
+        <translation>Emulación: velocidad del enlace USB. Número entero de {min} a {max} (en B/s), en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>Versión principal del esquema del archivo de descripción de la cámara. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión principal del esquema del archivo de descripción de la cámara. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>Versión secundaria del esquema del archivo de descripción. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión secundaria del esquema del archivo de descripción. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>Versión principal del archivo de descripción del que salen las funciones. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión principal del archivo de descripción del que salen las funciones. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>Versión secundaria del archivo de descripción. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión secundaria del archivo de descripción. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>Subversión del archivo de descripción. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Subversión del archivo de descripción. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Versión principal del estándar de transferencia de la cámara. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión principal del estándar de transferencia de la cámara. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Versión secundaria del estándar de transferencia. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión secundaria del estándar de transferencia. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>Subversión del estándar de transferencia. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Subversión del estándar de transferencia. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>Emulación: posición del anillo de enfoque; en 50 el objetivo está nítido. Valor de coma flotante de 0 a 100.</translation>
+        <translation>Emulación: posición del anillo de enfoque; en 50 el objetivo está nítido. Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>Emulación: fotogramas por mil que se pierden y llegan como fallidos. Número entero de 0 a 1000, en pasos de 1.</translation>
+        <translation>Emulación: fotogramas por mil que se pierden y llegan como fallidos. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>Emulación: desviación típica del ruido en la escena de la carta, en pasos de 8 bits. Valor de coma flotante de 0 a 20 (en DN).</translation>
+        <translation>Emulación: desviación típica del ruido en la escena de la carta, en pasos de 8 bits. Valor de coma flotante de {min} a {max} (en DN).</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>Emulación: parte de la luz que se pierde en las esquinas por caída del objetivo. Valor de coma flotante de 0 a 0.9.</translation>
+        <translation>Emulación: parte de la luz que se pierde en las esquinas por caída del objetivo. Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>Emulación: paquetes por mil perdidos en el primer envío; los reenviados llegan. Número entero de 0 a 1000, en pasos de 1.</translation>
+        <translation>Emulación: paquetes por mil perdidos en el primer envío; los reenviados llegan. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>Número de bytes de la siguiente lectura o escritura. Número entero de 0 a 1024 (en B), en pasos de 1.</translation>
+        <translation>Número de bytes de la siguiente lectura o escritura. Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>Posición del archivo donde empieza la siguiente lectura o escritura. Número entero de 0 a 16777216 (en B), en pasos de 1.</translation>
+        <translation>Posición del archivo donde empieza la siguiente lectura o escritura. Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>Número de bytes que leyó o escribió la última operación. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Número de bytes que leyó o escribió la última operación. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>Tamaño del archivo elegido en bytes. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Tamaño del archivo elegido en bytes. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>Tiempo sin mensajes tras el cual la cámara libera el control. Número entero de 500 a 600000 (en ms), en pasos de 1.</translation>
+        <translation>Tiempo sin mensajes tras el cual la cámara libera el control. Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>Espera entre tomar un fotograma y enviarlo; escalona varias cámaras. Número entero de 0 a 1000000000 (en ticks), en pasos de 1.</translation>
+        <translation>Espera entre tomar un fotograma y enviarlo; escalona varias cámaras. Número entero de {min} a {max} (en ticks), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>Pausa entre dos paquetes del flujo; reparte el ancho de banda entre cámaras. Número entero de 0 a 100000000 (en ticks), en pasos de 1.</translation>
+        <translation>Pausa entre dos paquetes del flujo; reparte el ancho de banda entre cámaras. Número entero de {min} a {max} (en ticks), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>Bytes de un paquete del flujo con cabeceras IP y UDP; paquetes mayores ahorran proceso. Número entero de 576 a 65532 (en B), en pasos de 4.</translation>
+        <translation>Bytes de un paquete del flujo con cabeceras IP y UDP; paquetes mayores ahorran proceso. Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>Pulsos del reloj de la cámara por segundo. Número entero de 0 a 10000000000 (en Hz), en pasos de 1. Solo lectura.</translation>
+        <translation>Pulsos del reloj de la cámara por segundo. Número entero de {min} a {max} (en Hz), en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>Nombre antiguo del valor de reloj retenido. Número entero de 0 a 9.22337e+18 (en ticks), en pasos de 1. Solo lectura.</translation>
+        <translation>Nombre antiguo del valor de reloj retenido. Número entero de {min} a {max} (en ticks), en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>Mayor alto de imagen que permite el desplazamiento actual. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Mayor alto de imagen que permite el desplazamiento actual. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>Tamaño comprimido máximo en porcentaje de la imagen; los mayores van sin comprimir. Valor de coma flotante de 1 a 100 (en %).</translation>
+        <translation>Tamaño comprimido máximo en porcentaje de la imagen; los mayores van sin comprimir. Valor de coma flotante de {min} a {max} (en %).</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>Primera columna del sensor que se lee, contada desde la izquierda. Número entero de 0 a 0, en pasos de 8.</translation>
+        <translation>Primera columna del sensor que se lee, contada desde la izquierda. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>Valor más alto que puede tomar un píxel en el formato elegido. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Valor más alto que puede tomar un píxel en el formato elegido. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>Valor más bajo que puede tomar un píxel en el formato elegido. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Valor más bajo que puede tomar un píxel en el formato elegido. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>Desviación retenida del reloj de la cámara respecto al maestro. Número entero de 0 a 4294967295 (en ns), en pasos de 1. Solo lectura.</translation>
+        <translation>Desviación retenida del reloj de la cámara respecto al maestro. Número entero de {min} a {max} (en ns), en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>Velocidad de fotogramas que resulta de la exposición, el tamaño y el límite. Valor de coma flotante de -1.79769e+308 a 1.79769e+308. Solo lectura.</translation>
+        <translation>Velocidad de fotogramas que resulta de la exposición, el tamaño y el límite. Valor de coma flotante de {min} a {max}. Solo lectura.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>Bloquea durante la adquisición los ajustes de los que depende la transferencia. Número entero de 0 a 1, en pasos de 1.</translation>
+        <translation>Bloquea durante la adquisición los ajustes de los que depende la transferencia. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>Valor del reloj en la última retención, en pulsos. Número entero de 0 a 9.22337e+18 (en ticks), en pasos de 1. Solo lectura.</translation>
+        <translation>Valor del reloj en la última retención, en pulsos. Número entero de {min} a {max} (en ticks), en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>Sube o baja el brillo de la imagen en el procesador. Valor de coma flotante de -1 a 1.</translation>
+        <translation>Sube o baja el brillo de la imagen en el procesador. Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>Aumenta o reduce el contraste de la imagen en el procesador. Valor de coma flotante de -1 a 1.</translation>
+        <translation>Aumenta o reduce el contraste de la imagen en el procesador. Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>Intensidad con la que el procesador realza los bordes. Valor de coma flotante de 0 a 1.</translation>
+        <translation>Intensidad con la que el procesador realza los bordes. Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>Factor del canal elegido en unidades de 1/4096, tal como lo guarda el procesador. Número entero de 4096 a 32767, en pasos de 1.</translation>
+        <translation>Factor del canal elegido en unidades de 1/4096, tal como lo guarda el procesador. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>Mayor ancho de imagen que permite el desplazamiento actual. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Mayor ancho de imagen que permite el desplazamiento actual. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>Identificador del evento que avisa de que se perdió el dispositivo. Número entero de -9.22337e+18 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Identificador del evento que avisa de que se perdió el dispositivo. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>Versión principal de la convención de nombres de las funciones del productor. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión principal de la convención de nombres de las funciones del productor. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>Versión secundaria de la convención de nombres del productor. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión secundaria de la convención de nombres del productor. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>Versión principal de la interfaz de productor que ofrece. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión principal de la interfaz de productor que ofrece. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>Versión secundaria de la interfaz de productor. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión secundaria de la interfaz de productor. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>Tiempo tras el cual la cámara abandona una aplicación sin señales de vida. Número entero de 500 a 600000 (en ms), en pasos de 1.</translation>
+        <translation>Tiempo tras el cual la cámara abandona una aplicación sin señales de vida. Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>Elige la interfaz cuyos datos se muestran. Número entero de 0 a 0, en pasos de 1.</translation>
+        <translation>Elige la interfaz cuyos datos se muestran. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>Cuántas veces se reenvía una lectura tras agotar el tiempo. Número entero de 0 a 10, en pasos de 1.</translation>
+        <translation>Cuántas veces se reenvía una lectura tras agotar el tiempo. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>Cuántas veces se reenvía una escritura tras agotar el tiempo. Número entero de 0 a 10, en pasos de 1.</translation>
+        <translation>Cuántas veces se reenvía una escritura tras agotar el tiempo. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>Espera a la confirmación de una petición de lectura. Número entero de 10 a 10000 (en ms), en pasos de 1.</translation>
+        <translation>Espera a la confirmación de una petición de lectura. Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>Elige el flujo cuyos datos se muestran. Número entero de 0 a 0, en pasos de 1.</translation>
+        <translation>Elige el flujo cuyos datos se muestran. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>Espera a la confirmación de una petición de escritura. Número entero de 10 a 10000 (en ms), en pasos de 1.</translation>
+        <translation>Espera a la confirmación de una petición de escritura. Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>Desplazamiento extra a la izquierda de muestras de 16 bits alineadas al LSB. Número entero de 0 a 15, en pasos de 1.</translation>
+        <translation>Desplazamiento extra a la izquierda de muestras de 16 bits alineadas al LSB. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Curva la respuesta de brillo: menos de 1 aclara los tonos medios, más de 1 los oscurece. Valor de coma flotante de 0.1 a 10.</translation>
+        <translation>Curva la respuesta de brillo: menos de 1 aclara los tonos medios, más de 1 los oscurece. Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>Bytes añadidos tras cada fila de una imagen convertida. Número entero de 0 a 1048576 (en B), en pasos de 1.</translation>
+        <translation>Bytes añadidos tras cada fila de una imagen convertida. Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>Elige el dispositivo de esta interfaz cuyos datos se muestran. Número entero de 0 a 0, en pasos de 1.</translation>
+        <translation>Elige el dispositivo de esta interfaz cuyos datos se muestran. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Versión principal del estándar de transferencia de la cámara. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión principal del estándar de transferencia de la cámara. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Versión secundaria del estándar de transferencia. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión secundaria del estándar de transferencia. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>Versión principal del estándar de transferencia de la interfaz. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión principal del estándar de transferencia de la interfaz. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>Versión secundaria del estándar de transferencia de la interfaz. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Versión secundaria del estándar de transferencia de la interfaz. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>Emulación: fotogramas por mil que el ordenador no recibe. Número entero de 0 a 1000, en pasos de 1.</translation>
+        <translation>Emulación: fotogramas por mil que el ordenador no recibe. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>Mayor tamaño de búfer que acepta el flujo. Número entero de 0 a 4294967295, en pasos de 1.</translation>
+        <translation>Mayor tamaño de búfer que acepta el flujo. Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>Mayor transferencia de datos USB individual. Número entero de 65536 a 4194304 (en B), en pasos de 1024.</translation>
+        <translation>Mayor transferencia de datos USB individual. Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>Un búfer que no recibe nada durante este tiempo se cierra. Número entero de 10 a 60000 (en ms), en pasos de 1.</translation>
+        <translation>Un búfer que no recibe nada durante este tiempo se cierra. Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Bytes de un búfer para una imagen con los ajustes actuales. Número entero de 0 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Bytes de un búfer para una imagen con los ajustes actuales. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>Espera a los paquetes reenviados antes de volver a pedir o abandonar el búfer. Número entero de 1 a 10000 (en ms), en pasos de 1.</translation>
+        <translation>Espera a los paquetes reenviados antes de volver a pedir o abandonar el búfer. Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>Fotogramas descartados porque no había búfer listo. Número entero de 0 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Fotogramas descartados porque no había búfer listo. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>Búferes que llegaron con error, por ejemplo incompletos. Número entero de 0 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Búferes que llegaron con error, por ejemplo incompletos. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>Paquetes que faltaron en búferes entregados incompletos. Número entero de 0 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Paquetes que faltaron en búferes entregados incompletos. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>Paquetes del flujo malformados o ajenos descartados. Número entero de 0 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Paquetes del flujo malformados o ajenos descartados. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>Fotogramas de los que no llegó ningún paquete. Número entero de 0 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Fotogramas de los que no llegó ningún paquete. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>Paquetes que se volvieron a pedir. Número entero de 0 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Paquetes que se volvieron a pedir. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>Peticiones de paquetes perdidos enviadas. Número entero de 0 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Peticiones de paquetes perdidos enviadas. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>Reinicios del contador de fotogramas de la cámara. Número entero de 0 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Reinicios del contador de fotogramas de la cámara. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>Búferes entregados desde que se abrió el flujo. Número entero de 0 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Búferes entregados desde que se abrió el flujo. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>Paquetes del flujo aceptados. Número entero de 0 a 9.22337e+18, en pasos de 1. Solo lectura.</translation>
+        <translation>Paquetes del flujo aceptados. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>Menor número de búferes que deben anunciarse antes de empezar. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Menor número de búferes que deben anunciarse antes de empezar. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>Número de búferes anunciados. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Número de búferes anunciados. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>Alineación del inicio de los búferes en memoria, en bytes. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Alineación del inicio de los búferes en memoria, en bytes. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>Fotogramas entregados desde el último inicio. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Fotogramas entregados desde el último inicio. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>Búferes que esperan datos de imagen. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Búferes que esperan datos de imagen. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>Fotogramas perdidos por no haber búfer listo. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Fotogramas perdidos por no haber búfer listo. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>Búferes llenos que esperan ser recogidos. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Búferes llenos que esperan ser recogidos. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>Fotogramas que el productor empezó a recibir. Número entero de 0 a 4294967295, en pasos de 1. Solo lectura.</translation>
+        <translation>Fotogramas que el productor empezó a recibir. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>

@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>Tampons que le collecteur d'événements garde pour les événements. Nombre entier de 1 à 1000, par pas de 1.</translation>
+        <translation>Tampons que le collecteur d'événements garde pour les événements. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>Nombre d'images d'une acquisition MultiFrame. Nombre entier de 1 à 65535, par pas de 1.</translation>
+        <translation>Nombre d'images d'une acquisition MultiFrame. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>Clé qu'une commande d'action doit porter pour que la caméra l'exécute. Nombre entier de 0 à 4294967295, par pas de 1.</translation>
+        <translation>Clé qu'une commande d'action doit porter pour que la caméra l'exécute. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>Groupe auquel appartient la caméra pour l'action choisie. Nombre entier de 0 à 4294967295, par pas de 1.</translation>
+        <translation>Groupe auquel appartient la caméra pour l'action choisie. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>Masque de bits auquel est comparé le groupe d'une commande. Nombre entier de 0 à 4294967295, par pas de 1.</translation>
+        <translation>Masque de bits auquel est comparé le groupe d'une commande. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>Choisit l'action dont on règle la clé de groupe et le masque. Nombre entier de 1 à 1, par pas de 1.</translation>
+        <translation>Choisit l'action dont on règle la clé de groupe et le masque. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>Temps d'exposition le plus court choisi par l'exposition automatique. Valeur à virgule flottante de 10 à 10000000 (en µs).</translation>
+        <translation>Temps d'exposition le plus court choisi par l'exposition automatique. Valeur à virgule flottante de {min} à {max} (en µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>Temps d'exposition le plus long choisi par l'exposition automatique. Valeur à virgule flottante de 10 à 10000000 (en µs).</translation>
+        <translation>Temps d'exposition le plus long choisi par l'exposition automatique. Valeur à virgule flottante de {min} à {max} (en µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>Gain le plus faible choisi par le gain automatique. Valeur à virgule flottante de 0 à 24 (en dB).</translation>
+        <translation>Gain le plus faible choisi par le gain automatique. Valeur à virgule flottante de {min} à {max} (en dB).</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>Gain le plus élevé choisi par le gain automatique. Valeur à virgule flottante de 0 à 24 (en dB).</translation>
+        <translation>Gain le plus élevé choisi par le gain automatique. Valeur à virgule flottante de {min} à {max} (en dB).</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>Luminosité moyenne, en fraction de la pleine échelle, visée par les fonctions automatiques. Valeur à virgule flottante de 0.1 à 0.9.</translation>
+        <translation>Luminosité moyenne, en fraction de la pleine échelle, visée par les fonctions automatiques. Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>Valeur ajoutée à chaque pixel ; elle relève les zones sombres. Valeur à virgule flottante de 0 à 255 (en DN).</translation>
+        <translation>Valeur ajoutée à chaque pixel ; elle relève les zones sombres. Valeur à virgule flottante de {min} à {max} (en DN).</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>Temps d'exposition avec lequel cette image a été prise. Valeur à virgule flottante de -1.79769e+308 à 1.79769e+308. En lecture seule.</translation>
+        <translation>Temps d'exposition avec lequel cette image a été prise. Valeur à virgule flottante de {min} à {max}. En lecture seule.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>Numéro d'ordre de l'image, tiré des données chunk ajoutées. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Numéro d'ordre de l'image, tiré des données chunk ajoutées. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>Gain avec lequel cette image a été prise. Valeur à virgule flottante de -1.79769e+308 à 1.79769e+308. En lecture seule.</translation>
+        <translation>Gain avec lequel cette image a été prise. Valeur à virgule flottante de {min} à {max}. En lecture seule.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>Instant de prise de l'image, d'après les données chunk. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Instant de prise de l'image, d'après les données chunk. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>Fait tourner la teinte de la couleur choisie. Valeur à virgule flottante de -4 à 4.</translation>
+        <translation>Fait tourner la teinte de la couleur choisie. Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>Renforce ou atténue la saturation de la couleur choisie. Valeur à virgule flottante de 0 à 4.</translation>
+        <translation>Renforce ou atténue la saturation de la couleur choisie. Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>Valeur de l'élément choisi de la matrice qui mélange les canaux. Valeur à virgule flottante de -8 à 8.</translation>
+        <translation>Valeur de l'élément choisi de la matrice qui mélange les canaux. Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>Octets du descripteur nécessaire au décompresseur ; 0 sans compression. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Octets du descripteur nécessaire au décompresseur ; 0 sans compression. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>Version du traitement couleur de la caméra ; le calibrateur de couleurs la vérifie. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Version du traitement couleur de la caméra ; le calibrateur de couleurs la vérifie. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>Version majeure du protocole de contrôle de la caméra. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Version majeure du protocole de contrôle de la caméra. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>Version mineure du protocole de contrôle de la caméra. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Version mineure du protocole de contrôle de la caméra. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>Choisit la liaison de la caméra concernée par les réglages. Nombre entier de 0 à 0, par pas de 1.</translation>
+        <translation>Choisit la liaison de la caméra concernée par les réglages. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>Émulation : vitesse de la liaison USB. Nombre entier de 0 à 10000000000 (en B/s), par pas de 1. En lecture seule.</translation>
+        <translation>Émulation : vitesse de la liaison USB. Nombre entier de {min} à {max} (en B/s), par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>Version majeure du schéma du fichier de description de la caméra. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Version majeure du schéma du fichier de description de la caméra. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>Version mineure du schéma du fichier de description. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Version mineure du schéma du fichier de description. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>Version majeure du fichier de description d'où viennent les fonctions. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Version majeure du fichier de description d'où viennent les fonctions. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>Version mineure du fichier de description. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Version mineure du fichier de description. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>Sous-version du fichier de description. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Sous-version du fichier de description. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Version majeure de la norme de transfert de la caméra. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Version majeure de la norme de transfert de la caméra. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Version mineure de la norme de transfert. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Version mineure de la norme de transfert. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>Sous-version de la norme de transfert. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Sous-version de la norme de transfert. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>Émulation : position de la bague de mise au point ; la mire est nette à 50. Valeur à virgule flottante de 0 à 100.</translation>
+        <translation>Émulation : position de la bague de mise au point ; la mire est nette à 50. Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>Émulation : images pour mille perdues en route et livrées en échec. Nombre entier de 0 à 1000, par pas de 1.</translation>
+        <translation>Émulation : images pour mille perdues en route et livrées en échec. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>Émulation : écart type du bruit de la scène de mire, en pas de 8 bits. Valeur à virgule flottante de 0 à 20 (en DN).</translation>
+        <translation>Émulation : écart type du bruit de la scène de mire, en pas de 8 bits. Valeur à virgule flottante de {min} à {max} (en DN).</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>Émulation : part de la lumière perdue dans les coins du capteur par vignettage. Valeur à virgule flottante de 0 à 0.9.</translation>
+        <translation>Émulation : part de la lumière perdue dans les coins du capteur par vignettage. Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>Émulation : paquets pour mille perdus au premier envoi ; les renvois arrivent. Nombre entier de 0 à 1000, par pas de 1.</translation>
+        <translation>Émulation : paquets pour mille perdus au premier envoi ; les renvois arrivent. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>Nombre d'octets de la prochaine lecture ou écriture. Nombre entier de 0 à 1024 (en B), par pas de 1.</translation>
+        <translation>Nombre d'octets de la prochaine lecture ou écriture. Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>Position dans le fichier où commence la prochaine lecture ou écriture. Nombre entier de 0 à 16777216 (en B), par pas de 1.</translation>
+        <translation>Position dans le fichier où commence la prochaine lecture ou écriture. Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>Nombre d'octets lus ou écrits par la dernière opération. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Nombre d'octets lus ou écrits par la dernière opération. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>Taille du fichier choisi en octets. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Taille du fichier choisi en octets. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>Durée sans message après laquelle la caméra libère le contrôle. Nombre entier de 500 à 600000 (en ms), par pas de 1.</translation>
+        <translation>Durée sans message après laquelle la caméra libère le contrôle. Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>Attente entre la prise d'une image et son envoi ; elle échelonne plusieurs caméras. Nombre entier de 0 à 1000000000 (en ticks), par pas de 1.</translation>
+        <translation>Attente entre la prise d'une image et son envoi ; elle échelonne plusieurs caméras. Nombre entier de {min} à {max} (en ticks), par pas de {inc}.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>Pause entre deux paquets du flux ; elle répartit la bande passante entre caméras. Nombre entier de 0 à 100000000 (en ticks), par pas de 1.</translation>
+        <translation>Pause entre deux paquets du flux ; elle répartit la bande passante entre caméras. Nombre entier de {min} à {max} (en ticks), par pas de {inc}.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>Octets d'un paquet du flux, en-têtes IP et UDP compris ; de plus gros paquets économisent du calcul. Nombre entier de 576 à 65532 (en B), par pas de 4.</translation>
+        <translation>Octets d'un paquet du flux, en-têtes IP et UDP compris ; de plus gros paquets économisent du calcul. Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>Tops de l'horloge de la caméra par seconde. Nombre entier de 0 à 10000000000 (en Hz), par pas de 1. En lecture seule.</translation>
+        <translation>Tops de l'horloge de la caméra par seconde. Nombre entier de {min} à {max} (en Hz), par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>Ancien nom de la valeur d'horloge figée. Nombre entier de 0 à 9.22337e+18 (en ticks), par pas de 1. En lecture seule.</translation>
+        <translation>Ancien nom de la valeur d'horloge figée. Nombre entier de {min} à {max} (en ticks), par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>Plus grande hauteur d'image permise par le décalage actuel. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Plus grande hauteur d'image permise par le décalage actuel. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>Taille compressée maximale en pour cent de l'image ; au-delà l'image part non compressée. Valeur à virgule flottante de 1 à 100 (en %).</translation>
+        <translation>Taille compressée maximale en pour cent de l'image ; au-delà l'image part non compressée. Valeur à virgule flottante de {min} à {max} (en %).</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>Première colonne du capteur lue, comptée depuis la gauche. Nombre entier de 0 à 0, par pas de 8.</translation>
+        <translation>Première colonne du capteur lue, comptée depuis la gauche. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>Plus grande valeur qu'un pixel peut prendre dans le format choisi. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Plus grande valeur qu'un pixel peut prendre dans le format choisi. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>Plus petite valeur qu'un pixel peut prendre dans le format choisi. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Plus petite valeur qu'un pixel peut prendre dans le format choisi. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>Écart figé de l'horloge de la caméra par rapport au maître. Nombre entier de 0 à 4294967295 (en ns), par pas de 1. En lecture seule.</translation>
+        <translation>Écart figé de l'horloge de la caméra par rapport au maître. Nombre entier de {min} à {max} (en ns), par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>Cadence qui résulte de l'exposition, de la taille d'image et de la limite. Valeur à virgule flottante de -1.79769e+308 à 1.79769e+308. En lecture seule.</translation>
+        <translation>Cadence qui résulte de l'exposition, de la taille d'image et de la limite. Valeur à virgule flottante de {min} à {max}. En lecture seule.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>Verrouille pendant l'acquisition les réglages dont dépend le transfert. Nombre entier de 0 à 1, par pas de 1.</translation>
+        <translation>Verrouille pendant l'acquisition les réglages dont dépend le transfert. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>Valeur de l'horloge au dernier figeage, en tops. Nombre entier de 0 à 9.22337e+18 (en ticks), par pas de 1. En lecture seule.</translation>
+        <translation>Valeur de l'horloge au dernier figeage, en tops. Nombre entier de {min} à {max} (en ticks), par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>Augmente ou diminue la luminosité de l'image dans le processeur. Valeur à virgule flottante de -1 à 1.</translation>
+        <translation>Augmente ou diminue la luminosité de l'image dans le processeur. Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>Renforce ou atténue le contraste de l'image dans le processeur. Valeur à virgule flottante de -1 à 1.</translation>
+        <translation>Renforce ou atténue le contraste de l'image dans le processeur. Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>Intensité avec laquelle le processeur accentue les contours. Valeur à virgule flottante de 0 à 1.</translation>
+        <translation>Intensité avec laquelle le processeur accentue les contours. Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>Facteur du canal choisi en unités de 1/4096, tel que le processeur le stocke. Nombre entier de 4096 à 32767, par pas de 1.</translation>
+        <translation>Facteur du canal choisi en unités de 1/4096, tel que le processeur le stocke. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>Plus grande largeur d'image permise par le décalage actuel. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Plus grande largeur d'image permise par le décalage actuel. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>Identifiant de l'événement qui signale la perte de l'appareil. Nombre entier de -9.22337e+18 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Identifiant de l'événement qui signale la perte de l'appareil. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>Version majeure de la convention de nommage suivie par le producteur. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Version majeure de la convention de nommage suivie par le producteur. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>Version mineure de la convention de nommage du producteur. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Version mineure de la convention de nommage du producteur. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>Version majeure de l'interface de producteur offerte. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Version majeure de l'interface de producteur offerte. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>Version mineure de l'interface de producteur. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Version mineure de l'interface de producteur. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>Délai après lequel la caméra abandonne une application muette. Nombre entier de 500 à 600000 (en ms), par pas de 1.</translation>
+        <translation>Délai après lequel la caméra abandonne une application muette. Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>Choisit l'interface dont les données sont affichées. Nombre entier de 0 à 0, par pas de 1.</translation>
+        <translation>Choisit l'interface dont les données sont affichées. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>Nombre de renvois d'une lecture après expiration du délai. Nombre entier de 0 à 10, par pas de 1.</translation>
+        <translation>Nombre de renvois d'une lecture après expiration du délai. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>Nombre de renvois d'une écriture après expiration du délai. Nombre entier de 0 à 10, par pas de 1.</translation>
+        <translation>Nombre de renvois d'une écriture après expiration du délai. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>Attente de l'acquittement d'une requête de lecture. Nombre entier de 10 à 10000 (en ms), par pas de 1.</translation>
+        <translation>Attente de l'acquittement d'une requête de lecture. Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>Choisit le flux dont les données sont affichées. Nombre entier de 0 à 0, par pas de 1.</translation>
+        <translation>Choisit le flux dont les données sont affichées. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>Attente de l'acquittement d'une requête d'écriture. Nombre entier de 10 à 10000 (en ms), par pas de 1.</translation>
+        <translation>Attente de l'acquittement d'une requête d'écriture. Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>Décalage supplémentaire à gauche des échantillons 16 bits alignés sur le LSB. Nombre entier de 0 à 15, par pas de 1.</translation>
+        <translation>Décalage supplémentaire à gauche des échantillons 16 bits alignés sur le LSB. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Courbe la réponse en luminosité : sous 1 les tons moyens s'éclaircissent, au-dessus ils s'assombrissent. Valeur à virgule flottante de 0.1 à 10.</translation>
+        <translation>Courbe la réponse en luminosité : sous 1 les tons moyens s'éclaircissent, au-dessus ils s'assombrissent. Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>Octets ajoutés après chaque ligne d'une image convertie. Nombre entier de 0 à 1048576 (en B), par pas de 1.</translation>
+        <translation>Octets ajoutés après chaque ligne d'une image convertie. Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>Choisit l'appareil de cette interface dont les données sont affichées. Nombre entier de 0 à 0, par pas de 1.</translation>
+        <translation>Choisit l'appareil de cette interface dont les données sont affichées. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Version majeure de la norme de transfert de la caméra. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Version majeure de la norme de transfert de la caméra. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Version mineure de la norme de transfert. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Version mineure de la norme de transfert. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>Version majeure de la norme de transfert de l'interface. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Version majeure de la norme de transfert de l'interface. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>Version mineure de la norme de transfert de l'interface. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Version mineure de la norme de transfert de l'interface. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>Émulation : images pour mille que l'hôte manque. Nombre entier de 0 à 1000, par pas de 1.</translation>
+        <translation>Émulation : images pour mille que l'hôte manque. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>Plus grande taille de tampon acceptée par le flux. Nombre entier de 0 à 4294967295, par pas de 1.</translation>
+        <translation>Plus grande taille de tampon acceptée par le flux. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>Plus grand transfert de données USB unique. Nombre entier de 65536 à 4194304 (en B), par pas de 1024.</translation>
+        <translation>Plus grand transfert de données USB unique. Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>Un tampon qui ne reçoit rien pendant ce délai est clos. Nombre entier de 10 à 60000 (en ms), par pas de 1.</translation>
+        <translation>Un tampon qui ne reçoit rien pendant ce délai est clos. Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Octets d'un tampon pour une image avec les réglages actuels. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Octets d'un tampon pour une image avec les réglages actuels. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>Attente des paquets renvoyés avant de redemander ou d'abandonner le tampon. Nombre entier de 1 à 10000 (en ms), par pas de 1.</translation>
+        <translation>Attente des paquets renvoyés avant de redemander ou d'abandonner le tampon. Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>Images perdues faute de tampon disponible. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Images perdues faute de tampon disponible. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>Tampons arrivés avec une erreur, par exemple incomplets. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Tampons arrivés avec une erreur, par exemple incomplets. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>Paquets absents des tampons livrés incomplets. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Paquets absents des tampons livrés incomplets. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>Paquets du flux malformés ou étrangers rejetés. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Paquets du flux malformés ou étrangers rejetés. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>Images dont aucun paquet n'est arrivé. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Images dont aucun paquet n'est arrivé. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>Paquets qui ont été redemandés. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Paquets qui ont été redemandés. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>Demandes de paquets perdus envoyées. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Demandes de paquets perdus envoyées. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>Redémarrages du compteur d'images de la caméra. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Redémarrages du compteur d'images de la caméra. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>Tampons livrés depuis l'ouverture du flux. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Tampons livrés depuis l'ouverture du flux. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>Paquets du flux acceptés. Nombre entier de 0 à 9.22337e+18, par pas de 1. En lecture seule.</translation>
+        <translation>Paquets du flux acceptés. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>Plus petit nombre de tampons à annoncer avant le démarrage. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Plus petit nombre de tampons à annoncer avant le démarrage. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>Nombre de tampons annoncés. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Nombre de tampons annoncés. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>Alignement du début des tampons en mémoire, en octets. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Alignement du début des tampons en mémoire, en octets. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>Images livrées depuis le dernier démarrage. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Images livrées depuis le dernier démarrage. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>Tampons en attente de données d'image. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Tampons en attente de données d'image. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>Images perdues faute de tampon prêt. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Images perdues faute de tampon prêt. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>Tampons remplis en attente de récupération. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Tampons remplis en attente de récupération. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>Images dont le producteur a commencé la réception. Nombre entier de 0 à 4294967295, par pas de 1. En lecture seule.</translation>
+        <translation>Images dont le producteur a commencé la réception. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>

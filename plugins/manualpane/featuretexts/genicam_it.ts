@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>Buffer che il raccoglitore di eventi tiene per gli eventi. Numero intero da 1 a 1000, a passi di 1.</translation>
+        <translation>Buffer che il raccoglitore di eventi tiene per gli eventi. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>Numero di fotogrammi di un'acquisizione MultiFrame. Numero intero da 1 a 65535, a passi di 1.</translation>
+        <translation>Numero di fotogrammi di un'acquisizione MultiFrame. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>Chiave che un comando di azione deve avere perché la telecamera lo esegua. Numero intero da 0 a 4294967295, a passi di 1.</translation>
+        <translation>Chiave che un comando di azione deve avere perché la telecamera lo esegua. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>Gruppo a cui appartiene la telecamera per l'azione scelta. Numero intero da 0 a 4294967295, a passi di 1.</translation>
+        <translation>Gruppo a cui appartiene la telecamera per l'azione scelta. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>Maschera di bit con cui si confronta il gruppo di un comando. Numero intero da 0 a 4294967295, a passi di 1.</translation>
+        <translation>Maschera di bit con cui si confronta il gruppo di un comando. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>Sceglie l'azione di cui si impostano chiave di gruppo e maschera. Numero intero da 1 a 1, a passi di 1.</translation>
+        <translation>Sceglie l'azione di cui si impostano chiave di gruppo e maschera. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>Tempo di esposizione più breve scelto dall'esposizione automatica. Valore in virgola mobile da 10 a 10000000 (in µs).</translation>
+        <translation>Tempo di esposizione più breve scelto dall'esposizione automatica. Valore in virgola mobile da {min} a {max} (in µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>Tempo di esposizione più lungo scelto dall'esposizione automatica. Valore in virgola mobile da 10 a 10000000 (in µs).</translation>
+        <translation>Tempo di esposizione più lungo scelto dall'esposizione automatica. Valore in virgola mobile da {min} a {max} (in µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>Guadagno più basso scelto dal guadagno automatico. Valore in virgola mobile da 0 a 24 (in dB).</translation>
+        <translation>Guadagno più basso scelto dal guadagno automatico. Valore in virgola mobile da {min} a {max} (in dB).</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>Guadagno più alto scelto dal guadagno automatico. Valore in virgola mobile da 0 a 24 (in dB).</translation>
+        <translation>Guadagno più alto scelto dal guadagno automatico. Valore in virgola mobile da {min} a {max} (in dB).</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>Luminosità media, come frazione del fondo scala, cui mirano le funzioni automatiche. Valore in virgola mobile da 0.1 a 0.9.</translation>
+        <translation>Luminosità media, come frazione del fondo scala, cui mirano le funzioni automatiche. Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>Valore sommato a ogni pixel; solleva le parti scure. Valore in virgola mobile da 0 a 255 (in DN).</translation>
+        <translation>Valore sommato a ogni pixel; solleva le parti scure. Valore in virgola mobile da {min} a {max} (in DN).</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>Tempo di esposizione con cui è stata acquisita questa immagine. Valore in virgola mobile da -1.79769e+308 a 1.79769e+308. Sola lettura.</translation>
+        <translation>Tempo di esposizione con cui è stata acquisita questa immagine. Valore in virgola mobile da {min} a {max}. Sola lettura.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>Numero progressivo dell'immagine, dai dati chunk accodati. Numero intero da 0 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Numero progressivo dell'immagine, dai dati chunk accodati. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>Guadagno con cui è stata acquisita questa immagine. Valore in virgola mobile da -1.79769e+308 a 1.79769e+308. Sola lettura.</translation>
+        <translation>Guadagno con cui è stata acquisita questa immagine. Valore in virgola mobile da {min} a {max}. Sola lettura.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>Istante di acquisizione dell'immagine, dai dati chunk. Numero intero da 0 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Istante di acquisizione dell'immagine, dai dati chunk. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>Ruota la tinta del colore scelto. Valore in virgola mobile da -4 a 4.</translation>
+        <translation>Ruota la tinta del colore scelto. Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>Aumenta o riduce la saturazione del colore scelto. Valore in virgola mobile da 0 a 4.</translation>
+        <translation>Aumenta o riduce la saturazione del colore scelto. Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>Valore dell'elemento scelto della matrice che miscela i canali colore. Valore in virgola mobile da -8 a 8.</translation>
+        <translation>Valore dell'elemento scelto della matrice che miscela i canali colore. Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>Byte del descrittore necessario al decompressore; 0 senza compressione. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Byte del descrittore necessario al decompressore; 0 senza compressione. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>Versione dell'elaborazione colore della telecamera; il calibratore colore la verifica. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Versione dell'elaborazione colore della telecamera; il calibratore colore la verifica. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>Versione principale del protocollo di controllo della telecamera. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Versione principale del protocollo di controllo della telecamera. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>Versione secondaria del protocollo di controllo della telecamera. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Versione secondaria del protocollo di controllo della telecamera. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>Sceglie il collegamento a cui si applicano le impostazioni. Numero intero da 0 a 0, a passi di 1.</translation>
+        <translation>Sceglie il collegamento a cui si applicano le impostazioni. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>Emulazione: velocità del collegamento USB. Numero intero da 0 a 10000000000 (in B/s), a passi di 1. Sola lettura.</translation>
+        <translation>Emulazione: velocità del collegamento USB. Numero intero da {min} a {max} (in B/s), a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>Versione principale dello schema del file di descrizione della telecamera. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Versione principale dello schema del file di descrizione della telecamera. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>Versione secondaria dello schema del file di descrizione. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Versione secondaria dello schema del file di descrizione. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>Versione principale del file di descrizione da cui vengono le funzioni. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Versione principale del file di descrizione da cui vengono le funzioni. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>Versione secondaria del file di descrizione. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Versione secondaria del file di descrizione. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>Sottoversione del file di descrizione. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Sottoversione del file di descrizione. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Versione principale dello standard di trasferimento. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Versione principale dello standard di trasferimento. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Versione secondaria dello standard di trasferimento. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Versione secondaria dello standard di trasferimento. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>Sottoversione dello standard di trasferimento. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Sottoversione dello standard di trasferimento. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>Emulazione: posizione della ghiera di messa a fuoco; a 50 il bersaglio è nitido. Valore in virgola mobile da 0 a 100.</translation>
+        <translation>Emulazione: posizione della ghiera di messa a fuoco; a 50 il bersaglio è nitido. Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>Emulazione: fotogrammi per mille persi e consegnati come falliti. Numero intero da 0 a 1000, a passi di 1.</translation>
+        <translation>Emulazione: fotogrammi per mille persi e consegnati come falliti. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>Emulazione: deviazione standard del rumore nella scena della tabella, in passi a 8 bit. Valore in virgola mobile da 0 a 20 (in DN).</translation>
+        <translation>Emulazione: deviazione standard del rumore nella scena della tabella, in passi a 8 bit. Valore in virgola mobile da {min} a {max} (in DN).</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>Emulazione: quota di luce persa negli angoli del sensore per caduta dell'obiettivo. Valore in virgola mobile da 0 a 0.9.</translation>
+        <translation>Emulazione: quota di luce persa negli angoli del sensore per caduta dell'obiettivo. Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>Emulazione: pacchetti per mille persi al primo invio; i reinvii arrivano. Numero intero da 0 a 1000, a passi di 1.</translation>
+        <translation>Emulazione: pacchetti per mille persi al primo invio; i reinvii arrivano. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>Numero di byte della prossima lettura o scrittura. Numero intero da 0 a 1024 (in B), a passi di 1.</translation>
+        <translation>Numero di byte della prossima lettura o scrittura. Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>Posizione nel file dove inizia la prossima lettura o scrittura. Numero intero da 0 a 16777216 (in B), a passi di 1.</translation>
+        <translation>Posizione nel file dove inizia la prossima lettura o scrittura. Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>Numero di byte letti o scritti dall'ultima operazione. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Numero di byte letti o scritti dall'ultima operazione. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>Dimensione del file scelto in byte. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Dimensione del file scelto in byte. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>Tempo senza messaggi dopo cui la telecamera rilascia il controllo. Numero intero da 500 a 600000 (in ms), a passi di 1.</translation>
+        <translation>Tempo senza messaggi dopo cui la telecamera rilascia il controllo. Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>Attesa tra acquisizione e invio di un fotogramma; scagliona più telecamere. Numero intero da 0 a 1000000000 (in ticks), a passi di 1.</translation>
+        <translation>Attesa tra acquisizione e invio di un fotogramma; scagliona più telecamere. Numero intero da {min} a {max} (in ticks), a passi di {inc}.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>Pausa tra due pacchetti del flusso; ripartisce la banda tra le telecamere. Numero intero da 0 a 100000000 (in ticks), a passi di 1.</translation>
+        <translation>Pausa tra due pacchetti del flusso; ripartisce la banda tra le telecamere. Numero intero da {min} a {max} (in ticks), a passi di {inc}.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>Byte di un pacchetto del flusso con intestazioni IP e UDP; pacchetti grandi fanno risparmiare calcolo. Numero intero da 576 a 65532 (in B), a passi di 4.</translation>
+        <translation>Byte di un pacchetto del flusso con intestazioni IP e UDP; pacchetti grandi fanno risparmiare calcolo. Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>Impulsi dell'orologio della telecamera al secondo. Numero intero da 0 a 10000000000 (in Hz), a passi di 1. Sola lettura.</translation>
+        <translation>Impulsi dell'orologio della telecamera al secondo. Numero intero da {min} a {max} (in Hz), a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>Vecchio nome del valore di orologio fissato. Numero intero da 0 a 9.22337e+18 (in ticks), a passi di 1. Sola lettura.</translation>
+        <translation>Vecchio nome del valore di orologio fissato. Numero intero da {min} a {max} (in ticks), a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>Massima altezza consentita dall'offset attuale. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Massima altezza consentita dall'offset attuale. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>Dimensione compressa massima in percentuale dell'immagine; oltre si invia non compressa. Valore in virgola mobile da 1 a 100 (in %).</translation>
+        <translation>Dimensione compressa massima in percentuale dell'immagine; oltre si invia non compressa. Valore in virgola mobile da {min} a {max} (in %).</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>Prima colonna del sensore letta, contata da sinistra. Numero intero da 0 a 0, a passi di 8.</translation>
+        <translation>Prima colonna del sensore letta, contata da sinistra. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>Valore più alto che un pixel può assumere nel formato scelto. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Valore più alto che un pixel può assumere nel formato scelto. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>Valore più basso che un pixel può assumere nel formato scelto. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Valore più basso che un pixel può assumere nel formato scelto. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>Scostamento fissato dell'orologio della telecamera dal master. Numero intero da 0 a 4294967295 (in ns), a passi di 1. Sola lettura.</translation>
+        <translation>Scostamento fissato dell'orologio della telecamera dal master. Numero intero da {min} a {max} (in ns), a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>Frequenza che risulta da esposizione, dimensioni e limite. Valore in virgola mobile da -1.79769e+308 a 1.79769e+308. Sola lettura.</translation>
+        <translation>Frequenza che risulta da esposizione, dimensioni e limite. Valore in virgola mobile da {min} a {max}. Sola lettura.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>Blocca durante l'acquisizione le impostazioni da cui dipende il trasferimento. Numero intero da 0 a 1, a passi di 1.</translation>
+        <translation>Blocca durante l'acquisizione le impostazioni da cui dipende il trasferimento. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>Valore dell'orologio all'ultimo blocco, in impulsi. Numero intero da 0 a 9.22337e+18 (in ticks), a passi di 1. Sola lettura.</translation>
+        <translation>Valore dell'orologio all'ultimo blocco, in impulsi. Numero intero da {min} a {max} (in ticks), a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>Aumenta o riduce la luminosità dell'immagine nel processore. Valore in virgola mobile da -1 a 1.</translation>
+        <translation>Aumenta o riduce la luminosità dell'immagine nel processore. Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>Aumenta o riduce il contrasto dell'immagine nel processore. Valore in virgola mobile da -1 a 1.</translation>
+        <translation>Aumenta o riduce il contrasto dell'immagine nel processore. Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>Intensità con cui il processore accentua i bordi. Valore in virgola mobile da 0 a 1.</translation>
+        <translation>Intensità con cui il processore accentua i bordi. Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>Fattore del canale scelto in unità di 1/4096, come lo memorizza il processore. Numero intero da 4096 a 32767, a passi di 1.</translation>
+        <translation>Fattore del canale scelto in unità di 1/4096, come lo memorizza il processore. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>Massima larghezza consentita dall'offset attuale. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Massima larghezza consentita dall'offset attuale. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>Identificativo dell'evento che segnala la perdita del dispositivo. Numero intero da -9.22337e+18 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Identificativo dell'evento che segnala la perdita del dispositivo. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>Versione principale della convenzione sui nomi del producer. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Versione principale della convenzione sui nomi del producer. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>Versione secondaria della convenzione sui nomi del producer. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Versione secondaria della convenzione sui nomi del producer. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>Versione principale dell'interfaccia producer offerta. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Versione principale dell'interfaccia producer offerta. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>Versione secondaria dell'interfaccia producer. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Versione secondaria dell'interfaccia producer. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>Tempo dopo cui la telecamera abbandona un'applicazione che non dà segni di vita. Numero intero da 500 a 600000 (in ms), a passi di 1.</translation>
+        <translation>Tempo dopo cui la telecamera abbandona un'applicazione che non dà segni di vita. Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>Sceglie l'interfaccia di cui mostrare i dati. Numero intero da 0 a 0, a passi di 1.</translation>
+        <translation>Sceglie l'interfaccia di cui mostrare i dati. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>Quante volte si reinvia una lettura dopo il timeout. Numero intero da 0 a 10, a passi di 1.</translation>
+        <translation>Quante volte si reinvia una lettura dopo il timeout. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>Quante volte si reinvia una scrittura dopo il timeout. Numero intero da 0 a 10, a passi di 1.</translation>
+        <translation>Quante volte si reinvia una scrittura dopo il timeout. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>Attesa della conferma di una richiesta di lettura. Numero intero da 10 a 10000 (in ms), a passi di 1.</translation>
+        <translation>Attesa della conferma di una richiesta di lettura. Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>Sceglie il flusso di cui mostrare i dati. Numero intero da 0 a 0, a passi di 1.</translation>
+        <translation>Sceglie il flusso di cui mostrare i dati. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>Attesa della conferma di una richiesta di scrittura. Numero intero da 10 a 10000 (in ms), a passi di 1.</translation>
+        <translation>Attesa della conferma di una richiesta di scrittura. Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>Spostamento extra a sinistra dei campioni a 16 bit allineati al LSB. Numero intero da 0 a 15, a passi di 1.</translation>
+        <translation>Spostamento extra a sinistra dei campioni a 16 bit allineati al LSB. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Curva la risposta di luminosità: sotto 1 schiarisce i toni medi, sopra 1 li scurisce. Valore in virgola mobile da 0.1 a 10.</translation>
+        <translation>Curva la risposta di luminosità: sotto 1 schiarisce i toni medi, sopra 1 li scurisce. Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>Byte aggiunti dopo ogni riga di un'immagine convertita. Numero intero da 0 a 1048576 (in B), a passi di 1.</translation>
+        <translation>Byte aggiunti dopo ogni riga di un'immagine convertita. Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>Sceglie il dispositivo dell'interfaccia di cui mostrare i dati. Numero intero da 0 a 0, a passi di 1.</translation>
+        <translation>Sceglie il dispositivo dell'interfaccia di cui mostrare i dati. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Versione principale dello standard di trasferimento. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Versione principale dello standard di trasferimento. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Versione secondaria dello standard di trasferimento. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Versione secondaria dello standard di trasferimento. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>Versione principale dello standard di trasferimento dell'interfaccia. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Versione principale dello standard di trasferimento dell'interfaccia. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>Versione secondaria dello standard di trasferimento dell'interfaccia. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Versione secondaria dello standard di trasferimento dell'interfaccia. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>Emulazione: fotogrammi per mille che l'host perde. Numero intero da 0 a 1000, a passi di 1.</translation>
+        <translation>Emulazione: fotogrammi per mille che l'host perde. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>Dimensione massima di buffer accettata dal flusso. Numero intero da 0 a 4294967295, a passi di 1.</translation>
+        <translation>Dimensione massima di buffer accettata dal flusso. Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>Massimo singolo trasferimento di dati USB. Numero intero da 65536 a 4194304 (in B), a passi di 1024.</translation>
+        <translation>Massimo singolo trasferimento di dati USB. Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>Un buffer che non riceve nulla per questo tempo viene chiuso. Numero intero da 10 a 60000 (in ms), a passi di 1.</translation>
+        <translation>Un buffer che non riceve nulla per questo tempo viene chiuso. Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Byte di un buffer per un'immagine con le impostazioni attuali. Numero intero da 0 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Byte di un buffer per un'immagine con le impostazioni attuali. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>Attesa dei pacchetti reinviati prima di richiedere o abbandonare il buffer. Numero intero da 1 a 10000 (in ms), a passi di 1.</translation>
+        <translation>Attesa dei pacchetti reinviati prima di richiedere o abbandonare il buffer. Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>Fotogrammi scartati perché nessun buffer era pronto. Numero intero da 0 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Fotogrammi scartati perché nessun buffer era pronto. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>Buffer arrivati con un errore, ad esempio incompleti. Numero intero da 0 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Buffer arrivati con un errore, ad esempio incompleti. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>Pacchetti mancanti nei buffer consegnati incompleti. Numero intero da 0 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Pacchetti mancanti nei buffer consegnati incompleti. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>Pacchetti del flusso malformati o estranei scartati. Numero intero da 0 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Pacchetti del flusso malformati o estranei scartati. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>Fotogrammi di cui non è arrivato alcun pacchetto. Numero intero da 0 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Fotogrammi di cui non è arrivato alcun pacchetto. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>Pacchetti richiesti di nuovo. Numero intero da 0 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Pacchetti richiesti di nuovo. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>Richieste di pacchetti persi inviate. Numero intero da 0 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Richieste di pacchetti persi inviate. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>Riavvii del contatore di fotogrammi della telecamera. Numero intero da 0 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Riavvii del contatore di fotogrammi della telecamera. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>Buffer consegnati dall'apertura del flusso. Numero intero da 0 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Buffer consegnati dall'apertura del flusso. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>Pacchetti del flusso accettati. Numero intero da 0 a 9.22337e+18, a passi di 1. Sola lettura.</translation>
+        <translation>Pacchetti del flusso accettati. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>Numero minimo di buffer da annunciare prima dell'avvio. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Numero minimo di buffer da annunciare prima dell'avvio. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>Numero di buffer annunciati. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Numero di buffer annunciati. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>Allineamento dell'inizio dei buffer in memoria, in byte. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Allineamento dell'inizio dei buffer in memoria, in byte. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>Fotogrammi consegnati dall'ultimo avvio. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Fotogrammi consegnati dall'ultimo avvio. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>Buffer in attesa di dati immagine. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Buffer in attesa di dati immagine. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>Fotogrammi persi perché nessun buffer era pronto. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Fotogrammi persi perché nessun buffer era pronto. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>Buffer pieni in attesa di essere prelevati. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Buffer pieni in attesa di essere prelevati. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>Fotogrammi che il producer ha iniziato a ricevere. Numero intero da 0 a 4294967295, a passi di 1. Sola lettura.</translation>
+        <translation>Fotogrammi che il producer ha iniziato a ricevere. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>

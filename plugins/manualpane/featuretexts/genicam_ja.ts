@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>イベント グラバーがカメラ イベント用に確保するバッファーの数です。1 から 1000 までの整数で、刻みは 1 です。</translation>
+        <translation>イベント グラバーがカメラ イベント用に確保するバッファーの数です。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>MultiFrame 取得 1 回のフレーム数です。1 から 65535 までの整数で、刻みは 1 です。</translation>
+        <translation>MultiFrame 取得 1 回のフレーム数です。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>カメラがアクション コマンドを実行するために、そのコマンドが持つべきキーです。0 から 4294967295 までの整数で、刻みは 1 です。</translation>
+        <translation>カメラがアクション コマンドを実行するために、そのコマンドが持つべきキーです。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>選んだアクションでカメラが属するグループです。0 から 4294967295 までの整数で、刻みは 1 です。</translation>
+        <translation>選んだアクションでカメラが属するグループです。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>アクション コマンドのグループと照合するビット マスクです。0 から 4294967295 までの整数で、刻みは 1 です。</translation>
+        <translation>アクション コマンドのグループと照合するビット マスクです。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>グループ キーとマスクを設定するアクションを選びます。1 から 1 までの整数で、刻みは 1 です。</translation>
+        <translation>グループ キーとマスクを設定するアクションを選びます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>自動露光が選ぶ最短の露光時間です。10 から 10000000 までの浮動小数点値（単位：µs）です。</translation>
+        <translation>自動露光が選ぶ最短の露光時間です。{min} から {max} までの浮動小数点値（単位：µs）です。</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>自動露光が選ぶ最長の露光時間です。10 から 10000000 までの浮動小数点値（単位：µs）です。</translation>
+        <translation>自動露光が選ぶ最長の露光時間です。{min} から {max} までの浮動小数点値（単位：µs）です。</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>自動ゲインが選ぶ最小のゲインです。0 から 24 までの浮動小数点値（単位：dB）です。</translation>
+        <translation>自動ゲインが選ぶ最小のゲインです。{min} から {max} までの浮動小数点値（単位：dB）です。</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>自動ゲインが選ぶ最大のゲインです。0 から 24 までの浮動小数点値（単位：dB）です。</translation>
+        <translation>自動ゲインが選ぶ最大のゲインです。{min} から {max} までの浮動小数点値（単位：dB）です。</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>自動機能が目指す平均の明るさで、フルスケールに対する割合です。0.1 から 0.9 までの浮動小数点値です。</translation>
+        <translation>自動機能が目指す平均の明るさで、フルスケールに対する割合です。{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>各ピクセルに加える値で、画像の暗い部分を持ち上げます。0 から 255 までの浮動小数点値（単位：DN）です。</translation>
+        <translation>各ピクセルに加える値で、画像の暗い部分を持ち上げます。{min} から {max} までの浮動小数点値（単位：DN）です。</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>この画像を撮影したときの露光時間です。-1.79769e+308 から 1.79769e+308 までの浮動小数点値です。読み取り専用です。</translation>
+        <translation>この画像を撮影したときの露光時間です。{min} から {max} までの浮動小数点値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>付加されたチャンク データから得る画像の通し番号です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>付加されたチャンク データから得る画像の通し番号です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>この画像を撮影したときのゲインです。-1.79769e+308 から 1.79769e+308 までの浮動小数点値です。読み取り専用です。</translation>
+        <translation>この画像を撮影したときのゲインです。{min} から {max} までの浮動小数点値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>チャンク データから得る画像の撮影時刻です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>チャンク データから得る画像の撮影時刻です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>選んだ色の色相を回転させます。-4 から 4 までの浮動小数点値です。</translation>
+        <translation>選んだ色の色相を回転させます。{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>選んだ色の彩度を強めたり弱めたりします。0 から 4 までの浮動小数点値です。</translation>
+        <translation>選んだ色の彩度を強めたり弱めたりします。{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>色チャンネルを混ぜる行列の選んだ要素の値です。-8 から 8 までの浮動小数点値です。</translation>
+        <translation>色チャンネルを混ぜる行列の選んだ要素の値です。{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>展開に必要な記述子のバイト数で、圧縮なしでは 0 です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>展開に必要な記述子のバイト数で、圧縮なしでは 0 です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>カメラの色処理のバージョンです。カラー キャリブレーターが確認します。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラの色処理のバージョンです。カラー キャリブレーターが確認します。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>カメラが使う制御プロトコルのメジャー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラが使う制御プロトコルのメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>カメラが使う制御プロトコルのマイナー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラが使う制御プロトコルのマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>リンク設定を適用するカメラのリンクを選びます。0 から 0 までの整数で、刻みは 1 です。</translation>
+        <translation>リンク設定を適用するカメラのリンクを選びます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>エミュレーション：USB リンクの速度です。0 から 10000000000 までの整数（単位：B/s）で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>エミュレーション：USB リンクの速度です。{min} から {max} までの整数（単位：B/s）で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>カメラが持つ記述ファイルのスキーマのメジャー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラが持つ記述ファイルのスキーマのメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>カメラの記述ファイルのスキーマのマイナー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラの記述ファイルのスキーマのマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>カメラの機能の元となる記述ファイルのメジャー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラの機能の元となる記述ファイルのメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>カメラの記述ファイルのマイナー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラの記述ファイルのマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>カメラの記述ファイルのサブマイナー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラの記述ファイルのサブマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>カメラの伝送規格のメジャー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラの伝送規格のメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>カメラの伝送規格のマイナー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラの伝送規格のマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>カメラの伝送規格のサブマイナー バージョンです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラの伝送規格のサブマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>エミュレーション：フォーカス リングの位置で、50 でターゲットがシャープになります。0 から 100 までの浮動小数点値です。</translation>
+        <translation>エミュレーション：フォーカス リングの位置で、50 でターゲットがシャープになります。{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>エミュレーション：途中で失われ、失敗として届くフレームの千分率です。0 から 1000 までの整数で、刻みは 1 です。</translation>
+        <translation>エミュレーション：途中で失われ、失敗として届くフレームの千分率です。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>エミュレーション：カラー チャート シーンのノイズの標準偏差（8 ビット段階）です。0 から 20 までの浮動小数点値（単位：DN）です。</translation>
+        <translation>エミュレーション：カラー チャート シーンのノイズの標準偏差（8 ビット段階）です。{min} から {max} までの浮動小数点値（単位：DN）です。</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>エミュレーション：レンズの周辺減光でセンサーの隅で失われる光の割合です。0 から 0.9 までの浮動小数点値です。</translation>
+        <translation>エミュレーション：レンズの周辺減光でセンサーの隅で失われる光の割合です。{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>エミュレーション：初回送信で失われるストリーム パケットの千分率です。再送は届きます。0 から 1000 までの整数で、刻みは 1 です。</translation>
+        <translation>エミュレーション：初回送信で失われるストリーム パケットの千分率です。再送は届きます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>次の読み書きのバイト数です。0 から 1024 までの整数（単位：B）で、刻みは 1 です。</translation>
+        <translation>次の読み書きのバイト数です。{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>次の読み書きを始めるファイル内の位置です。0 から 16777216 までの整数（単位：B）で、刻みは 1 です。</translation>
+        <translation>次の読み書きを始めるファイル内の位置です。{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>直前の操作で読み書きしたバイト数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>直前の操作で読み書きしたバイト数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>選んだファイルのバイト単位のサイズです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>選んだファイルのバイト単位のサイズです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>メッセージがない状態がこの時間続くと、カメラは制御を解放します。500 から 600000 までの整数（単位：ms）で、刻みは 1 です。</translation>
+        <translation>メッセージがない状態がこの時間続くと、カメラは制御を解放します。{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>フレームを撮影してから送信するまでの待ち時間で、複数カメラの送信をずらします。0 から 1000000000 までの整数（単位：ticks）で、刻みは 1 です。</translation>
+        <translation>フレームを撮影してから送信するまでの待ち時間で、複数カメラの送信をずらします。{min} から {max} までの整数（単位：ticks）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>ストリーム パケット間の休止で、帯域幅を複数のカメラで分け合います。0 から 100000000 までの整数（単位：ticks）で、刻みは 1 です。</translation>
+        <translation>ストリーム パケット間の休止で、帯域幅を複数のカメラで分け合います。{min} から {max} までの整数（単位：ticks）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>IP と UDP のヘッダーを含むストリーム パケット 1 個のバイト数です。大きいほど処理が減ります。576 から 65532 までの整数（単位：B）で、刻みは 4 です。</translation>
+        <translation>IP と UDP のヘッダーを含むストリーム パケット 1 個のバイト数です。大きいほど処理が減ります。{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>カメラの時計の 1 秒あたりのティック数です。0 から 10000000000 までの整数（単位：Hz）で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラの時計の 1 秒あたりのティック数です。{min} から {max} までの整数（単位：Hz）で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>保持した時計値の旧名称です。0 から 9.22337e+18 までの整数（単位：ticks）で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>保持した時計値の旧名称です。{min} から {max} までの整数（単位：ticks）で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>現在のオフセットで設定できる最大の画像高さです。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>現在のオフセットで設定できる最大の画像高さです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>圧縮後の最大サイズで、画像に対する割合です。これを超えるフレームは圧縮されません。1 から 100 までの浮動小数点値（単位：%）です。</translation>
+        <translation>圧縮後の最大サイズで、画像に対する割合です。これを超えるフレームは圧縮されません。{min} から {max} までの浮動小数点値（単位：%）です。</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>読み出す最初のセンサー列で、左から数えます。0 から 0 までの整数で、刻みは 8 です。</translation>
+        <translation>読み出す最初のセンサー列で、左から数えます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>選んだフォーマットでピクセルが取りうる最大値です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>選んだフォーマットでピクセルが取りうる最大値です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>選んだフォーマットでピクセルが取りうる最小値です。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>選んだフォーマットでピクセルが取りうる最小値です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>保持された、カメラの時計とマスター クロックのずれです。0 から 4294967295 までの整数（単位：ns）で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>保持された、カメラの時計とマスター クロックのずれです。{min} から {max} までの整数（単位：ns）で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>露光、画像サイズ、制限から決まるフレーム レートです。-1.79769e+308 から 1.79769e+308 までの浮動小数点値です。読み取り専用です。</translation>
+        <translation>露光、画像サイズ、制限から決まるフレーム レートです。{min} から {max} までの浮動小数点値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>取得中、転送に関係する設定をロックします。0 から 1 までの整数で、刻みは 1 です。</translation>
+        <translation>取得中、転送に関係する設定をロックします。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>直前のラッチ時のカメラ時計の値（ティック数）です。0 から 9.22337e+18 までの整数（単位：ticks）で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>直前のラッチ時のカメラ時計の値（ティック数）です。{min} から {max} までの整数（単位：ticks）で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>画像処理プロセッサーで画像の明るさを上げ下げします。-1 から 1 までの浮動小数点値です。</translation>
+        <translation>画像処理プロセッサーで画像の明るさを上げ下げします。{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>画像処理プロセッサーで画像のコントラストを強めたり弱めたりします。-1 から 1 までの浮動小数点値です。</translation>
+        <translation>画像処理プロセッサーで画像のコントラストを強めたり弱めたりします。{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>画像処理プロセッサーがエッジを強調する強さです。0 から 1 までの浮動小数点値です。</translation>
+        <translation>画像処理プロセッサーがエッジを強調する強さです。{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>選んだ色チャンネルの係数を、画像処理プロセッサーが保持する 1/4096 単位で表したものです。4096 から 32767 までの整数で、刻みは 1 です。</translation>
+        <translation>選んだ色チャンネルの係数を、画像処理プロセッサーが保持する 1/4096 単位で表したものです。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>現在のオフセットで設定できる最大の画像幅です。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>現在のオフセットで設定できる最大の画像幅です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>デバイスが失われたことを知らせるイベントの識別子です。-9.22337e+18 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>デバイスが失われたことを知らせるイベントの識別子です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>プロデューサーの機能が従う命名規約のメジャー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>プロデューサーの機能が従う命名規約のメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>プロデューサーの機能が従う命名規約のマイナー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>プロデューサーの機能が従う命名規約のマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>プロデューサーが提供するインターフェイスのメジャー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>プロデューサーが提供するインターフェイスのメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>プロデューサーが提供するインターフェイスのマイナー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>プロデューサーが提供するインターフェイスのマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>生存通知を送らないアプリケーションをカメラが見限るまでの時間です。500 から 600000 までの整数（単位：ms）で、刻みは 1 です。</translation>
+        <translation>生存通知を送らないアプリケーションをカメラが見限るまでの時間です。{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>情報を表示するインターフェイスを選びます。0 から 0 までの整数で、刻みは 1 です。</translation>
+        <translation>情報を表示するインターフェイスを選びます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>タイムアウト後に読み取り要求を再送する回数です。0 から 10 までの整数で、刻みは 1 です。</translation>
+        <translation>タイムアウト後に読み取り要求を再送する回数です。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>タイムアウト後に書き込み要求を再送する回数です。0 から 10 までの整数で、刻みは 1 です。</translation>
+        <translation>タイムアウト後に書き込み要求を再送する回数です。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>読み取り要求の応答を待つ時間です。10 から 10000 までの整数（単位：ms）で、刻みは 1 です。</translation>
+        <translation>読み取り要求の応答を待つ時間です。{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>情報を表示する画像ストリームを選びます。0 から 0 までの整数で、刻みは 1 です。</translation>
+        <translation>情報を表示する画像ストリームを選びます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>書き込み要求の応答を待つ時間です。10 から 10000 までの整数（単位：ms）で、刻みは 1 です。</translation>
+        <translation>書き込み要求の応答を待つ時間です。{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>LSB 揃えの 16 ビット出力サンプルに加える左シフトです。0 から 15 までの整数で、刻みは 1 です。</translation>
+        <translation>LSB 揃えの 16 ビット出力サンプルに加える左シフトです。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>明るさの曲線を曲げます。1 未満で中間調が明るく、1 を超えると暗くなります。0.1 から 10 までの浮動小数点値です。</translation>
+        <translation>明るさの曲線を曲げます。1 未満で中間調が明るく、1 を超えると暗くなります。{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>変換後の画像の各行の後に加えるバイト数です。0 から 1048576 までの整数（単位：B）で、刻みは 1 です。</translation>
+        <translation>変換後の画像の各行の後に加えるバイト数です。{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>情報を表示する、このインターフェイスのデバイスを選びます。0 から 0 までの整数で、刻みは 1 です。</translation>
+        <translation>情報を表示する、このインターフェイスのデバイスを選びます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>カメラの伝送規格のメジャー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラの伝送規格のメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>カメラの伝送規格のマイナー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラの伝送規格のマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>インターフェイスの伝送規格のメジャー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>インターフェイスの伝送規格のメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>インターフェイスの伝送規格のマイナー バージョンです。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>インターフェイスの伝送規格のマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>エミュレーション：ホストが取りこぼすフレームの千分率です。0 から 1000 までの整数で、刻みは 1 です。</translation>
+        <translation>エミュレーション：ホストが取りこぼすフレームの千分率です。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>画像ストリームが受け付ける最大のバッファー サイズです。0 から 4294967295 までの整数で、刻みは 1 です。</translation>
+        <translation>画像ストリームが受け付ける最大のバッファー サイズです。{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>1 回の USB データ転送の最大サイズです。65536 から 4194304 までの整数（単位：B）で、刻みは 1024 です。</translation>
+        <translation>1 回の USB データ転送の最大サイズです。{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>この時間何も受信しないバッファーは閉じられます。10 から 60000 までの整数（単位：ms）で、刻みは 1 です。</translation>
+        <translation>この時間何も受信しないバッファーは閉じられます。{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>現在の設定で 1 枚の画像に必要なバッファーのバイト数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>現在の設定で 1 枚の画像に必要なバッファーのバイト数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>再要求するかバッファーを諦めるまで、再送パケットを待つ時間です。1 から 10000 までの整数（単位：ms）で、刻みは 1 です。</translation>
+        <translation>再要求するかバッファーを諦めるまで、再送パケットを待つ時間です。{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>用意されたバッファーがなく破棄されたフレームの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>用意されたバッファーがなく破棄されたフレームの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>不完全などエラー付きで届いたバッファーの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>不完全などエラー付きで届いたバッファーの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>不完全なまま届いたバッファーで欠けていたパケットの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>不完全なまま届いたバッファーで欠けていたパケットの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>破棄された不正または無関係なストリーム パケットの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>破棄された不正または無関係なストリーム パケットの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>パケットが 1 つも届かなかったフレームの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>パケットが 1 つも届かなかったフレームの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>再要求したパケットの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>再要求したパケットの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>失われたパケットについて送った要求の数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>失われたパケットについて送った要求の数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>カメラのフレーム カウンターが再開した回数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>カメラのフレーム カウンターが再開した回数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>ストリームを開いてから届いたバッファーの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>ストリームを開いてから届いたバッファーの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>受け付けたストリーム パケットの数です。0 から 9.22337e+18 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>受け付けたストリーム パケットの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>開始前に登録しておく必要がある最小のバッファー数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>開始前に登録しておく必要がある最小のバッファー数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>登録されているバッファーの数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>登録されているバッファーの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>メモリ上のバッファー先頭の境界整列（バイト）です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>メモリ上のバッファー先頭の境界整列（バイト）です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>最後の開始以降に渡したフレームの数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>最後の開始以降に渡したフレームの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>画像データを待っているバッファーの数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>画像データを待っているバッファーの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>用意されたバッファーがなく失われたフレームの数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>用意されたバッファーがなく失われたフレームの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>受け取られるのを待っている満たされたバッファーの数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>受け取られるのを待っている満たされたバッファーの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>プロデューサーが受信を始めたフレームの数です。0 から 4294967295 までの整数で、刻みは 1 です。読み取り専用です。</translation>
+        <translation>プロデューサーが受信を始めたフレームの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>

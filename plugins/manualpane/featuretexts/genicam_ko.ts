@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>이벤트 그래버가 카메라 이벤트용으로 두는 버퍼 수입니다. 1부터 1000까지의 정수이며 증분은 1입니다.</translation>
+        <translation>이벤트 그래버가 카메라 이벤트용으로 두는 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>MultiFrame 획득 한 번의 프레임 수입니다. 1부터 65535까지의 정수이며 증분은 1입니다.</translation>
+        <translation>MultiFrame 획득 한 번의 프레임 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>카메라가 액션 명령을 실행하려면 명령에 들어 있어야 하는 키입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다.</translation>
+        <translation>카메라가 액션 명령을 실행하려면 명령에 들어 있어야 하는 키입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>선택한 액션에서 카메라가 속한 그룹입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다.</translation>
+        <translation>선택한 액션에서 카메라가 속한 그룹입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>액션 명령의 그룹과 비교하는 비트 마스크입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다.</translation>
+        <translation>액션 명령의 그룹과 비교하는 비트 마스크입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>그룹 키와 마스크를 설정할 액션을 고릅니다. 1부터 1까지의 정수이며 증분은 1입니다.</translation>
+        <translation>그룹 키와 마스크를 설정할 액션을 고릅니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>자동 노출이 고르는 가장 짧은 노출 시간입니다. 10부터 10000000까지의 부동 소수점 값(단위: µs)입니다.</translation>
+        <translation>자동 노출이 고르는 가장 짧은 노출 시간입니다. {min}부터 {max}까지의 부동 소수점 값(단위: µs)입니다.</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>자동 노출이 고르는 가장 긴 노출 시간입니다. 10부터 10000000까지의 부동 소수점 값(단위: µs)입니다.</translation>
+        <translation>자동 노출이 고르는 가장 긴 노출 시간입니다. {min}부터 {max}까지의 부동 소수점 값(단위: µs)입니다.</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>자동 게인이 고르는 가장 낮은 게인입니다. 0부터 24까지의 부동 소수점 값(단위: dB)입니다.</translation>
+        <translation>자동 게인이 고르는 가장 낮은 게인입니다. {min}부터 {max}까지의 부동 소수점 값(단위: dB)입니다.</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>자동 게인이 고르는 가장 높은 게인입니다. 0부터 24까지의 부동 소수점 값(단위: dB)입니다.</translation>
+        <translation>자동 게인이 고르는 가장 높은 게인입니다. {min}부터 {max}까지의 부동 소수점 값(단위: dB)입니다.</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>자동 기능이 목표로 하는 평균 밝기이며 최대값에 대한 비율입니다. 0.1부터 0.9까지의 부동 소수점 값입니다.</translation>
+        <translation>자동 기능이 목표로 하는 평균 밝기이며 최대값에 대한 비율입니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>모든 픽셀에 더하는 값이며 이미지의 어두운 부분을 끌어올립니다. 0부터 255까지의 부동 소수점 값(단위: DN)입니다.</translation>
+        <translation>모든 픽셀에 더하는 값이며 이미지의 어두운 부분을 끌어올립니다. {min}부터 {max}까지의 부동 소수점 값(단위: DN)입니다.</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>이 이미지를 촬영할 때의 노출 시간입니다. -1.79769e+308부터 1.79769e+308까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
+        <translation>이 이미지를 촬영할 때의 노출 시간입니다. {min}부터 {max}까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>덧붙은 청크 데이터에서 얻은 이미지의 일련번호입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>덧붙은 청크 데이터에서 얻은 이미지의 일련번호입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>이 이미지를 촬영할 때의 게인입니다. -1.79769e+308부터 1.79769e+308까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
+        <translation>이 이미지를 촬영할 때의 게인입니다. {min}부터 {max}까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>청크 데이터에서 얻은 이미지 촬영 시각입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>청크 데이터에서 얻은 이미지 촬영 시각입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>선택한 색의 색조를 돌립니다. -4부터 4까지의 부동 소수점 값입니다.</translation>
+        <translation>선택한 색의 색조를 돌립니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>선택한 색의 채도를 높이거나 낮춥니다. 0부터 4까지의 부동 소수점 값입니다.</translation>
+        <translation>선택한 색의 채도를 높이거나 낮춥니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>색상 채널을 섞는 행렬에서 선택한 요소의 값입니다. -8부터 8까지의 부동 소수점 값입니다.</translation>
+        <translation>색상 채널을 섞는 행렬에서 선택한 요소의 값입니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>압축 해제에 필요한 설명자의 바이트 수이며 압축하지 않으면 0입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>압축 해제에 필요한 설명자의 바이트 수이며 압축하지 않으면 0입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>카메라 색상 처리의 버전이며 색상 보정기가 확인합니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라 색상 처리의 버전이며 색상 보정기가 확인합니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>카메라가 쓰는 제어 프로토콜의 주 버전입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라가 쓰는 제어 프로토콜의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>카메라가 쓰는 제어 프로토콜의 부 버전입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라가 쓰는 제어 프로토콜의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>링크 설정이 적용될 카메라 링크를 고릅니다. 0부터 0까지의 정수이며 증분은 1입니다.</translation>
+        <translation>링크 설정이 적용될 카메라 링크를 고릅니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>에뮬레이션: USB 링크 속도입니다. 0부터 10000000000까지의 정수(단위: B/s)이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>에뮬레이션: USB 링크 속도입니다. {min}부터 {max}까지의 정수(단위: B/s)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>카메라에 들어 있는 설명 파일 스키마의 주 버전입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라에 들어 있는 설명 파일 스키마의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>카메라 설명 파일 스키마의 부 버전입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라 설명 파일 스키마의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>카메라 기능의 출처인 설명 파일의 주 버전입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라 기능의 출처인 설명 파일의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>카메라 설명 파일의 부 버전입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라 설명 파일의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>카메라 설명 파일의 하위 부 버전입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라 설명 파일의 하위 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>카메라 전송 규격의 주 버전입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라 전송 규격의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>카메라 전송 규격의 부 버전입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라 전송 규격의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>카메라 전송 규격의 하위 부 버전입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라 전송 규격의 하위 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>에뮬레이션: 초점 링의 위치이며 50에서 타깃이 선명합니다. 0부터 100까지의 부동 소수점 값입니다.</translation>
+        <translation>에뮬레이션: 초점 링의 위치이며 50에서 타깃이 선명합니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>에뮬레이션: 전송 중 손실되어 실패로 도착하는 프레임의 천분율입니다. 0부터 1000까지의 정수이며 증분은 1입니다.</translation>
+        <translation>에뮬레이션: 전송 중 손실되어 실패로 도착하는 프레임의 천분율입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>에뮬레이션: 컬러 차트 장면 노이즈의 표준 편차(8비트 단계)입니다. 0부터 20까지의 부동 소수점 값(단위: DN)입니다.</translation>
+        <translation>에뮬레이션: 컬러 차트 장면 노이즈의 표준 편차(8비트 단계)입니다. {min}부터 {max}까지의 부동 소수점 값(단위: DN)입니다.</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>에뮬레이션: 렌즈 주변 감광으로 센서 모서리에서 잃는 빛의 비율입니다. 0부터 0.9까지의 부동 소수점 값입니다.</translation>
+        <translation>에뮬레이션: 렌즈 주변 감광으로 센서 모서리에서 잃는 빛의 비율입니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>에뮬레이션: 첫 전송에서 손실되는 스트림 패킷의 천분율이며 재전송은 도착합니다. 0부터 1000까지의 정수이며 증분은 1입니다.</translation>
+        <translation>에뮬레이션: 첫 전송에서 손실되는 스트림 패킷의 천분율이며 재전송은 도착합니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>다음 읽기나 쓰기의 바이트 수입니다. 0부터 1024까지의 정수(단위: B)이며 증분은 1입니다.</translation>
+        <translation>다음 읽기나 쓰기의 바이트 수입니다. {min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>다음 읽기나 쓰기가 시작되는 파일 안의 위치입니다. 0부터 16777216까지의 정수(단위: B)이며 증분은 1입니다.</translation>
+        <translation>다음 읽기나 쓰기가 시작되는 파일 안의 위치입니다. {min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>마지막 작업이 읽거나 쓴 바이트 수입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>마지막 작업이 읽거나 쓴 바이트 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>선택한 파일의 크기(바이트)입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>선택한 파일의 크기(바이트)입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>메시지가 없는 상태가 이 시간만큼 지나면 카메라가 제어를 놓습니다. 500부터 600000까지의 정수(단위: ms)이며 증분은 1입니다.</translation>
+        <translation>메시지가 없는 상태가 이 시간만큼 지나면 카메라가 제어를 놓습니다. {min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>프레임 촬영 후 전송까지의 대기 시간이며 여러 카메라의 전송을 엇갈리게 합니다. 0부터 1000000000까지의 정수(단위: ticks)이며 증분은 1입니다.</translation>
+        <translation>프레임 촬영 후 전송까지의 대기 시간이며 여러 카메라의 전송을 엇갈리게 합니다. {min}부터 {max}까지의 정수(단위: ticks)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>스트림 패킷 사이의 휴지 시간이며 여러 카메라가 대역폭을 나눠 씁니다. 0부터 100000000까지의 정수(단위: ticks)이며 증분은 1입니다.</translation>
+        <translation>스트림 패킷 사이의 휴지 시간이며 여러 카메라가 대역폭을 나눠 씁니다. {min}부터 {max}까지의 정수(단위: ticks)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>IP와 UDP 헤더를 포함한 스트림 패킷 하나의 바이트 수이며 클수록 처리가 줄어듭니다. 576부터 65532까지의 정수(단위: B)이며 증분은 4입니다.</translation>
+        <translation>IP와 UDP 헤더를 포함한 스트림 패킷 하나의 바이트 수이며 클수록 처리가 줄어듭니다. {min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>카메라 시계의 초당 틱 수입니다. 0부터 10000000000까지의 정수(단위: Hz)이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라 시계의 초당 틱 수입니다. {min}부터 {max}까지의 정수(단위: Hz)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>고정된 시계 값의 이전 이름입니다. 0부터 9.22337e+18까지의 정수(단위: ticks)이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>고정된 시계 값의 이전 이름입니다. {min}부터 {max}까지의 정수(단위: ticks)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>현재 오프셋에서 허용되는 가장 큰 이미지 높이입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>현재 오프셋에서 허용되는 가장 큰 이미지 높이입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>압축 후 최대 크기(이미지 대비 비율)이며 이를 넘는 프레임은 압축하지 않습니다. 1부터 100까지의 부동 소수점 값(단위: %)입니다.</translation>
+        <translation>압축 후 최대 크기(이미지 대비 비율)이며 이를 넘는 프레임은 압축하지 않습니다. {min}부터 {max}까지의 부동 소수점 값(단위: %)입니다.</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>읽어 내는 첫 센서 열이며 왼쪽부터 셉니다. 0부터 0까지의 정수이며 증분은 8입니다.</translation>
+        <translation>읽어 내는 첫 센서 열이며 왼쪽부터 셉니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>선택한 형식에서 픽셀이 가질 수 있는 가장 큰 값입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>선택한 형식에서 픽셀이 가질 수 있는 가장 큰 값입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>선택한 형식에서 픽셀이 가질 수 있는 가장 작은 값입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>선택한 형식에서 픽셀이 가질 수 있는 가장 작은 값입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>고정된 카메라 시계와 마스터 클록의 차이입니다. 0부터 4294967295까지의 정수(단위: ns)이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>고정된 카메라 시계와 마스터 클록의 차이입니다. {min}부터 {max}까지의 정수(단위: ns)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>노출, 이미지 크기, 제한이 함께 정하는 프레임 속도입니다. -1.79769e+308부터 1.79769e+308까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
+        <translation>노출, 이미지 크기, 제한이 함께 정하는 프레임 속도입니다. {min}부터 {max}까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>획득 중 전송에 관련된 설정을 잠급니다. 0부터 1까지의 정수이며 증분은 1입니다.</translation>
+        <translation>획득 중 전송에 관련된 설정을 잠급니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>마지막으로 고정했을 때의 카메라 시계 값(틱)입니다. 0부터 9.22337e+18까지의 정수(단위: ticks)이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>마지막으로 고정했을 때의 카메라 시계 값(틱)입니다. {min}부터 {max}까지의 정수(단위: ticks)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>이미지 프로세서에서 이미지 밝기를 높이거나 낮춥니다. -1부터 1까지의 부동 소수점 값입니다.</translation>
+        <translation>이미지 프로세서에서 이미지 밝기를 높이거나 낮춥니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>이미지 프로세서에서 이미지 대비를 높이거나 낮춥니다. -1부터 1까지의 부동 소수점 값입니다.</translation>
+        <translation>이미지 프로세서에서 이미지 대비를 높이거나 낮춥니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>이미지 프로세서가 가장자리를 선명하게 하는 강도입니다. 0부터 1까지의 부동 소수점 값입니다.</translation>
+        <translation>이미지 프로세서가 가장자리를 선명하게 하는 강도입니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>선택한 색상 채널의 계수를 이미지 프로세서가 저장하는 1/4096 단위로 나타낸 값입니다. 4096부터 32767까지의 정수이며 증분은 1입니다.</translation>
+        <translation>선택한 색상 채널의 계수를 이미지 프로세서가 저장하는 1/4096 단위로 나타낸 값입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>현재 오프셋에서 허용되는 가장 큰 이미지 너비입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>현재 오프셋에서 허용되는 가장 큰 이미지 너비입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>장치가 끊겼음을 알리는 이벤트의 식별자입니다. -9.22337e+18부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>장치가 끊겼음을 알리는 이벤트의 식별자입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>프로듀서 기능이 따르는 명명 규칙의 주 버전입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>프로듀서 기능이 따르는 명명 규칙의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>프로듀서 기능이 따르는 명명 규칙의 부 버전입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>프로듀서 기능이 따르는 명명 규칙의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>프로듀서가 제공하는 인터페이스의 주 버전입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>프로듀서가 제공하는 인터페이스의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>프로듀서가 제공하는 인터페이스의 부 버전입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>프로듀서가 제공하는 인터페이스의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>신호를 보내지 않는 애플리케이션을 카메라가 포기하기까지의 시간입니다. 500부터 600000까지의 정수(단위: ms)이며 증분은 1입니다.</translation>
+        <translation>신호를 보내지 않는 애플리케이션을 카메라가 포기하기까지의 시간입니다. {min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>정보를 표시할 인터페이스를 고릅니다. 0부터 0까지의 정수이며 증분은 1입니다.</translation>
+        <translation>정보를 표시할 인터페이스를 고릅니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>시간 초과 후 읽기 요청을 다시 보내는 횟수입니다. 0부터 10까지의 정수이며 증분은 1입니다.</translation>
+        <translation>시간 초과 후 읽기 요청을 다시 보내는 횟수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>시간 초과 후 쓰기 요청을 다시 보내는 횟수입니다. 0부터 10까지의 정수이며 증분은 1입니다.</translation>
+        <translation>시간 초과 후 쓰기 요청을 다시 보내는 횟수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>읽기 요청의 응답을 기다리는 시간입니다. 10부터 10000까지의 정수(단위: ms)이며 증분은 1입니다.</translation>
+        <translation>읽기 요청의 응답을 기다리는 시간입니다. {min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>정보를 표시할 이미지 스트림을 고릅니다. 0부터 0까지의 정수이며 증분은 1입니다.</translation>
+        <translation>정보를 표시할 이미지 스트림을 고릅니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>쓰기 요청의 응답을 기다리는 시간입니다. 10부터 10000까지의 정수(단위: ms)이며 증분은 1입니다.</translation>
+        <translation>쓰기 요청의 응답을 기다리는 시간입니다. {min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>LSB 정렬 16비트 출력 샘플에 더하는 왼쪽 시프트입니다. 0부터 15까지의 정수이며 증분은 1입니다.</translation>
+        <translation>LSB 정렬 16비트 출력 샘플에 더하는 왼쪽 시프트입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>밝기 곡선을 휘게 하며 1보다 작으면 중간 톤이 밝아지고 크면 어두워집니다. 0.1부터 10까지의 부동 소수점 값입니다.</translation>
+        <translation>밝기 곡선을 휘게 하며 1보다 작으면 중간 톤이 밝아지고 크면 어두워집니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>변환된 이미지의 각 행 뒤에 덧붙이는 바이트입니다. 0부터 1048576까지의 정수(단위: B)이며 증분은 1입니다.</translation>
+        <translation>변환된 이미지의 각 행 뒤에 덧붙이는 바이트입니다. {min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>정보를 표시할 이 인터페이스의 장치를 고릅니다. 0부터 0까지의 정수이며 증분은 1입니다.</translation>
+        <translation>정보를 표시할 이 인터페이스의 장치를 고릅니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>카메라 전송 규격의 주 버전입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라 전송 규격의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>카메라 전송 규격의 부 버전입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라 전송 규격의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>인터페이스 전송 규격의 주 버전입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>인터페이스 전송 규격의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>인터페이스 전송 규격의 부 버전입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>인터페이스 전송 규격의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>에뮬레이션: 호스트가 놓치는 프레임의 천분율입니다. 0부터 1000까지의 정수이며 증분은 1입니다.</translation>
+        <translation>에뮬레이션: 호스트가 놓치는 프레임의 천분율입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>이미지 스트림이 받아들이는 가장 큰 버퍼 크기입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다.</translation>
+        <translation>이미지 스트림이 받아들이는 가장 큰 버퍼 크기입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>한 번의 USB 데이터 전송의 최대 크기입니다. 65536부터 4194304까지의 정수(단위: B)이며 증분은 1024입니다.</translation>
+        <translation>한 번의 USB 데이터 전송의 최대 크기입니다. {min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>이 시간 동안 아무것도 받지 못한 버퍼는 닫힙니다. 10부터 60000까지의 정수(단위: ms)이며 증분은 1입니다.</translation>
+        <translation>이 시간 동안 아무것도 받지 못한 버퍼는 닫힙니다. {min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>현재 설정에서 이미지 한 장에 필요한 버퍼의 바이트 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>현재 설정에서 이미지 한 장에 필요한 버퍼의 바이트 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>다시 요청하거나 버퍼를 포기하기 전에 재전송 패킷을 기다리는 시간입니다. 1부터 10000까지의 정수(단위: ms)이며 증분은 1입니다.</translation>
+        <translation>다시 요청하거나 버퍼를 포기하기 전에 재전송 패킷을 기다리는 시간입니다. {min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>준비된 버퍼가 없어 버려진 프레임 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>준비된 버퍼가 없어 버려진 프레임 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>불완전한 경우처럼 오류와 함께 도착한 버퍼 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>불완전한 경우처럼 오류와 함께 도착한 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>불완전하게 전달된 버퍼에서 빠진 패킷 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>불완전하게 전달된 버퍼에서 빠진 패킷 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>버려진 잘못되었거나 다른 곳의 스트림 패킷 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>버려진 잘못되었거나 다른 곳의 스트림 패킷 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>패킷이 하나도 도착하지 않은 프레임 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>패킷이 하나도 도착하지 않은 프레임 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>다시 요청한 패킷 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>다시 요청한 패킷 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>잃어버린 패킷에 대해 보낸 요청 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>잃어버린 패킷에 대해 보낸 요청 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>카메라 프레임 카운터가 다시 시작된 횟수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>카메라 프레임 카운터가 다시 시작된 횟수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>스트림을 연 이후 전달된 버퍼 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>스트림을 연 이후 전달된 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>받아들인 스트림 패킷 수입니다. 0부터 9.22337e+18까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>받아들인 스트림 패킷 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>시작 전에 등록해야 하는 최소 버퍼 수입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>시작 전에 등록해야 하는 최소 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>등록된 버퍼 수입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>등록된 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>메모리에서 버퍼 시작 위치의 정렬(바이트)입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>메모리에서 버퍼 시작 위치의 정렬(바이트)입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>마지막 시작 이후 전달한 프레임 수입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>마지막 시작 이후 전달한 프레임 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>이미지 데이터를 기다리는 버퍼 수입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>이미지 데이터를 기다리는 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>준비된 버퍼가 없어 잃어버린 프레임 수입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>준비된 버퍼가 없어 잃어버린 프레임 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>가져가기를 기다리는 채워진 버퍼 수입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>가져가기를 기다리는 채워진 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>프로듀서가 받기 시작한 프레임 수입니다. 0부터 4294967295까지의 정수이며 증분은 1입니다. 읽기 전용입니다.</translation>
+        <translation>프로듀서가 받기 시작한 프레임 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>

@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>Буферы, которые обработчик событий держит для событий камеры. Целое число от 1 до 1000 с шагом 1.</translation>
+        <translation>Буферы, которые обработчик событий держит для событий камеры. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>Число кадров одной съёмки в режиме MultiFrame. Целое число от 1 до 65535 с шагом 1.</translation>
+        <translation>Число кадров одной съёмки в режиме MultiFrame. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>Ключ, который должна нести команда действия, чтобы камера её выполнила. Целое число от 0 до 4294967295 с шагом 1.</translation>
+        <translation>Ключ, который должна нести команда действия, чтобы камера её выполнила. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>Группа, к которой камера относится для выбранного действия. Целое число от 0 до 4294967295 с шагом 1.</translation>
+        <translation>Группа, к которой камера относится для выбранного действия. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>Битовая маска, с которой сравнивается группа команды. Целое число от 0 до 4294967295 с шагом 1.</translation>
+        <translation>Битовая маска, с которой сравнивается группа команды. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>Выбирает действие, для которого задаются ключ группы и маска. Целое число от 1 до 1 с шагом 1.</translation>
+        <translation>Выбирает действие, для которого задаются ключ группы и маска. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>Самое короткое время экспозиции, которое выбирает автоэкспозиция. Число с плавающей точкой от 10 до 10000000 (в мкс).</translation>
+        <translation>Самое короткое время экспозиции, которое выбирает автоэкспозиция. Число с плавающей точкой от {min} до {max} (в мкс).</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>Самое длинное время экспозиции, которое выбирает автоэкспозиция. Число с плавающей точкой от 10 до 10000000 (в мкс).</translation>
+        <translation>Самое длинное время экспозиции, которое выбирает автоэкспозиция. Число с плавающей точкой от {min} до {max} (в мкс).</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>Наименьшее усиление, которое выбирает автоусиление. Число с плавающей точкой от 0 до 24 (в дБ).</translation>
+        <translation>Наименьшее усиление, которое выбирает автоусиление. Число с плавающей точкой от {min} до {max} (в дБ).</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>Наибольшее усиление, которое выбирает автоусиление. Число с плавающей точкой от 0 до 24 (в дБ).</translation>
+        <translation>Наибольшее усиление, которое выбирает автоусиление. Число с плавающей точкой от {min} до {max} (в дБ).</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>Средняя яркость в долях полной шкалы, к которой стремятся автофункции. Число с плавающей точкой от 0.1 до 0.9.</translation>
+        <translation>Средняя яркость в долях полной шкалы, к которой стремятся автофункции. Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>Значение, добавляемое к каждому пикселю; поднимает тёмные участки. Число с плавающей точкой от 0 до 255 (в DN).</translation>
+        <translation>Значение, добавляемое к каждому пикселю; поднимает тёмные участки. Число с плавающей точкой от {min} до {max} (в DN).</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>Время экспозиции, с которым снято это изображение. Число с плавающей точкой от -1.79769e+308 до 1.79769e+308. Только для чтения.</translation>
+        <translation>Время экспозиции, с которым снято это изображение. Число с плавающей точкой от {min} до {max}. Только для чтения.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>Порядковый номер изображения из добавленных данных chunk. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Порядковый номер изображения из добавленных данных chunk. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>Усиление, с которым снято это изображение. Число с плавающей точкой от -1.79769e+308 до 1.79769e+308. Только для чтения.</translation>
+        <translation>Усиление, с которым снято это изображение. Число с плавающей точкой от {min} до {max}. Только для чтения.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>Момент съёмки изображения из данных chunk. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Момент съёмки изображения из данных chunk. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>Поворачивает оттенок выбранного цвета. Число с плавающей точкой от -4 до 4.</translation>
+        <translation>Поворачивает оттенок выбранного цвета. Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>Усиливает или ослабляет насыщенность выбранного цвета. Число с плавающей точкой от 0 до 4.</translation>
+        <translation>Усиливает или ослабляет насыщенность выбранного цвета. Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>Значение выбранного элемента матрицы, смешивающей цветовые каналы. Число с плавающей точкой от -8 до 8.</translation>
+        <translation>Значение выбранного элемента матрицы, смешивающей цветовые каналы. Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>Байты дескриптора, нужного распаковщику; 0 без сжатия. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Байты дескриптора, нужного распаковщику; 0 без сжатия. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>Версия обработки цвета в камере; её проверяет калибратор цвета. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Версия обработки цвета в камере; её проверяет калибратор цвета. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>Основная версия протокола управления камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Основная версия протокола управления камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>Дополнительная версия протокола управления камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Дополнительная версия протокола управления камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>Выбирает канал связи камеры для настроек. Целое число от 0 до 0 с шагом 1.</translation>
+        <translation>Выбирает канал связи камеры для настроек. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>Эмуляция: скорость USB-соединения. Целое число от 0 до 10000000000 (в B/s) с шагом 1. Только для чтения.</translation>
+        <translation>Эмуляция: скорость USB-соединения. Целое число от {min} до {max} (в B/s) с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>Основная версия схемы файла описания камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Основная версия схемы файла описания камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>Дополнительная версия схемы файла описания. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Дополнительная версия схемы файла описания. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>Основная версия файла описания, из которого берутся функции камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Основная версия файла описания, из которого берутся функции камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>Дополнительная версия файла описания камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Дополнительная версия файла описания камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>Подверсия файла описания камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Подверсия файла описания камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Основная версия стандарта передачи камеры. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Основная версия стандарта передачи камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Дополнительная версия стандарта передачи. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Дополнительная версия стандарта передачи. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>Подверсия стандарта передачи. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Подверсия стандарта передачи. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>Эмуляция: положение кольца фокуса; при 50 мишень резкая. Число с плавающей точкой от 0 до 100.</translation>
+        <translation>Эмуляция: положение кольца фокуса; при 50 мишень резкая. Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>Эмуляция: доля кадров на тысячу, теряемых в пути и приходящих с ошибкой. Целое число от 0 до 1000 с шагом 1.</translation>
+        <translation>Эмуляция: доля кадров на тысячу, теряемых в пути и приходящих с ошибкой. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>Эмуляция: стандартное отклонение шума в сцене с таблицей, в 8-битных единицах. Число с плавающей точкой от 0 до 20 (в DN).</translation>
+        <translation>Эмуляция: стандартное отклонение шума в сцене с таблицей, в 8-битных единицах. Число с плавающей точкой от {min} до {max} (в DN).</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>Эмуляция: доля света, теряемая в углах сенсора из-за объектива. Число с плавающей точкой от 0 до 0.9.</translation>
+        <translation>Эмуляция: доля света, теряемая в углах сенсора из-за объектива. Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>Эмуляция: доля пакетов на тысячу, теряемых при первой отправке; повторные доходят. Целое число от 0 до 1000 с шагом 1.</translation>
+        <translation>Эмуляция: доля пакетов на тысячу, теряемых при первой отправке; повторные доходят. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>Число байтов следующего чтения или записи. Целое число от 0 до 1024 (в Б) с шагом 1.</translation>
+        <translation>Число байтов следующего чтения или записи. Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>Позиция в файле, с которой начнётся следующее чтение или запись. Целое число от 0 до 16777216 (в Б) с шагом 1.</translation>
+        <translation>Позиция в файле, с которой начнётся следующее чтение или запись. Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>Число байтов, прочитанных или записанных последней операцией. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Число байтов, прочитанных или записанных последней операцией. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>Размер выбранного файла в байтах. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Размер выбранного файла в байтах. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>Время без сообщений, после которого камера освобождает управление. Целое число от 500 до 600000 (в мс) с шагом 1.</translation>
+        <translation>Время без сообщений, после которого камера освобождает управление. Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>Ожидание между съёмкой и отправкой кадра; разносит во времени несколько камер. Целое число от 0 до 1000000000 (в ticks) с шагом 1.</translation>
+        <translation>Ожидание между съёмкой и отправкой кадра; разносит во времени несколько камер. Целое число от {min} до {max} (в ticks) с шагом {inc}.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>Пауза между пакетами потока; распределяет полосу между камерами. Целое число от 0 до 100000000 (в ticks) с шагом 1.</translation>
+        <translation>Пауза между пакетами потока; распределяет полосу между камерами. Целое число от {min} до {max} (в ticks) с шагом {inc}.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>Байты одного пакета потока с заголовками IP и UDP; крупные пакеты экономят обработку. Целое число от 576 до 65532 (в Б) с шагом 4.</translation>
+        <translation>Байты одного пакета потока с заголовками IP и UDP; крупные пакеты экономят обработку. Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>Тактов часов камеры в секунду. Целое число от 0 до 10000000000 (в Гц) с шагом 1. Только для чтения.</translation>
+        <translation>Тактов часов камеры в секунду. Целое число от {min} до {max} (в Гц) с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>Старое имя зафиксированного значения часов. Целое число от 0 до 9.22337e+18 (в ticks) с шагом 1. Только для чтения.</translation>
+        <translation>Старое имя зафиксированного значения часов. Целое число от {min} до {max} (в ticks) с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>Наибольшая высота изображения при текущем смещении. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Наибольшая высота изображения при текущем смещении. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>Наибольший сжатый размер в процентах от изображения; большие кадры идут без сжатия. Число с плавающей точкой от 1 до 100 (в %).</translation>
+        <translation>Наибольший сжатый размер в процентах от изображения; большие кадры идут без сжатия. Число с плавающей точкой от {min} до {max} (в %).</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>Первый считываемый столбец сенсора, считая слева. Целое число от 0 до 0 с шагом 8.</translation>
+        <translation>Первый считываемый столбец сенсора, считая слева. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>Наибольшее значение пикселя в выбранном формате. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Наибольшее значение пикселя в выбранном формате. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>Наименьшее значение пикселя в выбранном формате. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Наименьшее значение пикселя в выбранном формате. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>Зафиксированное отклонение часов камеры от ведущих. Целое число от 0 до 4294967295 (в нс) с шагом 1. Только для чтения.</translation>
+        <translation>Зафиксированное отклонение часов камеры от ведущих. Целое число от {min} до {max} (в нс) с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>Частота кадров, которая получается из экспозиции, размера и ограничения. Число с плавающей точкой от -1.79769e+308 до 1.79769e+308. Только для чтения.</translation>
+        <translation>Частота кадров, которая получается из экспозиции, размера и ограничения. Число с плавающей точкой от {min} до {max}. Только для чтения.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>Блокирует на время съёмки настройки, от которых зависит передача. Целое число от 0 до 1 с шагом 1.</translation>
+        <translation>Блокирует на время съёмки настройки, от которых зависит передача. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>Значение часов при последней фиксации, в тактах. Целое число от 0 до 9.22337e+18 (в ticks) с шагом 1. Только для чтения.</translation>
+        <translation>Значение часов при последней фиксации, в тактах. Целое число от {min} до {max} (в ticks) с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>Повышает или понижает яркость изображения в процессоре. Число с плавающей точкой от -1 до 1.</translation>
+        <translation>Повышает или понижает яркость изображения в процессоре. Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>Усиливает или ослабляет контраст изображения в процессоре. Число с плавающей точкой от -1 до 1.</translation>
+        <translation>Усиливает или ослабляет контраст изображения в процессоре. Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>Насколько сильно процессор подчёркивает края. Число с плавающей точкой от 0 до 1.</translation>
+        <translation>Насколько сильно процессор подчёркивает края. Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>Множитель выбранного канала в единицах 1/4096, как его хранит процессор. Целое число от 4096 до 32767 с шагом 1.</translation>
+        <translation>Множитель выбранного канала в единицах 1/4096, как его хранит процессор. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>Наибольшая ширина изображения при текущем смещении. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Наибольшая ширина изображения при текущем смещении. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>Идентификатор события о потере устройства. Целое число от -9.22337e+18 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Идентификатор события о потере устройства. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>Основная версия соглашения об именах функций производителя. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Основная версия соглашения об именах функций производителя. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>Дополнительная версия соглашения об именах производителя. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Дополнительная версия соглашения об именах производителя. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>Основная версия интерфейса производителя. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Основная версия интерфейса производителя. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>Дополнительная версия интерфейса производителя. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Дополнительная версия интерфейса производителя. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>Время, после которого камера отключает молчащее приложение. Целое число от 500 до 600000 (в мс) с шагом 1.</translation>
+        <translation>Время, после которого камера отключает молчащее приложение. Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>Выбирает интерфейс, сведения о котором показываются. Целое число от 0 до 0 с шагом 1.</translation>
+        <translation>Выбирает интерфейс, сведения о котором показываются. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>Сколько раз запрос чтения повторяется после тайм-аута. Целое число от 0 до 10 с шагом 1.</translation>
+        <translation>Сколько раз запрос чтения повторяется после тайм-аута. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>Сколько раз запрос записи повторяется после тайм-аута. Целое число от 0 до 10 с шагом 1.</translation>
+        <translation>Сколько раз запрос записи повторяется после тайм-аута. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>Ожидание подтверждения запроса чтения. Целое число от 10 до 10000 (в мс) с шагом 1.</translation>
+        <translation>Ожидание подтверждения запроса чтения. Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>Выбирает поток, сведения о котором показываются. Целое число от 0 до 0 с шагом 1.</translation>
+        <translation>Выбирает поток, сведения о котором показываются. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>Ожидание подтверждения запроса записи. Целое число от 10 до 10000 (в мс) с шагом 1.</translation>
+        <translation>Ожидание подтверждения запроса записи. Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>Дополнительный сдвиг влево 16-битных отсчётов, выровненных по младшему биту. Целое число от 0 до 15 с шагом 1.</translation>
+        <translation>Дополнительный сдвиг влево 16-битных отсчётов, выровненных по младшему биту. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Изгибает кривую яркости: меньше 1 осветляет полутона, больше 1 затемняет. Число с плавающей точкой от 0.1 до 10.</translation>
+        <translation>Изгибает кривую яркости: меньше 1 осветляет полутона, больше 1 затемняет. Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>Байты, добавляемые после каждой строки преобразованного изображения. Целое число от 0 до 1048576 (в Б) с шагом 1.</translation>
+        <translation>Байты, добавляемые после каждой строки преобразованного изображения. Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>Выбирает устройство интерфейса, сведения о котором показываются. Целое число от 0 до 0 с шагом 1.</translation>
+        <translation>Выбирает устройство интерфейса, сведения о котором показываются. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Основная версия стандарта передачи камеры. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Основная версия стандарта передачи камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Дополнительная версия стандарта передачи. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Дополнительная версия стандарта передачи. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>Основная версия стандарта передачи интерфейса. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Основная версия стандарта передачи интерфейса. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>Дополнительная версия стандарта передачи интерфейса. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Дополнительная версия стандарта передачи интерфейса. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>Эмуляция: доля кадров на тысячу, которые компьютер пропускает. Целое число от 0 до 1000 с шагом 1.</translation>
+        <translation>Эмуляция: доля кадров на тысячу, которые компьютер пропускает. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>Наибольший размер буфера, который принимает поток. Целое число от 0 до 4294967295 с шагом 1.</translation>
+        <translation>Наибольший размер буфера, который принимает поток. Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>Наибольшая одиночная передача данных по USB. Целое число от 65536 до 4194304 (в Б) с шагом 1024.</translation>
+        <translation>Наибольшая одиночная передача данных по USB. Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>Буфер, не получающий ничего столько времени, закрывается. Целое число от 10 до 60000 (в мс) с шагом 1.</translation>
+        <translation>Буфер, не получающий ничего столько времени, закрывается. Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Байты буфера для одного изображения при текущих настройках. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Байты буфера для одного изображения при текущих настройках. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>Ожидание повторно отправленных пакетов перед новым запросом или отказом от буфера. Целое число от 1 до 10000 (в мс) с шагом 1.</translation>
+        <translation>Ожидание повторно отправленных пакетов перед новым запросом или отказом от буфера. Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>Кадры, отброшенные из-за отсутствия готового буфера. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Кадры, отброшенные из-за отсутствия готового буфера. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>Буферы, пришедшие с ошибкой, например неполные. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Буферы, пришедшие с ошибкой, например неполные. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>Пакеты, которых не хватило в неполных буферах. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Пакеты, которых не хватило в неполных буферах. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>Отброшенные повреждённые или чужие пакеты потока. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Отброшенные повреждённые или чужие пакеты потока. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>Кадры, от которых не пришло ни одного пакета. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Кадры, от которых не пришло ни одного пакета. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>Пакеты, запрошенные повторно. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Пакеты, запрошенные повторно. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>Отправленные запросы потерянных пакетов. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Отправленные запросы потерянных пакетов. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>Перезапуски счётчика кадров камеры. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Перезапуски счётчика кадров камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>Буферы, доставленные с открытия потока. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Буферы, доставленные с открытия потока. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>Принятые пакеты потока. Целое число от 0 до 9.22337e+18 с шагом 1. Только для чтения.</translation>
+        <translation>Принятые пакеты потока. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>Наименьшее число буферов, которые нужно зарегистрировать до старта. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Наименьшее число буферов, которые нужно зарегистрировать до старта. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>Число зарегистрированных буферов. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Число зарегистрированных буферов. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>Выравнивание начала буферов в памяти, в байтах. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Выравнивание начала буферов в памяти, в байтах. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>Кадры, выданные с последнего запуска. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Кадры, выданные с последнего запуска. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>Буферы, ожидающие данных изображения. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Буферы, ожидающие данных изображения. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>Кадры, потерянные из-за отсутствия готового буфера. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Кадры, потерянные из-за отсутствия готового буфера. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>Заполненные буферы, ожидающие выдачи. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Заполненные буферы, ожидающие выдачи. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>Кадры, приём которых начал производитель. Целое число от 0 до 4294967295 с шагом 1. Только для чтения.</translation>
+        <translation>Кадры, приём которых начал производитель. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>

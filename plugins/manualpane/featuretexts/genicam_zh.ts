@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>事件采集器为相机事件保留的缓冲区数量。整数，范围 1 至 1000，步长 1。</translation>
+        <translation>事件采集器为相机事件保留的缓冲区数量。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>一次 MultiFrame 采集的帧数。整数，范围 1 至 65535，步长 1。</translation>
+        <translation>一次 MultiFrame 采集的帧数。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>相机执行动作命令时命令必须携带的密钥。整数，范围 0 至 4294967295，步长 1。</translation>
+        <translation>相机执行动作命令时命令必须携带的密钥。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>相机在所选动作中所属的组。整数，范围 0 至 4294967295，步长 1。</translation>
+        <translation>相机在所选动作中所属的组。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>与动作命令的组进行比较的位掩码。整数，范围 0 至 4294967295，步长 1。</translation>
+        <translation>与动作命令的组进行比较的位掩码。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>选择要设置组密钥和掩码的动作。整数，范围 1 至 1，步长 1。</translation>
+        <translation>选择要设置组密钥和掩码的动作。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>自动曝光所选的最短曝光时间。浮点值，范围 10 至 10000000（单位：µs）。</translation>
+        <translation>自动曝光所选的最短曝光时间。浮点值，范围 {min} 至 {max}（单位：µs）。</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>自动曝光所选的最长曝光时间。浮点值，范围 10 至 10000000（单位：µs）。</translation>
+        <translation>自动曝光所选的最长曝光时间。浮点值，范围 {min} 至 {max}（单位：µs）。</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>自动增益所选的最低增益。浮点值，范围 0 至 24（单位：dB）。</translation>
+        <translation>自动增益所选的最低增益。浮点值，范围 {min} 至 {max}（单位：dB）。</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>自动增益所选的最高增益。浮点值，范围 0 至 24（单位：dB）。</translation>
+        <translation>自动增益所选的最高增益。浮点值，范围 {min} 至 {max}（单位：dB）。</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>自动功能追求的平均亮度，以满量程的比例表示。浮点值，范围 0.1 至 0.9。</translation>
+        <translation>自动功能追求的平均亮度，以满量程的比例表示。浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>加到每个像素上的值，可提亮图像暗部。浮点值，范围 0 至 255（单位：DN）。</translation>
+        <translation>加到每个像素上的值，可提亮图像暗部。浮点值，范围 {min} 至 {max}（单位：DN）。</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>拍摄该图像时使用的曝光时间。浮点值，范围 -1.79769e+308 至 1.79769e+308。只读。</translation>
+        <translation>拍摄该图像时使用的曝光时间。浮点值，范围 {min} 至 {max}。只读。</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>来自附加块数据的图像流水号。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>来自附加块数据的图像流水号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>拍摄该图像时使用的增益。浮点值，范围 -1.79769e+308 至 1.79769e+308。只读。</translation>
+        <translation>拍摄该图像时使用的增益。浮点值，范围 {min} 至 {max}。只读。</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>来自块数据的图像拍摄时刻。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>来自块数据的图像拍摄时刻。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>旋转所选颜色的色调。浮点值，范围 -4 至 4。</translation>
+        <translation>旋转所选颜色的色调。浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>增强或减弱所选颜色的饱和度。浮点值，范围 0 至 4。</translation>
+        <translation>增强或减弱所选颜色的饱和度。浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>混合各颜色通道的矩阵中所选元素的值。浮点值，范围 -8 至 8。</translation>
+        <translation>混合各颜色通道的矩阵中所选元素的值。浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>解压所需描述符的字节数，不压缩时为 0。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>解压所需描述符的字节数，不压缩时为 0。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>相机颜色处理的版本，颜色校准器会检查它。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>相机颜色处理的版本，颜色校准器会检查它。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>相机所用控制协议的主版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>相机所用控制协议的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>相机所用控制协议的次版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>相机所用控制协议的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>选择链路设置所作用的相机链路。整数，范围 0 至 0，步长 1。</translation>
+        <translation>选择链路设置所作用的相机链路。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>仿真：USB 链路的速度。整数，范围 0 至 10000000000（单位：B/s），步长 1。只读。</translation>
+        <translation>仿真：USB 链路的速度。整数，范围 {min} 至 {max}（单位：B/s），步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>相机所带描述文件模式的主版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>相机所带描述文件模式的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>相机描述文件模式的次版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>相机描述文件模式的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>相机特征所来自的描述文件的主版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>相机特征所来自的描述文件的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>相机描述文件的次版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>相机描述文件的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>相机描述文件的子版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>相机描述文件的子版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>相机传输标准的主版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>相机传输标准的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>相机传输标准的次版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>相机传输标准的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>相机传输标准的子版本号。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>相机传输标准的子版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>仿真：对焦环的位置，在 50 时靶标清晰。浮点值，范围 0 至 100。</translation>
+        <translation>仿真：对焦环的位置，在 50 时靶标清晰。浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>仿真：传输中丢失并以失败结果送达的帧的千分比。整数，范围 0 至 1000，步长 1。</translation>
+        <translation>仿真：传输中丢失并以失败结果送达的帧的千分比。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>仿真：色卡场景中噪声的标准差，以 8 位灰度级计。浮点值，范围 0 至 20（单位：DN）。</translation>
+        <translation>仿真：色卡场景中噪声的标准差，以 8 位灰度级计。浮点值，范围 {min} 至 {max}（单位：DN）。</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>仿真：因镜头边缘衰减在传感器四角损失的光线比例。浮点值，范围 0 至 0.9。</translation>
+        <translation>仿真：因镜头边缘衰减在传感器四角损失的光线比例。浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>仿真：首次发送时丢失的流数据包千分比，重发的数据包会到达。整数，范围 0 至 1000，步长 1。</translation>
+        <translation>仿真：首次发送时丢失的流数据包千分比，重发的数据包会到达。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>下一次读写的字节数。整数，范围 0 至 1024（单位：B），步长 1。</translation>
+        <translation>下一次读写的字节数。整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>下一次读写在文件中开始的位置。整数，范围 0 至 16777216（单位：B），步长 1。</translation>
+        <translation>下一次读写在文件中开始的位置。整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>上一次操作读取或写入的字节数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>上一次操作读取或写入的字节数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>所选文件的大小（字节）。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>所选文件的大小（字节）。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>在此时间内未收到消息，相机将释放控制权。整数，范围 500 至 600000（单位：ms），步长 1。</translation>
+        <translation>在此时间内未收到消息，相机将释放控制权。整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>拍摄帧与发送帧之间的等待时间，用于错开多台相机。整数，范围 0 至 1000000000（单位：ticks），步长 1。</translation>
+        <translation>拍摄帧与发送帧之间的等待时间，用于错开多台相机。整数，范围 {min} 至 {max}（单位：ticks），步长 {inc}。</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>两个流数据包之间的间隔，用于在多台相机间分配带宽。整数，范围 0 至 100000000（单位：ticks），步长 1。</translation>
+        <translation>两个流数据包之间的间隔，用于在多台相机间分配带宽。整数，范围 {min} 至 {max}（单位：ticks），步长 {inc}。</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>一个流数据包的字节数（含 IP 和 UDP 头），数据包越大处理开销越小。整数，范围 576 至 65532（单位：B），步长 4。</translation>
+        <translation>一个流数据包的字节数（含 IP 和 UDP 头），数据包越大处理开销越小。整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>相机时钟每秒的计数次数。整数，范围 0 至 10000000000（单位：Hz），步长 1。只读。</translation>
+        <translation>相机时钟每秒的计数次数。整数，范围 {min} 至 {max}（单位：Hz），步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>锁存时钟值的旧名称。整数，范围 0 至 9.22337e+18（单位：ticks），步长 1。只读。</translation>
+        <translation>锁存时钟值的旧名称。整数，范围 {min} 至 {max}（单位：ticks），步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>当前偏移下允许的最大图像高度。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>当前偏移下允许的最大图像高度。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>压缩后的最大大小占图像的百分比，超过则不压缩发送。浮点值，范围 1 至 100（单位：%）。</translation>
+        <translation>压缩后的最大大小占图像的百分比，超过则不压缩发送。浮点值，范围 {min} 至 {max}（单位：%）。</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>读出的第一列传感器像素，从左侧开始计数。整数，范围 0 至 0，步长 8。</translation>
+        <translation>读出的第一列传感器像素，从左侧开始计数。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>所选格式下像素可取的最大值。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>所选格式下像素可取的最大值。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>所选格式下像素可取的最小值。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>所选格式下像素可取的最小值。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>锁存的相机时钟与主时钟的偏差。整数，范围 0 至 4294967295（单位：ns），步长 1。只读。</translation>
+        <translation>锁存的相机时钟与主时钟的偏差。整数，范围 {min} 至 {max}（单位：ns），步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>由曝光、图像尺寸和限制共同得出的帧率。浮点值，范围 -1.79769e+308 至 1.79769e+308。只读。</translation>
+        <translation>由曝光、图像尺寸和限制共同得出的帧率。浮点值，范围 {min} 至 {max}。只读。</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>采集期间锁定传输所依赖的设置。整数，范围 0 至 1，步长 1。</translation>
+        <translation>采集期间锁定传输所依赖的设置。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>上次锁存时相机时钟的值（计数）。整数，范围 0 至 9.22337e+18（单位：ticks），步长 1。只读。</translation>
+        <translation>上次锁存时相机时钟的值（计数）。整数，范围 {min} 至 {max}（单位：ticks），步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>在图像处理器中提高或降低图像亮度。浮点值，范围 -1 至 1。</translation>
+        <translation>在图像处理器中提高或降低图像亮度。浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>在图像处理器中增强或减弱图像对比度。浮点值，范围 -1 至 1。</translation>
+        <translation>在图像处理器中增强或减弱图像对比度。浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>图像处理器增强边缘的强度。浮点值，范围 0 至 1。</translation>
+        <translation>图像处理器增强边缘的强度。浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>所选颜色通道的系数，以图像处理器存储的 1/4096 为单位。整数，范围 4096 至 32767，步长 1。</translation>
+        <translation>所选颜色通道的系数，以图像处理器存储的 1/4096 为单位。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>当前偏移下允许的最大图像宽度。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>当前偏移下允许的最大图像宽度。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>报告设备丢失的事件标识符。整数，范围 -9.22337e+18 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>报告设备丢失的事件标识符。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>生产者特征遵循的命名约定主版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>生产者特征遵循的命名约定主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>生产者特征遵循的命名约定次版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>生产者特征遵循的命名约定次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>生产者所提供接口的主版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>生产者所提供接口的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>生产者所提供接口的次版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>生产者所提供接口的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>相机放弃无响应应用程序之前的时间。整数，范围 500 至 600000（单位：ms），步长 1。</translation>
+        <translation>相机放弃无响应应用程序之前的时间。整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>选择要显示其信息的接口。整数，范围 0 至 0，步长 1。</translation>
+        <translation>选择要显示其信息的接口。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>超时后重新发送读请求的次数。整数，范围 0 至 10，步长 1。</translation>
+        <translation>超时后重新发送读请求的次数。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>超时后重新发送写请求的次数。整数，范围 0 至 10，步长 1。</translation>
+        <translation>超时后重新发送写请求的次数。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>等待读请求应答的时间。整数，范围 10 至 10000（单位：ms），步长 1。</translation>
+        <translation>等待读请求应答的时间。整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>选择要显示其信息的图像流。整数，范围 0 至 0，步长 1。</translation>
+        <translation>选择要显示其信息的图像流。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>等待写请求应答的时间。整数，范围 10 至 10000（单位：ms），步长 1。</translation>
+        <translation>等待写请求应答的时间。整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>对按 LSB 对齐的 16 位输出样本额外左移的位数。整数，范围 0 至 15，步长 1。</translation>
+        <translation>对按 LSB 对齐的 16 位输出样本额外左移的位数。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>改变亮度曲线：小于 1 提亮中间调，大于 1 使其变暗。浮点值，范围 0.1 至 10。</translation>
+        <translation>改变亮度曲线：小于 1 提亮中间调，大于 1 使其变暗。浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>转换后图像每行之后添加的字节。整数，范围 0 至 1048576（单位：B），步长 1。</translation>
+        <translation>转换后图像每行之后添加的字节。整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>选择此接口上要显示信息的设备。整数，范围 0 至 0，步长 1。</translation>
+        <translation>选择此接口上要显示信息的设备。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>相机传输标准的主版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>相机传输标准的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>相机传输标准的次版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>相机传输标准的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>接口传输标准的主版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>接口传输标准的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>接口传输标准的次版本号。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>接口传输标准的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>仿真：主机漏收的帧的千分比。整数，范围 0 至 1000，步长 1。</translation>
+        <translation>仿真：主机漏收的帧的千分比。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>图像流接受的最大缓冲区大小。整数，范围 0 至 4294967295，步长 1。</translation>
+        <translation>图像流接受的最大缓冲区大小。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>单次 USB 数据传输的最大大小。整数，范围 65536 至 4194304（单位：B），步长 1024。</translation>
+        <translation>单次 USB 数据传输的最大大小。整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>在此时间内未收到任何数据的缓冲区将被关闭。整数，范围 10 至 60000（单位：ms），步长 1。</translation>
+        <translation>在此时间内未收到任何数据的缓冲区将被关闭。整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>按当前设置一幅图像所需缓冲区的字节数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>按当前设置一幅图像所需缓冲区的字节数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>在再次请求或放弃缓冲区之前等待重发数据包的时间。整数，范围 1 至 10000（单位：ms），步长 1。</translation>
+        <translation>在再次请求或放弃缓冲区之前等待重发数据包的时间。整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>因没有就绪缓冲区而丢弃的帧数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>因没有就绪缓冲区而丢弃的帧数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>带错误送达的缓冲区数，例如不完整的缓冲区。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>带错误送达的缓冲区数，例如不完整的缓冲区。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>不完整送达的缓冲区中缺失的数据包数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>不完整送达的缓冲区中缺失的数据包数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>被丢弃的畸形或外来流数据包数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>被丢弃的畸形或外来流数据包数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>一个数据包都未到达的帧数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>一个数据包都未到达的帧数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>被重新请求的数据包数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>被重新请求的数据包数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>针对丢失数据包发出的请求数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>针对丢失数据包发出的请求数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>相机帧计数器重新开始的次数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>相机帧计数器重新开始的次数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>自流打开以来送达的缓冲区数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>自流打开以来送达的缓冲区数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>已接受的流数据包数。整数，范围 0 至 9.22337e+18，步长 1。只读。</translation>
+        <translation>已接受的流数据包数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>启动前必须登记的最少缓冲区数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>启动前必须登记的最少缓冲区数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>已登记的缓冲区数量。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>已登记的缓冲区数量。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>缓冲区起始地址在内存中的对齐字节数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>缓冲区起始地址在内存中的对齐字节数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>自上次启动以来交付的帧数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>自上次启动以来交付的帧数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>等待图像数据的缓冲区数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>等待图像数据的缓冲区数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>因没有就绪缓冲区而丢失的帧数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>因没有就绪缓冲区而丢失的帧数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>等待取走的已填充缓冲区数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>等待取走的已填充缓冲区数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>生产者已开始接收的帧数。整数，范围 0 至 4294967295，步长 1。只读。</translation>
+        <translation>生产者已开始接收的帧数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>

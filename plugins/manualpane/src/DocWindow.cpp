@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -51,6 +52,43 @@ QString substitute(const QString& pattern, const QStringList& args)
         out += pattern.at(i);
     }
     return out;
+}
+
+// A number as the feature texts write it: whole numbers in full, others in
+// six significant digits.
+QString limitText(double value)
+{
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', 6);
+}
+
+// The catalogue states a number feature's range with the places {min}, {max}
+// and {inc}: the limits of many features follow others (OffsetX follows
+// Width), so they are filled in from the feature as it is now.
+QString withCurrentLimits(QString text, const QSharedPointer<Tunables::IParameter>& parameter)
+{
+    if (!text.contains(QLatin1Char('{')))
+        return text;
+    QString minimum = QStringLiteral("?"), maximum = minimum, increment = minimum;
+    try {
+        if (auto integer = parameter.dynamicCast<Tunables::IIntegerParameter>()) {
+            minimum = QString::number(integer->getMinimum());
+            maximum = QString::number(integer->getMaximum());
+            increment = QString::number(integer->getIncrement());
+        } else if (auto number = parameter.dynamicCast<Tunables::IFloatParameter>()) {
+            minimum = limitText(number->getMinimum());
+            maximum = limitText(number->getMaximum());
+            if (number->hasIncrement())
+                increment = limitText(number->getIncrement());
+        }
+    } catch (const std::exception&) {
+        // GenICam exceptions included: the places keep a question mark.
+    } catch (const Core::Exception::BaseException&) {
+    }
+    return text.replace(QLatin1String("{min}"), minimum)
+        .replace(QLatin1String("{max}"), maximum)
+        .replace(QLatin1String("{inc}"), increment);
 }
 
 QString typeText(Tunables::EParameterType type)
@@ -271,7 +309,8 @@ QString DocWindow::buildPage(const QSharedPointer<Tunables::IParameter>& paramet
     const QString context = GetNodemapName(parameter);
 
     const QString shownTooltip = TranslateGenicamProperty(context, name + QStringLiteral("_Tooltip"), tooltip);
-    QString shownDescription = TranslateGenicamProperty(context, name + QStringLiteral("_Description"), description);
+    QString shownDescription = withCurrentLimits(
+        TranslateGenicamProperty(context, name + QStringLiteral("_Description"), description), parameter);
     if (shownDescription.isEmpty())
         shownDescription = shownTooltip;
 

@@ -115,6 +115,31 @@ TEST(DocWindow, ShowsTheCurrentFeatureOfTheActiveDevice)
     EXPECT_EQ(url, "kept");
 }
 
+TEST(DocWindow, TheRangeIsTheFeaturesRangeNow)
+{
+    // OffsetX may move only as far as Width leaves room: its range follows
+    // Width, and the page states the range the feature has when shown.
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    auto width = feature(camera, "Width").dynamicCast<Tunables::IIntegerParameter>();
+    auto offsetX = feature(camera, "OffsetX").dynamicCast<Tunables::IIntegerParameter>();
+    ASSERT_TRUE(width && offsetX);
+    DocWindow window(QStringLiteral("Help"));
+    window.setLanguage("en"); // the language is kept in the settings
+    window.onDeviceChanged(camera.info);
+    for (const qint64 shown : {width->getMaximum(), width->getMaximum() - 1024}) {
+        width->setValue(shown, true);
+        window.onCurrentChanged(offsetX);
+        const QString page = window.browser()->toPlainText();
+        const QString range = QStringLiteral("Integer from 0 to %1, in steps of %2.")
+                                  .arg(offsetX->getMaximum())
+                                  .arg(offsetX->getIncrement());
+        EXPECT_TRUE(page.contains(range)) << page.toStdString();
+        EXPECT_FALSE(page.contains("{")) << page.toStdString();
+    }
+    EXPECT_GT(offsetX->getMaximum(), 0);
+}
+
 TEST(DocWindow, LanguagesComeFromTheCatalogues)
 {
     DocWindow window(QStringLiteral("Help"));

@@ -126,6 +126,11 @@ void CRenderWidget::setImage(CImage image)
         g.setTop(extentY - 6);
         m_aoi->setGeometry(g);
     }
+    // An image of another size (the camera's area of interest changed) makes
+    // the area's old place meaningless: it goes to the middle of the new one
+    // instead of being pushed into a corner by the steps above.
+    if (image.isValid() && m_aoiImageSize.isValid() && image.dimension() != m_aoiImageSize)
+        m_aoiResetPending = true;
     if (m_aoiResetPending)
         QTimer::singleShot(0, this, &CRenderWidget::onResetAoiTriggered);
 }
@@ -718,6 +723,7 @@ void CRenderWidget::onResetAoiTriggered()
 
 void CRenderWidget::resetAoiToImage(const CImage& image)
 {
+    m_aoiImageSize = image.dimension();
     const int a = int(image.width() / 3.0 * m_zoom);
     const int b = int(image.height() / 3.0 * m_zoom);
     m_aoi->setGeometry(QRect(QPoint(a, b), QPoint(2 * a - 1, 2 * b - 1)));

@@ -156,6 +156,8 @@ private:
     RubberBandExt* m_aoi = nullptr;
     bool m_aoiDrag = false;
     bool m_aoiResetPending = true;
+    // The size of the image the area of interest was placed on.
+    QSize m_aoiImageSize;
     QAction* m_aoiResetAction = nullptr;
     QAction* m_leaveAction = nullptr;
     QSharedPointer<Plugin::Hubrix::IMenuService> m_menuService;

@@ -238,6 +238,20 @@ TEST(ImageWindow, AreaOfInterestReportsImagePixels)
     QMetaObject::invokeMethod(window->renderWidget(), "onResetAoiTriggered"); // the context menu's reset
     ASSERT_GE(selected.count(), 1);
     EXPECT_EQ(selected.last().at(1).toRect(), QRect(QPoint(200, 100), QPoint(400, 200)));
+
+    // The camera's area of interest shrinks (as 1024 x 768 of a larger
+    // sensor): the area goes to the middle of the smaller image, not into its
+    // bottom-right corner.
+    const QRect middle(QPoint(100, 40), QPoint(199, 79)); // the middle third of 300 x 120
+    window->onImageUpdated(greyImage(300, 120));
+    ASSERT_TRUE(waitFor([&] { return selected.last().at(1).toRect() == middle; }))
+        << selected.last().at(1).toRect().right();
+    // Further frames of that size leave a place the user chose as it is.
+    window->renderWidget()->findChild<RubberBandExt*>()->setGeometry(QRect(QPoint(0, 0), QPoint(59, 39)));
+    const QRect chosen = selected.last().at(1).toRect();
+    window->onImageUpdated(greyImage(300, 120));
+    settle();
+    EXPECT_EQ(selected.last().at(1).toRect(), chosen);
 }
 
 TEST(ImageWindow, FramesDuringAPendingRenderGiveOnePaintOfTheNewest)

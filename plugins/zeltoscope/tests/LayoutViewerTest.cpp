@@ -148,6 +148,20 @@ TEST_F(LayoutViewer, FirstStartOneAndTwoCamerasAndAReset)
     ASSERT_TRUE(startCamera(1));
     EXPECT_GE(imageShare("two-cameras"), 0.5);
 
+    // The Sharpness Indicator opened beside the image takes its own minimum
+    // width, and the middle keeps half of the window's width.
+    auto windows = service<HX::IWindowService>();
+    QDockWidget* sharpness = windows->dockPanel(Core::CId("Focusgauge.Widget"));
+    ASSERT_TRUE(sharpness);
+    windows->showPanel(Core::CId("Focusgauge.Widget"), true);
+    ASSERT_TRUE(waitFor([&] { return sharpness->isVisible(); }));
+    processFor(600);
+    saveScreenshot(
+        window(),
+        QStringLiteral("layout-%1x%2-sharpness-indicator").arg(screenSize().width()).arg(screenSize().height()));
+    EXPECT_LE(sharpness->width(), sharpness->minimumSizeHint().width() + 8);
+    EXPECT_GE(windows->documentArea()->width(), window()->width() / 2 - 2);
+
     // The command works on the active window, as the user's would.
     window()->activateWindow();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window(); }));
@@ -168,6 +182,9 @@ TEST_F(LayoutViewer, AfterARestart)
     window()->resizeDocks({devices}, {50}, Qt::Horizontal);
     processFor(100);
     EXPECT_GE(devices->width(), devices->widget()->minimumSizeHint().width());
+    // The saved layout brings the image back at half of the window's width
+    // or more.
+    EXPECT_GE(service<HX::IWindowService>()->documentArea()->width(), window()->width() / 2 - 2);
     ASSERT_TRUE(startCamera(0));
     EXPECT_GE(imageShare("restart-one-camera"), 0.5);
     ASSERT_TRUE(startCamera(1));

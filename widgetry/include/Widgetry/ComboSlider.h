@@ -73,6 +73,17 @@ namespace Widgetry {
 // locale; answers whether it is a number outside [minimum, maximum].
 WIDGETRY_EXPORT bool isOutOfRange(const QAbstractSpinBox* box, const QString& text, double minimum, double maximum,
                                   double* number = nullptr);
+
+// The sentence that tells the user a value was refused and what is allowed;
+// the increment is named where it was the reason (else left empty).
+WIDGETRY_EXPORT QString refusedValueMessage(const QString& value, const QString& minimum, const QString& maximum,
+                                            const QString& increment = QString());
+
+// Why the text typed for an integer feature cannot be written with these
+// limits (not a number, outside the range, off the increment's grid, which
+// starts at the minimum), said as refusedValueMessage says it; empty when it
+// can be written. Decimal, or hexadecimal with "0x".
+WIDGETRY_EXPORT QString integerRefusal(const QString& text, qint64 minimum, qint64 maximum, qint64 increment);
 } // namespace Widgetry
 
 // Reports focus changes of the spin box it is installed on.

@@ -166,6 +166,7 @@ public slots:
     void onParameterDataChanged(QSharedPointer<const Tunables::ParameterData> snapshot);
 
 private:
+    bool refusesInteger(const QString& text);
     void cacheParameter();
     // The parameter's type, visibility and access decide where the row
     // stands and how it looks; they are read when the item is made. Its
