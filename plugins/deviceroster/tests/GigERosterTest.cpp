@@ -8,6 +8,7 @@
 
 #include "gige/GigETestSupport.h"
 
+#include <Tunables/ITunables.h>
 #include <Zelto/GigE.h>
 
 #include <QSignalSpy>
@@ -55,4 +56,52 @@ TEST(RosterGigE, FakeCameraListedBesideTheEmulatedOnesAndAddedByAddress)
     service.forceUpdate();
     EXPECT_TRUE(waitFor([&] { return CountClass(service, "VardekGigE") == 1; }, 10000));
     Zelto::SetGigEDiscoveryInterfaces("lo");
+}
+
+// A camera that stops answering while it is being opened: the plug-ins
+// that react to the opening read its parameters in the GUI thread. The
+// first read waits for its tries; every further one fails at once, so the
+// GUI thread is held for one request only, and the camera is reported lost
+// once its heartbeat ends.
+TEST(RosterGigE, ACameraThatStopsAnsweringWhileItOpensHoldsTheGuiThreadForOneRequestOnly)
+{
+    qputenv("ZELTO_MIRROX", "0");
+    qputenv("ZELTO_GIGE_EMULATION", "1");
+    CDeviceRoster pool;
+    CInterfacePool interfaces;
+    CCameraEnumerationService service(&pool, &interfaces);
+    CameraInfoPtr gige;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& layer : service.enumerate())
+            for (const auto& c : layer->getCameraInfoList())
+                if (c->getTLType() == "GEV")
+                    gige = c;
+        return bool(gige);
+    }));
+    QSignalSpy lost(&pool, &CDeviceRoster::cameraConnectionLost);
+    int reads = 0, failed = 0;
+    QObject::connect(&pool, &ADevicePool::deviceOpened, [&](BaseInfoPtr) {
+        // From here the camera answers nothing: the packet size is read first.
+        qputenv("ZELTO_GIGE_EMULATION_VANISH_AT", "0x0D04");
+        const auto tunables = pool.findDevice(gige)->getTunables();
+        QList<QSharedPointer<Tunables::IParameter>> parameters{
+            tunables->get(Tunables::IntegerParameterName(QStringLiteral("@CameraDevice/GevSCPSPacketSize")))};
+        parameters += tunables->getAllParameter().mid(0, 40);
+        for (const auto& parameter : qAsConst(parameters)) {
+            ++reads;
+            try {
+                parameter->toString();
+            } catch (...) {
+                ++failed;
+            }
+        }
+    });
+    CEventLoopLateness lateness;
+    EXPECT_TRUE(pool.openDevice(gige, false));
+    EXPECT_TRUE(waitFor([&] { return lost.count() == 1; }));
+    qunsetenv("ZELTO_GIGE_EMULATION_VANISH_AT");
+    EXPECT_GT(reads, 10);
+    EXPECT_GT(failed, 0);
+    EXPECT_LT(lateness.worstMs(), 1000) << reads << " reads, " << failed << " failed";
+    qunsetenv("ZELTO_GIGE_EMULATION");
 }

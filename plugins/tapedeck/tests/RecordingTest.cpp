@@ -223,6 +223,36 @@ TEST(Recording, MissedFramesAreCountedAsDroppedAndKeepTheirTimeInTheVideo)
     EXPECT_NEAR(info.mid(at + 9).section(QLatin1Char('\n'), 0, 0).toDouble(), 2.0, 0.041) << info.toStdString();
 }
 
+// The camera falls silent a while before the recording is stopped (it
+// vanished, the viewer quits later): the video ends with its last frame and
+// has no frozen stretch for the silence.
+TEST(Recording, TheVideoEndsWithTheLastFrameTheCameraDelivered)
+{
+    if (run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    QTemporaryDir dir;
+    auto camera = openCamera("Mono8", 160, 120);
+    node<GenApi::IBoolean>(camera->GetNodeMap(), "AcquisitionFrameRateEnable")->SetValue(true);
+    node<GenApi::IFloat>(camera->GetNodeMap(), "AcquisitionFrameRate")->SetValue(25.0);
+    auto o = options(dir.path(), EOutputType::Video);
+    o->setFpsPlaybackRate(25.0);
+    CRecordingController controller(o, everyFrame(),
+                                    new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 160, 120, 50));
+    controller.StartRecording(QStringLiteral("Silent"));
+    feed(*camera, controller, 25); // one second of frames
+    // The silence: a stretch as long as the frames took, with no frame.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(stopped(controller));
+    controller.shutDown();
+    const QString file = controller.baseFileName() + QStringLiteral(".mp4");
+    const QString info = run(QStringLiteral("ffprobe"),
+                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                              QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("stream=duration"),
+                              QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"), file});
+    // 25 frames of 25 fps, within a few frames of a loaded machine's delays.
+    EXPECT_NEAR(info.trimmed().toDouble(), 1.0, 0.2) << info.toStdString();
+}
+
 TEST(Recording, TheQueueHoldsFewCameraBuffersAndReusesItsCopies)
 {
     auto camera = openCamera("Mono8", 32, 24);

@@ -23,6 +23,7 @@
 #include <Ventrix/PluginIid.h>
 #include <Ventrix/PluginInfo.h>
 #include <Ventrix/PluginService.h>
+#include <Zelto/Mirrox.h>
 
 #include <QAction>
 #include <QApplication>
@@ -68,10 +69,17 @@ class CLogCollector : public Core::Logging::ILogListener
 public:
     CLogCollector() { Core::Logging::registerLogListener(this); }
     ~CLogCollector() override { Core::Logging::removeLogListener(this); }
-    void log(Core::Logging::ELogLevel, const QString& message, const QString&, QDateTime) override
+    void log(Core::Logging::ELogLevel level, const QString& message, const QString&, QDateTime) override
     {
         QMutexLocker lock(&m_mutex);
         m_lines << message;
+        if (level == Core::Logging::ELogLevel::Warning)
+            m_warnings << message;
+    }
+    QStringList warnings() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_warnings;
     }
     QStringList lines() const
     {
@@ -82,6 +90,7 @@ public:
 private:
     mutable QMutex m_mutex;
     QStringList m_lines;
+    QStringList m_warnings;
 };
 
 // One value of ffprobe about the video stream of a file ("" on failure).
@@ -243,6 +252,64 @@ TEST_F(RecordingViewer, F10RecordsTheActiveCameraIntoTheChosenFolder)
     paneChild<QSpinBox>("sampleRate")->setValue(3);
     command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
     EXPECT_TRUE(waitFor([&] { return !service<DR::ICameraStatusService>()->isDeviceOpen(camera); }));
+}
+
+// The camera vanishes while it records (the emulation takes it away as a
+// pulled cable would): the recording ends, its video keeps the frames
+// written, and the message log says so with warnings, the summary among
+// them. The window is served all the while.
+TEST_F(RecordingViewer, ACameraThatVanishesWhileRecordingEndsItsRecordingWithAWarning)
+{
+    CLogCollector log;
+    const DR::CameraInfoPtr camera = openCamera();
+    ASSERT_TRUE(camera);
+    const QString folder = QDir(recordingFolder()).filePath(QStringLiteral("vanish"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
+    tunables->get(Tunables::ZTCamera::Width)->setValue(640, true);
+    tunables->get(Tunables::ZTCamera::Height)->setValue(480, true);
+    auto options = service<TD::ITapedeckOptionsService>()->getRecordingOptions(camera);
+    ASSERT_TRUE(options);
+    options->setOutputType(TD::EOutputType::Video);
+    options->setOutputFolder(folder);
+    options->setSampleRateUnit(TD::ETimeUnit::Frames);
+    options->setSampleRate(1);
+    options->setStopSamplingLimitEnabled(false);
+
+    QAction* record = command(A_ZELTOSCOPE_TAPEDECK_START);
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(waitFor([&] { return record->isEnabled(); }));
+    auto tapedeck = service<TD::ITapedeckService>();
+    auto status = service<DR::ICameraStatusService>();
+    std::atomic<int> grabbed{0};
+    const auto counting = QObject::connect(status.data(), &DR::ICameraStatusService::cameraImageGrabbed,
+                                           [&](const DR::CameraInfoPtr&, const Zelto::CGrabResultPtr&) {
+                                               if (tapedeck->isRecording(camera))
+                                                   ++grabbed;
+                                           });
+    window()->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window(); }));
+    QTest::keyClick(window(), Qt::Key_F10);
+    ASSERT_TRUE(waitFor([&] { return tapedeck->isRecording(camera); })) << m_boxes.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(waitFor([&] { return grabbed.load() >= 15; }));
+    QObject::disconnect(counting);
+
+    CEventLoopLateness lateness;
+    Zelto::Mirrox::SetPresent(camera->getZeltoDeviceInfo().GetSerialNumber(), false);
+    ASSERT_TRUE(waitFor([&] { return !tapedeck->isRecording(camera); }));
+    const QString name = camera->getFriendlyName();
+    const auto lines = [&](const QString& text) { return log.warnings().filter(text); };
+    EXPECT_TRUE(waitFor([&] { return lines(QStringLiteral("holds")).size() == 1; }))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(
+        lines(QStringLiteral("The recording of \"%1\" ends because the camera's connection was lost").arg(name)).size(),
+        1)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(lateness.worstMs(), 1000);
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_GE(probeStream(QDir(folder).filePath(files.first()), QStringLiteral("nb_read_frames")).toInt(), 15);
+    Zelto::Mirrox::SetPresent(camera->getZeltoDeviceInfo().GetSerialNumber(), true);
 }
 
 TEST_F(RecordingViewer, TheSettingsSurviveARestart)

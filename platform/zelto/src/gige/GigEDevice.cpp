@@ -367,7 +367,7 @@ void CGigEDevice::HeartbeatLoop()
         bool privilegeLost = false;
         try {
             // Reading the privilege register is the heartbeat.
-            const uint32_t privilege = m_channel->ReadReg(Bootstrap::ControlChannelPrivilege);
+            const uint32_t privilege = m_channel->ProbeReg(Bootstrap::ControlChannelPrivilege);
             answered = true;
             privilegeLost = (privilege & (PrivilegeControl | PrivilegeExclusive)) == 0;
         } catch (const std::exception&) {

@@ -148,9 +148,12 @@ SGvcpSettings CGvcpChannel::Settings() const
 }
 
 std::vector<uint8_t> CGvcpChannel::Exchange(uint16_t command, uint16_t expectedAck, const std::vector<uint8_t>& payload,
-                                            bool isWrite)
+                                            bool isWrite, bool probe)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_silent && !probe)
+        throw GenICam::TimeoutException("The camera at " + IpText(m_deviceIp)
+                                        + " does not answer (an earlier request went unanswered).");
     const uint16_t id = NextId();
     const std::vector<uint8_t> packet = MakeCommand(command, FlagAckRequired, id, payload);
     const uint32_t tries = 1 + m_settings.retries;
@@ -197,6 +200,7 @@ std::vector<uint8_t> CGvcpChannel::Exchange(uint16_t command, uint16_t expectedA
             if (header.command != expectedAck)
                 continue;
             m_answers.fetch_add(1);
+            m_silent = false;
             if (header.first != StatusSuccess) {
                 const std::string text =
                     "The camera at " + IpText(m_deviceIp) + " refused the request: " + StatusText(header.first) + ".";
@@ -209,6 +213,7 @@ std::vector<uint8_t> CGvcpChannel::Exchange(uint16_t command, uint16_t expectedA
             return std::vector<uint8_t>(data, data + size);
         }
     }
+    m_silent = true;
     const auto waited =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     if (pending)
@@ -218,11 +223,15 @@ std::vector<uint8_t> CGvcpChannel::Exchange(uint16_t command, uint16_t expectedA
     throw GenICam::TimeoutException("The camera at " + IpText(m_deviceIp) + " does not answer.");
 }
 
-uint32_t CGvcpChannel::ReadReg(uint32_t address)
+uint32_t CGvcpChannel::ReadReg(uint32_t address) { return Read(address, false); }
+
+uint32_t CGvcpChannel::ProbeReg(uint32_t address) { return Read(address, true); }
+
+uint32_t CGvcpChannel::Read(uint32_t address, bool probe)
 {
     std::vector<uint8_t> payload;
     Put32(payload, address);
-    const std::vector<uint8_t> ack = Exchange(ReadRegCmd, ReadRegAck, payload, false);
+    const std::vector<uint8_t> ack = Exchange(ReadRegCmd, ReadRegAck, payload, false, probe);
     if (ack.size() < 4)
         throw GenICam::RuntimeException("The camera at " + IpText(m_deviceIp) + " sent a short register answer.");
     return Get32(ack.data());

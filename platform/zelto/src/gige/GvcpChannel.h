@@ -70,7 +70,14 @@ public:
 
     // Throw TimeoutException when the camera does not answer, AccessException
     // (access denied, write protected) or RuntimeException for other status.
+    //
+    // A camera that left a request unanswered through all its tries is not
+    // asked again: every further request fails at once with the same
+    // TimeoutException (a caller that reads many registers is not held for
+    // each), until a probe is answered.
     uint32_t ReadReg(uint32_t address);
+    // A register read sent even after an unanswered request (the heartbeat).
+    uint32_t ProbeReg(uint32_t address);
     void WriteReg(uint32_t address, uint32_t value);
     // Any length; split into blocks; address and length multiples of 4.
     void ReadMem(uint32_t address, void* buffer, size_t length);
@@ -86,7 +93,8 @@ public:
 private:
     uint16_t NextId();
     std::vector<uint8_t> Exchange(uint16_t command, uint16_t expectedAck, const std::vector<uint8_t>& payload,
-                                  bool isWrite);
+                                  bool isWrite, bool probe = false);
+    uint32_t Read(uint32_t address, bool probe);
 
     uint32_t m_deviceIp;
     CUdpSocket m_socket;
@@ -94,6 +102,7 @@ private:
     SGvcpSettings m_settings;
     std::atomic<uint16_t> m_nextId{1};
     std::atomic<uint64_t> m_answers{0};
+    std::atomic<bool> m_silent{false}; // the last request went unanswered
 };
 
 // The port of the camera's node map: 4-byte aligned accesses of 4 bytes go
