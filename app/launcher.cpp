@@ -2,11 +2,15 @@
 
 #include "constants.h"
 
+#include <Utils/RegularFile.h>
 #include <Ventrix/PluginInfo.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -69,6 +73,47 @@ Options parseCommandLine(int argc, char** argv)
         }
     }
     return options;
+}
+
+QStringList guardSettingsFiles(const QString& configFolder, const QString& organization, const QStringList& knownFiles,
+                               const QString& runFolder)
+{
+    const QDir folder(configFolder + QLatin1Char('/') + organization);
+    QStringList refused;
+    QStringList usable = knownFiles;
+    const QFileInfoList entries =
+        folder.entryInfoList({QStringLiteral("*.conf")}, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString path = entry.absoluteFilePath();
+        if (!entry.exists()) { // a link to a file still to be made
+            usable << entry.fileName();
+            continue;
+        }
+        QString why;
+        if (Utils::isRegularFile(path, &why)) {
+            if (entry.size() <= MaxSettingsFileSize) {
+                usable << entry.fileName();
+                continue;
+            }
+            why = QStringLiteral("is larger than %1 MB").arg(MaxSettingsFileSize / (1024 * 1024));
+        }
+        refused << path;
+        qWarning("The settings file %s %s; it is left as it is, and this run uses default settings in its place.",
+                 qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(why));
+    }
+    if (refused.isEmpty())
+        return refused;
+    const QString runOrganization = runFolder + QLatin1Char('/') + organization;
+    QDir().mkpath(runOrganization);
+    usable.removeDuplicates();
+    for (const QString& name : qAsConst(usable)) {
+        const QString real = folder.absoluteFilePath(name);
+        if (!refused.contains(real))
+            QFile::link(real, runOrganization + QLatin1Char('/') + name);
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, runFolder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, runFolder);
+    return refused;
 }
 
 QStringList getPluginPaths()

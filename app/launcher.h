@@ -32,6 +32,21 @@ struct Options
 // Never fails: whatever is no option of ours goes to Qt.
 Options parseCommandLine(int argc, char** argv);
 
+// Settings files larger than this are not read: a settings file of a few
+// hundred kilobytes is large, and reading and rewriting a huge one at every
+// start and exit took minutes.
+constexpr qint64 MaxSettingsFileSize = 16 * 1024 * 1024;
+
+// Checks the settings files of the organization's folder in configFolder
+// before anything reads them. A file that is no regular file (a FIFO, a
+// link to a device node) or is larger than MaxSettingsFileSize is named in
+// one warning line and left exactly as it is; this run then keeps its
+// settings in runFolder, where every usable file (and each of knownFiles, to
+// be made) appears as a link to the real one, so that only the refused files
+// start from their defaults. Returns the refused files.
+QStringList guardSettingsFiles(const QString& configFolder, const QString& organization, const QStringList& knownFiles,
+                               const QString& runFolder);
+
 // The built-in plug-in folder beside the program and the per-user one.
 QStringList getPluginPaths();
 

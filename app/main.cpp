@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QScopedPointer>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -83,6 +85,14 @@ int main(int argc, char** argv)
                              ":/zeltoscope/resources/icon_16x16.png"})
         icon.addFile(QLatin1String(file));
     QApplication::setWindowIcon(icon);
+
+    // Before anything reads a settings file: one that cannot serve is left
+    // alone, and its settings live in this folder for the run.
+    QTemporaryDir runSettings(QDir::tempPath() + QStringLiteral("/zeltoscope-settings-XXXXXX"));
+    guardSettingsFiles(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), QLatin1String(organizationName),
+        {QStringLiteral("Global.conf"), QStringLiteral("Ventrix.conf"), applicationTitle() + QStringLiteral(".conf")},
+        runSettings.path());
 
     QSettings settings(QLatin1String(organizationName), QStringLiteral("Global"));
 

@@ -9,6 +9,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "launcher.h"
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 namespace {
 
 QString env(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
@@ -187,6 +193,72 @@ TEST_F(LauncherTest, FirstStartDisablesTheFeatureTreePaneOnce)
     EXPECT_EQ(run(version).exitCode, 0);
     EXPECT_FALSE(stored("Ventrix.conf", "Plugins/Disabled").isValid());
     EXPECT_EQ(stored("Global.conf", "FirstStart_6-2-3").toString(), "false");
+}
+
+// Settings files that cannot serve: a FIFO, a link to a device node (both of
+// the test's own) and a file past the size bound. Each is named in one
+// warning line and left exactly as it is; the run starts, and the usable
+// files keep what the run writes.
+TEST_F(LauncherTest, SettingsFilesThatCannotServeAreLeftAloneWithAWarning)
+{
+    const QStringList version = {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                 QStringLiteral("--pluginpath"), fixtures("main"), QStringLiteral("--version")};
+    const QString folder = home() + QStringLiteral("/.config/Vardek");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString global = folder + QStringLiteral("/Global.conf");
+    const QString ventrix = folder + QStringLiteral("/Ventrix.conf");
+    const QString node = root.path() + QStringLiteral("/device");
+    auto warned = [](const RunResult& r, const QString& path) {
+        return linesWith(r.err, QStringLiteral("The settings file %1 ").arg(path)).size();
+    };
+
+    // A FIFO as the global settings, a link to a device node as the plug-in
+    // settings: neither is opened, the node stays a node.
+    ASSERT_EQ(mkfifo(QFile::encodeName(global).constData(), 0600), 0);
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        ASSERT_EQ(mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+        ASSERT_TRUE(QFile::link(node, ventrix));
+    }
+    RunResult special = run(version);
+    EXPECT_EQ(special.exitCode, 0) << special.err.toStdString();
+    EXPECT_EQ(warned(special, global), 1) << special.err.toStdString();
+    struct stat info
+    {};
+    ASSERT_EQ(lstat(QFile::encodeName(global).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    if (asRoot) {
+        EXPECT_EQ(warned(special, ventrix), 1) << special.err.toStdString();
+        ASSERT_EQ(lstat(QFile::encodeName(ventrix).constData(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link was replaced";
+        ASSERT_EQ(lstat(QFile::encodeName(node).constData(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device node was replaced";
+    }
+    QFile::remove(global);
+    QFile::remove(ventrix);
+
+    // A global settings file past the bound is not read or written; the
+    // plug-in settings, made in this run, are kept in their real place.
+    {
+        QFile file(global);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nLanguage=de\nPadding=");
+        ASSERT_TRUE(file.resize(Launcher::MaxSettingsFileSize + 1));
+    }
+    ASSERT_EQ(stat(QFile::encodeName(global).constData(), &info), 0);
+    const auto before = info;
+    RunResult big = run(version);
+    EXPECT_EQ(big.exitCode, 0) << big.err.toStdString();
+    EXPECT_EQ(warned(big, global), 1) << big.err.toStdString();
+    EXPECT_EQ(linesWith(big.err, QStringLiteral("The settings file ")).size(), 1) << big.err.toStdString();
+    ASSERT_EQ(stat(QFile::encodeName(global).constData(), &info), 0);
+    EXPECT_EQ(info.st_ino, before.st_ino);
+    EXPECT_EQ(info.st_size, before.st_size);
+    EXPECT_EQ(info.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(info.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(stored("Ventrix.conf", "Plugins/Disabled").toStringList(), QStringList{"Nodetree"});
+    ASSERT_EQ(lstat(QFile::encodeName(ventrix).constData(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
 }
 
 TEST_F(LauncherTest, RunsThePluginsAndUninitializesThemInReverseBeforeTheLoopEnds)

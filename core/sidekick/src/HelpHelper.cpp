@@ -252,7 +252,11 @@ bool DocumentationHelper::OpenUrl(const QString& url, bool interactive)
         target = onlineForm;
     target.replace(QStringLiteral("t=en/"), QStringLiteral("t=en%2F"));
 
-    const QString page = RedirectPage(target);
+    // An offline page that is not there is named as missing: no browser
+    // could show it.
+    const QUrl targetUrl(target, QUrl::TolerantMode);
+    const bool missing = targetUrl.isLocalFile() && !QFileInfo::exists(targetUrl.toLocalFile());
+    const QString page = missing ? QString() : RedirectPage(target);
     bool opened = false;
     if (!page.isEmpty()) {
         auto* file =
@@ -268,16 +272,21 @@ bool DocumentationHelper::OpenUrl(const QString& url, bool interactive)
     }
     if (!opened && interactive) {
         const QString contact = Sidekick::Internal::supportContactUrl();
+        const QString text = missing
+            ? QCoreApplication::translate("QObject",
+                                          "<p>Error opening the Vardek Product Documentation.</p><p>The page %1 is "
+                                          "missing.</p><p>Please check your installation. If you can't determine the "
+                                          "source of the problem, please contact the Vardek support:</p>")
+                  .arg(QDir::toNativeSeparators(targetUrl.toLocalFile()).toHtmlEscaped())
+            : QCoreApplication::translate(
+                "QObject",
+                "<p>Error opening the Vardek Product Documentation.</p><p>Possible causes :<ul><li>no "
+                "internet connection</li><li>no browser installed</li></ul></p><p>Please check your "
+                "system for any problems. If you can't determine the source of the problem, please "
+                "contact the Vardek support:</p>");
         QMessageBox box(QMessageBox::Information,
                         QCoreApplication::translate("QObject", "Vardek Product Documentation"),
-                        QCoreApplication::translate(
-                            "QObject",
-                            "<p>Error opening the Vardek Product Documentation.</p><p>Possible causes :<ul><li>no "
-                            "internet connection</li><li>no browser installed</li></ul></p><p>Please check your "
-                            "system for any problems. If you can't determine the source of the problem, please "
-                            "contact the Vardek support:</p>")
-                            + QStringLiteral("<a href=\"%1\">%1</a>").arg(contact),
-                        QMessageBox::Ok);
+                        text + QStringLiteral("<a href=\"%1\">%1</a>").arg(contact), QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
         box.setIconPixmap(QPixmap(QLatin1String(infoIcon)));

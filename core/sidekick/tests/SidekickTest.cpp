@@ -10,9 +10,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -52,7 +55,9 @@ protected:
         catcher->urls.clear();
         DocumentationHelper::m_useOnlineDocumentation = false;
         DocumentationHelper::m_showOnlineOfflineDialog = true;
-        DocumentationHelper::m_offlineBaseUrl = QStringLiteral("file:///opt/zelto/doc/");
+        // An offline documentation that is there: pages in it open.
+        static QTemporaryDir docs;
+        DocumentationHelper::m_offlineBaseUrl = QUrl::fromLocalFile(docs.path()).toString() + QLatin1Char('/');
         DocumentationHelper::m_onlineBaseUrl = QStringLiteral("https://docs.example.invalid/");
         DocumentationHelper::m_offlineHelp = nullptr;
     }
@@ -228,6 +233,29 @@ TEST_F(SidekickTest, OpenUrlHandsALocalRedirectPageToTheDesktop)
 
     catcher->urls.clear();
     EXPECT_FALSE(DocumentationHelper::OpenUrl(QStringLiteral("javascript:alert(1)"), false));
+    EXPECT_TRUE(catcher->urls.isEmpty());
+}
+
+// A page of the offline documentation that is not installed is named as
+// missing; nothing is handed to a browser.
+TEST_F(SidekickTest, AMissingOfflinePageIsNamedAsMissing)
+{
+    DocumentationHelper::m_showOnlineOfflineDialog = false;
+    const QString base = QUrl(DocumentationHelper::m_offlineBaseUrl).toLocalFile();
+    QString shown;
+    QTimer answer; // the user reads the message and presses OK
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    answer.start(10);
+    EXPECT_FALSE(DocumentationHelper::OpenUrl(
+        DocumentationHelper::m_offlineBaseUrl + QStringLiteral("absent/index.htm?utm_campaign=zelto"), true));
+    EXPECT_TRUE(shown.contains(QStringLiteral("The page %1absent/index.htm is missing.").arg(base)))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("internet"))) << shown.toStdString();
     EXPECT_TRUE(catcher->urls.isEmpty());
 }
 

@@ -426,8 +426,14 @@ bool CWindowService::restoreLayout(const QSettings* settings, const QString& geo
 {
     if (!hasStoredLayout(settings, geometryKey, barsKey, panelsKey))
         return false;
-    return applyLayout(settings->value(geometryKey).toByteArray(), settings->value(barsKey).toByteArray(),
-                       settings->value(panelsKey).toByteArray());
+    if (!applyLayout(settings->value(geometryKey).toByteArray(), settings->value(barsKey).toByteArray(),
+                     settings->value(panelsKey).toByteArray()))
+        return false;
+    // A layout without a usable window geometry opens at the size of a first
+    // start, not at the window's minimum.
+    if (!m_geometryRestored)
+        fitToScreen();
+    return true;
 }
 
 bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& bars, const QByteArray& panels)
@@ -449,10 +455,9 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
         if (QDockWidget* dock = dockPanel(id))
             if (!isDocument(id))
                 followFrontTab(dock, false);
-    if (!geometry.isEmpty()) {
-        m_window->restoreGeometry(geometry);
+    m_geometryRestored = !geometry.isEmpty() && m_window->restoreGeometry(geometry);
+    if (m_geometryRestored)
         keepOnScreen();
-    }
     // The panel layout is either the state the window saved, or, in layout
     // files written by hand, an object naming the panels of each area.
     const QJsonValue layout = panelsObject.value(QStringLiteral("panelsLayout"));
@@ -478,7 +483,7 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
     raiseFrontPanels();
     // The panels may have widened the window while they were placed; the
     // layout's own minimum decides now.
-    if (!geometry.isEmpty()) {
+    if (m_geometryRestored) {
         if (QLayout* windowLayout = m_window->layout())
             windowLayout->activate();
         m_window->restoreGeometry(geometry);
@@ -650,8 +655,12 @@ bool CWindowService::loadLayoutFile(const QString& path)
     file.beginGroup(QStringLiteral("General"));
     if (file.status() != QSettings::NoError)
         return false;
-    return restoreLayout(&file, QStringLiteral("geometry"), QStringLiteral("layoutBarsState"),
-                         QStringLiteral("layoutPanelsState"));
+    // A layout file without a geometry keeps the window's size.
+    const QString geometry = QStringLiteral("geometry"), bars = QStringLiteral("layoutBarsState"),
+                  panels = QStringLiteral("layoutPanelsState");
+    return hasStoredLayout(&file, geometry, bars, panels)
+        && applyLayout(file.value(geometry).toByteArray(), file.value(bars).toByteArray(),
+                       file.value(panels).toByteArray());
 }
 
 void CWindowService::fitToScreen()

@@ -99,6 +99,7 @@ private:
     QList<Core::CId> m_panelOrder;
     QHash<Core::CId, int> m_placements;
     QByteArray m_lastGeometry, m_lastBars, m_lastPanels;
+    bool m_geometryRestored = false; // by the last layout applied
     QPointer<QMainWindow> m_documentArea;
     QList<SPanelGroup> m_groups;
     bool m_applyingLayout = false;

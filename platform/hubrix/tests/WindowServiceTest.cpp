@@ -170,6 +170,38 @@ TEST_F(WindowServiceTest, MissingOrBrokenLayoutChangesNothing)
     EXPECT_FALSE(windows.isPanelClosed("Test.Devices"));
 }
 
+// A stored layout whose window geometry is empty or unusable keeps its panels
+// and opens the window at the size of a first start, not at its minimum.
+TEST_F(WindowServiceTest, ALayoutWithoutAUsableGeometryOpensAtTheFirstStartSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString store = dir.filePath(QStringLiteral("layout.ini"));
+    {
+        CMenuService menus;
+        CWindowService windows(&menus);
+        windows.addDockPanel(panel("Test.Devices", DockLeft));
+        windows.showMainWindow();
+        QSettings settings(store, QSettings::IniFormat);
+        windows.saveLayout(&settings, "g", "b", "p");
+    }
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QByteArray& geometry : {QByteArray(), QByteArray("x")}) {
+        QSettings settings(store, QSettings::IniFormat);
+        settings.setValue("g", geometry);
+        CMenuService menus;
+        CWindowService windows(&menus);
+        windows.addDockPanel(panel("Test.Devices", DockLeft));
+        windows.buildMainWindow();
+        windows.mainWindow()->setGeometry(0, 0, 305, 255); // what the panels alone ask for
+        ASSERT_TRUE(windows.restoreLayout(&settings, "g", "b", "p")) << geometry.constData();
+        const QRect frame = windows.mainWindow()->geometry();
+        EXPECT_GE(frame.width(), int(available.width() * 0.8) - 1) << geometry.constData();
+        EXPECT_GE(frame.height(), int(available.height() * 0.8) - 1) << geometry.constData();
+        EXPECT_FALSE(windows.isPanelClosed("Test.Devices"));
+    }
+}
+
 TEST_F(WindowServiceTest, PanelsGetToggleCommandsInTheWindowMenu)
 {
     CMenuService menus;

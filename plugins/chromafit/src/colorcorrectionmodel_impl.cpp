@@ -53,6 +53,8 @@ bool present(const QSharedPointer<P>& p)
 }
 
 constexpr int kPatches = 24;
+// The least area of a grid whose patches still hold pixels (about 4 x 4 each).
+constexpr double kMinimumGridArea = kPatches * 16.0;
 
 } // namespace
 
@@ -775,15 +777,33 @@ void ColorCorrectionModelImpl::restoreLastGridPosition()
             return;
         const double w = double(width->getValue()), h = double(height->getValue());
         // A stored corner is a fraction of the image: one outside [0, 1] is
-        // clamped to the image, one that is no finite number is not used.
-        auto point = [&](const char* key, QPointF fallback) {
-            QPointF f = settings.value(QLatin1String(key), fallback).toPointF();
-            if (!std::isfinite(f.x()) || !std::isfinite(f.y()))
-                f = fallback;
-            f = QPointF(qBound(0.0, f.x(), 1.0), qBound(0.0, f.y(), 1.0));
+        // clamped to the image, one that is no point (text written by hand)
+        // or no finite number is not used.
+        auto toPixel = [&](QPointF f) {
             return QPoint(int(std::floor(f.x() * w + 0.5)), int(std::floor(f.y() * h + 0.5)));
         };
-        SetGridPositon(CTrapezoid(point("TopLeft", {0.1, 0.1}), point("TopRight", {0.9, 0.1}),
-                                  point("BottomLeft", {0.1, 0.9}), point("BottomRight", {0.9, 0.9})));
+        auto point = [&](const char* key, QPointF fallback) {
+            const QVariant value = settings.value(QLatin1String(key));
+            QPointF f = fallback;
+            if (value.type() == QVariant::PointF || value.type() == QVariant::Point)
+                f = value.toPointF();
+            if (!std::isfinite(f.x()) || !std::isfinite(f.y()))
+                f = fallback;
+            return toPixel(QPointF(qBound(0.0, f.x(), 1.0), qBound(0.0, f.y(), 1.0)));
+        };
+        const QPointF topLeft(0.1, 0.1), topRight(0.9, 0.1), bottomLeft(0.1, 0.9), bottomRight(0.9, 0.9);
+        CTrapezoid grid(point("TopLeft", topLeft), point("TopRight", topRight), point("BottomLeft", bottomLeft),
+                        point("BottomRight", bottomRight));
+        // A grid too small for its 24 patches (all corners on one point or
+        // one line) samples no colour: it starts again from the first grid.
+        const QPolygon corners = grid.toPolygon();
+        double area = 0;
+        for (int i = 0; i < corners.size(); ++i) {
+            const QPoint a = corners.at(i), b = corners.at((i + 1) % corners.size());
+            area += double(a.x()) * b.y() - double(b.x()) * a.y();
+        }
+        if (std::abs(area) / 2 < kMinimumGridArea)
+            grid = CTrapezoid(toPixel(topLeft), toPixel(topRight), toPixel(bottomLeft), toPixel(bottomRight));
+        SetGridPositon(grid);
     });
 }

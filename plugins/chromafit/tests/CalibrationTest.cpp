@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -31,6 +32,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -196,6 +198,50 @@ TEST_F(Calibration, HeadlessCalibrationOfTheEmulatedColourCamera)
               original.toStdString());
     EXPECT_TRUE(model->Close());
     EXPECT_FALSE(status->isDeviceOpen(info)) << "opened by the model, closed by it";
+}
+
+// The grid of the last calibration comes back from the settings; corners
+// written there as text, or a grid without room for its patches, give the
+// first grid instead of corners at 0 and a calibration of no colours.
+TEST_F(Calibration, AStoredGridOfTextOrWithoutAreaStartsFromTheFirstGrid)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QVariant text(QStringLiteral("0.2, 0.2"));
+    const struct
+    {
+        const char* name;
+        QVariant corners[4]; // top left, top right, bottom left, bottom right
+        QRect expected;      // from its top left and bottom right corners
+    } cases[] = {
+        {"as stored",
+         {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)},
+         QRect(QPoint(320, 240), QPoint(960, 720))},
+        {"text", {text, text, text, text}, QRect(QPoint(128, 96), QPoint(1152, 864))},
+        {"one point",
+         {QPointF(0.5, 0.5), QPointF(0.5, 0.5), QPointF(0.5, 0.5), QPointF(0.5, 0.5)},
+         QRect(QPoint(128, 96), QPoint(1152, 864))},
+        {"one line",
+         {QPointF(0.1, 0.5), QPointF(0.9, 0.5), QPointF(0.1, 0.5), QPointF(0.9, 0.5)},
+         QRect(QPoint(128, 96), QPoint(1152, 864))},
+        {"no number",
+         {QPointF(nan, nan), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)},
+         QRect(QPoint(128, 96), QPoint(960, 720))},
+    };
+    const char* const keys[] = {"TopLeft", "TopRight", "BottomLeft", "BottomRight"};
+    for (const auto& c : cases) {
+        {
+            QSettings settings;
+            settings.beginGroup(QStringLiteral("ChromixPlugin/GridPosition ") + info->getFriendlyName());
+            for (int i = 0; i < 4; ++i)
+                settings.setValue(QLatin1String(keys[i]), c.corners[i]);
+        }
+        ASSERT_TRUE(model->Open(info)) << c.name;
+        const CTrapezoid grid = model->GetGridPosition();
+        EXPECT_EQ(grid.getTopLeft(), c.expected.topLeft()) << c.name;
+        EXPECT_EQ(grid.getBottomRight(), c.expected.bottomRight()) << c.name;
+        EXPECT_TRUE(model->Close()) << c.name;
+    }
+    QSettings().remove(QStringLiteral("ChromixPlugin"));
 }
 
 TEST_F(Calibration, OpenLocksAnOpenCameraAndUnlocksItOnClose)

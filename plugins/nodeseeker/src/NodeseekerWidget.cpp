@@ -91,7 +91,6 @@ CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> me
     if (m_userIndex >= 0) {
         const QString n = QString::number(m_userIndex);
         const QString name = settings.value(Constants::K_USERTAB_NAME + n, QString()).toString();
-        const QString list = settings.value(Constants::K_USERTAB_FEATURE_NAME_LIST + n, QString()).toString();
         const bool visible = settings.value(Constants::K_USERTAB_VISIBLE_FLAG + n, QString()).toBool();
         const bool available = settings.value(Constants::K_USERTAB_AVAILABLE_FLAG + n, QString()).toBool();
         m_userTabMenuAction = new QAction(tr("Features") + QLatin1Char('+') + name, this);
@@ -103,7 +102,7 @@ CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> me
                 menu->addAction(m_userTabCommand, Core::CId(kWindowGroup));
         }
         setUserTabName(name);
-        setUserTabFeatureNameList(list);
+        readStoredFeatureNames(settings, Constants::K_USERTAB_FEATURE_NAME_LIST + n);
         setUserTabAvailable(available);
         if (visible && available) {
             setUserTabVisible(true);
@@ -111,8 +110,7 @@ CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> me
         }
         m_featureColumnWidths[m_userIndex] = settings.value(Constants::K_FEATURE_COLUMN_WIDTH + n, -1).toInt();
     } else if (isBasic()) {
-        setUserTabFeatureNameList(
-            settings.value(Constants::K_USERTAB_FEATURE_NAME_LIST + m_id.toString(), QString()).toString());
+        readStoredFeatureNames(settings, Constants::K_USERTAB_FEATURE_NAME_LIST + m_id.toString());
         m_basicFeatureColumnWidth = settings.value(Constants::K_FEATURE_COLUMN_WIDTH + m_id.toString(), -1).toInt();
     } else if (isAll()) {
         m_categoryColumnWidth = settings.value(Constants::K_CATEGORY_COLUMN_WIDTH, -1).toInt();
@@ -148,12 +146,12 @@ CNodetreeWidget::~CNodetreeWidget()
     if (m_userIndex >= 0) {
         const QString n = QString::number(m_userIndex);
         settings.setValue(Constants::K_USERTAB_NAME + n, m_userTabName);
-        settings.setValue(Constants::K_USERTAB_FEATURE_NAME_LIST + n, joined(m_userTabParameterNameList));
+        storeFeatureNames(settings, Constants::K_USERTAB_FEATURE_NAME_LIST + n);
         settings.setValue(Constants::K_USERTAB_VISIBLE_FLAG + n, isUserTabMenuItemChecked());
         settings.setValue(Constants::K_USERTAB_AVAILABLE_FLAG + n, m_userTabMenuAction->isVisible());
         settings.setValue(Constants::K_FEATURE_COLUMN_WIDTH + n, m_featureColumnWidths[m_userIndex]);
     } else if (isBasic()) {
-        settings.setValue(Constants::K_USERTAB_FEATURE_NAME_LIST + m_id.toString(), joined(m_userTabParameterNameList));
+        storeFeatureNames(settings, Constants::K_USERTAB_FEATURE_NAME_LIST + m_id.toString());
         settings.setValue(Constants::K_FEATURE_COLUMN_WIDTH + m_id.toString(), m_basicFeatureColumnWidth);
     } else if (isAll()) {
         settings.setValue(Constants::K_CONNECTED_FEATURE_COLUMN_WIDTH, m_connectedFeatureColumnWidth);
@@ -494,6 +492,56 @@ void CNodetreeWidget::setUserTabFeatureNameList(const QString& text)
     setUserTabParameterNameList(list);
 }
 
+// The program stores a list as one text, which the settings file quotes
+// where it holds commas; the same names written there by hand without quotes
+// come back as a list of texts. Both are read.
+void CNodetreeWidget::readStoredFeatureNames(const QSettings& settings, const QString& key)
+{
+    const QVariant value = settings.value(key);
+    QStringList parts;
+    bool readable = true;
+    if (value.type() == QVariant::StringList) {
+        parts = value.toStringList();
+    } else if (value.type() == QVariant::List) { // names starting with "@" come as a list of variants
+        for (const QVariant& part : value.toList()) {
+            if (part.type() == QVariant::String)
+                parts.append(part.toString());
+            else
+                readable = false;
+        }
+    } else if (value.type() == QVariant::String || value.type() == QVariant::ByteArray) {
+        parts = value.toString().split(QLatin1Char(','));
+    } else {
+        readable = !value.isValid();
+    }
+    QList<Tunables::ParameterName> list;
+    int total = 0;
+    for (const QString& part : qAsConst(parts)) {
+        const QString name = part.trimmed();
+        if (name.isEmpty())
+            continue;
+        if (++total <= MaxStoredFeatureNames)
+            list.append(Tunables::ParameterName(name));
+    }
+    if (!readable)
+        qWarning().noquote() << "The feature list" << key << "in" << settings.fileName()
+                             << "cannot be read; it is kept as stored.";
+    else if (total > MaxStoredFeatureNames)
+        qWarning().noquote() << "The feature list" << key << "in" << settings.fileName() << "names" << total
+                             << "features; the first" << MaxStoredFeatureNames
+                             << "are used, the list is kept as stored.";
+    m_storedListPartial = !readable || total > MaxStoredFeatureNames;
+    m_storedListRead = list;
+    setUserTabParameterNameList(list);
+}
+
+void CNodetreeWidget::storeFeatureNames(QSettings& settings, const QString& key) const
+{
+    if (m_storedListPartial && joined(m_userTabParameterNameList) == joined(m_storedListRead))
+        return;
+    settings.setValue(key, joined(m_userTabParameterNameList));
+}
+
 void CNodetreeWidget::setUserTabParameterNameList(const QList<Tunables::ParameterName>& list)
 {
     m_userTabParameterNameList = list;
@@ -605,8 +653,10 @@ void CNodetreeWidget::setOptionsMenuVisible(bool visible)
         m_view->setY(y);
         m_view->raise();
     }
-    if (auto* menu = optionsMenu())
+    if (auto* menu = optionsMenu()) {
         menu->resetUserSelection();
+        menu->setWindowShown(visible);
+    }
     m_view->setVisible(visible);
     m_view->update();
 }

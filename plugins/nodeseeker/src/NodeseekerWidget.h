@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
+
+class QSettings;
 #include <QWidget>
 
 class QAction;
@@ -58,6 +60,10 @@ public:
                     QSharedPointer<Plugin::Hubrix::IWindowService> windowService, Core::CId panelId,
                     QQuickView* optionsMenuView);
     ~CNodetreeWidget() override;
+
+    // A stored feature list is read up to this many names: no camera has a
+    // tab's worth more, and the options window shows one item per name.
+    static constexpr int MaxStoredFeatureNames = 1000;
 
     void setUserTabAvailable(bool available);
     void setUserTabMenuItemChecked(bool checked);
@@ -146,6 +152,12 @@ private:
     GenApi::EVisibility m_visibility = GenApi::Guru;
     QString m_userTabName;
     QList<Tunables::ParameterName> m_userTabParameterNameList;
+    // A stored list that was cut short or could not be read is written back
+    // only once the user changed the tab: what was not read is not erased.
+    void readStoredFeatureNames(const QSettings& settings, const QString& key);
+    void storeFeatureNames(QSettings& settings, const QString& key) const;
+    bool m_storedListPartial = false;
+    QList<Tunables::ParameterName> m_storedListRead;
     int m_userIndex = -1;
     QPointer<QScreen> m_screen;
     int m_categoryColumnWidth = -1;

@@ -3,11 +3,12 @@
 #include "Nodeseeker/Constants.h"
 
 #include <Hubrix/LanguageHelper.h>
+#include <Utils/RegularFile.h>
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,11 @@
 namespace Plugin {
 namespace Nodeseeker {
 namespace Internal {
+
+namespace {
+// Far more than the shipped files with all their translations.
+constexpr qint64 kMaxUseCaseFileSize = 4 * 1024 * 1024;
+} // namespace
 
 CNodetreeUseCaseService::CNodetreeUseCaseService(QObject* parent)
     : INodetreeUseCaseService(parent)
@@ -38,10 +44,11 @@ bool CNodetreeUseCaseService::initialize()
     bool result = true;
     for (const QString& name : names) {
         const QString installed = m_installedFolder + name;
-        if (!m_installedFolder.isEmpty() && QFile::exists(installed)) {
-            if (readFile(installed))
+        if (!m_installedFolder.isEmpty() && QFileInfo(installed).exists()) {
+            QString why;
+            if (readFile(installed, &why))
                 continue;
-            qWarning().noquote() << "Use-case file" << installed << "is broken; using the built-in one.";
+            qWarning().noquote() << "Use-case file" << installed << "is skipped (" + why + "); using the built-in one.";
         }
         if (!readFile(m_builtInFolder + name))
             result = false;
@@ -49,25 +56,35 @@ bool CNodetreeUseCaseService::initialize()
     return result;
 }
 
-bool CNodetreeUseCaseService::readFile(const QString& path)
+// A file that holds no use case of the known shape adds nothing and counts
+// as broken: the built-in use cases stay.
+bool CNodetreeUseCaseService::readFile(const QString& path, QString* why)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << path << " not readable";
+    QString error;
+    QByteArray content;
+    if (!Utils::readRegularFile(path, kMaxUseCaseFileSize, content, &error)) {
+        if (why)
+            *why = error;
+        qDebug().noquote() << error;
         return false;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (document.isNull()) {
-        qDebug().noquote() << error.errorString();
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(content, &parseError);
+    if (document.isNull() || !document.isObject()) {
+        if (why)
+            *why = document.isNull() ? parseError.errorString() : QStringLiteral("no JSON object");
+        qDebug().noquote() << path << (why ? *why : QString());
         return false;
     }
     const QJsonObject root = document.object();
     const QJsonValue useCases = root.value(Constants::NODESEEKER_USE_CASES_PROPERTY);
     if (!useCases.isArray()) {
+        if (why)
+            *why = QStringLiteral("no UseCases list");
         qDebug() << "UseCases has no valid content";
-        return true;
+        return false;
     }
+    int read = 0;
     for (const QJsonValue& element : useCases.toArray()) {
         const QJsonObject useCase = element.toObject();
         const QJsonValue names = useCase.value(Constants::NODESEEKER_NAME_PROPERTY);
@@ -116,8 +133,11 @@ bool CNodetreeUseCaseService::readFile(const QString& path)
             m_basicUseCaseMap.insert(name, parameters);
         else
             m_useCaseMap.insert(name, parameters);
+        ++read;
     }
-    return true;
+    if (!read && why)
+        *why = QStringLiteral("no use case in it");
+    return read > 0;
 }
 
 } // namespace Internal

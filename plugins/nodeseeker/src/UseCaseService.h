@@ -25,7 +25,7 @@ public:
     void setLanguage(const QString& code) { m_language = code; }
 
 private:
-    bool readFile(const QString& path);
+    bool readFile(const QString& path, QString* why = nullptr);
 
     QVariantMap m_useCaseMap;
     QVariantMap m_basicUseCaseMap;

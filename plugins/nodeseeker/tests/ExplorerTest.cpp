@@ -29,7 +29,9 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,6 +47,8 @@
 #include <Widgetry/NodetreeHighlighter.h>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace Plugin::Nodeseeker;
 using Internal::Model::CFeatureTableModel;
@@ -63,6 +67,26 @@ QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> borrowed(WidgetryT
 {
     return QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService>(&camera.parameters, [](auto*) {});
 }
+
+// Collects the warnings of the explorer while it lives.
+struct Warnings
+{
+    Warnings()
+    {
+        lines().clear();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                lines() << text;
+        });
+    }
+    ~Warnings() { qInstallMessageHandler(previous); }
+    static QStringList& lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+    QtMessageHandler previous;
+};
 
 } // namespace
 
@@ -119,6 +143,42 @@ TEST(UseCases, InstalledFilesComeFirstAndBrokenOnesFallBack)
     EXPECT_FALSE(service.getUseCaseMap().contains("No code"));
     // The broken installed file gave way to the built-in one.
     EXPECT_TRUE(service.getUseCaseMap().contains("Controlling the brightness"));
+}
+
+// An installed use-case file of another shape, or one that is no regular
+// file (a FIFO of the test's own), is skipped with a warning naming it; the
+// built-in use cases stay.
+TEST(UseCases, InstalledFilesOfAnotherShapeOrNoFileAreSkipped)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray content; // empty: a FIFO
+    } cases[] = {
+        {"a list", "[]"},
+        {"no use cases", "{}"},
+        {"use cases no list", R"({"UseCases": 5})"},
+        {"no use case in the list", R"({"UseCases": [1, "x", {"Name": "y"}]})"},
+        {"a FIFO", ""},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir installed;
+        ASSERT_TRUE(installed.isValid());
+        const QString path = installed.filePath("usecases.json");
+        if (c.content.isEmpty())
+            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            writeFile(path, c.content);
+        Internal::CNodetreeUseCaseService service;
+        service.setFolders(installed.path() + "/", ":/nodeseeker/usecases/");
+        service.setLanguage("en");
+        Warnings warnings;
+        EXPECT_TRUE(service.initialize()) << c.name;
+        EXPECT_EQ(service.getUseCaseMap().size(), 8) << c.name;
+        EXPECT_EQ(Warnings::lines().filter(path).size(), 1)
+            << c.name << ": " << Warnings::lines().join('\n').toStdString();
+        EXPECT_EQ(service.getBasicUseCaseMap().keys(), QStringList{"Nodeseeker - Basic"}) << c.name;
+    }
 }
 
 TEST(FeatureTable, ModelKeepsQtsContractAndMissingFeatures)
@@ -785,6 +845,7 @@ TEST(OptionsMenu, WorkingAndSavedCopies)
     menu.onAddFeature(1, "@CameraDevice/Width");
     EXPECT_TRUE(menu.getFeatureLists().isEmpty()) << "no collection, nothing shown or added";
     menu.setTunables(camera.tunables);
+    menu.setWindowShown(true);
     EXPECT_EQ(menu.getFeatureLists().size(), 4);
     lists.clear();
     menu.onAddFeature(1, "@StreamGrabber0/StreamLostFrameCount");
@@ -801,6 +862,122 @@ TEST(OptionsMenu, WorkingAndSavedCopies)
     menu.onNameChanged(1, "B");
     menu.resetUserSelection();
     EXPECT_EQ(menu.getUserTabIndex(), 1);
+}
+
+namespace {
+
+// The Edit Feature Tabs window as the explorer makes it.
+struct OptionsWindow
+{
+    OptionsWindow()
+    {
+        qmlRegisterType<CFeatureOptionsMenu>("FeatureOptionsMenu", 1, 0, "FeatureOptionsMenu");
+        qmlRegisterType<Utils::PlatformInfo>("Utils", 1, 0, "PlatformInfo");
+        view.setSource(QUrl("qrc:/nodeseeker/nodetreeoptionmenu.qml"));
+        menu = qobject_cast<CFeatureOptionsMenu*>(view.rootObject());
+    }
+    // The items the window shows for the selected tab's features.
+    int featureItems() const
+    {
+        for (QObject* child : view.rootObject()->findChildren<QObject*>())
+            if (QByteArray(child->metaObject()->className()).startsWith("QQuickRepeater"))
+                return child->property("count").toInt();
+        return -1;
+    }
+    QQuickView view;
+    CFeatureOptionsMenu* menu = nullptr;
+};
+
+} // namespace
+
+// A camera opened behind the closed Edit Feature Tabs window builds none of
+// its items: a tab of many features costs nothing until the window opens.
+TEST(OptionsMenu, ItemsAreBuiltOnlyWhileTheWindowIsOpen)
+{
+    WidgetryTest::EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    OptionsWindow window;
+    ASSERT_NE(window.menu, nullptr);
+    QList<Tunables::ParameterName> many;
+    for (int i = 0; i < 300; ++i)
+        many.append(Tunables::ParameterName("@CameraDevice/Feature" + QString::number(i)));
+    window.menu->setUserTabName(0, "Many");
+    window.menu->setParameterNameList(0, many);
+    window.menu->setUserTabIndex(0);
+    window.menu->setTunables(camera.tunables);
+    EXPECT_EQ(window.featureItems(), 0) << "the closed window built its items";
+    window.menu->setWindowShown(true);
+    EXPECT_EQ(window.featureItems(), 300);
+    window.menu->setWindowShown(false);
+    EXPECT_EQ(window.featureItems(), 0) << "a closed window keeps no items";
+    window.menu->setTunables({});
+}
+
+// A user tab's stored list, as the program writes it (one quoted text) and as
+// a hand edit leaves it (unquoted, read back as a list), is read; one that is
+// too long is cut with one warning, one that cannot be read is named; neither
+// is erased when the tab goes.
+TEST(UserTab, StoredListsAreReadInBothFormsBoundedAndNeverErased)
+{
+    QString huge;
+    for (int i = 0; i < 200002; ++i)
+        huge += (i ? "," : "") + QStringLiteral("@CameraDevice/F%1").arg(i);
+    const struct
+    {
+        const char* name;
+        QByteArray line; // of the settings file
+        QStringList read;
+        int warnings;
+        bool kept; // the stored text is left as it was
+    } cases[] = {
+        {"quoted",
+         "\"@CameraDevice/Gain,@CameraDevice/Width\"",
+         {"@CameraDevice/Gain", "@CameraDevice/Width"},
+         0,
+         false},
+        {"unquoted",
+         "@CameraDevice/Gain, @CameraDevice/Width",
+         {"@CameraDevice/Gain", "@CameraDevice/Width"},
+         0,
+         false},
+        {"one name", "@CameraDevice/Gain", {"@CameraDevice/Gain"}, 0, false},
+        {"no list", "@Rect(1 2 3 4)", {}, 1, true},
+        {"too long", "\"" + huge.toUtf8() + "\"", {}, 1, true},
+    };
+    auto control = QSharedPointer<Plugin::Nodetree::Internal::CNodetreeControlService>::create();
+    auto useCases = QSharedPointer<Internal::CNodetreeUseCaseService>::create();
+    const QString application = QCoreApplication::applicationName();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    int n = 0;
+    for (const auto& c : cases) {
+        // A settings file of the case's own.
+        QCoreApplication::setApplicationName(QStringLiteral("UserTabList%1").arg(n++));
+        const QString file = QSettings().fileName();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        writeFile(file, "[Nodeseeker]\nUserTabName1=Mine\nUserTabFeatureNameList1=" + c.line + "\n");
+        const QVariant before = QSettings().value("Nodeseeker/UserTabFeatureNameList1");
+        {
+            Warnings warnings;
+            CNodetreeWidget tab(nullptr, control, nullptr, useCases, nullptr, Core::CId("Nodeseeker.Widget.User1"),
+                                nullptr);
+            const QStringList read = tab.userTabFeatures();
+            if (QLatin1String(c.name) == QLatin1String("too long")) {
+                ASSERT_EQ(read.size(), CNodetreeWidget::MaxStoredFeatureNames) << c.name;
+                EXPECT_EQ(read.last(), QStringLiteral("@CameraDevice/F%1").arg(read.size() - 1));
+            } else {
+                EXPECT_EQ(read, c.read) << c.name;
+            }
+            EXPECT_EQ(Warnings::lines().filter("UserTabFeatureNameList1").size(), c.warnings)
+                << c.name << ": " << Warnings::lines().join('\n').toStdString();
+        }
+        const QVariant after = QSettings().value("Nodeseeker/UserTabFeatureNameList1");
+        if (c.kept)
+            EXPECT_EQ(after, before) << c.name;
+        else
+            EXPECT_EQ(after.toString(), c.read.join(',')) << c.name;
+    }
+    QCoreApplication::setApplicationName(application);
 }
 
 TEST(UserTab, MadeInTheOptionsMenuAndKeptAcrossRestarts)

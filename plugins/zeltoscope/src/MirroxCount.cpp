@@ -32,11 +32,14 @@ int applyMirroxCount()
         qEnvironmentVariableIsSet("ZELTO_MIRROX") ? qgetenv("ZELTO_MIRROX") : QByteArray("1");
     const int defaultCount = parseMirroxCount(environment);
     bool ok = false;
-    int count = settings.value(QStringLiteral("Count"), defaultCount).toInt(&ok);
-    if (!ok)
+    const QVariant stored = settings.value(QStringLiteral("Count"));
+    int count = stored.isValid() ? stored.toInt(&ok) : defaultCount;
+    if (!ok && stored.isValid())
         count = defaultCount;
     count = qBound(0, count, 256);
-    settings.setValue(QStringLiteral("Count"), count);
+    // Every write rewrites the whole settings file: only a new value is written.
+    if (!stored.isValid() || stored.toString() != QString::number(count))
+        settings.setValue(QStringLiteral("Count"), count);
     settings.endGroup();
     qputenv("ZELTO_MIRROX", QByteArray::number(count));
     return count;

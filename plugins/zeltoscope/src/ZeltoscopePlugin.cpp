@@ -79,9 +79,9 @@ void CZeltoscopePlugin::restoreWindowLayout()
     const QString geometry = QLatin1String(Constants::C_WINDOWSTATE_GEOMETRY);
     const QString bars = QLatin1String(Constants::C_WINDOWSTATE_BARS);
     const QString panels = QLatin1String(Constants::C_WINDOWSTATE_PANELS);
-    if (m_windowService->hasStoredLayout(&settings, geometry, bars, panels)) {
-        m_windowService->restoreLayout(&settings, geometry, bars, panels);
-    } else {
+    // A stored layout that cannot be used counts as none.
+    if (!m_windowService->hasStoredLayout(&settings, geometry, bars, panels)
+        || !m_windowService->restoreLayout(&settings, geometry, bars, panels)) {
         m_windowService->loadLayoutFile(QLatin1String(Constants::DEFAULT_LAYOUT_FILE));
         m_windowService->fitToScreen();
     }

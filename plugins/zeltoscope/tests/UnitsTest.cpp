@@ -9,12 +9,15 @@
 
 #include <Zelto/Info.h>
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include <sys/stat.h>
 
 using Core::Logging::ELogLevel;
 using Plugin::Zeltoscope::CLoggingWidget;
@@ -50,6 +53,30 @@ TEST(MirroxCount, TheStoredCountWinsAndIsLimited)
     EXPECT_EQ(Plugin::Zeltoscope::applyMirroxCount(), 256);
     EXPECT_EQ(qgetenv("ZELTO_MIRROX"), QByteArray("256"));
     settings.remove("Mirrox");
+    qunsetenv("ZELTO_MIRROX");
+}
+
+// Each write rewrites the whole settings file; a start that changes nothing
+// leaves the file as it was (the same file, not a rewritten copy).
+TEST(MirroxCount, AnUnchangedCountIsNotWrittenAgain)
+{
+    qunsetenv("ZELTO_MIRROX");
+    QString path;
+    {
+        QSettings settings;
+        settings.setValue("Mirrox/Count", 3);
+        settings.sync();
+        path = settings.fileName();
+    }
+    struct stat before
+    {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+    EXPECT_EQ(Plugin::Zeltoscope::applyMirroxCount(), 3);
+    struct stat after
+    {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the settings file was written again";
+    QSettings().remove("Mirrox");
     qunsetenv("ZELTO_MIRROX");
 }
 

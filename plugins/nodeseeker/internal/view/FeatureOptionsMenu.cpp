@@ -24,7 +24,7 @@ CFeatureOptionsMenu::CFeatureOptionsMenu(QQuickItem* parent)
 QVariantList CFeatureOptionsMenu::getFeatureLists() const
 {
     QVariantList result;
-    if (!m_tunables)
+    if (!m_tunables || !m_shown)
         return result;
     for (const auto& list : m_lists) {
         QVariantList tab;
@@ -64,6 +64,17 @@ QString CFeatureOptionsMenu::getDragHandIconUrl() const { return QLatin1String(C
 void CFeatureOptionsMenu::setTunables(QSharedPointer<Tunables::ITunables> tunables)
 {
     m_tunables = tunables;
+    if (m_shown)
+        for (int i = 0; i < UserTabCount; ++i)
+            emit featureListsChanged(i);
+}
+
+void CFeatureOptionsMenu::setWindowShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    // Opening builds the view's items, closing lets them go.
     for (int i = 0; i < UserTabCount; ++i)
         emit featureListsChanged(i);
 }

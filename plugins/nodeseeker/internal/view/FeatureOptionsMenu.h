@@ -16,7 +16,8 @@ namespace View {
 
 // The state behind the "Edit Feature Tabs" window: the four user tabs' names
 // and feature lists as edited (working copy) and as last confirmed (saved
-// copy, which Cancel restores).
+// copy, which Cancel restores). The lists reach the window's view only while
+// the window is open.
 class CFeatureOptionsMenu : public QQuickItem
 {
     Q_OBJECT
@@ -46,6 +47,10 @@ public:
     int getDefaultWindowHeight() const { return 440; }
 
     void setTunables(QSharedPointer<Tunables::ITunables> tunables);
+    // The feature lists are shown (one item per name) only while the window
+    // is open: a camera opened behind a closed window builds nothing.
+    void setWindowShown(bool shown);
+    bool isWindowShown() const { return m_shown; }
     void getParameterNameList(int userTabIndex, QList<Tunables::ParameterName>& list) const;
     void setParameterNameList(int userTabIndex, const QList<Tunables::ParameterName>& list);
     void setUserTabName(int userTabIndex, const QString& name);
@@ -78,6 +83,7 @@ private:
     QStringList m_names;
     QStringList m_savedNames;
     int m_selected = -1;
+    bool m_shown = false;
 };
 
 } // namespace View
