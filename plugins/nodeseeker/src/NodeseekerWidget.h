@@ -23,6 +23,7 @@ namespace Plugin {
 namespace Hubrix {
 class ICommand;
 class IMenuService;
+class IContext;
 class IWindowService;
 } // namespace Hubrix
 namespace DeviceRoster {
@@ -140,6 +141,7 @@ private:
     Legacy::NodetreeWidget* m_active = nullptr;
     QLabel* m_placeholder = nullptr;
     QAction* m_copyAction = nullptr;
+    Plugin::Hubrix::IContext* m_context = nullptr;
     QAction* m_userTabMenuAction = nullptr;
     Plugin::Hubrix::ICommand* m_userTabCommand = nullptr;
     bool m_polling = false;
