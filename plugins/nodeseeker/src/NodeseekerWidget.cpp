@@ -686,6 +686,12 @@ void CNodetreeWidget::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+QSize CNodetreeWidget::sizeHint() const
+{
+    const QSize own = QWidget::sizeHint();
+    return QSize(qMax(own.width(), Legacy::NodetreeWidget::preferredWidth()), own.height());
+}
+
 void CNodetreeWidget::hideEvent(QHideEvent* event)
 {
     if (isAll() && m_view && m_view->isVisible()) {

@@ -78,6 +78,9 @@ public:
     QAction* userTabMenuAction() const { return m_userTabMenuAction; }
     Legacy::NodetreeWidget* activeWidget() const { return m_active; }
     QLabel* placeholder() const { return m_placeholder; }
+    // Wide enough for the use-case list, the whole search hint, the
+    // category names and the table's names and values.
+    QSize sizeHint() const override;
 
 signals:
     void visibilityChanged(GenApi::EVisibility level);

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
@@ -182,6 +183,9 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
     m_useCases->setObjectName(QStringLiteral("useCaseComboBox"));
     m_useCases->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_useCases->setMinimumSize(250, 20);
+    // The list asks for its minimum width, not for its longest use case: the
+    // search line beside it keeps room for its whole hint.
+    m_useCases->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_useCases->addItem(tr("Common Tasks"), QStringList());
     m_search = new SearchEdit(frame);
     m_search->setObjectName(QStringLiteral("filterEdit"));
@@ -380,6 +384,24 @@ NodetreeWidget::~NodetreeWidget()
     delete m_treeHighlighter;
 }
 
+int NodetreeWidget::preferredWidth()
+{
+    // The top row: the use-case list (at its minimum), then the search line
+    // with its hint, its left text margin, the 30 pixels its icons keep and
+    // its frame.
+    QFont small = QApplication::font("QLineEdit");
+    small.setPointSize(8);
+    const int search = QFontMetrics(small).horizontalAdvance(tr("Search for parameters")) + 7 + 31 + 4;
+    const int top = 250 + 10 + search;
+    // Below: a category column and a table whose names (170) and values keep
+    // their whole texts, in the table's font.
+    QFont table = QApplication::font("QTableView");
+    table.setPointSize(8);
+    const int views = 260 + 1 + 170 + QFontMetrics(table).horizontalAdvance(QStringLiteral("Continuous [us]  ")) + 60;
+    // Margins of the frame and of the widget.
+    return qMax(top, views) + 2 * 11 + 2 + 2 * 2;
+}
+
 void NodetreeWidget::injectDeviceParameterService(QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> service)
 {
     m_parameterService = service;
@@ -544,7 +566,9 @@ void NodetreeWidget::resizeEvent(QResizeEvent* event)
     if (m_categoryWidthChosen || sizes.size() != 3 || !m_treeView->isVisible())
         return;
     const int total = sizes[0] + sizes[2];
-    const int tree = qBound(100, total * 2 / 5, 240);
+    // The categories whole where the table keeps its names and some values.
+    const int names = m_treeView->namesWidth() + m_treeView->verticalScrollBar()->sizeHint().width();
+    const int tree = qBound(100, qMax(total * 2 / 5, names), qMax(100, qMin(280, total - 270)));
     if (total > tree && tree != sizes[0])
         m_splitter->setSizes({tree, sizes[1], total - tree});
 }

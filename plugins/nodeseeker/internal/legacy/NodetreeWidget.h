@@ -47,6 +47,8 @@ class NodetreeView : public QTreeView
     Q_OBJECT
 public:
     explicit NodetreeView(QWidget* parent = nullptr);
+    // The width the shown rows' names take, indentation included.
+    int namesWidth() const { return sizeHintForColumn(0); }
 
 protected:
     QStyleOptionViewItem viewOptions() const override;
@@ -106,7 +108,10 @@ public:
     void expandTree();
     // The text copyToClipboard puts on the clipboard.
     QString dumpText() const;
-    QSize sizeHint() const override { return QSize(484, 300); }
+    QSize sizeHint() const override { return QSize(preferredWidth(), 300); }
+    // The width at which the tree mode shows the use-case list, the whole
+    // search hint, category names and the table's names and values.
+    static int preferredWidth();
 
     // Parts, for the panel and for tests.
     QTreeView* treeView() const { return m_treeView; }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
 
 namespace Plugin {
 namespace Nodeseeker {
@@ -50,6 +52,15 @@ void SearchEdit::updateColors()
               .arg(Constants::SEARCH_HIGHLIGHT_COLOR.name());
     if (styleSheet() != sheet)
         setStyleSheet(sheet);
+}
+
+QSize SearchEdit::sizeHint() const
+{
+    // The hint is drawn after the frame and the left text margin and keeps
+    // out of the right-most 30 pixels, where the icons are.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int width = QFontMetrics(hintFont()).horizontalAdvance(m_hint) + frame + 7 + 31 + 2;
+    return QSize(qMax(width, ::SearchEdit::sizeHint().width()), ::SearchEdit::sizeHint().height());
 }
 
 QFont SearchEdit::hintFont() const { return small(QApplication::font("QLineEdit")); }

@@ -14,12 +14,22 @@ class SearchEdit : public ::SearchEdit
 {
     Q_OBJECT
 public:
+    void setShadowDisplayString(QString& text)
+    {
+        m_hint = text;
+        ::SearchEdit::setShadowDisplayString(text);
+    }
     explicit SearchEdit(QWidget* parent = nullptr);
+    // Room for the whole hint beside the icons.
+    QSize sizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
     void updateColors() override;
     QFont hintFont() const override;
+
+private:
+    QString m_hint;
 };
 
 } // namespace Legacy
