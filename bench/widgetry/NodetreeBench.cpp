@@ -2,8 +2,10 @@
 // categories (integers, floats with units, enumerations, booleans; one in ten
 // has "Gain" in its name): building the model stack, adding the node map and
 // expanding every row; then one search for "gain" as the search line runs it.
-// Goal: each under 100 ms, so that typing in the search line never stalls,
-// and building within three times a plain Qt tree of the same shape.
+// Goal: each under 100 ms, so that typing in the search line never stalls
+// (the first build too), and building within two times a plain Qt tree of the
+// same shape. Rows are made when their parent is first expanded, so a tree
+// shown folded costs only its top levels.
 // Run with QT_QPA_PLATFORM=offscreen.
 #include <Widgetry/NodetreeView.h>
 #include <Widgetry/NodetreeWidget.h>
@@ -14,6 +16,7 @@
 #include <GenApi/MemoryPort.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -107,29 +110,57 @@ Device& device()
     return d;
 }
 
+// The first pass in the process is what a user waits for when the pane first
+// shows a camera: it is reported on its own (first_ms, wall clock), as are
+// the later ones (warm_ms).
+struct PassClock
+{
+    explicit PassClock(benchmark::State& run) : state(run) {}
+    ~PassClock()
+    {
+        state.counters["first_ms"] = first;
+        state.counters["warm_ms"] = passes > 1 ? warm / (passes - 1) : 0.0;
+    }
+    void start() { clock.start(); }
+    void stop()
+    {
+        const double ms = clock.nsecsElapsed() / 1e6;
+        (passes++ == 0 ? first : warm) += ms;
+    }
+    benchmark::State& state;
+    QElapsedTimer clock;
+    double first = 0, warm = 0;
+    int passes = 0;
+};
+
 void BuildAndExpand(benchmark::State& state)
 {
     Device& d = device();
+    PassClock passes(state);
     for (auto _ : state) {
+        passes.start();
         NodetreeWidget widget(QStringLiteral("bench"), {}, nullptr, GenApi::Guru, false);
         widget.resize(600, 800);
         widget.show();
         widget.addTunables(d.tunables, QStringLiteral("Bench"), QStringLiteral("@CameraDevice"), false);
         widget.nodetreeView()->expandAll();
         QCoreApplication::processEvents();
+        passes.stop();
         state.PauseTiming();
         widget.hide();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BuildAndExpand)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BuildAndExpand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The reference: a plain Qt tree of the same shape (a root row, the
 // categories, their features; name and value columns), built and expanded
 // the same way.
 void PlainQtTreeBuildAndExpand(benchmark::State& state)
 {
+    PassClock passes(state);
     for (auto _ : state) {
+        passes.start();
         QTreeView view;
         view.resize(600, 800);
         view.show();
@@ -146,12 +177,13 @@ void PlainQtTreeBuildAndExpand(benchmark::State& state)
         view.setModel(&model);
         view.expandAll();
         QCoreApplication::processEvents();
+        passes.stop();
         state.PauseTiming();
         view.hide();
         state.ResumeTiming();
     }
 }
-BENCHMARK(PlainQtTreeBuildAndExpand)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(PlainQtTreeBuildAndExpand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void SearchGain(benchmark::State& state)
 {

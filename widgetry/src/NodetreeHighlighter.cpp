@@ -33,6 +33,8 @@ NodetreeHighlighter::NodetreeHighlighter()
     settings.endGroup();
 }
 
+NodetreeHighlighter::NodetreeHighlighter(const QColor& color) : highlightColor(color) {}
+
 void NodetreeHighlighter::setTextToHighlight(const QString& text) { textToHighlight = text; }
 
 int NodetreeHighlighter::getTextToHighlightLength() const { return textToHighlight.length(); }

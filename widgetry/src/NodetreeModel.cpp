@@ -352,13 +352,15 @@ void NodetreeModel::refreshSpecialItems()
         if (data(index, FullRowRole).toBool())
             emit dataChanged(index, index, {});
     };
-    for (int i = 0; i < rootItem->childCount(); ++i) {
+    // Only rows made so far: rows are made when their parent is first
+    // expanded, and the view spans a new full row as it is inserted.
+    for (int i = 0; i < rootItem->builtChildCount(); ++i) {
         NodetreeItem* level1 = rootItem->child(i);
         visit(level1);
-        for (int j = 0; j < level1->childCount(); ++j) {
+        for (int j = 0; j < level1->builtChildCount(); ++j) {
             NodetreeItem* level2 = level1->child(j);
             visit(level2);
-            for (int k = 0; k < level2->childCount(); ++k)
+            for (int k = 0; k < level2->builtChildCount(); ++k)
                 visit(level2->child(k));
         }
     }

@@ -435,11 +435,12 @@ void SearchEdit::setHighlightWhileText(const QColor& color)
 
 void SearchEdit::updateColors()
 {
-    if (textHighlight.isValid() && !text().isEmpty())
-        setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid gray; border-radius: 0px; background-color: %1; }")
-                          .arg(textHighlight.name()));
-    else
-        setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid gray; border-radius: 0px; }"));
+    const QString sheet = textHighlight.isValid() && !text().isEmpty()
+        ? QStringLiteral("QLineEdit { border: 1px solid gray; border-radius: 0px; background-color: %1; }")
+              .arg(textHighlight.name())
+        : QStringLiteral("QLineEdit { border: 1px solid gray; border-radius: 0px; }");
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
 }
 
 QSize SearchEdit::sizeHint() const
@@ -452,9 +453,11 @@ void SearchEdit::onTextChanged(const QString& text)
 {
     lensAction->setVisible(text.isEmpty());
     clearAction->setVisible(!text.isEmpty());
-    if (textHighlight.isValid())
-        updateColors();
+    updateColors();
+    update();
 }
+
+QFont SearchEdit::hintFont() const { return QApplication::font("QLineEdit"); }
 
 void SearchEdit::changeEvent(QEvent* event)
 {
@@ -479,6 +482,6 @@ void SearchEdit::paintEvent(QPaintEvent* event)
     const int fh = QFontMetrics(font()).height();
     const QRect textRect(r.left() + 2 * fw, r.top() + (r.height() - fh + 1) / 2 - fw, r.width() - 3 * fw - height(),
                          fh);
-    painter.setFont(QApplication::font("QLineEdit"));
+    painter.setFont(hintFont());
     painter.drawText(textRect, shadowText, QTextOption());
 }

@@ -206,11 +206,13 @@ NodetreeWidget::NodetreeWidget(QString, QSharedPointer<Plugin::DeviceRoster::IBa
     connect(f3, &QShortcut::activated, ui->filterEdit, [this] { ui->filterEdit->setFocus(); });
     auto* ctrlF = new QShortcut(find, ui->filterEdit, nullptr, nullptr, Qt::WindowShortcut);
     connect(ctrlF, &QShortcut::activated, ui->filterEdit, [this] { ui->filterEdit->setFocus(); });
-    auto* collapse = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Alt+-")), ui->treeView, nullptr, nullptr,
-                                   Qt::WindowShortcut);
+    // Folding keys work where the user is in this tree: the use-case
+    // explorer beside it has the same keys for its own tree.
+    auto* collapse = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Alt+-")), this, nullptr, nullptr,
+                                   Qt::WidgetWithChildrenShortcut);
     connect(collapse, &QShortcut::activated, ui->treeView, &QTreeView::collapseAll);
-    auto* expand =
-        new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Alt++")), this, nullptr, nullptr, Qt::WindowShortcut);
+    auto* expand = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Alt++")), this, nullptr, nullptr,
+                                 Qt::WidgetWithChildrenShortcut);
     connect(expand, &QShortcut::activated, this, &NodetreeWidget::expandTree);
     QString shadow = tr("Search (%1)").arg(find.toString(QKeySequence::PortableText));
     ui->filterEdit->setShadowDisplayString(shadow);

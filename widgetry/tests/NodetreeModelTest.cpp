@@ -137,10 +137,13 @@ TEST(NodetreeModel, ItemsAnswerRolesAndEditorTypesAndLoadCategoriesOnce)
     const QModelIndex analog = findByName(&model, QStringLiteral("@CameraDevice/AnalogControl"));
     ASSERT_TRUE(analog.isValid());
     EXPECT_TRUE(model.hasChildren(analog));
+    // A category's features are made when they are first asked for (the
+    // category is expanded), once.
     const int before = inserted.count();
     EXPECT_EQ(model.rowCount(analog), 3); // Gain, BlackLevel, Gamma
+    EXPECT_EQ(inserted.count(), before + 1);
     EXPECT_EQ(model.rowCount(analog), 3);
-    EXPECT_EQ(inserted.count(), before); // created once, when the node map was added
+    EXPECT_EQ(inserted.count(), before + 1);
 
     struct Case
     {

@@ -83,11 +83,32 @@ void CCommand::setActiveContexts(const CContext& active)
 {
     m_lastActive = active;
     QAction* found = nullptr;
-    for (const Core::CId& context : active) {
-        if ((found = actionForContext(context)))
+    m_activeRank = -1;
+    for (int i = 0; i < active.size(); ++i) {
+        if ((found = actionForContext(active.at(i)))) {
+            m_activeRank = i;
             break;
+        }
     }
     setActive(found);
+}
+
+CContext CCommand::contexts() const
+{
+    CContext result;
+    for (const auto& entry : m_actions)
+        if (entry.second && !result.contains(entry.first))
+            result.append(entry.first);
+    return result;
+}
+
+void CCommand::setOverridden(bool overridden)
+{
+    if (m_overridden == overridden)
+        return;
+    m_overridden = overridden;
+    updateProxy();
+    emit activeStateChanged();
 }
 
 void CCommand::setActive(QAction* action)
@@ -109,7 +130,7 @@ void CCommand::updateProxy()
     if (m_syncing)
         return;
     m_syncing = true;
-    QAction* active = m_active.data();
+    QAction* active = m_overridden ? nullptr : m_active.data();
     if (active) {
         if (hasAttribute(CA_UpdateText)) {
             m_proxy->setText(active->text());
@@ -153,7 +174,7 @@ void CCommand::updateShortcut()
 
 void CCommand::onProxyTriggered(bool checked)
 {
-    QAction* active = m_active.data();
+    QAction* active = activeAction();
     if (!active || !active->isEnabled())
         return;
     // trigger() toggles a checkable action; the proxy toggled itself already.

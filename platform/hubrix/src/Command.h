@@ -20,9 +20,9 @@ public:
 
     Core::CId id() const override { return m_id; }
     QAction* action() const override { return m_proxy; }
-    QAction* activeAction() const override { return m_active.data(); }
+    QAction* activeAction() const override { return m_overridden ? nullptr : m_active.data(); }
     QAction* actionForContext(const Core::CId& context) const override;
-    bool isActive() const override { return m_active; }
+    bool isActive() const override { return m_active && !m_overridden; }
 
     void setDefaultKeySequence(const QKeySequence& key) override;
     QKeySequence keySequence() const override;
@@ -36,6 +36,15 @@ public:
     bool isEmpty() const { return m_actions.isEmpty(); }
     // Picks the action of the first active context that has one.
     void setActiveContexts(const CContext& active);
+    // Position of the active action's context among the active contexts
+    // (0 = the innermost), -1 without an active action.
+    int activeRank() const { return m_activeRank; }
+    // The contexts that carry an action of this command.
+    CContext contexts() const;
+    // Another command with the same shortcut belongs to a context that ranks
+    // higher: this one steps back (disabled, hidden with CA_Hide) so that the
+    // shortcut is never ambiguous.
+    void setOverridden(bool overridden);
 
 private:
     void setActive(QAction* action);
@@ -52,6 +61,8 @@ private:
     QMetaObject::Connection m_activeChanged;
     CContext m_lastActive;
     int m_attributes = 0;
+    int m_activeRank = -1;
+    bool m_overridden = false;
     bool m_syncing = false;
     bool m_hasDefaultKey = false;
 };

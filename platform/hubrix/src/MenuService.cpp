@@ -72,18 +72,26 @@ ICommand* CMenuService::registerAction(QAction* action, const Core::CId& id, con
         command = new CCommand(id, nullptr);
         m_commands.insert(id, command);
         m_commandOrder.append(id);
+        // A command whose action went (or came) changes who takes a shared shortcut.
+        connect(command, &ICommand::activeStateChanged, this, [this] {
+            if (!m_resolvingShortcuts)
+                resolveSharedShortcuts();
+        });
         if (m_shortcutHost)
             m_shortcutHost->addAction(command->action());
     }
     command->addAction(action, contexts.isEmpty() ? CContext{Core::CId(Constants::C_HUBRIX_GLOBAL)} : contexts);
     command->setActiveContexts(m_active);
+    resolveSharedShortcuts();
     return command;
 }
 
 void CMenuService::unregisterAction(QAction* action, const Core::CId& id)
 {
-    if (CCommand* command = m_commands.value(id, nullptr))
+    if (CCommand* command = m_commands.value(id, nullptr)) {
         command->removeAction(action);
+        resolveSharedShortcuts();
+    }
 }
 
 ICommand* CMenuService::command(const Core::CId& id) const { return m_commands.value(id, nullptr); }
@@ -141,16 +149,23 @@ CContext CMenuService::activeContexts() const { return m_active; }
 
 void CMenuService::finalizeInitialization()
 {
-    QHash<QKeySequence, Core::CId> seen;
+    // Commands may share a shortcut when their contexts tell them apart (the
+    // one of the innermost active context takes it); a shortcut of two
+    // commands in the very same contexts is a clash.
+    QHash<QKeySequence, QList<Core::CId>> seen;
     for (const Core::CId& id : m_commandOrder) {
-        const QKeySequence key = m_commands.value(id)->keySequence();
+        CCommand* command = m_commands.value(id);
+        const QKeySequence key = command->keySequence();
         if (key.isEmpty())
             continue;
-        if (seen.contains(key))
-            qWarning() << "Hubrix: shortcut" << key.toString() << "of" << id.toString() << "is taken by"
-                       << seen.value(key).toString();
-        else
-            seen.insert(key, id);
+        for (const Core::CId& other : seen.value(key)) {
+            if (m_commands.value(other)->contexts() == command->contexts()) {
+                qWarning() << "Hubrix: shortcut" << key.toString() << "of" << id.toString() << "is taken by"
+                           << other.toString();
+                break;
+            }
+        }
+        seen[key].append(id);
     }
     for (auto* container : m_containers)
         container->updateState();
@@ -167,6 +182,27 @@ void CMenuService::setShortcutHost(QWidget* host)
     if (host)
         for (const Core::CId& id : qAsConst(m_commandOrder))
             host->addAction(m_commands.value(id)->action());
+}
+
+void CMenuService::resolveSharedShortcuts()
+{
+    m_resolvingShortcuts = true;
+    QHash<QKeySequence, CCommand*> winners;
+    for (const Core::CId& id : qAsConst(m_commandOrder)) {
+        CCommand* command = m_commands.value(id);
+        const QKeySequence key = command->keySequence();
+        if (key.isEmpty() || command->activeRank() < 0)
+            continue;
+        CCommand*& winner = winners[key];
+        if (!winner || command->activeRank() < winner->activeRank())
+            winner = command;
+    }
+    for (const Core::CId& id : qAsConst(m_commandOrder)) {
+        CCommand* command = m_commands.value(id);
+        const QKeySequence key = command->keySequence();
+        command->setOverridden(!key.isEmpty() && command->activeRank() >= 0 && winners.value(key) != command);
+    }
+    m_resolvingShortcuts = false;
 }
 
 IActionContainer* CMenuService::mainMenuBar() const { return actionContainer(m_mainMenuBar); }
@@ -216,6 +252,7 @@ void CMenuService::updateContext()
     m_active = active;
     for (auto* command : m_commands)
         command->setActiveContexts(m_active);
+    resolveSharedShortcuts();
     for (auto* container : m_containers)
         container->updateState();
     emit contextChanged(m_active);

@@ -55,6 +55,9 @@ public:
 
 private:
     void updateContext();
+    // Of the active commands that share a shortcut, the one whose context
+    // ranks first keeps it; the others step back.
+    void resolveSharedShortcuts();
 
     QHash<Core::CId, Internal::CCommand*> m_commands;
     QList<Core::CId> m_commandOrder;
@@ -67,6 +70,7 @@ private:
     QList<QPair<Core::CId, int>> m_toolBars;
     int m_separatorCount = 0;
     QPointer<QWidget> m_shortcutHost;
+    bool m_resolvingShortcuts = false;
 };
 
 } // namespace Hubrix

@@ -628,9 +628,20 @@ void CWindowService::applyPanelShares()
             if (!dock || dock->isHidden() || dock->parentWidget() != m_window)
                 continue;
             const bool side = group.area == Qt::LeftDockWidgetArea || group.area == Qt::RightDockWidgetArea;
-            if (group.share > 0.0)
-                m_window->resizeDocks({dock.data()}, {int(group.share * (side ? width : height))},
-                                      side ? Qt::Horizontal : Qt::Vertical);
+            if (group.share > 0.0) {
+                int depth = int(group.share * (side ? width : height));
+                // A side column is at least as wide as its panels would like
+                // (their tabs behind the front one included), as long as the
+                // window keeps more than half of its width for the image.
+                if (side) {
+                    int wanted = 0;
+                    for (const QPointer<QDockWidget>& member : group.docks)
+                        if (member && !member->isHidden() && member->widget())
+                            wanted = qMax(wanted, member->widget()->sizeHint().width());
+                    depth = qMax(depth, qMin(wanted, width * 9 / 20));
+                }
+                m_window->resizeDocks({dock.data()}, {depth}, side ? Qt::Horizontal : Qt::Vertical);
+            }
             if (group.length > 0.0) {
                 lengths[group.area].first.append(dock.data());
                 lengths[group.area].second.append(qMax(1, int(group.length * (side ? height : width))));

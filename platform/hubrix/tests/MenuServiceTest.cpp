@@ -122,6 +122,87 @@ TEST_F(MenuServiceTest, FocusedWidgetMakesItsContextActiveAndGlobalIsTheFallback
     EXPECT_TRUE(menus.activeContexts().contains(Core::CId(Constants::C_HUBRIX_GLOBAL)));
 }
 
+// Two commands with one shortcut, each in its own context and the global
+// one: the command of the focused context takes the shortcut and the menu
+// entry, the other steps back (disabled, and hidden as it asks); neither is
+// reported as a clash.
+TEST_F(MenuServiceTest, SharedShortcutGoesToTheCommandOfTheFocusedContext)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* left = new QLineEdit;
+    auto* right = new QLineEdit;
+    auto* elsewhere = new QLineEdit;
+    layout->addWidget(left);
+    layout->addWidget(right);
+    layout->addWidget(elsewhere);
+    IContext leftContext, rightContext;
+    leftContext.setContext({"Pane.Left"});
+    leftContext.setWidget(left);
+    rightContext.setContext({"Pane.Right"});
+    rightContext.setWidget(right);
+    menus.addContextObject(&leftContext);
+    menus.addContextObject(&rightContext);
+
+    QAction copyLeft(QStringLiteral("Copy")), copyRight(QStringLiteral("Copy"));
+    ICommand* leftCommand =
+        menus.registerAction(&copyLeft, "Left.Copy", CContext{"Pane.Left", Constants::C_HUBRIX_GLOBAL});
+    ICommand* rightCommand =
+        menus.registerAction(&copyRight, "Right.Copy", CContext{"Pane.Right", Constants::C_HUBRIX_GLOBAL});
+    for (ICommand* command : {leftCommand, rightCommand}) {
+        command->setDefaultKeySequence(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        command->setAttribute(ICommand::CA_Hide);
+    }
+    const struct
+    {
+        QWidget* focus;
+        ICommand* taker;
+        ICommand* other;
+    } steps[] = {{right, rightCommand, leftCommand},
+                 {left, leftCommand, rightCommand},
+                 {elsewhere, leftCommand, rightCommand},
+                 {right, rightCommand, leftCommand}};
+    for (const auto& step : steps) {
+        menus.updateFocusWidget(step.focus);
+        EXPECT_TRUE(step.taker->isActive());
+        EXPECT_TRUE(step.taker->action()->isEnabled());
+        EXPECT_TRUE(step.taker->action()->isVisible());
+        EXPECT_FALSE(step.other->isActive());
+        EXPECT_EQ(step.other->activeAction(), nullptr);
+        EXPECT_FALSE(step.other->action()->isEnabled());
+        EXPECT_FALSE(step.other->action()->isVisible());
+    }
+    QSignalSpy rightCopies(&copyRight, &QAction::triggered);
+    QSignalSpy leftCopies(&copyLeft, &QAction::triggered);
+    leftCommand->action()->trigger(); // stepped back: does nothing
+    rightCommand->action()->trigger();
+    EXPECT_EQ(leftCopies.count(), 0);
+    EXPECT_EQ(rightCopies.count(), 1);
+
+    // One pane gone: the other serves everywhere.
+    menus.unregisterAction(&copyRight, "Right.Copy");
+    EXPECT_TRUE(leftCommand->isActive());
+    EXPECT_TRUE(leftCommand->action()->isVisible());
+
+    QStringList warnings;
+    static QStringList* sink = nullptr;
+    sink = &warnings;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { sink->append(text); });
+    menus.registerAction(&copyRight, "Right.Copy", CContext{"Pane.Right", Constants::C_HUBRIX_GLOBAL});
+    menus.finalizeInitialization();
+    // The same shortcut in the very same contexts is a clash.
+    QAction twin(QStringLiteral("Twin"));
+    ICommand* twinCommand =
+        menus.registerAction(&twin, "Twin.Copy", CContext{"Pane.Right", Constants::C_HUBRIX_GLOBAL});
+    twinCommand->setDefaultKeySequence(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    const int before = warnings.size();
+    menus.finalizeInitialization();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(before, 0) << warnings.join('\n').toStdString();
+    EXPECT_EQ(warnings.size(), 1);
+}
+
 // A command registered without any menu entry, or with its menu closed, still
 // answers its shortcut with the context its action asks for: an application
 // shortcut fires from another window too, a window shortcut only from the

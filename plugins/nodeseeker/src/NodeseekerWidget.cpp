@@ -10,6 +10,7 @@
 #include <Hubrix/Constants.h>
 #include <Hubrix/IActionContainer.h>
 #include <Hubrix/ICommand.h>
+#include <Hubrix/IContext.h>
 #include <Hubrix/IMenuService.h>
 #include <Hubrix/IWindowService.h>
 #include <Widgetry/NodetreeServiceClasses.h>
@@ -79,8 +80,20 @@ CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> me
     connect(m_copyAction, &QAction::triggered, this, &CNodetreeWidget::onCopyCameraFeaturesTriggered);
     const Plugin::Hubrix::CContext global{Core::CId(Plugin::Hubrix::Constants::C_HUBRIX_GLOBAL)};
     if (m_menuService) {
-        Plugin::Hubrix::ICommand* command =
-            m_menuService->registerAction(m_copyAction, Core::CId(Constants::A_CAMERA_COPY_CAMERA_FEATURES), global);
+        // The panel's own context (its id) is active while the focus is
+        // inside it; the All panel's copy also serves where no feature pane
+        // has the focus.
+        m_context = new Plugin::Hubrix::IContext(this);
+        m_context->setContext({m_id});
+        m_context->setWidget(this);
+        m_menuService->addContextObject(m_context);
+        Plugin::Hubrix::CContext copyContexts{m_id};
+        if (isAll())
+            copyContexts.append(global.first());
+        Plugin::Hubrix::ICommand* command = m_menuService->registerAction(
+            m_copyAction, Core::CId(Constants::A_CAMERA_COPY_CAMERA_FEATURES), copyContexts);
+        if (command)
+            command->setAttribute(Plugin::Hubrix::ICommand::CA_Hide);
         if (auto* menu = m_menuService->actionContainer(Core::CId(kCameraMenu)))
             menu->addAction(command, Core::CId(kCameraFeaturesGroup));
     }
@@ -159,6 +172,7 @@ CNodetreeWidget::~CNodetreeWidget()
     }
     settings.endGroup();
     if (m_menuService) {
+        m_menuService->removeContextObject(m_context);
         m_menuService->unregisterAction(m_copyAction, Core::CId(Constants::A_CAMERA_COPY_CAMERA_FEATURES));
         if (m_userTabMenuAction)
             m_menuService->unregisterAction(m_userTabMenuAction, m_id.withSuffix("menuItem"));
@@ -720,6 +734,12 @@ void CNodetreeWidget::showEvent(QShowEvent* event)
         updateWindowMenuEntry();
     }
     QWidget::showEvent(event);
+}
+
+QSize CNodetreeWidget::sizeHint() const
+{
+    const QSize own = QWidget::sizeHint();
+    return QSize(qMax(own.width(), Legacy::NodetreeWidget::preferredWidth()), own.height());
 }
 
 void CNodetreeWidget::hideEvent(QHideEvent* event)

@@ -25,6 +25,7 @@ namespace Plugin {
 namespace Hubrix {
 class ICommand;
 class IMenuService;
+class IContext;
 class IWindowService;
 } // namespace Hubrix
 namespace DeviceRoster {
@@ -83,6 +84,9 @@ public:
     QAction* userTabMenuAction() const { return m_userTabMenuAction; }
     Legacy::NodetreeWidget* activeWidget() const { return m_active; }
     QLabel* placeholder() const { return m_placeholder; }
+    // Wide enough for the use-case list, the whole search hint, the
+    // category names and the table's names and values.
+    QSize sizeHint() const override;
 
 signals:
     void visibilityChanged(GenApi::EVisibility level);
@@ -146,6 +150,7 @@ private:
     Legacy::NodetreeWidget* m_active = nullptr;
     QLabel* m_placeholder = nullptr;
     QAction* m_copyAction = nullptr;
+    Plugin::Hubrix::IContext* m_context = nullptr;
     QAction* m_userTabMenuAction = nullptr;
     Plugin::Hubrix::ICommand* m_userTabCommand = nullptr;
     bool m_polling = false;

@@ -815,6 +815,157 @@ TEST(ExplorerDelegate, SelectedRowKeepsItsMarks)
     EXPECT_EQ(pixelAt(image, inSelected), QColor(255, 255, 167));
 }
 
+TEST(ExplorerDelegate, SearchMarksAreAlwaysTheSearchLinesYellow)
+{
+    // The feature tree pane's mark colour setting is not the explorer's.
+    QSettings().setValue("Nodetree/HighlightColor", "#ff0000");
+    DeepDevice device;
+    ASSERT_TRUE(device.settled());
+    Internal::View::CFeatureTableView view;
+    view.setIsConnectedToTreeView(false);
+    view.featureModel()->setCollections({{device.tunables, false}});
+    view.featureModel()->setFeatures({"@CameraDevice/F1"});
+    view.resize(500, 120);
+    view.horizontalHeader()->resizeSection(0, 240);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(TestDevice::waitFor([&] { return view.proxy()->rowCount() == 1; }));
+    // A hit inside the name "Alpha": marked behind those letters only.
+    view.proxy()->setSearchRegExp("lph");
+    view.getHighlighter()->setTextToHighlight("lph");
+    WidgetryTest::processFor(50);
+    EXPECT_EQ(view.getHighlighter()->getHighlightColor(), QColor("#ffffa7"));
+    EXPECT_TRUE(view.getHighlighter()->highlightText("Alpha").contains("background-color: #ffffa7"));
+    const QImage image = view.viewport()->grab().toImage();
+    const QRect cell = view.visualRect(view.proxy()->index(0, 0));
+    int yellow = 0;
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        const QColor colour = pixelAt(image, QPoint(x, cell.center().y()));
+        EXPECT_NE(colour, QColor(255, 0, 0)) << x;
+        yellow += colour == QColor(255, 255, 167);
+    }
+    EXPECT_GT(yellow, 0);
+    EXPECT_LT(yellow, cell.width() / 2) << "only the letters of the hit";
+    QSettings().remove("Nodetree/HighlightColor");
+}
+
+namespace {
+
+// The explorer's tree mode shown in an active window, the focus in its tree.
+struct ShownExplorer
+{
+    explicit ShownExplorer(TestDevice::Fixture& device) : widget(QString(), {}, nullptr, GenApi::Guru, false)
+    {
+        widget.addTunables(device.tunables, "Deep camera", "@CameraDevice", false);
+        widget.resize(600, 400);
+        widget.show();
+        QApplication::setActiveWindow(&widget);
+        widget.treeView()->setFocus();
+    }
+    bool ready()
+    {
+        return QTest::qWaitForWindowActive(&widget)
+            && TestDevice::waitFor([&] { return QApplication::focusWidget() == widget.treeView(); });
+    }
+    Legacy::NodetreeWidget widget;
+};
+
+} // namespace
+
+TEST(ExplorerTree, EscapeTwiceClearsTheSearchLine)
+{
+    DeepDevice device;
+    ASSERT_TRUE(device.settled());
+    ShownExplorer shown(device);
+    ASSERT_TRUE(shown.ready());
+    Legacy::NodetreeWidget& widget = shown.widget;
+    QWidget* search = widget.searchLine();
+    QWidget* tree = widget.treeView();
+    const struct
+    {
+        const char* name;
+        QList<QPair<QWidget*, int>> keys;
+        bool cleared;
+    } cases[] = {
+        {"in the search line", {{search, Qt::Key_Escape}, {search, Qt::Key_Escape}}, true},
+        {"in the tree", {{tree, Qt::Key_Escape}, {tree, Qt::Key_Escape}}, true},
+        {"first in the line, then in the tree", {{search, Qt::Key_Escape}, {tree, Qt::Key_Escape}}, true},
+        {"once", {{tree, Qt::Key_Escape}}, false},
+        {"another key between", {{tree, Qt::Key_Escape}, {tree, Qt::Key_Down}, {tree, Qt::Key_Escape}}, false},
+    };
+    for (const auto& c : cases) {
+        QTest::keyClick(tree, Qt::Key_Right); // a fresh count
+        widget.searchLine()->setText("alpha");
+        for (const auto& key : c.keys)
+            QTest::keyClick(key.first, Qt::Key(key.second));
+        EXPECT_EQ(widget.searchLine()->text().isEmpty(), c.cleared) << c.name;
+    }
+}
+
+TEST(ExplorerTree, KeysFoldAndUnfoldTheWholeTree)
+{
+    DeepDevice device;
+    ASSERT_TRUE(device.settled());
+    ShownExplorer shown(device);
+    ASSERT_TRUE(shown.ready());
+    Legacy::NodetreeWidget& widget = shown.widget;
+    QTreeView* tree = widget.treeView();
+    auto* proxy = widget.treeProxy();
+    const QModelIndex root = proxy->index(0, 0);
+    ASSERT_TRUE(root.isValid());
+    ASSERT_GT(proxy->rowCount(root), 0);
+    const QModelIndex top = rowOf(proxy, "@CameraDevice/Top");
+    ASSERT_TRUE(top.isValid());
+    ASSERT_TRUE(tree->isExpanded(root));
+    const Qt::KeyboardModifiers keys = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    QTest::keyClick(tree, Qt::Key_Minus, keys);
+    EXPECT_FALSE(tree->isExpanded(root));
+    QTest::keyClick(tree, Qt::Key_Plus, keys);
+    EXPECT_TRUE(tree->isExpanded(root));
+    EXPECT_TRUE(tree->isExpanded(top));
+    // From the search line as well.
+    QTest::keyClick(widget.searchLine(), Qt::Key_Minus, keys);
+    EXPECT_FALSE(tree->isExpanded(root));
+}
+
+TEST(ExplorerTree, HeadingsSmallFontsAndNoMenuOverEmptySpace)
+{
+    DeepDevice device;
+    ASSERT_TRUE(device.settled());
+    ShownExplorer shown(device);
+    ASSERT_TRUE(shown.ready());
+    Legacy::NodetreeWidget& widget = shown.widget;
+    QTreeView* tree = widget.treeView();
+    EXPECT_EQ(tree->font().pointSize(), 8);
+    EXPECT_EQ(widget.searchLine()->font().pointSize(), 8);
+    EXPECT_EQ(tree->palette().brush(QPalette::Disabled, QPalette::Base),
+              tree->palette().brush(QPalette::Active, QPalette::Base));
+    // The empty search line is drawn on the button colour, a search on the
+    // search colour.
+    EXPECT_TRUE(widget.searchLine()->styleSheet().contains("background-color: palette(button)"));
+    widget.searchLine()->setText("alpha");
+    EXPECT_TRUE(widget.searchLine()->styleSheet().contains("background-color: #ffffa7"));
+    widget.searchLine()->clear();
+
+    // A font given to the widget reaches its parts; the small ones stay small.
+    QFont large = widget.font();
+    large.setPointSize(14);
+    widget.setFont(large);
+    WidgetryTest::processFor(50);
+    EXPECT_EQ(widget.searchLine()->font().pointSize(), 8);
+    EXPECT_EQ(widget.treeView()->font().pointSize(), 8);
+
+    // A right-click below the last row asks for no menu; one on a row does.
+    QSignalSpy menus(&widget, &Legacy::NodetreeWidget::contextMenuRequested);
+    tree->collapseAll();
+    const QPoint below(10, tree->viewport()->height() - 5);
+    ASSERT_FALSE(tree->indexAt(below).isValid());
+    emit tree->customContextMenuRequested(below);
+    EXPECT_EQ(menus.count(), 0);
+    emit tree->customContextMenuRequested(tree->visualRect(widget.treeProxy()->index(0, 0)).center());
+    EXPECT_EQ(menus.count(), 1);
+}
+
 TEST(ParameterDump, FixedNodeMapMatchesTheGoldenText)
 {
     TestDevice::Fixture device;

@@ -19,6 +19,8 @@
 #include "src/NodeseekerWidget.h"
 
 #include <DeviceRoster/Services.h>
+#include <Hubrix/IActionContainer.h>
+#include <Hubrix/IMenuService.h>
 #include <Hubrix/IWindowService.h>
 #include <Ventrix/PluginIid.h>
 #include <Ventrix/PluginService.h>
@@ -29,11 +31,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QBrush>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QQuickView>
 #include <QSettings>
@@ -312,6 +316,75 @@ TEST_F(PanesViewer, EditFeatureTabsMakesAUserTab)
     ASSERT_NE(user->activeWidget(), nullptr);
     EXPECT_EQ(user->activeWidget()->table()->featureModel()->rowCount(), 2);
     shoot(user, "explorer_user_tab");
+}
+
+namespace {
+QStringList g_warnings;
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_warnings.append(text);
+}
+} // namespace
+
+TEST_F(PanesViewer, CopyCameraFeaturesCopiesThePaneTheUserWorksIn)
+{
+    auto windows = service<HX::IWindowService>();
+    windows->showPanel(Core::CId("Nodetree.Widget"), true);
+    windows->dockPanel(Core::CId("Nodetree.Widget"))->setFloating(false);
+    window()->show();
+    QApplication::setActiveWindow(window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    ASSERT_TRUE(openCamera());
+    auto* all = explorerPanel("Nodeseeker.Widget.All");
+    auto* pane = find<Plugin::Nodetree::CNodetreeWidget>();
+    ASSERT_TRUE(waitFor([&] { return all && all->activeWidget() && pane && pane->shownTree(); }));
+    HX::IActionContainer* cameraMenu =
+        service<HX::IMenuService>()->actionContainer(Core::CId("Zeltoscope.Menu.Camera"));
+    ASSERT_NE(cameraMenu, nullptr);
+    const auto copyEntries = [&] {
+        int shown = 0;
+        for (QAction* entry : cameraMenu->menu()->actions())
+            shown += entry->isVisible() && entry->text() == QLatin1String("Copy Camera Features");
+        return shown;
+    };
+    const QString explorerDump = all->activeWidget()->dumpText();
+    ASSERT_FALSE(explorerDump.isEmpty());
+    ASSERT_FALSE(explorerDump.contains("Favorites"));
+
+    const struct
+    {
+        const char* name;
+        QWidget* focus;
+        bool explorer;
+    } cases[] = {{"explorer", all->activeWidget()->treeView(), true},
+                 {"Features pane", pane->shownTree()->nodetreeView(), false},
+                 {"explorer's search line", all->activeWidget()->searchLine(), true}};
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    for (const auto& c : cases) {
+        c.focus->setFocus();
+        ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == c.focus; })) << c.name;
+        EXPECT_EQ(copyEntries(), 1) << c.name;
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(c.focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QString copied = QApplication::clipboard()->text();
+        if (c.explorer) {
+            EXPECT_EQ(copied, explorerDump) << c.name;
+        } else {
+            EXPECT_NE(copied, QLatin1String("before")) << c.name;
+            EXPECT_TRUE(copied.contains("Favorites")) << c.name;
+        }
+        // The menu's entry does what the shortcut does.
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        for (QAction* entry : cameraMenu->menu()->actions())
+            if (entry->isVisible() && entry->text() == QLatin1String("Copy Camera Features"))
+                entry->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), copied) << c.name;
+    }
+    qInstallMessageHandler(previous);
+    for (const QString& warning : qAsConst(g_warnings))
+        EXPECT_FALSE(warning.contains("mbiguous")) << warning.toStdString();
 }
 
 TEST_F(PanesViewer, ClosingTheCameraEmptiesEveryPane)

@@ -6,6 +6,7 @@
 #include <Hubrix/Constants.h>
 #include <Hubrix/IActionContainer.h>
 #include <Hubrix/ICommand.h>
+#include <Hubrix/IContext.h>
 #include <Hubrix/IMenuService.h>
 #include <Widgetry/Constants.h>
 #include <Widgetry/NodetreeServiceClasses.h>
@@ -51,9 +52,17 @@ CNodetreeWidget::CNodetreeWidget(QSharedPointer<Plugin::Hubrix::IMenuService> me
     connect(m_copyAction, &QAction::triggered, this, &CNodetreeWidget::onCopyCameraFeaturesTriggered);
 
     if (m_menuService) {
+        // The pane's own context is active while the focus is inside it.
+        m_context = new Plugin::Hubrix::IContext(this);
+        m_context->setContext({Core::CId(Constants::W_NODETREE_WIDGET)});
+        m_context->setWidget(this);
+        m_menuService->addContextObject(m_context);
         Plugin::Hubrix::ICommand* command = m_menuService->registerAction(
             m_copyAction, Core::CId(Constants::A_ZELTOSCOPE_CAMERA_COPY_CAMERA_FEATURES),
-            Plugin::Hubrix::CContext{Core::CId(Plugin::Hubrix::Constants::C_HUBRIX_GLOBAL)});
+            Plugin::Hubrix::CContext{Core::CId(Constants::W_NODETREE_WIDGET),
+                                     Core::CId(Plugin::Hubrix::Constants::C_HUBRIX_GLOBAL)});
+        if (command)
+            command->setAttribute(Plugin::Hubrix::ICommand::CA_Hide);
         // Without the viewer's camera menu the command stays reachable by
         // its shortcut only.
         if (Plugin::Hubrix::IActionContainer* cameraMenu = m_menuService->actionContainer(Core::CId(kCameraMenu)))
@@ -75,8 +84,10 @@ CNodetreeWidget::~CNodetreeWidget()
                       m_viewAllFavorites);
     settings.setValue(QString::fromLatin1(Widgetry::Constants::K_WIDGETRY_NODETREE_POLLING), m_polling);
     settings.endGroup();
-    if (m_menuService)
+    if (m_menuService) {
+        m_menuService->removeContextObject(m_context);
         m_menuService->unregisterAction(m_copyAction, Core::CId(Constants::A_ZELTOSCOPE_CAMERA_COPY_CAMERA_FEATURES));
+    }
     delete m_copyAction;
 }
 

@@ -16,7 +16,8 @@ class QLabel;
 namespace Plugin {
 namespace Hubrix {
 class IMenuService;
-}
+class IContext;
+} // namespace Hubrix
 namespace DeviceRoster {
 class IDeviceParameterService;
 }
@@ -81,6 +82,7 @@ private:
     ::NodetreeWidget* m_shownTree = nullptr;
     QLabel* m_placeholder = nullptr;
     QAction* m_copyAction = nullptr;
+    Plugin::Hubrix::IContext* m_context = nullptr;
     bool m_viewAllFavorites = false;
     bool m_polling = false;
 };

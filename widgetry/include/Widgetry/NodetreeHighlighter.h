@@ -8,12 +8,14 @@
 #include <QVector>
 
 // The search text of one feature tree and the colour its hits are marked in.
-// The colour comes from the setting "Nodetree"/"HighlightColor" and is written
-// back normalised, so a broken value heals itself.
+// By default the colour comes from the setting "Nodetree"/"HighlightColor" and
+// is written back normalised, so a broken value heals itself; a tree with a
+// colour of its own gives it and no setting is read.
 class WIDGETRY_EXPORT NodetreeHighlighter
 {
 public:
     NodetreeHighlighter();
+    explicit NodetreeHighlighter(const QColor& color);
 
     void setTextToHighlight(const QString& text);
     int getTextToHighlightLength() const;

@@ -80,6 +80,9 @@ public:
     bool usePersistentEditor() const;
     int columnCount() const { return 2; }
     NodetreeItem* child(int index) const;
+    // The children made so far: a parameter item makes its own the first
+    // time they are asked for (childCount).
+    int builtChildCount() const { return children.size(); }
     void appendChild(NodetreeItem* item);
     void insertChild(NodetreeItem* item, int index);
     NodetreeItem* removeChild(int index);

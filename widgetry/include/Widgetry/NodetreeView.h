@@ -106,10 +106,13 @@ public slots:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The field's frame and background for its current text.
+    virtual void updateColors();
+    // The font the hint is drawn in.
+    virtual QFont hintFont() const;
+    QColor highlightWhileText() const { return textHighlight; }
 
 private:
-    void updateColors();
-
     QString shadowText;
     QAction* lensAction;
     QAction* clearAction;

@@ -27,11 +27,12 @@ const QStringList W_NODETREE_WIDGET_USER_IDS{
     QStringLiteral("Nodeseeker.Widget.User0"), QStringLiteral("Nodeseeker.Widget.User1"),
     QStringLiteral("Nodeseeker.Widget.User2"), QStringLiteral("Nodeseeker.Widget.User3")};
 
-// Context menu container and copy action. The feature tree pane registers its
-// copy action under the same command, so that the Camera menu shows one entry
-// and Ctrl+Shift+C is no ambiguous shortcut when both panes are loaded.
+// Context menu container and copy action. Each panel carries the copy
+// command in its own context (its panel id), the All panel also in the
+// global one; the feature tree pane has a command of its own with the same
+// shortcut, and the pane the user works in takes it.
 const char CONTEXT_MENU[] = "Zeltoscope.NodetreeContextMenu";
-const char A_CAMERA_COPY_CAMERA_FEATURES[] = "Zeltoscope.Camera.CopyCameraFeatures";
+const char A_CAMERA_COPY_CAMERA_FEATURES[] = "Nodeseeker.CopyCameraFeatures";
 
 // Use-case files.
 const QString NODESEEKER_USE_CASE_RESOURCE_PREFIX = QStringLiteral(":/nodeseeker/usecases/");

@@ -3,6 +3,8 @@
 #include <Widgetry/NodetreeDelegate.h>
 #include <Widgetry/NodetreeHighlighter.h>
 
+#include "Nodeseeker/Constants.h"
+
 namespace Plugin {
 namespace Nodeseeker {
 namespace Legacy {
@@ -10,10 +12,13 @@ namespace Legacy {
 class INodetreeModelExtension;
 
 // The search text of one explorer view. Hits are looked for with the text as
-// the user sees it matched (without surrounding blanks).
+// the user sees it matched (without surrounding blanks). They are marked in
+// the explorer's search colour, the search line's own, whatever the feature
+// tree pane's setting says.
 class NodetreeHighlighter : public ::NodetreeHighlighter
 {
 public:
+    NodetreeHighlighter() : ::NodetreeHighlighter(Constants::SEARCH_HIGHLIGHT_COLOR) {}
     void setTextToHighlight(const QString& text)
     {
         m_text = text;

@@ -10,6 +10,7 @@
 #include "NodetreeItem.h"
 #include "NodetreeModel.h"
 #include "NodetreeProxyModel.h"
+#include "SearchEdit.h"
 
 #include <DeviceRoster/Services.h>
 #include <Utils/Exceptions.h>
@@ -24,11 +25,14 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
@@ -107,6 +111,29 @@ QList<Tunables::ParameterName> parameterNames(const QStringList& texts)
 
 } // namespace
 
+NodetreeView::NodetreeView(QWidget* parent) : QTreeView(parent)
+{
+    // Disabled, the tree and the editors in it keep the normal base colour.
+    QPalette look = palette();
+    look.setBrush(QPalette::Disabled, QPalette::Base, look.brush(QPalette::Active, QPalette::Base));
+    setPalette(look);
+    // The small font of the explorer's tables.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
+}
+
+void NodetreeView::paintEvent(QPaintEvent* event)
+{
+    QTreeView::paintEvent(event);
+    if (model() && model()->rowCount() == 0) {
+        QPainter painter(viewport());
+        painter.setPen(palette().color(QPalette::Active, QPalette::Text));
+        painter.drawText(QRect(QPoint(0, 0), size()), Qt::AlignHCenter | Qt::AlignTop,
+                         tr("No parameters match favorite selection."));
+    }
+}
+
 QStyleOptionViewItem NodetreeView::viewOptions() const
 {
     QStyleOptionViewItem options = QTreeView::viewOptions();
@@ -156,12 +183,14 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
     m_useCases->setObjectName(QStringLiteral("useCaseComboBox"));
     m_useCases->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_useCases->setMinimumSize(250, 20);
+    // The list asks for its minimum width, not for its longest use case: the
+    // search line beside it keeps room for its whole hint.
+    m_useCases->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_useCases->addItem(tr("Common Tasks"), QStringList());
-    m_search = new ::SearchEdit(frame);
+    m_search = new SearchEdit(frame);
     m_search->setObjectName(QStringLiteral("filterEdit"));
     m_search->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_search->setMinimumSize(50, 20);
-    m_search->setHighlightWhileText(Constants::SEARCH_HIGHLIGHT_COLOR);
     QString hint = tr("Search for parameters");
     m_search->setShadowDisplayString(hint);
 
@@ -293,6 +322,15 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
 
     for (const QKeySequence& key : {QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL + Qt::Key_F)})
         connect(new QShortcut(key, m_search), &QShortcut::activated, m_search, [this] { m_search->setFocus(); });
+    // Folding and unfolding the whole category tree. They work where the
+    // user is in this widget, so that the feature tree pane beside it keeps
+    // the same keys for its own tree.
+    auto* collapse = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Alt+-")), this, nullptr, nullptr,
+                                   Qt::WidgetWithChildrenShortcut);
+    connect(collapse, &QShortcut::activated, m_treeView, &QTreeView::collapseAll);
+    auto* expand = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Alt++")), this, nullptr, nullptr,
+                                 Qt::WidgetWithChildrenShortcut);
+    connect(expand, &QShortcut::activated, this, &NodetreeWidget::expandTree);
 
     connect(m_useCaseEdit, &Internal::View::CUseCaseEdit::onCrossActionTriggered, this,
             &NodetreeWidget::onUseCaseEditAction);
@@ -306,13 +344,12 @@ NodetreeWidget::NodetreeWidget(const QString& name, Plugin::DeviceRoster::BaseIn
     connect(m_table->proxy(), &QAbstractItemModel::modelReset, this, &NodetreeWidget::updateMoveActions);
     connect(m_table->proxy(), &QAbstractItemModel::rowsInserted, this, &NodetreeWidget::updateMoveActions);
     connect(m_table->proxy(), &QAbstractItemModel::rowsRemoved, this, &NodetreeWidget::updateMoveActions);
-    connect(m_treeView, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { contextualMenu(m_treeView->viewport()->mapToGlobal(pos)); });
-    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        // Over empty space there is nothing to act on.
-        if (m_table->indexAt(pos).isValid())
-            contextualMenu(m_table->viewport()->mapToGlobal(pos));
-    });
+    // Over empty space there is nothing to act on: no menu.
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{m_treeView, m_table})
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& pos) {
+            if (view->indexAt(pos).isValid())
+                contextualMenu(view->viewport()->mapToGlobal(pos));
+        });
     connect(m_pollingBox, &QCheckBox::clicked, this, [this](bool on) {
         setPolling(on);
         emit pollingStateChanged(on);
@@ -345,6 +382,24 @@ NodetreeWidget::~NodetreeWidget()
     m_table->featureModel()->clear();
     delete m_treeView;
     delete m_treeHighlighter;
+}
+
+int NodetreeWidget::preferredWidth()
+{
+    // The top row: the use-case list (at its minimum), then the search line
+    // with its hint, its left text margin, the 30 pixels its icons keep and
+    // its frame.
+    QFont small = QApplication::font("QLineEdit");
+    small.setPointSize(8);
+    const int search = QFontMetrics(small).horizontalAdvance(tr("Search for parameters")) + 7 + 31 + 4;
+    const int top = 250 + 10 + search;
+    // Below: a category column and a table whose names (170) and values keep
+    // their whole texts, in the table's font.
+    QFont table = QApplication::font("QTableView");
+    table.setPointSize(8);
+    const int views = 260 + 1 + 170 + QFontMetrics(table).horizontalAdvance(QStringLiteral("Continuous [us]  ")) + 60;
+    // Margins of the frame and of the widget.
+    return qMax(top, views) + 2 * 11 + 2 + 2 * 2;
 }
 
 void NodetreeWidget::injectDeviceParameterService(QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> service)
@@ -511,7 +566,9 @@ void NodetreeWidget::resizeEvent(QResizeEvent* event)
     if (m_categoryWidthChosen || sizes.size() != 3 || !m_treeView->isVisible())
         return;
     const int total = sizes[0] + sizes[2];
-    const int tree = qBound(100, total * 2 / 5, 240);
+    // The categories whole where the table keeps its names and some values.
+    const int names = m_treeView->namesWidth() + m_treeView->verticalScrollBar()->sizeHint().width();
+    const int tree = qBound(100, qMax(total * 2 / 5, names), qMax(100, qMin(280, total - 270)));
     if (total > tree && tree != sizes[0])
         m_splitter->setSizes({tree, sizes[1], total - tree});
 }
@@ -586,20 +643,57 @@ bool NodetreeWidget::selectCategory(const QString& fullName)
     return true;
 }
 
-void NodetreeWidget::onTreeCurrentChanged(const QModelIndex& current)
+void NodetreeWidget::reportCurrent(NodetreeProxyModel* proxy, const QModelIndex& current)
 {
-    auto* item = qobject_cast<NodetreeINodeItem*>(m_treeProxy->getNodetreeItem(current));
-    if (!item)
+    if (!current.isValid() || current.model() != proxy)
         return;
+    ::NodetreeItem* item = proxy->getNodetreeItem(current);
+    if (!item) {
+        qDebug() << "Only the invalid/empty model index is allowed to have an internal pointer of nullptr";
+        emit onCurrentChanged({});
+        return;
+    }
+    auto* parameterItem = qobject_cast<::NodetreeINodeItem*>(item);
+    const QSharedPointer<Tunables::IParameter> parameter =
+        parameterItem ? parameterItem->node() : QSharedPointer<Tunables::IParameter>();
+    // While the user types a search the documentation stays where it is.
     if (!m_search->hasFocus())
-        emit onCurrentChanged(item->node());
-    showFeaturesOf(item);
+        emit onCurrentChanged(parameter);
+    // A row without a feature (a heading) explains itself by its description.
+    if (!parameter && item->HasDescription())
+        emit onNewText(item->GetDescription());
 }
 
-void NodetreeWidget::onTableCurrentChanged(const QModelIndex& current)
+void NodetreeWidget::onTreeCurrentChanged(const QModelIndex& current)
 {
-    if (auto* item = qobject_cast<::NodetreeINodeItem*>(m_table->proxy()->getNodetreeItem(current)))
-        emit onCurrentChanged(item->node());
+    reportCurrent(m_treeProxy, current);
+    showFeaturesOf(qobject_cast<NodetreeINodeItem*>(m_treeProxy->getNodetreeItem(current)));
+}
+
+void NodetreeWidget::onTableCurrentChanged(const QModelIndex& current) { reportCurrent(m_table->proxy(), current); }
+
+void NodetreeWidget::keyPressEvent(QKeyEvent* event)
+{
+    // One count for every explorer widget: the user's second Escape counts
+    // wherever the first one was pressed.
+    static bool escapePressed = false;
+    if (event->key() == Qt::Key_Escape) {
+        if (escapePressed)
+            m_search->clear();
+        escapePressed = !escapePressed;
+    } else {
+        escapePressed = false;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool NodetreeWidget::event(QEvent* event)
+{
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::FontChange)
+        for (QWidget* child : findChildren<QWidget*>())
+            QCoreApplication::sendEvent(child, event);
+    return result;
 }
 
 void NodetreeWidget::showFeaturesOf(::NodetreeItem* category)

@@ -20,7 +20,6 @@ class QLineEdit;
 class QPushButton;
 class QSplitter;
 class QTimer;
-class SearchEdit;
 class NodetreeItem;
 
 namespace Plugin {
@@ -38,17 +37,23 @@ namespace Legacy {
 class NodetreeModel;
 class NodetreeProxyModel;
 class NodetreeHighlighter;
+class SearchEdit;
 
 // The explorer's category tree: a selected row shows no fill, neither in its
 // cells nor in the branch area, so its marks stay visible (the delegate
 // makes its name bold).
 class NodetreeView : public QTreeView
 {
+    Q_OBJECT
 public:
-    using QTreeView::QTreeView;
+    explicit NodetreeView(QWidget* parent = nullptr);
+    // The width the shown rows' names take, indentation included.
+    int namesWidth() const { return sizeHintForColumn(0); }
 
 protected:
     QStyleOptionViewItem viewOptions() const override;
+    // With no row to show it says so at its top.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // One collection shown by a device widget.
@@ -103,7 +108,10 @@ public:
     void expandTree();
     // The text copyToClipboard puts on the clipboard.
     QString dumpText() const;
-    QSize sizeHint() const override { return QSize(484, 300); }
+    QSize sizeHint() const override { return QSize(preferredWidth(), 300); }
+    // The width at which the tree mode shows the use-case list, the whole
+    // search hint, category names and the table's names and values.
+    static int preferredWidth();
 
     // Parts, for the panel and for tests.
     QTreeView* treeView() const { return m_treeView; }
@@ -154,9 +162,14 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Escape twice in a row clears the search line.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A font change reaches every widget inside.
+    bool event(QEvent* event) override;
 
 private:
     void moveCurrentRow(bool up);
+    void reportCurrent(NodetreeProxyModel* proxy, const QModelIndex& current);
     void showFeaturesOf(::NodetreeItem* category);
     void refreshTree();
     void updateTableCollections();
@@ -171,7 +184,7 @@ private:
     int m_useCaseIndex = 0;
     QComboBox* m_useCases = nullptr;
     Internal::View::CUseCaseEdit* m_useCaseEdit = nullptr;
-    ::SearchEdit* m_search = nullptr;
+    SearchEdit* m_search = nullptr;
     QCheckBox* m_pollingBox = nullptr;
     QCheckBox* m_unavailableBox = nullptr;
     QPushButton* m_addButton = nullptr;
