@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QSpacerItem>
 #include <QSpinBox>
 
@@ -168,6 +169,11 @@ QWidget* CLanguageOptionPage::widget()
     QWidget::setTabOrder(m_japanese, m_korean);
     page->setWindowTitle(translate(context, "Form"));
     QMetaObject::connectSlotsByName(page);
+    // The note promises help on F1: the page about the emulated cameras.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), page);
+    help->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(help, &QShortcut::activated, page,
+            [] { DocumentationHelper::CallSoftwareHelp(QStringLiteral("zeltoCameraEmulation")); });
 
     const QString stored = LanguageHelper::loadLanguageId();
     for (const char* id : {"en", "zh", "ko", "ja"}) {
