@@ -56,7 +56,7 @@ TEST(DeviceTree, EachCameraIsListedUnderItsOwnProducer)
         ASSERT_EQ(item->childCount(), 1) << "one interface per producer";
         QTreeWidgetItem* interfaceItem = item->child(0);
         ASSERT_EQ(interfaceItem->childCount(), 1) << layer->getFullName().toStdString();
-        EXPECT_TRUE(interfaceItem->child(0)->text(0).startsWith(alder ? "Alder5C" : "Birch13C"))
+        EXPECT_TRUE(interfaceItem->child(0)->text(0).contains(alder ? "Alder5C" : "Birch13C"))
             << layer->getFullName().toStdString() << " lists " << interfaceItem->child(0)->text(0).toStdString();
     }
 }

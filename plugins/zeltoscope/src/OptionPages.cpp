@@ -169,11 +169,6 @@ QWidget* CLanguageOptionPage::widget()
     QWidget::setTabOrder(m_japanese, m_korean);
     page->setWindowTitle(translate(context, "Form"));
     QMetaObject::connectSlotsByName(page);
-    // The note promises help on F1: the page about the emulated cameras.
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), page);
-    help->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(help, &QShortcut::activated, page,
-            [] { DocumentationHelper::CallSoftwareHelp(QStringLiteral("zeltoCameraEmulation")); });
 
     const QString stored = LanguageHelper::loadLanguageId();
     for (const char* id : {"en", "zh", "ko", "ja"}) {
@@ -272,6 +267,11 @@ QWidget* CMirroxOptionsPage::widget()
     gridLayout->addWidget(groupBox, 0, 0);
     page->setWindowTitle(translate(context, "Form"));
     QMetaObject::connectSlotsByName(page);
+    // The note promises help on F1: the page about the emulated cameras.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), page);
+    help->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(help, &QShortcut::activated, page,
+            [] { DocumentationHelper::CallSoftwareHelp(QStringLiteral("zeltoCameraEmulation")); });
 
     QSettings settings;
     settings.beginGroup(QStringLiteral("Mirrox"));

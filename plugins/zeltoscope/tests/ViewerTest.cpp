@@ -542,8 +542,8 @@ TEST_F(Viewer, F1OnTheEmulationPageOpensItsHelp)
     ASSERT_TRUE(page);
     QWidget* form = page->widget();
     form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    // The offscreen platform does not activate a second window by itself.
+    QApplication::setActiveWindow(form);
     page->spinBox()->setFocus();
     QTest::keyClick(page->spinBox(), Qt::Key_F1);
     EXPECT_EQ(recorder.opened, QStringList({"zeltoCameraEmulation"}));
