@@ -56,3 +56,12 @@ zs_warnings(Zelto)
 install(TARGETS Zelto LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
 include(${CMAKE_CURRENT_LIST_DIR}/tests/tests.cmake)
+
+# zs_firmware_package writes firmware packages the emulated cameras take.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ZS_LIBZIP REQUIRED IMPORTED_TARGET libzip)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+add_executable(zs_firmware_package ${CMAKE_CURRENT_LIST_DIR}/tools/FirmwarePackageTool.cpp)
+target_include_directories(zs_firmware_package PRIVATE ${CMAKE_CURRENT_LIST_DIR}/tests/support)
+target_link_libraries(zs_firmware_package PRIVATE Zelto PkgConfig::ZS_LIBZIP OpenSSL::Crypto)
+zs_warnings(zs_firmware_package)

@@ -40,7 +40,8 @@ std::vector<NodeConfig> parseNodeConfigs(const std::string& text)
         NodeConfig node;
         node.spec = entry;
         bool good = !fields.empty();
-        for (std::size_t i = 0; good && i < fields.size(); ++i) {
+        std::size_t i = 0;
+        for (; good && i < fields.size(); ++i) {
             const std::size_t eq = fields[i].find('=');
             if (eq == std::string::npos) {
                 good = false;
@@ -91,11 +92,20 @@ std::vector<NodeConfig> parseNodeConfigs(const std::string& text)
             } else {
                 good = false;
             }
+            if (!good)
+                break;
         }
         if (good && node.speedUp <= 0)
             node.speedUp = 1.0;
         if (!good) {
-            std::fprintf(stderr, "mipisim: ignoring the node entry '%s'\n", entry.c_str());
+            // Name the part not understood: a ',' between two nodes makes
+            // the second node look like an option of the first.
+            const std::string part = i < fields.size() ? fields[i] : entry;
+            const bool looksLikeNode = i > 0
+                && (part.find("=Alder5C") != std::string::npos || part.find("=Birch13C") != std::string::npos
+                    || part.find("=foreign") != std::string::npos);
+            std::fprintf(stderr, "mipisim: ignoring the node entry '%s': '%s' is not understood%s\n", entry.c_str(),
+                         part.c_str(), looksLikeNode ? " (separate nodes with ';', a node's options with ',')" : "");
             continue;
         }
         nodes.push_back(node);

@@ -88,6 +88,30 @@ TEST_F(SimulatedDevice, ASpeedUpThatIsNoNumberDropsItsNodeWithAMessage)
     EXPECT_EQ(stat("/dev/video4", &info), 0);
 }
 
+// A ',' between two nodes is not taken silently: the message names what it
+// did not understand and how nodes are separated.
+TEST_F(SimulatedDevice, AnEntryNotUnderstoodIsNamedOnStandardError)
+{
+    const struct
+    {
+        const char* devices;
+        const char* named;
+    } cases[] = {
+        {"video0=Alder5C,video1=Birch13C", "'video1=Birch13C' is not understood (separate nodes with ';'"},
+        {"video0=Alder5C,colour=red", "'colour=red' is not understood\n"},
+        {"video0=Camera", "'video0=Camera' is not understood\n"},
+    };
+    for (const auto& c : cases) {
+        setenv("MIPISIM_DEVICES", c.devices, 1);
+        ::testing::internal::CaptureStderr();
+        struct stat info
+        {};
+        EXPECT_NE(stat("/dev/video0", &info), 0) << c.devices;
+        const std::string text = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    }
+}
+
 TEST_F(SimulatedDevice, PrivateControlsAnswerOnlyOnCameraNodes)
 {
     const int camera = Open("/dev/video3");

@@ -78,8 +78,11 @@ public:
     virtual QJsonObject GetCalibrationsResultsJson() = 0;
     virtual QJsonObject GetAvailableUserSetsJson() = 0;
     virtual bool StoreSettingsInUserSet(const QString& name, bool setAsDefault) = 0;
-    virtual bool SaveSettingsToFilePath(const QString& path) = 0;
-    virtual bool SaveSummaryToFilePath(const QString& path) = 0;
+    // The path is a folder to make the dated output folder in, or the file
+    // to write (CalibrationResult::NamesFile); written receives what was
+    // written.
+    virtual bool SaveSettingsToFilePath(const QString& path, QString* written = nullptr) = 0;
+    virtual bool SaveSummaryToFilePath(const QString& path, QString* written = nullptr) = 0;
 
 protected:
     ~CalibrationResultsInterface() = default;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QSaveFile>
 #include <QTextStream>
@@ -229,30 +230,70 @@ bool CalibrationResult::CreateImageFile(QString folder, QString fileName, const 
     return file.commit();
 }
 
-bool CalibrationResult::SaveSettingsToFilePath(const QString& basePath)
+bool CalibrationResult::NamesFile(const QString& path, const QStringList& suffixes)
 {
+    const QFileInfo info(path);
+    return !info.isDir() && suffixes.contains(info.suffix(), Qt::CaseInsensitive);
+}
+
+namespace {
+
+// The folder of a file path, made when missing.
+bool MakeFolderOf(const QFileInfo& file) { return QDir(file.absolutePath()).mkpath(QStringLiteral(".")); }
+
+} // namespace
+
+bool CalibrationResult::SaveSettingsToFilePath(const QString& basePath, QString* written)
+{
+    if (NamesFile(basePath, {QStringLiteral("zefs")})) {
+        const QFileInfo file(basePath);
+        if (!MakeFolderOf(file) || !CreateTextFile(file.absolutePath(), file.fileName(), m_actualSettings))
+            return false;
+        if (written)
+            *written = QDir::toNativeSeparators(file.absoluteFilePath());
+        return true;
+    }
     QString folder;
     if (!CreateOutputFolder(QStringLiteral("Camera_Settings_Vardek"), basePath, folder))
         return false;
-    return CreateTextFile(folder, QStringLiteral("Calibrated.zefs"), m_actualSettings);
+    const QString fileName = QStringLiteral("Calibrated.zefs");
+    if (!CreateTextFile(folder, fileName, m_actualSettings))
+        return false;
+    if (written)
+        *written = QDir::toNativeSeparators(withSeparator(folder) + fileName);
+    return true;
 }
 
 bool CalibrationResult::SaveSummaryToFilePath(const QString& basePath, const QImage& before, const QImage& after,
-                                              QJsonObject results)
+                                              QJsonObject results, QString* written)
 {
+    // The report page and, by default, its companions' names in the folder.
     QString folder;
-    if (!CreateOutputFolder(QStringLiteral("Calibration_Report"), basePath, folder))
+    QString page = QStringLiteral("calibration_report.html");
+    QString prefix;
+    if (NamesFile(basePath, {QStringLiteral("html"), QStringLiteral("htm")})) {
+        const QFileInfo file(basePath);
+        if (!MakeFolderOf(file))
+            return false;
+        folder = file.absolutePath();
+        page = file.fileName();
+        prefix = file.completeBaseName() + QLatin1Char('_');
+    } else if (!CreateOutputFolder(QStringLiteral("Calibration_Report"), basePath, folder)) {
         return false;
-    if (!CreateTextFile(folder, QStringLiteral("calibrated.zefs"), m_actualSettings)
-        || !CreateTextFile(folder, QStringLiteral("original.zefs"), m_storedSettings))
+    }
+    if (!CreateTextFile(folder, prefix + QStringLiteral("calibrated.zefs"), m_actualSettings)
+        || !CreateTextFile(folder, prefix + QStringLiteral("original.zefs"), m_storedSettings))
         return false;
     QStringList lines;
     GenerateSummary(lines, results);
-    if (!CreateTextFile(folder, QStringLiteral("calibration_report.html"), lines.join(QLatin1Char('\n'))))
+    if (!CreateTextFile(folder, page, lines.join(QLatin1Char('\n'))))
         return false;
-    if (!CreateImageFile(folder, QStringLiteral("calibrated.png"), after))
+    if (!CreateImageFile(folder, prefix + QStringLiteral("calibrated.png"), after)
+        || !CreateImageFile(folder, prefix + QStringLiteral("original.png"), before))
         return false;
-    return CreateImageFile(folder, QStringLiteral("original.png"), before);
+    if (written)
+        *written = QDir::toNativeSeparators(prefix.isEmpty() ? folder : withSeparator(folder) + page);
+    return true;
 }
 
 void CalibrationResult::GenerateSummary(QStringList& lines, QJsonObject results)

@@ -17,8 +17,17 @@ public:
     void SetStoredSettings(QString& text);
     void SetActualSettings(QString& text);
     QJsonObject GetResultsJson();
-    bool SaveSettingsToFilePath(const QString& basePath);
-    bool SaveSummaryToFilePath(const QString& basePath, const QImage& before, const QImage& after, QJsonObject results);
+    // A base path that names a file (NamesFile) is the file written: the
+    // settings file, or the report page with the other report files beside
+    // it under its base name ("summary.html" gives "summary_calibrated.zefs",
+    // ...). Any other base path is the folder in which the dated output
+    // folder is made. written receives the file or folder written.
+    bool SaveSettingsToFilePath(const QString& basePath, QString* written = nullptr);
+    bool SaveSummaryToFilePath(const QString& basePath, const QImage& before, const QImage& after, QJsonObject results,
+                               QString* written = nullptr);
+    // True when the path is not an existing folder and ends in one of the
+    // suffixes (without the dot, case ignored).
+    static bool NamesFile(const QString& path, const QStringList& suffixes);
 
     QString FilterSettings(QString& text);
     QJsonObject ParseSettings(QString& text);

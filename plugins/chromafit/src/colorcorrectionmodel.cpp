@@ -34,8 +34,14 @@ bool ColorCorrectionModel::StoreSettingsInUserSet(const QString& name, bool setA
 {
     return m_impl->StoreSettingsInUserSet(name, setAsDefault);
 }
-bool ColorCorrectionModel::SaveSettingsToFilePath(const QString& path) { return m_impl->SaveSettingsToFilePath(path); }
-bool ColorCorrectionModel::SaveSummaryToFilePath(const QString& path) { return m_impl->SaveSummaryToFilePath(path); }
+bool ColorCorrectionModel::SaveSettingsToFilePath(const QString& path, QString* written)
+{
+    return m_impl->SaveSettingsToFilePath(path, written);
+}
+bool ColorCorrectionModel::SaveSummaryToFilePath(const QString& path, QString* written)
+{
+    return m_impl->SaveSummaryToFilePath(path, written);
+}
 bool ColorCorrectionModel::AutoAdjustGray80PercentPatch() { return m_impl->AutoAdjustGray80PercentPatch(); }
 CTrapezoid ColorCorrectionModel::GetGridPosition() { return m_impl->GetGridPosition(); }
 bool ColorCorrectionModel::SetGridPositon(const CTrapezoid& position) { return m_impl->SetGridPositon(position); }

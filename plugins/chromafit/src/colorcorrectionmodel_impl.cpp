@@ -720,21 +720,21 @@ bool ColorCorrectionModelImpl::StoreSettingsInUserSet(const QString& name, bool 
                     [&] { m_adjuster->setUserSet(name, true, setAsDefault); });
 }
 
-bool ColorCorrectionModelImpl::SaveSettingsToFilePath(const QString& path)
+bool ColorCorrectionModelImpl::SaveSettingsToFilePath(const QString& path, QString* written)
 {
     QMutexLocker lock(&m_lock);
     if (!isCameraOpen() || !m_result)
         return false;
-    return m_result->SaveSettingsToFilePath(path);
+    return m_result->SaveSettingsToFilePath(path, written);
 }
 
-bool ColorCorrectionModelImpl::SaveSummaryToFilePath(const QString& path)
+bool ColorCorrectionModelImpl::SaveSummaryToFilePath(const QString& path, QString* written)
 {
     QMutexLocker lock(&m_lock);
     if (!isCameraOpen() || !m_result)
         return false;
     const QJsonObject results = GetCalibrationsResultsJson();
-    return m_result->SaveSummaryToFilePath(path, m_initialImage.qImage(), m_lastImage.qImage(), results);
+    return m_result->SaveSummaryToFilePath(path, m_initialImage.qImage(), m_lastImage.qImage(), results, written);
 }
 
 void ColorCorrectionModelImpl::storeLastGridPosition()

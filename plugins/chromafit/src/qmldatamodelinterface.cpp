@@ -159,8 +159,11 @@ template <class F>
 bool QmlDataModelInterface::saveWithMessages(F&& save, const QString& success, const QString& failure)
 {
     BusyCursor busy;
-    const bool ok = save();
-    emit forwardLogMessage(ok ? success : failure,
+    QString written;
+    const bool ok = save(&written);
+    // The success names what was written (the file or the dated folder),
+    // not the path the user gave.
+    emit forwardLogMessage(ok ? success + written : failure,
                            ok ? Core::Logging::ELogLevel::Info : Core::Logging::ELogLevel::Critical);
     return ok;
 }
@@ -169,25 +172,29 @@ bool QmlDataModelInterface::saveSettingsToFilePath()
 {
     if (m_calibrationFileToSave.isEmpty())
         return true;
-    return saveWithMessages([&] { return m_model->SaveSettingsToFilePath(m_calibrationFileToSave); },
-                            tr("Settings have been saved successfully in ") + m_calibrationFileToSave,
-                            tr("Settings couldn\u2019t be saved in ") + m_calibrationFileToSave);
+    return saveWithMessages(
+        [&](QString* written) { return m_model->SaveSettingsToFilePath(m_calibrationFileToSave, written); },
+        tr("Settings have been saved successfully in "),
+        tr("Settings couldn\u2019t be saved in ") + m_calibrationFileToSave);
 }
 
 bool QmlDataModelInterface::storeSettingsInUserSet(QString name, bool setAsDefault)
 {
-    return saveWithMessages([&] { return m_model->StoreSettingsInUserSet(name, setAsDefault); },
-                            tr("Settings were saved successfully in ") + name,
-                            tr("Settings couldn\u2019t be saved in ") + name);
+    return saveWithMessages(
+        [&](QString* written) {
+            *written = name;
+            return m_model->StoreSettingsInUserSet(name, setAsDefault);
+        },
+        tr("Settings were saved successfully in "), tr("Settings couldn\u2019t be saved in ") + name);
 }
 
 bool QmlDataModelInterface::saveSummaryToFilePath()
 {
     if (m_summaryFileToSave.isEmpty())
         return true;
-    return saveWithMessages([&] { return m_model->SaveSummaryToFilePath(m_summaryFileToSave); },
-                            tr("Summary has been saved successfully in ") + m_summaryFileToSave,
-                            tr("Summary couldn\u2019t be saved in ") + m_summaryFileToSave);
+    return saveWithMessages(
+        [&](QString* written) { return m_model->SaveSummaryToFilePath(m_summaryFileToSave, written); },
+        tr("Summary has been saved successfully in "), tr("Summary couldn\u2019t be saved in ") + m_summaryFileToSave);
 }
 
 void QmlDataModelInterface::getGridPosition()

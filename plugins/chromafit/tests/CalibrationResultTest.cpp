@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
@@ -60,4 +62,64 @@ TEST(CalibrationResult, OutsideTextStaysOutOfPathsAndMarkup)
     QFile file(QDir(without).filePath(QStringLiteral("t.zefs")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("short\n"));
+}
+
+// A path the user gives as a file is the file written (the report page or
+// the settings file), not a folder of that name; an existing folder, or a
+// path without the file's suffix, still gets the dated output folder. What
+// was written is handed back for the log.
+TEST(CalibrationResult, AFilePathIsTheFileWrittenAndAFolderGetsTheDatedFolder)
+{
+    CalibrationResult result(QStringLiteral("cam"));
+    QString stored = QStringLiteral("Gamma\t1");
+    QString actual = QStringLiteral("Gamma\t0.45");
+    result.SetStoredSettings(stored);
+    result.SetActualSettings(actual);
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QTemporaryDir base;
+    const QString root = base.path() + QLatin1Char('/');
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("folder.html")));
+
+    struct Case
+    {
+        QString given;
+        bool summary;
+        QString file;        // the file expected under the given name, empty: a dated folder
+        QStringList besides; // files expected beside it
+    };
+    const QList<Case> cases = {
+        {root + "summary.html",
+         true,
+         root + "summary.html",
+         {"summary_calibrated.zefs", "summary_original.zefs", "summary_calibrated.png", "summary_original.png"}},
+        {root + "new/deeper/Report.HTM", true, root + "new/deeper/Report.HTM", {"Report_calibrated.zefs"}},
+        {root + "cal.zefs", false, root + "cal.zefs", {}},
+        {root + "folder.html", true, QString(), {}},
+        {root + "plain", false, QString(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.toStdString());
+        QString written;
+        const bool ok = c.summary ? result.SaveSummaryToFilePath(c.given, image, image, {}, &written)
+                                  : result.SaveSettingsToFilePath(c.given, &written);
+        ASSERT_TRUE(ok);
+        if (!c.file.isEmpty()) {
+            EXPECT_TRUE(QFileInfo(c.file).isFile());
+            EXPECT_EQ(written, QDir::toNativeSeparators(c.file));
+            for (const QString& name : c.besides)
+                EXPECT_TRUE(QFileInfo(QFileInfo(c.file).dir(), name).isFile()) << name.toStdString();
+            QFile file(c.file);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray text = file.readAll();
+            EXPECT_TRUE(c.summary ? text.startsWith("<!DOCTYPE html>") : text == "Gamma\t0.45\n");
+        } else {
+            const QFileInfo folder(written.endsWith(QLatin1String(".zefs")) ? QFileInfo(written).absolutePath()
+                                                                            : written);
+            EXPECT_TRUE(folder.isDir()) << written.toStdString();
+            EXPECT_EQ(folder.absoluteDir().absolutePath(), QDir(c.given).absolutePath());
+            EXPECT_TRUE(folder.fileName().startsWith(c.summary ? QLatin1String("Calibration_Report_cam_")
+                                                               : QLatin1String("Camera_Settings_Vardek_cam_")));
+        }
+    }
 }

@@ -33,9 +33,12 @@ Plugin::Hubrix::SDockPanelFactoryProduct CDetailpaneFactory::createDockPanel()
         if (status)
             connect(status.data(), &Plugin::Nodetree::INodetreeStatusService::currentChanged, m_window.data(),
                     &PropertiesWindow::onCurrentParameterSelectionChanged, Qt::UniqueConnection);
-    if (m_deviceStatus)
+    if (m_deviceStatus) {
         connect(m_deviceStatus.data(), &Plugin::DeviceRoster::IDeviceStatusService::deviceClosing, m_window.data(),
                 &PropertiesWindow::onDeviceClosing, Qt::UniqueConnection);
+        connect(m_deviceStatus.data(), &Plugin::DeviceRoster::IDeviceStatusService::activeDeviceChanged,
+                m_window.data(), &PropertiesWindow::onActiveDeviceChanged, Qt::UniqueConnection);
+    }
     Plugin::Hubrix::SDockPanelFactoryProduct product;
     product.widget = m_window.data();
     product.placement = 1;

@@ -89,6 +89,8 @@ void PropertiesWindow::onCurrentParameterSelectionChanged(QSharedPointer<Tunable
                        &PropertiesWindow::onParameterDataChanged);
         m_parameter = ptrParameter;
         m_parameterDevice = m_statusService ? m_statusService->getActiveDevice() : Plugin::DeviceRoster::BaseInfoPtr();
+        if (m_parameterDevice)
+            m_parameterPerDevice.insert(m_parameterDevice, m_parameter);
         connect(m_parameter.data(), &Tunables::IParameter::parameterDataChangedDecoupled, this,
                 &PropertiesWindow::onParameterDataChanged);
     }
@@ -125,17 +127,37 @@ void PropertiesWindow::onCurrentParameterSelectionChanged(QSharedPointer<Tunable
     m_table->setUpdatesEnabled(true);
 }
 
+void PropertiesWindow::letGoOfParameter()
+{
+    if (m_parameter)
+        disconnect(m_parameter.data(), &Tunables::IParameter::parameterDataChangedDecoupled, this,
+                   &PropertiesWindow::onParameterDataChanged);
+    m_parameter.reset();
+    m_parameterDevice.reset();
+    m_table->setRowCount(0);
+}
+
 void PropertiesWindow::onDeviceClosing(Plugin::DeviceRoster::BaseInfoPtr info)
 {
+    m_parameterPerDevice.remove(info);
     // Without a known owner the feature is let go too: keeping a closed
     // camera's feature costs more than showing nothing.
     if (!m_parameter || (m_parameterDevice && info != m_parameterDevice))
         return;
-    disconnect(m_parameter.data(), &Tunables::IParameter::parameterDataChangedDecoupled, this,
-               &PropertiesWindow::onParameterDataChanged);
-    m_parameter.reset();
-    m_parameterDevice.reset();
-    m_table->setRowCount(0);
+    letGoOfParameter();
+}
+
+void PropertiesWindow::onActiveDeviceChanged(Plugin::DeviceRoster::BaseInfoPtr device)
+{
+    // The new device's feature tree may already have reported its feature.
+    if (m_parameter && m_parameterDevice == device)
+        return;
+    const QSharedPointer<Tunables::IParameter> again = device ? m_parameterPerDevice.value(device) : nullptr;
+    letGoOfParameter();
+    if (again) {
+        onCurrentParameterSelectionChanged(again);
+        m_parameterDevice = device;
+    }
 }
 
 void PropertiesWindow::onParameterDataChanged(QSharedPointer<const Tunables::ParameterData> ptrParameterData)

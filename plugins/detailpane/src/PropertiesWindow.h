@@ -6,6 +6,7 @@
 #include <Tunables/ITunables.h>
 
 #include <QByteArray>
+#include <QMap>
 #include <QSharedPointer>
 
 class QTableWidget;
@@ -37,15 +38,21 @@ public slots:
     // let go and the table emptied, so nothing reads a closed camera's
     // parameter afterwards.
     void onDeviceClosing(Plugin::DeviceRoster::BaseInfoPtr info);
+    // Another device became active: the pane shows the feature last shown
+    // for that device, or nothing, never the previous device's feature.
+    void onActiveDeviceChanged(Plugin::DeviceRoster::BaseInfoPtr device);
 
 private:
     QSharedPointer<Tunables::ITunables> activeTunables() const;
+    void letGoOfParameter();
     void setValue(int row, const QString& value);
 
     QTableWidget* m_table = nullptr;
     QSharedPointer<Tunables::IParameter> m_parameter;
     // The device that was active when the shown feature was chosen.
     Plugin::DeviceRoster::BaseInfoPtr m_parameterDevice;
+    // The feature last shown for each device that was active before.
+    QMap<Plugin::DeviceRoster::BaseInfoPtr, QSharedPointer<Tunables::IParameter>> m_parameterPerDevice;
     QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> m_parameterService;
     QSharedPointer<Plugin::DeviceRoster::IDeviceStatusService> m_statusService;
 };

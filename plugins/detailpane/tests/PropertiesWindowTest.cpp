@@ -174,3 +174,29 @@ TEST(PropertiesWindow, ColumnWidthsRoundTrip)
     EXPECT_TRUE(window.restoreState(state, 3));
     EXPECT_EQ(window.table()->horizontalHeader()->sectionSize(0), 170);
 }
+
+// Switching the active camera shows what the user last chose on that camera,
+// or nothing; never the previous camera's feature.
+TEST(PropertiesWindow, FollowsTheActiveCamera)
+{
+    ShowingCamera pane;
+    ASSERT_TRUE(pane.camera.isOpen());
+    PropertiesWindow& window = pane.window;
+    window.onCurrentParameterSelectionChanged(pane.camera.tunables->get(QStringLiteral("@CameraDevice/Gain")));
+    ASSERT_EQ(rows(window).value(QStringLiteral("Name")), QStringLiteral("Gain"));
+
+    const auto other = QSharedPointer<Plugin::DeviceRoster::Internal::CCameraInfo>::create(Zelto::CDeviceInfo());
+    pane.status->active = other;
+    window.onActiveDeviceChanged(other);
+    EXPECT_EQ(window.table()->rowCount(), 0) << "the other camera has no feature chosen yet";
+
+    pane.status->active = pane.camera.info;
+    window.onActiveDeviceChanged(pane.camera.info);
+    EXPECT_EQ(rows(window).value(QStringLiteral("Name")), QStringLiteral("Gain")) << "the first camera's choice again";
+
+    // A feature tree that reports the new camera's feature before the switch
+    // arrives keeps it.
+    window.onCurrentParameterSelectionChanged(pane.camera.tunables->get(QStringLiteral("@CameraDevice/Width")));
+    window.onActiveDeviceChanged(pane.camera.info);
+    EXPECT_EQ(rows(window).value(QStringLiteral("Name")), QStringLiteral("Width"));
+}

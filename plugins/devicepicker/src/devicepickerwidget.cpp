@@ -100,18 +100,29 @@ QSharedPointer<CDevicepickerWidgetDeviceItem> CDevicepickerWidget::findItem(cons
 QSharedPointer<CDevicepickerWidgetDeviceItem>
 CDevicepickerWidget::findInterfaceItem(const DR::CameraInfoPtr& camera) const
 {
+    return findInterfaceItem(camera, nullptr);
+}
+
+QSharedPointer<CDevicepickerWidgetDeviceItem>
+CDevicepickerWidget::findInterfaceItem(const DR::CameraInfoPtr& camera, const QTreeWidgetItem* layerItem) const
+{
     if (!camera)
         return {};
     const Zelto::CDeviceInfo deviceInfo = camera->getZeltoDeviceInfo();
     if (!deviceInfo.IsInterfaceIDAvailable())
         return {};
     const QString interfaceId = QString::fromUtf8(deviceInfo.GetInterfaceID().c_str());
+    QSharedPointer<CDevicepickerWidgetDeviceItem> first;
     for (const auto& item : m_items) {
         auto interfaceInfo = item->getInfo().dynamicCast<DR::IInterfaceInfo>();
-        if (interfaceInfo && interfaceInfo->getInterfaceId() == interfaceId)
+        if (!interfaceInfo || interfaceInfo->getInterfaceId() != interfaceId)
+            continue;
+        if (!layerItem || item->parent() == layerItem)
             return item;
+        if (!first)
+            first = item;
     }
-    return {};
+    return first;
 }
 
 void CDevicepickerWidget::markBold(QTreeWidgetItem* item)
@@ -160,7 +171,7 @@ void CDevicepickerWidget::update()
         for (const DR::CameraInfoPtr& camera : layer->getCameraInfoList()) {
             if (!camera)
                 continue;
-            const auto interfaceItem = findInterfaceItem(camera);
+            const auto interfaceItem = findInterfaceItem(camera, layerItem);
             auto item = QSharedPointer<CDevicepickerWidgetDeviceItem>::create(camera, nullptr);
             item->setData(0, Qt::ToolTipRole, formatToolTipFromDevice(camera->getZeltoDeviceInfo(), m_toolTipLevel));
             m_items.append(item);

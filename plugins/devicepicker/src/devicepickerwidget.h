@@ -43,6 +43,13 @@ public:
     findItem(const QSharedPointer<Plugin::DeviceRoster::ICameraInfo>& camera) const;
     QSharedPointer<Plugin::Devicepicker::Internal::CDevicepickerWidgetDeviceItem>
     findInterfaceItem(const QSharedPointer<Plugin::DeviceRoster::ICameraInfo>& camera) const;
+    // The interface item of the camera's own transport layer (the layer's
+    // item) when one has the camera's interface id: two producers may name
+    // their interfaces alike, and each camera belongs under its own.
+    // Otherwise as findInterfaceItem(camera).
+    QSharedPointer<Plugin::Devicepicker::Internal::CDevicepickerWidgetDeviceItem>
+    findInterfaceItem(const QSharedPointer<Plugin::DeviceRoster::ICameraInfo>& camera,
+                      const QTreeWidgetItem* layerItem) const;
 
     void saveState();
     void loadState();

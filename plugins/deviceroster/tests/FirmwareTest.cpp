@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QMetaEnum>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -206,6 +207,33 @@ TEST_F(RosterFirmware, AJobUpdatesTheCameraWithProgressAndGivesItBack)
     job.reset();
     EXPECT_FALSE(roster->isCameraOpenExclusive(camera));
     EXPECT_FALSE(roster->isDeviceOpen(camera));
+}
+
+// The package a user makes as the README says, with zs_firmware_package,
+// updates the emulated camera.
+TEST_F(RosterFirmware, TheToolsPackageUpdatesTheEmulatedCamera)
+{
+    const QString made = dir.filePath("made.guf");
+    QProcess tool;
+    tool.start(QStringLiteral(ZS_FIRMWARE_PACKAGE_TOOL), {made, QStringLiteral("1.6.0")});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const auto updates = service->getUpdates(made, QString());
+    QVector<QSharedPointer<IFirmwareUpdateInfo>> matching;
+    bool sorted = false;
+    ASSERT_TRUE(service->getUpdatesMatchingTheDevice(camera, updates, matching, sorted));
+    ASSERT_EQ(versionsOf(matching), QStringList({"1.6.0"}));
+    QSharedPointer<IDeviceFirmwareUpdate> job = service->update(camera, matching[0]);
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(job->apply());
+    EXPECT_EQ(camera->getCameraVersion(), "1.6.0");
+    job.reset();
+
+    // Arguments it cannot put in a manifest are refused, nothing written.
+    tool.start(QStringLiteral(ZS_FIRMWARE_PACKAGE_TOOL), {dir.filePath("bad.guf"), QStringLiteral("1.0\nModels: x")});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    EXPECT_NE(tool.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath("bad.guf")));
 }
 
 // Whichever step fails, the job reports the error (never success) and the

@@ -5,6 +5,7 @@
 #include "wizardforms.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QSortFilterProxyModel>
 #include <QUrl>
@@ -130,6 +131,19 @@ CUpdateSelectionDialog::CUpdateSelectionDialog(QWidget* parent)
     connect(m_ui->browseButton, &QPushButton::clicked, this, &CUpdateSelectionDialog::browseClicked);
     connect(m_ui->buttonBox, &QDialogButtonBox::clicked, this, &CUpdateSelectionDialog::dialogButtonClicked);
     connect(m_ui->updateFileLineEdit, &QLineEdit::textEdited, this, &CUpdateSelectionDialog::pathChanged);
+    m_ui->updateFileLineEdit->installEventFilter(this);
+}
+
+bool CUpdateSelectionDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->updateFileLineEdit && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit pathChanged(m_ui->updateFileLineEdit->text());
+            return true;
+        }
+    }
+    return CUpdateDialogBase::eventFilter(watched, event);
 }
 
 CUpdateSelectionDialog::~CUpdateSelectionDialog()

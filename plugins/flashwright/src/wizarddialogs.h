@@ -72,6 +72,11 @@ Q_SIGNALS:
 protected Q_SLOTS:
     void dialogButtonClicked(QAbstractButton* button) override;
 
+protected:
+    // Return in the path field checks the typed path; it does not press the
+    // default button (Next), so the package's texts are seen first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     Ui_UpdateSelectionDialogUi* m_ui;
     QPointer<QPushButton> m_nextButton;

@@ -308,6 +308,14 @@ TEST_F(Wizard, PackageDetailsCompatibilityAndPlannedDirections)
     EXPECT_TRUE(button(page2(), QDialogButtonBox::DestructiveRole)->isEnabled());
     saveScreenshot(page2(), QStringLiteral("wizard_2_select_update"));
 
+    // Return in the path field stays on this page with the package's texts.
+    QTest::keyClick(child<QLineEdit>(page2(), "updateFileLineEdit"), Qt::Key_Return);
+    QTest::keyClick(child<QLineEdit>(page2(), "updateFileLineEdit"), Qt::Key_Enter);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page2()->isVisible());
+    EXPECT_FALSE(page3()->isVisible());
+    EXPECT_EQ(child<QLabel>(page2(), "updateVersionTextLabel")->text(), "1.5.0");
+
     // The check closes and re-opens the camera once per package and camera:
     // further keystrokes and showings of the page keep its answer, even
     // while another program holds the camera.

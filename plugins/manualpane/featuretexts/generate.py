@@ -9,8 +9,9 @@ update-features.sh lists the features again from a build and runs this script.
 For every feature the catalogue of each language gets
   <Name>_DisplayName   the display name,
   <Name>_Tooltip       the core sentence,
-  <Name>_Description   the core sentence, then sentences composed from the
-                       node's interface type, unit, range and access,
+  <Name>_Description   sentences composed from the node's interface type,
+                       unit, range and access (the core sentence when there
+                       are none),
 and for every enumeration entry EnumEntry_<Name>_<Entry>_Tooltip. The
 contexts are the documentation contexts the pane looks texts up in.
 
@@ -167,7 +168,9 @@ def build(features, texts):
             access = ""
             if not node.get("writable") and node["type"] not in ("ICategory", "ICommand"):
                 access = T["readonly"][language]
-            entries[name + "_Description"] = join(language, core, type_sentence(node, language), access)
+            # The page shows the tooltip in bold above the description, so
+            # the description does not start with it again.
+            entries[name + "_Description"] = join(language, type_sentence(node, language), access) or core
             for entry in node.get("entries", []):
                 entries["EnumEntry_%s_%s_Tooltip" % (name, entry["name"])] = T["entry"][language].format(
                     feature=display, entry=entry["displayName"] or entry["name"])

@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>Puffer, die der Ereignis-Grabber für Kameraereignisse bereithält. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Alle Kategorien der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -32,7 +32,7 @@
     <name>GenICam</name>
     <message>
         <source>AcquisitionControl_Description</source>
-        <translation>Start, Stopp, Bildrate, Belichtung und Trigger der Aufnahme. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>AcquisitionControl_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>Anzahl der Bilder einer MultiFrame-Aufnahme. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_Description</source>
-        <translation>Begrenzt die Bildrate auf AcquisitionFrameRate, wenn eingeschaltet. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+        <translation>Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_DisplayName</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRate_Description</source>
-        <translation>Höchste Bildrate, solange die Begrenzung eingeschaltet ist. Gleitkommazahl (in Hz).</translation>
+        <translation>Gleitkommazahl (in Hz).</translation>
     </message>
     <message>
         <source>AcquisitionFrameRate_DisplayName</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>AcquisitionMode_Description</source>
-        <translation>Legt fest, wie viele Bilder ein Aufnahmestart liefert und wann die Aufnahme endet. Auswahl aus: Continuous, SingleFrame, MultiFrame.</translation>
+        <translation>Auswahl aus: Continuous, SingleFrame, MultiFrame.</translation>
     </message>
     <message>
         <source>AcquisitionMode_DisplayName</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>AcquisitionStart_Description</source>
-        <translation>Startet die Aufnahme; danach liefert die Kamera Bilder. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>AcquisitionStart_DisplayName</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>AcquisitionStop_Description</source>
-        <translation>Beendet die Aufnahme nach dem laufenden Bild. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>AcquisitionStop_DisplayName</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>ActionControl_Description</source>
-        <translation>Schlüssel und Gruppen, auf die die Kamera bei Aktionsbefehlen hört. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>ActionControl_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>Schlüssel, den ein Aktionsbefehl tragen muss, damit die Kamera ihn ausführt. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>Gruppe, zu der die Kamera für die gewählte Aktion gehört. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>Bitmaske, mit der die Gruppe eines Aktionsbefehls verglichen wird. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>Wählt die Aktion, deren Gruppenschlüssel und Maske eingestellt werden. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>AnalogControl_Description</source>
-        <translation>Verstärkung, Schwarzwert und Gamma des Bildsignals. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>AnalogControl_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>Kürzeste Belichtungszeit, die die automatische Belichtung wählt. Gleitkommazahl von {min} bis {max} (in µs).</translation>
+        <translation>Gleitkommazahl von {min} bis {max} (in µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>Längste Belichtungszeit, die die automatische Belichtung wählt. Gleitkommazahl von {min} bis {max} (in µs).</translation>
+        <translation>Gleitkommazahl von {min} bis {max} (in µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>AutoFunctionControl_Description</source>
-        <translation>Ziele und Grenzen der automatischen Belichtung und Verstärkung. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>AutoFunctionControl_DisplayName</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>AutoFunctionProfile_Description</source>
-        <translation>Wie die Automatiken Flimmern von Netzlicht vermeiden: aus, automatisch, 50 Hz oder 60 Hz. Auswahl aus: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
+        <translation>Auswahl aus: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
     </message>
     <message>
         <source>AutoFunctionProfile_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>Kleinste Verstärkung, die die automatische Verstärkung wählt. Gleitkommazahl von {min} bis {max} (in dB).</translation>
+        <translation>Gleitkommazahl von {min} bis {max} (in dB).</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>Größte Verstärkung, die die automatische Verstärkung wählt. Gleitkommazahl von {min} bis {max} (in dB).</translation>
+        <translation>Gleitkommazahl von {min} bis {max} (in dB).</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>Mittlere Helligkeit als Anteil des Vollausschlags, die die Automatiken anstreben. Gleitkommazahl von {min} bis {max}.</translation>
+        <translation>Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>BalanceRatioSelector_Description</source>
-        <translation>Wählt den Farbkanal, dessen Faktor BalanceRatio einstellt. Auswahl aus: Red, Green, Blue.</translation>
+        <translation>Auswahl aus: Red, Green, Blue.</translation>
     </message>
     <message>
         <source>BalanceRatioSelector_DisplayName</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>BalanceRatio_Description</source>
-        <translation>Faktor, mit dem der gewählte Farbkanal für den Weißabgleich multipliziert wird. Gleitkommazahl.</translation>
+        <translation>Gleitkommazahl.</translation>
     </message>
     <message>
         <source>BalanceRatio_DisplayName</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>BalanceWhiteAuto_Description</source>
-        <translation>Gleicht die Farbkanäle so ab, dass Grau grau erscheint. Auswahl aus: Off, Continuous, Once.</translation>
+        <translation>Auswahl aus: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>BalanceWhiteAuto_DisplayName</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>BlackLevelSelector_Description</source>
-        <translation>Wählt den Schwarzwert, den BlackLevel einstellt. Auswahl aus: All.</translation>
+        <translation>Auswahl aus: All.</translation>
     </message>
     <message>
         <source>BlackLevelSelector_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>Wert, der zu jedem Pixel addiert wird; er hebt die dunklen Bildteile an. Gleitkommazahl von {min} bis {max} (in DN).</translation>
+        <translation>Gleitkommazahl von {min} bis {max} (in DN).</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>ChunkDataControl_Description</source>
-        <translation>Zusatzdaten, die an jedes Bild angehängt werden. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>ChunkDataControl_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>Belichtungszeit, mit der dieses Bild aufgenommen wurde. Gleitkommazahl von {min} bis {max}. Nur lesbar.</translation>
+        <translation>Gleitkommazahl von {min} bis {max}. Nur lesbar.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>Fortlaufende Nummer des Bildes, aus den angehängten Chunk-Daten. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>Verstärkung, mit der dieses Bild aufgenommen wurde. Gleitkommazahl von {min} bis {max}. Nur lesbar.</translation>
+        <translation>Gleitkommazahl von {min} bis {max}. Nur lesbar.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>ChunkModeActive_Description</source>
-        <translation>Hängt Bild-ID, Zeitstempel, Belichtung und Verstärkung an jedes Bild an. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+        <translation>Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
     </message>
     <message>
         <source>ChunkModeActive_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>Zeitpunkt der Aufnahme des Bildes, aus den Chunk-Daten. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>Dreht den Farbton der gewählten Farbe. Gleitkommazahl von {min} bis {max}.</translation>
+        <translation>Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>Verstärkt oder schwächt die Sättigung der gewählten Farbe. Gleitkommazahl von {min} bis {max}.</translation>
+        <translation>Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSelector_Description</source>
-        <translation>Wählt den Farbton, dessen Farbwinkel und Sättigung angepasst werden. Auswahl aus: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
+        <translation>Auswahl aus: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSelector_DisplayName</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>ColorCalibrationControl_Description</source>
-        <translation>Emulation: Farbtafel-Szene und Farbverarbeitung der emulierten Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>ColorCalibrationControl_DisplayName</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>ColorTransformationValueSelector_Description</source>
-        <translation>Wählt das Element der Farbmatrix, das ColorTransformationValue einstellt. Auswahl aus 9 Werten, darunter Gain00, Gain01, Gain02, Gain10, Gain11, Gain12.</translation>
+        <translation>Auswahl aus 9 Werten, darunter Gain00, Gain01, Gain02, Gain10, Gain11, Gain12.</translation>
     </message>
     <message>
         <source>ColorTransformationValueSelector_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>Wert des gewählten Elements der Farbmatrix, die die Farbkanäle mischt. Gleitkommazahl von {min} bis {max}.</translation>
+        <translation>Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>Bytes des Deskriptors, den der Entpacker braucht; 0 ohne Kompression. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>CompressionDescriptor_Description</source>
-        <translation>Beschreibung der Kompression, mit der der Betrachter die Bilder entpackt. Block roher Bytes, der als Ganzes gelesen oder geschrieben wird. Nur lesbar.</translation>
+        <translation>Block roher Bytes, der als Ganzes gelesen oder geschrieben wird. Nur lesbar.</translation>
     </message>
     <message>
         <source>CompressionDescriptor_DisplayName</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>DemosaicingMode_Description</source>
-        <translation>Verfahren, das aus dem Bayer-Muster ein Farbbild errechnet. Auswahl aus: Simple, Advanced.</translation>
+        <translation>Auswahl aus: Simple, Advanced.</translation>
     </message>
     <message>
         <source>DemosaicingMode_DisplayName</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>DeviceCharacterSet_Description</source>
-        <translation>Zeichensatz, in dem die Kamera ihre Texte ablegt. Auswahl aus: UTF8. Nur lesbar.</translation>
+        <translation>Auswahl aus: UTF8. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceCharacterSet_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>Version der Farbverarbeitung der Kamera; der Farbkalibrator prüft sie. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>Angaben zur Kamera und ihr Zurücksetzen. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>DeviceFirmwareVersion_Description</source>
-        <translation>Version der Firmware; ein Firmware-Update ändert sie. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceFirmwareVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>Hauptversion des Steuerprotokolls, das die Kamera spricht. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>Nebenversion des Steuerprotokolls, das die Kamera spricht. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>Wählt die Verbindung der Kamera, die die Verbindungseinstellungen betreffen. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>Emulation: Geschwindigkeit der USB-Verbindung. Ganzzahl von {min} bis {max} (in B/s), in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in B/s), in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_Description</source>
-        <translation>Begrenzt die Bandbreite, die der Bildstrom der Kamera belegt. Auswahl aus: Off, On.</translation>
+        <translation>Auswahl aus: Off, On.</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_DisplayName</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_Description</source>
-        <translation>Bandbreite des Bildstroms, solange die Begrenzung an ist; der Bandbreitenmanager stellt sie ein. Ganzzahl (in B/s).</translation>
+        <translation>Ganzzahl (in B/s).</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>Hauptversion des Schemas der Beschreibungsdatei, die die Kamera mitliefert. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>Nebenversion des Schemas der Beschreibungsdatei der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>Hauptversion der Beschreibungsdatei, aus der die Features der Kamera stammen. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>Nebenversion der Beschreibungsdatei der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>Unterversion der Beschreibungsdatei der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>Zusätzliche Angaben des Herstellers zum Gerät. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Modell der Kamera; die Dokumentationslinks richten sich danach. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>DeviceRegistersEndianness_Description</source>
-        <translation>Reihenfolge, in der die Kamera die Bytes ihrer Register ablegt. Auswahl aus: Little, Big. Nur lesbar.</translation>
+        <translation>Auswahl aus: Little, Big. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceRegistersEndianness_DisplayName</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>DeviceReset_Description</source>
-        <translation>Startet die Kamera neu; danach muss sie erneut geöffnet werden. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>DeviceReset_DisplayName</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_Description</source>
-        <translation>Hauptversion der Merkmalsnamenskonvention, der die Kamera folgt. Ganzzahl. Nur lesbar.</translation>
+        <translation>Ganzzahl. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_DisplayName</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_Description</source>
-        <translation>Nebenversion der Merkmalsnamenskonvention, der die Kamera folgt. Ganzzahl. Nur lesbar.</translation>
+        <translation>Ganzzahl. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_DisplayName</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_Description</source>
-        <translation>Unterversion der Merkmalsnamenskonvention, der die Kamera folgt. Ganzzahl. Nur lesbar.</translation>
+        <translation>Ganzzahl. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_DisplayName</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>DeviceScanType_Description</source>
-        <translation>Ob der Sensor eine Fläche oder eine Zeile aufnimmt. Auswahl aus: Areascan, Linescan. Nur lesbar.</translation>
+        <translation>Auswahl aus: Areascan, Linescan. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceScanType_DisplayName</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Seriennummer, die diese Kamera von allen anderen unterscheidet. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>Art der Verbindung, über die das Gerät erreicht wird, etwa GigE Vision oder USB3 Vision. Auswahl aus: GigEVision, CoaXPress, USB3Vision, Custom. Nur lesbar.</translation>
+        <translation>Auswahl aus: GigEVision, CoaXPress, USB3Vision, Custom. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Hauptversion des Übertragungsstandards der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Nebenversion des Übertragungsstandards der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>Unterversion des Übertragungsstandards der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>DeviceUserID_Description</source>
-        <translation>Frei wählbarer Name der Kamera, den die Kamera dauerhaft speichert. Text.</translation>
+        <translation>Text.</translation>
     </message>
     <message>
         <source>DeviceUserID_DisplayName</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Name des Herstellers, wie die Kamera ihn meldet. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>DeviceVersion_Description</source>
-        <translation>Version der Kamera, wie sie sie meldet. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceVersion_DisplayName</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
-        <translation>Emulation: Testbild oder eine Farbtafel mit 24 Feldern, gesehen durch die Farbverarbeitung. Auswahl aus: TestImage, ColorChart.</translation>
+        <translation>Auswahl aus: TestImage, ColorChart.</translation>
     </message>
     <message>
         <source>EmulatedColorScene_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>Emulation: Stellung des Fokusrings; bei 50 ist das Ziel scharf. Gleitkommazahl von {min} bis {max}.</translation>
+        <translation>Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>Emulation: Bilder pro Tausend, die unterwegs verloren gehen und als fehlgeschlagen ankommen. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>Emulation: Standardabweichung des Rauschens in der Farbtafel-Szene, in 8-Bit-Stufen. Gleitkommazahl von {min} bis {max} (in DN).</translation>
+        <translation>Gleitkommazahl von {min} bis {max} (in DN).</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>EmulatedScene_Description</source>
-        <translation>Emulation: was die Kamera sieht – Testbild, gleichmäßig helles Feld oder Fokusziel. Auswahl aus: TestImage, FlatField, FocusTarget.</translation>
+        <translation>Auswahl aus: TestImage, FlatField, FocusTarget.</translation>
     </message>
     <message>
         <source>EmulatedScene_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>Emulation: Anteil des Lichts, der in den Sensorecken durch Randabfall verloren geht. Gleitkommazahl von {min} bis {max}.</translation>
+        <translation>Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>Einstellungen, die nur die emulierte Kamera kennt. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>Emulation: Bildstrompakete pro Tausend, die beim ersten Senden verloren gehen; Wiederholungen kommen an. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>ExposureAuto_Description</source>
-        <translation>Passt die Belichtungszeit an die Zielhelligkeit an: einmal oder fortlaufend. Auswahl aus: Off, Continuous, Once.</translation>
+        <translation>Auswahl aus: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>ExposureAuto_DisplayName</source>
@@ -1620,7 +1620,7 @@
     </message>
     <message>
         <source>ExposureTime_Description</source>
-        <translation>Dauer, während der die Pixel Licht sammeln; längere Zeiten machen das Bild heller. Gleitkommazahl (in µs).</translation>
+        <translation>Gleitkommazahl (in µs).</translation>
     </message>
     <message>
         <source>ExposureTime_DisplayName</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>FileAccessBuffer_Description</source>
-        <translation>Zwischenspeicher, über den die Daten jedes Lese- und Schreibvorgangs laufen. Block roher Bytes, der als Ganzes gelesen oder geschrieben wird.</translation>
+        <translation>Block roher Bytes, der als Ganzes gelesen oder geschrieben wird.</translation>
     </message>
     <message>
         <source>FileAccessBuffer_DisplayName</source>
@@ -1644,7 +1644,7 @@
     </message>
     <message>
         <source>FileAccessControl_Description</source>
-        <translation>Lesen und Schreiben der Dateien, die die Kamera speichert. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>FileAccessControl_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>Anzahl der Bytes des nächsten Lese- oder Schreibvorgangs. Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>Position in der Datei, an der der nächste Lese- oder Schreibvorgang beginnt. Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>FileOpenMode_Description</source>
-        <translation>Ob die Datei zum Lesen oder zum Schreiben geöffnet wird. Auswahl aus: Read, Write, ReadWrite.</translation>
+        <translation>Auswahl aus: Read, Write, ReadWrite.</translation>
     </message>
     <message>
         <source>FileOpenMode_DisplayName</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>FileOperationExecute_Description</source>
-        <translation>Führt die gewählte Dateioperation auf der gewählten Datei aus. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>FileOperationExecute_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>Anzahl der Bytes, die die letzte Operation gelesen oder geschrieben hat. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>FileOperationSelector_Description</source>
-        <translation>Operation, die FileOperationExecute ausführt: Öffnen, Lesen, Schreiben, Schließen oder Löschen. Auswahl aus: Open, Close, Read, Write, Delete.</translation>
+        <translation>Auswahl aus: Open, Close, Read, Write, Delete.</translation>
     </message>
     <message>
         <source>FileOperationSelector_DisplayName</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>FileOperationStatus_Description</source>
-        <translation>Ergebnis der letzten Dateioperation: Erfolg oder Fehler. Auswahl aus: Success, Failure. Nur lesbar.</translation>
+        <translation>Auswahl aus: Success, Failure. Nur lesbar.</translation>
     </message>
     <message>
         <source>FileOperationStatus_DisplayName</source>
@@ -1740,7 +1740,7 @@
     </message>
     <message>
         <source>FileSelector_Description</source>
-        <translation>Datei der Kamera, auf die die Dateioperationen wirken. Auswahl aus: UserData, Shadefix, Firmware.</translation>
+        <translation>Auswahl aus: UserData, Shadefix, Firmware.</translation>
     </message>
     <message>
         <source>FileSelector_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>Größe der gewählten Datei in Bytes. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>GainAuto_Description</source>
-        <translation>Erhöht die Verstärkung, wenn die Belichtung allein die Zielhelligkeit nicht erreicht. Auswahl aus: Off, Continuous, Once.</translation>
+        <translation>Auswahl aus: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>GainAuto_DisplayName</source>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>GainSelector_Description</source>
-        <translation>Wählt die Verstärkung, die Gain einstellt. Auswahl aus: All.</translation>
+        <translation>Auswahl aus: All.</translation>
     </message>
     <message>
         <source>GainSelector_DisplayName</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Gain_Description</source>
-        <translation>Verstärkt das Bildsignal; höhere Werte machen das Bild heller und verrauschter. Gleitkommazahl (in dB).</translation>
+        <translation>Gleitkommazahl (in dB).</translation>
     </message>
     <message>
         <source>Gain_DisplayName</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Biegt die Helligkeitskurve: Werte unter 1 hellen mittlere Töne auf, über 1 dunkeln sie ab. Gleitkommazahl.</translation>
+        <translation>Gleitkommazahl.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>Zeit ohne Nachricht, nach der die Kamera die Steuerung wieder freigibt. Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_Description</source>
-        <translation>Ältere Bezeichnung: hält Zustand und Abweichung der PTP-Uhr fest. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_DisplayName</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_Description</source>
-        <translation>Ältere Bezeichnung des festgehaltenen PTP-Zustands. Auswahl aus: Disabled, Master, Slave. Nur lesbar.</translation>
+        <translation>Auswahl aus: Disabled, Master, Slave. Nur lesbar.</translation>
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_DisplayName</source>
@@ -1848,7 +1848,7 @@
     </message>
     <message>
         <source>GevIEEE1588_Description</source>
-        <translation>Ältere Bezeichnung des PTP-Schalters: gleicht die Kamerauhr per PTP ab. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+        <translation>Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
     </message>
     <message>
         <source>GevIEEE1588_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>Wartezeit zwischen Aufnahme und Senden eines Bildes; sie staffelt mehrere Kameras. Ganzzahl von {min} bis {max} (in ticks), in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in ticks), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>Pause zwischen zwei Bildstrompaketen; sie verteilt die Bandbreite auf mehrere Kameras. Ganzzahl von {min} bis {max} (in ticks), in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in ticks), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>Bytes eines Bildstrompakets samt IP- und UDP-Kopf; größere Pakete sparen Rechenzeit. Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1896,7 +1896,7 @@
     </message>
     <message>
         <source>GevTimestampControlLatch_Description</source>
-        <translation>Ältere Bezeichnung: hält den Stand der Kamerauhr fest. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>GevTimestampControlLatch_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>Takte der Kamerauhr pro Sekunde. Ganzzahl von {min} bis {max} (in Hz), in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in Hz), in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>Ältere Bezeichnung des festgehaltenen Uhrstands. Ganzzahl von {min} bis {max} (in ticks), in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in ticks), in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>Größte Bildhöhe, die der aktuelle Versatz zulässt. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1944,7 +1944,7 @@
     </message>
     <message>
         <source>Height_Description</source>
-        <translation>Höhe des gelieferten Bildes; zusammen mit OffsetY wählt sie die ausgelesenen Zeilen. Ganzzahl.</translation>
+        <translation>Ganzzahl.</translation>
     </message>
     <message>
         <source>Height_DisplayName</source>
@@ -1956,7 +1956,7 @@
     </message>
     <message>
         <source>ImageCompressionControl_Description</source>
-        <translation>Kompression der Bilder auf dem Weg von der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>ImageCompressionControl_DisplayName</source>
@@ -1968,7 +1968,7 @@
     </message>
     <message>
         <source>ImageCompressionMode_Description</source>
-        <translation>Art der Kompression; der Betrachter entpackt die Bilder vor der Anzeige. Auswahl aus: Off, Lossless, Lossy.</translation>
+        <translation>Auswahl aus: Off, Lossless, Lossy.</translation>
     </message>
     <message>
         <source>ImageCompressionMode_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>Größte komprimierte Größe in Prozent des Bildes; größere Bilder gehen unkomprimiert. Gleitkommazahl von {min} bis {max} (in %).</translation>
+        <translation>Gleitkommazahl von {min} bis {max} (in %).</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -1992,7 +1992,7 @@
     </message>
     <message>
         <source>ImageFormatControl_Description</source>
-        <translation>Größe, Lage und Pixelformat des Bildes. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>ImageFormatControl_DisplayName</source>
@@ -2004,7 +2004,7 @@
     </message>
     <message>
         <source>ImageProcessingControl_Description</source>
-        <translation>Einstellungen des Bildprozessors im Kameramodul. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>ImageProcessingControl_DisplayName</source>
@@ -2016,7 +2016,7 @@
     </message>
     <message>
         <source>LUTEnable_Description</source>
-        <translation>Wendet die Helligkeits-Nachschlagetabelle an (Emulation: eine Kontrastkurve). Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+        <translation>Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
     </message>
     <message>
         <source>LUTEnable_DisplayName</source>
@@ -2028,7 +2028,7 @@
     </message>
     <message>
         <source>LUTSelector_Description</source>
-        <translation>Wählt die Nachschlagetabelle, die die LUT-Einstellungen betreffen. Auswahl aus: Luminance.</translation>
+        <translation>Auswahl aus: Luminance.</translation>
     </message>
     <message>
         <source>LUTSelector_DisplayName</source>
@@ -2040,7 +2040,7 @@
     </message>
     <message>
         <source>LightSourcePreset_Description</source>
-        <translation>Farbkorrektur für eine bekannte Lichtquelle, etwa Tageslicht mit 5000 K. Auswahl aus: Off, Daylight5000K.</translation>
+        <translation>Auswahl aus: Off, Daylight5000K.</translation>
     </message>
     <message>
         <source>LightSourcePreset_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>Erste ausgelesene Spalte des Sensors, von links gezählt. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2064,7 +2064,7 @@
     </message>
     <message>
         <source>OffsetY_Description</source>
-        <translation>Erste ausgelesene Zeile des Sensors, von oben gezählt. Ganzzahl.</translation>
+        <translation>Ganzzahl.</translation>
     </message>
     <message>
         <source>OffsetY_DisplayName</source>
@@ -2076,7 +2076,7 @@
     </message>
     <message>
         <source>OpticsEmulationControl_Description</source>
-        <translation>Emulation: Szene, Randabfall und Fokus der emulierten Optik. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>OpticsEmulationControl_DisplayName</source>
@@ -2088,7 +2088,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Bytes eines Puffers für ein Bild mit den aktuellen Einstellungen. Ganzzahl. Nur lesbar.</translation>
+        <translation>Ganzzahl. Nur lesbar.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>Größter Wert, den ein Pixel im gewählten Format annehmen kann. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>Kleinster Wert, den ein Pixel im gewählten Format annehmen kann. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2124,7 +2124,7 @@
     </message>
     <message>
         <source>PixelFormat_Description</source>
-        <translation>Aufbau jedes Pixels im gelieferten Bild: Farbe, Bayer-Muster und Bittiefe. Auswahl aus 41 Werten, darunter Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
+        <translation>Auswahl aus 41 Werten, darunter Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
     </message>
     <message>
         <source>PixelFormat_DisplayName</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>PixelSize_Description</source>
-        <translation>Bits pro Pixel im gewählten Pixelformat. Auswahl aus: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. Nur lesbar.</translation>
+        <translation>Auswahl aus: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. Nur lesbar.</translation>
     </message>
     <message>
         <source>PixelSize_DisplayName</source>
@@ -2148,7 +2148,7 @@
     </message>
     <message>
         <source>PtpControl_Description</source>
-        <translation>Abgleich der Kamerauhr mit einer Hauptuhr im Netz. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>PtpControl_DisplayName</source>
@@ -2160,7 +2160,7 @@
     </message>
     <message>
         <source>PtpDataSetLatch_Description</source>
-        <translation>Hält Zustand und Abweichung der PTP-Uhr fest, damit sie gelesen werden können. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>PtpDataSetLatch_DisplayName</source>
@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>PtpEnable_Description</source>
-        <translation>Gleicht die Kamerauhr per PTP ab (emuliert); nötig für geplante Aktionsbefehle. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+        <translation>Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
     </message>
     <message>
         <source>PtpEnable_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>Festgehaltene Abweichung der Kamerauhr von der Hauptuhr. Ganzzahl von {min} bis {max} (in ns), in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in ns), in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2196,7 +2196,7 @@
     </message>
     <message>
         <source>PtpStatus_Description</source>
-        <translation>Festgehaltener Zustand der PTP-Uhr, etwa Master oder Slave. Auswahl aus: Disabled, Master, Slave. Nur lesbar.</translation>
+        <translation>Auswahl aus: Disabled, Master, Slave. Nur lesbar.</translation>
     </message>
     <message>
         <source>PtpStatus_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>Bildrate, die sich aus Belichtung, Bildgröße und Begrenzung ergibt. Gleitkommazahl von {min} bis {max}. Nur lesbar.</translation>
+        <translation>Gleitkommazahl von {min} bis {max}. Nur lesbar.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2220,7 +2220,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Alle Kategorien der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>SensorHeight_Description</source>
-        <translation>Anzahl der Pixelzeilen des ganzen Sensors. Ganzzahl. Nur lesbar.</translation>
+        <translation>Ganzzahl. Nur lesbar.</translation>
     </message>
     <message>
         <source>SensorHeight_DisplayName</source>
@@ -2244,7 +2244,7 @@
     </message>
     <message>
         <source>SensorWidth_Description</source>
-        <translation>Anzahl der Pixelspalten des ganzen Sensors. Ganzzahl. Nur lesbar.</translation>
+        <translation>Ganzzahl. Nur lesbar.</translation>
     </message>
     <message>
         <source>SensorWidth_DisplayName</source>
@@ -2256,7 +2256,7 @@
     </message>
     <message>
         <source>ServiceBoardIdSelector_Description</source>
-        <translation>Wählt die Platine des Kameramoduls, deren Kennung gelesen wird. Auswahl aus: Unknown. Nur lesbar.</translation>
+        <translation>Auswahl aus: Unknown. Nur lesbar.</translation>
     </message>
     <message>
         <source>ServiceBoardIdSelector_DisplayName</source>
@@ -2268,7 +2268,7 @@
     </message>
     <message>
         <source>ShadefixControl_Description</source>
-        <translation>Korrektur des Helligkeitsabfalls zu den Bildecken. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>ShadefixControl_DisplayName</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>ShadefixLoad_Description</source>
-        <translation>Lädt die Korrekturtabelle aus der Kameradatei „Shadefix“. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>ShadefixLoad_DisplayName</source>
@@ -2292,7 +2292,7 @@
     </message>
     <message>
         <source>ShadefixMode_Description</source>
-        <translation>Ein wendet die geladene Korrekturtabelle auf jedes Bild an. Auswahl aus: Off, On.</translation>
+        <translation>Auswahl aus: Off, On.</translation>
     </message>
     <message>
         <source>ShadefixMode_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>Sperrt während der Aufnahme die Einstellungen, von denen die Übertragung abhängt. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2316,7 +2316,7 @@
     </message>
     <message>
         <source>Temp_Description</source>
-        <translation>Hilfsgrößen des Kameramoduls für den internen Gebrauch. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>Temp_DisplayName</source>
@@ -2328,7 +2328,7 @@
     </message>
     <message>
         <source>TestImageSelector_Description</source>
-        <translation>Wählt ein Testbild, das die Kamera statt des Sensorbildes liefert. Auswahl aus: Off, Testimage1, Testimage2.</translation>
+        <translation>Auswahl aus: Off, Testimage1, Testimage2.</translation>
     </message>
     <message>
         <source>TestImageSelector_DisplayName</source>
@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>TestPattern_Description</source>
-        <translation>Muster, das der Bildprozessor statt des Sensorbildes erzeugt. Auswahl aus: Off, Testimage1, Testimage2, Testimage3.</translation>
+        <translation>Auswahl aus: Off, Testimage1, Testimage2, Testimage3.</translation>
     </message>
     <message>
         <source>TestPattern_DisplayName</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>TimestampControl_Description</source>
-        <translation>Lesen der Kamerauhr. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>TimestampControl_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>Stand der Kamerauhr beim letzten Festhalten, in Takten. Ganzzahl von {min} bis {max} (in ticks), in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in ticks), in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2376,7 +2376,7 @@
     </message>
     <message>
         <source>TimestampLatch_Description</source>
-        <translation>Hält den aktuellen Stand der Kamerauhr fest. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>TimestampLatch_DisplayName</source>
@@ -2388,7 +2388,7 @@
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
-        <translation>Passt den Tonwertbereich einmal an das aktuelle Bild an. Auswahl aus: Off, Once.</translation>
+        <translation>Auswahl aus: Off, Once.</translation>
     </message>
     <message>
         <source>TonalRangeAuto_DisplayName</source>
@@ -2400,7 +2400,7 @@
     </message>
     <message>
         <source>TonalRangeEnable_Description</source>
-        <translation>Schaltet die Anpassung des Tonwertbereichs ein oder aus. Auswahl aus: Off, On.</translation>
+        <translation>Auswahl aus: Off, On.</translation>
     </message>
     <message>
         <source>TonalRangeEnable_DisplayName</source>
@@ -2412,7 +2412,7 @@
     </message>
     <message>
         <source>TransportLayerControl_Description</source>
-        <translation>Einstellungen der Übertragung zwischen Kamera und Rechner. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>TransportLayerControl_DisplayName</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>TriggerMode_Description</source>
-        <translation>Ist er eingeschaltet, beginnt jedes Bild erst mit einem Trigger. Auswahl aus: Off, On.</translation>
+        <translation>Auswahl aus: Off, On.</translation>
     </message>
     <message>
         <source>TriggerMode_DisplayName</source>
@@ -2436,7 +2436,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Wählt den Trigger, den die anderen Triggereinstellungen betreffen. Auswahl aus: FrameStart.</translation>
+        <translation>Auswahl aus: FrameStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>
@@ -2448,7 +2448,7 @@
     </message>
     <message>
         <source>TriggerSoftware_Description</source>
-        <translation>Löst den gewählten Trigger einmal per Software aus. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>TriggerSoftware_DisplayName</source>
@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSource_Description</source>
-        <translation>Signal, das den gewählten Trigger auslöst. Auswahl aus: Software, Action1, Line1.</translation>
+        <translation>Auswahl aus: Software, Action1, Line1.</translation>
     </message>
     <message>
         <source>TriggerSource_DisplayName</source>
@@ -2472,7 +2472,7 @@
     </message>
     <message>
         <source>UsbDeviceControl_Description</source>
-        <translation>Verbindung der USB-Kamera zum Rechner. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>UsbDeviceControl_DisplayName</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>UserSetDefault_Description</source>
-        <translation>Satz, den die Kamera beim Einschalten lädt. Auswahl aus: Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>Auswahl aus: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetDefault_DisplayName</source>
@@ -2496,7 +2496,7 @@
     </message>
     <message>
         <source>UserSetLoad_Description</source>
-        <translation>Lädt die Einstellungen des gewählten Satzes in die Kamera. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>UserSetLoad_DisplayName</source>
@@ -2508,7 +2508,7 @@
     </message>
     <message>
         <source>UserSetSave_Description</source>
-        <translation>Speichert die aktuellen Einstellungen im gewählten Satz. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>UserSetSave_DisplayName</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>UserSetSelector_Description</source>
-        <translation>Wählt den Einstellungssatz, den Laden und Speichern betreffen. Auswahl aus: Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>Auswahl aus: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetSelector_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>Hebt oder senkt die Helligkeit des Bildes im Bildprozessor. Gleitkommazahl von {min} bis {max}.</translation>
+        <translation>Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2544,7 +2544,7 @@
     </message>
     <message>
         <source>VdkCenterX_Description</source>
-        <translation>Setzt den horizontalen Versatz so, dass das Bild mittig auf dem Sensor liegt. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>VdkCenterX_DisplayName</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>VdkCenterY_Description</source>
-        <translation>Setzt den vertikalen Versatz so, dass das Bild mittig auf dem Sensor liegt. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>VdkCenterY_DisplayName</source>
@@ -2568,7 +2568,7 @@
     </message>
     <message>
         <source>VdkColorSpace_Description</source>
-        <translation>Farbraum, in den der Bildprozessor die Farben umrechnet. Auswahl aus: Off, sRgb.</translation>
+        <translation>Auswahl aus: Off, sRgb.</translation>
     </message>
     <message>
         <source>VdkColorSpace_DisplayName</source>
@@ -2580,7 +2580,7 @@
     </message>
     <message>
         <source>VdkContrastMode_Description</source>
-        <translation>Form der Kontrastkurve: linear oder S-förmig. Auswahl aus: SCurve, Linear.</translation>
+        <translation>Auswahl aus: SCurve, Linear.</translation>
     </message>
     <message>
         <source>VdkContrastMode_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>Verstärkt oder mindert den Kontrast des Bildes im Bildprozessor. Gleitkommazahl von {min} bis {max}.</translation>
+        <translation>Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>VdkScalingEnable_Description</source>
-        <translation>Verkleinert das ganze Sensorbild auf die Bildgröße, statt einen Ausschnitt zu nehmen. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+        <translation>Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
     </message>
     <message>
         <source>VdkScalingEnable_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>Wie stark der Bildprozessor Kanten nachschärft. Gleitkommazahl von {min} bis {max}.</translation>
+        <translation>Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>Faktor des gewählten Farbkanals in Einheiten von 1/4096, wie der Bildprozessor ihn speichert. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2640,7 +2640,7 @@
     </message>
     <message>
         <source>WhiteBalanceControl_Description</source>
-        <translation>Einstellungen, mit denen Weiß farbneutral erscheint. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>WhiteBalanceControl_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>Größte Bildbreite, die der aktuelle Versatz zulässt. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2664,7 +2664,7 @@
     </message>
     <message>
         <source>Width_Description</source>
-        <translation>Breite des gelieferten Bildes; zusammen mit OffsetX wählt sie die ausgelesenen Spalten. Ganzzahl.</translation>
+        <translation>Ganzzahl.</translation>
     </message>
     <message>
         <source>Width_DisplayName</source>
@@ -2711,7 +2711,7 @@
     <name>HostTransportLayer</name>
     <message>
         <source>CommandDuplicationEnable_Description</source>
-        <translation>Sendet jede Schreibanfrage zweimal, für verlustreiche Verbindungen. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+        <translation>Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
     </message>
     <message>
         <source>CommandDuplicationEnable_DisplayName</source>
@@ -2723,7 +2723,7 @@
     </message>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>Ob das Gerät frei, von dieser oder einer anderen Anwendung geöffnet ist. Auswahl aus: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Nur lesbar.</translation>
+        <translation>Auswahl aus: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -2735,7 +2735,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>Angaben zur Kamera und ihr Zurücksetzen. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -2747,7 +2747,7 @@
     </message>
     <message>
         <source>DeviceDisplayName_Description</source>
-        <translation>Name, unter dem das Gerät angezeigt wird. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceDisplayName_DisplayName</source>
@@ -2759,7 +2759,7 @@
     </message>
     <message>
         <source>DeviceEndianessMechanism_Description</source>
-        <translation>Wie der Producer die Byte-Reihenfolge der Register behandelt. Auswahl aus: Legacy, Standard.</translation>
+        <translation>Auswahl aus: Legacy, Standard.</translation>
     </message>
     <message>
         <source>DeviceEndianessMechanism_DisplayName</source>
@@ -2771,7 +2771,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>Kennung, unter der die Transportschicht das Gerät führt. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>DeviceInformation_Description</source>
-        <translation>Angaben, unter denen die Transportschicht das Gerät kennt. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>DeviceInformation_DisplayName</source>
@@ -2795,7 +2795,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>Zusätzliche Angaben des Herstellers zum Gerät. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -2807,7 +2807,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Modell der Kamera; die Dokumentationslinks richten sich danach. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -2819,7 +2819,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Seriennummer, die diese Kamera von allen anderen unterscheidet. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -2831,7 +2831,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>Art der Verbindung, über die das Gerät erreicht wird, etwa GigE Vision oder USB3 Vision. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -2843,7 +2843,7 @@
     </message>
     <message>
         <source>DeviceType_Description</source>
-        <translation>Art der Verbindung, über die der Producer das Gerät erreicht. Auswahl aus: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Nur lesbar.</translation>
+        <translation>Auswahl aus: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceType_DisplayName</source>
@@ -2855,7 +2855,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Name des Herstellers, wie die Kamera ihn meldet. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -2971,7 +2971,7 @@
     </message>
     <message>
         <source>EventControl_Description</source>
-        <translation>Welche Ereignisse der Producer meldet. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>EventControl_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>Kennung des Ereignisses, das meldet, dass das Gerät verloren ging. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -2995,7 +2995,7 @@
     </message>
     <message>
         <source>EventNotification_Description</source>
-        <translation>Schaltet die Meldung des gewählten Ereignisses ein oder aus. Auswahl aus: Off, On, Once.</translation>
+        <translation>Auswahl aus: Off, On, Once.</translation>
     </message>
     <message>
         <source>EventNotification_DisplayName</source>
@@ -3007,7 +3007,7 @@
     </message>
     <message>
         <source>EventSelector_Description</source>
-        <translation>Wählt das Ereignis, dessen Meldung eingestellt wird. Auswahl aus: DeviceLost.</translation>
+        <translation>Auswahl aus: DeviceLost.</translation>
     </message>
     <message>
         <source>EventSelector_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>Hauptversion der Namenskonvention, der die Features des Producers folgen. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>Nebenversion der Namenskonvention, der die Features des Producers folgen. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>Hauptversion der Producer-Schnittstelle, die der Producer anbietet. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>Nebenversion der Producer-Schnittstelle, die der Producer anbietet. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>Zeit, nach der die Kamera eine Anwendung ohne Lebenszeichen aufgibt. Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3079,7 +3079,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>Name, unter dem die Schnittstelle angezeigt wird. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3091,7 +3091,7 @@
     </message>
     <message>
         <source>InterfaceEnumeration_Description</source>
-        <translation>Die Schnittstellen, die der Producer kennt. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>InterfaceEnumeration_DisplayName</source>
@@ -3103,7 +3103,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>Kennung der Schnittstelle, eindeutig innerhalb des Producers. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>Wählt die Schnittstelle, deren Angaben gezeigt werden. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3127,7 +3127,7 @@
     </message>
     <message>
         <source>InterfaceUpdateList_Description</source>
-        <translation>Sucht die Schnittstellen erneut und erneuert die Liste. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>InterfaceUpdateList_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>Wie oft eine Leseanfrage nach Zeitüberschreitung neu gesendet wird. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>Wie oft eine Schreibanfrage nach Zeitüberschreitung neu gesendet wird. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>Wartezeit auf die Bestätigung einer Leseanfrage. Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3175,7 +3175,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Alle Kategorien der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3187,7 +3187,7 @@
     </message>
     <message>
         <source>StreamEnumeration_Description</source>
-        <translation>Die Bildströme, die das Gerät anbietet. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>StreamEnumeration_DisplayName</source>
@@ -3199,7 +3199,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>Kennung des Bildstroms, eindeutig für dieses Gerät. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>Wählt den Bildstrom, dessen Angaben gezeigt werden. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>SystemInformation_Description</source>
-        <translation>Angaben zum geladenen Producer. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>SystemInformation_DisplayName</source>
@@ -3235,7 +3235,7 @@
     </message>
     <message>
         <source>TLDisplayName_Description</source>
-        <translation>Name, unter dem der Producer angezeigt wird. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>TLDisplayName_DisplayName</source>
@@ -3247,7 +3247,7 @@
     </message>
     <message>
         <source>TLFileName_Description</source>
-        <translation>Dateiname der geladenen Producer-Bibliothek. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>TLFileName_DisplayName</source>
@@ -3259,7 +3259,7 @@
     </message>
     <message>
         <source>TLID_Description</source>
-        <translation>Eindeutige Kennung des Producers. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>TLID_DisplayName</source>
@@ -3271,7 +3271,7 @@
     </message>
     <message>
         <source>TLModelName_Description</source>
-        <translation>Name, der diese Art von Producer von anderen unterscheidet. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>TLModelName_DisplayName</source>
@@ -3283,7 +3283,7 @@
     </message>
     <message>
         <source>TLPath_Description</source>
-        <translation>Vollständiger Pfad der geladenen Producer-Bibliothek. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>TLPath_DisplayName</source>
@@ -3295,7 +3295,7 @@
     </message>
     <message>
         <source>TLType_Description</source>
-        <translation>Art der Verbindung, die der Producer bedient. Auswahl aus: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. Nur lesbar.</translation>
+        <translation>Auswahl aus: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. Nur lesbar.</translation>
     </message>
     <message>
         <source>TLType_DisplayName</source>
@@ -3307,7 +3307,7 @@
     </message>
     <message>
         <source>TLVendorName_Description</source>
-        <translation>Hersteller des Producers. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>TLVendorName_DisplayName</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>TLVersion_Description</source>
-        <translation>Versionstext des Producers. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>TLVersion_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>Wartezeit auf die Bestätigung einer Schreibanfrage. Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>Zusätzliche Verschiebung rechtsbündiger 16-Bit-Ausgabewerte nach links. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Biegt die Helligkeitskurve: Werte unter 1 hellen mittlere Töne auf, über 1 dunkeln sie ab. Gleitkommazahl von {min} bis {max}.</translation>
+        <translation>Gleitkommazahl von {min} bis {max}.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>ImageFormatConverter_Description</source>
-        <translation>Einstellungen der Umwandlung der Kamerabilder in anzeigbare Bilder. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>ImageFormatConverter_DisplayName</source>
@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>InconvertibleEdgeHandling_Description</source>
-        <translation>Was die Farbinterpolation mit den äußeren Pixeln ohne Nachbarn macht. Auswahl aus: SetZero, Extend.</translation>
+        <translation>Auswahl aus: SetZero, Extend.</translation>
     </message>
     <message>
         <source>InconvertibleEdgeHandling_DisplayName</source>
@@ -3458,7 +3458,7 @@
     </message>
     <message>
         <source>MonoConversionMethod_Description</source>
-        <translation>Wie Werte anderer Bittiefe zu 8-Bit-Werten werden. Auswahl aus: Truncate, Gamma.</translation>
+        <translation>Auswahl aus: Truncate, Gamma.</translation>
     </message>
     <message>
         <source>MonoConversionMethod_DisplayName</source>
@@ -3470,7 +3470,7 @@
     </message>
     <message>
         <source>OutputBitAlignment_Description</source>
-        <translation>Lage der gültigen Bits in 16-Bit-Ausgabewerten. Auswahl aus: LsbAligned, MsbAligned.</translation>
+        <translation>Auswahl aus: LsbAligned, MsbAligned.</translation>
     </message>
     <message>
         <source>OutputBitAlignment_DisplayName</source>
@@ -3482,7 +3482,7 @@
     </message>
     <message>
         <source>OutputOrientation_Description</source>
-        <translation>Zeilenreihenfolge der umgewandelten Bilder: unverändert oder gespiegelt. Auswahl aus: Unchanged, TopDown, BottomUp.</translation>
+        <translation>Auswahl aus: Unchanged, TopDown, BottomUp.</translation>
     </message>
     <message>
         <source>OutputOrientation_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>Bytes, die nach jeder Zeile eines umgewandelten Bildes angehängt werden. Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3506,7 +3506,7 @@
     </message>
     <message>
         <source>OutputPixelFormat_Description</source>
-        <translation>Pixelformat der umgewandelten Bilder. Auswahl aus: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
+        <translation>Auswahl aus: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
     </message>
     <message>
         <source>OutputPixelFormat_DisplayName</source>
@@ -3518,7 +3518,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Alle Kategorien der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3533,7 +3533,7 @@
     <name>Interface</name>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>Ob das Gerät frei, von dieser oder einer anderen Anwendung geöffnet ist. Auswahl aus: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Nur lesbar.</translation>
+        <translation>Auswahl aus: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -3545,7 +3545,7 @@
     </message>
     <message>
         <source>DeviceEnumeration_Description</source>
-        <translation>Die Geräte, die an dieser Schnittstelle gefunden wurden. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>DeviceEnumeration_DisplayName</source>
@@ -3557,7 +3557,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>Kennung, unter der die Transportschicht das Gerät führt. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -3569,7 +3569,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Modell der Kamera; die Dokumentationslinks richten sich danach. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>Wählt das Gerät dieser Schnittstelle, dessen Angaben gezeigt werden. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3593,7 +3593,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Seriennummer, die diese Kamera von allen anderen unterscheidet. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Hauptversion des Übertragungsstandards der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Nebenversion des Übertragungsstandards der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>DeviceUpdateList_Description</source>
-        <translation>Sucht die Geräte dieser Schnittstelle erneut. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>DeviceUpdateList_DisplayName</source>
@@ -3641,7 +3641,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Name des Herstellers, wie die Kamera ihn meldet. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -3705,7 +3705,7 @@
     </message>
     <message>
         <source>GevDeviceIPAddress_Description</source>
-        <translation>IP-Adresse des gewählten Geräts. Ganzzahl. Nur lesbar.</translation>
+        <translation>Ganzzahl. Nur lesbar.</translation>
     </message>
     <message>
         <source>GevDeviceIPAddress_DisplayName</source>
@@ -3717,7 +3717,7 @@
     </message>
     <message>
         <source>GevDeviceMACAddress_Description</source>
-        <translation>MAC-Adresse des gewählten Geräts. Ganzzahl. Nur lesbar.</translation>
+        <translation>Ganzzahl. Nur lesbar.</translation>
     </message>
     <message>
         <source>GevDeviceMACAddress_DisplayName</source>
@@ -3729,7 +3729,7 @@
     </message>
     <message>
         <source>GevDeviceSubnetMask_Description</source>
-        <translation>Subnetzmaske des gewählten Geräts. Ganzzahl. Nur lesbar.</translation>
+        <translation>Ganzzahl. Nur lesbar.</translation>
     </message>
     <message>
         <source>GevDeviceSubnetMask_DisplayName</source>
@@ -3741,7 +3741,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>Name, unter dem die Schnittstelle angezeigt wird. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3753,7 +3753,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>Kennung der Schnittstelle, eindeutig innerhalb des Producers. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3765,7 +3765,7 @@
     </message>
     <message>
         <source>InterfaceInformation_Description</source>
-        <translation>Angaben zu dieser Schnittstelle. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>InterfaceInformation_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>Hauptversion des Übertragungsstandards der Schnittstelle. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>Nebenversion des Übertragungsstandards der Schnittstelle. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3801,7 +3801,7 @@
     </message>
     <message>
         <source>InterfaceType_Description</source>
-        <translation>Art der Verbindung, die diese Schnittstelle bedient. Auswahl aus: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Nur lesbar.</translation>
+        <translation>Auswahl aus: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Nur lesbar.</translation>
     </message>
     <message>
         <source>InterfaceType_DisplayName</source>
@@ -3813,7 +3813,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Alle Kategorien der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3828,7 +3828,7 @@
     <name>StreamGrabber</name>
     <message>
         <source>AnnounceAnytimeEnable_Description</source>
-        <translation>Erlaubt, Puffer auch während der Aufnahme anzumelden. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+        <translation>Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
     </message>
     <message>
         <source>AnnounceAnytimeEnable_DisplayName</source>
@@ -3840,7 +3840,7 @@
     </message>
     <message>
         <source>AutoBufferProperties_Description</source>
-        <translation>Lässt den Producer Größe und Ausrichtung der Puffer wählen. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+        <translation>Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
     </message>
     <message>
         <source>AutoBufferProperties_DisplayName</source>
@@ -3852,7 +3852,7 @@
     </message>
     <message>
         <source>BufferHandlingControl_Description</source>
-        <translation>Einstellungen der Puffer des Bildstroms im Producer. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>BufferHandlingControl_DisplayName</source>
@@ -3864,7 +3864,7 @@
     </message>
     <message>
         <source>BufferHandling_Description</source>
-        <translation>Wie viele Puffer der Bildstrom nutzt und wie groß sie sind. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>BufferHandling_DisplayName</source>
@@ -3876,7 +3876,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>Einstellungen, die nur die emulierte Kamera kennt. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>Emulation: Bilder pro Tausend, die der Rechner verpasst. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3900,7 +3900,7 @@
     </message>
     <message>
         <source>EmulationResynchronize_Description</source>
-        <translation>Emulation: der Rechner synchronisiert den Bildstrom einmal neu. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>EmulationResynchronize_DisplayName</source>
@@ -3912,7 +3912,7 @@
     </message>
     <message>
         <source>EnableResend_Description</source>
-        <translation>Fordert verlorene Pakete bei der Kamera erneut an, wenn sie das kann. Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
+        <translation>Schalter: angehakt ist ein, nicht angehakt ist aus.</translation>
     </message>
     <message>
         <source>EnableResend_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>Größte Puffergröße, die der Bildstrom annimmt. Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3964,7 +3964,7 @@
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
-        <translation>Anzahl der Puffer, die der Stream für ankommende Bilder bereitstellt. Ganzzahl.</translation>
+        <translation>Ganzzahl.</translation>
     </message>
     <message>
         <source>MaxNumBuffer_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>Größte einzelne USB-Datenübertragung. Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in B), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>Ein Puffer, der so lange nichts empfängt, wird abgeschlossen. Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Bytes eines Puffers für ein Bild mit den aktuellen Einstellungen. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4012,7 +4012,7 @@
     </message>
     <message>
         <source>ProbePacketSize_Description</source>
-        <translation>Sucht die größte Paketgröße, die das Netz trägt, und stellt sie ein. Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
+        <translation>Befehl: Ausführen löst die Aktion sofort aus; er hat keinen Wert.</translation>
     </message>
     <message>
         <source>ProbePacketSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>Wartezeit auf nachgesendete Pakete, bevor erneut angefragt oder der Puffer aufgegeben wird. Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
+        <translation>Ganzzahl von {min} bis {max} (in ms), in Schritten von {inc}.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4036,7 +4036,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Alle Kategorien der Kamera. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>Bilder, die verworfen wurden, weil kein Puffer bereitstand. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>Puffer, die mit einem Fehler ankamen, etwa unvollständig. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>Pakete, die in unvollständig gelieferten Puffern fehlten. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>Verworfene fehlerhafte oder fremde Bildstrompakete. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>Bilder, von denen kein einziges Paket ankam. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>Pakete, die erneut angefordert wurden. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>Gesendete Anfragen nach verlorenen Paketen. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>Neustarts des Bildzählers der Kamera. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>Puffer, die seit dem Öffnen des Stroms geliefert wurden. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>Angenommene Bildstrompakete. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4168,7 +4168,7 @@
     </message>
     <message>
         <source>Statistics_Description</source>
-        <translation>Zähler des Bildstroms seit dem Öffnen. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>Statistics_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>Kleinste Zahl von Puffern, die vor dem Start angemeldet sein müssen. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>Anzahl der angemeldeten Puffer. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>Ausrichtung der Pufferanfänge im Speicher, in Bytes. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4216,7 +4216,7 @@
     </message>
     <message>
         <source>StreamBufferHandlingMode_Description</source>
-        <translation>Reihenfolge, in der gefüllte Puffer ausgeliefert werden. Auswahl aus: OldestFirst. Nur lesbar.</translation>
+        <translation>Auswahl aus: OldestFirst. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamBufferHandlingMode_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>Seit dem letzten Start ausgelieferte Bilder. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4240,7 +4240,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>Kennung des Bildstroms, eindeutig für dieses Gerät. Text. Nur lesbar.</translation>
+        <translation>Text. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -4252,7 +4252,7 @@
     </message>
     <message>
         <source>StreamInformation_Description</source>
-        <translation>Angaben zum Bildstrom des Geräts. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>StreamInformation_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>Puffer, die auf Bilddaten warten. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4276,7 +4276,7 @@
     </message>
     <message>
         <source>StreamIsGrabbing_Description</source>
-        <translation>Ob die Aufnahme im Producer gerade läuft. Schalter: angehakt ist ein, nicht angehakt ist aus. Nur lesbar.</translation>
+        <translation>Schalter: angehakt ist ein, nicht angehakt ist aus. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamIsGrabbing_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>Bilder, die verloren gingen, weil kein Puffer bereitstand. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>Gefüllte Puffer, die auf Abholung warten. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4312,7 +4312,7 @@
     </message>
     <message>
         <source>StreamParameters_Description</source>
-        <translation>Einstellungen, wie der Rechner den Bildstrom empfängt. Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
+        <translation>Kategorie, die zusammengehörige Features im Feature-Baum gruppiert.</translation>
     </message>
     <message>
         <source>StreamParameters_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>Bilder, die der Producer zu empfangen begonnen hat. Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
+        <translation>Ganzzahl von {min} bis {max}, in Schritten von {inc}. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>
@@ -4336,7 +4336,7 @@
     </message>
     <message>
         <source>StreamType_Description</source>
-        <translation>Art der Verbindung, über die der Bildstrom kommt. Auswahl aus: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Nur lesbar.</translation>
+        <translation>Auswahl aus: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Nur lesbar.</translation>
     </message>
     <message>
         <source>StreamType_DisplayName</source>

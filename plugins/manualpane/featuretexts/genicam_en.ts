@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>Buffers the event grabber keeps for camera events. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>All categories of the camera. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -32,7 +32,7 @@
     <name>GenICam</name>
     <message>
         <source>AcquisitionControl_Description</source>
-        <translation>Start, stop, frame rate, exposure and triggers of the acquisition. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>AcquisitionControl_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>Number of frames of one MultiFrame acquisition. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_Description</source>
-        <translation>Limits the frame rate to AcquisitionFrameRate when switched on. Switch: checked means on, unchecked means off.</translation>
+        <translation>Switch: checked means on, unchecked means off.</translation>
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_DisplayName</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRate_Description</source>
-        <translation>Highest frame rate while the limit is switched on. Floating-point value (in Hz).</translation>
+        <translation>Floating-point value (in Hz).</translation>
     </message>
     <message>
         <source>AcquisitionFrameRate_DisplayName</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>AcquisitionMode_Description</source>
-        <translation>Decides how many frames one acquisition start gives and when the acquisition ends. Choice of: Continuous, SingleFrame, MultiFrame.</translation>
+        <translation>Choice of: Continuous, SingleFrame, MultiFrame.</translation>
     </message>
     <message>
         <source>AcquisitionMode_DisplayName</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>AcquisitionStart_Description</source>
-        <translation>Starts the acquisition; the camera then delivers frames. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>AcquisitionStart_DisplayName</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>AcquisitionStop_Description</source>
-        <translation>Ends the acquisition after the frame in progress. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>AcquisitionStop_DisplayName</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>ActionControl_Description</source>
-        <translation>Keys and groups the camera listens to for action commands. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>ActionControl_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>Key an action command must carry for the camera to carry it out. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>Group the camera belongs to for the selected action. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>Bit mask against which the group of an action command is compared. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>Picks the action whose group key and mask are set. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>AnalogControl_Description</source>
-        <translation>Gain, black level and gamma of the image signal. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>AnalogControl_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>Shortest exposure time the automatic exposure picks. Floating-point value from {min} to {max} (in µs).</translation>
+        <translation>Floating-point value from {min} to {max} (in µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>Longest exposure time the automatic exposure picks. Floating-point value from {min} to {max} (in µs).</translation>
+        <translation>Floating-point value from {min} to {max} (in µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>AutoFunctionControl_Description</source>
-        <translation>Targets and limits of the automatic exposure and gain. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>AutoFunctionControl_DisplayName</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>AutoFunctionProfile_Description</source>
-        <translation>How the automatic functions avoid mains-light flicker: off, automatic, 50 Hz or 60 Hz. Choice of: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
+        <translation>Choice of: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
     </message>
     <message>
         <source>AutoFunctionProfile_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>Lowest gain the automatic gain picks. Floating-point value from {min} to {max} (in dB).</translation>
+        <translation>Floating-point value from {min} to {max} (in dB).</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>Highest gain the automatic gain picks. Floating-point value from {min} to {max} (in dB).</translation>
+        <translation>Floating-point value from {min} to {max} (in dB).</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>Mean brightness, as a share of full scale, that the automatic functions aim at. Floating-point value from {min} to {max}.</translation>
+        <translation>Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>BalanceRatioSelector_Description</source>
-        <translation>Picks the colour channel whose factor BalanceRatio sets. Choice of: Red, Green, Blue.</translation>
+        <translation>Choice of: Red, Green, Blue.</translation>
     </message>
     <message>
         <source>BalanceRatioSelector_DisplayName</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>BalanceRatio_Description</source>
-        <translation>Factor by which the selected colour channel is multiplied for white balance. Floating-point value.</translation>
+        <translation>Floating-point value.</translation>
     </message>
     <message>
         <source>BalanceRatio_DisplayName</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>BalanceWhiteAuto_Description</source>
-        <translation>Balances the colour channels so that grey looks grey. Choice of: Off, Continuous, Once.</translation>
+        <translation>Choice of: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>BalanceWhiteAuto_DisplayName</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>BlackLevelSelector_Description</source>
-        <translation>Picks the black level that BlackLevel sets. Choice of: All.</translation>
+        <translation>Choice of: All.</translation>
     </message>
     <message>
         <source>BlackLevelSelector_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>Value added to every pixel; it lifts the dark parts of the image. Floating-point value from {min} to {max} (in DN).</translation>
+        <translation>Floating-point value from {min} to {max} (in DN).</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>ChunkDataControl_Description</source>
-        <translation>Extra data appended to every image. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>ChunkDataControl_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>Exposure time with which this image was taken. Floating-point value from {min} to {max}. Read only.</translation>
+        <translation>Floating-point value from {min} to {max}. Read only.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>Running number of the image, from the appended chunk data. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>Gain with which this image was taken. Floating-point value from {min} to {max}. Read only.</translation>
+        <translation>Floating-point value from {min} to {max}. Read only.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>ChunkModeActive_Description</source>
-        <translation>Appends frame ID, time stamp, exposure and gain to every image. Switch: checked means on, unchecked means off.</translation>
+        <translation>Switch: checked means on, unchecked means off.</translation>
     </message>
     <message>
         <source>ChunkModeActive_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>Moment the image was taken, from the chunk data. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>Turns the hue of the selected colour. Floating-point value from {min} to {max}.</translation>
+        <translation>Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>Strengthens or weakens the saturation of the selected colour. Floating-point value from {min} to {max}.</translation>
+        <translation>Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSelector_Description</source>
-        <translation>Picks the colour whose hue and saturation are adjusted. Choice of: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
+        <translation>Choice of: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSelector_DisplayName</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>ColorCalibrationControl_Description</source>
-        <translation>Emulation: colour chart scene and colour processing of the emulated camera. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>ColorCalibrationControl_DisplayName</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>ColorTransformationValueSelector_Description</source>
-        <translation>Picks the colour matrix element that ColorTransformationValue sets. Choice of 9 values, among them Gain00, Gain01, Gain02, Gain10, Gain11, Gain12.</translation>
+        <translation>Choice of 9 values, among them Gain00, Gain01, Gain02, Gain10, Gain11, Gain12.</translation>
     </message>
     <message>
         <source>ColorTransformationValueSelector_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>Value of the selected element of the matrix that mixes the colour channels. Floating-point value from {min} to {max}.</translation>
+        <translation>Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>Bytes of the descriptor the decompressor needs; 0 without compression. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>CompressionDescriptor_Description</source>
-        <translation>Description of the compression with which the viewer unpacks the images. Block of raw bytes that is read or written as a whole. Read only.</translation>
+        <translation>Block of raw bytes that is read or written as a whole. Read only.</translation>
     </message>
     <message>
         <source>CompressionDescriptor_DisplayName</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>DemosaicingMode_Description</source>
-        <translation>Method that computes a colour image from the Bayer pattern. Choice of: Simple, Advanced.</translation>
+        <translation>Choice of: Simple, Advanced.</translation>
     </message>
     <message>
         <source>DemosaicingMode_DisplayName</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>DeviceCharacterSet_Description</source>
-        <translation>Character set in which the camera stores its texts. Choice of: UTF8. Read only.</translation>
+        <translation>Choice of: UTF8. Read only.</translation>
     </message>
     <message>
         <source>DeviceCharacterSet_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>Version of the camera's colour processing; the colour calibrator checks it. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>Identity of the camera and its reset. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>DeviceFirmwareVersion_Description</source>
-        <translation>Version of the firmware; a firmware update changes it. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceFirmwareVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>Major version of the control protocol the camera speaks. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>Minor version of the control protocol the camera speaks. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>Picks the camera link that the link settings apply to. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>Emulation: speed of the USB link. Integer from {min} to {max} (in B/s), in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max} (in B/s), in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_Description</source>
-        <translation>Limits the bandwidth the camera's image stream takes. Choice of: Off, On.</translation>
+        <translation>Choice of: Off, On.</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_DisplayName</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_Description</source>
-        <translation>Bandwidth of the stream while the limit is on; the bandwidth manager sets it. Integer value (in B/s).</translation>
+        <translation>Integer value (in B/s).</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>Major version of the schema of the description file the camera carries. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>Minor version of the schema of the camera's description file. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>Major version of the description file the camera's features come from. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>Minor version of the camera's description file. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>Sub-minor version of the camera's description file. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>Additional details from the maker about the device. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Model of the camera; the documentation links follow it. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>DeviceRegistersEndianness_Description</source>
-        <translation>Order in which the camera stores the bytes of its registers. Choice of: Little, Big. Read only.</translation>
+        <translation>Choice of: Little, Big. Read only.</translation>
     </message>
     <message>
         <source>DeviceRegistersEndianness_DisplayName</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>DeviceReset_Description</source>
-        <translation>Restarts the camera; it has to be opened again afterwards. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>DeviceReset_DisplayName</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_Description</source>
-        <translation>Major version of the feature naming convention the camera follows. Integer value. Read only.</translation>
+        <translation>Integer value. Read only.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_DisplayName</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_Description</source>
-        <translation>Minor version of the feature naming convention the camera follows. Integer value. Read only.</translation>
+        <translation>Integer value. Read only.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_DisplayName</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_Description</source>
-        <translation>Sub-minor version of the feature naming convention the camera follows. Integer value. Read only.</translation>
+        <translation>Integer value. Read only.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_DisplayName</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>DeviceScanType_Description</source>
-        <translation>Whether the sensor takes an area or a line. Choice of: Areascan, Linescan. Read only.</translation>
+        <translation>Choice of: Areascan, Linescan. Read only.</translation>
     </message>
     <message>
         <source>DeviceScanType_DisplayName</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Serial number that tells this camera apart from all others. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>Kind of link through which the device is reached, such as GigE Vision or USB3 Vision. Choice of: GigEVision, CoaXPress, USB3Vision, Custom. Read only.</translation>
+        <translation>Choice of: GigEVision, CoaXPress, USB3Vision, Custom. Read only.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Major version of the camera's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Minor version of the camera's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>Sub-minor version of the camera's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>DeviceUserID_Description</source>
-        <translation>Name of your choice that the camera keeps for itself. Text value.</translation>
+        <translation>Text value.</translation>
     </message>
     <message>
         <source>DeviceUserID_DisplayName</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Name of the maker as the camera reports it. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>DeviceVersion_Description</source>
-        <translation>Version of the camera as it reports it. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceVersion_DisplayName</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
-        <translation>Emulation: the test image, or a 24-patch colour chart seen through the colour processing. Choice of: TestImage, ColorChart.</translation>
+        <translation>Choice of: TestImage, ColorChart.</translation>
     </message>
     <message>
         <source>EmulatedColorScene_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>Emulation: position of the focus ring; the target is sharp at 50. Floating-point value from {min} to {max}.</translation>
+        <translation>Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>Emulation: frames per thousand that get lost on the way and arrive as failed. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>Emulation: standard deviation of the noise in the colour chart scene, in 8-bit steps. Floating-point value from {min} to {max} (in DN).</translation>
+        <translation>Floating-point value from {min} to {max} (in DN).</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>EmulatedScene_Description</source>
-        <translation>Emulation: what the camera looks at – test image, an even field or a focus target. Choice of: TestImage, FlatField, FocusTarget.</translation>
+        <translation>Choice of: TestImage, FlatField, FocusTarget.</translation>
     </message>
     <message>
         <source>EmulatedScene_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>Emulation: share of the light lost in the sensor corners through lens fall-off. Floating-point value from {min} to {max}.</translation>
+        <translation>Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>Settings only the emulated camera has. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>Emulation: stream packets per thousand lost on first sending; resent packets arrive. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>ExposureAuto_Description</source>
-        <translation>Adjusts the exposure time towards the target brightness, once or continuously. Choice of: Off, Continuous, Once.</translation>
+        <translation>Choice of: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>ExposureAuto_DisplayName</source>
@@ -1620,7 +1620,7 @@
     </message>
     <message>
         <source>ExposureTime_Description</source>
-        <translation>Time during which the pixels collect light; longer times make the image brighter. Floating-point value (in µs).</translation>
+        <translation>Floating-point value (in µs).</translation>
     </message>
     <message>
         <source>ExposureTime_DisplayName</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>FileAccessBuffer_Description</source>
-        <translation>Buffer through which the data of each read and write pass. Block of raw bytes that is read or written as a whole.</translation>
+        <translation>Block of raw bytes that is read or written as a whole.</translation>
     </message>
     <message>
         <source>FileAccessBuffer_DisplayName</source>
@@ -1644,7 +1644,7 @@
     </message>
     <message>
         <source>FileAccessControl_Description</source>
-        <translation>Reading and writing the files the camera keeps. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>FileAccessControl_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>Number of bytes of the next read or write. Integer from {min} to {max} (in B), in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max} (in B), in steps of {inc}.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>Position in the file where the next read or write begins. Integer from {min} to {max} (in B), in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max} (in B), in steps of {inc}.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>FileOpenMode_Description</source>
-        <translation>Whether the file is opened for reading or for writing. Choice of: Read, Write, ReadWrite.</translation>
+        <translation>Choice of: Read, Write, ReadWrite.</translation>
     </message>
     <message>
         <source>FileOpenMode_DisplayName</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>FileOperationExecute_Description</source>
-        <translation>Carries out the selected file operation on the selected file. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>FileOperationExecute_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>Number of bytes the last operation read or wrote. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>FileOperationSelector_Description</source>
-        <translation>Operation that FileOperationExecute carries out: open, read, write, close or delete. Choice of: Open, Close, Read, Write, Delete.</translation>
+        <translation>Choice of: Open, Close, Read, Write, Delete.</translation>
     </message>
     <message>
         <source>FileOperationSelector_DisplayName</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>FileOperationStatus_Description</source>
-        <translation>Outcome of the last file operation: success or failure. Choice of: Success, Failure. Read only.</translation>
+        <translation>Choice of: Success, Failure. Read only.</translation>
     </message>
     <message>
         <source>FileOperationStatus_DisplayName</source>
@@ -1740,7 +1740,7 @@
     </message>
     <message>
         <source>FileSelector_Description</source>
-        <translation>Camera file that the file operations act on. Choice of: UserData, Shadefix, Firmware.</translation>
+        <translation>Choice of: UserData, Shadefix, Firmware.</translation>
     </message>
     <message>
         <source>FileSelector_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>Size of the selected file in bytes. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>GainAuto_Description</source>
-        <translation>Adds gain when the exposure alone does not reach the target brightness. Choice of: Off, Continuous, Once.</translation>
+        <translation>Choice of: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>GainAuto_DisplayName</source>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>GainSelector_Description</source>
-        <translation>Picks the gain that Gain sets. Choice of: All.</translation>
+        <translation>Choice of: All.</translation>
     </message>
     <message>
         <source>GainSelector_DisplayName</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Gain_Description</source>
-        <translation>Amplifies the image signal; higher values make the image brighter and noisier. Floating-point value (in dB).</translation>
+        <translation>Floating-point value (in dB).</translation>
     </message>
     <message>
         <source>Gain_DisplayName</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Bends the brightness curve: values below 1 brighten mid-tones, above 1 darken them. Floating-point value.</translation>
+        <translation>Floating-point value.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>Time without a message after which the camera gives control up. Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_Description</source>
-        <translation>Older name: latches the state and offset of the PTP clock. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_DisplayName</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_Description</source>
-        <translation>Older name of the latched PTP state. Choice of: Disabled, Master, Slave. Read only.</translation>
+        <translation>Choice of: Disabled, Master, Slave. Read only.</translation>
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_DisplayName</source>
@@ -1848,7 +1848,7 @@
     </message>
     <message>
         <source>GevIEEE1588_Description</source>
-        <translation>Older name of the PTP switch: aligns the camera's clock by PTP. Switch: checked means on, unchecked means off.</translation>
+        <translation>Switch: checked means on, unchecked means off.</translation>
     </message>
     <message>
         <source>GevIEEE1588_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>Wait between taking a frame and sending it; it staggers several cameras. Integer from {min} to {max} (in ticks), in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max} (in ticks), in steps of {inc}.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>Pause between two stream packets; it shares the bandwidth among cameras. Integer from {min} to {max} (in ticks), in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max} (in ticks), in steps of {inc}.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>Bytes of one stream packet including IP and UDP headers; larger packets save processing time. Integer from {min} to {max} (in B), in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max} (in B), in steps of {inc}.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1896,7 +1896,7 @@
     </message>
     <message>
         <source>GevTimestampControlLatch_Description</source>
-        <translation>Older name: latches the value of the camera's clock. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>GevTimestampControlLatch_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>Ticks of the camera's clock per second. Integer from {min} to {max} (in Hz), in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max} (in Hz), in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>Older name of the latched clock value. Integer from {min} to {max} (in ticks), in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max} (in ticks), in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>Largest image height the current offset allows. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1944,7 +1944,7 @@
     </message>
     <message>
         <source>Height_Description</source>
-        <translation>Height of the delivered image; with OffsetY it picks the rows that are read out. Integer value.</translation>
+        <translation>Integer value.</translation>
     </message>
     <message>
         <source>Height_DisplayName</source>
@@ -1956,7 +1956,7 @@
     </message>
     <message>
         <source>ImageCompressionControl_Description</source>
-        <translation>Compression of the images on their way from the camera. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>ImageCompressionControl_DisplayName</source>
@@ -1968,7 +1968,7 @@
     </message>
     <message>
         <source>ImageCompressionMode_Description</source>
-        <translation>Kind of compression; the viewer unpacks the images before showing them. Choice of: Off, Lossless, Lossy.</translation>
+        <translation>Choice of: Off, Lossless, Lossy.</translation>
     </message>
     <message>
         <source>ImageCompressionMode_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>Largest compressed size in percent of the image; larger frames go uncompressed. Floating-point value from {min} to {max} (in %).</translation>
+        <translation>Floating-point value from {min} to {max} (in %).</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -1992,7 +1992,7 @@
     </message>
     <message>
         <source>ImageFormatControl_Description</source>
-        <translation>Size, position and pixel format of the image. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>ImageFormatControl_DisplayName</source>
@@ -2004,7 +2004,7 @@
     </message>
     <message>
         <source>ImageProcessingControl_Description</source>
-        <translation>Settings of the image processor in the camera module. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>ImageProcessingControl_DisplayName</source>
@@ -2016,7 +2016,7 @@
     </message>
     <message>
         <source>LUTEnable_Description</source>
-        <translation>Applies the luminance lookup table (emulation: a contrast curve). Switch: checked means on, unchecked means off.</translation>
+        <translation>Switch: checked means on, unchecked means off.</translation>
     </message>
     <message>
         <source>LUTEnable_DisplayName</source>
@@ -2028,7 +2028,7 @@
     </message>
     <message>
         <source>LUTSelector_Description</source>
-        <translation>Picks the lookup table that the LUT settings apply to. Choice of: Luminance.</translation>
+        <translation>Choice of: Luminance.</translation>
     </message>
     <message>
         <source>LUTSelector_DisplayName</source>
@@ -2040,7 +2040,7 @@
     </message>
     <message>
         <source>LightSourcePreset_Description</source>
-        <translation>Colour correction for a known light source, such as 5000 K daylight. Choice of: Off, Daylight5000K.</translation>
+        <translation>Choice of: Off, Daylight5000K.</translation>
     </message>
     <message>
         <source>LightSourcePreset_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>First sensor column that is read out, counted from the left. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2064,7 +2064,7 @@
     </message>
     <message>
         <source>OffsetY_Description</source>
-        <translation>First sensor row that is read out, counted from the top. Integer value.</translation>
+        <translation>Integer value.</translation>
     </message>
     <message>
         <source>OffsetY_DisplayName</source>
@@ -2076,7 +2076,7 @@
     </message>
     <message>
         <source>OpticsEmulationControl_Description</source>
-        <translation>Emulation: scene, fall-off and focus of the emulated optics. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>OpticsEmulationControl_DisplayName</source>
@@ -2088,7 +2088,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Bytes of one buffer for an image with the current settings. Integer value. Read only.</translation>
+        <translation>Integer value. Read only.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>Largest value a pixel can take in the selected format. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>Smallest value a pixel can take in the selected format. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2124,7 +2124,7 @@
     </message>
     <message>
         <source>PixelFormat_Description</source>
-        <translation>Layout of each pixel in the delivered image: colour, Bayer pattern and bit depth. Choice of 41 values, among them Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
+        <translation>Choice of 41 values, among them Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
     </message>
     <message>
         <source>PixelFormat_DisplayName</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>PixelSize_Description</source>
-        <translation>Bits per pixel in the selected pixel format. Choice of: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. Read only.</translation>
+        <translation>Choice of: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. Read only.</translation>
     </message>
     <message>
         <source>PixelSize_DisplayName</source>
@@ -2148,7 +2148,7 @@
     </message>
     <message>
         <source>PtpControl_Description</source>
-        <translation>Alignment of the camera's clock with a master clock on the network. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>PtpControl_DisplayName</source>
@@ -2160,7 +2160,7 @@
     </message>
     <message>
         <source>PtpDataSetLatch_Description</source>
-        <translation>Latches the state and offset of the PTP clock so they can be read. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>PtpDataSetLatch_DisplayName</source>
@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>PtpEnable_Description</source>
-        <translation>Aligns the camera's clock by PTP (emulated); needed for scheduled action commands. Switch: checked means on, unchecked means off.</translation>
+        <translation>Switch: checked means on, unchecked means off.</translation>
     </message>
     <message>
         <source>PtpEnable_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>Latched offset of the camera's clock from the master clock. Integer from {min} to {max} (in ns), in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max} (in ns), in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2196,7 +2196,7 @@
     </message>
     <message>
         <source>PtpStatus_Description</source>
-        <translation>Latched state of the PTP clock, such as master or slave. Choice of: Disabled, Master, Slave. Read only.</translation>
+        <translation>Choice of: Disabled, Master, Slave. Read only.</translation>
     </message>
     <message>
         <source>PtpStatus_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>Frame rate that exposure, image size and limit give together. Floating-point value from {min} to {max}. Read only.</translation>
+        <translation>Floating-point value from {min} to {max}. Read only.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2220,7 +2220,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>All categories of the camera. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>SensorHeight_Description</source>
-        <translation>Number of pixel rows of the whole sensor. Integer value. Read only.</translation>
+        <translation>Integer value. Read only.</translation>
     </message>
     <message>
         <source>SensorHeight_DisplayName</source>
@@ -2244,7 +2244,7 @@
     </message>
     <message>
         <source>SensorWidth_Description</source>
-        <translation>Number of pixel columns of the whole sensor. Integer value. Read only.</translation>
+        <translation>Integer value. Read only.</translation>
     </message>
     <message>
         <source>SensorWidth_DisplayName</source>
@@ -2256,7 +2256,7 @@
     </message>
     <message>
         <source>ServiceBoardIdSelector_Description</source>
-        <translation>Picks the board of the camera module whose identifier is read. Choice of: Unknown. Read only.</translation>
+        <translation>Choice of: Unknown. Read only.</translation>
     </message>
     <message>
         <source>ServiceBoardIdSelector_DisplayName</source>
@@ -2268,7 +2268,7 @@
     </message>
     <message>
         <source>ShadefixControl_Description</source>
-        <translation>Correction of the brightness fall-off towards the image corners. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>ShadefixControl_DisplayName</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>ShadefixLoad_Description</source>
-        <translation>Loads the correction table from the camera file &quot;Shadefix&quot;. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>ShadefixLoad_DisplayName</source>
@@ -2292,7 +2292,7 @@
     </message>
     <message>
         <source>ShadefixMode_Description</source>
-        <translation>On applies the loaded correction table to every image. Choice of: Off, On.</translation>
+        <translation>Choice of: Off, On.</translation>
     </message>
     <message>
         <source>ShadefixMode_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>Locks, during acquisition, the settings the transfer depends on. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2316,7 +2316,7 @@
     </message>
     <message>
         <source>Temp_Description</source>
-        <translation>Helper values of the camera module for internal use. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>Temp_DisplayName</source>
@@ -2328,7 +2328,7 @@
     </message>
     <message>
         <source>TestImageSelector_Description</source>
-        <translation>Picks a test image that the camera sends instead of the sensor image. Choice of: Off, Testimage1, Testimage2.</translation>
+        <translation>Choice of: Off, Testimage1, Testimage2.</translation>
     </message>
     <message>
         <source>TestImageSelector_DisplayName</source>
@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>TestPattern_Description</source>
-        <translation>Pattern the image processor produces instead of the sensor image. Choice of: Off, Testimage1, Testimage2, Testimage3.</translation>
+        <translation>Choice of: Off, Testimage1, Testimage2, Testimage3.</translation>
     </message>
     <message>
         <source>TestPattern_DisplayName</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>TimestampControl_Description</source>
-        <translation>Reading the camera's clock. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>TimestampControl_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>Value of the camera's clock at the last latch, in ticks. Integer from {min} to {max} (in ticks), in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max} (in ticks), in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2376,7 +2376,7 @@
     </message>
     <message>
         <source>TimestampLatch_Description</source>
-        <translation>Latches the current value of the camera's clock. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>TimestampLatch_DisplayName</source>
@@ -2388,7 +2388,7 @@
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
-        <translation>Fits the tonal range once to the current image. Choice of: Off, Once.</translation>
+        <translation>Choice of: Off, Once.</translation>
     </message>
     <message>
         <source>TonalRangeAuto_DisplayName</source>
@@ -2400,7 +2400,7 @@
     </message>
     <message>
         <source>TonalRangeEnable_Description</source>
-        <translation>Switches the tonal range adjustment on or off. Choice of: Off, On.</translation>
+        <translation>Choice of: Off, On.</translation>
     </message>
     <message>
         <source>TonalRangeEnable_DisplayName</source>
@@ -2412,7 +2412,7 @@
     </message>
     <message>
         <source>TransportLayerControl_Description</source>
-        <translation>Settings of the link between camera and computer. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>TransportLayerControl_DisplayName</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>TriggerMode_Description</source>
-        <translation>When on, each frame starts only on a trigger. Choice of: Off, On.</translation>
+        <translation>Choice of: Off, On.</translation>
     </message>
     <message>
         <source>TriggerMode_DisplayName</source>
@@ -2436,7 +2436,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Picks the trigger that the other trigger settings apply to. Choice of: FrameStart.</translation>
+        <translation>Choice of: FrameStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>
@@ -2448,7 +2448,7 @@
     </message>
     <message>
         <source>TriggerSoftware_Description</source>
-        <translation>Fires the selected trigger once from software. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>TriggerSoftware_DisplayName</source>
@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSource_Description</source>
-        <translation>Signal that fires the selected trigger. Choice of: Software, Action1, Line1.</translation>
+        <translation>Choice of: Software, Action1, Line1.</translation>
     </message>
     <message>
         <source>TriggerSource_DisplayName</source>
@@ -2472,7 +2472,7 @@
     </message>
     <message>
         <source>UsbDeviceControl_Description</source>
-        <translation>Link of the USB camera to the computer. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>UsbDeviceControl_DisplayName</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>UserSetDefault_Description</source>
-        <translation>Set that the camera loads when it powers up. Choice of: Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>Choice of: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetDefault_DisplayName</source>
@@ -2496,7 +2496,7 @@
     </message>
     <message>
         <source>UserSetLoad_Description</source>
-        <translation>Loads the settings of the selected set into the camera. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>UserSetLoad_DisplayName</source>
@@ -2508,7 +2508,7 @@
     </message>
     <message>
         <source>UserSetSave_Description</source>
-        <translation>Saves the current settings into the selected set. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>UserSetSave_DisplayName</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>UserSetSelector_Description</source>
-        <translation>Picks the settings set that load and save act on. Choice of: Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>Choice of: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetSelector_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>Raises or lowers the brightness of the image in the image processor. Floating-point value from {min} to {max}.</translation>
+        <translation>Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2544,7 +2544,7 @@
     </message>
     <message>
         <source>VdkCenterX_Description</source>
-        <translation>Sets the horizontal offset so that the image sits in the middle of the sensor. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>VdkCenterX_DisplayName</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>VdkCenterY_Description</source>
-        <translation>Sets the vertical offset so that the image sits in the middle of the sensor. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>VdkCenterY_DisplayName</source>
@@ -2568,7 +2568,7 @@
     </message>
     <message>
         <source>VdkColorSpace_Description</source>
-        <translation>Colour space into which the image processor converts the colours. Choice of: Off, sRgb.</translation>
+        <translation>Choice of: Off, sRgb.</translation>
     </message>
     <message>
         <source>VdkColorSpace_DisplayName</source>
@@ -2580,7 +2580,7 @@
     </message>
     <message>
         <source>VdkContrastMode_Description</source>
-        <translation>Shape of the contrast curve: linear or S-shaped. Choice of: SCurve, Linear.</translation>
+        <translation>Choice of: SCurve, Linear.</translation>
     </message>
     <message>
         <source>VdkContrastMode_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>Strengthens or weakens the contrast of the image in the image processor. Floating-point value from {min} to {max}.</translation>
+        <translation>Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>VdkScalingEnable_Description</source>
-        <translation>Scales the whole sensor image down to the image size instead of cropping it. Switch: checked means on, unchecked means off.</translation>
+        <translation>Switch: checked means on, unchecked means off.</translation>
     </message>
     <message>
         <source>VdkScalingEnable_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>How strongly the image processor sharpens edges. Floating-point value from {min} to {max}.</translation>
+        <translation>Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>Factor of the selected colour channel in units of 1/4096, as the image processor stores it. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2640,7 +2640,7 @@
     </message>
     <message>
         <source>WhiteBalanceControl_Description</source>
-        <translation>Settings that make white look neutral. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>WhiteBalanceControl_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>Largest image width the current offset allows. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2664,7 +2664,7 @@
     </message>
     <message>
         <source>Width_Description</source>
-        <translation>Width of the delivered image; with OffsetX it picks the columns that are read out. Integer value.</translation>
+        <translation>Integer value.</translation>
     </message>
     <message>
         <source>Width_DisplayName</source>
@@ -2711,7 +2711,7 @@
     <name>HostTransportLayer</name>
     <message>
         <source>CommandDuplicationEnable_Description</source>
-        <translation>Sends every write request twice, for lossy links. Switch: checked means on, unchecked means off.</translation>
+        <translation>Switch: checked means on, unchecked means off.</translation>
     </message>
     <message>
         <source>CommandDuplicationEnable_DisplayName</source>
@@ -2723,7 +2723,7 @@
     </message>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>Whether the device is free, or opened by this or another application. Choice of: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Read only.</translation>
+        <translation>Choice of: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Read only.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -2735,7 +2735,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>Identity of the camera and its reset. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -2747,7 +2747,7 @@
     </message>
     <message>
         <source>DeviceDisplayName_Description</source>
-        <translation>Name under which the device is shown. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceDisplayName_DisplayName</source>
@@ -2759,7 +2759,7 @@
     </message>
     <message>
         <source>DeviceEndianessMechanism_Description</source>
-        <translation>How the producer handles the byte order of the registers. Choice of: Legacy, Standard.</translation>
+        <translation>Choice of: Legacy, Standard.</translation>
     </message>
     <message>
         <source>DeviceEndianessMechanism_DisplayName</source>
@@ -2771,7 +2771,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>Identifier under which the transport layer lists the device. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>DeviceInformation_Description</source>
-        <translation>Details under which the transport layer knows the device. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>DeviceInformation_DisplayName</source>
@@ -2795,7 +2795,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>Additional details from the maker about the device. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -2807,7 +2807,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Model of the camera; the documentation links follow it. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -2819,7 +2819,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Serial number that tells this camera apart from all others. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -2831,7 +2831,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>Kind of link through which the device is reached, such as GigE Vision or USB3 Vision. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -2843,7 +2843,7 @@
     </message>
     <message>
         <source>DeviceType_Description</source>
-        <translation>Kind of link through which the producer reaches the device. Choice of: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Read only.</translation>
+        <translation>Choice of: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Read only.</translation>
     </message>
     <message>
         <source>DeviceType_DisplayName</source>
@@ -2855,7 +2855,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Name of the maker as the camera reports it. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -2971,7 +2971,7 @@
     </message>
     <message>
         <source>EventControl_Description</source>
-        <translation>Which events the producer reports. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>EventControl_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>Identifier of the event that reports the device was lost. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -2995,7 +2995,7 @@
     </message>
     <message>
         <source>EventNotification_Description</source>
-        <translation>Switches the notification of the selected event on or off. Choice of: Off, On, Once.</translation>
+        <translation>Choice of: Off, On, Once.</translation>
     </message>
     <message>
         <source>EventNotification_DisplayName</source>
@@ -3007,7 +3007,7 @@
     </message>
     <message>
         <source>EventSelector_Description</source>
-        <translation>Picks the event whose notification is set. Choice of: DeviceLost.</translation>
+        <translation>Choice of: DeviceLost.</translation>
     </message>
     <message>
         <source>EventSelector_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>Major version of the naming convention the producer's features follow. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>Minor version of the naming convention the producer's features follow. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>Major version of the producer interface the producer offers. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>Minor version of the producer interface the producer offers. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>Time after which the camera gives up an application that sends no sign of life. Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3079,7 +3079,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>Name under which the interface is shown. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3091,7 +3091,7 @@
     </message>
     <message>
         <source>InterfaceEnumeration_Description</source>
-        <translation>The interfaces the producer knows. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>InterfaceEnumeration_DisplayName</source>
@@ -3103,7 +3103,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>Identifier of the interface, unique within the producer. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>Picks the interface whose details are shown. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3127,7 +3127,7 @@
     </message>
     <message>
         <source>InterfaceUpdateList_Description</source>
-        <translation>Looks for the interfaces again and renews the list. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>InterfaceUpdateList_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>How often a read request is sent again after a time-out. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>How often a write request is sent again after a time-out. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>Wait for the acknowledgement of a read request. Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3175,7 +3175,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>All categories of the camera. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3187,7 +3187,7 @@
     </message>
     <message>
         <source>StreamEnumeration_Description</source>
-        <translation>The image streams the device offers. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>StreamEnumeration_DisplayName</source>
@@ -3199,7 +3199,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>Identifier of the image stream, unique for this device. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>Picks the image stream whose details are shown. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>SystemInformation_Description</source>
-        <translation>Details of the loaded producer. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>SystemInformation_DisplayName</source>
@@ -3235,7 +3235,7 @@
     </message>
     <message>
         <source>TLDisplayName_Description</source>
-        <translation>Name under which the producer is shown. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>TLDisplayName_DisplayName</source>
@@ -3247,7 +3247,7 @@
     </message>
     <message>
         <source>TLFileName_Description</source>
-        <translation>File name of the loaded producer library. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>TLFileName_DisplayName</source>
@@ -3259,7 +3259,7 @@
     </message>
     <message>
         <source>TLID_Description</source>
-        <translation>Unique identifier of the producer. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>TLID_DisplayName</source>
@@ -3271,7 +3271,7 @@
     </message>
     <message>
         <source>TLModelName_Description</source>
-        <translation>Name that tells this kind of producer apart from others. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>TLModelName_DisplayName</source>
@@ -3283,7 +3283,7 @@
     </message>
     <message>
         <source>TLPath_Description</source>
-        <translation>Full path of the loaded producer library. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>TLPath_DisplayName</source>
@@ -3295,7 +3295,7 @@
     </message>
     <message>
         <source>TLType_Description</source>
-        <translation>Kind of link the producer serves. Choice of: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. Read only.</translation>
+        <translation>Choice of: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. Read only.</translation>
     </message>
     <message>
         <source>TLType_DisplayName</source>
@@ -3307,7 +3307,7 @@
     </message>
     <message>
         <source>TLVendorName_Description</source>
-        <translation>Maker of the producer. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>TLVendorName_DisplayName</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>TLVersion_Description</source>
-        <translation>Version text of the producer. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>TLVersion_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>Wait for the acknowledgement of a write request. Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>Extra left shift of LSB-aligned 16-bit output samples. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Bends the brightness curve: values below 1 brighten mid-tones, above 1 darken them. Floating-point value from {min} to {max}.</translation>
+        <translation>Floating-point value from {min} to {max}.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>ImageFormatConverter_Description</source>
-        <translation>Settings of the conversion of camera images into displayable images. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>ImageFormatConverter_DisplayName</source>
@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>InconvertibleEdgeHandling_Description</source>
-        <translation>What demosaicing does with the outer pixels that lack neighbours. Choice of: SetZero, Extend.</translation>
+        <translation>Choice of: SetZero, Extend.</translation>
     </message>
     <message>
         <source>InconvertibleEdgeHandling_DisplayName</source>
@@ -3458,7 +3458,7 @@
     </message>
     <message>
         <source>MonoConversionMethod_Description</source>
-        <translation>How samples of another depth become 8-bit samples. Choice of: Truncate, Gamma.</translation>
+        <translation>Choice of: Truncate, Gamma.</translation>
     </message>
     <message>
         <source>MonoConversionMethod_DisplayName</source>
@@ -3470,7 +3470,7 @@
     </message>
     <message>
         <source>OutputBitAlignment_Description</source>
-        <translation>Position of the significant bits in 16-bit output samples. Choice of: LsbAligned, MsbAligned.</translation>
+        <translation>Choice of: LsbAligned, MsbAligned.</translation>
     </message>
     <message>
         <source>OutputBitAlignment_DisplayName</source>
@@ -3482,7 +3482,7 @@
     </message>
     <message>
         <source>OutputOrientation_Description</source>
-        <translation>Row order of the converted images: unchanged or flipped. Choice of: Unchanged, TopDown, BottomUp.</translation>
+        <translation>Choice of: Unchanged, TopDown, BottomUp.</translation>
     </message>
     <message>
         <source>OutputOrientation_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>Bytes added after each row of a converted image. Integer from {min} to {max} (in B), in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max} (in B), in steps of {inc}.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3506,7 +3506,7 @@
     </message>
     <message>
         <source>OutputPixelFormat_Description</source>
-        <translation>Pixel format of the converted images. Choice of: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
+        <translation>Choice of: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
     </message>
     <message>
         <source>OutputPixelFormat_DisplayName</source>
@@ -3518,7 +3518,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>All categories of the camera. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3533,7 +3533,7 @@
     <name>Interface</name>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>Whether the device is free, or opened by this or another application. Choice of: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Read only.</translation>
+        <translation>Choice of: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Read only.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -3545,7 +3545,7 @@
     </message>
     <message>
         <source>DeviceEnumeration_Description</source>
-        <translation>The devices found on this interface. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>DeviceEnumeration_DisplayName</source>
@@ -3557,7 +3557,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>Identifier under which the transport layer lists the device. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -3569,7 +3569,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Model of the camera; the documentation links follow it. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>Picks the device of this interface whose details are shown. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3593,7 +3593,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Serial number that tells this camera apart from all others. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Major version of the camera's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Minor version of the camera's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>DeviceUpdateList_Description</source>
-        <translation>Looks for the devices of this interface again. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>DeviceUpdateList_DisplayName</source>
@@ -3641,7 +3641,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Name of the maker as the camera reports it. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -3705,7 +3705,7 @@
     </message>
     <message>
         <source>GevDeviceIPAddress_Description</source>
-        <translation>IP address of the selected device. Integer value. Read only.</translation>
+        <translation>Integer value. Read only.</translation>
     </message>
     <message>
         <source>GevDeviceIPAddress_DisplayName</source>
@@ -3717,7 +3717,7 @@
     </message>
     <message>
         <source>GevDeviceMACAddress_Description</source>
-        <translation>MAC address of the selected device. Integer value. Read only.</translation>
+        <translation>Integer value. Read only.</translation>
     </message>
     <message>
         <source>GevDeviceMACAddress_DisplayName</source>
@@ -3729,7 +3729,7 @@
     </message>
     <message>
         <source>GevDeviceSubnetMask_Description</source>
-        <translation>Subnet mask of the selected device. Integer value. Read only.</translation>
+        <translation>Integer value. Read only.</translation>
     </message>
     <message>
         <source>GevDeviceSubnetMask_DisplayName</source>
@@ -3741,7 +3741,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>Name under which the interface is shown. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3753,7 +3753,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>Identifier of the interface, unique within the producer. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3765,7 +3765,7 @@
     </message>
     <message>
         <source>InterfaceInformation_Description</source>
-        <translation>Details of this interface. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>InterfaceInformation_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>Major version of the interface's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>Minor version of the interface's transfer standard. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3801,7 +3801,7 @@
     </message>
     <message>
         <source>InterfaceType_Description</source>
-        <translation>Kind of link this interface serves. Choice of: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Read only.</translation>
+        <translation>Choice of: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Read only.</translation>
     </message>
     <message>
         <source>InterfaceType_DisplayName</source>
@@ -3813,7 +3813,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>All categories of the camera. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3828,7 +3828,7 @@
     <name>StreamGrabber</name>
     <message>
         <source>AnnounceAnytimeEnable_Description</source>
-        <translation>Allows announcing buffers while the acquisition runs. Switch: checked means on, unchecked means off.</translation>
+        <translation>Switch: checked means on, unchecked means off.</translation>
     </message>
     <message>
         <source>AnnounceAnytimeEnable_DisplayName</source>
@@ -3840,7 +3840,7 @@
     </message>
     <message>
         <source>AutoBufferProperties_Description</source>
-        <translation>Lets the producer choose size and alignment of the buffers. Switch: checked means on, unchecked means off.</translation>
+        <translation>Switch: checked means on, unchecked means off.</translation>
     </message>
     <message>
         <source>AutoBufferProperties_DisplayName</source>
@@ -3852,7 +3852,7 @@
     </message>
     <message>
         <source>BufferHandlingControl_Description</source>
-        <translation>Settings of the image stream's buffers in the producer. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>BufferHandlingControl_DisplayName</source>
@@ -3864,7 +3864,7 @@
     </message>
     <message>
         <source>BufferHandling_Description</source>
-        <translation>How many buffers the image stream uses and how large they are. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>BufferHandling_DisplayName</source>
@@ -3876,7 +3876,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>Settings only the emulated camera has. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>Emulation: frames per thousand that the host misses. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3900,7 +3900,7 @@
     </message>
     <message>
         <source>EmulationResynchronize_Description</source>
-        <translation>Emulation: the host resynchronises the image stream once. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>EmulationResynchronize_DisplayName</source>
@@ -3912,7 +3912,7 @@
     </message>
     <message>
         <source>EnableResend_Description</source>
-        <translation>Asks the camera again for lost packets when it can resend them. Switch: checked means on, unchecked means off.</translation>
+        <translation>Switch: checked means on, unchecked means off.</translation>
     </message>
     <message>
         <source>EnableResend_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>Largest buffer size the image stream accepts. Integer from {min} to {max}, in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3964,7 +3964,7 @@
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
-        <translation>Number of buffers the stream prepares for incoming images. Integer value.</translation>
+        <translation>Integer value.</translation>
     </message>
     <message>
         <source>MaxNumBuffer_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>Largest single USB data transfer. Integer from {min} to {max} (in B), in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max} (in B), in steps of {inc}.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>A buffer that receives nothing for this long is closed. Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Bytes of one buffer for an image with the current settings. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4012,7 +4012,7 @@
     </message>
     <message>
         <source>ProbePacketSize_Description</source>
-        <translation>Finds the largest packet size the network carries and sets it. Command: executing it starts the action at once; it holds no value.</translation>
+        <translation>Command: executing it starts the action at once; it holds no value.</translation>
     </message>
     <message>
         <source>ProbePacketSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>Wait for resent packets before asking again or giving the buffer up. Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
+        <translation>Integer from {min} to {max} (in ms), in steps of {inc}.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4036,7 +4036,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>All categories of the camera. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>Frames dropped because no buffer was ready. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>Buffers that arrived with an error, for example incomplete. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>Packets missing in buffers delivered incomplete. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>Malformed or foreign stream packets that were dropped. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>Frames of which not a single packet arrived. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>Packets that were asked for again. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>Requests for lost packets that were sent. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>Restarts of the camera's frame counter. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>Buffers delivered since the stream was opened. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>Stream packets that were accepted. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4168,7 +4168,7 @@
     </message>
     <message>
         <source>Statistics_Description</source>
-        <translation>Counters of the image stream since it was opened. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>Statistics_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>Smallest number of buffers that must be announced before the start. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>Number of announced buffers. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>Alignment of the buffer starts in memory, in bytes. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4216,7 +4216,7 @@
     </message>
     <message>
         <source>StreamBufferHandlingMode_Description</source>
-        <translation>Order in which filled buffers are delivered. Choice of: OldestFirst. Read only.</translation>
+        <translation>Choice of: OldestFirst. Read only.</translation>
     </message>
     <message>
         <source>StreamBufferHandlingMode_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>Frames delivered since the last start. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4240,7 +4240,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>Identifier of the image stream, unique for this device. Text value. Read only.</translation>
+        <translation>Text value. Read only.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -4252,7 +4252,7 @@
     </message>
     <message>
         <source>StreamInformation_Description</source>
-        <translation>Details of the device's image stream. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>StreamInformation_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>Buffers waiting for image data. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4276,7 +4276,7 @@
     </message>
     <message>
         <source>StreamIsGrabbing_Description</source>
-        <translation>Whether the acquisition in the producer is running. Switch: checked means on, unchecked means off. Read only.</translation>
+        <translation>Switch: checked means on, unchecked means off. Read only.</translation>
     </message>
     <message>
         <source>StreamIsGrabbing_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>Frames lost because no buffer was ready. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>Filled buffers waiting to be collected. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4312,7 +4312,7 @@
     </message>
     <message>
         <source>StreamParameters_Description</source>
-        <translation>Settings of how the computer receives the image stream. Category that groups related features in the feature tree.</translation>
+        <translation>Category that groups related features in the feature tree.</translation>
     </message>
     <message>
         <source>StreamParameters_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>Frames the producer started to receive. Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
+        <translation>Integer from {min} to {max}, in steps of {inc}. Read only.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>
@@ -4336,7 +4336,7 @@
     </message>
     <message>
         <source>StreamType_Description</source>
-        <translation>Kind of link the image stream arrives through. Choice of: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Read only.</translation>
+        <translation>Choice of: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Read only.</translation>
     </message>
     <message>
         <source>StreamType_DisplayName</source>

@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>Búferes que el capturador de eventos reserva para los eventos. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Todas las categorías de la cámara. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -32,7 +32,7 @@
     <name>GenICam</name>
     <message>
         <source>AcquisitionControl_Description</source>
-        <translation>Inicio, parada, velocidad de fotogramas, exposición y disparadores de la adquisición. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>AcquisitionControl_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>Número de fotogramas de una adquisición MultiFrame. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_Description</source>
-        <translation>Limita la velocidad de fotogramas a AcquisitionFrameRate si está activado. Interruptor: marcado significa activado, sin marcar desactivado.</translation>
+        <translation>Interruptor: marcado significa activado, sin marcar desactivado.</translation>
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_DisplayName</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRate_Description</source>
-        <translation>Velocidad máxima de fotogramas mientras el límite está activado. Valor de coma flotante (en Hz).</translation>
+        <translation>Valor de coma flotante (en Hz).</translation>
     </message>
     <message>
         <source>AcquisitionFrameRate_DisplayName</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>AcquisitionMode_Description</source>
-        <translation>Decide cuántos fotogramas da un inicio de adquisición y cuándo termina. Selección entre: Continuous, SingleFrame, MultiFrame.</translation>
+        <translation>Selección entre: Continuous, SingleFrame, MultiFrame.</translation>
     </message>
     <message>
         <source>AcquisitionMode_DisplayName</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>AcquisitionStart_Description</source>
-        <translation>Inicia la adquisición; después la cámara entrega fotogramas. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>AcquisitionStart_DisplayName</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>AcquisitionStop_Description</source>
-        <translation>Termina la adquisición tras el fotograma en curso. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>AcquisitionStop_DisplayName</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>ActionControl_Description</source>
-        <translation>Claves y grupos a los que la cámara atiende en los comandos de acción. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>ActionControl_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>Clave que debe llevar un comando de acción para que la cámara lo ejecute. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>Grupo al que pertenece la cámara para la acción elegida. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>Máscara de bits con la que se compara el grupo de un comando. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>Elige la acción cuya clave de grupo y máscara se ajustan. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>AnalogControl_Description</source>
-        <translation>Ganancia, nivel de negro y gamma de la señal de imagen. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>AnalogControl_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>Tiempo de exposición más corto que elige la exposición automática. Valor de coma flotante de {min} a {max} (en µs).</translation>
+        <translation>Valor de coma flotante de {min} a {max} (en µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>Tiempo de exposición más largo que elige la exposición automática. Valor de coma flotante de {min} a {max} (en µs).</translation>
+        <translation>Valor de coma flotante de {min} a {max} (en µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>AutoFunctionControl_Description</source>
-        <translation>Objetivos y límites de la exposición y ganancia automáticas. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>AutoFunctionControl_DisplayName</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>AutoFunctionProfile_Description</source>
-        <translation>Cómo evitan las funciones automáticas el parpadeo de la luz de red: desactivado, automático, 50 Hz o 60 Hz. Selección entre: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
+        <translation>Selección entre: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
     </message>
     <message>
         <source>AutoFunctionProfile_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>Ganancia más baja que elige la ganancia automática. Valor de coma flotante de {min} a {max} (en dB).</translation>
+        <translation>Valor de coma flotante de {min} a {max} (en dB).</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>Ganancia más alta que elige la ganancia automática. Valor de coma flotante de {min} a {max} (en dB).</translation>
+        <translation>Valor de coma flotante de {min} a {max} (en dB).</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>Brillo medio, como fracción de la escala completa, que buscan las funciones automáticas. Valor de coma flotante de {min} a {max}.</translation>
+        <translation>Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>BalanceRatioSelector_Description</source>
-        <translation>Elige el canal de color cuyo factor ajusta BalanceRatio. Selección entre: Red, Green, Blue.</translation>
+        <translation>Selección entre: Red, Green, Blue.</translation>
     </message>
     <message>
         <source>BalanceRatioSelector_DisplayName</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>BalanceRatio_Description</source>
-        <translation>Factor por el que se multiplica el canal elegido para el balance de blancos. Valor de coma flotante.</translation>
+        <translation>Valor de coma flotante.</translation>
     </message>
     <message>
         <source>BalanceRatio_DisplayName</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>BalanceWhiteAuto_Description</source>
-        <translation>Equilibra los canales de color para que el gris se vea gris. Selección entre: Off, Continuous, Once.</translation>
+        <translation>Selección entre: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>BalanceWhiteAuto_DisplayName</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>BlackLevelSelector_Description</source>
-        <translation>Elige el nivel de negro que ajusta BlackLevel. Selección entre: All.</translation>
+        <translation>Selección entre: All.</translation>
     </message>
     <message>
         <source>BlackLevelSelector_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>Valor que se suma a cada píxel; aclara las zonas oscuras. Valor de coma flotante de {min} a {max} (en DN).</translation>
+        <translation>Valor de coma flotante de {min} a {max} (en DN).</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>ChunkDataControl_Description</source>
-        <translation>Datos adicionales añadidos a cada imagen. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>ChunkDataControl_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>Tiempo de exposición con el que se tomó esta imagen. Valor de coma flotante de {min} a {max}. Solo lectura.</translation>
+        <translation>Valor de coma flotante de {min} a {max}. Solo lectura.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>Número correlativo de la imagen, tomado de los datos chunk. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>Ganancia con la que se tomó esta imagen. Valor de coma flotante de {min} a {max}. Solo lectura.</translation>
+        <translation>Valor de coma flotante de {min} a {max}. Solo lectura.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>ChunkModeActive_Description</source>
-        <translation>Añade a cada imagen el ID de fotograma, la marca de tiempo, la exposición y la ganancia. Interruptor: marcado significa activado, sin marcar desactivado.</translation>
+        <translation>Interruptor: marcado significa activado, sin marcar desactivado.</translation>
     </message>
     <message>
         <source>ChunkModeActive_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>Momento en que se tomó la imagen, según los datos chunk. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>Gira el tono del color elegido. Valor de coma flotante de {min} a {max}.</translation>
+        <translation>Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>Aumenta o reduce la saturación del color elegido. Valor de coma flotante de {min} a {max}.</translation>
+        <translation>Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSelector_Description</source>
-        <translation>Elige el color cuyo tono y saturación se ajustan. Selección entre: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
+        <translation>Selección entre: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSelector_DisplayName</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>ColorCalibrationControl_Description</source>
-        <translation>Emulación: escena de carta de colores y procesamiento de color de la cámara emulada. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>ColorCalibrationControl_DisplayName</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>ColorTransformationValueSelector_Description</source>
-        <translation>Elige el elemento de la matriz de color que ajusta ColorTransformationValue. Selección entre 9 valores, entre ellos Gain00, Gain01, Gain02, Gain10, Gain11, Gain12.</translation>
+        <translation>Selección entre 9 valores, entre ellos Gain00, Gain01, Gain02, Gain10, Gain11, Gain12.</translation>
     </message>
     <message>
         <source>ColorTransformationValueSelector_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>Valor del elemento elegido de la matriz que mezcla los canales de color. Valor de coma flotante de {min} a {max}.</translation>
+        <translation>Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>Bytes del descriptor que necesita el descompresor; 0 sin compresión. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>CompressionDescriptor_Description</source>
-        <translation>Descripción de la compresión con la que el visor descomprime las imágenes. Bloque de bytes sin procesar que se lee o escribe completo. Solo lectura.</translation>
+        <translation>Bloque de bytes sin procesar que se lee o escribe completo. Solo lectura.</translation>
     </message>
     <message>
         <source>CompressionDescriptor_DisplayName</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>DemosaicingMode_Description</source>
-        <translation>Método que calcula una imagen en color a partir del patrón Bayer. Selección entre: Simple, Advanced.</translation>
+        <translation>Selección entre: Simple, Advanced.</translation>
     </message>
     <message>
         <source>DemosaicingMode_DisplayName</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>DeviceCharacterSet_Description</source>
-        <translation>Juego de caracteres en que la cámara guarda sus textos. Selección entre: UTF8. Solo lectura.</translation>
+        <translation>Selección entre: UTF8. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceCharacterSet_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>Versión del procesamiento de color de la cámara; el calibrador de color la comprueba. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>Identidad de la cámara y su reinicio. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>DeviceFirmwareVersion_Description</source>
-        <translation>Versión del firmware; una actualización de firmware la cambia. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceFirmwareVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>Versión principal del protocolo de control que usa la cámara. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>Versión secundaria del protocolo de control que usa la cámara. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>Elige el enlace de la cámara al que se aplican los ajustes. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>Emulación: velocidad del enlace USB. Número entero de {min} a {max} (en B/s), en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max} (en B/s), en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_Description</source>
-        <translation>Limita el ancho de banda que ocupa el flujo de la cámara. Selección entre: Off, On.</translation>
+        <translation>Selección entre: Off, On.</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_DisplayName</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_Description</source>
-        <translation>Ancho de banda del flujo mientras el límite está activo; lo ajusta el gestor de ancho de banda. Valor entero (en B/s).</translation>
+        <translation>Valor entero (en B/s).</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>Versión principal del esquema del archivo de descripción de la cámara. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>Versión secundaria del esquema del archivo de descripción. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>Versión principal del archivo de descripción del que salen las funciones. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>Versión secundaria del archivo de descripción. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>Subversión del archivo de descripción. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>Datos adicionales del fabricante sobre el dispositivo. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Modelo de la cámara; los enlaces de documentación dependen de él. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>DeviceRegistersEndianness_Description</source>
-        <translation>Orden en que la cámara guarda los bytes de sus registros. Selección entre: Little, Big. Solo lectura.</translation>
+        <translation>Selección entre: Little, Big. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceRegistersEndianness_DisplayName</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>DeviceReset_Description</source>
-        <translation>Reinicia la cámara; después hay que abrirla de nuevo. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>DeviceReset_DisplayName</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_Description</source>
-        <translation>Versión principal de la convención de nombres que sigue la cámara. Valor entero. Solo lectura.</translation>
+        <translation>Valor entero. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_DisplayName</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_Description</source>
-        <translation>Versión secundaria de la convención de nombres que sigue la cámara. Valor entero. Solo lectura.</translation>
+        <translation>Valor entero. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_DisplayName</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_Description</source>
-        <translation>Subversión de la convención de nombres que sigue la cámara. Valor entero. Solo lectura.</translation>
+        <translation>Valor entero. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_DisplayName</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>DeviceScanType_Description</source>
-        <translation>Si el sensor capta un área o una línea. Selección entre: Areascan, Linescan. Solo lectura.</translation>
+        <translation>Selección entre: Areascan, Linescan. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceScanType_DisplayName</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Número de serie que distingue esta cámara de las demás. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>Tipo de enlace por el que se llega al dispositivo, como GigE Vision o USB3 Vision. Selección entre: GigEVision, CoaXPress, USB3Vision, Custom. Solo lectura.</translation>
+        <translation>Selección entre: GigEVision, CoaXPress, USB3Vision, Custom. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Versión principal del estándar de transferencia de la cámara. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Versión secundaria del estándar de transferencia. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>Subversión del estándar de transferencia. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>DeviceUserID_Description</source>
-        <translation>Nombre libre que la cámara guarda para sí misma. Valor de texto.</translation>
+        <translation>Valor de texto.</translation>
     </message>
     <message>
         <source>DeviceUserID_DisplayName</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Nombre del fabricante tal como lo indica la cámara. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>DeviceVersion_Description</source>
-        <translation>Versión de la cámara tal como la indica. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceVersion_DisplayName</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
-        <translation>Emulación: la imagen de prueba o una carta de 24 parches vista a través del procesamiento de color. Selección entre: TestImage, ColorChart.</translation>
+        <translation>Selección entre: TestImage, ColorChart.</translation>
     </message>
     <message>
         <source>EmulatedColorScene_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>Emulación: posición del anillo de enfoque; en 50 el objetivo está nítido. Valor de coma flotante de {min} a {max}.</translation>
+        <translation>Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>Emulación: fotogramas por mil que se pierden y llegan como fallidos. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>Emulación: desviación típica del ruido en la escena de la carta, en pasos de 8 bits. Valor de coma flotante de {min} a {max} (en DN).</translation>
+        <translation>Valor de coma flotante de {min} a {max} (en DN).</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>EmulatedScene_Description</source>
-        <translation>Emulación: lo que ve la cámara: imagen de prueba, campo uniforme u objetivo de enfoque. Selección entre: TestImage, FlatField, FocusTarget.</translation>
+        <translation>Selección entre: TestImage, FlatField, FocusTarget.</translation>
     </message>
     <message>
         <source>EmulatedScene_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>Emulación: parte de la luz que se pierde en las esquinas por caída del objetivo. Valor de coma flotante de {min} a {max}.</translation>
+        <translation>Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>Ajustes que solo tiene la cámara emulada. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>Emulación: paquetes por mil perdidos en el primer envío; los reenviados llegan. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>ExposureAuto_Description</source>
-        <translation>Ajusta el tiempo de exposición hacia el brillo objetivo, una vez o de forma continua. Selección entre: Off, Continuous, Once.</translation>
+        <translation>Selección entre: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>ExposureAuto_DisplayName</source>
@@ -1620,7 +1620,7 @@
     </message>
     <message>
         <source>ExposureTime_Description</source>
-        <translation>Tiempo durante el que los píxeles captan luz; tiempos largos aclaran la imagen. Valor de coma flotante (en µs).</translation>
+        <translation>Valor de coma flotante (en µs).</translation>
     </message>
     <message>
         <source>ExposureTime_DisplayName</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>FileAccessBuffer_Description</source>
-        <translation>Búfer por el que pasan los datos de cada lectura y escritura. Bloque de bytes sin procesar que se lee o escribe completo.</translation>
+        <translation>Bloque de bytes sin procesar que se lee o escribe completo.</translation>
     </message>
     <message>
         <source>FileAccessBuffer_DisplayName</source>
@@ -1644,7 +1644,7 @@
     </message>
     <message>
         <source>FileAccessControl_Description</source>
-        <translation>Lectura y escritura de los archivos que guarda la cámara. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>FileAccessControl_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>Número de bytes de la siguiente lectura o escritura. Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>Posición del archivo donde empieza la siguiente lectura o escritura. Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>FileOpenMode_Description</source>
-        <translation>Si el archivo se abre para leer o para escribir. Selección entre: Read, Write, ReadWrite.</translation>
+        <translation>Selección entre: Read, Write, ReadWrite.</translation>
     </message>
     <message>
         <source>FileOpenMode_DisplayName</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>FileOperationExecute_Description</source>
-        <translation>Ejecuta la operación elegida sobre el archivo elegido. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>FileOperationExecute_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>Número de bytes que leyó o escribió la última operación. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>FileOperationSelector_Description</source>
-        <translation>Operación que ejecuta FileOperationExecute: abrir, leer, escribir, cerrar o borrar. Selección entre: Open, Close, Read, Write, Delete.</translation>
+        <translation>Selección entre: Open, Close, Read, Write, Delete.</translation>
     </message>
     <message>
         <source>FileOperationSelector_DisplayName</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>FileOperationStatus_Description</source>
-        <translation>Resultado de la última operación: éxito o fallo. Selección entre: Success, Failure. Solo lectura.</translation>
+        <translation>Selección entre: Success, Failure. Solo lectura.</translation>
     </message>
     <message>
         <source>FileOperationStatus_DisplayName</source>
@@ -1740,7 +1740,7 @@
     </message>
     <message>
         <source>FileSelector_Description</source>
-        <translation>Archivo de la cámara sobre el que actúan las operaciones. Selección entre: UserData, Shadefix, Firmware.</translation>
+        <translation>Selección entre: UserData, Shadefix, Firmware.</translation>
     </message>
     <message>
         <source>FileSelector_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>Tamaño del archivo elegido en bytes. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>GainAuto_Description</source>
-        <translation>Añade ganancia cuando la exposición sola no alcanza el brillo objetivo. Selección entre: Off, Continuous, Once.</translation>
+        <translation>Selección entre: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>GainAuto_DisplayName</source>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>GainSelector_Description</source>
-        <translation>Elige la ganancia que ajusta Gain. Selección entre: All.</translation>
+        <translation>Selección entre: All.</translation>
     </message>
     <message>
         <source>GainSelector_DisplayName</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Gain_Description</source>
-        <translation>Amplifica la señal de imagen; valores altos aclaran la imagen y aumentan el ruido. Valor de coma flotante (en dB).</translation>
+        <translation>Valor de coma flotante (en dB).</translation>
     </message>
     <message>
         <source>Gain_DisplayName</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Curva la respuesta de brillo: menos de 1 aclara los tonos medios, más de 1 los oscurece. Valor de coma flotante.</translation>
+        <translation>Valor de coma flotante.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>Tiempo sin mensajes tras el cual la cámara libera el control. Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_Description</source>
-        <translation>Nombre antiguo: retiene el estado y la desviación del reloj PTP. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_DisplayName</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_Description</source>
-        <translation>Nombre antiguo del estado PTP retenido. Selección entre: Disabled, Master, Slave. Solo lectura.</translation>
+        <translation>Selección entre: Disabled, Master, Slave. Solo lectura.</translation>
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_DisplayName</source>
@@ -1848,7 +1848,7 @@
     </message>
     <message>
         <source>GevIEEE1588_Description</source>
-        <translation>Nombre antiguo del interruptor PTP: sincroniza el reloj por PTP. Interruptor: marcado significa activado, sin marcar desactivado.</translation>
+        <translation>Interruptor: marcado significa activado, sin marcar desactivado.</translation>
     </message>
     <message>
         <source>GevIEEE1588_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>Espera entre tomar un fotograma y enviarlo; escalona varias cámaras. Número entero de {min} a {max} (en ticks), en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max} (en ticks), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>Pausa entre dos paquetes del flujo; reparte el ancho de banda entre cámaras. Número entero de {min} a {max} (en ticks), en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max} (en ticks), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>Bytes de un paquete del flujo con cabeceras IP y UDP; paquetes mayores ahorran proceso. Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1896,7 +1896,7 @@
     </message>
     <message>
         <source>GevTimestampControlLatch_Description</source>
-        <translation>Nombre antiguo: retiene el valor del reloj. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>GevTimestampControlLatch_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>Pulsos del reloj de la cámara por segundo. Número entero de {min} a {max} (en Hz), en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max} (en Hz), en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>Nombre antiguo del valor de reloj retenido. Número entero de {min} a {max} (en ticks), en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max} (en ticks), en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>Mayor alto de imagen que permite el desplazamiento actual. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1944,7 +1944,7 @@
     </message>
     <message>
         <source>Height_Description</source>
-        <translation>Alto de la imagen entregada; junto con OffsetY elige las filas que se leen. Valor entero.</translation>
+        <translation>Valor entero.</translation>
     </message>
     <message>
         <source>Height_DisplayName</source>
@@ -1956,7 +1956,7 @@
     </message>
     <message>
         <source>ImageCompressionControl_Description</source>
-        <translation>Compresión de las imágenes en su camino desde la cámara. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>ImageCompressionControl_DisplayName</source>
@@ -1968,7 +1968,7 @@
     </message>
     <message>
         <source>ImageCompressionMode_Description</source>
-        <translation>Tipo de compresión; el visor descomprime las imágenes antes de mostrarlas. Selección entre: Off, Lossless, Lossy.</translation>
+        <translation>Selección entre: Off, Lossless, Lossy.</translation>
     </message>
     <message>
         <source>ImageCompressionMode_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>Tamaño comprimido máximo en porcentaje de la imagen; los mayores van sin comprimir. Valor de coma flotante de {min} a {max} (en %).</translation>
+        <translation>Valor de coma flotante de {min} a {max} (en %).</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -1992,7 +1992,7 @@
     </message>
     <message>
         <source>ImageFormatControl_Description</source>
-        <translation>Tamaño, posición y formato de píxel de la imagen. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>ImageFormatControl_DisplayName</source>
@@ -2004,7 +2004,7 @@
     </message>
     <message>
         <source>ImageProcessingControl_Description</source>
-        <translation>Ajustes del procesador de imagen del módulo de cámara. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>ImageProcessingControl_DisplayName</source>
@@ -2016,7 +2016,7 @@
     </message>
     <message>
         <source>LUTEnable_Description</source>
-        <translation>Aplica la tabla de consulta de luminancia (emulación: una curva de contraste). Interruptor: marcado significa activado, sin marcar desactivado.</translation>
+        <translation>Interruptor: marcado significa activado, sin marcar desactivado.</translation>
     </message>
     <message>
         <source>LUTEnable_DisplayName</source>
@@ -2028,7 +2028,7 @@
     </message>
     <message>
         <source>LUTSelector_Description</source>
-        <translation>Elige la tabla de consulta a la que se aplican los ajustes LUT. Selección entre: Luminance.</translation>
+        <translation>Selección entre: Luminance.</translation>
     </message>
     <message>
         <source>LUTSelector_DisplayName</source>
@@ -2040,7 +2040,7 @@
     </message>
     <message>
         <source>LightSourcePreset_Description</source>
-        <translation>Corrección de color para una fuente conocida, como luz diurna de 5000 K. Selección entre: Off, Daylight5000K.</translation>
+        <translation>Selección entre: Off, Daylight5000K.</translation>
     </message>
     <message>
         <source>LightSourcePreset_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>Primera columna del sensor que se lee, contada desde la izquierda. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2064,7 +2064,7 @@
     </message>
     <message>
         <source>OffsetY_Description</source>
-        <translation>Primera fila del sensor que se lee, contada desde arriba. Valor entero.</translation>
+        <translation>Valor entero.</translation>
     </message>
     <message>
         <source>OffsetY_DisplayName</source>
@@ -2076,7 +2076,7 @@
     </message>
     <message>
         <source>OpticsEmulationControl_Description</source>
-        <translation>Emulación: escena, caída en bordes y foco de la óptica emulada. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>OpticsEmulationControl_DisplayName</source>
@@ -2088,7 +2088,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Bytes de un búfer para una imagen con los ajustes actuales. Valor entero. Solo lectura.</translation>
+        <translation>Valor entero. Solo lectura.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>Valor más alto que puede tomar un píxel en el formato elegido. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>Valor más bajo que puede tomar un píxel en el formato elegido. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2124,7 +2124,7 @@
     </message>
     <message>
         <source>PixelFormat_Description</source>
-        <translation>Estructura de cada píxel de la imagen entregada: color, patrón Bayer y profundidad de bits. Selección entre 41 valores, entre ellos Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
+        <translation>Selección entre 41 valores, entre ellos Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
     </message>
     <message>
         <source>PixelFormat_DisplayName</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>PixelSize_Description</source>
-        <translation>Bits por píxel en el formato de píxel elegido. Selección entre: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. Solo lectura.</translation>
+        <translation>Selección entre: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. Solo lectura.</translation>
     </message>
     <message>
         <source>PixelSize_DisplayName</source>
@@ -2148,7 +2148,7 @@
     </message>
     <message>
         <source>PtpControl_Description</source>
-        <translation>Sincronización del reloj de la cámara con un reloj maestro de la red. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>PtpControl_DisplayName</source>
@@ -2160,7 +2160,7 @@
     </message>
     <message>
         <source>PtpDataSetLatch_Description</source>
-        <translation>Retiene el estado y la desviación del reloj PTP para poder leerlos. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>PtpDataSetLatch_DisplayName</source>
@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>PtpEnable_Description</source>
-        <translation>Sincroniza el reloj de la cámara por PTP (emulado); necesario para comandos programados. Interruptor: marcado significa activado, sin marcar desactivado.</translation>
+        <translation>Interruptor: marcado significa activado, sin marcar desactivado.</translation>
     </message>
     <message>
         <source>PtpEnable_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>Desviación retenida del reloj de la cámara respecto al maestro. Número entero de {min} a {max} (en ns), en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max} (en ns), en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2196,7 +2196,7 @@
     </message>
     <message>
         <source>PtpStatus_Description</source>
-        <translation>Estado retenido del reloj PTP, como maestro o esclavo. Selección entre: Disabled, Master, Slave. Solo lectura.</translation>
+        <translation>Selección entre: Disabled, Master, Slave. Solo lectura.</translation>
     </message>
     <message>
         <source>PtpStatus_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>Velocidad de fotogramas que resulta de la exposición, el tamaño y el límite. Valor de coma flotante de {min} a {max}. Solo lectura.</translation>
+        <translation>Valor de coma flotante de {min} a {max}. Solo lectura.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2220,7 +2220,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Todas las categorías de la cámara. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>SensorHeight_Description</source>
-        <translation>Número de filas de píxeles de todo el sensor. Valor entero. Solo lectura.</translation>
+        <translation>Valor entero. Solo lectura.</translation>
     </message>
     <message>
         <source>SensorHeight_DisplayName</source>
@@ -2244,7 +2244,7 @@
     </message>
     <message>
         <source>SensorWidth_Description</source>
-        <translation>Número de columnas de píxeles de todo el sensor. Valor entero. Solo lectura.</translation>
+        <translation>Valor entero. Solo lectura.</translation>
     </message>
     <message>
         <source>SensorWidth_DisplayName</source>
@@ -2256,7 +2256,7 @@
     </message>
     <message>
         <source>ServiceBoardIdSelector_Description</source>
-        <translation>Elige la placa del módulo cuyo identificador se lee. Selección entre: Unknown. Solo lectura.</translation>
+        <translation>Selección entre: Unknown. Solo lectura.</translation>
     </message>
     <message>
         <source>ServiceBoardIdSelector_DisplayName</source>
@@ -2268,7 +2268,7 @@
     </message>
     <message>
         <source>ShadefixControl_Description</source>
-        <translation>Corrección de la caída de brillo hacia las esquinas. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>ShadefixControl_DisplayName</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>ShadefixLoad_Description</source>
-        <translation>Carga la tabla de corrección del archivo de cámara «Shadefix». Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>ShadefixLoad_DisplayName</source>
@@ -2292,7 +2292,7 @@
     </message>
     <message>
         <source>ShadefixMode_Description</source>
-        <translation>Activado aplica la tabla de corrección cargada a cada imagen. Selección entre: Off, On.</translation>
+        <translation>Selección entre: Off, On.</translation>
     </message>
     <message>
         <source>ShadefixMode_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>Bloquea durante la adquisición los ajustes de los que depende la transferencia. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2316,7 +2316,7 @@
     </message>
     <message>
         <source>Temp_Description</source>
-        <translation>Valores auxiliares del módulo para uso interno. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>Temp_DisplayName</source>
@@ -2328,7 +2328,7 @@
     </message>
     <message>
         <source>TestImageSelector_Description</source>
-        <translation>Elige una imagen de prueba que la cámara envía en lugar de la del sensor. Selección entre: Off, Testimage1, Testimage2.</translation>
+        <translation>Selección entre: Off, Testimage1, Testimage2.</translation>
     </message>
     <message>
         <source>TestImageSelector_DisplayName</source>
@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>TestPattern_Description</source>
-        <translation>Patrón que genera el procesador en lugar de la imagen del sensor. Selección entre: Off, Testimage1, Testimage2, Testimage3.</translation>
+        <translation>Selección entre: Off, Testimage1, Testimage2, Testimage3.</translation>
     </message>
     <message>
         <source>TestPattern_DisplayName</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>TimestampControl_Description</source>
-        <translation>Lectura del reloj de la cámara. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>TimestampControl_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>Valor del reloj en la última retención, en pulsos. Número entero de {min} a {max} (en ticks), en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max} (en ticks), en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2376,7 +2376,7 @@
     </message>
     <message>
         <source>TimestampLatch_Description</source>
-        <translation>Retiene el valor actual del reloj de la cámara. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>TimestampLatch_DisplayName</source>
@@ -2388,7 +2388,7 @@
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
-        <translation>Ajusta una vez el rango tonal a la imagen actual. Selección entre: Off, Once.</translation>
+        <translation>Selección entre: Off, Once.</translation>
     </message>
     <message>
         <source>TonalRangeAuto_DisplayName</source>
@@ -2400,7 +2400,7 @@
     </message>
     <message>
         <source>TonalRangeEnable_Description</source>
-        <translation>Activa o desactiva el ajuste del rango tonal. Selección entre: Off, On.</translation>
+        <translation>Selección entre: Off, On.</translation>
     </message>
     <message>
         <source>TonalRangeEnable_DisplayName</source>
@@ -2412,7 +2412,7 @@
     </message>
     <message>
         <source>TransportLayerControl_Description</source>
-        <translation>Ajustes del enlace entre cámara y ordenador. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>TransportLayerControl_DisplayName</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>TriggerMode_Description</source>
-        <translation>Si está activado, cada fotograma empieza solo con un disparo. Selección entre: Off, On.</translation>
+        <translation>Selección entre: Off, On.</translation>
     </message>
     <message>
         <source>TriggerMode_DisplayName</source>
@@ -2436,7 +2436,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Elige el disparador al que se aplican los demás ajustes. Selección entre: FrameStart.</translation>
+        <translation>Selección entre: FrameStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>
@@ -2448,7 +2448,7 @@
     </message>
     <message>
         <source>TriggerSoftware_Description</source>
-        <translation>Activa una vez el disparador elegido desde el software. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>TriggerSoftware_DisplayName</source>
@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSource_Description</source>
-        <translation>Señal que activa el disparador elegido. Selección entre: Software, Action1, Line1.</translation>
+        <translation>Selección entre: Software, Action1, Line1.</translation>
     </message>
     <message>
         <source>TriggerSource_DisplayName</source>
@@ -2472,7 +2472,7 @@
     </message>
     <message>
         <source>UsbDeviceControl_Description</source>
-        <translation>Enlace de la cámara USB con el ordenador. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>UsbDeviceControl_DisplayName</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>UserSetDefault_Description</source>
-        <translation>Conjunto que la cámara carga al encenderse. Selección entre: Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>Selección entre: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetDefault_DisplayName</source>
@@ -2496,7 +2496,7 @@
     </message>
     <message>
         <source>UserSetLoad_Description</source>
-        <translation>Carga en la cámara los ajustes del conjunto elegido. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>UserSetLoad_DisplayName</source>
@@ -2508,7 +2508,7 @@
     </message>
     <message>
         <source>UserSetSave_Description</source>
-        <translation>Guarda los ajustes actuales en el conjunto elegido. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>UserSetSave_DisplayName</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>UserSetSelector_Description</source>
-        <translation>Elige el conjunto de ajustes sobre el que actúan cargar y guardar. Selección entre: Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>Selección entre: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetSelector_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>Sube o baja el brillo de la imagen en el procesador. Valor de coma flotante de {min} a {max}.</translation>
+        <translation>Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2544,7 +2544,7 @@
     </message>
     <message>
         <source>VdkCenterX_Description</source>
-        <translation>Ajusta el desplazamiento horizontal para centrar la imagen en el sensor. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>VdkCenterX_DisplayName</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>VdkCenterY_Description</source>
-        <translation>Ajusta el desplazamiento vertical para centrar la imagen en el sensor. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>VdkCenterY_DisplayName</source>
@@ -2568,7 +2568,7 @@
     </message>
     <message>
         <source>VdkColorSpace_Description</source>
-        <translation>Espacio de color al que el procesador convierte los colores. Selección entre: Off, sRgb.</translation>
+        <translation>Selección entre: Off, sRgb.</translation>
     </message>
     <message>
         <source>VdkColorSpace_DisplayName</source>
@@ -2580,7 +2580,7 @@
     </message>
     <message>
         <source>VdkContrastMode_Description</source>
-        <translation>Forma de la curva de contraste: lineal o en S. Selección entre: SCurve, Linear.</translation>
+        <translation>Selección entre: SCurve, Linear.</translation>
     </message>
     <message>
         <source>VdkContrastMode_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>Aumenta o reduce el contraste de la imagen en el procesador. Valor de coma flotante de {min} a {max}.</translation>
+        <translation>Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>VdkScalingEnable_Description</source>
-        <translation>Reduce toda la imagen del sensor al tamaño de imagen en lugar de recortarla. Interruptor: marcado significa activado, sin marcar desactivado.</translation>
+        <translation>Interruptor: marcado significa activado, sin marcar desactivado.</translation>
     </message>
     <message>
         <source>VdkScalingEnable_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>Intensidad con la que el procesador realza los bordes. Valor de coma flotante de {min} a {max}.</translation>
+        <translation>Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>Factor del canal elegido en unidades de 1/4096, tal como lo guarda el procesador. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2640,7 +2640,7 @@
     </message>
     <message>
         <source>WhiteBalanceControl_Description</source>
-        <translation>Ajustes para que el blanco se vea neutro. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>WhiteBalanceControl_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>Mayor ancho de imagen que permite el desplazamiento actual. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2664,7 +2664,7 @@
     </message>
     <message>
         <source>Width_Description</source>
-        <translation>Ancho de la imagen entregada; junto con OffsetX elige las columnas que se leen. Valor entero.</translation>
+        <translation>Valor entero.</translation>
     </message>
     <message>
         <source>Width_DisplayName</source>
@@ -2711,7 +2711,7 @@
     <name>HostTransportLayer</name>
     <message>
         <source>CommandDuplicationEnable_Description</source>
-        <translation>Envía dos veces cada petición de escritura, para enlaces con pérdidas. Interruptor: marcado significa activado, sin marcar desactivado.</translation>
+        <translation>Interruptor: marcado significa activado, sin marcar desactivado.</translation>
     </message>
     <message>
         <source>CommandDuplicationEnable_DisplayName</source>
@@ -2723,7 +2723,7 @@
     </message>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>Si el dispositivo está libre o abierto por esta u otra aplicación. Selección entre: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Solo lectura.</translation>
+        <translation>Selección entre: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -2735,7 +2735,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>Identidad de la cámara y su reinicio. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -2747,7 +2747,7 @@
     </message>
     <message>
         <source>DeviceDisplayName_Description</source>
-        <translation>Nombre con el que se muestra el dispositivo. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceDisplayName_DisplayName</source>
@@ -2759,7 +2759,7 @@
     </message>
     <message>
         <source>DeviceEndianessMechanism_Description</source>
-        <translation>Cómo trata el productor el orden de bytes de los registros. Selección entre: Legacy, Standard.</translation>
+        <translation>Selección entre: Legacy, Standard.</translation>
     </message>
     <message>
         <source>DeviceEndianessMechanism_DisplayName</source>
@@ -2771,7 +2771,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>Identificador con el que la capa de transporte lista el dispositivo. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>DeviceInformation_Description</source>
-        <translation>Datos con los que la capa de transporte conoce el dispositivo. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>DeviceInformation_DisplayName</source>
@@ -2795,7 +2795,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>Datos adicionales del fabricante sobre el dispositivo. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -2807,7 +2807,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Modelo de la cámara; los enlaces de documentación dependen de él. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -2819,7 +2819,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Número de serie que distingue esta cámara de las demás. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -2831,7 +2831,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>Tipo de enlace por el que se llega al dispositivo, como GigE Vision o USB3 Vision. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -2843,7 +2843,7 @@
     </message>
     <message>
         <source>DeviceType_Description</source>
-        <translation>Tipo de enlace por el que el productor llega al dispositivo. Selección entre: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Solo lectura.</translation>
+        <translation>Selección entre: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceType_DisplayName</source>
@@ -2855,7 +2855,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Nombre del fabricante tal como lo indica la cámara. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -2971,7 +2971,7 @@
     </message>
     <message>
         <source>EventControl_Description</source>
-        <translation>Qué eventos notifica el productor. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>EventControl_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>Identificador del evento que avisa de que se perdió el dispositivo. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -2995,7 +2995,7 @@
     </message>
     <message>
         <source>EventNotification_Description</source>
-        <translation>Activa o desactiva la notificación del evento elegido. Selección entre: Off, On, Once.</translation>
+        <translation>Selección entre: Off, On, Once.</translation>
     </message>
     <message>
         <source>EventNotification_DisplayName</source>
@@ -3007,7 +3007,7 @@
     </message>
     <message>
         <source>EventSelector_Description</source>
-        <translation>Elige el evento cuya notificación se ajusta. Selección entre: DeviceLost.</translation>
+        <translation>Selección entre: DeviceLost.</translation>
     </message>
     <message>
         <source>EventSelector_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>Versión principal de la convención de nombres de las funciones del productor. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>Versión secundaria de la convención de nombres del productor. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>Versión principal de la interfaz de productor que ofrece. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>Versión secundaria de la interfaz de productor. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>Tiempo tras el cual la cámara abandona una aplicación sin señales de vida. Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3079,7 +3079,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>Nombre con el que se muestra la interfaz. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3091,7 +3091,7 @@
     </message>
     <message>
         <source>InterfaceEnumeration_Description</source>
-        <translation>Las interfaces que conoce el productor. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>InterfaceEnumeration_DisplayName</source>
@@ -3103,7 +3103,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>Identificador de la interfaz, único dentro del productor. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>Elige la interfaz cuyos datos se muestran. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3127,7 +3127,7 @@
     </message>
     <message>
         <source>InterfaceUpdateList_Description</source>
-        <translation>Busca de nuevo las interfaces y renueva la lista. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>InterfaceUpdateList_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>Cuántas veces se reenvía una lectura tras agotar el tiempo. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>Cuántas veces se reenvía una escritura tras agotar el tiempo. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>Espera a la confirmación de una petición de lectura. Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3175,7 +3175,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Todas las categorías de la cámara. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3187,7 +3187,7 @@
     </message>
     <message>
         <source>StreamEnumeration_Description</source>
-        <translation>Los flujos de imágenes que ofrece el dispositivo. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>StreamEnumeration_DisplayName</source>
@@ -3199,7 +3199,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>Identificador del flujo de imágenes, único para este dispositivo. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>Elige el flujo cuyos datos se muestran. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>SystemInformation_Description</source>
-        <translation>Datos del productor cargado. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>SystemInformation_DisplayName</source>
@@ -3235,7 +3235,7 @@
     </message>
     <message>
         <source>TLDisplayName_Description</source>
-        <translation>Nombre con el que se muestra el productor. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>TLDisplayName_DisplayName</source>
@@ -3247,7 +3247,7 @@
     </message>
     <message>
         <source>TLFileName_Description</source>
-        <translation>Nombre de archivo de la biblioteca del productor cargada. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>TLFileName_DisplayName</source>
@@ -3259,7 +3259,7 @@
     </message>
     <message>
         <source>TLID_Description</source>
-        <translation>Identificador único del productor. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>TLID_DisplayName</source>
@@ -3271,7 +3271,7 @@
     </message>
     <message>
         <source>TLModelName_Description</source>
-        <translation>Nombre que distingue este tipo de productor de otros. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>TLModelName_DisplayName</source>
@@ -3283,7 +3283,7 @@
     </message>
     <message>
         <source>TLPath_Description</source>
-        <translation>Ruta completa de la biblioteca del productor cargada. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>TLPath_DisplayName</source>
@@ -3295,7 +3295,7 @@
     </message>
     <message>
         <source>TLType_Description</source>
-        <translation>Tipo de enlace que atiende el productor. Selección entre: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. Solo lectura.</translation>
+        <translation>Selección entre: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. Solo lectura.</translation>
     </message>
     <message>
         <source>TLType_DisplayName</source>
@@ -3307,7 +3307,7 @@
     </message>
     <message>
         <source>TLVendorName_Description</source>
-        <translation>Fabricante del productor. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>TLVendorName_DisplayName</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>TLVersion_Description</source>
-        <translation>Texto de versión del productor. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>TLVersion_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>Espera a la confirmación de una petición de escritura. Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>Desplazamiento extra a la izquierda de muestras de 16 bits alineadas al LSB. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Curva la respuesta de brillo: menos de 1 aclara los tonos medios, más de 1 los oscurece. Valor de coma flotante de {min} a {max}.</translation>
+        <translation>Valor de coma flotante de {min} a {max}.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>ImageFormatConverter_Description</source>
-        <translation>Ajustes de la conversión de imágenes de cámara en imágenes visualizables. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>ImageFormatConverter_DisplayName</source>
@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>InconvertibleEdgeHandling_Description</source>
-        <translation>Qué hace la interpolación de color con los píxeles exteriores sin vecinos. Selección entre: SetZero, Extend.</translation>
+        <translation>Selección entre: SetZero, Extend.</translation>
     </message>
     <message>
         <source>InconvertibleEdgeHandling_DisplayName</source>
@@ -3458,7 +3458,7 @@
     </message>
     <message>
         <source>MonoConversionMethod_Description</source>
-        <translation>Cómo se convierten muestras de otra profundidad en muestras de 8 bits. Selección entre: Truncate, Gamma.</translation>
+        <translation>Selección entre: Truncate, Gamma.</translation>
     </message>
     <message>
         <source>MonoConversionMethod_DisplayName</source>
@@ -3470,7 +3470,7 @@
     </message>
     <message>
         <source>OutputBitAlignment_Description</source>
-        <translation>Posición de los bits significativos en muestras de 16 bits. Selección entre: LsbAligned, MsbAligned.</translation>
+        <translation>Selección entre: LsbAligned, MsbAligned.</translation>
     </message>
     <message>
         <source>OutputBitAlignment_DisplayName</source>
@@ -3482,7 +3482,7 @@
     </message>
     <message>
         <source>OutputOrientation_Description</source>
-        <translation>Orden de filas de las imágenes convertidas: sin cambios o invertido. Selección entre: Unchanged, TopDown, BottomUp.</translation>
+        <translation>Selección entre: Unchanged, TopDown, BottomUp.</translation>
     </message>
     <message>
         <source>OutputOrientation_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>Bytes añadidos tras cada fila de una imagen convertida. Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3506,7 +3506,7 @@
     </message>
     <message>
         <source>OutputPixelFormat_Description</source>
-        <translation>Formato de píxel de las imágenes convertidas. Selección entre: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
+        <translation>Selección entre: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
     </message>
     <message>
         <source>OutputPixelFormat_DisplayName</source>
@@ -3518,7 +3518,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Todas las categorías de la cámara. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3533,7 +3533,7 @@
     <name>Interface</name>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>Si el dispositivo está libre o abierto por esta u otra aplicación. Selección entre: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Solo lectura.</translation>
+        <translation>Selección entre: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -3545,7 +3545,7 @@
     </message>
     <message>
         <source>DeviceEnumeration_Description</source>
-        <translation>Los dispositivos encontrados en esta interfaz. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>DeviceEnumeration_DisplayName</source>
@@ -3557,7 +3557,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>Identificador con el que la capa de transporte lista el dispositivo. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -3569,7 +3569,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Modelo de la cámara; los enlaces de documentación dependen de él. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>Elige el dispositivo de esta interfaz cuyos datos se muestran. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3593,7 +3593,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Número de serie que distingue esta cámara de las demás. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Versión principal del estándar de transferencia de la cámara. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Versión secundaria del estándar de transferencia. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>DeviceUpdateList_Description</source>
-        <translation>Busca de nuevo los dispositivos de esta interfaz. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>DeviceUpdateList_DisplayName</source>
@@ -3641,7 +3641,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Nombre del fabricante tal como lo indica la cámara. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -3705,7 +3705,7 @@
     </message>
     <message>
         <source>GevDeviceIPAddress_Description</source>
-        <translation>Dirección IP del dispositivo elegido. Valor entero. Solo lectura.</translation>
+        <translation>Valor entero. Solo lectura.</translation>
     </message>
     <message>
         <source>GevDeviceIPAddress_DisplayName</source>
@@ -3717,7 +3717,7 @@
     </message>
     <message>
         <source>GevDeviceMACAddress_Description</source>
-        <translation>Dirección MAC del dispositivo elegido. Valor entero. Solo lectura.</translation>
+        <translation>Valor entero. Solo lectura.</translation>
     </message>
     <message>
         <source>GevDeviceMACAddress_DisplayName</source>
@@ -3729,7 +3729,7 @@
     </message>
     <message>
         <source>GevDeviceSubnetMask_Description</source>
-        <translation>Máscara de subred del dispositivo elegido. Valor entero. Solo lectura.</translation>
+        <translation>Valor entero. Solo lectura.</translation>
     </message>
     <message>
         <source>GevDeviceSubnetMask_DisplayName</source>
@@ -3741,7 +3741,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>Nombre con el que se muestra la interfaz. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3753,7 +3753,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>Identificador de la interfaz, único dentro del productor. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3765,7 +3765,7 @@
     </message>
     <message>
         <source>InterfaceInformation_Description</source>
-        <translation>Datos de esta interfaz. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>InterfaceInformation_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>Versión principal del estándar de transferencia de la interfaz. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>Versión secundaria del estándar de transferencia de la interfaz. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3801,7 +3801,7 @@
     </message>
     <message>
         <source>InterfaceType_Description</source>
-        <translation>Tipo de enlace que atiende esta interfaz. Selección entre: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Solo lectura.</translation>
+        <translation>Selección entre: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Solo lectura.</translation>
     </message>
     <message>
         <source>InterfaceType_DisplayName</source>
@@ -3813,7 +3813,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Todas las categorías de la cámara. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3828,7 +3828,7 @@
     <name>StreamGrabber</name>
     <message>
         <source>AnnounceAnytimeEnable_Description</source>
-        <translation>Permite anunciar búferes durante la adquisición. Interruptor: marcado significa activado, sin marcar desactivado.</translation>
+        <translation>Interruptor: marcado significa activado, sin marcar desactivado.</translation>
     </message>
     <message>
         <source>AnnounceAnytimeEnable_DisplayName</source>
@@ -3840,7 +3840,7 @@
     </message>
     <message>
         <source>AutoBufferProperties_Description</source>
-        <translation>Deja que el productor elija el tamaño y la alineación de los búferes. Interruptor: marcado significa activado, sin marcar desactivado.</translation>
+        <translation>Interruptor: marcado significa activado, sin marcar desactivado.</translation>
     </message>
     <message>
         <source>AutoBufferProperties_DisplayName</source>
@@ -3852,7 +3852,7 @@
     </message>
     <message>
         <source>BufferHandlingControl_Description</source>
-        <translation>Ajustes de los búferes del flujo en el productor. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>BufferHandlingControl_DisplayName</source>
@@ -3864,7 +3864,7 @@
     </message>
     <message>
         <source>BufferHandling_Description</source>
-        <translation>Cuántos búferes usa el flujo y de qué tamaño. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>BufferHandling_DisplayName</source>
@@ -3876,7 +3876,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>Ajustes que solo tiene la cámara emulada. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>Emulación: fotogramas por mil que el ordenador no recibe. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3900,7 +3900,7 @@
     </message>
     <message>
         <source>EmulationResynchronize_Description</source>
-        <translation>Emulación: el ordenador resincroniza el flujo una vez. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>EmulationResynchronize_DisplayName</source>
@@ -3912,7 +3912,7 @@
     </message>
     <message>
         <source>EnableResend_Description</source>
-        <translation>Pide de nuevo a la cámara los paquetes perdidos si puede reenviarlos. Interruptor: marcado significa activado, sin marcar desactivado.</translation>
+        <translation>Interruptor: marcado significa activado, sin marcar desactivado.</translation>
     </message>
     <message>
         <source>EnableResend_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>Mayor tamaño de búfer que acepta el flujo. Número entero de {min} a {max}, en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3964,7 +3964,7 @@
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
-        <translation>Número de búferes que el flujo prepara para las imágenes entrantes. Valor entero.</translation>
+        <translation>Valor entero.</translation>
     </message>
     <message>
         <source>MaxNumBuffer_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>Mayor transferencia de datos USB individual. Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max} (en B), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>Un búfer que no recibe nada durante este tiempo se cierra. Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Bytes de un búfer para una imagen con los ajustes actuales. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4012,7 +4012,7 @@
     </message>
     <message>
         <source>ProbePacketSize_Description</source>
-        <translation>Busca el mayor tamaño de paquete que admite la red y lo ajusta. Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
+        <translation>Comando: al ejecutarlo la acción se inicia de inmediato; no tiene valor.</translation>
     </message>
     <message>
         <source>ProbePacketSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>Espera a los paquetes reenviados antes de volver a pedir o abandonar el búfer. Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
+        <translation>Número entero de {min} a {max} (en ms), en pasos de {inc}.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4036,7 +4036,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Todas las categorías de la cámara. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>Fotogramas descartados porque no había búfer listo. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>Búferes que llegaron con error, por ejemplo incompletos. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>Paquetes que faltaron en búferes entregados incompletos. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>Paquetes del flujo malformados o ajenos descartados. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>Fotogramas de los que no llegó ningún paquete. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>Paquetes que se volvieron a pedir. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>Peticiones de paquetes perdidos enviadas. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>Reinicios del contador de fotogramas de la cámara. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>Búferes entregados desde que se abrió el flujo. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>Paquetes del flujo aceptados. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4168,7 +4168,7 @@
     </message>
     <message>
         <source>Statistics_Description</source>
-        <translation>Contadores del flujo de imágenes desde su apertura. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>Statistics_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>Menor número de búferes que deben anunciarse antes de empezar. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>Número de búferes anunciados. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>Alineación del inicio de los búferes en memoria, en bytes. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4216,7 +4216,7 @@
     </message>
     <message>
         <source>StreamBufferHandlingMode_Description</source>
-        <translation>Orden en que se entregan los búferes llenos. Selección entre: OldestFirst. Solo lectura.</translation>
+        <translation>Selección entre: OldestFirst. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamBufferHandlingMode_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>Fotogramas entregados desde el último inicio. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4240,7 +4240,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>Identificador del flujo de imágenes, único para este dispositivo. Valor de texto. Solo lectura.</translation>
+        <translation>Valor de texto. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -4252,7 +4252,7 @@
     </message>
     <message>
         <source>StreamInformation_Description</source>
-        <translation>Datos del flujo de imágenes del dispositivo. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>StreamInformation_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>Búferes que esperan datos de imagen. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4276,7 +4276,7 @@
     </message>
     <message>
         <source>StreamIsGrabbing_Description</source>
-        <translation>Si la adquisición en el productor está en marcha. Interruptor: marcado significa activado, sin marcar desactivado. Solo lectura.</translation>
+        <translation>Interruptor: marcado significa activado, sin marcar desactivado. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamIsGrabbing_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>Fotogramas perdidos por no haber búfer listo. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>Búferes llenos que esperan ser recogidos. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4312,7 +4312,7 @@
     </message>
     <message>
         <source>StreamParameters_Description</source>
-        <translation>Ajustes de cómo recibe el ordenador el flujo de imágenes. Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
+        <translation>Categoría que agrupa funciones relacionadas en el árbol de funciones.</translation>
     </message>
     <message>
         <source>StreamParameters_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>Fotogramas que el productor empezó a recibir. Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
+        <translation>Número entero de {min} a {max}, en pasos de {inc}. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>
@@ -4336,7 +4336,7 @@
     </message>
     <message>
         <source>StreamType_Description</source>
-        <translation>Tipo de enlace por el que llega el flujo. Selección entre: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Solo lectura.</translation>
+        <translation>Selección entre: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Solo lectura.</translation>
     </message>
     <message>
         <source>StreamType_DisplayName</source>

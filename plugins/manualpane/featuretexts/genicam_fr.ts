@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>Tampons que le collecteur d'événements garde pour les événements. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Toutes les catégories de la caméra. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -32,7 +32,7 @@
     <name>GenICam</name>
     <message>
         <source>AcquisitionControl_Description</source>
-        <translation>Démarrage, arrêt, cadence, exposition et déclencheurs de l'acquisition. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>AcquisitionControl_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>Nombre d'images d'une acquisition MultiFrame. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_Description</source>
-        <translation>Limite la cadence à AcquisitionFrameRate lorsqu'il est activé. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+        <translation>Interrupteur : coché signifie activé, décoché désactivé.</translation>
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_DisplayName</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRate_Description</source>
-        <translation>Cadence maximale tant que la limite est activée. Valeur à virgule flottante (en Hz).</translation>
+        <translation>Valeur à virgule flottante (en Hz).</translation>
     </message>
     <message>
         <source>AcquisitionFrameRate_DisplayName</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>AcquisitionMode_Description</source>
-        <translation>Décide combien d'images donne un démarrage et quand l'acquisition s'arrête. Choix parmi : Continuous, SingleFrame, MultiFrame.</translation>
+        <translation>Choix parmi : Continuous, SingleFrame, MultiFrame.</translation>
     </message>
     <message>
         <source>AcquisitionMode_DisplayName</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>AcquisitionStart_Description</source>
-        <translation>Démarre l'acquisition ; la caméra fournit ensuite des images. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>AcquisitionStart_DisplayName</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>AcquisitionStop_Description</source>
-        <translation>Termine l'acquisition après l'image en cours. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>AcquisitionStop_DisplayName</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>ActionControl_Description</source>
-        <translation>Clés et groupes auxquels la caméra réagit pour les commandes d'action. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>ActionControl_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>Clé qu'une commande d'action doit porter pour que la caméra l'exécute. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>Groupe auquel appartient la caméra pour l'action choisie. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>Masque de bits auquel est comparé le groupe d'une commande. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>Choisit l'action dont on règle la clé de groupe et le masque. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>AnalogControl_Description</source>
-        <translation>Gain, niveau de noir et gamma du signal d'image. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>AnalogControl_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>Temps d'exposition le plus court choisi par l'exposition automatique. Valeur à virgule flottante de {min} à {max} (en µs).</translation>
+        <translation>Valeur à virgule flottante de {min} à {max} (en µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>Temps d'exposition le plus long choisi par l'exposition automatique. Valeur à virgule flottante de {min} à {max} (en µs).</translation>
+        <translation>Valeur à virgule flottante de {min} à {max} (en µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>AutoFunctionControl_Description</source>
-        <translation>Cibles et limites de l'exposition et du gain automatiques. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>AutoFunctionControl_DisplayName</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>AutoFunctionProfile_Description</source>
-        <translation>Manière d'éviter le scintillement de l'éclairage secteur : désactivé, automatique, 50 Hz ou 60 Hz. Choix parmi : AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
+        <translation>Choix parmi : AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
     </message>
     <message>
         <source>AutoFunctionProfile_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>Gain le plus faible choisi par le gain automatique. Valeur à virgule flottante de {min} à {max} (en dB).</translation>
+        <translation>Valeur à virgule flottante de {min} à {max} (en dB).</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>Gain le plus élevé choisi par le gain automatique. Valeur à virgule flottante de {min} à {max} (en dB).</translation>
+        <translation>Valeur à virgule flottante de {min} à {max} (en dB).</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>Luminosité moyenne, en fraction de la pleine échelle, visée par les fonctions automatiques. Valeur à virgule flottante de {min} à {max}.</translation>
+        <translation>Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>BalanceRatioSelector_Description</source>
-        <translation>Choisit le canal couleur dont BalanceRatio règle le facteur. Choix parmi : Red, Green, Blue.</translation>
+        <translation>Choix parmi : Red, Green, Blue.</translation>
     </message>
     <message>
         <source>BalanceRatioSelector_DisplayName</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>BalanceRatio_Description</source>
-        <translation>Facteur appliqué au canal choisi pour la balance des blancs. Valeur à virgule flottante.</translation>
+        <translation>Valeur à virgule flottante.</translation>
     </message>
     <message>
         <source>BalanceRatio_DisplayName</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>BalanceWhiteAuto_Description</source>
-        <translation>Équilibre les canaux de couleur pour que le gris paraisse gris. Choix parmi : Off, Continuous, Once.</translation>
+        <translation>Choix parmi : Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>BalanceWhiteAuto_DisplayName</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>BlackLevelSelector_Description</source>
-        <translation>Choisit le niveau de noir que règle BlackLevel. Choix parmi : All.</translation>
+        <translation>Choix parmi : All.</translation>
     </message>
     <message>
         <source>BlackLevelSelector_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>Valeur ajoutée à chaque pixel ; elle relève les zones sombres. Valeur à virgule flottante de {min} à {max} (en DN).</translation>
+        <translation>Valeur à virgule flottante de {min} à {max} (en DN).</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>ChunkDataControl_Description</source>
-        <translation>Données supplémentaires ajoutées à chaque image. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>ChunkDataControl_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>Temps d'exposition avec lequel cette image a été prise. Valeur à virgule flottante de {min} à {max}. En lecture seule.</translation>
+        <translation>Valeur à virgule flottante de {min} à {max}. En lecture seule.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>Numéro d'ordre de l'image, tiré des données chunk ajoutées. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>Gain avec lequel cette image a été prise. Valeur à virgule flottante de {min} à {max}. En lecture seule.</translation>
+        <translation>Valeur à virgule flottante de {min} à {max}. En lecture seule.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>ChunkModeActive_Description</source>
-        <translation>Ajoute à chaque image l'ID de trame, l'horodatage, l'exposition et le gain. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+        <translation>Interrupteur : coché signifie activé, décoché désactivé.</translation>
     </message>
     <message>
         <source>ChunkModeActive_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>Instant de prise de l'image, d'après les données chunk. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>Fait tourner la teinte de la couleur choisie. Valeur à virgule flottante de {min} à {max}.</translation>
+        <translation>Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>Renforce ou atténue la saturation de la couleur choisie. Valeur à virgule flottante de {min} à {max}.</translation>
+        <translation>Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSelector_Description</source>
-        <translation>Choisit la couleur dont la teinte et la saturation sont ajustées. Choix parmi : Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
+        <translation>Choix parmi : Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSelector_DisplayName</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>ColorCalibrationControl_Description</source>
-        <translation>Émulation : scène de mire couleur et traitement couleur de la caméra émulée. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>ColorCalibrationControl_DisplayName</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>ColorTransformationValueSelector_Description</source>
-        <translation>Choisit l'élément de la matrice couleur que règle ColorTransformationValue. Choix parmi 9 valeurs, dont Gain00, Gain01, Gain02, Gain10, Gain11, Gain12.</translation>
+        <translation>Choix parmi 9 valeurs, dont Gain00, Gain01, Gain02, Gain10, Gain11, Gain12.</translation>
     </message>
     <message>
         <source>ColorTransformationValueSelector_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>Valeur de l'élément choisi de la matrice qui mélange les canaux. Valeur à virgule flottante de {min} à {max}.</translation>
+        <translation>Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>Octets du descripteur nécessaire au décompresseur ; 0 sans compression. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>CompressionDescriptor_Description</source>
-        <translation>Description de la compression avec laquelle la visionneuse décompresse les images. Bloc d'octets bruts lu ou écrit en une fois. En lecture seule.</translation>
+        <translation>Bloc d'octets bruts lu ou écrit en une fois. En lecture seule.</translation>
     </message>
     <message>
         <source>CompressionDescriptor_DisplayName</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>DemosaicingMode_Description</source>
-        <translation>Méthode qui calcule une image couleur à partir du motif de Bayer. Choix parmi : Simple, Advanced.</translation>
+        <translation>Choix parmi : Simple, Advanced.</translation>
     </message>
     <message>
         <source>DemosaicingMode_DisplayName</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>DeviceCharacterSet_Description</source>
-        <translation>Jeu de caractères dans lequel la caméra stocke ses textes. Choix parmi : UTF8. En lecture seule.</translation>
+        <translation>Choix parmi : UTF8. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceCharacterSet_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>Version du traitement couleur de la caméra ; le calibrateur de couleurs la vérifie. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>Identité de la caméra et sa réinitialisation. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>DeviceFirmwareVersion_Description</source>
-        <translation>Version du micrologiciel ; une mise à jour la modifie. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceFirmwareVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>Version majeure du protocole de contrôle de la caméra. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>Version mineure du protocole de contrôle de la caméra. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>Choisit la liaison de la caméra concernée par les réglages. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>Émulation : vitesse de la liaison USB. Nombre entier de {min} à {max} (en B/s), par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max} (en B/s), par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_Description</source>
-        <translation>Limite la bande passante occupée par le flux de la caméra. Choix parmi : Off, On.</translation>
+        <translation>Choix parmi : Off, On.</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_DisplayName</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_Description</source>
-        <translation>Bande passante du flux quand la limite est active ; le gestionnaire de bande passante la règle. Valeur entière (en B/s).</translation>
+        <translation>Valeur entière (en B/s).</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>Version majeure du schéma du fichier de description de la caméra. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>Version mineure du schéma du fichier de description. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>Version majeure du fichier de description d'où viennent les fonctions. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>Version mineure du fichier de description. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>Sous-version du fichier de description. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>Informations complémentaires du fabricant sur l'appareil. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Modèle de la caméra ; les liens de documentation en dépendent. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>DeviceRegistersEndianness_Description</source>
-        <translation>Ordre dans lequel la caméra range les octets de ses registres. Choix parmi : Little, Big. En lecture seule.</translation>
+        <translation>Choix parmi : Little, Big. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceRegistersEndianness_DisplayName</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>DeviceReset_Description</source>
-        <translation>Redémarre la caméra ; il faut ensuite la rouvrir. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>DeviceReset_DisplayName</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_Description</source>
-        <translation>Version majeure de la convention de nommage suivie par la caméra. Valeur entière. En lecture seule.</translation>
+        <translation>Valeur entière. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_DisplayName</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_Description</source>
-        <translation>Version mineure de la convention de nommage suivie par la caméra. Valeur entière. En lecture seule.</translation>
+        <translation>Valeur entière. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_DisplayName</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_Description</source>
-        <translation>Sous-version de la convention de nommage suivie par la caméra. Valeur entière. En lecture seule.</translation>
+        <translation>Valeur entière. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_DisplayName</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>DeviceScanType_Description</source>
-        <translation>Indique si le capteur prend une surface ou une ligne. Choix parmi : Areascan, Linescan. En lecture seule.</translation>
+        <translation>Choix parmi : Areascan, Linescan. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceScanType_DisplayName</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Numéro de série qui distingue cette caméra de toutes les autres. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>Type de liaison par laquelle on joint l'appareil, comme GigE Vision ou USB3 Vision. Choix parmi : GigEVision, CoaXPress, USB3Vision, Custom. En lecture seule.</translation>
+        <translation>Choix parmi : GigEVision, CoaXPress, USB3Vision, Custom. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Version majeure de la norme de transfert de la caméra. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Version mineure de la norme de transfert. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>Sous-version de la norme de transfert. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>DeviceUserID_Description</source>
-        <translation>Nom libre que la caméra conserve pour elle-même. Valeur texte.</translation>
+        <translation>Valeur texte.</translation>
     </message>
     <message>
         <source>DeviceUserID_DisplayName</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Nom du fabricant tel que la caméra l'indique. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>DeviceVersion_Description</source>
-        <translation>Version de la caméra telle qu'elle l'indique. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceVersion_DisplayName</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
-        <translation>Émulation : l'image de test ou une mire de 24 plages vue à travers le traitement couleur. Choix parmi : TestImage, ColorChart.</translation>
+        <translation>Choix parmi : TestImage, ColorChart.</translation>
     </message>
     <message>
         <source>EmulatedColorScene_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>Émulation : position de la bague de mise au point ; la mire est nette à 50. Valeur à virgule flottante de {min} à {max}.</translation>
+        <translation>Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>Émulation : images pour mille perdues en route et livrées en échec. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>Émulation : écart type du bruit de la scène de mire, en pas de 8 bits. Valeur à virgule flottante de {min} à {max} (en DN).</translation>
+        <translation>Valeur à virgule flottante de {min} à {max} (en DN).</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>EmulatedScene_Description</source>
-        <translation>Émulation : ce que voit la caméra : image de test, champ uniforme ou mire de mise au point. Choix parmi : TestImage, FlatField, FocusTarget.</translation>
+        <translation>Choix parmi : TestImage, FlatField, FocusTarget.</translation>
     </message>
     <message>
         <source>EmulatedScene_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>Émulation : part de la lumière perdue dans les coins du capteur par vignettage. Valeur à virgule flottante de {min} à {max}.</translation>
+        <translation>Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>Réglages propres à la caméra émulée. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>Émulation : paquets pour mille perdus au premier envoi ; les renvois arrivent. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>ExposureAuto_Description</source>
-        <translation>Ajuste le temps d'exposition vers la luminosité cible, une fois ou en continu. Choix parmi : Off, Continuous, Once.</translation>
+        <translation>Choix parmi : Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>ExposureAuto_DisplayName</source>
@@ -1620,7 +1620,7 @@
     </message>
     <message>
         <source>ExposureTime_Description</source>
-        <translation>Durée pendant laquelle les pixels captent la lumière ; plus long, l'image est plus claire. Valeur à virgule flottante (en µs).</translation>
+        <translation>Valeur à virgule flottante (en µs).</translation>
     </message>
     <message>
         <source>ExposureTime_DisplayName</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>FileAccessBuffer_Description</source>
-        <translation>Tampon par lequel passent les données de chaque lecture et écriture. Bloc d'octets bruts lu ou écrit en une fois.</translation>
+        <translation>Bloc d'octets bruts lu ou écrit en une fois.</translation>
     </message>
     <message>
         <source>FileAccessBuffer_DisplayName</source>
@@ -1644,7 +1644,7 @@
     </message>
     <message>
         <source>FileAccessControl_Description</source>
-        <translation>Lecture et écriture des fichiers que conserve la caméra. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>FileAccessControl_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>Nombre d'octets de la prochaine lecture ou écriture. Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>Position dans le fichier où commence la prochaine lecture ou écriture. Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>FileOpenMode_Description</source>
-        <translation>Indique si le fichier est ouvert en lecture ou en écriture. Choix parmi : Read, Write, ReadWrite.</translation>
+        <translation>Choix parmi : Read, Write, ReadWrite.</translation>
     </message>
     <message>
         <source>FileOpenMode_DisplayName</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>FileOperationExecute_Description</source>
-        <translation>Exécute l'opération choisie sur le fichier choisi. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>FileOperationExecute_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>Nombre d'octets lus ou écrits par la dernière opération. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>FileOperationSelector_Description</source>
-        <translation>Opération qu'exécute FileOperationExecute : ouvrir, lire, écrire, fermer ou supprimer. Choix parmi : Open, Close, Read, Write, Delete.</translation>
+        <translation>Choix parmi : Open, Close, Read, Write, Delete.</translation>
     </message>
     <message>
         <source>FileOperationSelector_DisplayName</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>FileOperationStatus_Description</source>
-        <translation>Issue de la dernière opération : succès ou échec. Choix parmi : Success, Failure. En lecture seule.</translation>
+        <translation>Choix parmi : Success, Failure. En lecture seule.</translation>
     </message>
     <message>
         <source>FileOperationStatus_DisplayName</source>
@@ -1740,7 +1740,7 @@
     </message>
     <message>
         <source>FileSelector_Description</source>
-        <translation>Fichier de la caméra sur lequel agissent les opérations. Choix parmi : UserData, Shadefix, Firmware.</translation>
+        <translation>Choix parmi : UserData, Shadefix, Firmware.</translation>
     </message>
     <message>
         <source>FileSelector_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>Taille du fichier choisi en octets. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>GainAuto_Description</source>
-        <translation>Ajoute du gain quand l'exposition seule n'atteint pas la luminosité cible. Choix parmi : Off, Continuous, Once.</translation>
+        <translation>Choix parmi : Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>GainAuto_DisplayName</source>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>GainSelector_Description</source>
-        <translation>Choisit le gain que règle Gain. Choix parmi : All.</translation>
+        <translation>Choix parmi : All.</translation>
     </message>
     <message>
         <source>GainSelector_DisplayName</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Gain_Description</source>
-        <translation>Amplifie le signal d'image ; des valeurs élevées éclaircissent l'image et ajoutent du bruit. Valeur à virgule flottante (en dB).</translation>
+        <translation>Valeur à virgule flottante (en dB).</translation>
     </message>
     <message>
         <source>Gain_DisplayName</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Courbe la réponse en luminosité : sous 1 les tons moyens s'éclaircissent, au-dessus ils s'assombrissent. Valeur à virgule flottante.</translation>
+        <translation>Valeur à virgule flottante.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>Durée sans message après laquelle la caméra libère le contrôle. Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_Description</source>
-        <translation>Ancien nom : fige l'état et l'écart de l'horloge PTP. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_DisplayName</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_Description</source>
-        <translation>Ancien nom de l'état PTP figé. Choix parmi : Disabled, Master, Slave. En lecture seule.</translation>
+        <translation>Choix parmi : Disabled, Master, Slave. En lecture seule.</translation>
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_DisplayName</source>
@@ -1848,7 +1848,7 @@
     </message>
     <message>
         <source>GevIEEE1588_Description</source>
-        <translation>Ancien nom de l'interrupteur PTP : aligne l'horloge par PTP. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+        <translation>Interrupteur : coché signifie activé, décoché désactivé.</translation>
     </message>
     <message>
         <source>GevIEEE1588_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>Attente entre la prise d'une image et son envoi ; elle échelonne plusieurs caméras. Nombre entier de {min} à {max} (en ticks), par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max} (en ticks), par pas de {inc}.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>Pause entre deux paquets du flux ; elle répartit la bande passante entre caméras. Nombre entier de {min} à {max} (en ticks), par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max} (en ticks), par pas de {inc}.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>Octets d'un paquet du flux, en-têtes IP et UDP compris ; de plus gros paquets économisent du calcul. Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1896,7 +1896,7 @@
     </message>
     <message>
         <source>GevTimestampControlLatch_Description</source>
-        <translation>Ancien nom : fige la valeur de l'horloge. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>GevTimestampControlLatch_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>Tops de l'horloge de la caméra par seconde. Nombre entier de {min} à {max} (en Hz), par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max} (en Hz), par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>Ancien nom de la valeur d'horloge figée. Nombre entier de {min} à {max} (en ticks), par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max} (en ticks), par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>Plus grande hauteur d'image permise par le décalage actuel. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1944,7 +1944,7 @@
     </message>
     <message>
         <source>Height_Description</source>
-        <translation>Hauteur de l'image fournie ; avec OffsetY elle choisit les lignes lues. Valeur entière.</translation>
+        <translation>Valeur entière.</translation>
     </message>
     <message>
         <source>Height_DisplayName</source>
@@ -1956,7 +1956,7 @@
     </message>
     <message>
         <source>ImageCompressionControl_Description</source>
-        <translation>Compression des images en sortie de la caméra. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>ImageCompressionControl_DisplayName</source>
@@ -1968,7 +1968,7 @@
     </message>
     <message>
         <source>ImageCompressionMode_Description</source>
-        <translation>Type de compression ; la visionneuse décompresse les images avant de les afficher. Choix parmi : Off, Lossless, Lossy.</translation>
+        <translation>Choix parmi : Off, Lossless, Lossy.</translation>
     </message>
     <message>
         <source>ImageCompressionMode_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>Taille compressée maximale en pour cent de l'image ; au-delà l'image part non compressée. Valeur à virgule flottante de {min} à {max} (en %).</translation>
+        <translation>Valeur à virgule flottante de {min} à {max} (en %).</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -1992,7 +1992,7 @@
     </message>
     <message>
         <source>ImageFormatControl_Description</source>
-        <translation>Taille, position et format de pixel de l'image. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>ImageFormatControl_DisplayName</source>
@@ -2004,7 +2004,7 @@
     </message>
     <message>
         <source>ImageProcessingControl_Description</source>
-        <translation>Réglages du processeur d'image du module caméra. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>ImageProcessingControl_DisplayName</source>
@@ -2016,7 +2016,7 @@
     </message>
     <message>
         <source>LUTEnable_Description</source>
-        <translation>Applique la table de luminance (émulation : une courbe de contraste). Interrupteur : coché signifie activé, décoché désactivé.</translation>
+        <translation>Interrupteur : coché signifie activé, décoché désactivé.</translation>
     </message>
     <message>
         <source>LUTEnable_DisplayName</source>
@@ -2028,7 +2028,7 @@
     </message>
     <message>
         <source>LUTSelector_Description</source>
-        <translation>Choisit la table de correspondance concernée par les réglages LUT. Choix parmi : Luminance.</translation>
+        <translation>Choix parmi : Luminance.</translation>
     </message>
     <message>
         <source>LUTSelector_DisplayName</source>
@@ -2040,7 +2040,7 @@
     </message>
     <message>
         <source>LightSourcePreset_Description</source>
-        <translation>Correction couleur pour une source connue, par exemple la lumière du jour à 5000 K. Choix parmi : Off, Daylight5000K.</translation>
+        <translation>Choix parmi : Off, Daylight5000K.</translation>
     </message>
     <message>
         <source>LightSourcePreset_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>Première colonne du capteur lue, comptée depuis la gauche. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2064,7 +2064,7 @@
     </message>
     <message>
         <source>OffsetY_Description</source>
-        <translation>Première ligne du capteur lue, comptée depuis le haut. Valeur entière.</translation>
+        <translation>Valeur entière.</translation>
     </message>
     <message>
         <source>OffsetY_DisplayName</source>
@@ -2076,7 +2076,7 @@
     </message>
     <message>
         <source>OpticsEmulationControl_Description</source>
-        <translation>Émulation : scène, vignettage et mise au point de l'optique émulée. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>OpticsEmulationControl_DisplayName</source>
@@ -2088,7 +2088,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Octets d'un tampon pour une image avec les réglages actuels. Valeur entière. En lecture seule.</translation>
+        <translation>Valeur entière. En lecture seule.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>Plus grande valeur qu'un pixel peut prendre dans le format choisi. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>Plus petite valeur qu'un pixel peut prendre dans le format choisi. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2124,7 +2124,7 @@
     </message>
     <message>
         <source>PixelFormat_Description</source>
-        <translation>Structure de chaque pixel de l'image fournie : couleur, motif de Bayer et profondeur de bits. Choix parmi 41 valeurs, dont Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
+        <translation>Choix parmi 41 valeurs, dont Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
     </message>
     <message>
         <source>PixelFormat_DisplayName</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>PixelSize_Description</source>
-        <translation>Bits par pixel dans le format de pixel choisi. Choix parmi : Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. En lecture seule.</translation>
+        <translation>Choix parmi : Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. En lecture seule.</translation>
     </message>
     <message>
         <source>PixelSize_DisplayName</source>
@@ -2148,7 +2148,7 @@
     </message>
     <message>
         <source>PtpControl_Description</source>
-        <translation>Alignement de l'horloge de la caméra sur une horloge maître du réseau. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>PtpControl_DisplayName</source>
@@ -2160,7 +2160,7 @@
     </message>
     <message>
         <source>PtpDataSetLatch_Description</source>
-        <translation>Fige l'état et l'écart de l'horloge PTP pour pouvoir les lire. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>PtpDataSetLatch_DisplayName</source>
@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>PtpEnable_Description</source>
-        <translation>Aligne l'horloge de la caméra par PTP (émulé) ; nécessaire aux commandes planifiées. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+        <translation>Interrupteur : coché signifie activé, décoché désactivé.</translation>
     </message>
     <message>
         <source>PtpEnable_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>Écart figé de l'horloge de la caméra par rapport au maître. Nombre entier de {min} à {max} (en ns), par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max} (en ns), par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2196,7 +2196,7 @@
     </message>
     <message>
         <source>PtpStatus_Description</source>
-        <translation>État figé de l'horloge PTP, par exemple maître ou esclave. Choix parmi : Disabled, Master, Slave. En lecture seule.</translation>
+        <translation>Choix parmi : Disabled, Master, Slave. En lecture seule.</translation>
     </message>
     <message>
         <source>PtpStatus_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>Cadence qui résulte de l'exposition, de la taille d'image et de la limite. Valeur à virgule flottante de {min} à {max}. En lecture seule.</translation>
+        <translation>Valeur à virgule flottante de {min} à {max}. En lecture seule.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2220,7 +2220,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Toutes les catégories de la caméra. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>SensorHeight_Description</source>
-        <translation>Nombre de lignes de pixels du capteur entier. Valeur entière. En lecture seule.</translation>
+        <translation>Valeur entière. En lecture seule.</translation>
     </message>
     <message>
         <source>SensorHeight_DisplayName</source>
@@ -2244,7 +2244,7 @@
     </message>
     <message>
         <source>SensorWidth_Description</source>
-        <translation>Nombre de colonnes de pixels du capteur entier. Valeur entière. En lecture seule.</translation>
+        <translation>Valeur entière. En lecture seule.</translation>
     </message>
     <message>
         <source>SensorWidth_DisplayName</source>
@@ -2256,7 +2256,7 @@
     </message>
     <message>
         <source>ServiceBoardIdSelector_Description</source>
-        <translation>Choisit la carte du module dont on lit l'identifiant. Choix parmi : Unknown. En lecture seule.</translation>
+        <translation>Choix parmi : Unknown. En lecture seule.</translation>
     </message>
     <message>
         <source>ServiceBoardIdSelector_DisplayName</source>
@@ -2268,7 +2268,7 @@
     </message>
     <message>
         <source>ShadefixControl_Description</source>
-        <translation>Correction de la baisse de luminosité vers les coins. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>ShadefixControl_DisplayName</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>ShadefixLoad_Description</source>
-        <translation>Charge la table de correction du fichier caméra « Shadefix ». Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>ShadefixLoad_DisplayName</source>
@@ -2292,7 +2292,7 @@
     </message>
     <message>
         <source>ShadefixMode_Description</source>
-        <translation>Activé applique la table de correction chargée à chaque image. Choix parmi : Off, On.</translation>
+        <translation>Choix parmi : Off, On.</translation>
     </message>
     <message>
         <source>ShadefixMode_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>Verrouille pendant l'acquisition les réglages dont dépend le transfert. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2316,7 +2316,7 @@
     </message>
     <message>
         <source>Temp_Description</source>
-        <translation>Valeurs auxiliaires du module à usage interne. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>Temp_DisplayName</source>
@@ -2328,7 +2328,7 @@
     </message>
     <message>
         <source>TestImageSelector_Description</source>
-        <translation>Choisit une image de test que la caméra envoie à la place de l'image du capteur. Choix parmi : Off, Testimage1, Testimage2.</translation>
+        <translation>Choix parmi : Off, Testimage1, Testimage2.</translation>
     </message>
     <message>
         <source>TestImageSelector_DisplayName</source>
@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>TestPattern_Description</source>
-        <translation>Motif que le processeur produit à la place de l'image du capteur. Choix parmi : Off, Testimage1, Testimage2, Testimage3.</translation>
+        <translation>Choix parmi : Off, Testimage1, Testimage2, Testimage3.</translation>
     </message>
     <message>
         <source>TestPattern_DisplayName</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>TimestampControl_Description</source>
-        <translation>Lecture de l'horloge de la caméra. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>TimestampControl_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>Valeur de l'horloge au dernier figeage, en tops. Nombre entier de {min} à {max} (en ticks), par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max} (en ticks), par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2376,7 +2376,7 @@
     </message>
     <message>
         <source>TimestampLatch_Description</source>
-        <translation>Fige la valeur actuelle de l'horloge de la caméra. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>TimestampLatch_DisplayName</source>
@@ -2388,7 +2388,7 @@
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
-        <translation>Ajuste une fois la plage tonale à l'image actuelle. Choix parmi : Off, Once.</translation>
+        <translation>Choix parmi : Off, Once.</translation>
     </message>
     <message>
         <source>TonalRangeAuto_DisplayName</source>
@@ -2400,7 +2400,7 @@
     </message>
     <message>
         <source>TonalRangeEnable_Description</source>
-        <translation>Active ou désactive l'ajustement de la plage tonale. Choix parmi : Off, On.</translation>
+        <translation>Choix parmi : Off, On.</translation>
     </message>
     <message>
         <source>TonalRangeEnable_DisplayName</source>
@@ -2412,7 +2412,7 @@
     </message>
     <message>
         <source>TransportLayerControl_Description</source>
-        <translation>Réglages de la liaison entre caméra et ordinateur. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>TransportLayerControl_DisplayName</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>TriggerMode_Description</source>
-        <translation>Activé, chaque image ne commence que sur un déclenchement. Choix parmi : Off, On.</translation>
+        <translation>Choix parmi : Off, On.</translation>
     </message>
     <message>
         <source>TriggerMode_DisplayName</source>
@@ -2436,7 +2436,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Choisit le déclencheur auquel s'appliquent les autres réglages. Choix parmi : FrameStart.</translation>
+        <translation>Choix parmi : FrameStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>
@@ -2448,7 +2448,7 @@
     </message>
     <message>
         <source>TriggerSoftware_Description</source>
-        <translation>Déclenche une fois le déclencheur choisi par logiciel. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>TriggerSoftware_DisplayName</source>
@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSource_Description</source>
-        <translation>Signal qui déclenche le déclencheur choisi. Choix parmi : Software, Action1, Line1.</translation>
+        <translation>Choix parmi : Software, Action1, Line1.</translation>
     </message>
     <message>
         <source>TriggerSource_DisplayName</source>
@@ -2472,7 +2472,7 @@
     </message>
     <message>
         <source>UsbDeviceControl_Description</source>
-        <translation>Liaison de la caméra USB avec l'ordinateur. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>UsbDeviceControl_DisplayName</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>UserSetDefault_Description</source>
-        <translation>Jeu que la caméra charge à la mise sous tension. Choix parmi : Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>Choix parmi : Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetDefault_DisplayName</source>
@@ -2496,7 +2496,7 @@
     </message>
     <message>
         <source>UserSetLoad_Description</source>
-        <translation>Charge dans la caméra les réglages du jeu choisi. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>UserSetLoad_DisplayName</source>
@@ -2508,7 +2508,7 @@
     </message>
     <message>
         <source>UserSetSave_Description</source>
-        <translation>Enregistre les réglages actuels dans le jeu choisi. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>UserSetSave_DisplayName</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>UserSetSelector_Description</source>
-        <translation>Choisit le jeu de réglages concerné par le chargement et l'enregistrement. Choix parmi : Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>Choix parmi : Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetSelector_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>Augmente ou diminue la luminosité de l'image dans le processeur. Valeur à virgule flottante de {min} à {max}.</translation>
+        <translation>Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2544,7 +2544,7 @@
     </message>
     <message>
         <source>VdkCenterX_Description</source>
-        <translation>Règle le décalage horizontal pour centrer l'image sur le capteur. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>VdkCenterX_DisplayName</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>VdkCenterY_Description</source>
-        <translation>Règle le décalage vertical pour centrer l'image sur le capteur. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>VdkCenterY_DisplayName</source>
@@ -2568,7 +2568,7 @@
     </message>
     <message>
         <source>VdkColorSpace_Description</source>
-        <translation>Espace colorimétrique dans lequel le processeur convertit les couleurs. Choix parmi : Off, sRgb.</translation>
+        <translation>Choix parmi : Off, sRgb.</translation>
     </message>
     <message>
         <source>VdkColorSpace_DisplayName</source>
@@ -2580,7 +2580,7 @@
     </message>
     <message>
         <source>VdkContrastMode_Description</source>
-        <translation>Forme de la courbe de contraste : linéaire ou en S. Choix parmi : SCurve, Linear.</translation>
+        <translation>Choix parmi : SCurve, Linear.</translation>
     </message>
     <message>
         <source>VdkContrastMode_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>Renforce ou atténue le contraste de l'image dans le processeur. Valeur à virgule flottante de {min} à {max}.</translation>
+        <translation>Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>VdkScalingEnable_Description</source>
-        <translation>Réduit toute l'image du capteur à la taille d'image au lieu de la recadrer. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+        <translation>Interrupteur : coché signifie activé, décoché désactivé.</translation>
     </message>
     <message>
         <source>VdkScalingEnable_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>Intensité avec laquelle le processeur accentue les contours. Valeur à virgule flottante de {min} à {max}.</translation>
+        <translation>Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>Facteur du canal choisi en unités de 1/4096, tel que le processeur le stocke. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2640,7 +2640,7 @@
     </message>
     <message>
         <source>WhiteBalanceControl_Description</source>
-        <translation>Réglages qui rendent le blanc neutre. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>WhiteBalanceControl_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>Plus grande largeur d'image permise par le décalage actuel. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2664,7 +2664,7 @@
     </message>
     <message>
         <source>Width_Description</source>
-        <translation>Largeur de l'image fournie ; avec OffsetX elle choisit les colonnes lues. Valeur entière.</translation>
+        <translation>Valeur entière.</translation>
     </message>
     <message>
         <source>Width_DisplayName</source>
@@ -2711,7 +2711,7 @@
     <name>HostTransportLayer</name>
     <message>
         <source>CommandDuplicationEnable_Description</source>
-        <translation>Envoie chaque requête d'écriture deux fois, pour les liaisons avec pertes. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+        <translation>Interrupteur : coché signifie activé, décoché désactivé.</translation>
     </message>
     <message>
         <source>CommandDuplicationEnable_DisplayName</source>
@@ -2723,7 +2723,7 @@
     </message>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>Indique si l'appareil est libre ou ouvert par cette application ou une autre. Choix parmi : Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. En lecture seule.</translation>
+        <translation>Choix parmi : Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -2735,7 +2735,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>Identité de la caméra et sa réinitialisation. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -2747,7 +2747,7 @@
     </message>
     <message>
         <source>DeviceDisplayName_Description</source>
-        <translation>Nom sous lequel l'appareil est affiché. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceDisplayName_DisplayName</source>
@@ -2759,7 +2759,7 @@
     </message>
     <message>
         <source>DeviceEndianessMechanism_Description</source>
-        <translation>Manière dont le producteur gère l'ordre des octets des registres. Choix parmi : Legacy, Standard.</translation>
+        <translation>Choix parmi : Legacy, Standard.</translation>
     </message>
     <message>
         <source>DeviceEndianessMechanism_DisplayName</source>
@@ -2771,7 +2771,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>Identifiant sous lequel la couche de transport répertorie l'appareil. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>DeviceInformation_Description</source>
-        <translation>Données sous lesquelles la couche de transport connaît l'appareil. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>DeviceInformation_DisplayName</source>
@@ -2795,7 +2795,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>Informations complémentaires du fabricant sur l'appareil. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -2807,7 +2807,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Modèle de la caméra ; les liens de documentation en dépendent. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -2819,7 +2819,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Numéro de série qui distingue cette caméra de toutes les autres. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -2831,7 +2831,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>Type de liaison par laquelle on joint l'appareil, comme GigE Vision ou USB3 Vision. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -2843,7 +2843,7 @@
     </message>
     <message>
         <source>DeviceType_Description</source>
-        <translation>Type de liaison par laquelle le producteur joint l'appareil. Choix parmi : GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. En lecture seule.</translation>
+        <translation>Choix parmi : GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceType_DisplayName</source>
@@ -2855,7 +2855,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Nom du fabricant tel que la caméra l'indique. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -2971,7 +2971,7 @@
     </message>
     <message>
         <source>EventControl_Description</source>
-        <translation>Événements que le producteur signale. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>EventControl_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>Identifiant de l'événement qui signale la perte de l'appareil. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -2995,7 +2995,7 @@
     </message>
     <message>
         <source>EventNotification_Description</source>
-        <translation>Active ou désactive la notification de l'événement choisi. Choix parmi : Off, On, Once.</translation>
+        <translation>Choix parmi : Off, On, Once.</translation>
     </message>
     <message>
         <source>EventNotification_DisplayName</source>
@@ -3007,7 +3007,7 @@
     </message>
     <message>
         <source>EventSelector_Description</source>
-        <translation>Choisit l'événement dont on règle la notification. Choix parmi : DeviceLost.</translation>
+        <translation>Choix parmi : DeviceLost.</translation>
     </message>
     <message>
         <source>EventSelector_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>Version majeure de la convention de nommage suivie par le producteur. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>Version mineure de la convention de nommage du producteur. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>Version majeure de l'interface de producteur offerte. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>Version mineure de l'interface de producteur. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>Délai après lequel la caméra abandonne une application muette. Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3079,7 +3079,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>Nom sous lequel l'interface est affichée. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3091,7 +3091,7 @@
     </message>
     <message>
         <source>InterfaceEnumeration_Description</source>
-        <translation>Les interfaces connues du producteur. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>InterfaceEnumeration_DisplayName</source>
@@ -3103,7 +3103,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>Identifiant de l'interface, unique au sein du producteur. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>Choisit l'interface dont les données sont affichées. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3127,7 +3127,7 @@
     </message>
     <message>
         <source>InterfaceUpdateList_Description</source>
-        <translation>Recherche de nouveau les interfaces et renouvelle la liste. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>InterfaceUpdateList_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>Nombre de renvois d'une lecture après expiration du délai. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>Nombre de renvois d'une écriture après expiration du délai. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>Attente de l'acquittement d'une requête de lecture. Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3175,7 +3175,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Toutes les catégories de la caméra. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3187,7 +3187,7 @@
     </message>
     <message>
         <source>StreamEnumeration_Description</source>
-        <translation>Les flux d'images proposés par l'appareil. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>StreamEnumeration_DisplayName</source>
@@ -3199,7 +3199,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>Identifiant du flux d'images, unique pour cet appareil. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>Choisit le flux dont les données sont affichées. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>SystemInformation_Description</source>
-        <translation>Données du producteur chargé. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>SystemInformation_DisplayName</source>
@@ -3235,7 +3235,7 @@
     </message>
     <message>
         <source>TLDisplayName_Description</source>
-        <translation>Nom sous lequel le producteur est affiché. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>TLDisplayName_DisplayName</source>
@@ -3247,7 +3247,7 @@
     </message>
     <message>
         <source>TLFileName_Description</source>
-        <translation>Nom de fichier de la bibliothèque du producteur chargée. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>TLFileName_DisplayName</source>
@@ -3259,7 +3259,7 @@
     </message>
     <message>
         <source>TLID_Description</source>
-        <translation>Identifiant unique du producteur. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>TLID_DisplayName</source>
@@ -3271,7 +3271,7 @@
     </message>
     <message>
         <source>TLModelName_Description</source>
-        <translation>Nom qui distingue ce type de producteur des autres. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>TLModelName_DisplayName</source>
@@ -3283,7 +3283,7 @@
     </message>
     <message>
         <source>TLPath_Description</source>
-        <translation>Chemin complet de la bibliothèque du producteur chargée. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>TLPath_DisplayName</source>
@@ -3295,7 +3295,7 @@
     </message>
     <message>
         <source>TLType_Description</source>
-        <translation>Type de liaison que sert le producteur. Choix parmi : GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. En lecture seule.</translation>
+        <translation>Choix parmi : GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. En lecture seule.</translation>
     </message>
     <message>
         <source>TLType_DisplayName</source>
@@ -3307,7 +3307,7 @@
     </message>
     <message>
         <source>TLVendorName_Description</source>
-        <translation>Fabricant du producteur. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>TLVendorName_DisplayName</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>TLVersion_Description</source>
-        <translation>Texte de version du producteur. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>TLVersion_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>Attente de l'acquittement d'une requête d'écriture. Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>Décalage supplémentaire à gauche des échantillons 16 bits alignés sur le LSB. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Courbe la réponse en luminosité : sous 1 les tons moyens s'éclaircissent, au-dessus ils s'assombrissent. Valeur à virgule flottante de {min} à {max}.</translation>
+        <translation>Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>ImageFormatConverter_Description</source>
-        <translation>Réglages de la conversion des images caméra en images affichables. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>ImageFormatConverter_DisplayName</source>
@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>InconvertibleEdgeHandling_Description</source>
-        <translation>Ce que fait le dématriçage des pixels extérieurs sans voisins. Choix parmi : SetZero, Extend.</translation>
+        <translation>Choix parmi : SetZero, Extend.</translation>
     </message>
     <message>
         <source>InconvertibleEdgeHandling_DisplayName</source>
@@ -3458,7 +3458,7 @@
     </message>
     <message>
         <source>MonoConversionMethod_Description</source>
-        <translation>Manière dont des échantillons d'une autre profondeur deviennent 8 bits. Choix parmi : Truncate, Gamma.</translation>
+        <translation>Choix parmi : Truncate, Gamma.</translation>
     </message>
     <message>
         <source>MonoConversionMethod_DisplayName</source>
@@ -3470,7 +3470,7 @@
     </message>
     <message>
         <source>OutputBitAlignment_Description</source>
-        <translation>Position des bits significatifs dans les échantillons 16 bits. Choix parmi : LsbAligned, MsbAligned.</translation>
+        <translation>Choix parmi : LsbAligned, MsbAligned.</translation>
     </message>
     <message>
         <source>OutputBitAlignment_DisplayName</source>
@@ -3482,7 +3482,7 @@
     </message>
     <message>
         <source>OutputOrientation_Description</source>
-        <translation>Ordre des lignes des images converties : inchangé ou inversé. Choix parmi : Unchanged, TopDown, BottomUp.</translation>
+        <translation>Choix parmi : Unchanged, TopDown, BottomUp.</translation>
     </message>
     <message>
         <source>OutputOrientation_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>Octets ajoutés après chaque ligne d'une image convertie. Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3506,7 +3506,7 @@
     </message>
     <message>
         <source>OutputPixelFormat_Description</source>
-        <translation>Format de pixel des images converties. Choix parmi : Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
+        <translation>Choix parmi : Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
     </message>
     <message>
         <source>OutputPixelFormat_DisplayName</source>
@@ -3518,7 +3518,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Toutes les catégories de la caméra. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3533,7 +3533,7 @@
     <name>Interface</name>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>Indique si l'appareil est libre ou ouvert par cette application ou une autre. Choix parmi : Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. En lecture seule.</translation>
+        <translation>Choix parmi : Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -3545,7 +3545,7 @@
     </message>
     <message>
         <source>DeviceEnumeration_Description</source>
-        <translation>Les appareils trouvés sur cette interface. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>DeviceEnumeration_DisplayName</source>
@@ -3557,7 +3557,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>Identifiant sous lequel la couche de transport répertorie l'appareil. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -3569,7 +3569,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Modèle de la caméra ; les liens de documentation en dépendent. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>Choisit l'appareil de cette interface dont les données sont affichées. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3593,7 +3593,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Numéro de série qui distingue cette caméra de toutes les autres. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Version majeure de la norme de transfert de la caméra. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Version mineure de la norme de transfert. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>DeviceUpdateList_Description</source>
-        <translation>Recherche de nouveau les appareils de cette interface. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>DeviceUpdateList_DisplayName</source>
@@ -3641,7 +3641,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Nom du fabricant tel que la caméra l'indique. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -3705,7 +3705,7 @@
     </message>
     <message>
         <source>GevDeviceIPAddress_Description</source>
-        <translation>Adresse IP de l'appareil choisi. Valeur entière. En lecture seule.</translation>
+        <translation>Valeur entière. En lecture seule.</translation>
     </message>
     <message>
         <source>GevDeviceIPAddress_DisplayName</source>
@@ -3717,7 +3717,7 @@
     </message>
     <message>
         <source>GevDeviceMACAddress_Description</source>
-        <translation>Adresse MAC de l'appareil choisi. Valeur entière. En lecture seule.</translation>
+        <translation>Valeur entière. En lecture seule.</translation>
     </message>
     <message>
         <source>GevDeviceMACAddress_DisplayName</source>
@@ -3729,7 +3729,7 @@
     </message>
     <message>
         <source>GevDeviceSubnetMask_Description</source>
-        <translation>Masque de sous-réseau de l'appareil choisi. Valeur entière. En lecture seule.</translation>
+        <translation>Valeur entière. En lecture seule.</translation>
     </message>
     <message>
         <source>GevDeviceSubnetMask_DisplayName</source>
@@ -3741,7 +3741,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>Nom sous lequel l'interface est affichée. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3753,7 +3753,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>Identifiant de l'interface, unique au sein du producteur. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3765,7 +3765,7 @@
     </message>
     <message>
         <source>InterfaceInformation_Description</source>
-        <translation>Données de cette interface. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>InterfaceInformation_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>Version majeure de la norme de transfert de l'interface. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>Version mineure de la norme de transfert de l'interface. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3801,7 +3801,7 @@
     </message>
     <message>
         <source>InterfaceType_Description</source>
-        <translation>Type de liaison que sert cette interface. Choix parmi : GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. En lecture seule.</translation>
+        <translation>Choix parmi : GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. En lecture seule.</translation>
     </message>
     <message>
         <source>InterfaceType_DisplayName</source>
@@ -3813,7 +3813,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Toutes les catégories de la caméra. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3828,7 +3828,7 @@
     <name>StreamGrabber</name>
     <message>
         <source>AnnounceAnytimeEnable_Description</source>
-        <translation>Permet d'annoncer des tampons pendant l'acquisition. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+        <translation>Interrupteur : coché signifie activé, décoché désactivé.</translation>
     </message>
     <message>
         <source>AnnounceAnytimeEnable_DisplayName</source>
@@ -3840,7 +3840,7 @@
     </message>
     <message>
         <source>AutoBufferProperties_Description</source>
-        <translation>Laisse le producteur choisir taille et alignement des tampons. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+        <translation>Interrupteur : coché signifie activé, décoché désactivé.</translation>
     </message>
     <message>
         <source>AutoBufferProperties_DisplayName</source>
@@ -3852,7 +3852,7 @@
     </message>
     <message>
         <source>BufferHandlingControl_Description</source>
-        <translation>Réglages des tampons du flux dans le producteur. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>BufferHandlingControl_DisplayName</source>
@@ -3864,7 +3864,7 @@
     </message>
     <message>
         <source>BufferHandling_Description</source>
-        <translation>Nombre et taille des tampons du flux d'images. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>BufferHandling_DisplayName</source>
@@ -3876,7 +3876,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>Réglages propres à la caméra émulée. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>Émulation : images pour mille que l'hôte manque. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3900,7 +3900,7 @@
     </message>
     <message>
         <source>EmulationResynchronize_Description</source>
-        <translation>Émulation : l'hôte resynchronise le flux une fois. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>EmulationResynchronize_DisplayName</source>
@@ -3912,7 +3912,7 @@
     </message>
     <message>
         <source>EnableResend_Description</source>
-        <translation>Redemande à la caméra les paquets perdus si elle peut les renvoyer. Interrupteur : coché signifie activé, décoché désactivé.</translation>
+        <translation>Interrupteur : coché signifie activé, décoché désactivé.</translation>
     </message>
     <message>
         <source>EnableResend_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>Plus grande taille de tampon acceptée par le flux. Nombre entier de {min} à {max}, par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3964,7 +3964,7 @@
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
-        <translation>Nombre de tampons que le flux prépare pour les images entrantes. Valeur entière.</translation>
+        <translation>Valeur entière.</translation>
     </message>
     <message>
         <source>MaxNumBuffer_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>Plus grand transfert de données USB unique. Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max} (en B), par pas de {inc}.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>Un tampon qui ne reçoit rien pendant ce délai est clos. Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Octets d'un tampon pour une image avec les réglages actuels. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4012,7 +4012,7 @@
     </message>
     <message>
         <source>ProbePacketSize_Description</source>
-        <translation>Cherche la plus grande taille de paquet que le réseau transporte et la règle. Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
+        <translation>Commande : l'exécuter lance l'action aussitôt ; elle n'a pas de valeur.</translation>
     </message>
     <message>
         <source>ProbePacketSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>Attente des paquets renvoyés avant de redemander ou d'abandonner le tampon. Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
+        <translation>Nombre entier de {min} à {max} (en ms), par pas de {inc}.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4036,7 +4036,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Toutes les catégories de la caméra. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>Images perdues faute de tampon disponible. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>Tampons arrivés avec une erreur, par exemple incomplets. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>Paquets absents des tampons livrés incomplets. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>Paquets du flux malformés ou étrangers rejetés. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>Images dont aucun paquet n'est arrivé. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>Paquets qui ont été redemandés. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>Demandes de paquets perdus envoyées. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>Redémarrages du compteur d'images de la caméra. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>Tampons livrés depuis l'ouverture du flux. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>Paquets du flux acceptés. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4168,7 +4168,7 @@
     </message>
     <message>
         <source>Statistics_Description</source>
-        <translation>Compteurs du flux d'images depuis son ouverture. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>Statistics_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>Plus petit nombre de tampons à annoncer avant le démarrage. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>Nombre de tampons annoncés. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>Alignement du début des tampons en mémoire, en octets. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4216,7 +4216,7 @@
     </message>
     <message>
         <source>StreamBufferHandlingMode_Description</source>
-        <translation>Ordre dans lequel les tampons remplis sont livrés. Choix parmi : OldestFirst. En lecture seule.</translation>
+        <translation>Choix parmi : OldestFirst. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamBufferHandlingMode_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>Images livrées depuis le dernier démarrage. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4240,7 +4240,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>Identifiant du flux d'images, unique pour cet appareil. Valeur texte. En lecture seule.</translation>
+        <translation>Valeur texte. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -4252,7 +4252,7 @@
     </message>
     <message>
         <source>StreamInformation_Description</source>
-        <translation>Données du flux d'images de l'appareil. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>StreamInformation_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>Tampons en attente de données d'image. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4276,7 +4276,7 @@
     </message>
     <message>
         <source>StreamIsGrabbing_Description</source>
-        <translation>Indique si l'acquisition du producteur est en cours. Interrupteur : coché signifie activé, décoché désactivé. En lecture seule.</translation>
+        <translation>Interrupteur : coché signifie activé, décoché désactivé. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamIsGrabbing_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>Images perdues faute de tampon prêt. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>Tampons remplis en attente de récupération. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4312,7 +4312,7 @@
     </message>
     <message>
         <source>StreamParameters_Description</source>
-        <translation>Réglages de la réception du flux d'images par l'ordinateur. Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
+        <translation>Catégorie qui regroupe des fonctions liées dans l'arborescence des fonctions.</translation>
     </message>
     <message>
         <source>StreamParameters_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>Images dont le producteur a commencé la réception. Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
+        <translation>Nombre entier de {min} à {max}, par pas de {inc}. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>
@@ -4336,7 +4336,7 @@
     </message>
     <message>
         <source>StreamType_Description</source>
-        <translation>Type de liaison par laquelle arrive le flux. Choix parmi : GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. En lecture seule.</translation>
+        <translation>Choix parmi : GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. En lecture seule.</translation>
     </message>
     <message>
         <source>StreamType_DisplayName</source>

@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>Buffer che il raccoglitore di eventi tiene per gli eventi. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Tutte le categorie della telecamera. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -32,7 +32,7 @@
     <name>GenICam</name>
     <message>
         <source>AcquisitionControl_Description</source>
-        <translation>Avvio, arresto, frequenza, esposizione e trigger dell'acquisizione. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>AcquisitionControl_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>Numero di fotogrammi di un'acquisizione MultiFrame. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_Description</source>
-        <translation>Limita la frequenza a AcquisitionFrameRate quando è attivo. Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
+        <translation>Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_DisplayName</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRate_Description</source>
-        <translation>Frequenza massima finché il limite è attivo. Valore in virgola mobile (in Hz).</translation>
+        <translation>Valore in virgola mobile (in Hz).</translation>
     </message>
     <message>
         <source>AcquisitionFrameRate_DisplayName</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>AcquisitionMode_Description</source>
-        <translation>Decide quanti fotogrammi produce un avvio e quando termina l'acquisizione. Scelta tra: Continuous, SingleFrame, MultiFrame.</translation>
+        <translation>Scelta tra: Continuous, SingleFrame, MultiFrame.</translation>
     </message>
     <message>
         <source>AcquisitionMode_DisplayName</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>AcquisitionStart_Description</source>
-        <translation>Avvia l'acquisizione; poi la telecamera fornisce fotogrammi. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>AcquisitionStart_DisplayName</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>AcquisitionStop_Description</source>
-        <translation>Termina l'acquisizione dopo il fotogramma in corso. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>AcquisitionStop_DisplayName</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>ActionControl_Description</source>
-        <translation>Chiavi e gruppi a cui la telecamera risponde per i comandi di azione. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>ActionControl_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>Chiave che un comando di azione deve avere perché la telecamera lo esegua. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>Gruppo a cui appartiene la telecamera per l'azione scelta. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>Maschera di bit con cui si confronta il gruppo di un comando. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>Sceglie l'azione di cui si impostano chiave di gruppo e maschera. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>AnalogControl_Description</source>
-        <translation>Guadagno, livello del nero e gamma del segnale. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>AnalogControl_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>Tempo di esposizione più breve scelto dall'esposizione automatica. Valore in virgola mobile da {min} a {max} (in µs).</translation>
+        <translation>Valore in virgola mobile da {min} a {max} (in µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>Tempo di esposizione più lungo scelto dall'esposizione automatica. Valore in virgola mobile da {min} a {max} (in µs).</translation>
+        <translation>Valore in virgola mobile da {min} a {max} (in µs).</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>AutoFunctionControl_Description</source>
-        <translation>Obiettivi e limiti di esposizione e guadagno automatici. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>AutoFunctionControl_DisplayName</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>AutoFunctionProfile_Description</source>
-        <translation>Come le funzioni automatiche evitano lo sfarfallio della luce di rete: spento, automatico, 50 Hz o 60 Hz. Scelta tra: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
+        <translation>Scelta tra: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
     </message>
     <message>
         <source>AutoFunctionProfile_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>Guadagno più basso scelto dal guadagno automatico. Valore in virgola mobile da {min} a {max} (in dB).</translation>
+        <translation>Valore in virgola mobile da {min} a {max} (in dB).</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>Guadagno più alto scelto dal guadagno automatico. Valore in virgola mobile da {min} a {max} (in dB).</translation>
+        <translation>Valore in virgola mobile da {min} a {max} (in dB).</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>Luminosità media, come frazione del fondo scala, cui mirano le funzioni automatiche. Valore in virgola mobile da {min} a {max}.</translation>
+        <translation>Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>BalanceRatioSelector_Description</source>
-        <translation>Sceglie il canale colore il cui fattore imposta BalanceRatio. Scelta tra: Red, Green, Blue.</translation>
+        <translation>Scelta tra: Red, Green, Blue.</translation>
     </message>
     <message>
         <source>BalanceRatioSelector_DisplayName</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>BalanceRatio_Description</source>
-        <translation>Fattore per cui si moltiplica il canale scelto per il bilanciamento del bianco. Valore in virgola mobile.</translation>
+        <translation>Valore in virgola mobile.</translation>
     </message>
     <message>
         <source>BalanceRatio_DisplayName</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>BalanceWhiteAuto_Description</source>
-        <translation>Bilancia i canali colore perché il grigio appaia grigio. Scelta tra: Off, Continuous, Once.</translation>
+        <translation>Scelta tra: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>BalanceWhiteAuto_DisplayName</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>BlackLevelSelector_Description</source>
-        <translation>Sceglie il livello del nero impostato da BlackLevel. Scelta tra: All.</translation>
+        <translation>Scelta tra: All.</translation>
     </message>
     <message>
         <source>BlackLevelSelector_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>Valore sommato a ogni pixel; solleva le parti scure. Valore in virgola mobile da {min} a {max} (in DN).</translation>
+        <translation>Valore in virgola mobile da {min} a {max} (in DN).</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>ChunkDataControl_Description</source>
-        <translation>Dati aggiuntivi accodati a ogni immagine. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>ChunkDataControl_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>Tempo di esposizione con cui è stata acquisita questa immagine. Valore in virgola mobile da {min} a {max}. Sola lettura.</translation>
+        <translation>Valore in virgola mobile da {min} a {max}. Sola lettura.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>Numero progressivo dell'immagine, dai dati chunk accodati. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>Guadagno con cui è stata acquisita questa immagine. Valore in virgola mobile da {min} a {max}. Sola lettura.</translation>
+        <translation>Valore in virgola mobile da {min} a {max}. Sola lettura.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>ChunkModeActive_Description</source>
-        <translation>Accoda a ogni immagine ID fotogramma, marca temporale, esposizione e guadagno. Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
+        <translation>Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
     </message>
     <message>
         <source>ChunkModeActive_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>Istante di acquisizione dell'immagine, dai dati chunk. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>Ruota la tinta del colore scelto. Valore in virgola mobile da {min} a {max}.</translation>
+        <translation>Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>Aumenta o riduce la saturazione del colore scelto. Valore in virgola mobile da {min} a {max}.</translation>
+        <translation>Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSelector_Description</source>
-        <translation>Sceglie il colore di cui si regolano tinta e saturazione. Scelta tra: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
+        <translation>Scelta tra: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSelector_DisplayName</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>ColorCalibrationControl_Description</source>
-        <translation>Emulazione: scena con tabella colori ed elaborazione colore della telecamera emulata. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>ColorCalibrationControl_DisplayName</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>ColorTransformationValueSelector_Description</source>
-        <translation>Sceglie l'elemento della matrice colore impostato da ColorTransformationValue. Scelta tra 9 valori, tra cui Gain00, Gain01, Gain02, Gain10, Gain11, Gain12.</translation>
+        <translation>Scelta tra 9 valori, tra cui Gain00, Gain01, Gain02, Gain10, Gain11, Gain12.</translation>
     </message>
     <message>
         <source>ColorTransformationValueSelector_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>Valore dell'elemento scelto della matrice che miscela i canali colore. Valore in virgola mobile da {min} a {max}.</translation>
+        <translation>Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>Byte del descrittore necessario al decompressore; 0 senza compressione. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>CompressionDescriptor_Description</source>
-        <translation>Descrizione della compressione con cui il visualizzatore decomprime le immagini. Blocco di byte grezzi letto o scritto per intero. Sola lettura.</translation>
+        <translation>Blocco di byte grezzi letto o scritto per intero. Sola lettura.</translation>
     </message>
     <message>
         <source>CompressionDescriptor_DisplayName</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>DemosaicingMode_Description</source>
-        <translation>Metodo che calcola un'immagine a colori dallo schema Bayer. Scelta tra: Simple, Advanced.</translation>
+        <translation>Scelta tra: Simple, Advanced.</translation>
     </message>
     <message>
         <source>DemosaicingMode_DisplayName</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>DeviceCharacterSet_Description</source>
-        <translation>Set di caratteri in cui la telecamera memorizza i testi. Scelta tra: UTF8. Sola lettura.</translation>
+        <translation>Scelta tra: UTF8. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceCharacterSet_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>Versione dell'elaborazione colore della telecamera; il calibratore colore la verifica. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>Identità della telecamera e suo ripristino. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>DeviceFirmwareVersion_Description</source>
-        <translation>Versione del firmware; un aggiornamento firmware la cambia. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceFirmwareVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>Versione principale del protocollo di controllo della telecamera. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>Versione secondaria del protocollo di controllo della telecamera. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>Sceglie il collegamento a cui si applicano le impostazioni. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>Emulazione: velocità del collegamento USB. Numero intero da {min} a {max} (in B/s), a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max} (in B/s), a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_Description</source>
-        <translation>Limita la banda occupata dal flusso della telecamera. Scelta tra: Off, On.</translation>
+        <translation>Scelta tra: Off, On.</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_DisplayName</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_Description</source>
-        <translation>Banda del flusso quando il limite è attivo; la imposta il gestore della banda. Valore intero (in B/s).</translation>
+        <translation>Valore intero (in B/s).</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>Versione principale dello schema del file di descrizione della telecamera. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>Versione secondaria dello schema del file di descrizione. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>Versione principale del file di descrizione da cui vengono le funzioni. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>Versione secondaria del file di descrizione. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>Sottoversione del file di descrizione. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>Dati aggiuntivi del produttore sul dispositivo. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Modello della telecamera; i collegamenti alla documentazione dipendono da esso. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>DeviceRegistersEndianness_Description</source>
-        <translation>Ordine in cui la telecamera memorizza i byte dei registri. Scelta tra: Little, Big. Sola lettura.</translation>
+        <translation>Scelta tra: Little, Big. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceRegistersEndianness_DisplayName</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>DeviceReset_Description</source>
-        <translation>Riavvia la telecamera; dopo va aperta di nuovo. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>DeviceReset_DisplayName</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_Description</source>
-        <translation>Versione principale della convenzione sui nomi seguita dalla telecamera. Valore intero. Sola lettura.</translation>
+        <translation>Valore intero. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_DisplayName</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_Description</source>
-        <translation>Versione secondaria della convenzione sui nomi seguita dalla telecamera. Valore intero. Sola lettura.</translation>
+        <translation>Valore intero. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_DisplayName</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_Description</source>
-        <translation>Sottoversione della convenzione sui nomi seguita dalla telecamera. Valore intero. Sola lettura.</translation>
+        <translation>Valore intero. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_DisplayName</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>DeviceScanType_Description</source>
-        <translation>Se il sensore acquisisce un'area o una linea. Scelta tra: Areascan, Linescan. Sola lettura.</translation>
+        <translation>Scelta tra: Areascan, Linescan. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceScanType_DisplayName</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Numero di serie che distingue questa telecamera dalle altre. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>Tipo di collegamento con cui si raggiunge il dispositivo, come GigE Vision o USB3 Vision. Scelta tra: GigEVision, CoaXPress, USB3Vision, Custom. Sola lettura.</translation>
+        <translation>Scelta tra: GigEVision, CoaXPress, USB3Vision, Custom. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Versione principale dello standard di trasferimento. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Versione secondaria dello standard di trasferimento. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>Sottoversione dello standard di trasferimento. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>DeviceUserID_Description</source>
-        <translation>Nome a scelta che la telecamera conserva. Valore di testo.</translation>
+        <translation>Valore di testo.</translation>
     </message>
     <message>
         <source>DeviceUserID_DisplayName</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Nome del produttore come lo riporta la telecamera. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>DeviceVersion_Description</source>
-        <translation>Versione della telecamera come la riporta. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceVersion_DisplayName</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
-        <translation>Emulazione: l'immagine di prova o una tabella di 24 tasselli vista attraverso l'elaborazione colore. Scelta tra: TestImage, ColorChart.</translation>
+        <translation>Scelta tra: TestImage, ColorChart.</translation>
     </message>
     <message>
         <source>EmulatedColorScene_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>Emulazione: posizione della ghiera di messa a fuoco; a 50 il bersaglio è nitido. Valore in virgola mobile da {min} a {max}.</translation>
+        <translation>Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>Emulazione: fotogrammi per mille persi e consegnati come falliti. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>Emulazione: deviazione standard del rumore nella scena della tabella, in passi a 8 bit. Valore in virgola mobile da {min} a {max} (in DN).</translation>
+        <translation>Valore in virgola mobile da {min} a {max} (in DN).</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>EmulatedScene_Description</source>
-        <translation>Emulazione: ciò che vede la telecamera: immagine di prova, campo uniforme o bersaglio di fuoco. Scelta tra: TestImage, FlatField, FocusTarget.</translation>
+        <translation>Scelta tra: TestImage, FlatField, FocusTarget.</translation>
     </message>
     <message>
         <source>EmulatedScene_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>Emulazione: quota di luce persa negli angoli del sensore per caduta dell'obiettivo. Valore in virgola mobile da {min} a {max}.</translation>
+        <translation>Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>Impostazioni presenti solo nella telecamera emulata. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>Emulazione: pacchetti per mille persi al primo invio; i reinvii arrivano. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>ExposureAuto_Description</source>
-        <translation>Regola il tempo di esposizione verso la luminosità obiettivo, una volta o di continuo. Scelta tra: Off, Continuous, Once.</translation>
+        <translation>Scelta tra: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>ExposureAuto_DisplayName</source>
@@ -1620,7 +1620,7 @@
     </message>
     <message>
         <source>ExposureTime_Description</source>
-        <translation>Tempo in cui i pixel raccolgono luce; tempi lunghi schiariscono l'immagine. Valore in virgola mobile (in µs).</translation>
+        <translation>Valore in virgola mobile (in µs).</translation>
     </message>
     <message>
         <source>ExposureTime_DisplayName</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>FileAccessBuffer_Description</source>
-        <translation>Buffer attraverso cui passano i dati di ogni lettura e scrittura. Blocco di byte grezzi letto o scritto per intero.</translation>
+        <translation>Blocco di byte grezzi letto o scritto per intero.</translation>
     </message>
     <message>
         <source>FileAccessBuffer_DisplayName</source>
@@ -1644,7 +1644,7 @@
     </message>
     <message>
         <source>FileAccessControl_Description</source>
-        <translation>Lettura e scrittura dei file conservati dalla telecamera. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>FileAccessControl_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>Numero di byte della prossima lettura o scrittura. Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>Posizione nel file dove inizia la prossima lettura o scrittura. Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>FileOpenMode_Description</source>
-        <translation>Se il file viene aperto in lettura o in scrittura. Scelta tra: Read, Write, ReadWrite.</translation>
+        <translation>Scelta tra: Read, Write, ReadWrite.</translation>
     </message>
     <message>
         <source>FileOpenMode_DisplayName</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>FileOperationExecute_Description</source>
-        <translation>Esegue l'operazione scelta sul file scelto. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>FileOperationExecute_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>Numero di byte letti o scritti dall'ultima operazione. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>FileOperationSelector_Description</source>
-        <translation>Operazione eseguita da FileOperationExecute: apri, leggi, scrivi, chiudi o elimina. Scelta tra: Open, Close, Read, Write, Delete.</translation>
+        <translation>Scelta tra: Open, Close, Read, Write, Delete.</translation>
     </message>
     <message>
         <source>FileOperationSelector_DisplayName</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>FileOperationStatus_Description</source>
-        <translation>Esito dell'ultima operazione: riuscita o errore. Scelta tra: Success, Failure. Sola lettura.</translation>
+        <translation>Scelta tra: Success, Failure. Sola lettura.</translation>
     </message>
     <message>
         <source>FileOperationStatus_DisplayName</source>
@@ -1740,7 +1740,7 @@
     </message>
     <message>
         <source>FileSelector_Description</source>
-        <translation>File della telecamera su cui agiscono le operazioni. Scelta tra: UserData, Shadefix, Firmware.</translation>
+        <translation>Scelta tra: UserData, Shadefix, Firmware.</translation>
     </message>
     <message>
         <source>FileSelector_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>Dimensione del file scelto in byte. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>GainAuto_Description</source>
-        <translation>Aggiunge guadagno quando l'esposizione da sola non raggiunge la luminosità obiettivo. Scelta tra: Off, Continuous, Once.</translation>
+        <translation>Scelta tra: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>GainAuto_DisplayName</source>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>GainSelector_Description</source>
-        <translation>Sceglie il guadagno impostato da Gain. Scelta tra: All.</translation>
+        <translation>Scelta tra: All.</translation>
     </message>
     <message>
         <source>GainSelector_DisplayName</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Gain_Description</source>
-        <translation>Amplifica il segnale; valori alti schiariscono l'immagine e aumentano il rumore. Valore in virgola mobile (in dB).</translation>
+        <translation>Valore in virgola mobile (in dB).</translation>
     </message>
     <message>
         <source>Gain_DisplayName</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Curva la risposta di luminosità: sotto 1 schiarisce i toni medi, sopra 1 li scurisce. Valore in virgola mobile.</translation>
+        <translation>Valore in virgola mobile.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>Tempo senza messaggi dopo cui la telecamera rilascia il controllo. Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_Description</source>
-        <translation>Vecchio nome: fissa stato e scostamento dell'orologio PTP. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_DisplayName</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_Description</source>
-        <translation>Vecchio nome dello stato PTP fissato. Scelta tra: Disabled, Master, Slave. Sola lettura.</translation>
+        <translation>Scelta tra: Disabled, Master, Slave. Sola lettura.</translation>
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_DisplayName</source>
@@ -1848,7 +1848,7 @@
     </message>
     <message>
         <source>GevIEEE1588_Description</source>
-        <translation>Vecchio nome dell'interruttore PTP: allinea l'orologio tramite PTP. Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
+        <translation>Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
     </message>
     <message>
         <source>GevIEEE1588_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>Attesa tra acquisizione e invio di un fotogramma; scagliona più telecamere. Numero intero da {min} a {max} (in ticks), a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max} (in ticks), a passi di {inc}.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>Pausa tra due pacchetti del flusso; ripartisce la banda tra le telecamere. Numero intero da {min} a {max} (in ticks), a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max} (in ticks), a passi di {inc}.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>Byte di un pacchetto del flusso con intestazioni IP e UDP; pacchetti grandi fanno risparmiare calcolo. Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1896,7 +1896,7 @@
     </message>
     <message>
         <source>GevTimestampControlLatch_Description</source>
-        <translation>Vecchio nome: fissa il valore dell'orologio. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>GevTimestampControlLatch_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>Impulsi dell'orologio della telecamera al secondo. Numero intero da {min} a {max} (in Hz), a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max} (in Hz), a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>Vecchio nome del valore di orologio fissato. Numero intero da {min} a {max} (in ticks), a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max} (in ticks), a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>Massima altezza consentita dall'offset attuale. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1944,7 +1944,7 @@
     </message>
     <message>
         <source>Height_Description</source>
-        <translation>Altezza dell'immagine fornita; con OffsetY sceglie le righe lette. Valore intero.</translation>
+        <translation>Valore intero.</translation>
     </message>
     <message>
         <source>Height_DisplayName</source>
@@ -1956,7 +1956,7 @@
     </message>
     <message>
         <source>ImageCompressionControl_Description</source>
-        <translation>Compressione delle immagini in uscita dalla telecamera. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>ImageCompressionControl_DisplayName</source>
@@ -1968,7 +1968,7 @@
     </message>
     <message>
         <source>ImageCompressionMode_Description</source>
-        <translation>Tipo di compressione; il visualizzatore decomprime le immagini prima di mostrarle. Scelta tra: Off, Lossless, Lossy.</translation>
+        <translation>Scelta tra: Off, Lossless, Lossy.</translation>
     </message>
     <message>
         <source>ImageCompressionMode_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>Dimensione compressa massima in percentuale dell'immagine; oltre si invia non compressa. Valore in virgola mobile da {min} a {max} (in %).</translation>
+        <translation>Valore in virgola mobile da {min} a {max} (in %).</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -1992,7 +1992,7 @@
     </message>
     <message>
         <source>ImageFormatControl_Description</source>
-        <translation>Dimensioni, posizione e formato pixel dell'immagine. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>ImageFormatControl_DisplayName</source>
@@ -2004,7 +2004,7 @@
     </message>
     <message>
         <source>ImageProcessingControl_Description</source>
-        <translation>Impostazioni del processore d'immagine del modulo. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>ImageProcessingControl_DisplayName</source>
@@ -2016,7 +2016,7 @@
     </message>
     <message>
         <source>LUTEnable_Description</source>
-        <translation>Applica la tabella di luminanza (emulazione: una curva di contrasto). Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
+        <translation>Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
     </message>
     <message>
         <source>LUTEnable_DisplayName</source>
@@ -2028,7 +2028,7 @@
     </message>
     <message>
         <source>LUTSelector_Description</source>
-        <translation>Sceglie la tabella di conversione a cui si applicano le impostazioni LUT. Scelta tra: Luminance.</translation>
+        <translation>Scelta tra: Luminance.</translation>
     </message>
     <message>
         <source>LUTSelector_DisplayName</source>
@@ -2040,7 +2040,7 @@
     </message>
     <message>
         <source>LightSourcePreset_Description</source>
-        <translation>Correzione colore per una sorgente nota, come luce diurna a 5000 K. Scelta tra: Off, Daylight5000K.</translation>
+        <translation>Scelta tra: Off, Daylight5000K.</translation>
     </message>
     <message>
         <source>LightSourcePreset_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>Prima colonna del sensore letta, contata da sinistra. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2064,7 +2064,7 @@
     </message>
     <message>
         <source>OffsetY_Description</source>
-        <translation>Prima riga del sensore letta, contata dall'alto. Valore intero.</translation>
+        <translation>Valore intero.</translation>
     </message>
     <message>
         <source>OffsetY_DisplayName</source>
@@ -2076,7 +2076,7 @@
     </message>
     <message>
         <source>OpticsEmulationControl_Description</source>
-        <translation>Emulazione: scena, caduta ai bordi e fuoco dell'ottica emulata. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>OpticsEmulationControl_DisplayName</source>
@@ -2088,7 +2088,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Byte di un buffer per un'immagine con le impostazioni attuali. Valore intero. Sola lettura.</translation>
+        <translation>Valore intero. Sola lettura.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>Valore più alto che un pixel può assumere nel formato scelto. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>Valore più basso che un pixel può assumere nel formato scelto. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2124,7 +2124,7 @@
     </message>
     <message>
         <source>PixelFormat_Description</source>
-        <translation>Struttura di ogni pixel dell'immagine fornita: colore, schema Bayer e profondità di bit. Scelta tra 41 valori, tra cui Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
+        <translation>Scelta tra 41 valori, tra cui Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
     </message>
     <message>
         <source>PixelFormat_DisplayName</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>PixelSize_Description</source>
-        <translation>Bit per pixel nel formato pixel scelto. Scelta tra: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. Sola lettura.</translation>
+        <translation>Scelta tra: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. Sola lettura.</translation>
     </message>
     <message>
         <source>PixelSize_DisplayName</source>
@@ -2148,7 +2148,7 @@
     </message>
     <message>
         <source>PtpControl_Description</source>
-        <translation>Allineamento dell'orologio della telecamera a un orologio master di rete. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>PtpControl_DisplayName</source>
@@ -2160,7 +2160,7 @@
     </message>
     <message>
         <source>PtpDataSetLatch_Description</source>
-        <translation>Fissa stato e scostamento dell'orologio PTP per poterli leggere. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>PtpDataSetLatch_DisplayName</source>
@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>PtpEnable_Description</source>
-        <translation>Allinea l'orologio della telecamera tramite PTP (emulato); serve ai comandi pianificati. Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
+        <translation>Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
     </message>
     <message>
         <source>PtpEnable_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>Scostamento fissato dell'orologio della telecamera dal master. Numero intero da {min} a {max} (in ns), a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max} (in ns), a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2196,7 +2196,7 @@
     </message>
     <message>
         <source>PtpStatus_Description</source>
-        <translation>Stato fissato dell'orologio PTP, ad esempio master o slave. Scelta tra: Disabled, Master, Slave. Sola lettura.</translation>
+        <translation>Scelta tra: Disabled, Master, Slave. Sola lettura.</translation>
     </message>
     <message>
         <source>PtpStatus_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>Frequenza che risulta da esposizione, dimensioni e limite. Valore in virgola mobile da {min} a {max}. Sola lettura.</translation>
+        <translation>Valore in virgola mobile da {min} a {max}. Sola lettura.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2220,7 +2220,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Tutte le categorie della telecamera. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>SensorHeight_Description</source>
-        <translation>Numero di righe di pixel dell'intero sensore. Valore intero. Sola lettura.</translation>
+        <translation>Valore intero. Sola lettura.</translation>
     </message>
     <message>
         <source>SensorHeight_DisplayName</source>
@@ -2244,7 +2244,7 @@
     </message>
     <message>
         <source>SensorWidth_Description</source>
-        <translation>Numero di colonne di pixel dell'intero sensore. Valore intero. Sola lettura.</translation>
+        <translation>Valore intero. Sola lettura.</translation>
     </message>
     <message>
         <source>SensorWidth_DisplayName</source>
@@ -2256,7 +2256,7 @@
     </message>
     <message>
         <source>ServiceBoardIdSelector_Description</source>
-        <translation>Sceglie la scheda del modulo di cui leggere l'identificativo. Scelta tra: Unknown. Sola lettura.</translation>
+        <translation>Scelta tra: Unknown. Sola lettura.</translation>
     </message>
     <message>
         <source>ServiceBoardIdSelector_DisplayName</source>
@@ -2268,7 +2268,7 @@
     </message>
     <message>
         <source>ShadefixControl_Description</source>
-        <translation>Correzione del calo di luminosità verso gli angoli. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>ShadefixControl_DisplayName</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>ShadefixLoad_Description</source>
-        <translation>Carica la tabella di correzione dal file della telecamera «Shadefix». Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>ShadefixLoad_DisplayName</source>
@@ -2292,7 +2292,7 @@
     </message>
     <message>
         <source>ShadefixMode_Description</source>
-        <translation>Attivo applica a ogni immagine la tabella di correzione caricata. Scelta tra: Off, On.</translation>
+        <translation>Scelta tra: Off, On.</translation>
     </message>
     <message>
         <source>ShadefixMode_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>Blocca durante l'acquisizione le impostazioni da cui dipende il trasferimento. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2316,7 +2316,7 @@
     </message>
     <message>
         <source>Temp_Description</source>
-        <translation>Valori ausiliari del modulo per uso interno. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>Temp_DisplayName</source>
@@ -2328,7 +2328,7 @@
     </message>
     <message>
         <source>TestImageSelector_Description</source>
-        <translation>Sceglie un'immagine di prova che la telecamera invia al posto di quella del sensore. Scelta tra: Off, Testimage1, Testimage2.</translation>
+        <translation>Scelta tra: Off, Testimage1, Testimage2.</translation>
     </message>
     <message>
         <source>TestImageSelector_DisplayName</source>
@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>TestPattern_Description</source>
-        <translation>Schema che il processore produce al posto dell'immagine del sensore. Scelta tra: Off, Testimage1, Testimage2, Testimage3.</translation>
+        <translation>Scelta tra: Off, Testimage1, Testimage2, Testimage3.</translation>
     </message>
     <message>
         <source>TestPattern_DisplayName</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>TimestampControl_Description</source>
-        <translation>Lettura dell'orologio della telecamera. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>TimestampControl_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>Valore dell'orologio all'ultimo blocco, in impulsi. Numero intero da {min} a {max} (in ticks), a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max} (in ticks), a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2376,7 +2376,7 @@
     </message>
     <message>
         <source>TimestampLatch_Description</source>
-        <translation>Fissa il valore attuale dell'orologio della telecamera. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>TimestampLatch_DisplayName</source>
@@ -2388,7 +2388,7 @@
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
-        <translation>Adatta una volta la gamma tonale all'immagine attuale. Scelta tra: Off, Once.</translation>
+        <translation>Scelta tra: Off, Once.</translation>
     </message>
     <message>
         <source>TonalRangeAuto_DisplayName</source>
@@ -2400,7 +2400,7 @@
     </message>
     <message>
         <source>TonalRangeEnable_Description</source>
-        <translation>Attiva o disattiva la regolazione della gamma tonale. Scelta tra: Off, On.</translation>
+        <translation>Scelta tra: Off, On.</translation>
     </message>
     <message>
         <source>TonalRangeEnable_DisplayName</source>
@@ -2412,7 +2412,7 @@
     </message>
     <message>
         <source>TransportLayerControl_Description</source>
-        <translation>Impostazioni del collegamento tra telecamera e computer. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>TransportLayerControl_DisplayName</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>TriggerMode_Description</source>
-        <translation>Se attivo, ogni fotogramma parte solo con un trigger. Scelta tra: Off, On.</translation>
+        <translation>Scelta tra: Off, On.</translation>
     </message>
     <message>
         <source>TriggerMode_DisplayName</source>
@@ -2436,7 +2436,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Sceglie il trigger a cui si applicano le altre impostazioni. Scelta tra: FrameStart.</translation>
+        <translation>Scelta tra: FrameStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>
@@ -2448,7 +2448,7 @@
     </message>
     <message>
         <source>TriggerSoftware_Description</source>
-        <translation>Attiva una volta il trigger scelto dal software. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>TriggerSoftware_DisplayName</source>
@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSource_Description</source>
-        <translation>Segnale che attiva il trigger scelto. Scelta tra: Software, Action1, Line1.</translation>
+        <translation>Scelta tra: Software, Action1, Line1.</translation>
     </message>
     <message>
         <source>TriggerSource_DisplayName</source>
@@ -2472,7 +2472,7 @@
     </message>
     <message>
         <source>UsbDeviceControl_Description</source>
-        <translation>Collegamento della telecamera USB al computer. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>UsbDeviceControl_DisplayName</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>UserSetDefault_Description</source>
-        <translation>Set che la telecamera carica all'accensione. Scelta tra: Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>Scelta tra: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetDefault_DisplayName</source>
@@ -2496,7 +2496,7 @@
     </message>
     <message>
         <source>UserSetLoad_Description</source>
-        <translation>Carica nella telecamera le impostazioni del set scelto. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>UserSetLoad_DisplayName</source>
@@ -2508,7 +2508,7 @@
     </message>
     <message>
         <source>UserSetSave_Description</source>
-        <translation>Salva le impostazioni attuali nel set scelto. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>UserSetSave_DisplayName</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>UserSetSelector_Description</source>
-        <translation>Sceglie il set di impostazioni su cui agiscono carica e salva. Scelta tra: Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>Scelta tra: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetSelector_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>Aumenta o riduce la luminosità dell'immagine nel processore. Valore in virgola mobile da {min} a {max}.</translation>
+        <translation>Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2544,7 +2544,7 @@
     </message>
     <message>
         <source>VdkCenterX_Description</source>
-        <translation>Imposta l'offset orizzontale per centrare l'immagine sul sensore. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>VdkCenterX_DisplayName</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>VdkCenterY_Description</source>
-        <translation>Imposta l'offset verticale per centrare l'immagine sul sensore. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>VdkCenterY_DisplayName</source>
@@ -2568,7 +2568,7 @@
     </message>
     <message>
         <source>VdkColorSpace_Description</source>
-        <translation>Spazio colore in cui il processore converte i colori. Scelta tra: Off, sRgb.</translation>
+        <translation>Scelta tra: Off, sRgb.</translation>
     </message>
     <message>
         <source>VdkColorSpace_DisplayName</source>
@@ -2580,7 +2580,7 @@
     </message>
     <message>
         <source>VdkContrastMode_Description</source>
-        <translation>Forma della curva di contrasto: lineare o a S. Scelta tra: SCurve, Linear.</translation>
+        <translation>Scelta tra: SCurve, Linear.</translation>
     </message>
     <message>
         <source>VdkContrastMode_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>Aumenta o riduce il contrasto dell'immagine nel processore. Valore in virgola mobile da {min} a {max}.</translation>
+        <translation>Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>VdkScalingEnable_Description</source>
-        <translation>Riduce l'intera immagine del sensore alle dimensioni impostate invece di ritagliarla. Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
+        <translation>Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
     </message>
     <message>
         <source>VdkScalingEnable_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>Intensità con cui il processore accentua i bordi. Valore in virgola mobile da {min} a {max}.</translation>
+        <translation>Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>Fattore del canale scelto in unità di 1/4096, come lo memorizza il processore. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2640,7 +2640,7 @@
     </message>
     <message>
         <source>WhiteBalanceControl_Description</source>
-        <translation>Impostazioni che rendono il bianco neutro. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>WhiteBalanceControl_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>Massima larghezza consentita dall'offset attuale. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2664,7 +2664,7 @@
     </message>
     <message>
         <source>Width_Description</source>
-        <translation>Larghezza dell'immagine fornita; con OffsetX sceglie le colonne lette. Valore intero.</translation>
+        <translation>Valore intero.</translation>
     </message>
     <message>
         <source>Width_DisplayName</source>
@@ -2711,7 +2711,7 @@
     <name>HostTransportLayer</name>
     <message>
         <source>CommandDuplicationEnable_Description</source>
-        <translation>Invia due volte ogni richiesta di scrittura, per collegamenti con perdite. Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
+        <translation>Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
     </message>
     <message>
         <source>CommandDuplicationEnable_DisplayName</source>
@@ -2723,7 +2723,7 @@
     </message>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>Se il dispositivo è libero o aperto da questa o da un'altra applicazione. Scelta tra: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Sola lettura.</translation>
+        <translation>Scelta tra: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -2735,7 +2735,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>Identità della telecamera e suo ripristino. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -2747,7 +2747,7 @@
     </message>
     <message>
         <source>DeviceDisplayName_Description</source>
-        <translation>Nome con cui viene mostrato il dispositivo. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceDisplayName_DisplayName</source>
@@ -2759,7 +2759,7 @@
     </message>
     <message>
         <source>DeviceEndianessMechanism_Description</source>
-        <translation>Come il producer gestisce l'ordine dei byte dei registri. Scelta tra: Legacy, Standard.</translation>
+        <translation>Scelta tra: Legacy, Standard.</translation>
     </message>
     <message>
         <source>DeviceEndianessMechanism_DisplayName</source>
@@ -2771,7 +2771,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>Identificativo con cui il livello di trasporto elenca il dispositivo. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>DeviceInformation_Description</source>
-        <translation>Dati con cui il livello di trasporto conosce il dispositivo. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>DeviceInformation_DisplayName</source>
@@ -2795,7 +2795,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>Dati aggiuntivi del produttore sul dispositivo. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -2807,7 +2807,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Modello della telecamera; i collegamenti alla documentazione dipendono da esso. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -2819,7 +2819,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Numero di serie che distingue questa telecamera dalle altre. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -2831,7 +2831,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>Tipo di collegamento con cui si raggiunge il dispositivo, come GigE Vision o USB3 Vision. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -2843,7 +2843,7 @@
     </message>
     <message>
         <source>DeviceType_Description</source>
-        <translation>Tipo di collegamento con cui il producer raggiunge il dispositivo. Scelta tra: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Sola lettura.</translation>
+        <translation>Scelta tra: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceType_DisplayName</source>
@@ -2855,7 +2855,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Nome del produttore come lo riporta la telecamera. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -2971,7 +2971,7 @@
     </message>
     <message>
         <source>EventControl_Description</source>
-        <translation>Quali eventi segnala il producer. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>EventControl_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>Identificativo dell'evento che segnala la perdita del dispositivo. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -2995,7 +2995,7 @@
     </message>
     <message>
         <source>EventNotification_Description</source>
-        <translation>Attiva o disattiva la notifica dell'evento scelto. Scelta tra: Off, On, Once.</translation>
+        <translation>Scelta tra: Off, On, Once.</translation>
     </message>
     <message>
         <source>EventNotification_DisplayName</source>
@@ -3007,7 +3007,7 @@
     </message>
     <message>
         <source>EventSelector_Description</source>
-        <translation>Sceglie l'evento di cui impostare la notifica. Scelta tra: DeviceLost.</translation>
+        <translation>Scelta tra: DeviceLost.</translation>
     </message>
     <message>
         <source>EventSelector_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>Versione principale della convenzione sui nomi del producer. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>Versione secondaria della convenzione sui nomi del producer. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>Versione principale dell'interfaccia producer offerta. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>Versione secondaria dell'interfaccia producer. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>Tempo dopo cui la telecamera abbandona un'applicazione che non dà segni di vita. Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3079,7 +3079,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>Nome con cui viene mostrata l'interfaccia. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3091,7 +3091,7 @@
     </message>
     <message>
         <source>InterfaceEnumeration_Description</source>
-        <translation>Le interfacce note al producer. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>InterfaceEnumeration_DisplayName</source>
@@ -3103,7 +3103,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>Identificativo dell'interfaccia, univoco nel producer. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>Sceglie l'interfaccia di cui mostrare i dati. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3127,7 +3127,7 @@
     </message>
     <message>
         <source>InterfaceUpdateList_Description</source>
-        <translation>Cerca di nuovo le interfacce e rinnova l'elenco. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>InterfaceUpdateList_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>Quante volte si reinvia una lettura dopo il timeout. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>Quante volte si reinvia una scrittura dopo il timeout. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>Attesa della conferma di una richiesta di lettura. Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3175,7 +3175,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Tutte le categorie della telecamera. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3187,7 +3187,7 @@
     </message>
     <message>
         <source>StreamEnumeration_Description</source>
-        <translation>I flussi di immagini offerti dal dispositivo. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>StreamEnumeration_DisplayName</source>
@@ -3199,7 +3199,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>Identificativo del flusso, univoco per questo dispositivo. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>Sceglie il flusso di cui mostrare i dati. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>SystemInformation_Description</source>
-        <translation>Dati del producer caricato. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>SystemInformation_DisplayName</source>
@@ -3235,7 +3235,7 @@
     </message>
     <message>
         <source>TLDisplayName_Description</source>
-        <translation>Nome con cui viene mostrato il producer. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>TLDisplayName_DisplayName</source>
@@ -3247,7 +3247,7 @@
     </message>
     <message>
         <source>TLFileName_Description</source>
-        <translation>Nome del file della libreria producer caricata. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>TLFileName_DisplayName</source>
@@ -3259,7 +3259,7 @@
     </message>
     <message>
         <source>TLID_Description</source>
-        <translation>Identificativo univoco del producer. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>TLID_DisplayName</source>
@@ -3271,7 +3271,7 @@
     </message>
     <message>
         <source>TLModelName_Description</source>
-        <translation>Nome che distingue questo tipo di producer dagli altri. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>TLModelName_DisplayName</source>
@@ -3283,7 +3283,7 @@
     </message>
     <message>
         <source>TLPath_Description</source>
-        <translation>Percorso completo della libreria producer caricata. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>TLPath_DisplayName</source>
@@ -3295,7 +3295,7 @@
     </message>
     <message>
         <source>TLType_Description</source>
-        <translation>Tipo di collegamento servito dal producer. Scelta tra: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. Sola lettura.</translation>
+        <translation>Scelta tra: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. Sola lettura.</translation>
     </message>
     <message>
         <source>TLType_DisplayName</source>
@@ -3307,7 +3307,7 @@
     </message>
     <message>
         <source>TLVendorName_Description</source>
-        <translation>Produttore del producer. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>TLVendorName_DisplayName</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>TLVersion_Description</source>
-        <translation>Testo di versione del producer. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>TLVersion_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>Attesa della conferma di una richiesta di scrittura. Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>Spostamento extra a sinistra dei campioni a 16 bit allineati al LSB. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Curva la risposta di luminosità: sotto 1 schiarisce i toni medi, sopra 1 li scurisce. Valore in virgola mobile da {min} a {max}.</translation>
+        <translation>Valore in virgola mobile da {min} a {max}.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>ImageFormatConverter_Description</source>
-        <translation>Impostazioni della conversione delle immagini in immagini visualizzabili. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>ImageFormatConverter_DisplayName</source>
@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>InconvertibleEdgeHandling_Description</source>
-        <translation>Cosa fa la demosaicizzazione con i pixel esterni senza vicini. Scelta tra: SetZero, Extend.</translation>
+        <translation>Scelta tra: SetZero, Extend.</translation>
     </message>
     <message>
         <source>InconvertibleEdgeHandling_DisplayName</source>
@@ -3458,7 +3458,7 @@
     </message>
     <message>
         <source>MonoConversionMethod_Description</source>
-        <translation>Come i campioni di altra profondità diventano campioni a 8 bit. Scelta tra: Truncate, Gamma.</translation>
+        <translation>Scelta tra: Truncate, Gamma.</translation>
     </message>
     <message>
         <source>MonoConversionMethod_DisplayName</source>
@@ -3470,7 +3470,7 @@
     </message>
     <message>
         <source>OutputBitAlignment_Description</source>
-        <translation>Posizione dei bit significativi nei campioni a 16 bit. Scelta tra: LsbAligned, MsbAligned.</translation>
+        <translation>Scelta tra: LsbAligned, MsbAligned.</translation>
     </message>
     <message>
         <source>OutputBitAlignment_DisplayName</source>
@@ -3482,7 +3482,7 @@
     </message>
     <message>
         <source>OutputOrientation_Description</source>
-        <translation>Ordine delle righe delle immagini convertite: invariato o capovolto. Scelta tra: Unchanged, TopDown, BottomUp.</translation>
+        <translation>Scelta tra: Unchanged, TopDown, BottomUp.</translation>
     </message>
     <message>
         <source>OutputOrientation_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>Byte aggiunti dopo ogni riga di un'immagine convertita. Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3506,7 +3506,7 @@
     </message>
     <message>
         <source>OutputPixelFormat_Description</source>
-        <translation>Formato pixel delle immagini convertite. Scelta tra: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
+        <translation>Scelta tra: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
     </message>
     <message>
         <source>OutputPixelFormat_DisplayName</source>
@@ -3518,7 +3518,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Tutte le categorie della telecamera. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3533,7 +3533,7 @@
     <name>Interface</name>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>Se il dispositivo è libero o aperto da questa o da un'altra applicazione. Scelta tra: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Sola lettura.</translation>
+        <translation>Scelta tra: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -3545,7 +3545,7 @@
     </message>
     <message>
         <source>DeviceEnumeration_Description</source>
-        <translation>I dispositivi trovati su questa interfaccia. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>DeviceEnumeration_DisplayName</source>
@@ -3557,7 +3557,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>Identificativo con cui il livello di trasporto elenca il dispositivo. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -3569,7 +3569,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Modello della telecamera; i collegamenti alla documentazione dipendono da esso. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>Sceglie il dispositivo dell'interfaccia di cui mostrare i dati. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3593,7 +3593,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Numero di serie che distingue questa telecamera dalle altre. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Versione principale dello standard di trasferimento. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Versione secondaria dello standard di trasferimento. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>DeviceUpdateList_Description</source>
-        <translation>Cerca di nuovo i dispositivi di questa interfaccia. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>DeviceUpdateList_DisplayName</source>
@@ -3641,7 +3641,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Nome del produttore come lo riporta la telecamera. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -3705,7 +3705,7 @@
     </message>
     <message>
         <source>GevDeviceIPAddress_Description</source>
-        <translation>Indirizzo IP del dispositivo scelto. Valore intero. Sola lettura.</translation>
+        <translation>Valore intero. Sola lettura.</translation>
     </message>
     <message>
         <source>GevDeviceIPAddress_DisplayName</source>
@@ -3717,7 +3717,7 @@
     </message>
     <message>
         <source>GevDeviceMACAddress_Description</source>
-        <translation>Indirizzo MAC del dispositivo scelto. Valore intero. Sola lettura.</translation>
+        <translation>Valore intero. Sola lettura.</translation>
     </message>
     <message>
         <source>GevDeviceMACAddress_DisplayName</source>
@@ -3729,7 +3729,7 @@
     </message>
     <message>
         <source>GevDeviceSubnetMask_Description</source>
-        <translation>Maschera di sottorete del dispositivo scelto. Valore intero. Sola lettura.</translation>
+        <translation>Valore intero. Sola lettura.</translation>
     </message>
     <message>
         <source>GevDeviceSubnetMask_DisplayName</source>
@@ -3741,7 +3741,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>Nome con cui viene mostrata l'interfaccia. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3753,7 +3753,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>Identificativo dell'interfaccia, univoco nel producer. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3765,7 +3765,7 @@
     </message>
     <message>
         <source>InterfaceInformation_Description</source>
-        <translation>Dati di questa interfaccia. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>InterfaceInformation_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>Versione principale dello standard di trasferimento dell'interfaccia. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>Versione secondaria dello standard di trasferimento dell'interfaccia. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3801,7 +3801,7 @@
     </message>
     <message>
         <source>InterfaceType_Description</source>
-        <translation>Tipo di collegamento servito da questa interfaccia. Scelta tra: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Sola lettura.</translation>
+        <translation>Scelta tra: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Sola lettura.</translation>
     </message>
     <message>
         <source>InterfaceType_DisplayName</source>
@@ -3813,7 +3813,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Tutte le categorie della telecamera. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3828,7 +3828,7 @@
     <name>StreamGrabber</name>
     <message>
         <source>AnnounceAnytimeEnable_Description</source>
-        <translation>Consente di annunciare buffer durante l'acquisizione. Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
+        <translation>Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
     </message>
     <message>
         <source>AnnounceAnytimeEnable_DisplayName</source>
@@ -3840,7 +3840,7 @@
     </message>
     <message>
         <source>AutoBufferProperties_Description</source>
-        <translation>Lascia scegliere al producer dimensione e allineamento dei buffer. Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
+        <translation>Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
     </message>
     <message>
         <source>AutoBufferProperties_DisplayName</source>
@@ -3852,7 +3852,7 @@
     </message>
     <message>
         <source>BufferHandlingControl_Description</source>
-        <translation>Impostazioni dei buffer del flusso nel producer. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>BufferHandlingControl_DisplayName</source>
@@ -3864,7 +3864,7 @@
     </message>
     <message>
         <source>BufferHandling_Description</source>
-        <translation>Quanti buffer usa il flusso e quanto sono grandi. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>BufferHandling_DisplayName</source>
@@ -3876,7 +3876,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>Impostazioni presenti solo nella telecamera emulata. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>Emulazione: fotogrammi per mille che l'host perde. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3900,7 +3900,7 @@
     </message>
     <message>
         <source>EmulationResynchronize_Description</source>
-        <translation>Emulazione: l'host risincronizza il flusso una volta. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>EmulationResynchronize_DisplayName</source>
@@ -3912,7 +3912,7 @@
     </message>
     <message>
         <source>EnableResend_Description</source>
-        <translation>Richiede di nuovo alla telecamera i pacchetti persi se può reinviarli. Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
+        <translation>Interruttore: selezionato significa attivo, deselezionato disattivo.</translation>
     </message>
     <message>
         <source>EnableResend_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>Dimensione massima di buffer accettata dal flusso. Numero intero da {min} a {max}, a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3964,7 +3964,7 @@
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
-        <translation>Numero di buffer che il flusso prepara per le immagini in arrivo. Valore intero.</translation>
+        <translation>Valore intero.</translation>
     </message>
     <message>
         <source>MaxNumBuffer_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>Massimo singolo trasferimento di dati USB. Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max} (in B), a passi di {inc}.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>Un buffer che non riceve nulla per questo tempo viene chiuso. Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Byte di un buffer per un'immagine con le impostazioni attuali. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4012,7 +4012,7 @@
     </message>
     <message>
         <source>ProbePacketSize_Description</source>
-        <translation>Trova la massima dimensione di pacchetto che la rete trasporta e la imposta. Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
+        <translation>Comando: eseguendolo l'azione parte subito; non ha alcun valore.</translation>
     </message>
     <message>
         <source>ProbePacketSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>Attesa dei pacchetti reinviati prima di richiedere o abbandonare il buffer. Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
+        <translation>Numero intero da {min} a {max} (in ms), a passi di {inc}.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4036,7 +4036,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Tutte le categorie della telecamera. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>Fotogrammi scartati perché nessun buffer era pronto. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>Buffer arrivati con un errore, ad esempio incompleti. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>Pacchetti mancanti nei buffer consegnati incompleti. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>Pacchetti del flusso malformati o estranei scartati. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>Fotogrammi di cui non è arrivato alcun pacchetto. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>Pacchetti richiesti di nuovo. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>Richieste di pacchetti persi inviate. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>Riavvii del contatore di fotogrammi della telecamera. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>Buffer consegnati dall'apertura del flusso. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>Pacchetti del flusso accettati. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4168,7 +4168,7 @@
     </message>
     <message>
         <source>Statistics_Description</source>
-        <translation>Contatori del flusso di immagini dalla sua apertura. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>Statistics_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>Numero minimo di buffer da annunciare prima dell'avvio. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>Numero di buffer annunciati. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>Allineamento dell'inizio dei buffer in memoria, in byte. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4216,7 +4216,7 @@
     </message>
     <message>
         <source>StreamBufferHandlingMode_Description</source>
-        <translation>Ordine in cui vengono consegnati i buffer pieni. Scelta tra: OldestFirst. Sola lettura.</translation>
+        <translation>Scelta tra: OldestFirst. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamBufferHandlingMode_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>Fotogrammi consegnati dall'ultimo avvio. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4240,7 +4240,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>Identificativo del flusso, univoco per questo dispositivo. Valore di testo. Sola lettura.</translation>
+        <translation>Valore di testo. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -4252,7 +4252,7 @@
     </message>
     <message>
         <source>StreamInformation_Description</source>
-        <translation>Dati del flusso di immagini del dispositivo. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>StreamInformation_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>Buffer in attesa di dati immagine. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4276,7 +4276,7 @@
     </message>
     <message>
         <source>StreamIsGrabbing_Description</source>
-        <translation>Se l'acquisizione nel producer è in corso. Interruttore: selezionato significa attivo, deselezionato disattivo. Sola lettura.</translation>
+        <translation>Interruttore: selezionato significa attivo, deselezionato disattivo. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamIsGrabbing_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>Fotogrammi persi perché nessun buffer era pronto. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>Buffer pieni in attesa di essere prelevati. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4312,7 +4312,7 @@
     </message>
     <message>
         <source>StreamParameters_Description</source>
-        <translation>Impostazioni di come il computer riceve il flusso. Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
+        <translation>Categoria che raggruppa funzioni correlate nell'albero delle funzioni.</translation>
     </message>
     <message>
         <source>StreamParameters_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>Fotogrammi che il producer ha iniziato a ricevere. Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
+        <translation>Numero intero da {min} a {max}, a passi di {inc}. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>
@@ -4336,7 +4336,7 @@
     </message>
     <message>
         <source>StreamType_Description</source>
-        <translation>Tipo di collegamento da cui arriva il flusso. Scelta tra: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Sola lettura.</translation>
+        <translation>Scelta tra: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Sola lettura.</translation>
     </message>
     <message>
         <source>StreamType_DisplayName</source>

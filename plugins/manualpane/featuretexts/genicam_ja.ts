@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>イベント グラバーがカメラ イベント用に確保するバッファーの数です。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>カメラのすべてのカテゴリです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -32,7 +32,7 @@
     <name>GenICam</name>
     <message>
         <source>AcquisitionControl_Description</source>
-        <translation>取得の開始・停止、フレーム レート、露光、トリガーです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>AcquisitionControl_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>MultiFrame 取得 1 回のフレーム数です。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_Description</source>
-        <translation>オンにするとフレーム レートを AcquisitionFrameRate に制限します。スイッチです。チェックするとオン、外すとオフになります。</translation>
+        <translation>スイッチです。チェックするとオン、外すとオフになります。</translation>
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_DisplayName</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRate_Description</source>
-        <translation>制限がオンのときの最大フレーム レートです。浮動小数点値（単位：Hz）です。</translation>
+        <translation>浮動小数点値（単位：Hz）です。</translation>
     </message>
     <message>
         <source>AcquisitionFrameRate_DisplayName</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>AcquisitionMode_Description</source>
-        <translation>1 回の取得開始で得るフレーム数と、取得が終わる条件を決めます。選択肢：Continuous、SingleFrame、MultiFrame。</translation>
+        <translation>選択肢：Continuous、SingleFrame、MultiFrame。</translation>
     </message>
     <message>
         <source>AcquisitionMode_DisplayName</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>AcquisitionStart_Description</source>
-        <translation>取得を開始します。その後カメラはフレームを送ります。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>AcquisitionStart_DisplayName</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>AcquisitionStop_Description</source>
-        <translation>処理中のフレームの後で取得を終えます。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>AcquisitionStop_DisplayName</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>ActionControl_Description</source>
-        <translation>カメラがアクション コマンドを受け付けるキーとグループです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>ActionControl_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>カメラがアクション コマンドを実行するために、そのコマンドが持つべきキーです。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>選んだアクションでカメラが属するグループです。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>アクション コマンドのグループと照合するビット マスクです。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>グループ キーとマスクを設定するアクションを選びます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>AnalogControl_Description</source>
-        <translation>画像信号のゲイン、黒レベル、ガンマです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>AnalogControl_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>自動露光が選ぶ最短の露光時間です。{min} から {max} までの浮動小数点値（単位：µs）です。</translation>
+        <translation>{min} から {max} までの浮動小数点値（単位：µs）です。</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>自動露光が選ぶ最長の露光時間です。{min} から {max} までの浮動小数点値（単位：µs）です。</translation>
+        <translation>{min} から {max} までの浮動小数点値（単位：µs）です。</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>AutoFunctionControl_Description</source>
-        <translation>自動露光と自動ゲインの目標値と制限です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>AutoFunctionControl_DisplayName</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>AutoFunctionProfile_Description</source>
-        <translation>自動機能が商用電源の照明のちらつきを避ける方法（オフ、自動、50 Hz、60 Hz）です。選択肢：AntiFlickerOff、AntiFlickerAuto、AntiFlicker50Hz、AntiFlicker60Hz。</translation>
+        <translation>選択肢：AntiFlickerOff、AntiFlickerAuto、AntiFlicker50Hz、AntiFlicker60Hz。</translation>
     </message>
     <message>
         <source>AutoFunctionProfile_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>自動ゲインが選ぶ最小のゲインです。{min} から {max} までの浮動小数点値（単位：dB）です。</translation>
+        <translation>{min} から {max} までの浮動小数点値（単位：dB）です。</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>自動ゲインが選ぶ最大のゲインです。{min} から {max} までの浮動小数点値（単位：dB）です。</translation>
+        <translation>{min} から {max} までの浮動小数点値（単位：dB）です。</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>自動機能が目指す平均の明るさで、フルスケールに対する割合です。{min} から {max} までの浮動小数点値です。</translation>
+        <translation>{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>BalanceRatioSelector_Description</source>
-        <translation>BalanceRatio で係数を設定する色チャンネルを選びます。選択肢：Red、Green、Blue。</translation>
+        <translation>選択肢：Red、Green、Blue。</translation>
     </message>
     <message>
         <source>BalanceRatioSelector_DisplayName</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>BalanceRatio_Description</source>
-        <translation>ホワイト バランスのため、選んだ色チャンネルに掛ける係数です。浮動小数点値です。</translation>
+        <translation>浮動小数点値です。</translation>
     </message>
     <message>
         <source>BalanceRatio_DisplayName</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>BalanceWhiteAuto_Description</source>
-        <translation>グレーがグレーに見えるように色チャンネルを調整します。選択肢：Off、Continuous、Once。</translation>
+        <translation>選択肢：Off、Continuous、Once。</translation>
     </message>
     <message>
         <source>BalanceWhiteAuto_DisplayName</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>BlackLevelSelector_Description</source>
-        <translation>BlackLevel で設定する黒レベルを選びます。選択肢：All。</translation>
+        <translation>選択肢：All。</translation>
     </message>
     <message>
         <source>BlackLevelSelector_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>各ピクセルに加える値で、画像の暗い部分を持ち上げます。{min} から {max} までの浮動小数点値（単位：DN）です。</translation>
+        <translation>{min} から {max} までの浮動小数点値（単位：DN）です。</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>ChunkDataControl_Description</source>
-        <translation>各画像に付加される追加データです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>ChunkDataControl_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>この画像を撮影したときの露光時間です。{min} から {max} までの浮動小数点値です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの浮動小数点値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>付加されたチャンク データから得る画像の通し番号です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>この画像を撮影したときのゲインです。{min} から {max} までの浮動小数点値です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの浮動小数点値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>ChunkModeActive_Description</source>
-        <translation>フレーム ID、タイムスタンプ、露光、ゲインを各画像に付加します。スイッチです。チェックするとオン、外すとオフになります。</translation>
+        <translation>スイッチです。チェックするとオン、外すとオフになります。</translation>
     </message>
     <message>
         <source>ChunkModeActive_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>チャンク データから得る画像の撮影時刻です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>選んだ色の色相を回転させます。{min} から {max} までの浮動小数点値です。</translation>
+        <translation>{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>選んだ色の彩度を強めたり弱めたりします。{min} から {max} までの浮動小数点値です。</translation>
+        <translation>{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSelector_Description</source>
-        <translation>色相と彩度を調整する色を選びます。選択肢：Red、Yellow、Green、Cyan、Blue、Magenta。</translation>
+        <translation>選択肢：Red、Yellow、Green、Cyan、Blue、Magenta。</translation>
     </message>
     <message>
         <source>ColorAdjustmentSelector_DisplayName</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>ColorCalibrationControl_Description</source>
-        <translation>エミュレーション：カラー チャートのシーンと擬似カメラの色処理です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>ColorCalibrationControl_DisplayName</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>ColorTransformationValueSelector_Description</source>
-        <translation>ColorTransformationValue で設定する色行列の要素を選びます。9 個の値から選びます（Gain00、Gain01、Gain02、Gain10、Gain11、Gain12 など）。</translation>
+        <translation>9 個の値から選びます（Gain00、Gain01、Gain02、Gain10、Gain11、Gain12 など）。</translation>
     </message>
     <message>
         <source>ColorTransformationValueSelector_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>色チャンネルを混ぜる行列の選んだ要素の値です。{min} から {max} までの浮動小数点値です。</translation>
+        <translation>{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>展開に必要な記述子のバイト数で、圧縮なしでは 0 です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>CompressionDescriptor_Description</source>
-        <translation>ビューアーが画像を展開するための圧縮の記述です。まとめて読み書きされる生のバイト列です。読み取り専用です。</translation>
+        <translation>まとめて読み書きされる生のバイト列です。読み取り専用です。</translation>
     </message>
     <message>
         <source>CompressionDescriptor_DisplayName</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>DemosaicingMode_Description</source>
-        <translation>ベイヤー配列からカラー画像を計算する方法です。選択肢：Simple、Advanced。</translation>
+        <translation>選択肢：Simple、Advanced。</translation>
     </message>
     <message>
         <source>DemosaicingMode_DisplayName</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>DeviceCharacterSet_Description</source>
-        <translation>カメラが文字列を保存する文字セットです。選択肢：UTF8。読み取り専用です。</translation>
+        <translation>選択肢：UTF8。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceCharacterSet_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>カメラの色処理のバージョンです。カラー キャリブレーターが確認します。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>カメラの識別情報とリセットです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>DeviceFirmwareVersion_Description</source>
-        <translation>ファームウェアのバージョンです。ファームウェアを更新すると変わります。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceFirmwareVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>カメラが使う制御プロトコルのメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>カメラが使う制御プロトコルのマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>リンク設定を適用するカメラのリンクを選びます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>エミュレーション：USB リンクの速度です。{min} から {max} までの整数（単位：B/s）で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数（単位：B/s）で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_Description</source>
-        <translation>カメラの画像ストリームが使う帯域幅を制限します。選択肢：Off、On。</translation>
+        <translation>選択肢：Off、On。</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_DisplayName</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_Description</source>
-        <translation>制限がオンのときのストリームの帯域幅で、帯域幅マネージャーが設定します。整数値（単位：B/s）です。</translation>
+        <translation>整数値（単位：B/s）です。</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>カメラが持つ記述ファイルのスキーマのメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>カメラの記述ファイルのスキーマのマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>カメラの機能の元となる記述ファイルのメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>カメラの記述ファイルのマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>カメラの記述ファイルのサブマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>デバイスに関する製造元の追加情報です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>カメラのモデルです。ドキュメントのリンクはこれに従います。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>DeviceRegistersEndianness_Description</source>
-        <translation>カメラがレジスターのバイトを格納する順序です。選択肢：Little、Big。読み取り専用です。</translation>
+        <translation>選択肢：Little、Big。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceRegistersEndianness_DisplayName</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>DeviceReset_Description</source>
-        <translation>カメラを再起動します。その後、カメラを開き直す必要があります。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>DeviceReset_DisplayName</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_Description</source>
-        <translation>カメラが従う機能命名規約のメジャー バージョンです。整数値です。読み取り専用です。</translation>
+        <translation>整数値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_DisplayName</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_Description</source>
-        <translation>カメラが従う機能命名規約のマイナー バージョンです。整数値です。読み取り専用です。</translation>
+        <translation>整数値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_DisplayName</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_Description</source>
-        <translation>カメラが従う機能命名規約のサブマイナー バージョンです。整数値です。読み取り専用です。</translation>
+        <translation>整数値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_DisplayName</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>DeviceScanType_Description</source>
-        <translation>センサーが面を撮るかラインを撮るかです。選択肢：Areascan、Linescan。読み取り専用です。</translation>
+        <translation>選択肢：Areascan、Linescan。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceScanType_DisplayName</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>このカメラを他のカメラと区別するシリアル番号です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>デバイスへの接続の種類（GigE Vision、USB3 Vision など）です。選択肢：GigEVision、CoaXPress、USB3Vision、Custom。読み取り専用です。</translation>
+        <translation>選択肢：GigEVision、CoaXPress、USB3Vision、Custom。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>カメラの伝送規格のメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>カメラの伝送規格のマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>カメラの伝送規格のサブマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>DeviceUserID_Description</source>
-        <translation>カメラ自身に保存される任意の名前です。文字列の値です。</translation>
+        <translation>文字列の値です。</translation>
     </message>
     <message>
         <source>DeviceUserID_DisplayName</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>カメラが報告する製造元の名前です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>DeviceVersion_Description</source>
-        <translation>カメラが報告するバージョンです。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceVersion_DisplayName</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
-        <translation>エミュレーション：テスト画像、または色処理を通して見た 24 パッチのカラー チャートです。選択肢：TestImage、ColorChart。</translation>
+        <translation>選択肢：TestImage、ColorChart。</translation>
     </message>
     <message>
         <source>EmulatedColorScene_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>エミュレーション：フォーカス リングの位置で、50 でターゲットがシャープになります。{min} から {max} までの浮動小数点値です。</translation>
+        <translation>{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>エミュレーション：途中で失われ、失敗として届くフレームの千分率です。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>エミュレーション：カラー チャート シーンのノイズの標準偏差（8 ビット段階）です。{min} から {max} までの浮動小数点値（単位：DN）です。</translation>
+        <translation>{min} から {max} までの浮動小数点値（単位：DN）です。</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>EmulatedScene_Description</source>
-        <translation>エミュレーション：カメラが見るもの（テスト画像、均一な面、フォーカス ターゲット）です。選択肢：TestImage、FlatField、FocusTarget。</translation>
+        <translation>選択肢：TestImage、FlatField、FocusTarget。</translation>
     </message>
     <message>
         <source>EmulatedScene_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>エミュレーション：レンズの周辺減光でセンサーの隅で失われる光の割合です。{min} から {max} までの浮動小数点値です。</translation>
+        <translation>{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>エミュレートされたカメラだけが持つ設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>エミュレーション：初回送信で失われるストリーム パケットの千分率です。再送は届きます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>ExposureAuto_Description</source>
-        <translation>目標の明るさに向けて露光時間を 1 回または連続で調整します。選択肢：Off、Continuous、Once。</translation>
+        <translation>選択肢：Off、Continuous、Once。</translation>
     </message>
     <message>
         <source>ExposureAuto_DisplayName</source>
@@ -1620,7 +1620,7 @@
     </message>
     <message>
         <source>ExposureTime_Description</source>
-        <translation>ピクセルが光を集める時間です。長くすると画像が明るくなります。浮動小数点値（単位：µs）です。</translation>
+        <translation>浮動小数点値（単位：µs）です。</translation>
     </message>
     <message>
         <source>ExposureTime_DisplayName</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>FileAccessBuffer_Description</source>
-        <translation>読み書きのデータが通るバッファーです。まとめて読み書きされる生のバイト列です。</translation>
+        <translation>まとめて読み書きされる生のバイト列です。</translation>
     </message>
     <message>
         <source>FileAccessBuffer_DisplayName</source>
@@ -1644,7 +1644,7 @@
     </message>
     <message>
         <source>FileAccessControl_Description</source>
-        <translation>カメラが保持するファイルの読み書きです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>FileAccessControl_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>次の読み書きのバイト数です。{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>次の読み書きを始めるファイル内の位置です。{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>FileOpenMode_Description</source>
-        <translation>ファイルを読み取り用に開くか書き込み用に開くかです。選択肢：Read、Write、ReadWrite。</translation>
+        <translation>選択肢：Read、Write、ReadWrite。</translation>
     </message>
     <message>
         <source>FileOpenMode_DisplayName</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>FileOperationExecute_Description</source>
-        <translation>選んだファイルに対して選んだ操作を実行します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>FileOperationExecute_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>直前の操作で読み書きしたバイト数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>FileOperationSelector_Description</source>
-        <translation>FileOperationExecute が行う操作（開く、読む、書く、閉じる、削除）です。選択肢：Open、Close、Read、Write、Delete。</translation>
+        <translation>選択肢：Open、Close、Read、Write、Delete。</translation>
     </message>
     <message>
         <source>FileOperationSelector_DisplayName</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>FileOperationStatus_Description</source>
-        <translation>直前のファイル操作の結果（成功または失敗）です。選択肢：Success、Failure。読み取り専用です。</translation>
+        <translation>選択肢：Success、Failure。読み取り専用です。</translation>
     </message>
     <message>
         <source>FileOperationStatus_DisplayName</source>
@@ -1740,7 +1740,7 @@
     </message>
     <message>
         <source>FileSelector_Description</source>
-        <translation>ファイル操作の対象となるカメラのファイルです。選択肢：UserData、Shadefix、Firmware。</translation>
+        <translation>選択肢：UserData、Shadefix、Firmware。</translation>
     </message>
     <message>
         <source>FileSelector_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>選んだファイルのバイト単位のサイズです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>GainAuto_Description</source>
-        <translation>露光だけで目標の明るさに届かないとき、ゲインを加えます。選択肢：Off、Continuous、Once。</translation>
+        <translation>選択肢：Off、Continuous、Once。</translation>
     </message>
     <message>
         <source>GainAuto_DisplayName</source>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>GainSelector_Description</source>
-        <translation>Gain で設定するゲインを選びます。選択肢：All。</translation>
+        <translation>選択肢：All。</translation>
     </message>
     <message>
         <source>GainSelector_DisplayName</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Gain_Description</source>
-        <translation>画像信号を増幅します。値を上げると画像は明るくなり、ノイズも増えます。浮動小数点値（単位：dB）です。</translation>
+        <translation>浮動小数点値（単位：dB）です。</translation>
     </message>
     <message>
         <source>Gain_DisplayName</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>明るさの曲線を曲げます。1 未満で中間調が明るく、1 を超えると暗くなります。浮動小数点値です。</translation>
+        <translation>浮動小数点値です。</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>メッセージがない状態がこの時間続くと、カメラは制御を解放します。{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_Description</source>
-        <translation>旧名称：PTP 時計の状態とずれを保持します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_DisplayName</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_Description</source>
-        <translation>保持された PTP 状態の旧名称です。選択肢：Disabled、Master、Slave。読み取り専用です。</translation>
+        <translation>選択肢：Disabled、Master、Slave。読み取り専用です。</translation>
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_DisplayName</source>
@@ -1848,7 +1848,7 @@
     </message>
     <message>
         <source>GevIEEE1588_Description</source>
-        <translation>PTP スイッチの旧名称で、PTP でカメラの時計を合わせます。スイッチです。チェックするとオン、外すとオフになります。</translation>
+        <translation>スイッチです。チェックするとオン、外すとオフになります。</translation>
     </message>
     <message>
         <source>GevIEEE1588_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>フレームを撮影してから送信するまでの待ち時間で、複数カメラの送信をずらします。{min} から {max} までの整数（単位：ticks）で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数（単位：ticks）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>ストリーム パケット間の休止で、帯域幅を複数のカメラで分け合います。{min} から {max} までの整数（単位：ticks）で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数（単位：ticks）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>IP と UDP のヘッダーを含むストリーム パケット 1 個のバイト数です。大きいほど処理が減ります。{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1896,7 +1896,7 @@
     </message>
     <message>
         <source>GevTimestampControlLatch_Description</source>
-        <translation>旧名称：カメラの時計の値を保持します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>GevTimestampControlLatch_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>カメラの時計の 1 秒あたりのティック数です。{min} から {max} までの整数（単位：Hz）で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数（単位：Hz）で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>保持した時計値の旧名称です。{min} から {max} までの整数（単位：ticks）で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数（単位：ticks）で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>現在のオフセットで設定できる最大の画像高さです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1944,7 +1944,7 @@
     </message>
     <message>
         <source>Height_Description</source>
-        <translation>出力される画像の高さです。OffsetY と合わせて読み出す行を決めます。整数値です。</translation>
+        <translation>整数値です。</translation>
     </message>
     <message>
         <source>Height_DisplayName</source>
@@ -1956,7 +1956,7 @@
     </message>
     <message>
         <source>ImageCompressionControl_Description</source>
-        <translation>カメラから送られる画像の圧縮です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>ImageCompressionControl_DisplayName</source>
@@ -1968,7 +1968,7 @@
     </message>
     <message>
         <source>ImageCompressionMode_Description</source>
-        <translation>圧縮の種類です。ビューアーは表示前に画像を展開します。選択肢：Off、Lossless、Lossy。</translation>
+        <translation>選択肢：Off、Lossless、Lossy。</translation>
     </message>
     <message>
         <source>ImageCompressionMode_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>圧縮後の最大サイズで、画像に対する割合です。これを超えるフレームは圧縮されません。{min} から {max} までの浮動小数点値（単位：%）です。</translation>
+        <translation>{min} から {max} までの浮動小数点値（単位：%）です。</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -1992,7 +1992,7 @@
     </message>
     <message>
         <source>ImageFormatControl_Description</source>
-        <translation>画像のサイズ、位置、ピクセル フォーマットです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>ImageFormatControl_DisplayName</source>
@@ -2004,7 +2004,7 @@
     </message>
     <message>
         <source>ImageProcessingControl_Description</source>
-        <translation>カメラ モジュールの画像処理プロセッサーの設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>ImageProcessingControl_DisplayName</source>
@@ -2016,7 +2016,7 @@
     </message>
     <message>
         <source>LUTEnable_Description</source>
-        <translation>輝度ルックアップ テーブルを適用します（エミュレーションではコントラスト曲線）。スイッチです。チェックするとオン、外すとオフになります。</translation>
+        <translation>スイッチです。チェックするとオン、外すとオフになります。</translation>
     </message>
     <message>
         <source>LUTEnable_DisplayName</source>
@@ -2028,7 +2028,7 @@
     </message>
     <message>
         <source>LUTSelector_Description</source>
-        <translation>LUT 設定を適用するルックアップ テーブルを選びます。選択肢：Luminance。</translation>
+        <translation>選択肢：Luminance。</translation>
     </message>
     <message>
         <source>LUTSelector_DisplayName</source>
@@ -2040,7 +2040,7 @@
     </message>
     <message>
         <source>LightSourcePreset_Description</source>
-        <translation>既知の光源（5000 K の昼光など）に合わせた色補正です。選択肢：Off、Daylight5000K。</translation>
+        <translation>選択肢：Off、Daylight5000K。</translation>
     </message>
     <message>
         <source>LightSourcePreset_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>読み出す最初のセンサー列で、左から数えます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2064,7 +2064,7 @@
     </message>
     <message>
         <source>OffsetY_Description</source>
-        <translation>読み出す最初のセンサー行で、上から数えます。整数値です。</translation>
+        <translation>整数値です。</translation>
     </message>
     <message>
         <source>OffsetY_DisplayName</source>
@@ -2076,7 +2076,7 @@
     </message>
     <message>
         <source>OpticsEmulationControl_Description</source>
-        <translation>エミュレーション：擬似光学系のシーン、周辺減光、フォーカスです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>OpticsEmulationControl_DisplayName</source>
@@ -2088,7 +2088,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>現在の設定で 1 枚の画像に必要なバッファーのバイト数です。整数値です。読み取り専用です。</translation>
+        <translation>整数値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>選んだフォーマットでピクセルが取りうる最大値です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>選んだフォーマットでピクセルが取りうる最小値です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2124,7 +2124,7 @@
     </message>
     <message>
         <source>PixelFormat_Description</source>
-        <translation>出力画像の各ピクセルの構成（色、ベイヤー配列、ビット深度）です。41 個の値から選びます（Mono8、Mono10、Mono10p、Mono12、Mono12p、Mono16 など）。</translation>
+        <translation>41 個の値から選びます（Mono8、Mono10、Mono10p、Mono12、Mono12p、Mono16 など）。</translation>
     </message>
     <message>
         <source>PixelFormat_DisplayName</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>PixelSize_Description</source>
-        <translation>選んだピクセル フォーマットの 1 ピクセルあたりのビット数です。選択肢：Bpp8、Bpp10、Bpp12、Bpp16、Bpp24。読み取り専用です。</translation>
+        <translation>選択肢：Bpp8、Bpp10、Bpp12、Bpp16、Bpp24。読み取り専用です。</translation>
     </message>
     <message>
         <source>PixelSize_DisplayName</source>
@@ -2148,7 +2148,7 @@
     </message>
     <message>
         <source>PtpControl_Description</source>
-        <translation>カメラの時計をネットワーク上のマスター クロックに合わせます。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>PtpControl_DisplayName</source>
@@ -2160,7 +2160,7 @@
     </message>
     <message>
         <source>PtpDataSetLatch_Description</source>
-        <translation>PTP 時計の状態とずれを読み取れるように保持します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>PtpDataSetLatch_DisplayName</source>
@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>PtpEnable_Description</source>
-        <translation>PTP でカメラの時計を合わせます（エミュレート）。スケジュール アクション コマンドに必要です。スイッチです。チェックするとオン、外すとオフになります。</translation>
+        <translation>スイッチです。チェックするとオン、外すとオフになります。</translation>
     </message>
     <message>
         <source>PtpEnable_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>保持された、カメラの時計とマスター クロックのずれです。{min} から {max} までの整数（単位：ns）で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数（単位：ns）で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2196,7 +2196,7 @@
     </message>
     <message>
         <source>PtpStatus_Description</source>
-        <translation>保持された PTP 時計の状態（マスター、スレーブなど）です。選択肢：Disabled、Master、Slave。読み取り専用です。</translation>
+        <translation>選択肢：Disabled、Master、Slave。読み取り専用です。</translation>
     </message>
     <message>
         <source>PtpStatus_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>露光、画像サイズ、制限から決まるフレーム レートです。{min} から {max} までの浮動小数点値です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの浮動小数点値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2220,7 +2220,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>カメラのすべてのカテゴリです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>SensorHeight_Description</source>
-        <translation>センサー全体のピクセル行数です。整数値です。読み取り専用です。</translation>
+        <translation>整数値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>SensorHeight_DisplayName</source>
@@ -2244,7 +2244,7 @@
     </message>
     <message>
         <source>SensorWidth_Description</source>
-        <translation>センサー全体のピクセル列数です。整数値です。読み取り専用です。</translation>
+        <translation>整数値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>SensorWidth_DisplayName</source>
@@ -2256,7 +2256,7 @@
     </message>
     <message>
         <source>ServiceBoardIdSelector_Description</source>
-        <translation>識別子を読み取るカメラ モジュールの基板を選びます。選択肢：Unknown。読み取り専用です。</translation>
+        <translation>選択肢：Unknown。読み取り専用です。</translation>
     </message>
     <message>
         <source>ServiceBoardIdSelector_DisplayName</source>
@@ -2268,7 +2268,7 @@
     </message>
     <message>
         <source>ShadefixControl_Description</source>
-        <translation>画像の隅に向かう明るさの低下を補正します。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>ShadefixControl_DisplayName</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>ShadefixLoad_Description</source>
-        <translation>カメラのファイル「Shadefix」から補正テーブルを読み込みます。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>ShadefixLoad_DisplayName</source>
@@ -2292,7 +2292,7 @@
     </message>
     <message>
         <source>ShadefixMode_Description</source>
-        <translation>オンにすると読み込んだ補正テーブルを各画像に適用します。選択肢：Off、On。</translation>
+        <translation>選択肢：Off、On。</translation>
     </message>
     <message>
         <source>ShadefixMode_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>取得中、転送に関係する設定をロックします。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2316,7 +2316,7 @@
     </message>
     <message>
         <source>Temp_Description</source>
-        <translation>カメラ モジュールの内部用の補助値です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>Temp_DisplayName</source>
@@ -2328,7 +2328,7 @@
     </message>
     <message>
         <source>TestImageSelector_Description</source>
-        <translation>センサー画像の代わりにカメラが送るテスト画像を選びます。選択肢：Off、Testimage1、Testimage2。</translation>
+        <translation>選択肢：Off、Testimage1、Testimage2。</translation>
     </message>
     <message>
         <source>TestImageSelector_DisplayName</source>
@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>TestPattern_Description</source>
-        <translation>センサー画像の代わりに画像処理プロセッサーが作るパターンです。選択肢：Off、Testimage1、Testimage2、Testimage3。</translation>
+        <translation>選択肢：Off、Testimage1、Testimage2、Testimage3。</translation>
     </message>
     <message>
         <source>TestPattern_DisplayName</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>TimestampControl_Description</source>
-        <translation>カメラの時計を読み取ります。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>TimestampControl_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>直前のラッチ時のカメラ時計の値（ティック数）です。{min} から {max} までの整数（単位：ticks）で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数（単位：ticks）で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2376,7 +2376,7 @@
     </message>
     <message>
         <source>TimestampLatch_Description</source>
-        <translation>カメラの時計の現在値を保持します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>TimestampLatch_DisplayName</source>
@@ -2388,7 +2388,7 @@
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
-        <translation>現在の画像に合わせてトーン範囲を 1 回調整します。選択肢：Off、Once。</translation>
+        <translation>選択肢：Off、Once。</translation>
     </message>
     <message>
         <source>TonalRangeAuto_DisplayName</source>
@@ -2400,7 +2400,7 @@
     </message>
     <message>
         <source>TonalRangeEnable_Description</source>
-        <translation>トーン範囲の調整をオンまたはオフにします。選択肢：Off、On。</translation>
+        <translation>選択肢：Off、On。</translation>
     </message>
     <message>
         <source>TonalRangeEnable_DisplayName</source>
@@ -2412,7 +2412,7 @@
     </message>
     <message>
         <source>TransportLayerControl_Description</source>
-        <translation>カメラとコンピューターの間の伝送の設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>TransportLayerControl_DisplayName</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>TriggerMode_Description</source>
-        <translation>オンにすると、各フレームはトリガーを受けて初めて始まります。選択肢：Off、On。</translation>
+        <translation>選択肢：Off、On。</translation>
     </message>
     <message>
         <source>TriggerMode_DisplayName</source>
@@ -2436,7 +2436,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>他のトリガー設定を適用するトリガーを選びます。選択肢：FrameStart。</translation>
+        <translation>選択肢：FrameStart。</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>
@@ -2448,7 +2448,7 @@
     </message>
     <message>
         <source>TriggerSoftware_Description</source>
-        <translation>選んだトリガーをソフトウェアから 1 回発生させます。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>TriggerSoftware_DisplayName</source>
@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSource_Description</source>
-        <translation>選んだトリガーを発生させる信号です。選択肢：Software、Action1、Line1。</translation>
+        <translation>選択肢：Software、Action1、Line1。</translation>
     </message>
     <message>
         <source>TriggerSource_DisplayName</source>
@@ -2472,7 +2472,7 @@
     </message>
     <message>
         <source>UsbDeviceControl_Description</source>
-        <translation>USB カメラとコンピューターの接続です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>UsbDeviceControl_DisplayName</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>UserSetDefault_Description</source>
-        <translation>電源投入時にカメラが読み込むセットです。選択肢：Default、User Set 1、User Set 2、User Set 3。</translation>
+        <translation>選択肢：Default、User Set 1、User Set 2、User Set 3。</translation>
     </message>
     <message>
         <source>UserSetDefault_DisplayName</source>
@@ -2496,7 +2496,7 @@
     </message>
     <message>
         <source>UserSetLoad_Description</source>
-        <translation>選んだセットの設定をカメラに読み込みます。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>UserSetLoad_DisplayName</source>
@@ -2508,7 +2508,7 @@
     </message>
     <message>
         <source>UserSetSave_Description</source>
-        <translation>現在の設定を選んだセットに保存します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>UserSetSave_DisplayName</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>UserSetSelector_Description</source>
-        <translation>読み込みと保存の対象となる設定セットを選びます。選択肢：Default、User Set 1、User Set 2、User Set 3。</translation>
+        <translation>選択肢：Default、User Set 1、User Set 2、User Set 3。</translation>
     </message>
     <message>
         <source>UserSetSelector_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>画像処理プロセッサーで画像の明るさを上げ下げします。{min} から {max} までの浮動小数点値です。</translation>
+        <translation>{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2544,7 +2544,7 @@
     </message>
     <message>
         <source>VdkCenterX_Description</source>
-        <translation>画像がセンサーの中央に来るように水平オフセットを設定します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>VdkCenterX_DisplayName</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>VdkCenterY_Description</source>
-        <translation>画像がセンサーの中央に来るように垂直オフセットを設定します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>VdkCenterY_DisplayName</source>
@@ -2568,7 +2568,7 @@
     </message>
     <message>
         <source>VdkColorSpace_Description</source>
-        <translation>画像処理プロセッサーが色を変換する先の色空間です。選択肢：Off、sRgb。</translation>
+        <translation>選択肢：Off、sRgb。</translation>
     </message>
     <message>
         <source>VdkColorSpace_DisplayName</source>
@@ -2580,7 +2580,7 @@
     </message>
     <message>
         <source>VdkContrastMode_Description</source>
-        <translation>コントラスト曲線の形（直線または S 字）です。選択肢：SCurve、Linear。</translation>
+        <translation>選択肢：SCurve、Linear。</translation>
     </message>
     <message>
         <source>VdkContrastMode_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>画像処理プロセッサーで画像のコントラストを強めたり弱めたりします。{min} から {max} までの浮動小数点値です。</translation>
+        <translation>{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>VdkScalingEnable_Description</source>
-        <translation>切り出す代わりに、センサー画像全体を画像サイズに縮小します。スイッチです。チェックするとオン、外すとオフになります。</translation>
+        <translation>スイッチです。チェックするとオン、外すとオフになります。</translation>
     </message>
     <message>
         <source>VdkScalingEnable_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>画像処理プロセッサーがエッジを強調する強さです。{min} から {max} までの浮動小数点値です。</translation>
+        <translation>{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>選んだ色チャンネルの係数を、画像処理プロセッサーが保持する 1/4096 単位で表したものです。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2640,7 +2640,7 @@
     </message>
     <message>
         <source>WhiteBalanceControl_Description</source>
-        <translation>白が色かぶりなく見えるようにする設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>WhiteBalanceControl_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>現在のオフセットで設定できる最大の画像幅です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2664,7 +2664,7 @@
     </message>
     <message>
         <source>Width_Description</source>
-        <translation>出力される画像の幅です。OffsetX と合わせて読み出す列を決めます。整数値です。</translation>
+        <translation>整数値です。</translation>
     </message>
     <message>
         <source>Width_DisplayName</source>
@@ -2711,7 +2711,7 @@
     <name>HostTransportLayer</name>
     <message>
         <source>CommandDuplicationEnable_Description</source>
-        <translation>損失の多い回線のため、書き込み要求をすべて 2 回送ります。スイッチです。チェックするとオン、外すとオフになります。</translation>
+        <translation>スイッチです。チェックするとオン、外すとオフになります。</translation>
     </message>
     <message>
         <source>CommandDuplicationEnable_DisplayName</source>
@@ -2723,7 +2723,7 @@
     </message>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>デバイスが空いているか、このアプリまたは他のアプリが開いているかを示します。選択肢：Unknown、ReadWrite、ReadOnly、NoAccess、Busy、OpenReadWrite、OpenReadOnly。読み取り専用です。</translation>
+        <translation>選択肢：Unknown、ReadWrite、ReadOnly、NoAccess、Busy、OpenReadWrite、OpenReadOnly。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -2735,7 +2735,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>カメラの識別情報とリセットです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -2747,7 +2747,7 @@
     </message>
     <message>
         <source>DeviceDisplayName_Description</source>
-        <translation>デバイスを表示するときの名前です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceDisplayName_DisplayName</source>
@@ -2759,7 +2759,7 @@
     </message>
     <message>
         <source>DeviceEndianessMechanism_Description</source>
-        <translation>プロデューサーがレジスターのバイト順を扱う方法です。選択肢：Legacy、Standard。</translation>
+        <translation>選択肢：Legacy、Standard。</translation>
     </message>
     <message>
         <source>DeviceEndianessMechanism_DisplayName</source>
@@ -2771,7 +2771,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>トランスポート層がデバイスを一覧に載せる識別子です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>DeviceInformation_Description</source>
-        <translation>トランスポート層がデバイスを識別する情報です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>DeviceInformation_DisplayName</source>
@@ -2795,7 +2795,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>デバイスに関する製造元の追加情報です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -2807,7 +2807,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>カメラのモデルです。ドキュメントのリンクはこれに従います。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -2819,7 +2819,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>このカメラを他のカメラと区別するシリアル番号です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -2831,7 +2831,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>デバイスへの接続の種類（GigE Vision、USB3 Vision など）です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -2843,7 +2843,7 @@
     </message>
     <message>
         <source>DeviceType_Description</source>
-        <translation>プロデューサーがデバイスに接続する方式です。選択肢：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。読み取り専用です。</translation>
+        <translation>選択肢：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceType_DisplayName</source>
@@ -2855,7 +2855,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>カメラが報告する製造元の名前です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -2971,7 +2971,7 @@
     </message>
     <message>
         <source>EventControl_Description</source>
-        <translation>プロデューサーが通知するイベントです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>EventControl_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>デバイスが失われたことを知らせるイベントの識別子です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -2995,7 +2995,7 @@
     </message>
     <message>
         <source>EventNotification_Description</source>
-        <translation>選んだイベントの通知をオンまたはオフにします。選択肢：Off、On、Once。</translation>
+        <translation>選択肢：Off、On、Once。</translation>
     </message>
     <message>
         <source>EventNotification_DisplayName</source>
@@ -3007,7 +3007,7 @@
     </message>
     <message>
         <source>EventSelector_Description</source>
-        <translation>通知を設定するイベントを選びます。選択肢：DeviceLost。</translation>
+        <translation>選択肢：DeviceLost。</translation>
     </message>
     <message>
         <source>EventSelector_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>プロデューサーの機能が従う命名規約のメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>プロデューサーの機能が従う命名規約のマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>プロデューサーが提供するインターフェイスのメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>プロデューサーが提供するインターフェイスのマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>生存通知を送らないアプリケーションをカメラが見限るまでの時間です。{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3079,7 +3079,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>インターフェイスを表示するときの名前です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3091,7 +3091,7 @@
     </message>
     <message>
         <source>InterfaceEnumeration_Description</source>
-        <translation>プロデューサーが認識しているインターフェイスです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>InterfaceEnumeration_DisplayName</source>
@@ -3103,7 +3103,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>プロデューサー内で一意なインターフェイスの識別子です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>情報を表示するインターフェイスを選びます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3127,7 +3127,7 @@
     </message>
     <message>
         <source>InterfaceUpdateList_Description</source>
-        <translation>インターフェイスを再検索して一覧を更新します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>InterfaceUpdateList_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>タイムアウト後に読み取り要求を再送する回数です。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>タイムアウト後に書き込み要求を再送する回数です。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>読み取り要求の応答を待つ時間です。{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3175,7 +3175,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>カメラのすべてのカテゴリです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3187,7 +3187,7 @@
     </message>
     <message>
         <source>StreamEnumeration_Description</source>
-        <translation>デバイスが提供する画像ストリームです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>StreamEnumeration_DisplayName</source>
@@ -3199,7 +3199,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>このデバイスで一意な画像ストリームの識別子です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>情報を表示する画像ストリームを選びます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>SystemInformation_Description</source>
-        <translation>読み込まれたプロデューサーの情報です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>SystemInformation_DisplayName</source>
@@ -3235,7 +3235,7 @@
     </message>
     <message>
         <source>TLDisplayName_Description</source>
-        <translation>プロデューサーを表示するときの名前です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>TLDisplayName_DisplayName</source>
@@ -3247,7 +3247,7 @@
     </message>
     <message>
         <source>TLFileName_Description</source>
-        <translation>読み込まれたプロデューサー ライブラリのファイル名です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>TLFileName_DisplayName</source>
@@ -3259,7 +3259,7 @@
     </message>
     <message>
         <source>TLID_Description</source>
-        <translation>プロデューサーの一意の識別子です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>TLID_DisplayName</source>
@@ -3271,7 +3271,7 @@
     </message>
     <message>
         <source>TLModelName_Description</source>
-        <translation>この種類のプロデューサーを他と区別する名前です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>TLModelName_DisplayName</source>
@@ -3283,7 +3283,7 @@
     </message>
     <message>
         <source>TLPath_Description</source>
-        <translation>読み込まれたプロデューサー ライブラリのフル パスです。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>TLPath_DisplayName</source>
@@ -3295,7 +3295,7 @@
     </message>
     <message>
         <source>TLType_Description</source>
-        <translation>プロデューサーが扱う接続の種類です。選択肢：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Mixed、Custom。読み取り専用です。</translation>
+        <translation>選択肢：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Mixed、Custom。読み取り専用です。</translation>
     </message>
     <message>
         <source>TLType_DisplayName</source>
@@ -3307,7 +3307,7 @@
     </message>
     <message>
         <source>TLVendorName_Description</source>
-        <translation>プロデューサーの製造元です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>TLVendorName_DisplayName</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>TLVersion_Description</source>
-        <translation>プロデューサーのバージョン文字列です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>TLVersion_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>書き込み要求の応答を待つ時間です。{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>LSB 揃えの 16 ビット出力サンプルに加える左シフトです。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>明るさの曲線を曲げます。1 未満で中間調が明るく、1 を超えると暗くなります。{min} から {max} までの浮動小数点値です。</translation>
+        <translation>{min} から {max} までの浮動小数点値です。</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>ImageFormatConverter_Description</source>
-        <translation>カメラ画像を表示できる画像に変換する設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>ImageFormatConverter_DisplayName</source>
@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>InconvertibleEdgeHandling_Description</source>
-        <translation>デモザイク時に隣接ピクセルのない外周ピクセルをどう扱うかです。選択肢：SetZero、Extend。</translation>
+        <translation>選択肢：SetZero、Extend。</translation>
     </message>
     <message>
         <source>InconvertibleEdgeHandling_DisplayName</source>
@@ -3458,7 +3458,7 @@
     </message>
     <message>
         <source>MonoConversionMethod_Description</source>
-        <translation>別のビット深度のサンプルを 8 ビットにする方法です。選択肢：Truncate、Gamma。</translation>
+        <translation>選択肢：Truncate、Gamma。</translation>
     </message>
     <message>
         <source>MonoConversionMethod_DisplayName</source>
@@ -3470,7 +3470,7 @@
     </message>
     <message>
         <source>OutputBitAlignment_Description</source>
-        <translation>16 ビット出力サンプル内の有効ビットの位置です。選択肢：LsbAligned、MsbAligned。</translation>
+        <translation>選択肢：LsbAligned、MsbAligned。</translation>
     </message>
     <message>
         <source>OutputBitAlignment_DisplayName</source>
@@ -3482,7 +3482,7 @@
     </message>
     <message>
         <source>OutputOrientation_Description</source>
-        <translation>変換後の画像の行順（そのまま、または上下反転）です。選択肢：Unchanged、TopDown、BottomUp。</translation>
+        <translation>選択肢：Unchanged、TopDown、BottomUp。</translation>
     </message>
     <message>
         <source>OutputOrientation_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>変換後の画像の各行の後に加えるバイト数です。{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3506,7 +3506,7 @@
     </message>
     <message>
         <source>OutputPixelFormat_Description</source>
-        <translation>変換後の画像のピクセル フォーマットです。選択肢：Mono8、Mono16、RGB8、BGR8、RGBa8、BGRa8、RGB16。</translation>
+        <translation>選択肢：Mono8、Mono16、RGB8、BGR8、RGBa8、BGRa8、RGB16。</translation>
     </message>
     <message>
         <source>OutputPixelFormat_DisplayName</source>
@@ -3518,7 +3518,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>カメラのすべてのカテゴリです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3533,7 +3533,7 @@
     <name>Interface</name>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>デバイスが空いているか、このアプリまたは他のアプリが開いているかを示します。選択肢：Unknown、ReadWrite、ReadOnly、NoAccess、Busy、OpenReadWrite、OpenReadOnly。読み取り専用です。</translation>
+        <translation>選択肢：Unknown、ReadWrite、ReadOnly、NoAccess、Busy、OpenReadWrite、OpenReadOnly。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -3545,7 +3545,7 @@
     </message>
     <message>
         <source>DeviceEnumeration_Description</source>
-        <translation>このインターフェイスで見つかったデバイスです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>DeviceEnumeration_DisplayName</source>
@@ -3557,7 +3557,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>トランスポート層がデバイスを一覧に載せる識別子です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -3569,7 +3569,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>カメラのモデルです。ドキュメントのリンクはこれに従います。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>情報を表示する、このインターフェイスのデバイスを選びます。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3593,7 +3593,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>このカメラを他のカメラと区別するシリアル番号です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>カメラの伝送規格のメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>カメラの伝送規格のマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>DeviceUpdateList_Description</source>
-        <translation>このインターフェイスのデバイスを再検索します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>DeviceUpdateList_DisplayName</source>
@@ -3641,7 +3641,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>カメラが報告する製造元の名前です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -3705,7 +3705,7 @@
     </message>
     <message>
         <source>GevDeviceIPAddress_Description</source>
-        <translation>選んだデバイスの IP アドレスです。整数値です。読み取り専用です。</translation>
+        <translation>整数値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GevDeviceIPAddress_DisplayName</source>
@@ -3717,7 +3717,7 @@
     </message>
     <message>
         <source>GevDeviceMACAddress_Description</source>
-        <translation>選んだデバイスの MAC アドレスです。整数値です。読み取り専用です。</translation>
+        <translation>整数値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GevDeviceMACAddress_DisplayName</source>
@@ -3729,7 +3729,7 @@
     </message>
     <message>
         <source>GevDeviceSubnetMask_Description</source>
-        <translation>選んだデバイスのサブネット マスクです。整数値です。読み取り専用です。</translation>
+        <translation>整数値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>GevDeviceSubnetMask_DisplayName</source>
@@ -3741,7 +3741,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>インターフェイスを表示するときの名前です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3753,7 +3753,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>プロデューサー内で一意なインターフェイスの識別子です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3765,7 +3765,7 @@
     </message>
     <message>
         <source>InterfaceInformation_Description</source>
-        <translation>このインターフェイスの情報です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>InterfaceInformation_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>インターフェイスの伝送規格のメジャー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>インターフェイスの伝送規格のマイナー バージョンです。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3801,7 +3801,7 @@
     </message>
     <message>
         <source>InterfaceType_Description</source>
-        <translation>このインターフェイスが扱う接続の種類です。選択肢：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。読み取り専用です。</translation>
+        <translation>選択肢：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。読み取り専用です。</translation>
     </message>
     <message>
         <source>InterfaceType_DisplayName</source>
@@ -3813,7 +3813,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>カメラのすべてのカテゴリです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3828,7 +3828,7 @@
     <name>StreamGrabber</name>
     <message>
         <source>AnnounceAnytimeEnable_Description</source>
-        <translation>取得中でもバッファーを登録できるようにします。スイッチです。チェックするとオン、外すとオフになります。</translation>
+        <translation>スイッチです。チェックするとオン、外すとオフになります。</translation>
     </message>
     <message>
         <source>AnnounceAnytimeEnable_DisplayName</source>
@@ -3840,7 +3840,7 @@
     </message>
     <message>
         <source>AutoBufferProperties_Description</source>
-        <translation>バッファーのサイズと境界整列をプロデューサーに任せます。スイッチです。チェックするとオン、外すとオフになります。</translation>
+        <translation>スイッチです。チェックするとオン、外すとオフになります。</translation>
     </message>
     <message>
         <source>AutoBufferProperties_DisplayName</source>
@@ -3852,7 +3852,7 @@
     </message>
     <message>
         <source>BufferHandlingControl_Description</source>
-        <translation>プロデューサー内の画像ストリームのバッファー設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>BufferHandlingControl_DisplayName</source>
@@ -3864,7 +3864,7 @@
     </message>
     <message>
         <source>BufferHandling_Description</source>
-        <translation>画像ストリームが使うバッファーの数と大きさです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>BufferHandling_DisplayName</source>
@@ -3876,7 +3876,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>エミュレートされたカメラだけが持つ設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>エミュレーション：ホストが取りこぼすフレームの千分率です。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3900,7 +3900,7 @@
     </message>
     <message>
         <source>EmulationResynchronize_Description</source>
-        <translation>エミュレーション：ホストが画像ストリームを 1 回再同期します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>EmulationResynchronize_DisplayName</source>
@@ -3912,7 +3912,7 @@
     </message>
     <message>
         <source>EnableResend_Description</source>
-        <translation>カメラが再送できる場合、失われたパケットを再要求します。スイッチです。チェックするとオン、外すとオフになります。</translation>
+        <translation>スイッチです。チェックするとオン、外すとオフになります。</translation>
     </message>
     <message>
         <source>EnableResend_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>画像ストリームが受け付ける最大のバッファー サイズです。{min} から {max} までの整数で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3964,7 +3964,7 @@
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
-        <translation>ストリームが受信画像のために用意するバッファーの数です。整数値です。</translation>
+        <translation>整数値です。</translation>
     </message>
     <message>
         <source>MaxNumBuffer_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>1 回の USB データ転送の最大サイズです。{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数（単位：B）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>この時間何も受信しないバッファーは閉じられます。{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>現在の設定で 1 枚の画像に必要なバッファーのバイト数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4012,7 +4012,7 @@
     </message>
     <message>
         <source>ProbePacketSize_Description</source>
-        <translation>ネットワークが通せる最大のパケット サイズを探して設定します。コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
+        <translation>コマンドです。実行するとすぐに動作が始まり、値は持ちません。</translation>
     </message>
     <message>
         <source>ProbePacketSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>再要求するかバッファーを諦めるまで、再送パケットを待つ時間です。{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
+        <translation>{min} から {max} までの整数（単位：ms）で、刻みは {inc} です。</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4036,7 +4036,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>カメラのすべてのカテゴリです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>用意されたバッファーがなく破棄されたフレームの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>不完全などエラー付きで届いたバッファーの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>不完全なまま届いたバッファーで欠けていたパケットの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>破棄された不正または無関係なストリーム パケットの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>パケットが 1 つも届かなかったフレームの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>再要求したパケットの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>失われたパケットについて送った要求の数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>カメラのフレーム カウンターが再開した回数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>ストリームを開いてから届いたバッファーの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>受け付けたストリーム パケットの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4168,7 +4168,7 @@
     </message>
     <message>
         <source>Statistics_Description</source>
-        <translation>ストリームを開いてからのカウンターです。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>Statistics_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>開始前に登録しておく必要がある最小のバッファー数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>登録されているバッファーの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>メモリ上のバッファー先頭の境界整列（バイト）です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4216,7 +4216,7 @@
     </message>
     <message>
         <source>StreamBufferHandlingMode_Description</source>
-        <translation>満たされたバッファーを渡す順序です。選択肢：OldestFirst。読み取り専用です。</translation>
+        <translation>選択肢：OldestFirst。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamBufferHandlingMode_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>最後の開始以降に渡したフレームの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4240,7 +4240,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>このデバイスで一意な画像ストリームの識別子です。文字列の値です。読み取り専用です。</translation>
+        <translation>文字列の値です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -4252,7 +4252,7 @@
     </message>
     <message>
         <source>StreamInformation_Description</source>
-        <translation>デバイスの画像ストリームに関する情報です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>StreamInformation_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>画像データを待っているバッファーの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4276,7 +4276,7 @@
     </message>
     <message>
         <source>StreamIsGrabbing_Description</source>
-        <translation>プロデューサーで取得が動作しているかどうかです。スイッチです。チェックするとオン、外すとオフになります。読み取り専用です。</translation>
+        <translation>スイッチです。チェックするとオン、外すとオフになります。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamIsGrabbing_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>用意されたバッファーがなく失われたフレームの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>受け取られるのを待っている満たされたバッファーの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4312,7 +4312,7 @@
     </message>
     <message>
         <source>StreamParameters_Description</source>
-        <translation>コンピューターが画像ストリームを受信する方法の設定です。機能ツリーで関連する機能をまとめるカテゴリです。</translation>
+        <translation>機能ツリーで関連する機能をまとめるカテゴリです。</translation>
     </message>
     <message>
         <source>StreamParameters_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>プロデューサーが受信を始めたフレームの数です。{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
+        <translation>{min} から {max} までの整数で、刻みは {inc} です。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>
@@ -4336,7 +4336,7 @@
     </message>
     <message>
         <source>StreamType_Description</source>
-        <translation>画像ストリームが届く接続の種類です。選択肢：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。読み取り専用です。</translation>
+        <translation>選択肢：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。読み取り専用です。</translation>
     </message>
     <message>
         <source>StreamType_DisplayName</source>

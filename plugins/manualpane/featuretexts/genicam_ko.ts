@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>이벤트 그래버가 카메라 이벤트용으로 두는 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>카메라의 모든 범주입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -32,7 +32,7 @@
     <name>GenICam</name>
     <message>
         <source>AcquisitionControl_Description</source>
-        <translation>획득의 시작, 중지, 프레임 속도, 노출, 트리거입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>AcquisitionControl_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>MultiFrame 획득 한 번의 프레임 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_Description</source>
-        <translation>켜면 프레임 속도를 AcquisitionFrameRate로 제한합니다. 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
+        <translation>스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_DisplayName</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRate_Description</source>
-        <translation>제한이 켜져 있는 동안의 최대 프레임 속도입니다. 부동 소수점 값(단위: Hz)입니다.</translation>
+        <translation>부동 소수점 값(단위: Hz)입니다.</translation>
     </message>
     <message>
         <source>AcquisitionFrameRate_DisplayName</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>AcquisitionMode_Description</source>
-        <translation>획득 시작 한 번에 얻는 프레임 수와 획득이 끝나는 시점을 정합니다. 선택 항목: Continuous, SingleFrame, MultiFrame.</translation>
+        <translation>선택 항목: Continuous, SingleFrame, MultiFrame.</translation>
     </message>
     <message>
         <source>AcquisitionMode_DisplayName</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>AcquisitionStart_Description</source>
-        <translation>획득을 시작하며 이후 카메라가 프레임을 보냅니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>AcquisitionStart_DisplayName</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>AcquisitionStop_Description</source>
-        <translation>진행 중인 프레임 다음에 획득을 끝냅니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>AcquisitionStop_DisplayName</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>ActionControl_Description</source>
-        <translation>카메라가 액션 명령에 응답하는 키와 그룹입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>ActionControl_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>카메라가 액션 명령을 실행하려면 명령에 들어 있어야 하는 키입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>선택한 액션에서 카메라가 속한 그룹입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>액션 명령의 그룹과 비교하는 비트 마스크입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>그룹 키와 마스크를 설정할 액션을 고릅니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>AnalogControl_Description</source>
-        <translation>이미지 신호의 게인, 블랙 레벨, 감마입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>AnalogControl_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>자동 노출이 고르는 가장 짧은 노출 시간입니다. {min}부터 {max}까지의 부동 소수점 값(단위: µs)입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값(단위: µs)입니다.</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>자동 노출이 고르는 가장 긴 노출 시간입니다. {min}부터 {max}까지의 부동 소수점 값(단위: µs)입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값(단위: µs)입니다.</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>AutoFunctionControl_Description</source>
-        <translation>자동 노출과 자동 게인의 목표와 한계입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>AutoFunctionControl_DisplayName</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>AutoFunctionProfile_Description</source>
-        <translation>자동 기능이 전원 조명의 깜빡임을 피하는 방식(끔, 자동, 50Hz, 60Hz)입니다. 선택 항목: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
+        <translation>선택 항목: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
     </message>
     <message>
         <source>AutoFunctionProfile_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>자동 게인이 고르는 가장 낮은 게인입니다. {min}부터 {max}까지의 부동 소수점 값(단위: dB)입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값(단위: dB)입니다.</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>자동 게인이 고르는 가장 높은 게인입니다. {min}부터 {max}까지의 부동 소수점 값(단위: dB)입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값(단위: dB)입니다.</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>자동 기능이 목표로 하는 평균 밝기이며 최대값에 대한 비율입니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>BalanceRatioSelector_Description</source>
-        <translation>BalanceRatio가 계수를 설정할 색상 채널을 고릅니다. 선택 항목: Red, Green, Blue.</translation>
+        <translation>선택 항목: Red, Green, Blue.</translation>
     </message>
     <message>
         <source>BalanceRatioSelector_DisplayName</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>BalanceRatio_Description</source>
-        <translation>화이트 밸런스를 위해 선택한 색상 채널에 곱하는 계수입니다. 부동 소수점 값입니다.</translation>
+        <translation>부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>BalanceRatio_DisplayName</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>BalanceWhiteAuto_Description</source>
-        <translation>회색이 회색으로 보이도록 색상 채널을 맞춥니다. 선택 항목: Off, Continuous, Once.</translation>
+        <translation>선택 항목: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>BalanceWhiteAuto_DisplayName</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>BlackLevelSelector_Description</source>
-        <translation>BlackLevel이 설정할 블랙 레벨을 고릅니다. 선택 항목: All.</translation>
+        <translation>선택 항목: All.</translation>
     </message>
     <message>
         <source>BlackLevelSelector_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>모든 픽셀에 더하는 값이며 이미지의 어두운 부분을 끌어올립니다. {min}부터 {max}까지의 부동 소수점 값(단위: DN)입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값(단위: DN)입니다.</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>ChunkDataControl_Description</source>
-        <translation>각 이미지에 덧붙는 추가 데이터입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>ChunkDataControl_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>이 이미지를 촬영할 때의 노출 시간입니다. {min}부터 {max}까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>덧붙은 청크 데이터에서 얻은 이미지의 일련번호입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>이 이미지를 촬영할 때의 게인입니다. {min}부터 {max}까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>ChunkModeActive_Description</source>
-        <translation>프레임 ID, 타임스탬프, 노출, 게인을 각 이미지에 덧붙입니다. 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
+        <translation>스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
     </message>
     <message>
         <source>ChunkModeActive_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>청크 데이터에서 얻은 이미지 촬영 시각입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>선택한 색의 색조를 돌립니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>선택한 색의 채도를 높이거나 낮춥니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSelector_Description</source>
-        <translation>색조와 채도를 조정할 색을 고릅니다. 선택 항목: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
+        <translation>선택 항목: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSelector_DisplayName</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>ColorCalibrationControl_Description</source>
-        <translation>에뮬레이션: 컬러 차트 장면과 에뮬레이션 카메라의 색상 처리입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>ColorCalibrationControl_DisplayName</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>ColorTransformationValueSelector_Description</source>
-        <translation>ColorTransformationValue가 설정할 색상 행렬 요소를 고릅니다. 9개 값 중에서 선택합니다(Gain00, Gain01, Gain02, Gain10, Gain11, Gain12 등).</translation>
+        <translation>9개 값 중에서 선택합니다(Gain00, Gain01, Gain02, Gain10, Gain11, Gain12 등).</translation>
     </message>
     <message>
         <source>ColorTransformationValueSelector_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>색상 채널을 섞는 행렬에서 선택한 요소의 값입니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>압축 해제에 필요한 설명자의 바이트 수이며 압축하지 않으면 0입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>CompressionDescriptor_Description</source>
-        <translation>뷰어가 이미지를 풀 때 쓰는 압축 설명입니다. 한 번에 읽거나 쓰는 원시 바이트 블록입니다. 읽기 전용입니다.</translation>
+        <translation>한 번에 읽거나 쓰는 원시 바이트 블록입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>CompressionDescriptor_DisplayName</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>DemosaicingMode_Description</source>
-        <translation>베이어 패턴에서 컬러 이미지를 계산하는 방식입니다. 선택 항목: Simple, Advanced.</translation>
+        <translation>선택 항목: Simple, Advanced.</translation>
     </message>
     <message>
         <source>DemosaicingMode_DisplayName</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>DeviceCharacterSet_Description</source>
-        <translation>카메라가 문자열을 저장하는 문자 집합입니다. 선택 항목: UTF8. 읽기 전용입니다.</translation>
+        <translation>선택 항목: UTF8. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceCharacterSet_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>카메라 색상 처리의 버전이며 색상 보정기가 확인합니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>카메라의 식별 정보와 재설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>DeviceFirmwareVersion_Description</source>
-        <translation>펌웨어 버전이며 펌웨어를 업데이트하면 바뀝니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceFirmwareVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>카메라가 쓰는 제어 프로토콜의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>카메라가 쓰는 제어 프로토콜의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>링크 설정이 적용될 카메라 링크를 고릅니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>에뮬레이션: USB 링크 속도입니다. {min}부터 {max}까지의 정수(단위: B/s)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: B/s)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_Description</source>
-        <translation>카메라 이미지 스트림이 차지하는 대역폭을 제한합니다. 선택 항목: Off, On.</translation>
+        <translation>선택 항목: Off, On.</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_DisplayName</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_Description</source>
-        <translation>제한이 켜져 있을 때 스트림 대역폭이며 대역폭 관리자가 설정합니다. 정수 값(단위: B/s)입니다.</translation>
+        <translation>정수 값(단위: B/s)입니다.</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>카메라에 들어 있는 설명 파일 스키마의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>카메라 설명 파일 스키마의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>카메라 기능의 출처인 설명 파일의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>카메라 설명 파일의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>카메라 설명 파일의 하위 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>장치에 관한 제조사의 추가 정보입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>카메라의 모델이며 문서 링크가 이를 따릅니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>DeviceRegistersEndianness_Description</source>
-        <translation>카메라가 레지스터의 바이트를 저장하는 순서입니다. 선택 항목: Little, Big. 읽기 전용입니다.</translation>
+        <translation>선택 항목: Little, Big. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceRegistersEndianness_DisplayName</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>DeviceReset_Description</source>
-        <translation>카메라를 다시 시작하며 이후 카메라를 다시 열어야 합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>DeviceReset_DisplayName</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_Description</source>
-        <translation>카메라가 따르는 기능 명명 규칙의 주 버전입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+        <translation>정수 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_DisplayName</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_Description</source>
-        <translation>카메라가 따르는 기능 명명 규칙의 부 버전입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+        <translation>정수 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_DisplayName</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_Description</source>
-        <translation>카메라가 따르는 기능 명명 규칙의 하위 부 버전입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+        <translation>정수 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_DisplayName</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>DeviceScanType_Description</source>
-        <translation>센서가 면을 찍는지 선을 찍는지 나타냅니다. 선택 항목: Areascan, Linescan. 읽기 전용입니다.</translation>
+        <translation>선택 항목: Areascan, Linescan. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceScanType_DisplayName</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>이 카메라를 다른 카메라와 구별하는 일련 번호입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>장치에 연결되는 방식(GigE Vision, USB3 Vision 등)입니다. 선택 항목: GigEVision, CoaXPress, USB3Vision, Custom. 읽기 전용입니다.</translation>
+        <translation>선택 항목: GigEVision, CoaXPress, USB3Vision, Custom. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>카메라 전송 규격의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>카메라 전송 규격의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>카메라 전송 규격의 하위 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>DeviceUserID_Description</source>
-        <translation>카메라에 저장되는 임의의 이름입니다. 문자열 값입니다.</translation>
+        <translation>문자열 값입니다.</translation>
     </message>
     <message>
         <source>DeviceUserID_DisplayName</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>카메라가 보고하는 제조사 이름입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>DeviceVersion_Description</source>
-        <translation>카메라가 보고하는 버전입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceVersion_DisplayName</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
-        <translation>에뮬레이션: 테스트 이미지 또는 색상 처리를 거친 24칸 컬러 차트입니다. 선택 항목: TestImage, ColorChart.</translation>
+        <translation>선택 항목: TestImage, ColorChart.</translation>
     </message>
     <message>
         <source>EmulatedColorScene_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>에뮬레이션: 초점 링의 위치이며 50에서 타깃이 선명합니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>에뮬레이션: 전송 중 손실되어 실패로 도착하는 프레임의 천분율입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>에뮬레이션: 컬러 차트 장면 노이즈의 표준 편차(8비트 단계)입니다. {min}부터 {max}까지의 부동 소수점 값(단위: DN)입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값(단위: DN)입니다.</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>EmulatedScene_Description</source>
-        <translation>에뮬레이션: 카메라가 보는 대상(테스트 이미지, 균일한 면, 초점 타깃)입니다. 선택 항목: TestImage, FlatField, FocusTarget.</translation>
+        <translation>선택 항목: TestImage, FlatField, FocusTarget.</translation>
     </message>
     <message>
         <source>EmulatedScene_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>에뮬레이션: 렌즈 주변 감광으로 센서 모서리에서 잃는 빛의 비율입니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>에뮬레이션 카메라에만 있는 설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>에뮬레이션: 첫 전송에서 손실되는 스트림 패킷의 천분율이며 재전송은 도착합니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>ExposureAuto_Description</source>
-        <translation>목표 밝기에 맞춰 노출 시간을 한 번 또는 계속 조정합니다. 선택 항목: Off, Continuous, Once.</translation>
+        <translation>선택 항목: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>ExposureAuto_DisplayName</source>
@@ -1620,7 +1620,7 @@
     </message>
     <message>
         <source>ExposureTime_Description</source>
-        <translation>픽셀이 빛을 모으는 시간이며 길수록 이미지가 밝아집니다. 부동 소수점 값(단위: µs)입니다.</translation>
+        <translation>부동 소수점 값(단위: µs)입니다.</translation>
     </message>
     <message>
         <source>ExposureTime_DisplayName</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>FileAccessBuffer_Description</source>
-        <translation>읽기와 쓰기 데이터가 지나가는 버퍼입니다. 한 번에 읽거나 쓰는 원시 바이트 블록입니다.</translation>
+        <translation>한 번에 읽거나 쓰는 원시 바이트 블록입니다.</translation>
     </message>
     <message>
         <source>FileAccessBuffer_DisplayName</source>
@@ -1644,7 +1644,7 @@
     </message>
     <message>
         <source>FileAccessControl_Description</source>
-        <translation>카메라가 보관하는 파일의 읽기와 쓰기입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>FileAccessControl_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>다음 읽기나 쓰기의 바이트 수입니다. {min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>다음 읽기나 쓰기가 시작되는 파일 안의 위치입니다. {min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>FileOpenMode_Description</source>
-        <translation>파일을 읽기용으로 열지 쓰기용으로 열지 정합니다. 선택 항목: Read, Write, ReadWrite.</translation>
+        <translation>선택 항목: Read, Write, ReadWrite.</translation>
     </message>
     <message>
         <source>FileOpenMode_DisplayName</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>FileOperationExecute_Description</source>
-        <translation>선택한 파일에 선택한 작업을 수행합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>FileOperationExecute_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>마지막 작업이 읽거나 쓴 바이트 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>FileOperationSelector_Description</source>
-        <translation>FileOperationExecute가 수행하는 작업(열기, 읽기, 쓰기, 닫기, 삭제)입니다. 선택 항목: Open, Close, Read, Write, Delete.</translation>
+        <translation>선택 항목: Open, Close, Read, Write, Delete.</translation>
     </message>
     <message>
         <source>FileOperationSelector_DisplayName</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>FileOperationStatus_Description</source>
-        <translation>마지막 파일 작업의 결과(성공 또는 실패)입니다. 선택 항목: Success, Failure. 읽기 전용입니다.</translation>
+        <translation>선택 항목: Success, Failure. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>FileOperationStatus_DisplayName</source>
@@ -1740,7 +1740,7 @@
     </message>
     <message>
         <source>FileSelector_Description</source>
-        <translation>파일 작업이 적용되는 카메라 파일입니다. 선택 항목: UserData, Shadefix, Firmware.</translation>
+        <translation>선택 항목: UserData, Shadefix, Firmware.</translation>
     </message>
     <message>
         <source>FileSelector_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>선택한 파일의 크기(바이트)입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>GainAuto_Description</source>
-        <translation>노출만으로 목표 밝기에 이르지 못하면 게인을 더합니다. 선택 항목: Off, Continuous, Once.</translation>
+        <translation>선택 항목: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>GainAuto_DisplayName</source>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>GainSelector_Description</source>
-        <translation>Gain이 설정할 게인을 고릅니다. 선택 항목: All.</translation>
+        <translation>선택 항목: All.</translation>
     </message>
     <message>
         <source>GainSelector_DisplayName</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Gain_Description</source>
-        <translation>이미지 신호를 증폭하며 값이 클수록 이미지가 밝아지고 노이즈도 늘어납니다. 부동 소수점 값(단위: dB)입니다.</translation>
+        <translation>부동 소수점 값(단위: dB)입니다.</translation>
     </message>
     <message>
         <source>Gain_DisplayName</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>밝기 곡선을 휘게 하며 1보다 작으면 중간 톤이 밝아지고 크면 어두워집니다. 부동 소수점 값입니다.</translation>
+        <translation>부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>메시지가 없는 상태가 이 시간만큼 지나면 카메라가 제어를 놓습니다. {min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_Description</source>
-        <translation>이전 이름: PTP 시계의 상태와 오프셋을 고정합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_DisplayName</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_Description</source>
-        <translation>고정된 PTP 상태의 이전 이름입니다. 선택 항목: Disabled, Master, Slave. 읽기 전용입니다.</translation>
+        <translation>선택 항목: Disabled, Master, Slave. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_DisplayName</source>
@@ -1848,7 +1848,7 @@
     </message>
     <message>
         <source>GevIEEE1588_Description</source>
-        <translation>PTP 스위치의 이전 이름이며 PTP로 카메라 시계를 맞춥니다. 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
+        <translation>스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
     </message>
     <message>
         <source>GevIEEE1588_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>프레임 촬영 후 전송까지의 대기 시간이며 여러 카메라의 전송을 엇갈리게 합니다. {min}부터 {max}까지의 정수(단위: ticks)이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: ticks)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>스트림 패킷 사이의 휴지 시간이며 여러 카메라가 대역폭을 나눠 씁니다. {min}부터 {max}까지의 정수(단위: ticks)이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: ticks)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>IP와 UDP 헤더를 포함한 스트림 패킷 하나의 바이트 수이며 클수록 처리가 줄어듭니다. {min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1896,7 +1896,7 @@
     </message>
     <message>
         <source>GevTimestampControlLatch_Description</source>
-        <translation>이전 이름: 카메라 시계 값을 고정합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>GevTimestampControlLatch_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>카메라 시계의 초당 틱 수입니다. {min}부터 {max}까지의 정수(단위: Hz)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: Hz)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>고정된 시계 값의 이전 이름입니다. {min}부터 {max}까지의 정수(단위: ticks)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: ticks)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>현재 오프셋에서 허용되는 가장 큰 이미지 높이입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1944,7 +1944,7 @@
     </message>
     <message>
         <source>Height_Description</source>
-        <translation>출력 이미지의 높이이며 OffsetY와 함께 읽어 낼 행을 정합니다. 정수 값입니다.</translation>
+        <translation>정수 값입니다.</translation>
     </message>
     <message>
         <source>Height_DisplayName</source>
@@ -1956,7 +1956,7 @@
     </message>
     <message>
         <source>ImageCompressionControl_Description</source>
-        <translation>카메라에서 나오는 이미지의 압축입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>ImageCompressionControl_DisplayName</source>
@@ -1968,7 +1968,7 @@
     </message>
     <message>
         <source>ImageCompressionMode_Description</source>
-        <translation>압축 방식이며 뷰어가 표시 전에 이미지를 풉니다. 선택 항목: Off, Lossless, Lossy.</translation>
+        <translation>선택 항목: Off, Lossless, Lossy.</translation>
     </message>
     <message>
         <source>ImageCompressionMode_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>압축 후 최대 크기(이미지 대비 비율)이며 이를 넘는 프레임은 압축하지 않습니다. {min}부터 {max}까지의 부동 소수점 값(단위: %)입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값(단위: %)입니다.</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -1992,7 +1992,7 @@
     </message>
     <message>
         <source>ImageFormatControl_Description</source>
-        <translation>이미지의 크기, 위치, 픽셀 형식입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>ImageFormatControl_DisplayName</source>
@@ -2004,7 +2004,7 @@
     </message>
     <message>
         <source>ImageProcessingControl_Description</source>
-        <translation>카메라 모듈 이미지 프로세서의 설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>ImageProcessingControl_DisplayName</source>
@@ -2016,7 +2016,7 @@
     </message>
     <message>
         <source>LUTEnable_Description</source>
-        <translation>휘도 조회 표를 적용합니다(에뮬레이션: 대비 곡선). 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
+        <translation>스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
     </message>
     <message>
         <source>LUTEnable_DisplayName</source>
@@ -2028,7 +2028,7 @@
     </message>
     <message>
         <source>LUTSelector_Description</source>
-        <translation>LUT 설정이 적용될 조회 표를 고릅니다. 선택 항목: Luminance.</translation>
+        <translation>선택 항목: Luminance.</translation>
     </message>
     <message>
         <source>LUTSelector_DisplayName</source>
@@ -2040,7 +2040,7 @@
     </message>
     <message>
         <source>LightSourcePreset_Description</source>
-        <translation>알려진 광원(예: 5000K 주광)에 맞춘 색상 보정입니다. 선택 항목: Off, Daylight5000K.</translation>
+        <translation>선택 항목: Off, Daylight5000K.</translation>
     </message>
     <message>
         <source>LightSourcePreset_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>읽어 내는 첫 센서 열이며 왼쪽부터 셉니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2064,7 +2064,7 @@
     </message>
     <message>
         <source>OffsetY_Description</source>
-        <translation>읽어 내는 첫 센서 행이며 위쪽부터 셉니다. 정수 값입니다.</translation>
+        <translation>정수 값입니다.</translation>
     </message>
     <message>
         <source>OffsetY_DisplayName</source>
@@ -2076,7 +2076,7 @@
     </message>
     <message>
         <source>OpticsEmulationControl_Description</source>
-        <translation>에뮬레이션: 가상 광학계의 장면, 주변 감광, 초점입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>OpticsEmulationControl_DisplayName</source>
@@ -2088,7 +2088,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>현재 설정에서 이미지 한 장에 필요한 버퍼의 바이트 수입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+        <translation>정수 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>선택한 형식에서 픽셀이 가질 수 있는 가장 큰 값입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>선택한 형식에서 픽셀이 가질 수 있는 가장 작은 값입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2124,7 +2124,7 @@
     </message>
     <message>
         <source>PixelFormat_Description</source>
-        <translation>출력 이미지 각 픽셀의 구성(색상, 베이어 패턴, 비트 깊이)입니다. 41개 값 중에서 선택합니다(Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16 등).</translation>
+        <translation>41개 값 중에서 선택합니다(Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16 등).</translation>
     </message>
     <message>
         <source>PixelFormat_DisplayName</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>PixelSize_Description</source>
-        <translation>선택한 픽셀 형식의 픽셀당 비트 수입니다. 선택 항목: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. 읽기 전용입니다.</translation>
+        <translation>선택 항목: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>PixelSize_DisplayName</source>
@@ -2148,7 +2148,7 @@
     </message>
     <message>
         <source>PtpControl_Description</source>
-        <translation>카메라 시계를 네트워크의 마스터 클록에 맞춥니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>PtpControl_DisplayName</source>
@@ -2160,7 +2160,7 @@
     </message>
     <message>
         <source>PtpDataSetLatch_Description</source>
-        <translation>PTP 시계의 상태와 오프셋을 읽을 수 있도록 고정합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>PtpDataSetLatch_DisplayName</source>
@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>PtpEnable_Description</source>
-        <translation>PTP로 카메라 시계를 맞춥니다(에뮬레이션). 예약 액션 명령에 필요합니다. 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
+        <translation>스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
     </message>
     <message>
         <source>PtpEnable_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>고정된 카메라 시계와 마스터 클록의 차이입니다. {min}부터 {max}까지의 정수(단위: ns)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: ns)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2196,7 +2196,7 @@
     </message>
     <message>
         <source>PtpStatus_Description</source>
-        <translation>고정된 PTP 시계의 상태(마스터, 슬레이브 등)입니다. 선택 항목: Disabled, Master, Slave. 읽기 전용입니다.</translation>
+        <translation>선택 항목: Disabled, Master, Slave. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>PtpStatus_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>노출, 이미지 크기, 제한이 함께 정하는 프레임 속도입니다. {min}부터 {max}까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2220,7 +2220,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>카메라의 모든 범주입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>SensorHeight_Description</source>
-        <translation>센서 전체의 픽셀 행 수입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+        <translation>정수 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>SensorHeight_DisplayName</source>
@@ -2244,7 +2244,7 @@
     </message>
     <message>
         <source>SensorWidth_Description</source>
-        <translation>센서 전체의 픽셀 열 수입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+        <translation>정수 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>SensorWidth_DisplayName</source>
@@ -2256,7 +2256,7 @@
     </message>
     <message>
         <source>ServiceBoardIdSelector_Description</source>
-        <translation>식별자를 읽을 카메라 모듈 보드를 고릅니다. 선택 항목: Unknown. 읽기 전용입니다.</translation>
+        <translation>선택 항목: Unknown. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>ServiceBoardIdSelector_DisplayName</source>
@@ -2268,7 +2268,7 @@
     </message>
     <message>
         <source>ShadefixControl_Description</source>
-        <translation>이미지 모서리로 갈수록 어두워지는 현상을 보정합니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>ShadefixControl_DisplayName</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>ShadefixLoad_Description</source>
-        <translation>카메라 파일 &quot;Shadefix&quot;에서 보정 표를 불러옵니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>ShadefixLoad_DisplayName</source>
@@ -2292,7 +2292,7 @@
     </message>
     <message>
         <source>ShadefixMode_Description</source>
-        <translation>켜면 불러온 보정 표를 모든 이미지에 적용합니다. 선택 항목: Off, On.</translation>
+        <translation>선택 항목: Off, On.</translation>
     </message>
     <message>
         <source>ShadefixMode_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>획득 중 전송에 관련된 설정을 잠급니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2316,7 +2316,7 @@
     </message>
     <message>
         <source>Temp_Description</source>
-        <translation>카메라 모듈의 내부용 보조 값입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>Temp_DisplayName</source>
@@ -2328,7 +2328,7 @@
     </message>
     <message>
         <source>TestImageSelector_Description</source>
-        <translation>센서 이미지 대신 카메라가 보내는 테스트 이미지를 고릅니다. 선택 항목: Off, Testimage1, Testimage2.</translation>
+        <translation>선택 항목: Off, Testimage1, Testimage2.</translation>
     </message>
     <message>
         <source>TestImageSelector_DisplayName</source>
@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>TestPattern_Description</source>
-        <translation>센서 이미지 대신 이미지 프로세서가 만드는 패턴입니다. 선택 항목: Off, Testimage1, Testimage2, Testimage3.</translation>
+        <translation>선택 항목: Off, Testimage1, Testimage2, Testimage3.</translation>
     </message>
     <message>
         <source>TestPattern_DisplayName</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>TimestampControl_Description</source>
-        <translation>카메라 시계를 읽습니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>TimestampControl_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>마지막으로 고정했을 때의 카메라 시계 값(틱)입니다. {min}부터 {max}까지의 정수(단위: ticks)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: ticks)이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2376,7 +2376,7 @@
     </message>
     <message>
         <source>TimestampLatch_Description</source>
-        <translation>카메라 시계의 현재 값을 고정합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>TimestampLatch_DisplayName</source>
@@ -2388,7 +2388,7 @@
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
-        <translation>현재 이미지에 맞춰 톤 범위를 한 번 조정합니다. 선택 항목: Off, Once.</translation>
+        <translation>선택 항목: Off, Once.</translation>
     </message>
     <message>
         <source>TonalRangeAuto_DisplayName</source>
@@ -2400,7 +2400,7 @@
     </message>
     <message>
         <source>TonalRangeEnable_Description</source>
-        <translation>톤 범위 조정을 켜거나 끕니다. 선택 항목: Off, On.</translation>
+        <translation>선택 항목: Off, On.</translation>
     </message>
     <message>
         <source>TonalRangeEnable_DisplayName</source>
@@ -2412,7 +2412,7 @@
     </message>
     <message>
         <source>TransportLayerControl_Description</source>
-        <translation>카메라와 컴퓨터 사이 연결의 설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>TransportLayerControl_DisplayName</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>TriggerMode_Description</source>
-        <translation>켜면 각 프레임이 트리거를 받아야 시작됩니다. 선택 항목: Off, On.</translation>
+        <translation>선택 항목: Off, On.</translation>
     </message>
     <message>
         <source>TriggerMode_DisplayName</source>
@@ -2436,7 +2436,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>다른 트리거 설정이 적용될 트리거를 고릅니다. 선택 항목: FrameStart.</translation>
+        <translation>선택 항목: FrameStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>
@@ -2448,7 +2448,7 @@
     </message>
     <message>
         <source>TriggerSoftware_Description</source>
-        <translation>선택한 트리거를 소프트웨어에서 한 번 발생시킵니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>TriggerSoftware_DisplayName</source>
@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSource_Description</source>
-        <translation>선택한 트리거를 발생시키는 신호입니다. 선택 항목: Software, Action1, Line1.</translation>
+        <translation>선택 항목: Software, Action1, Line1.</translation>
     </message>
     <message>
         <source>TriggerSource_DisplayName</source>
@@ -2472,7 +2472,7 @@
     </message>
     <message>
         <source>UsbDeviceControl_Description</source>
-        <translation>USB 카메라와 컴퓨터의 연결입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>UsbDeviceControl_DisplayName</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>UserSetDefault_Description</source>
-        <translation>전원을 켤 때 카메라가 불러오는 세트입니다. 선택 항목: Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>선택 항목: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetDefault_DisplayName</source>
@@ -2496,7 +2496,7 @@
     </message>
     <message>
         <source>UserSetLoad_Description</source>
-        <translation>선택한 세트의 설정을 카메라에 불러옵니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>UserSetLoad_DisplayName</source>
@@ -2508,7 +2508,7 @@
     </message>
     <message>
         <source>UserSetSave_Description</source>
-        <translation>현재 설정을 선택한 세트에 저장합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>UserSetSave_DisplayName</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>UserSetSelector_Description</source>
-        <translation>불러오기와 저장이 적용될 설정 세트를 고릅니다. 선택 항목: Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>선택 항목: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetSelector_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>이미지 프로세서에서 이미지 밝기를 높이거나 낮춥니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2544,7 +2544,7 @@
     </message>
     <message>
         <source>VdkCenterX_Description</source>
-        <translation>이미지가 센서 가운데에 오도록 가로 오프셋을 설정합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>VdkCenterX_DisplayName</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>VdkCenterY_Description</source>
-        <translation>이미지가 센서 가운데에 오도록 세로 오프셋을 설정합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>VdkCenterY_DisplayName</source>
@@ -2568,7 +2568,7 @@
     </message>
     <message>
         <source>VdkColorSpace_Description</source>
-        <translation>이미지 프로세서가 색을 변환하는 색 공간입니다. 선택 항목: Off, sRgb.</translation>
+        <translation>선택 항목: Off, sRgb.</translation>
     </message>
     <message>
         <source>VdkColorSpace_DisplayName</source>
@@ -2580,7 +2580,7 @@
     </message>
     <message>
         <source>VdkContrastMode_Description</source>
-        <translation>대비 곡선의 모양(선형 또는 S자)입니다. 선택 항목: SCurve, Linear.</translation>
+        <translation>선택 항목: SCurve, Linear.</translation>
     </message>
     <message>
         <source>VdkContrastMode_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>이미지 프로세서에서 이미지 대비를 높이거나 낮춥니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>VdkScalingEnable_Description</source>
-        <translation>잘라 내는 대신 센서 이미지 전체를 이미지 크기로 축소합니다. 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
+        <translation>스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
     </message>
     <message>
         <source>VdkScalingEnable_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>이미지 프로세서가 가장자리를 선명하게 하는 강도입니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>선택한 색상 채널의 계수를 이미지 프로세서가 저장하는 1/4096 단위로 나타낸 값입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2640,7 +2640,7 @@
     </message>
     <message>
         <source>WhiteBalanceControl_Description</source>
-        <translation>흰색이 중립적으로 보이게 하는 설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>WhiteBalanceControl_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>현재 오프셋에서 허용되는 가장 큰 이미지 너비입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2664,7 +2664,7 @@
     </message>
     <message>
         <source>Width_Description</source>
-        <translation>출력 이미지의 너비이며 OffsetX와 함께 읽어 낼 열을 정합니다. 정수 값입니다.</translation>
+        <translation>정수 값입니다.</translation>
     </message>
     <message>
         <source>Width_DisplayName</source>
@@ -2711,7 +2711,7 @@
     <name>HostTransportLayer</name>
     <message>
         <source>CommandDuplicationEnable_Description</source>
-        <translation>손실이 많은 연결을 위해 모든 쓰기 요청을 두 번 보냅니다. 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
+        <translation>스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
     </message>
     <message>
         <source>CommandDuplicationEnable_DisplayName</source>
@@ -2723,7 +2723,7 @@
     </message>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>장치가 비어 있는지, 이 앱이나 다른 앱이 열었는지 나타냅니다. 선택 항목: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. 읽기 전용입니다.</translation>
+        <translation>선택 항목: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -2735,7 +2735,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>카메라의 식별 정보와 재설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -2747,7 +2747,7 @@
     </message>
     <message>
         <source>DeviceDisplayName_Description</source>
-        <translation>장치를 표시할 때 쓰는 이름입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceDisplayName_DisplayName</source>
@@ -2759,7 +2759,7 @@
     </message>
     <message>
         <source>DeviceEndianessMechanism_Description</source>
-        <translation>프로듀서가 레지스터 바이트 순서를 다루는 방식입니다. 선택 항목: Legacy, Standard.</translation>
+        <translation>선택 항목: Legacy, Standard.</translation>
     </message>
     <message>
         <source>DeviceEndianessMechanism_DisplayName</source>
@@ -2771,7 +2771,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>전송 계층이 장치를 나열할 때 쓰는 식별자입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>DeviceInformation_Description</source>
-        <translation>전송 계층이 장치를 알아보는 정보입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>DeviceInformation_DisplayName</source>
@@ -2795,7 +2795,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>장치에 관한 제조사의 추가 정보입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -2807,7 +2807,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>카메라의 모델이며 문서 링크가 이를 따릅니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -2819,7 +2819,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>이 카메라를 다른 카메라와 구별하는 일련 번호입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -2831,7 +2831,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>장치에 연결되는 방식(GigE Vision, USB3 Vision 등)입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -2843,7 +2843,7 @@
     </message>
     <message>
         <source>DeviceType_Description</source>
-        <translation>프로듀서가 장치에 연결되는 방식입니다. 선택 항목: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. 읽기 전용입니다.</translation>
+        <translation>선택 항목: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceType_DisplayName</source>
@@ -2855,7 +2855,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>카메라가 보고하는 제조사 이름입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -2971,7 +2971,7 @@
     </message>
     <message>
         <source>EventControl_Description</source>
-        <translation>프로듀서가 알리는 이벤트입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>EventControl_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>장치가 끊겼음을 알리는 이벤트의 식별자입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -2995,7 +2995,7 @@
     </message>
     <message>
         <source>EventNotification_Description</source>
-        <translation>선택한 이벤트의 알림을 켜거나 끕니다. 선택 항목: Off, On, Once.</translation>
+        <translation>선택 항목: Off, On, Once.</translation>
     </message>
     <message>
         <source>EventNotification_DisplayName</source>
@@ -3007,7 +3007,7 @@
     </message>
     <message>
         <source>EventSelector_Description</source>
-        <translation>알림을 설정할 이벤트를 고릅니다. 선택 항목: DeviceLost.</translation>
+        <translation>선택 항목: DeviceLost.</translation>
     </message>
     <message>
         <source>EventSelector_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>프로듀서 기능이 따르는 명명 규칙의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>프로듀서 기능이 따르는 명명 규칙의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>프로듀서가 제공하는 인터페이스의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>프로듀서가 제공하는 인터페이스의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>신호를 보내지 않는 애플리케이션을 카메라가 포기하기까지의 시간입니다. {min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3079,7 +3079,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>인터페이스를 표시할 때 쓰는 이름입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3091,7 +3091,7 @@
     </message>
     <message>
         <source>InterfaceEnumeration_Description</source>
-        <translation>프로듀서가 알고 있는 인터페이스입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>InterfaceEnumeration_DisplayName</source>
@@ -3103,7 +3103,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>프로듀서 안에서 고유한 인터페이스 식별자입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>정보를 표시할 인터페이스를 고릅니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3127,7 +3127,7 @@
     </message>
     <message>
         <source>InterfaceUpdateList_Description</source>
-        <translation>인터페이스를 다시 찾아 목록을 새로 고칩니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>InterfaceUpdateList_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>시간 초과 후 읽기 요청을 다시 보내는 횟수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>시간 초과 후 쓰기 요청을 다시 보내는 횟수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>읽기 요청의 응답을 기다리는 시간입니다. {min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3175,7 +3175,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>카메라의 모든 범주입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3187,7 +3187,7 @@
     </message>
     <message>
         <source>StreamEnumeration_Description</source>
-        <translation>장치가 제공하는 이미지 스트림입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>StreamEnumeration_DisplayName</source>
@@ -3199,7 +3199,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>이 장치에서 고유한 이미지 스트림 식별자입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>정보를 표시할 이미지 스트림을 고릅니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>SystemInformation_Description</source>
-        <translation>로드된 프로듀서의 정보입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>SystemInformation_DisplayName</source>
@@ -3235,7 +3235,7 @@
     </message>
     <message>
         <source>TLDisplayName_Description</source>
-        <translation>프로듀서를 표시할 때 쓰는 이름입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>TLDisplayName_DisplayName</source>
@@ -3247,7 +3247,7 @@
     </message>
     <message>
         <source>TLFileName_Description</source>
-        <translation>로드된 프로듀서 라이브러리의 파일 이름입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>TLFileName_DisplayName</source>
@@ -3259,7 +3259,7 @@
     </message>
     <message>
         <source>TLID_Description</source>
-        <translation>프로듀서의 고유 식별자입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>TLID_DisplayName</source>
@@ -3271,7 +3271,7 @@
     </message>
     <message>
         <source>TLModelName_Description</source>
-        <translation>이 종류의 프로듀서를 다른 것과 구별하는 이름입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>TLModelName_DisplayName</source>
@@ -3283,7 +3283,7 @@
     </message>
     <message>
         <source>TLPath_Description</source>
-        <translation>로드된 프로듀서 라이브러리의 전체 경로입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>TLPath_DisplayName</source>
@@ -3295,7 +3295,7 @@
     </message>
     <message>
         <source>TLType_Description</source>
-        <translation>프로듀서가 다루는 연결 방식입니다. 선택 항목: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. 읽기 전용입니다.</translation>
+        <translation>선택 항목: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>TLType_DisplayName</source>
@@ -3307,7 +3307,7 @@
     </message>
     <message>
         <source>TLVendorName_Description</source>
-        <translation>프로듀서의 제조사입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>TLVendorName_DisplayName</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>TLVersion_Description</source>
-        <translation>프로듀서의 버전 문자열입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>TLVersion_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>쓰기 요청의 응답을 기다리는 시간입니다. {min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>LSB 정렬 16비트 출력 샘플에 더하는 왼쪽 시프트입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>밝기 곡선을 휘게 하며 1보다 작으면 중간 톤이 밝아지고 크면 어두워집니다. {min}부터 {max}까지의 부동 소수점 값입니다.</translation>
+        <translation>{min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>ImageFormatConverter_Description</source>
-        <translation>카메라 이미지를 표시 가능한 이미지로 바꾸는 설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>ImageFormatConverter_DisplayName</source>
@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>InconvertibleEdgeHandling_Description</source>
-        <translation>디모자이킹에서 이웃이 없는 바깥 픽셀을 어떻게 다룰지 정합니다. 선택 항목: SetZero, Extend.</translation>
+        <translation>선택 항목: SetZero, Extend.</translation>
     </message>
     <message>
         <source>InconvertibleEdgeHandling_DisplayName</source>
@@ -3458,7 +3458,7 @@
     </message>
     <message>
         <source>MonoConversionMethod_Description</source>
-        <translation>다른 비트 깊이의 샘플을 8비트 샘플로 바꾸는 방식입니다. 선택 항목: Truncate, Gamma.</translation>
+        <translation>선택 항목: Truncate, Gamma.</translation>
     </message>
     <message>
         <source>MonoConversionMethod_DisplayName</source>
@@ -3470,7 +3470,7 @@
     </message>
     <message>
         <source>OutputBitAlignment_Description</source>
-        <translation>16비트 출력 샘플에서 유효 비트의 위치입니다. 선택 항목: LsbAligned, MsbAligned.</translation>
+        <translation>선택 항목: LsbAligned, MsbAligned.</translation>
     </message>
     <message>
         <source>OutputBitAlignment_DisplayName</source>
@@ -3482,7 +3482,7 @@
     </message>
     <message>
         <source>OutputOrientation_Description</source>
-        <translation>변환된 이미지의 행 순서(그대로 또는 뒤집기)입니다. 선택 항목: Unchanged, TopDown, BottomUp.</translation>
+        <translation>선택 항목: Unchanged, TopDown, BottomUp.</translation>
     </message>
     <message>
         <source>OutputOrientation_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>변환된 이미지의 각 행 뒤에 덧붙이는 바이트입니다. {min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3506,7 +3506,7 @@
     </message>
     <message>
         <source>OutputPixelFormat_Description</source>
-        <translation>변환된 이미지의 픽셀 형식입니다. 선택 항목: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
+        <translation>선택 항목: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
     </message>
     <message>
         <source>OutputPixelFormat_DisplayName</source>
@@ -3518,7 +3518,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>카메라의 모든 범주입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3533,7 +3533,7 @@
     <name>Interface</name>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>장치가 비어 있는지, 이 앱이나 다른 앱이 열었는지 나타냅니다. 선택 항목: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. 읽기 전용입니다.</translation>
+        <translation>선택 항목: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -3545,7 +3545,7 @@
     </message>
     <message>
         <source>DeviceEnumeration_Description</source>
-        <translation>이 인터페이스에서 찾은 장치입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>DeviceEnumeration_DisplayName</source>
@@ -3557,7 +3557,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>전송 계층이 장치를 나열할 때 쓰는 식별자입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -3569,7 +3569,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>카메라의 모델이며 문서 링크가 이를 따릅니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>정보를 표시할 이 인터페이스의 장치를 고릅니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3593,7 +3593,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>이 카메라를 다른 카메라와 구별하는 일련 번호입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>카메라 전송 규격의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>카메라 전송 규격의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>DeviceUpdateList_Description</source>
-        <translation>이 인터페이스의 장치를 다시 찾습니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>DeviceUpdateList_DisplayName</source>
@@ -3641,7 +3641,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>카메라가 보고하는 제조사 이름입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -3705,7 +3705,7 @@
     </message>
     <message>
         <source>GevDeviceIPAddress_Description</source>
-        <translation>선택한 장치의 IP 주소입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+        <translation>정수 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GevDeviceIPAddress_DisplayName</source>
@@ -3717,7 +3717,7 @@
     </message>
     <message>
         <source>GevDeviceMACAddress_Description</source>
-        <translation>선택한 장치의 MAC 주소입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+        <translation>정수 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GevDeviceMACAddress_DisplayName</source>
@@ -3729,7 +3729,7 @@
     </message>
     <message>
         <source>GevDeviceSubnetMask_Description</source>
-        <translation>선택한 장치의 서브넷 마스크입니다. 정수 값입니다. 읽기 전용입니다.</translation>
+        <translation>정수 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>GevDeviceSubnetMask_DisplayName</source>
@@ -3741,7 +3741,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>인터페이스를 표시할 때 쓰는 이름입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3753,7 +3753,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>프로듀서 안에서 고유한 인터페이스 식별자입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3765,7 +3765,7 @@
     </message>
     <message>
         <source>InterfaceInformation_Description</source>
-        <translation>이 인터페이스의 정보입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>InterfaceInformation_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>인터페이스 전송 규격의 주 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>인터페이스 전송 규격의 부 버전입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3801,7 +3801,7 @@
     </message>
     <message>
         <source>InterfaceType_Description</source>
-        <translation>이 인터페이스가 다루는 연결 방식입니다. 선택 항목: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. 읽기 전용입니다.</translation>
+        <translation>선택 항목: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>InterfaceType_DisplayName</source>
@@ -3813,7 +3813,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>카메라의 모든 범주입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3828,7 +3828,7 @@
     <name>StreamGrabber</name>
     <message>
         <source>AnnounceAnytimeEnable_Description</source>
-        <translation>획득 중에도 버퍼를 등록할 수 있게 합니다. 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
+        <translation>스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
     </message>
     <message>
         <source>AnnounceAnytimeEnable_DisplayName</source>
@@ -3840,7 +3840,7 @@
     </message>
     <message>
         <source>AutoBufferProperties_Description</source>
-        <translation>버퍼 크기와 정렬을 프로듀서가 고르게 합니다. 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
+        <translation>스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
     </message>
     <message>
         <source>AutoBufferProperties_DisplayName</source>
@@ -3852,7 +3852,7 @@
     </message>
     <message>
         <source>BufferHandlingControl_Description</source>
-        <translation>프로듀서 안 이미지 스트림 버퍼의 설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>BufferHandlingControl_DisplayName</source>
@@ -3864,7 +3864,7 @@
     </message>
     <message>
         <source>BufferHandling_Description</source>
-        <translation>이미지 스트림이 쓰는 버퍼의 수와 크기입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>BufferHandling_DisplayName</source>
@@ -3876,7 +3876,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>에뮬레이션 카메라에만 있는 설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>에뮬레이션: 호스트가 놓치는 프레임의 천분율입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3900,7 +3900,7 @@
     </message>
     <message>
         <source>EmulationResynchronize_Description</source>
-        <translation>에뮬레이션: 호스트가 이미지 스트림을 한 번 다시 동기화합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>EmulationResynchronize_DisplayName</source>
@@ -3912,7 +3912,7 @@
     </message>
     <message>
         <source>EnableResend_Description</source>
-        <translation>카메라가 재전송할 수 있으면 잃어버린 패킷을 다시 요청합니다. 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
+        <translation>스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다.</translation>
     </message>
     <message>
         <source>EnableResend_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>이미지 스트림이 받아들이는 가장 큰 버퍼 크기입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3964,7 +3964,7 @@
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
-        <translation>스트림이 들어오는 이미지를 위해 준비하는 버퍼 수입니다. 정수 값입니다.</translation>
+        <translation>정수 값입니다.</translation>
     </message>
     <message>
         <source>MaxNumBuffer_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>한 번의 USB 데이터 전송의 최대 크기입니다. {min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: B)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>이 시간 동안 아무것도 받지 못한 버퍼는 닫힙니다. {min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>현재 설정에서 이미지 한 장에 필요한 버퍼의 바이트 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4012,7 +4012,7 @@
     </message>
     <message>
         <source>ProbePacketSize_Description</source>
-        <translation>네트워크가 전달할 수 있는 가장 큰 패킷 크기를 찾아 설정합니다. 명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
+        <translation>명령입니다. 실행하면 즉시 동작이 시작되며 값은 없습니다.</translation>
     </message>
     <message>
         <source>ProbePacketSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>다시 요청하거나 버퍼를 포기하기 전에 재전송 패킷을 기다리는 시간입니다. {min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수(단위: ms)이며 증분은 {inc}입니다.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4036,7 +4036,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>카메라의 모든 범주입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>준비된 버퍼가 없어 버려진 프레임 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>불완전한 경우처럼 오류와 함께 도착한 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>불완전하게 전달된 버퍼에서 빠진 패킷 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>버려진 잘못되었거나 다른 곳의 스트림 패킷 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>패킷이 하나도 도착하지 않은 프레임 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>다시 요청한 패킷 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>잃어버린 패킷에 대해 보낸 요청 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>카메라 프레임 카운터가 다시 시작된 횟수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>스트림을 연 이후 전달된 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>받아들인 스트림 패킷 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4168,7 +4168,7 @@
     </message>
     <message>
         <source>Statistics_Description</source>
-        <translation>스트림을 연 이후의 카운터입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>Statistics_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>시작 전에 등록해야 하는 최소 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>등록된 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>메모리에서 버퍼 시작 위치의 정렬(바이트)입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4216,7 +4216,7 @@
     </message>
     <message>
         <source>StreamBufferHandlingMode_Description</source>
-        <translation>채워진 버퍼를 전달하는 순서입니다. 선택 항목: OldestFirst. 읽기 전용입니다.</translation>
+        <translation>선택 항목: OldestFirst. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamBufferHandlingMode_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>마지막 시작 이후 전달한 프레임 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4240,7 +4240,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>이 장치에서 고유한 이미지 스트림 식별자입니다. 문자열 값입니다. 읽기 전용입니다.</translation>
+        <translation>문자열 값입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -4252,7 +4252,7 @@
     </message>
     <message>
         <source>StreamInformation_Description</source>
-        <translation>장치 이미지 스트림에 관한 정보입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>StreamInformation_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>이미지 데이터를 기다리는 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4276,7 +4276,7 @@
     </message>
     <message>
         <source>StreamIsGrabbing_Description</source>
-        <translation>프로듀서에서 획득이 진행 중인지 나타냅니다. 스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다. 읽기 전용입니다.</translation>
+        <translation>스위치입니다. 선택하면 켜짐, 선택을 해제하면 꺼짐입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamIsGrabbing_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>준비된 버퍼가 없어 잃어버린 프레임 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>가져가기를 기다리는 채워진 버퍼 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4312,7 +4312,7 @@
     </message>
     <message>
         <source>StreamParameters_Description</source>
-        <translation>컴퓨터가 이미지 스트림을 받는 방식의 설정입니다. 기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
+        <translation>기능 트리에서 관련 기능을 묶는 범주입니다.</translation>
     </message>
     <message>
         <source>StreamParameters_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>프로듀서가 받기 시작한 프레임 수입니다. {min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
+        <translation>{min}부터 {max}까지의 정수이며 증분은 {inc}입니다. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>
@@ -4336,7 +4336,7 @@
     </message>
     <message>
         <source>StreamType_Description</source>
-        <translation>이미지 스트림이 도착하는 연결 방식입니다. 선택 항목: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. 읽기 전용입니다.</translation>
+        <translation>선택 항목: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. 읽기 전용입니다.</translation>
     </message>
     <message>
         <source>StreamType_DisplayName</source>

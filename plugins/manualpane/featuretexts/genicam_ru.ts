@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>Буферы, которые обработчик событий держит для событий камеры. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Все категории камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -32,7 +32,7 @@
     <name>GenICam</name>
     <message>
         <source>AcquisitionControl_Description</source>
-        <translation>Запуск, остановка, частота кадров, экспозиция и триггеры съёмки. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>AcquisitionControl_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>Число кадров одной съёмки в режиме MultiFrame. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_Description</source>
-        <translation>Ограничивает частоту кадров значением AcquisitionFrameRate, если включено. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+        <translation>Переключатель: отмечен — включено, не отмечен — выключено.</translation>
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_DisplayName</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRate_Description</source>
-        <translation>Наибольшая частота кадров, пока ограничение включено. Число с плавающей точкой (в Гц).</translation>
+        <translation>Число с плавающей точкой (в Гц).</translation>
     </message>
     <message>
         <source>AcquisitionFrameRate_DisplayName</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>AcquisitionMode_Description</source>
-        <translation>Определяет, сколько кадров даёт один запуск и когда съёмка заканчивается. Выбор из: Continuous, SingleFrame, MultiFrame.</translation>
+        <translation>Выбор из: Continuous, SingleFrame, MultiFrame.</translation>
     </message>
     <message>
         <source>AcquisitionMode_DisplayName</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>AcquisitionStart_Description</source>
-        <translation>Запускает съёмку; после этого камера выдаёт кадры. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>AcquisitionStart_DisplayName</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>AcquisitionStop_Description</source>
-        <translation>Завершает съёмку после текущего кадра. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>AcquisitionStop_DisplayName</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>ActionControl_Description</source>
-        <translation>Ключи и группы, на которые камера реагирует в командах действий. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>ActionControl_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>Ключ, который должна нести команда действия, чтобы камера её выполнила. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>Группа, к которой камера относится для выбранного действия. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>Битовая маска, с которой сравнивается группа команды. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>Выбирает действие, для которого задаются ключ группы и маска. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>AnalogControl_Description</source>
-        <translation>Усиление, уровень чёрного и гамма сигнала изображения. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>AnalogControl_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>Самое короткое время экспозиции, которое выбирает автоэкспозиция. Число с плавающей точкой от {min} до {max} (в мкс).</translation>
+        <translation>Число с плавающей точкой от {min} до {max} (в мкс).</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>Самое длинное время экспозиции, которое выбирает автоэкспозиция. Число с плавающей точкой от {min} до {max} (в мкс).</translation>
+        <translation>Число с плавающей точкой от {min} до {max} (в мкс).</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>AutoFunctionControl_Description</source>
-        <translation>Цели и пределы автоматической экспозиции и усиления. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>AutoFunctionControl_DisplayName</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>AutoFunctionProfile_Description</source>
-        <translation>Как автофункции избегают мерцания сетевого освещения: выкл., авто, 50 Гц или 60 Гц. Выбор из: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
+        <translation>Выбор из: AntiFlickerOff, AntiFlickerAuto, AntiFlicker50Hz, AntiFlicker60Hz.</translation>
     </message>
     <message>
         <source>AutoFunctionProfile_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>Наименьшее усиление, которое выбирает автоусиление. Число с плавающей точкой от {min} до {max} (в дБ).</translation>
+        <translation>Число с плавающей точкой от {min} до {max} (в дБ).</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>Наибольшее усиление, которое выбирает автоусиление. Число с плавающей точкой от {min} до {max} (в дБ).</translation>
+        <translation>Число с плавающей точкой от {min} до {max} (в дБ).</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>Средняя яркость в долях полной шкалы, к которой стремятся автофункции. Число с плавающей точкой от {min} до {max}.</translation>
+        <translation>Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>BalanceRatioSelector_Description</source>
-        <translation>Выбирает цветовой канал, множитель которого задаёт BalanceRatio. Выбор из: Red, Green, Blue.</translation>
+        <translation>Выбор из: Red, Green, Blue.</translation>
     </message>
     <message>
         <source>BalanceRatioSelector_DisplayName</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>BalanceRatio_Description</source>
-        <translation>Множитель выбранного цветового канала для баланса белого. Число с плавающей точкой.</translation>
+        <translation>Число с плавающей точкой.</translation>
     </message>
     <message>
         <source>BalanceRatio_DisplayName</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>BalanceWhiteAuto_Description</source>
-        <translation>Выравнивает цветовые каналы, чтобы серый выглядел серым. Выбор из: Off, Continuous, Once.</translation>
+        <translation>Выбор из: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>BalanceWhiteAuto_DisplayName</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>BlackLevelSelector_Description</source>
-        <translation>Выбирает уровень чёрного, который задаёт BlackLevel. Выбор из: All.</translation>
+        <translation>Выбор из: All.</translation>
     </message>
     <message>
         <source>BlackLevelSelector_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>Значение, добавляемое к каждому пикселю; поднимает тёмные участки. Число с плавающей точкой от {min} до {max} (в DN).</translation>
+        <translation>Число с плавающей точкой от {min} до {max} (в DN).</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>ChunkDataControl_Description</source>
-        <translation>Дополнительные данные, добавляемые к каждому изображению. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>ChunkDataControl_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>Время экспозиции, с которым снято это изображение. Число с плавающей точкой от {min} до {max}. Только для чтения.</translation>
+        <translation>Число с плавающей точкой от {min} до {max}. Только для чтения.</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>Порядковый номер изображения из добавленных данных chunk. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>Усиление, с которым снято это изображение. Число с плавающей точкой от {min} до {max}. Только для чтения.</translation>
+        <translation>Число с плавающей точкой от {min} до {max}. Только для чтения.</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>ChunkModeActive_Description</source>
-        <translation>Добавляет к каждому изображению номер кадра, метку времени, экспозицию и усиление. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+        <translation>Переключатель: отмечен — включено, не отмечен — выключено.</translation>
     </message>
     <message>
         <source>ChunkModeActive_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>Момент съёмки изображения из данных chunk. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>Поворачивает оттенок выбранного цвета. Число с плавающей точкой от {min} до {max}.</translation>
+        <translation>Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>Усиливает или ослабляет насыщенность выбранного цвета. Число с плавающей точкой от {min} до {max}.</translation>
+        <translation>Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSelector_Description</source>
-        <translation>Выбирает цвет, у которого настраиваются оттенок и насыщенность. Выбор из: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
+        <translation>Выбор из: Red, Yellow, Green, Cyan, Blue, Magenta.</translation>
     </message>
     <message>
         <source>ColorAdjustmentSelector_DisplayName</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>ColorCalibrationControl_Description</source>
-        <translation>Эмуляция: сцена с цветовой таблицей и обработка цвета эмулированной камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>ColorCalibrationControl_DisplayName</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>ColorTransformationValueSelector_Description</source>
-        <translation>Выбирает элемент цветовой матрицы, который задаёт ColorTransformationValue. Выбор из 9 значений, среди них Gain00, Gain01, Gain02, Gain10, Gain11, Gain12.</translation>
+        <translation>Выбор из 9 значений, среди них Gain00, Gain01, Gain02, Gain10, Gain11, Gain12.</translation>
     </message>
     <message>
         <source>ColorTransformationValueSelector_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>Значение выбранного элемента матрицы, смешивающей цветовые каналы. Число с плавающей точкой от {min} до {max}.</translation>
+        <translation>Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>Байты дескриптора, нужного распаковщику; 0 без сжатия. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>CompressionDescriptor_Description</source>
-        <translation>Описание сжатия, по которому программа распаковывает изображения. Блок необработанных байтов, читаемый или записываемый целиком. Только для чтения.</translation>
+        <translation>Блок необработанных байтов, читаемый или записываемый целиком. Только для чтения.</translation>
     </message>
     <message>
         <source>CompressionDescriptor_DisplayName</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>DemosaicingMode_Description</source>
-        <translation>Способ получения цветного изображения из шаблона Байера. Выбор из: Simple, Advanced.</translation>
+        <translation>Выбор из: Simple, Advanced.</translation>
     </message>
     <message>
         <source>DemosaicingMode_DisplayName</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>DeviceCharacterSet_Description</source>
-        <translation>Кодировка, в которой камера хранит свои тексты. Выбор из: UTF8. Только для чтения.</translation>
+        <translation>Выбор из: UTF8. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceCharacterSet_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>Версия обработки цвета в камере; её проверяет калибратор цвета. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>Сведения о камере и её сброс. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>DeviceFirmwareVersion_Description</source>
-        <translation>Версия прошивки; обновление прошивки меняет её. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceFirmwareVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>Основная версия протокола управления камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>Дополнительная версия протокола управления камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>Выбирает канал связи камеры для настроек. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>Эмуляция: скорость USB-соединения. Целое число от {min} до {max} (в B/s) с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} (в B/s) с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_Description</source>
-        <translation>Ограничивает полосу, которую занимает поток камеры. Выбор из: Off, On.</translation>
+        <translation>Выбор из: Off, On.</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_DisplayName</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_Description</source>
-        <translation>Полоса потока при включённом ограничении; её задаёт менеджер полосы. Целое значение (в B/s).</translation>
+        <translation>Целое значение (в B/s).</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>Основная версия схемы файла описания камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>Дополнительная версия схемы файла описания. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>Основная версия файла описания, из которого берутся функции камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>Дополнительная версия файла описания камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>Подверсия файла описания камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>Дополнительные сведения производителя об устройстве. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Модель камеры; от неё зависят ссылки на документацию. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>DeviceRegistersEndianness_Description</source>
-        <translation>Порядок, в котором камера хранит байты регистров. Выбор из: Little, Big. Только для чтения.</translation>
+        <translation>Выбор из: Little, Big. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceRegistersEndianness_DisplayName</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>DeviceReset_Description</source>
-        <translation>Перезапускает камеру; после этого её нужно открыть снова. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>DeviceReset_DisplayName</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_Description</source>
-        <translation>Основная версия соглашения об именах функций, которому следует камера. Целое значение. Только для чтения.</translation>
+        <translation>Целое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_DisplayName</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_Description</source>
-        <translation>Дополнительная версия соглашения об именах функций. Целое значение. Только для чтения.</translation>
+        <translation>Целое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_DisplayName</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_Description</source>
-        <translation>Подверсия соглашения об именах функций. Целое значение. Только для чтения.</translation>
+        <translation>Целое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_DisplayName</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>DeviceScanType_Description</source>
-        <translation>Снимает ли сенсор площадь или строку. Выбор из: Areascan, Linescan. Только для чтения.</translation>
+        <translation>Выбор из: Areascan, Linescan. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceScanType_DisplayName</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Серийный номер, отличающий эту камеру от других. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>Вид связи с устройством, например GigE Vision или USB3 Vision. Выбор из: GigEVision, CoaXPress, USB3Vision, Custom. Только для чтения.</translation>
+        <translation>Выбор из: GigEVision, CoaXPress, USB3Vision, Custom. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Основная версия стандарта передачи камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Дополнительная версия стандарта передачи. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>Подверсия стандарта передачи. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>DeviceUserID_Description</source>
-        <translation>Произвольное имя, которое камера хранит у себя. Текстовое значение.</translation>
+        <translation>Текстовое значение.</translation>
     </message>
     <message>
         <source>DeviceUserID_DisplayName</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Название производителя, которое сообщает камера. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>DeviceVersion_Description</source>
-        <translation>Версия камеры, которую она сообщает. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceVersion_DisplayName</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
-        <translation>Эмуляция: тестовое изображение или таблица из 24 полей, видимая через обработку цвета. Выбор из: TestImage, ColorChart.</translation>
+        <translation>Выбор из: TestImage, ColorChart.</translation>
     </message>
     <message>
         <source>EmulatedColorScene_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>Эмуляция: положение кольца фокуса; при 50 мишень резкая. Число с плавающей точкой от {min} до {max}.</translation>
+        <translation>Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>Эмуляция: доля кадров на тысячу, теряемых в пути и приходящих с ошибкой. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>Эмуляция: стандартное отклонение шума в сцене с таблицей, в 8-битных единицах. Число с плавающей точкой от {min} до {max} (в DN).</translation>
+        <translation>Число с плавающей точкой от {min} до {max} (в DN).</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>EmulatedScene_Description</source>
-        <translation>Эмуляция: что видит камера — тестовое изображение, ровное поле или мишень фокуса. Выбор из: TestImage, FlatField, FocusTarget.</translation>
+        <translation>Выбор из: TestImage, FlatField, FocusTarget.</translation>
     </message>
     <message>
         <source>EmulatedScene_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>Эмуляция: доля света, теряемая в углах сенсора из-за объектива. Число с плавающей точкой от {min} до {max}.</translation>
+        <translation>Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>Настройки, которые есть только у эмулированной камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>Эмуляция: доля пакетов на тысячу, теряемых при первой отправке; повторные доходят. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>ExposureAuto_Description</source>
-        <translation>Подстраивает время экспозиции к целевой яркости, однократно или непрерывно. Выбор из: Off, Continuous, Once.</translation>
+        <translation>Выбор из: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>ExposureAuto_DisplayName</source>
@@ -1620,7 +1620,7 @@
     </message>
     <message>
         <source>ExposureTime_Description</source>
-        <translation>Время, в течение которого пиксели накапливают свет; чем дольше, тем ярче. Число с плавающей точкой (в мкс).</translation>
+        <translation>Число с плавающей точкой (в мкс).</translation>
     </message>
     <message>
         <source>ExposureTime_DisplayName</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>FileAccessBuffer_Description</source>
-        <translation>Буфер, через который проходят данные каждого чтения и записи. Блок необработанных байтов, читаемый или записываемый целиком.</translation>
+        <translation>Блок необработанных байтов, читаемый или записываемый целиком.</translation>
     </message>
     <message>
         <source>FileAccessBuffer_DisplayName</source>
@@ -1644,7 +1644,7 @@
     </message>
     <message>
         <source>FileAccessControl_Description</source>
-        <translation>Чтение и запись файлов, хранящихся в камере. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>FileAccessControl_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>Число байтов следующего чтения или записи. Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>Позиция в файле, с которой начнётся следующее чтение или запись. Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>FileOpenMode_Description</source>
-        <translation>Открывается ли файл для чтения или для записи. Выбор из: Read, Write, ReadWrite.</translation>
+        <translation>Выбор из: Read, Write, ReadWrite.</translation>
     </message>
     <message>
         <source>FileOpenMode_DisplayName</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>FileOperationExecute_Description</source>
-        <translation>Выполняет выбранную операцию над выбранным файлом. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>FileOperationExecute_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>Число байтов, прочитанных или записанных последней операцией. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>FileOperationSelector_Description</source>
-        <translation>Операция, выполняемая FileOperationExecute: открыть, прочитать, записать, закрыть или удалить. Выбор из: Open, Close, Read, Write, Delete.</translation>
+        <translation>Выбор из: Open, Close, Read, Write, Delete.</translation>
     </message>
     <message>
         <source>FileOperationSelector_DisplayName</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>FileOperationStatus_Description</source>
-        <translation>Итог последней файловой операции: успех или ошибка. Выбор из: Success, Failure. Только для чтения.</translation>
+        <translation>Выбор из: Success, Failure. Только для чтения.</translation>
     </message>
     <message>
         <source>FileOperationStatus_DisplayName</source>
@@ -1740,7 +1740,7 @@
     </message>
     <message>
         <source>FileSelector_Description</source>
-        <translation>Файл камеры, с которым работают файловые операции. Выбор из: UserData, Shadefix, Firmware.</translation>
+        <translation>Выбор из: UserData, Shadefix, Firmware.</translation>
     </message>
     <message>
         <source>FileSelector_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>Размер выбранного файла в байтах. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>GainAuto_Description</source>
-        <translation>Добавляет усиление, если одной экспозиции не хватает до целевой яркости. Выбор из: Off, Continuous, Once.</translation>
+        <translation>Выбор из: Off, Continuous, Once.</translation>
     </message>
     <message>
         <source>GainAuto_DisplayName</source>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>GainSelector_Description</source>
-        <translation>Выбирает усиление, которое задаёт Gain. Выбор из: All.</translation>
+        <translation>Выбор из: All.</translation>
     </message>
     <message>
         <source>GainSelector_DisplayName</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Gain_Description</source>
-        <translation>Усиливает сигнал изображения; большие значения делают изображение ярче и шумнее. Число с плавающей точкой (в дБ).</translation>
+        <translation>Число с плавающей точкой (в дБ).</translation>
     </message>
     <message>
         <source>Gain_DisplayName</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Изгибает кривую яркости: меньше 1 осветляет полутона, больше 1 затемняет. Число с плавающей точкой.</translation>
+        <translation>Число с плавающей точкой.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>Время без сообщений, после которого камера освобождает управление. Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_Description</source>
-        <translation>Старое имя: фиксирует состояние и смещение часов PTP. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_DisplayName</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_Description</source>
-        <translation>Старое имя зафиксированного состояния PTP. Выбор из: Disabled, Master, Slave. Только для чтения.</translation>
+        <translation>Выбор из: Disabled, Master, Slave. Только для чтения.</translation>
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_DisplayName</source>
@@ -1848,7 +1848,7 @@
     </message>
     <message>
         <source>GevIEEE1588_Description</source>
-        <translation>Старое имя переключателя PTP: согласует часы камеры по PTP. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+        <translation>Переключатель: отмечен — включено, не отмечен — выключено.</translation>
     </message>
     <message>
         <source>GevIEEE1588_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>Ожидание между съёмкой и отправкой кадра; разносит во времени несколько камер. Целое число от {min} до {max} (в ticks) с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} (в ticks) с шагом {inc}.</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>Пауза между пакетами потока; распределяет полосу между камерами. Целое число от {min} до {max} (в ticks) с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} (в ticks) с шагом {inc}.</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>Байты одного пакета потока с заголовками IP и UDP; крупные пакеты экономят обработку. Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1896,7 +1896,7 @@
     </message>
     <message>
         <source>GevTimestampControlLatch_Description</source>
-        <translation>Старое имя: фиксирует значение часов. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>GevTimestampControlLatch_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>Тактов часов камеры в секунду. Целое число от {min} до {max} (в Гц) с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} (в Гц) с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>Старое имя зафиксированного значения часов. Целое число от {min} до {max} (в ticks) с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} (в ticks) с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>Наибольшая высота изображения при текущем смещении. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1944,7 +1944,7 @@
     </message>
     <message>
         <source>Height_Description</source>
-        <translation>Высота выдаваемого изображения; вместе с OffsetY выбирает считываемые строки. Целое значение.</translation>
+        <translation>Целое значение.</translation>
     </message>
     <message>
         <source>Height_DisplayName</source>
@@ -1956,7 +1956,7 @@
     </message>
     <message>
         <source>ImageCompressionControl_Description</source>
-        <translation>Сжатие изображений на пути от камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>ImageCompressionControl_DisplayName</source>
@@ -1968,7 +1968,7 @@
     </message>
     <message>
         <source>ImageCompressionMode_Description</source>
-        <translation>Вид сжатия; программа распаковывает изображения перед показом. Выбор из: Off, Lossless, Lossy.</translation>
+        <translation>Выбор из: Off, Lossless, Lossy.</translation>
     </message>
     <message>
         <source>ImageCompressionMode_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>Наибольший сжатый размер в процентах от изображения; большие кадры идут без сжатия. Число с плавающей точкой от {min} до {max} (в %).</translation>
+        <translation>Число с плавающей точкой от {min} до {max} (в %).</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -1992,7 +1992,7 @@
     </message>
     <message>
         <source>ImageFormatControl_Description</source>
-        <translation>Размер, положение и формат пикселей изображения. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>ImageFormatControl_DisplayName</source>
@@ -2004,7 +2004,7 @@
     </message>
     <message>
         <source>ImageProcessingControl_Description</source>
-        <translation>Настройки процессора изображения в модуле камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>ImageProcessingControl_DisplayName</source>
@@ -2016,7 +2016,7 @@
     </message>
     <message>
         <source>LUTEnable_Description</source>
-        <translation>Применяет таблицу яркости (в эмуляции — кривую контраста). Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+        <translation>Переключатель: отмечен — включено, не отмечен — выключено.</translation>
     </message>
     <message>
         <source>LUTEnable_DisplayName</source>
@@ -2028,7 +2028,7 @@
     </message>
     <message>
         <source>LUTSelector_Description</source>
-        <translation>Выбирает таблицу преобразования, к которой относятся настройки LUT. Выбор из: Luminance.</translation>
+        <translation>Выбор из: Luminance.</translation>
     </message>
     <message>
         <source>LUTSelector_DisplayName</source>
@@ -2040,7 +2040,7 @@
     </message>
     <message>
         <source>LightSourcePreset_Description</source>
-        <translation>Коррекция цвета для известного источника, например дневного света 5000 K. Выбор из: Off, Daylight5000K.</translation>
+        <translation>Выбор из: Off, Daylight5000K.</translation>
     </message>
     <message>
         <source>LightSourcePreset_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>Первый считываемый столбец сенсора, считая слева. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2064,7 +2064,7 @@
     </message>
     <message>
         <source>OffsetY_Description</source>
-        <translation>Первая считываемая строка сенсора, считая сверху. Целое значение.</translation>
+        <translation>Целое значение.</translation>
     </message>
     <message>
         <source>OffsetY_DisplayName</source>
@@ -2076,7 +2076,7 @@
     </message>
     <message>
         <source>OpticsEmulationControl_Description</source>
-        <translation>Эмуляция: сцена, спад яркости к краям и фокус эмулируемой оптики. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>OpticsEmulationControl_DisplayName</source>
@@ -2088,7 +2088,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Байты буфера для одного изображения при текущих настройках. Целое значение. Только для чтения.</translation>
+        <translation>Целое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>Наибольшее значение пикселя в выбранном формате. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>Наименьшее значение пикселя в выбранном формате. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2124,7 +2124,7 @@
     </message>
     <message>
         <source>PixelFormat_Description</source>
-        <translation>Устройство каждого пикселя изображения: цвет, шаблон Байера и разрядность. Выбор из 41 значений, среди них Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
+        <translation>Выбор из 41 значений, среди них Mono8, Mono10, Mono10p, Mono12, Mono12p, Mono16.</translation>
     </message>
     <message>
         <source>PixelFormat_DisplayName</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>PixelSize_Description</source>
-        <translation>Бит на пиксель в выбранном формате. Выбор из: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. Только для чтения.</translation>
+        <translation>Выбор из: Bpp8, Bpp10, Bpp12, Bpp16, Bpp24. Только для чтения.</translation>
     </message>
     <message>
         <source>PixelSize_DisplayName</source>
@@ -2148,7 +2148,7 @@
     </message>
     <message>
         <source>PtpControl_Description</source>
-        <translation>Согласование часов камеры с ведущими часами сети. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>PtpControl_DisplayName</source>
@@ -2160,7 +2160,7 @@
     </message>
     <message>
         <source>PtpDataSetLatch_Description</source>
-        <translation>Фиксирует состояние и смещение часов PTP для чтения. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>PtpDataSetLatch_DisplayName</source>
@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>PtpEnable_Description</source>
-        <translation>Согласует часы камеры по PTP (эмуляция); нужно для запланированных команд. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+        <translation>Переключатель: отмечен — включено, не отмечен — выключено.</translation>
     </message>
     <message>
         <source>PtpEnable_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>Зафиксированное отклонение часов камеры от ведущих. Целое число от {min} до {max} (в нс) с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} (в нс) с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2196,7 +2196,7 @@
     </message>
     <message>
         <source>PtpStatus_Description</source>
-        <translation>Зафиксированное состояние часов PTP, например ведущие или ведомые. Выбор из: Disabled, Master, Slave. Только для чтения.</translation>
+        <translation>Выбор из: Disabled, Master, Slave. Только для чтения.</translation>
     </message>
     <message>
         <source>PtpStatus_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>Частота кадров, которая получается из экспозиции, размера и ограничения. Число с плавающей точкой от {min} до {max}. Только для чтения.</translation>
+        <translation>Число с плавающей точкой от {min} до {max}. Только для чтения.</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2220,7 +2220,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Все категории камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>SensorHeight_Description</source>
-        <translation>Число строк пикселей всего сенсора. Целое значение. Только для чтения.</translation>
+        <translation>Целое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>SensorHeight_DisplayName</source>
@@ -2244,7 +2244,7 @@
     </message>
     <message>
         <source>SensorWidth_Description</source>
-        <translation>Число столбцов пикселей всего сенсора. Целое значение. Только для чтения.</translation>
+        <translation>Целое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>SensorWidth_DisplayName</source>
@@ -2256,7 +2256,7 @@
     </message>
     <message>
         <source>ServiceBoardIdSelector_Description</source>
-        <translation>Выбирает плату модуля камеры, идентификатор которой читается. Выбор из: Unknown. Только для чтения.</translation>
+        <translation>Выбор из: Unknown. Только для чтения.</translation>
     </message>
     <message>
         <source>ServiceBoardIdSelector_DisplayName</source>
@@ -2268,7 +2268,7 @@
     </message>
     <message>
         <source>ShadefixControl_Description</source>
-        <translation>Коррекция падения яркости к углам изображения. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>ShadefixControl_DisplayName</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>ShadefixLoad_Description</source>
-        <translation>Загружает таблицу коррекции из файла камеры «Shadefix». Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>ShadefixLoad_DisplayName</source>
@@ -2292,7 +2292,7 @@
     </message>
     <message>
         <source>ShadefixMode_Description</source>
-        <translation>Включённый применяет загруженную таблицу коррекции к каждому изображению. Выбор из: Off, On.</translation>
+        <translation>Выбор из: Off, On.</translation>
     </message>
     <message>
         <source>ShadefixMode_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>Блокирует на время съёмки настройки, от которых зависит передача. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2316,7 +2316,7 @@
     </message>
     <message>
         <source>Temp_Description</source>
-        <translation>Вспомогательные величины модуля для внутреннего использования. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>Temp_DisplayName</source>
@@ -2328,7 +2328,7 @@
     </message>
     <message>
         <source>TestImageSelector_Description</source>
-        <translation>Выбирает тестовое изображение, которое камера передаёт вместо изображения сенсора. Выбор из: Off, Testimage1, Testimage2.</translation>
+        <translation>Выбор из: Off, Testimage1, Testimage2.</translation>
     </message>
     <message>
         <source>TestImageSelector_DisplayName</source>
@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>TestPattern_Description</source>
-        <translation>Шаблон, который процессор выдаёт вместо изображения сенсора. Выбор из: Off, Testimage1, Testimage2, Testimage3.</translation>
+        <translation>Выбор из: Off, Testimage1, Testimage2, Testimage3.</translation>
     </message>
     <message>
         <source>TestPattern_DisplayName</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>TimestampControl_Description</source>
-        <translation>Чтение часов камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>TimestampControl_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>Значение часов при последней фиксации, в тактах. Целое число от {min} до {max} (в ticks) с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} (в ticks) с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2376,7 +2376,7 @@
     </message>
     <message>
         <source>TimestampLatch_Description</source>
-        <translation>Фиксирует текущее значение часов камеры. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>TimestampLatch_DisplayName</source>
@@ -2388,7 +2388,7 @@
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
-        <translation>Однократно подгоняет тональный диапазон к текущему изображению. Выбор из: Off, Once.</translation>
+        <translation>Выбор из: Off, Once.</translation>
     </message>
     <message>
         <source>TonalRangeAuto_DisplayName</source>
@@ -2400,7 +2400,7 @@
     </message>
     <message>
         <source>TonalRangeEnable_Description</source>
-        <translation>Включает или выключает настройку тонального диапазона. Выбор из: Off, On.</translation>
+        <translation>Выбор из: Off, On.</translation>
     </message>
     <message>
         <source>TonalRangeEnable_DisplayName</source>
@@ -2412,7 +2412,7 @@
     </message>
     <message>
         <source>TransportLayerControl_Description</source>
-        <translation>Настройки связи между камерой и компьютером. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>TransportLayerControl_DisplayName</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>TriggerMode_Description</source>
-        <translation>Если включён, каждый кадр начинается только по триггеру. Выбор из: Off, On.</translation>
+        <translation>Выбор из: Off, On.</translation>
     </message>
     <message>
         <source>TriggerMode_DisplayName</source>
@@ -2436,7 +2436,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>Выбирает триггер, к которому относятся остальные настройки. Выбор из: FrameStart.</translation>
+        <translation>Выбор из: FrameStart.</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>
@@ -2448,7 +2448,7 @@
     </message>
     <message>
         <source>TriggerSoftware_Description</source>
-        <translation>Программно запускает выбранный триггер один раз. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>TriggerSoftware_DisplayName</source>
@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSource_Description</source>
-        <translation>Сигнал, запускающий выбранный триггер. Выбор из: Software, Action1, Line1.</translation>
+        <translation>Выбор из: Software, Action1, Line1.</translation>
     </message>
     <message>
         <source>TriggerSource_DisplayName</source>
@@ -2472,7 +2472,7 @@
     </message>
     <message>
         <source>UsbDeviceControl_Description</source>
-        <translation>Связь USB-камеры с компьютером. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>UsbDeviceControl_DisplayName</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>UserSetDefault_Description</source>
-        <translation>Набор, который камера загружает при включении. Выбор из: Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>Выбор из: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetDefault_DisplayName</source>
@@ -2496,7 +2496,7 @@
     </message>
     <message>
         <source>UserSetLoad_Description</source>
-        <translation>Загружает в камеру настройки выбранного набора. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>UserSetLoad_DisplayName</source>
@@ -2508,7 +2508,7 @@
     </message>
     <message>
         <source>UserSetSave_Description</source>
-        <translation>Сохраняет текущие настройки в выбранный набор. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>UserSetSave_DisplayName</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>UserSetSelector_Description</source>
-        <translation>Выбирает набор настроек для загрузки и сохранения. Выбор из: Default, User Set 1, User Set 2, User Set 3.</translation>
+        <translation>Выбор из: Default, User Set 1, User Set 2, User Set 3.</translation>
     </message>
     <message>
         <source>UserSetSelector_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>Повышает или понижает яркость изображения в процессоре. Число с плавающей точкой от {min} до {max}.</translation>
+        <translation>Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2544,7 +2544,7 @@
     </message>
     <message>
         <source>VdkCenterX_Description</source>
-        <translation>Задаёт горизонтальное смещение так, чтобы изображение было по центру сенсора. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>VdkCenterX_DisplayName</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>VdkCenterY_Description</source>
-        <translation>Задаёт вертикальное смещение так, чтобы изображение было по центру сенсора. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>VdkCenterY_DisplayName</source>
@@ -2568,7 +2568,7 @@
     </message>
     <message>
         <source>VdkColorSpace_Description</source>
-        <translation>Цветовое пространство, в которое процессор пересчитывает цвета. Выбор из: Off, sRgb.</translation>
+        <translation>Выбор из: Off, sRgb.</translation>
     </message>
     <message>
         <source>VdkColorSpace_DisplayName</source>
@@ -2580,7 +2580,7 @@
     </message>
     <message>
         <source>VdkContrastMode_Description</source>
-        <translation>Форма кривой контраста: линейная или S-образная. Выбор из: SCurve, Linear.</translation>
+        <translation>Выбор из: SCurve, Linear.</translation>
     </message>
     <message>
         <source>VdkContrastMode_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>Усиливает или ослабляет контраст изображения в процессоре. Число с плавающей точкой от {min} до {max}.</translation>
+        <translation>Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>VdkScalingEnable_Description</source>
-        <translation>Уменьшает всё изображение сенсора до размера изображения вместо обрезки. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+        <translation>Переключатель: отмечен — включено, не отмечен — выключено.</translation>
     </message>
     <message>
         <source>VdkScalingEnable_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>Насколько сильно процессор подчёркивает края. Число с плавающей точкой от {min} до {max}.</translation>
+        <translation>Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>Множитель выбранного канала в единицах 1/4096, как его хранит процессор. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2640,7 +2640,7 @@
     </message>
     <message>
         <source>WhiteBalanceControl_Description</source>
-        <translation>Настройки, при которых белый выглядит нейтральным. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>WhiteBalanceControl_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>Наибольшая ширина изображения при текущем смещении. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2664,7 +2664,7 @@
     </message>
     <message>
         <source>Width_Description</source>
-        <translation>Ширина выдаваемого изображения; вместе с OffsetX выбирает считываемые столбцы. Целое значение.</translation>
+        <translation>Целое значение.</translation>
     </message>
     <message>
         <source>Width_DisplayName</source>
@@ -2711,7 +2711,7 @@
     <name>HostTransportLayer</name>
     <message>
         <source>CommandDuplicationEnable_Description</source>
-        <translation>Отправляет каждый запрос записи дважды, для линий с потерями. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+        <translation>Переключатель: отмечен — включено, не отмечен — выключено.</translation>
     </message>
     <message>
         <source>CommandDuplicationEnable_DisplayName</source>
@@ -2723,7 +2723,7 @@
     </message>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>Свободно ли устройство или открыто этим либо другим приложением. Выбор из: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Только для чтения.</translation>
+        <translation>Выбор из: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -2735,7 +2735,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>Сведения о камере и её сброс. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -2747,7 +2747,7 @@
     </message>
     <message>
         <source>DeviceDisplayName_Description</source>
-        <translation>Имя, под которым показывается устройство. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceDisplayName_DisplayName</source>
@@ -2759,7 +2759,7 @@
     </message>
     <message>
         <source>DeviceEndianessMechanism_Description</source>
-        <translation>Как производитель обрабатывает порядок байтов регистров. Выбор из: Legacy, Standard.</translation>
+        <translation>Выбор из: Legacy, Standard.</translation>
     </message>
     <message>
         <source>DeviceEndianessMechanism_DisplayName</source>
@@ -2771,7 +2771,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>Идентификатор, под которым транспортный уровень числит устройство. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>DeviceInformation_Description</source>
-        <translation>Данные, по которым транспортный уровень знает устройство. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>DeviceInformation_DisplayName</source>
@@ -2795,7 +2795,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>Дополнительные сведения производителя об устройстве. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -2807,7 +2807,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Модель камеры; от неё зависят ссылки на документацию. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -2819,7 +2819,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Серийный номер, отличающий эту камеру от других. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -2831,7 +2831,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>Вид связи с устройством, например GigE Vision или USB3 Vision. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -2843,7 +2843,7 @@
     </message>
     <message>
         <source>DeviceType_Description</source>
-        <translation>Вид связи, по которой производитель обращается к устройству. Выбор из: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Только для чтения.</translation>
+        <translation>Выбор из: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceType_DisplayName</source>
@@ -2855,7 +2855,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Название производителя, которое сообщает камера. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -2971,7 +2971,7 @@
     </message>
     <message>
         <source>EventControl_Description</source>
-        <translation>О каких событиях сообщает производитель. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>EventControl_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>Идентификатор события о потере устройства. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -2995,7 +2995,7 @@
     </message>
     <message>
         <source>EventNotification_Description</source>
-        <translation>Включает или выключает уведомление о выбранном событии. Выбор из: Off, On, Once.</translation>
+        <translation>Выбор из: Off, On, Once.</translation>
     </message>
     <message>
         <source>EventNotification_DisplayName</source>
@@ -3007,7 +3007,7 @@
     </message>
     <message>
         <source>EventSelector_Description</source>
-        <translation>Выбирает событие, уведомление о котором настраивается. Выбор из: DeviceLost.</translation>
+        <translation>Выбор из: DeviceLost.</translation>
     </message>
     <message>
         <source>EventSelector_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>Основная версия соглашения об именах функций производителя. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>Дополнительная версия соглашения об именах производителя. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>Основная версия интерфейса производителя. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>Дополнительная версия интерфейса производителя. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>Время, после которого камера отключает молчащее приложение. Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3079,7 +3079,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>Имя, под которым показывается интерфейс. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3091,7 +3091,7 @@
     </message>
     <message>
         <source>InterfaceEnumeration_Description</source>
-        <translation>Интерфейсы, известные производителю. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>InterfaceEnumeration_DisplayName</source>
@@ -3103,7 +3103,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>Идентификатор интерфейса, уникальный внутри производителя. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>Выбирает интерфейс, сведения о котором показываются. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3127,7 +3127,7 @@
     </message>
     <message>
         <source>InterfaceUpdateList_Description</source>
-        <translation>Заново ищет интерфейсы и обновляет список. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>InterfaceUpdateList_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>Сколько раз запрос чтения повторяется после тайм-аута. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>Сколько раз запрос записи повторяется после тайм-аута. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>Ожидание подтверждения запроса чтения. Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3175,7 +3175,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Все категории камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3187,7 +3187,7 @@
     </message>
     <message>
         <source>StreamEnumeration_Description</source>
-        <translation>Потоки изображений, которые предлагает устройство. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>StreamEnumeration_DisplayName</source>
@@ -3199,7 +3199,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>Идентификатор потока изображений, уникальный для устройства. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>Выбирает поток, сведения о котором показываются. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>SystemInformation_Description</source>
-        <translation>Данные загруженного производителя. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>SystemInformation_DisplayName</source>
@@ -3235,7 +3235,7 @@
     </message>
     <message>
         <source>TLDisplayName_Description</source>
-        <translation>Имя, под которым показывается производитель. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>TLDisplayName_DisplayName</source>
@@ -3247,7 +3247,7 @@
     </message>
     <message>
         <source>TLFileName_Description</source>
-        <translation>Имя файла загруженной библиотеки производителя. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>TLFileName_DisplayName</source>
@@ -3259,7 +3259,7 @@
     </message>
     <message>
         <source>TLID_Description</source>
-        <translation>Уникальный идентификатор производителя. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>TLID_DisplayName</source>
@@ -3271,7 +3271,7 @@
     </message>
     <message>
         <source>TLModelName_Description</source>
-        <translation>Имя, отличающее этот вид производителя от других. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>TLModelName_DisplayName</source>
@@ -3283,7 +3283,7 @@
     </message>
     <message>
         <source>TLPath_Description</source>
-        <translation>Полный путь загруженной библиотеки производителя. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>TLPath_DisplayName</source>
@@ -3295,7 +3295,7 @@
     </message>
     <message>
         <source>TLType_Description</source>
-        <translation>Вид связи, которую обслуживает производитель. Выбор из: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. Только для чтения.</translation>
+        <translation>Выбор из: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Mixed, Custom. Только для чтения.</translation>
     </message>
     <message>
         <source>TLType_DisplayName</source>
@@ -3307,7 +3307,7 @@
     </message>
     <message>
         <source>TLVendorName_Description</source>
-        <translation>Разработчик производителя. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>TLVendorName_DisplayName</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>TLVersion_Description</source>
-        <translation>Строка версии производителя. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>TLVersion_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>Ожидание подтверждения запроса записи. Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>Дополнительный сдвиг влево 16-битных отсчётов, выровненных по младшему биту. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>Изгибает кривую яркости: меньше 1 осветляет полутона, больше 1 затемняет. Число с плавающей точкой от {min} до {max}.</translation>
+        <translation>Число с плавающей точкой от {min} до {max}.</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>ImageFormatConverter_Description</source>
-        <translation>Настройки преобразования изображений камеры в отображаемые. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>ImageFormatConverter_DisplayName</source>
@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>InconvertibleEdgeHandling_Description</source>
-        <translation>Что делает демозаика с крайними пикселями без соседей. Выбор из: SetZero, Extend.</translation>
+        <translation>Выбор из: SetZero, Extend.</translation>
     </message>
     <message>
         <source>InconvertibleEdgeHandling_DisplayName</source>
@@ -3458,7 +3458,7 @@
     </message>
     <message>
         <source>MonoConversionMethod_Description</source>
-        <translation>Как отсчёты другой разрядности становятся 8-битными. Выбор из: Truncate, Gamma.</translation>
+        <translation>Выбор из: Truncate, Gamma.</translation>
     </message>
     <message>
         <source>MonoConversionMethod_DisplayName</source>
@@ -3470,7 +3470,7 @@
     </message>
     <message>
         <source>OutputBitAlignment_Description</source>
-        <translation>Положение значащих битов в 16-битных отсчётах. Выбор из: LsbAligned, MsbAligned.</translation>
+        <translation>Выбор из: LsbAligned, MsbAligned.</translation>
     </message>
     <message>
         <source>OutputBitAlignment_DisplayName</source>
@@ -3482,7 +3482,7 @@
     </message>
     <message>
         <source>OutputOrientation_Description</source>
-        <translation>Порядок строк преобразованных изображений: без изменений или перевёрнут. Выбор из: Unchanged, TopDown, BottomUp.</translation>
+        <translation>Выбор из: Unchanged, TopDown, BottomUp.</translation>
     </message>
     <message>
         <source>OutputOrientation_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>Байты, добавляемые после каждой строки преобразованного изображения. Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3506,7 +3506,7 @@
     </message>
     <message>
         <source>OutputPixelFormat_Description</source>
-        <translation>Формат пикселей преобразованных изображений. Выбор из: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
+        <translation>Выбор из: Mono8, Mono16, RGB8, BGR8, RGBa8, BGRa8, RGB16.</translation>
     </message>
     <message>
         <source>OutputPixelFormat_DisplayName</source>
@@ -3518,7 +3518,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Все категории камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3533,7 +3533,7 @@
     <name>Interface</name>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>Свободно ли устройство или открыто этим либо другим приложением. Выбор из: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Только для чтения.</translation>
+        <translation>Выбор из: Unknown, ReadWrite, ReadOnly, NoAccess, Busy, OpenReadWrite, OpenReadOnly. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -3545,7 +3545,7 @@
     </message>
     <message>
         <source>DeviceEnumeration_Description</source>
-        <translation>Устройства, найденные на этом интерфейсе. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>DeviceEnumeration_DisplayName</source>
@@ -3557,7 +3557,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>Идентификатор, под которым транспортный уровень числит устройство. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -3569,7 +3569,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>Модель камеры; от неё зависят ссылки на документацию. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>Выбирает устройство интерфейса, сведения о котором показываются. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3593,7 +3593,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>Серийный номер, отличающий эту камеру от других. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>Основная версия стандарта передачи камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>Дополнительная версия стандарта передачи. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>DeviceUpdateList_Description</source>
-        <translation>Заново ищет устройства этого интерфейса. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>DeviceUpdateList_DisplayName</source>
@@ -3641,7 +3641,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>Название производителя, которое сообщает камера. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -3705,7 +3705,7 @@
     </message>
     <message>
         <source>GevDeviceIPAddress_Description</source>
-        <translation>IP-адрес выбранного устройства. Целое значение. Только для чтения.</translation>
+        <translation>Целое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>GevDeviceIPAddress_DisplayName</source>
@@ -3717,7 +3717,7 @@
     </message>
     <message>
         <source>GevDeviceMACAddress_Description</source>
-        <translation>MAC-адрес выбранного устройства. Целое значение. Только для чтения.</translation>
+        <translation>Целое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>GevDeviceMACAddress_DisplayName</source>
@@ -3729,7 +3729,7 @@
     </message>
     <message>
         <source>GevDeviceSubnetMask_Description</source>
-        <translation>Маска подсети выбранного устройства. Целое значение. Только для чтения.</translation>
+        <translation>Целое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>GevDeviceSubnetMask_DisplayName</source>
@@ -3741,7 +3741,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>Имя, под которым показывается интерфейс. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3753,7 +3753,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>Идентификатор интерфейса, уникальный внутри производителя. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3765,7 +3765,7 @@
     </message>
     <message>
         <source>InterfaceInformation_Description</source>
-        <translation>Данные этого интерфейса. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>InterfaceInformation_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>Основная версия стандарта передачи интерфейса. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>Дополнительная версия стандарта передачи интерфейса. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3801,7 +3801,7 @@
     </message>
     <message>
         <source>InterfaceType_Description</source>
-        <translation>Вид связи, которую обслуживает интерфейс. Выбор из: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Только для чтения.</translation>
+        <translation>Выбор из: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Только для чтения.</translation>
     </message>
     <message>
         <source>InterfaceType_DisplayName</source>
@@ -3813,7 +3813,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Все категории камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3828,7 +3828,7 @@
     <name>StreamGrabber</name>
     <message>
         <source>AnnounceAnytimeEnable_Description</source>
-        <translation>Разрешает регистрировать буферы во время съёмки. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+        <translation>Переключатель: отмечен — включено, не отмечен — выключено.</translation>
     </message>
     <message>
         <source>AnnounceAnytimeEnable_DisplayName</source>
@@ -3840,7 +3840,7 @@
     </message>
     <message>
         <source>AutoBufferProperties_Description</source>
-        <translation>Позволяет производителю выбрать размер и выравнивание буферов. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+        <translation>Переключатель: отмечен — включено, не отмечен — выключено.</translation>
     </message>
     <message>
         <source>AutoBufferProperties_DisplayName</source>
@@ -3852,7 +3852,7 @@
     </message>
     <message>
         <source>BufferHandlingControl_Description</source>
-        <translation>Настройки буферов потока в производителе. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>BufferHandlingControl_DisplayName</source>
@@ -3864,7 +3864,7 @@
     </message>
     <message>
         <source>BufferHandling_Description</source>
-        <translation>Сколько буферов использует поток и какого они размера. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>BufferHandling_DisplayName</source>
@@ -3876,7 +3876,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>Настройки, которые есть только у эмулированной камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>Эмуляция: доля кадров на тысячу, которые компьютер пропускает. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3900,7 +3900,7 @@
     </message>
     <message>
         <source>EmulationResynchronize_Description</source>
-        <translation>Эмуляция: компьютер один раз заново синхронизирует поток. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>EmulationResynchronize_DisplayName</source>
@@ -3912,7 +3912,7 @@
     </message>
     <message>
         <source>EnableResend_Description</source>
-        <translation>Повторно запрашивает у камеры потерянные пакеты, если она это умеет. Переключатель: отмечен — включено, не отмечен — выключено.</translation>
+        <translation>Переключатель: отмечен — включено, не отмечен — выключено.</translation>
     </message>
     <message>
         <source>EnableResend_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>Наибольший размер буфера, который принимает поток. Целое число от {min} до {max} с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}.</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3964,7 +3964,7 @@
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
-        <translation>Число буферов, которые поток готовит для входящих изображений. Целое значение.</translation>
+        <translation>Целое значение.</translation>
     </message>
     <message>
         <source>MaxNumBuffer_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>Наибольшая одиночная передача данных по USB. Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} (в Б) с шагом {inc}.</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>Буфер, не получающий ничего столько времени, закрывается. Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>Байты буфера для одного изображения при текущих настройках. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4012,7 +4012,7 @@
     </message>
     <message>
         <source>ProbePacketSize_Description</source>
-        <translation>Находит наибольший размер пакета, который пропускает сеть, и задаёт его. Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
+        <translation>Команда: выполнение сразу запускает действие; значения у неё нет.</translation>
     </message>
     <message>
         <source>ProbePacketSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>Ожидание повторно отправленных пакетов перед новым запросом или отказом от буфера. Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
+        <translation>Целое число от {min} до {max} (в мс) с шагом {inc}.</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4036,7 +4036,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>Все категории камеры. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>Кадры, отброшенные из-за отсутствия готового буфера. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>Буферы, пришедшие с ошибкой, например неполные. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>Пакеты, которых не хватило в неполных буферах. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>Отброшенные повреждённые или чужие пакеты потока. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>Кадры, от которых не пришло ни одного пакета. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>Пакеты, запрошенные повторно. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>Отправленные запросы потерянных пакетов. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>Перезапуски счётчика кадров камеры. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>Буферы, доставленные с открытия потока. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>Принятые пакеты потока. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4168,7 +4168,7 @@
     </message>
     <message>
         <source>Statistics_Description</source>
-        <translation>Счётчики потока изображений с момента открытия. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>Statistics_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>Наименьшее число буферов, которые нужно зарегистрировать до старта. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>Число зарегистрированных буферов. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>Выравнивание начала буферов в памяти, в байтах. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4216,7 +4216,7 @@
     </message>
     <message>
         <source>StreamBufferHandlingMode_Description</source>
-        <translation>Порядок выдачи заполненных буферов. Выбор из: OldestFirst. Только для чтения.</translation>
+        <translation>Выбор из: OldestFirst. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamBufferHandlingMode_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>Кадры, выданные с последнего запуска. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4240,7 +4240,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>Идентификатор потока изображений, уникальный для устройства. Текстовое значение. Только для чтения.</translation>
+        <translation>Текстовое значение. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -4252,7 +4252,7 @@
     </message>
     <message>
         <source>StreamInformation_Description</source>
-        <translation>Данные о потоке изображений устройства. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>StreamInformation_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>Буферы, ожидающие данных изображения. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4276,7 +4276,7 @@
     </message>
     <message>
         <source>StreamIsGrabbing_Description</source>
-        <translation>Работает ли сейчас съёмка в производителе. Переключатель: отмечен — включено, не отмечен — выключено. Только для чтения.</translation>
+        <translation>Переключатель: отмечен — включено, не отмечен — выключено. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamIsGrabbing_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>Кадры, потерянные из-за отсутствия готового буфера. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>Заполненные буферы, ожидающие выдачи. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4312,7 +4312,7 @@
     </message>
     <message>
         <source>StreamParameters_Description</source>
-        <translation>Настройки приёма потока изображений компьютером. Категория, объединяющая связанные функции в дереве функций.</translation>
+        <translation>Категория, объединяющая связанные функции в дереве функций.</translation>
     </message>
     <message>
         <source>StreamParameters_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>Кадры, приём которых начал производитель. Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
+        <translation>Целое число от {min} до {max} с шагом {inc}. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>
@@ -4336,7 +4336,7 @@
     </message>
     <message>
         <source>StreamType_Description</source>
-        <translation>Вид связи, по которой приходит поток. Выбор из: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Только для чтения.</translation>
+        <translation>Выбор из: GigEVision, CameraLink, CameraLinkHS, CoaXPress, USB3Vision, Custom. Только для чтения.</translation>
     </message>
     <message>
         <source>StreamType_DisplayName</source>

@@ -5,7 +5,7 @@
     <name></name>
     <message>
         <source>NumBuffer_Description</source>
-        <translation>事件采集器为相机事件保留的缓冲区数量。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>NumBuffer_DisplayName</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>相机的所有类别。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -32,7 +32,7 @@
     <name>GenICam</name>
     <message>
         <source>AcquisitionControl_Description</source>
-        <translation>采集的启动、停止、帧率、曝光和触发。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>AcquisitionControl_DisplayName</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>AcquisitionFrameCount_Description</source>
-        <translation>一次 MultiFrame 采集的帧数。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>AcquisitionFrameCount_DisplayName</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_Description</source>
-        <translation>开启后将帧率限制为 AcquisitionFrameRate。开关：勾选表示开启，取消勾选表示关闭。</translation>
+        <translation>开关：勾选表示开启，取消勾选表示关闭。</translation>
     </message>
     <message>
         <source>AcquisitionFrameRateEnable_DisplayName</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>AcquisitionFrameRate_Description</source>
-        <translation>限制开启时的最高帧率。浮点值（单位：Hz）。</translation>
+        <translation>浮点值（单位：Hz）。</translation>
     </message>
     <message>
         <source>AcquisitionFrameRate_DisplayName</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>AcquisitionMode_Description</source>
-        <translation>决定一次采集启动得到多少帧以及采集何时结束。可选值：Continuous、SingleFrame、MultiFrame。</translation>
+        <translation>可选值：Continuous、SingleFrame、MultiFrame。</translation>
     </message>
     <message>
         <source>AcquisitionMode_DisplayName</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>AcquisitionStart_Description</source>
-        <translation>启动采集，之后相机开始输出帧。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>AcquisitionStart_DisplayName</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>AcquisitionStop_Description</source>
-        <translation>在当前帧完成后结束采集。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>AcquisitionStop_DisplayName</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>ActionControl_Description</source>
-        <translation>相机响应动作命令所用的密钥和组。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>ActionControl_DisplayName</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>ActionDeviceKey_Description</source>
-        <translation>相机执行动作命令时命令必须携带的密钥。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>ActionDeviceKey_DisplayName</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>ActionGroupKey_Description</source>
-        <translation>相机在所选动作中所属的组。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>ActionGroupKey_DisplayName</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>ActionGroupMask_Description</source>
-        <translation>与动作命令的组进行比较的位掩码。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>ActionGroupMask_DisplayName</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>ActionSelector_Description</source>
-        <translation>选择要设置组密钥和掩码的动作。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>ActionSelector_DisplayName</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>AnalogControl_Description</source>
-        <translation>图像信号的增益、黑电平和伽马。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>AnalogControl_DisplayName</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_Description</source>
-        <translation>自动曝光所选的最短曝光时间。浮点值，范围 {min} 至 {max}（单位：µs）。</translation>
+        <translation>浮点值，范围 {min} 至 {max}（单位：µs）。</translation>
     </message>
     <message>
         <source>AutoExposureTimeLowerLimit_DisplayName</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_Description</source>
-        <translation>自动曝光所选的最长曝光时间。浮点值，范围 {min} 至 {max}（单位：µs）。</translation>
+        <translation>浮点值，范围 {min} 至 {max}（单位：µs）。</translation>
     </message>
     <message>
         <source>AutoExposureTimeUpperLimit_DisplayName</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>AutoFunctionControl_Description</source>
-        <translation>自动曝光和自动增益的目标与限值。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>AutoFunctionControl_DisplayName</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>AutoFunctionProfile_Description</source>
-        <translation>自动功能避免市电灯光闪烁的方式：关闭、自动、50 Hz 或 60 Hz。可选值：AntiFlickerOff、AntiFlickerAuto、AntiFlicker50Hz、AntiFlicker60Hz。</translation>
+        <translation>可选值：AntiFlickerOff、AntiFlickerAuto、AntiFlicker50Hz、AntiFlicker60Hz。</translation>
     </message>
     <message>
         <source>AutoFunctionProfile_DisplayName</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>AutoGainLowerLimit_Description</source>
-        <translation>自动增益所选的最低增益。浮点值，范围 {min} 至 {max}（单位：dB）。</translation>
+        <translation>浮点值，范围 {min} 至 {max}（单位：dB）。</translation>
     </message>
     <message>
         <source>AutoGainLowerLimit_DisplayName</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>AutoGainUpperLimit_Description</source>
-        <translation>自动增益所选的最高增益。浮点值，范围 {min} 至 {max}（单位：dB）。</translation>
+        <translation>浮点值，范围 {min} 至 {max}（单位：dB）。</translation>
     </message>
     <message>
         <source>AutoGainUpperLimit_DisplayName</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>AutoTargetBrightness_Description</source>
-        <translation>自动功能追求的平均亮度，以满量程的比例表示。浮点值，范围 {min} 至 {max}。</translation>
+        <translation>浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>AutoTargetBrightness_DisplayName</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>BalanceRatioSelector_Description</source>
-        <translation>选择由 BalanceRatio 设置系数的颜色通道。可选值：Red、Green、Blue。</translation>
+        <translation>可选值：Red、Green、Blue。</translation>
     </message>
     <message>
         <source>BalanceRatioSelector_DisplayName</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>BalanceRatio_Description</source>
-        <translation>为白平衡对所选颜色通道所乘的系数。浮点值。</translation>
+        <translation>浮点值。</translation>
     </message>
     <message>
         <source>BalanceRatio_DisplayName</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>BalanceWhiteAuto_Description</source>
-        <translation>调整各颜色通道，使灰色呈现为灰色。可选值：Off、Continuous、Once。</translation>
+        <translation>可选值：Off、Continuous、Once。</translation>
     </message>
     <message>
         <source>BalanceWhiteAuto_DisplayName</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>BlackLevelSelector_Description</source>
-        <translation>选择由 BlackLevel 设置的黑电平。可选值：All。</translation>
+        <translation>可选值：All。</translation>
     </message>
     <message>
         <source>BlackLevelSelector_DisplayName</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>BlackLevel_Description</source>
-        <translation>加到每个像素上的值，可提亮图像暗部。浮点值，范围 {min} 至 {max}（单位：DN）。</translation>
+        <translation>浮点值，范围 {min} 至 {max}（单位：DN）。</translation>
     </message>
     <message>
         <source>BlackLevel_DisplayName</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>ChunkDataControl_Description</source>
-        <translation>附加到每幅图像的额外数据。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>ChunkDataControl_DisplayName</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>ChunkExposureTime_Description</source>
-        <translation>拍摄该图像时使用的曝光时间。浮点值，范围 {min} 至 {max}。只读。</translation>
+        <translation>浮点值，范围 {min} 至 {max}。只读。</translation>
     </message>
     <message>
         <source>ChunkExposureTime_DisplayName</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>ChunkFrameID_Description</source>
-        <translation>来自附加块数据的图像流水号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>ChunkFrameID_DisplayName</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>ChunkGain_Description</source>
-        <translation>拍摄该图像时使用的增益。浮点值，范围 {min} 至 {max}。只读。</translation>
+        <translation>浮点值，范围 {min} 至 {max}。只读。</translation>
     </message>
     <message>
         <source>ChunkGain_DisplayName</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>ChunkModeActive_Description</source>
-        <translation>在每幅图像后附加帧 ID、时间戳、曝光和增益。开关：勾选表示开启，取消勾选表示关闭。</translation>
+        <translation>开关：勾选表示开启，取消勾选表示关闭。</translation>
     </message>
     <message>
         <source>ChunkModeActive_DisplayName</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>ChunkTimestamp_Description</source>
-        <translation>来自块数据的图像拍摄时刻。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>ChunkTimestamp_DisplayName</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>ColorAdjustmentHue_Description</source>
-        <translation>旋转所选颜色的色调。浮点值，范围 {min} 至 {max}。</translation>
+        <translation>浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>ColorAdjustmentHue_DisplayName</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSaturation_Description</source>
-        <translation>增强或减弱所选颜色的饱和度。浮点值，范围 {min} 至 {max}。</translation>
+        <translation>浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>ColorAdjustmentSaturation_DisplayName</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>ColorAdjustmentSelector_Description</source>
-        <translation>选择要调整色调和饱和度的颜色。可选值：Red、Yellow、Green、Cyan、Blue、Magenta。</translation>
+        <translation>可选值：Red、Yellow、Green、Cyan、Blue、Magenta。</translation>
     </message>
     <message>
         <source>ColorAdjustmentSelector_DisplayName</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>ColorCalibrationControl_Description</source>
-        <translation>仿真：色卡场景及仿真相机的颜色处理。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>ColorCalibrationControl_DisplayName</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>ColorTransformationValueSelector_Description</source>
-        <translation>选择由 ColorTransformationValue 设置的颜色矩阵元素。可从 9 个值中选择，包括 Gain00、Gain01、Gain02、Gain10、Gain11、Gain12 等。</translation>
+        <translation>可从 9 个值中选择，包括 Gain00、Gain01、Gain02、Gain10、Gain11、Gain12 等。</translation>
     </message>
     <message>
         <source>ColorTransformationValueSelector_DisplayName</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>ColorTransformationValue_Description</source>
-        <translation>混合各颜色通道的矩阵中所选元素的值。浮点值，范围 {min} 至 {max}。</translation>
+        <translation>浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>ColorTransformationValue_DisplayName</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>CompressionDescriptorSize_Description</source>
-        <translation>解压所需描述符的字节数，不压缩时为 0。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>CompressionDescriptorSize_DisplayName</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>CompressionDescriptor_Description</source>
-        <translation>查看器解压图像所用的压缩描述。作为整体读写的原始字节块。只读。</translation>
+        <translation>作为整体读写的原始字节块。只读。</translation>
     </message>
     <message>
         <source>CompressionDescriptor_DisplayName</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>DemosaicingMode_Description</source>
-        <translation>由 Bayer 排列计算彩色图像的方法。可选值：Simple、Advanced。</translation>
+        <translation>可选值：Simple、Advanced。</translation>
     </message>
     <message>
         <source>DemosaicingMode_DisplayName</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>DeviceCharacterSet_Description</source>
-        <translation>相机存储文本所用的字符集。可选值：UTF8。只读。</translation>
+        <translation>可选值：UTF8。只读。</translation>
     </message>
     <message>
         <source>DeviceCharacterSet_DisplayName</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>DeviceColorPipelineVersion_Description</source>
-        <translation>相机颜色处理的版本，颜色校准器会检查它。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceColorPipelineVersion_DisplayName</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>相机的标识信息及其复位。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>DeviceFirmwareVersion_Description</source>
-        <translation>固件的版本，固件更新后会改变。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceFirmwareVersion_DisplayName</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_Description</source>
-        <translation>相机所用控制协议的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMajor_DisplayName</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_Description</source>
-        <translation>相机所用控制协议的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceGenCPVersionMinor_DisplayName</source>
@@ -584,7 +584,7 @@
     </message>
     <message>
         <source>DeviceLinkSelector_Description</source>
-        <translation>选择链路设置所作用的相机链路。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>DeviceLinkSelector_DisplayName</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>DeviceLinkSpeed_Description</source>
-        <translation>仿真：USB 链路的速度。整数，范围 {min} 至 {max}（单位：B/s），步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：B/s），步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceLinkSpeed_DisplayName</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_Description</source>
-        <translation>限制相机图像流占用的带宽。可选值：Off、On。</translation>
+        <translation>可选值：Off、On。</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimitMode_DisplayName</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_Description</source>
-        <translation>限制开启时流的带宽，由带宽管理器设置。整数值（单位：B/s）。</translation>
+        <translation>整数值（单位：B/s）。</translation>
     </message>
     <message>
         <source>DeviceLinkThroughputLimit_DisplayName</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_Description</source>
-        <translation>相机所带描述文件模式的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMajorVersion_DisplayName</source>
@@ -644,7 +644,7 @@
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_Description</source>
-        <translation>相机描述文件模式的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceManifestSchemaMinorVersion_DisplayName</source>
@@ -656,7 +656,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_Description</source>
-        <translation>相机特征所来自的描述文件的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMajorVersion_DisplayName</source>
@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_Description</source>
-        <translation>相机描述文件的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceManifestXMLMinorVersion_DisplayName</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_Description</source>
-        <translation>相机描述文件的子版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceManifestXMLSubMinorVersion_DisplayName</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>制造商提供的设备附加信息。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>相机型号，文档链接据此确定。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>DeviceRegistersEndianness_Description</source>
-        <translation>相机存储寄存器字节的顺序。可选值：Little、Big。只读。</translation>
+        <translation>可选值：Little、Big。只读。</translation>
     </message>
     <message>
         <source>DeviceRegistersEndianness_DisplayName</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>DeviceReset_Description</source>
-        <translation>重新启动相机，之后需要重新打开相机。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>DeviceReset_DisplayName</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_Description</source>
-        <translation>相机遵循的特征命名约定的主版本号。整数值。只读。</translation>
+        <translation>整数值。只读。</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMajor_DisplayName</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_Description</source>
-        <translation>相机遵循的特征命名约定的次版本号。整数值。只读。</translation>
+        <translation>整数值。只读。</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionMinor_DisplayName</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_Description</source>
-        <translation>相机遵循的特征命名约定的子版本号。整数值。只读。</translation>
+        <translation>整数值。只读。</translation>
     </message>
     <message>
         <source>DeviceSFNCVersionSubMinor_DisplayName</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>DeviceScanType_Description</source>
-        <translation>传感器采集面阵还是线阵。可选值：Areascan、Linescan。只读。</translation>
+        <translation>可选值：Areascan、Linescan。只读。</translation>
     </message>
     <message>
         <source>DeviceScanType_DisplayName</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>用于区分此相机与其他相机的序列号。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -800,7 +800,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>连接该设备的链路类型，如 GigE Vision 或 USB3 Vision。可选值：GigEVision、CoaXPress、USB3Vision、Custom。只读。</translation>
+        <translation>可选值：GigEVision、CoaXPress、USB3Vision、Custom。只读。</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>相机传输标准的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>相机传输标准的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_Description</source>
-        <translation>相机传输标准的子版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceTLVersionSubMinor_DisplayName</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>DeviceUserID_Description</source>
-        <translation>由您指定并保存在相机中的名称。文本值。</translation>
+        <translation>文本值。</translation>
     </message>
     <message>
         <source>DeviceUserID_DisplayName</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>相机报告的制造商名称。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>DeviceVersion_Description</source>
-        <translation>相机报告的版本。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceVersion_DisplayName</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>EmulatedColorScene_Description</source>
-        <translation>仿真：测试图像，或经颜色处理后看到的 24 色块色卡。可选值：TestImage、ColorChart。</translation>
+        <translation>可选值：TestImage、ColorChart。</translation>
     </message>
     <message>
         <source>EmulatedColorScene_DisplayName</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>EmulatedFocus_Description</source>
-        <translation>仿真：对焦环的位置，在 50 时靶标清晰。浮点值，范围 {min} 至 {max}。</translation>
+        <translation>浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>EmulatedFocus_DisplayName</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>EmulatedFrameLossRate_Description</source>
-        <translation>仿真：传输中丢失并以失败结果送达的帧的千分比。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>EmulatedFrameLossRate_DisplayName</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>EmulatedNoise_Description</source>
-        <translation>仿真：色卡场景中噪声的标准差，以 8 位灰度级计。浮点值，范围 {min} 至 {max}（单位：DN）。</translation>
+        <translation>浮点值，范围 {min} 至 {max}（单位：DN）。</translation>
     </message>
     <message>
         <source>EmulatedNoise_DisplayName</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>EmulatedScene_Description</source>
-        <translation>仿真：相机所看到的内容——测试图像、均匀光场或对焦靶标。可选值：TestImage、FlatField、FocusTarget。</translation>
+        <translation>可选值：TestImage、FlatField、FocusTarget。</translation>
     </message>
     <message>
         <source>EmulatedScene_DisplayName</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>EmulatedVignetting_Description</source>
-        <translation>仿真：因镜头边缘衰减在传感器四角损失的光线比例。浮点值，范围 {min} 至 {max}。</translation>
+        <translation>浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>EmulatedVignetting_DisplayName</source>
@@ -956,7 +956,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>仅仿真相机具有的设置。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -968,7 +968,7 @@
     </message>
     <message>
         <source>EmulationPacketLossPerMille_Description</source>
-        <translation>仿真：首次发送时丢失的流数据包千分比，重发的数据包会到达。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>EmulationPacketLossPerMille_DisplayName</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>ExposureAuto_Description</source>
-        <translation>朝目标亮度调整曝光时间，可调整一次或持续调整。可选值：Off、Continuous、Once。</translation>
+        <translation>可选值：Off、Continuous、Once。</translation>
     </message>
     <message>
         <source>ExposureAuto_DisplayName</source>
@@ -1620,7 +1620,7 @@
     </message>
     <message>
         <source>ExposureTime_Description</source>
-        <translation>像素采集光线的时间，时间越长图像越亮。浮点值（单位：µs）。</translation>
+        <translation>浮点值（单位：µs）。</translation>
     </message>
     <message>
         <source>ExposureTime_DisplayName</source>
@@ -1632,7 +1632,7 @@
     </message>
     <message>
         <source>FileAccessBuffer_Description</source>
-        <translation>每次读写的数据所经过的缓冲区。作为整体读写的原始字节块。</translation>
+        <translation>作为整体读写的原始字节块。</translation>
     </message>
     <message>
         <source>FileAccessBuffer_DisplayName</source>
@@ -1644,7 +1644,7 @@
     </message>
     <message>
         <source>FileAccessControl_Description</source>
-        <translation>读写相机中保存的文件。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>FileAccessControl_DisplayName</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>FileAccessLength_Description</source>
-        <translation>下一次读写的字节数。整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
     </message>
     <message>
         <source>FileAccessLength_DisplayName</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>FileAccessOffset_Description</source>
-        <translation>下一次读写在文件中开始的位置。整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
     </message>
     <message>
         <source>FileAccessOffset_DisplayName</source>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>FileOpenMode_Description</source>
-        <translation>以读取还是写入方式打开文件。可选值：Read、Write、ReadWrite。</translation>
+        <translation>可选值：Read、Write、ReadWrite。</translation>
     </message>
     <message>
         <source>FileOpenMode_DisplayName</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>FileOperationExecute_Description</source>
-        <translation>对所选文件执行所选操作。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>FileOperationExecute_DisplayName</source>
@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>FileOperationResult_Description</source>
-        <translation>上一次操作读取或写入的字节数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>FileOperationResult_DisplayName</source>
@@ -1716,7 +1716,7 @@
     </message>
     <message>
         <source>FileOperationSelector_Description</source>
-        <translation>FileOperationExecute 执行的操作：打开、读取、写入、关闭或删除。可选值：Open、Close、Read、Write、Delete。</translation>
+        <translation>可选值：Open、Close、Read、Write、Delete。</translation>
     </message>
     <message>
         <source>FileOperationSelector_DisplayName</source>
@@ -1728,7 +1728,7 @@
     </message>
     <message>
         <source>FileOperationStatus_Description</source>
-        <translation>上一次文件操作的结果：成功或失败。可选值：Success、Failure。只读。</translation>
+        <translation>可选值：Success、Failure。只读。</translation>
     </message>
     <message>
         <source>FileOperationStatus_DisplayName</source>
@@ -1740,7 +1740,7 @@
     </message>
     <message>
         <source>FileSelector_Description</source>
-        <translation>文件操作所作用的相机文件。可选值：UserData、Shadefix、Firmware。</translation>
+        <translation>可选值：UserData、Shadefix、Firmware。</translation>
     </message>
     <message>
         <source>FileSelector_DisplayName</source>
@@ -1752,7 +1752,7 @@
     </message>
     <message>
         <source>FileSize_Description</source>
-        <translation>所选文件的大小（字节）。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>FileSize_DisplayName</source>
@@ -1764,7 +1764,7 @@
     </message>
     <message>
         <source>GainAuto_Description</source>
-        <translation>仅靠曝光达不到目标亮度时增加增益。可选值：Off、Continuous、Once。</translation>
+        <translation>可选值：Off、Continuous、Once。</translation>
     </message>
     <message>
         <source>GainAuto_DisplayName</source>
@@ -1776,7 +1776,7 @@
     </message>
     <message>
         <source>GainSelector_Description</source>
-        <translation>选择由 Gain 设置的增益。可选值：All。</translation>
+        <translation>可选值：All。</translation>
     </message>
     <message>
         <source>GainSelector_DisplayName</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>Gain_Description</source>
-        <translation>放大图像信号；数值越高图像越亮，噪声也越多。浮点值（单位：dB）。</translation>
+        <translation>浮点值（单位：dB）。</translation>
     </message>
     <message>
         <source>Gain_DisplayName</source>
@@ -1800,7 +1800,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>改变亮度曲线：小于 1 提亮中间调，大于 1 使其变暗。浮点值。</translation>
+        <translation>浮点值。</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -1812,7 +1812,7 @@
     </message>
     <message>
         <source>GevHeartbeatTimeout_Description</source>
-        <translation>在此时间内未收到消息，相机将释放控制权。整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
     </message>
     <message>
         <source>GevHeartbeatTimeout_DisplayName</source>
@@ -1824,7 +1824,7 @@
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_Description</source>
-        <translation>旧名称：锁存 PTP 时钟的状态和偏差。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>GevIEEE1588DataSetLatch_DisplayName</source>
@@ -1836,7 +1836,7 @@
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_Description</source>
-        <translation>锁存 PTP 状态的旧名称。可选值：Disabled、Master、Slave。只读。</translation>
+        <translation>可选值：Disabled、Master、Slave。只读。</translation>
     </message>
     <message>
         <source>GevIEEE1588StatusLatched_DisplayName</source>
@@ -1848,7 +1848,7 @@
     </message>
     <message>
         <source>GevIEEE1588_Description</source>
-        <translation>PTP 开关的旧名称：通过 PTP 对齐相机时钟。开关：勾选表示开启，取消勾选表示关闭。</translation>
+        <translation>开关：勾选表示开启，取消勾选表示关闭。</translation>
     </message>
     <message>
         <source>GevIEEE1588_DisplayName</source>
@@ -1860,7 +1860,7 @@
     </message>
     <message>
         <source>GevSCFTD_Description</source>
-        <translation>拍摄帧与发送帧之间的等待时间，用于错开多台相机。整数，范围 {min} 至 {max}（单位：ticks），步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：ticks），步长 {inc}。</translation>
     </message>
     <message>
         <source>GevSCFTD_DisplayName</source>
@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>GevSCPD_Description</source>
-        <translation>两个流数据包之间的间隔，用于在多台相机间分配带宽。整数，范围 {min} 至 {max}（单位：ticks），步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：ticks），步长 {inc}。</translation>
     </message>
     <message>
         <source>GevSCPD_DisplayName</source>
@@ -1884,7 +1884,7 @@
     </message>
     <message>
         <source>GevSCPSPacketSize_Description</source>
-        <translation>一个流数据包的字节数（含 IP 和 UDP 头），数据包越大处理开销越小。整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
     </message>
     <message>
         <source>GevSCPSPacketSize_DisplayName</source>
@@ -1896,7 +1896,7 @@
     </message>
     <message>
         <source>GevTimestampControlLatch_Description</source>
-        <translation>旧名称：锁存相机时钟的值。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>GevTimestampControlLatch_DisplayName</source>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>GevTimestampTickFrequency_Description</source>
-        <translation>相机时钟每秒的计数次数。整数，范围 {min} 至 {max}（单位：Hz），步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：Hz），步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>GevTimestampTickFrequency_DisplayName</source>
@@ -1920,7 +1920,7 @@
     </message>
     <message>
         <source>GevTimestampValue_Description</source>
-        <translation>锁存时钟值的旧名称。整数，范围 {min} 至 {max}（单位：ticks），步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：ticks），步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>GevTimestampValue_DisplayName</source>
@@ -1932,7 +1932,7 @@
     </message>
     <message>
         <source>HeightMax_Description</source>
-        <translation>当前偏移下允许的最大图像高度。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>HeightMax_DisplayName</source>
@@ -1944,7 +1944,7 @@
     </message>
     <message>
         <source>Height_Description</source>
-        <translation>输出图像的高度，与 OffsetY 一起决定读出的行。整数值。</translation>
+        <translation>整数值。</translation>
     </message>
     <message>
         <source>Height_DisplayName</source>
@@ -1956,7 +1956,7 @@
     </message>
     <message>
         <source>ImageCompressionControl_Description</source>
-        <translation>图像从相机传出时的压缩。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>ImageCompressionControl_DisplayName</source>
@@ -1968,7 +1968,7 @@
     </message>
     <message>
         <source>ImageCompressionMode_Description</source>
-        <translation>压缩方式，查看器在显示前会解压图像。可选值：Off、Lossless、Lossy。</translation>
+        <translation>可选值：Off、Lossless、Lossy。</translation>
     </message>
     <message>
         <source>ImageCompressionMode_DisplayName</source>
@@ -1980,7 +1980,7 @@
     </message>
     <message>
         <source>ImageCompressionRatio_Description</source>
-        <translation>压缩后的最大大小占图像的百分比，超过则不压缩发送。浮点值，范围 {min} 至 {max}（单位：%）。</translation>
+        <translation>浮点值，范围 {min} 至 {max}（单位：%）。</translation>
     </message>
     <message>
         <source>ImageCompressionRatio_DisplayName</source>
@@ -1992,7 +1992,7 @@
     </message>
     <message>
         <source>ImageFormatControl_Description</source>
-        <translation>图像的尺寸、位置和像素格式。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>ImageFormatControl_DisplayName</source>
@@ -2004,7 +2004,7 @@
     </message>
     <message>
         <source>ImageProcessingControl_Description</source>
-        <translation>相机模块中图像处理器的设置。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>ImageProcessingControl_DisplayName</source>
@@ -2016,7 +2016,7 @@
     </message>
     <message>
         <source>LUTEnable_Description</source>
-        <translation>应用亮度查找表（仿真中为对比度曲线）。开关：勾选表示开启，取消勾选表示关闭。</translation>
+        <translation>开关：勾选表示开启，取消勾选表示关闭。</translation>
     </message>
     <message>
         <source>LUTEnable_DisplayName</source>
@@ -2028,7 +2028,7 @@
     </message>
     <message>
         <source>LUTSelector_Description</source>
-        <translation>选择 LUT 设置所作用的查找表。可选值：Luminance。</translation>
+        <translation>可选值：Luminance。</translation>
     </message>
     <message>
         <source>LUTSelector_DisplayName</source>
@@ -2040,7 +2040,7 @@
     </message>
     <message>
         <source>LightSourcePreset_Description</source>
-        <translation>针对已知光源（如 5000 K 日光）的颜色校正。可选值：Off、Daylight5000K。</translation>
+        <translation>可选值：Off、Daylight5000K。</translation>
     </message>
     <message>
         <source>LightSourcePreset_DisplayName</source>
@@ -2052,7 +2052,7 @@
     </message>
     <message>
         <source>OffsetX_Description</source>
-        <translation>读出的第一列传感器像素，从左侧开始计数。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>OffsetX_DisplayName</source>
@@ -2064,7 +2064,7 @@
     </message>
     <message>
         <source>OffsetY_Description</source>
-        <translation>读出的第一行传感器像素，从顶部开始计数。整数值。</translation>
+        <translation>整数值。</translation>
     </message>
     <message>
         <source>OffsetY_DisplayName</source>
@@ -2076,7 +2076,7 @@
     </message>
     <message>
         <source>OpticsEmulationControl_Description</source>
-        <translation>仿真：仿真光学系统的场景、边缘衰减和对焦。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>OpticsEmulationControl_DisplayName</source>
@@ -2088,7 +2088,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>按当前设置一幅图像所需缓冲区的字节数。整数值。只读。</translation>
+        <translation>整数值。只读。</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMax_Description</source>
-        <translation>所选格式下像素可取的最大值。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMax_DisplayName</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>PixelDynamicRangeMin_Description</source>
-        <translation>所选格式下像素可取的最小值。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>PixelDynamicRangeMin_DisplayName</source>
@@ -2124,7 +2124,7 @@
     </message>
     <message>
         <source>PixelFormat_Description</source>
-        <translation>输出图像中每个像素的构成：颜色、Bayer 排列和位深度。可从 41 个值中选择，包括 Mono8、Mono10、Mono10p、Mono12、Mono12p、Mono16 等。</translation>
+        <translation>可从 41 个值中选择，包括 Mono8、Mono10、Mono10p、Mono12、Mono12p、Mono16 等。</translation>
     </message>
     <message>
         <source>PixelFormat_DisplayName</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>PixelSize_Description</source>
-        <translation>所选像素格式中每像素的位数。可选值：Bpp8、Bpp10、Bpp12、Bpp16、Bpp24。只读。</translation>
+        <translation>可选值：Bpp8、Bpp10、Bpp12、Bpp16、Bpp24。只读。</translation>
     </message>
     <message>
         <source>PixelSize_DisplayName</source>
@@ -2148,7 +2148,7 @@
     </message>
     <message>
         <source>PtpControl_Description</source>
-        <translation>将相机时钟与网络上的主时钟对齐。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>PtpControl_DisplayName</source>
@@ -2160,7 +2160,7 @@
     </message>
     <message>
         <source>PtpDataSetLatch_Description</source>
-        <translation>锁存 PTP 时钟的状态和偏差以便读取。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>PtpDataSetLatch_DisplayName</source>
@@ -2172,7 +2172,7 @@
     </message>
     <message>
         <source>PtpEnable_Description</source>
-        <translation>通过 PTP 对齐相机时钟（仿真），定时动作命令需要此功能。开关：勾选表示开启，取消勾选表示关闭。</translation>
+        <translation>开关：勾选表示开启，取消勾选表示关闭。</translation>
     </message>
     <message>
         <source>PtpEnable_DisplayName</source>
@@ -2184,7 +2184,7 @@
     </message>
     <message>
         <source>PtpOffsetFromMaster_Description</source>
-        <translation>锁存的相机时钟与主时钟的偏差。整数，范围 {min} 至 {max}（单位：ns），步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：ns），步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>PtpOffsetFromMaster_DisplayName</source>
@@ -2196,7 +2196,7 @@
     </message>
     <message>
         <source>PtpStatus_Description</source>
-        <translation>锁存的 PTP 时钟状态，如主或从。可选值：Disabled、Master、Slave。只读。</translation>
+        <translation>可选值：Disabled、Master、Slave。只读。</translation>
     </message>
     <message>
         <source>PtpStatus_DisplayName</source>
@@ -2208,7 +2208,7 @@
     </message>
     <message>
         <source>ResultingFrameRate_Description</source>
-        <translation>由曝光、图像尺寸和限制共同得出的帧率。浮点值，范围 {min} 至 {max}。只读。</translation>
+        <translation>浮点值，范围 {min} 至 {max}。只读。</translation>
     </message>
     <message>
         <source>ResultingFrameRate_DisplayName</source>
@@ -2220,7 +2220,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>相机的所有类别。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>SensorHeight_Description</source>
-        <translation>整个传感器的像素行数。整数值。只读。</translation>
+        <translation>整数值。只读。</translation>
     </message>
     <message>
         <source>SensorHeight_DisplayName</source>
@@ -2244,7 +2244,7 @@
     </message>
     <message>
         <source>SensorWidth_Description</source>
-        <translation>整个传感器的像素列数。整数值。只读。</translation>
+        <translation>整数值。只读。</translation>
     </message>
     <message>
         <source>SensorWidth_DisplayName</source>
@@ -2256,7 +2256,7 @@
     </message>
     <message>
         <source>ServiceBoardIdSelector_Description</source>
-        <translation>选择要读取标识符的相机模块板卡。可选值：Unknown。只读。</translation>
+        <translation>可选值：Unknown。只读。</translation>
     </message>
     <message>
         <source>ServiceBoardIdSelector_DisplayName</source>
@@ -2268,7 +2268,7 @@
     </message>
     <message>
         <source>ShadefixControl_Description</source>
-        <translation>校正图像向四角逐渐变暗的现象。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>ShadefixControl_DisplayName</source>
@@ -2280,7 +2280,7 @@
     </message>
     <message>
         <source>ShadefixLoad_Description</source>
-        <translation>从相机文件“Shadefix”加载校正表。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>ShadefixLoad_DisplayName</source>
@@ -2292,7 +2292,7 @@
     </message>
     <message>
         <source>ShadefixMode_Description</source>
-        <translation>开启后对每幅图像应用已加载的校正表。可选值：Off、On。</translation>
+        <translation>可选值：Off、On。</translation>
     </message>
     <message>
         <source>ShadefixMode_DisplayName</source>
@@ -2304,7 +2304,7 @@
     </message>
     <message>
         <source>TLParamsLocked_Description</source>
-        <translation>采集期间锁定传输所依赖的设置。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>TLParamsLocked_DisplayName</source>
@@ -2316,7 +2316,7 @@
     </message>
     <message>
         <source>Temp_Description</source>
-        <translation>相机模块内部使用的辅助值。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>Temp_DisplayName</source>
@@ -2328,7 +2328,7 @@
     </message>
     <message>
         <source>TestImageSelector_Description</source>
-        <translation>选择相机代替传感器图像发送的测试图像。可选值：Off、Testimage1、Testimage2。</translation>
+        <translation>可选值：Off、Testimage1、Testimage2。</translation>
     </message>
     <message>
         <source>TestImageSelector_DisplayName</source>
@@ -2340,7 +2340,7 @@
     </message>
     <message>
         <source>TestPattern_Description</source>
-        <translation>图像处理器代替传感器图像生成的图案。可选值：Off、Testimage1、Testimage2、Testimage3。</translation>
+        <translation>可选值：Off、Testimage1、Testimage2、Testimage3。</translation>
     </message>
     <message>
         <source>TestPattern_DisplayName</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>TimestampControl_Description</source>
-        <translation>读取相机时钟。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>TimestampControl_DisplayName</source>
@@ -2364,7 +2364,7 @@
     </message>
     <message>
         <source>TimestampLatchValue_Description</source>
-        <translation>上次锁存时相机时钟的值（计数）。整数，范围 {min} 至 {max}（单位：ticks），步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：ticks），步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>TimestampLatchValue_DisplayName</source>
@@ -2376,7 +2376,7 @@
     </message>
     <message>
         <source>TimestampLatch_Description</source>
-        <translation>锁存相机时钟的当前值。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>TimestampLatch_DisplayName</source>
@@ -2388,7 +2388,7 @@
     </message>
     <message>
         <source>TonalRangeAuto_Description</source>
-        <translation>按当前图像调整一次色调范围。可选值：Off、Once。</translation>
+        <translation>可选值：Off、Once。</translation>
     </message>
     <message>
         <source>TonalRangeAuto_DisplayName</source>
@@ -2400,7 +2400,7 @@
     </message>
     <message>
         <source>TonalRangeEnable_Description</source>
-        <translation>开启或关闭色调范围调整。可选值：Off、On。</translation>
+        <translation>可选值：Off、On。</translation>
     </message>
     <message>
         <source>TonalRangeEnable_DisplayName</source>
@@ -2412,7 +2412,7 @@
     </message>
     <message>
         <source>TransportLayerControl_Description</source>
-        <translation>相机与计算机之间连接的设置。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>TransportLayerControl_DisplayName</source>
@@ -2424,7 +2424,7 @@
     </message>
     <message>
         <source>TriggerMode_Description</source>
-        <translation>开启后，每一帧只在收到触发时才开始。可选值：Off、On。</translation>
+        <translation>可选值：Off、On。</translation>
     </message>
     <message>
         <source>TriggerMode_DisplayName</source>
@@ -2436,7 +2436,7 @@
     </message>
     <message>
         <source>TriggerSelector_Description</source>
-        <translation>选择其他触发设置所作用的触发器。可选值：FrameStart。</translation>
+        <translation>可选值：FrameStart。</translation>
     </message>
     <message>
         <source>TriggerSelector_DisplayName</source>
@@ -2448,7 +2448,7 @@
     </message>
     <message>
         <source>TriggerSoftware_Description</source>
-        <translation>由软件触发一次所选触发器。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>TriggerSoftware_DisplayName</source>
@@ -2460,7 +2460,7 @@
     </message>
     <message>
         <source>TriggerSource_Description</source>
-        <translation>触发所选触发器的信号。可选值：Software、Action1、Line1。</translation>
+        <translation>可选值：Software、Action1、Line1。</translation>
     </message>
     <message>
         <source>TriggerSource_DisplayName</source>
@@ -2472,7 +2472,7 @@
     </message>
     <message>
         <source>UsbDeviceControl_Description</source>
-        <translation>USB 相机与计算机的连接。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>UsbDeviceControl_DisplayName</source>
@@ -2484,7 +2484,7 @@
     </message>
     <message>
         <source>UserSetDefault_Description</source>
-        <translation>相机上电时加载的设置集。可选值：Default、User Set 1、User Set 2、User Set 3。</translation>
+        <translation>可选值：Default、User Set 1、User Set 2、User Set 3。</translation>
     </message>
     <message>
         <source>UserSetDefault_DisplayName</source>
@@ -2496,7 +2496,7 @@
     </message>
     <message>
         <source>UserSetLoad_Description</source>
-        <translation>将所选设置集的设置加载到相机。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>UserSetLoad_DisplayName</source>
@@ -2508,7 +2508,7 @@
     </message>
     <message>
         <source>UserSetSave_Description</source>
-        <translation>将当前设置保存到所选设置集。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>UserSetSave_DisplayName</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>UserSetSelector_Description</source>
-        <translation>选择加载和保存所作用的设置集。可选值：Default、User Set 1、User Set 2、User Set 3。</translation>
+        <translation>可选值：Default、User Set 1、User Set 2、User Set 3。</translation>
     </message>
     <message>
         <source>UserSetSelector_DisplayName</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>VdkBrightness_Description</source>
-        <translation>在图像处理器中提高或降低图像亮度。浮点值，范围 {min} 至 {max}。</translation>
+        <translation>浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>VdkBrightness_DisplayName</source>
@@ -2544,7 +2544,7 @@
     </message>
     <message>
         <source>VdkCenterX_Description</source>
-        <translation>设置水平偏移，使图像位于传感器中央。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>VdkCenterX_DisplayName</source>
@@ -2556,7 +2556,7 @@
     </message>
     <message>
         <source>VdkCenterY_Description</source>
-        <translation>设置垂直偏移，使图像位于传感器中央。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>VdkCenterY_DisplayName</source>
@@ -2568,7 +2568,7 @@
     </message>
     <message>
         <source>VdkColorSpace_Description</source>
-        <translation>图像处理器将颜色转换到的色彩空间。可选值：Off、sRgb。</translation>
+        <translation>可选值：Off、sRgb。</translation>
     </message>
     <message>
         <source>VdkColorSpace_DisplayName</source>
@@ -2580,7 +2580,7 @@
     </message>
     <message>
         <source>VdkContrastMode_Description</source>
-        <translation>对比度曲线的形状：线性或 S 形。可选值：SCurve、Linear。</translation>
+        <translation>可选值：SCurve、Linear。</translation>
     </message>
     <message>
         <source>VdkContrastMode_DisplayName</source>
@@ -2592,7 +2592,7 @@
     </message>
     <message>
         <source>VdkContrast_Description</source>
-        <translation>在图像处理器中增强或减弱图像对比度。浮点值，范围 {min} 至 {max}。</translation>
+        <translation>浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>VdkContrast_DisplayName</source>
@@ -2604,7 +2604,7 @@
     </message>
     <message>
         <source>VdkScalingEnable_Description</source>
-        <translation>将整幅传感器图像缩放到图像尺寸，而不是裁剪。开关：勾选表示开启，取消勾选表示关闭。</translation>
+        <translation>开关：勾选表示开启，取消勾选表示关闭。</translation>
     </message>
     <message>
         <source>VdkScalingEnable_DisplayName</source>
@@ -2616,7 +2616,7 @@
     </message>
     <message>
         <source>VdkSharpnessEnhancement_Description</source>
-        <translation>图像处理器增强边缘的强度。浮点值，范围 {min} 至 {max}。</translation>
+        <translation>浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>VdkSharpnessEnhancement_DisplayName</source>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_Description</source>
-        <translation>所选颜色通道的系数，以图像处理器存储的 1/4096 为单位。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>VdkiBalanceRatioRaw_DisplayName</source>
@@ -2640,7 +2640,7 @@
     </message>
     <message>
         <source>WhiteBalanceControl_Description</source>
-        <translation>使白色呈现中性的设置。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>WhiteBalanceControl_DisplayName</source>
@@ -2652,7 +2652,7 @@
     </message>
     <message>
         <source>WidthMax_Description</source>
-        <translation>当前偏移下允许的最大图像宽度。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>WidthMax_DisplayName</source>
@@ -2664,7 +2664,7 @@
     </message>
     <message>
         <source>Width_Description</source>
-        <translation>输出图像的宽度，与 OffsetX 一起决定读出的列。整数值。</translation>
+        <translation>整数值。</translation>
     </message>
     <message>
         <source>Width_DisplayName</source>
@@ -2711,7 +2711,7 @@
     <name>HostTransportLayer</name>
     <message>
         <source>CommandDuplicationEnable_Description</source>
-        <translation>每个写请求发送两次，用于有丢包的链路。开关：勾选表示开启，取消勾选表示关闭。</translation>
+        <translation>开关：勾选表示开启，取消勾选表示关闭。</translation>
     </message>
     <message>
         <source>CommandDuplicationEnable_DisplayName</source>
@@ -2723,7 +2723,7 @@
     </message>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>设备是空闲，还是已被本应用或其他应用打开。可选值：Unknown、ReadWrite、ReadOnly、NoAccess、Busy、OpenReadWrite、OpenReadOnly。只读。</translation>
+        <translation>可选值：Unknown、ReadWrite、ReadOnly、NoAccess、Busy、OpenReadWrite、OpenReadOnly。只读。</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -2735,7 +2735,7 @@
     </message>
     <message>
         <source>DeviceControl_Description</source>
-        <translation>相机的标识信息及其复位。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>DeviceControl_DisplayName</source>
@@ -2747,7 +2747,7 @@
     </message>
     <message>
         <source>DeviceDisplayName_Description</source>
-        <translation>显示设备时使用的名称。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceDisplayName_DisplayName</source>
@@ -2759,7 +2759,7 @@
     </message>
     <message>
         <source>DeviceEndianessMechanism_Description</source>
-        <translation>生产者处理寄存器字节序的方式。可选值：Legacy、Standard。</translation>
+        <translation>可选值：Legacy、Standard。</translation>
     </message>
     <message>
         <source>DeviceEndianessMechanism_DisplayName</source>
@@ -2771,7 +2771,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>传输层列出该设备时使用的标识符。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -2783,7 +2783,7 @@
     </message>
     <message>
         <source>DeviceInformation_Description</source>
-        <translation>传输层识别该设备所用的信息。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>DeviceInformation_DisplayName</source>
@@ -2795,7 +2795,7 @@
     </message>
     <message>
         <source>DeviceManufacturerInfo_Description</source>
-        <translation>制造商提供的设备附加信息。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceManufacturerInfo_DisplayName</source>
@@ -2807,7 +2807,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>相机型号，文档链接据此确定。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -2819,7 +2819,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>用于区分此相机与其他相机的序列号。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -2831,7 +2831,7 @@
     </message>
     <message>
         <source>DeviceTLType_Description</source>
-        <translation>连接该设备的链路类型，如 GigE Vision 或 USB3 Vision。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceTLType_DisplayName</source>
@@ -2843,7 +2843,7 @@
     </message>
     <message>
         <source>DeviceType_Description</source>
-        <translation>生产者连接设备所用的链路类型。可选值：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。只读。</translation>
+        <translation>可选值：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。只读。</translation>
     </message>
     <message>
         <source>DeviceType_DisplayName</source>
@@ -2855,7 +2855,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>相机报告的制造商名称。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -2971,7 +2971,7 @@
     </message>
     <message>
         <source>EventControl_Description</source>
-        <translation>生产者报告哪些事件。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>EventControl_DisplayName</source>
@@ -2983,7 +2983,7 @@
     </message>
     <message>
         <source>EventDeviceLost_Description</source>
-        <translation>报告设备丢失的事件标识符。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>EventDeviceLost_DisplayName</source>
@@ -2995,7 +2995,7 @@
     </message>
     <message>
         <source>EventNotification_Description</source>
-        <translation>开启或关闭所选事件的通知。可选值：Off、On、Once。</translation>
+        <translation>可选值：Off、On、Once。</translation>
     </message>
     <message>
         <source>EventNotification_DisplayName</source>
@@ -3007,7 +3007,7 @@
     </message>
     <message>
         <source>EventSelector_Description</source>
-        <translation>选择要设置通知的事件。可选值：DeviceLost。</translation>
+        <translation>可选值：DeviceLost。</translation>
     </message>
     <message>
         <source>EventSelector_DisplayName</source>
@@ -3019,7 +3019,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_Description</source>
-        <translation>生产者特征遵循的命名约定主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMajor_DisplayName</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_Description</source>
-        <translation>生产者特征遵循的命名约定次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>GenTLSFNCVersionMinor_DisplayName</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>GenTLVersionMajor_Description</source>
-        <translation>生产者所提供接口的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>GenTLVersionMajor_DisplayName</source>
@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>GenTLVersionMinor_Description</source>
-        <translation>生产者所提供接口的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>GenTLVersionMinor_DisplayName</source>
@@ -3067,7 +3067,7 @@
     </message>
     <message>
         <source>HeartbeatTimeout_Description</source>
-        <translation>相机放弃无响应应用程序之前的时间。整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
     </message>
     <message>
         <source>HeartbeatTimeout_DisplayName</source>
@@ -3079,7 +3079,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>显示接口时使用的名称。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3091,7 +3091,7 @@
     </message>
     <message>
         <source>InterfaceEnumeration_Description</source>
-        <translation>生产者已知的接口。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>InterfaceEnumeration_DisplayName</source>
@@ -3103,7 +3103,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>接口的标识符，在生产者内唯一。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3115,7 +3115,7 @@
     </message>
     <message>
         <source>InterfaceSelector_Description</source>
-        <translation>选择要显示其信息的接口。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>InterfaceSelector_DisplayName</source>
@@ -3127,7 +3127,7 @@
     </message>
     <message>
         <source>InterfaceUpdateList_Description</source>
-        <translation>重新查找接口并更新列表。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>InterfaceUpdateList_DisplayName</source>
@@ -3139,7 +3139,7 @@
     </message>
     <message>
         <source>MaxRetryCountRead_Description</source>
-        <translation>超时后重新发送读请求的次数。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>MaxRetryCountRead_DisplayName</source>
@@ -3151,7 +3151,7 @@
     </message>
     <message>
         <source>MaxRetryCountWrite_Description</source>
-        <translation>超时后重新发送写请求的次数。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>MaxRetryCountWrite_DisplayName</source>
@@ -3163,7 +3163,7 @@
     </message>
     <message>
         <source>ReadTimeout_Description</source>
-        <translation>等待读请求应答的时间。整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
     </message>
     <message>
         <source>ReadTimeout_DisplayName</source>
@@ -3175,7 +3175,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>相机的所有类别。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3187,7 +3187,7 @@
     </message>
     <message>
         <source>StreamEnumeration_Description</source>
-        <translation>设备提供的图像流。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>StreamEnumeration_DisplayName</source>
@@ -3199,7 +3199,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>图像流的标识符，在该设备内唯一。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -3211,7 +3211,7 @@
     </message>
     <message>
         <source>StreamSelector_Description</source>
-        <translation>选择要显示其信息的图像流。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>StreamSelector_DisplayName</source>
@@ -3223,7 +3223,7 @@
     </message>
     <message>
         <source>SystemInformation_Description</source>
-        <translation>已加载生产者的信息。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>SystemInformation_DisplayName</source>
@@ -3235,7 +3235,7 @@
     </message>
     <message>
         <source>TLDisplayName_Description</source>
-        <translation>显示生产者时使用的名称。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>TLDisplayName_DisplayName</source>
@@ -3247,7 +3247,7 @@
     </message>
     <message>
         <source>TLFileName_Description</source>
-        <translation>已加载生产者库的文件名。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>TLFileName_DisplayName</source>
@@ -3259,7 +3259,7 @@
     </message>
     <message>
         <source>TLID_Description</source>
-        <translation>生产者的唯一标识符。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>TLID_DisplayName</source>
@@ -3271,7 +3271,7 @@
     </message>
     <message>
         <source>TLModelName_Description</source>
-        <translation>区分此类生产者与其他生产者的名称。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>TLModelName_DisplayName</source>
@@ -3283,7 +3283,7 @@
     </message>
     <message>
         <source>TLPath_Description</source>
-        <translation>已加载生产者库的完整路径。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>TLPath_DisplayName</source>
@@ -3295,7 +3295,7 @@
     </message>
     <message>
         <source>TLType_Description</source>
-        <translation>生产者所服务的链路类型。可选值：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Mixed、Custom。只读。</translation>
+        <translation>可选值：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Mixed、Custom。只读。</translation>
     </message>
     <message>
         <source>TLType_DisplayName</source>
@@ -3307,7 +3307,7 @@
     </message>
     <message>
         <source>TLVendorName_Description</source>
-        <translation>生产者的制造商。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>TLVendorName_DisplayName</source>
@@ -3319,7 +3319,7 @@
     </message>
     <message>
         <source>TLVersion_Description</source>
-        <translation>生产者的版本文本。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>TLVersion_DisplayName</source>
@@ -3331,7 +3331,7 @@
     </message>
     <message>
         <source>WriteTimeout_Description</source>
-        <translation>等待写请求应答的时间。整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
     </message>
     <message>
         <source>WriteTimeout_DisplayName</source>
@@ -3346,7 +3346,7 @@
     <name>ImageFormatConverter</name>
     <message>
         <source>AdditionalLeftShift_Description</source>
-        <translation>对按 LSB 对齐的 16 位输出样本额外左移的位数。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>AdditionalLeftShift_DisplayName</source>
@@ -3422,7 +3422,7 @@
     </message>
     <message>
         <source>Gamma_Description</source>
-        <translation>改变亮度曲线：小于 1 提亮中间调，大于 1 使其变暗。浮点值，范围 {min} 至 {max}。</translation>
+        <translation>浮点值，范围 {min} 至 {max}。</translation>
     </message>
     <message>
         <source>Gamma_DisplayName</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>ImageFormatConverter_Description</source>
-        <translation>将相机图像转换为可显示图像的设置。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>ImageFormatConverter_DisplayName</source>
@@ -3446,7 +3446,7 @@
     </message>
     <message>
         <source>InconvertibleEdgeHandling_Description</source>
-        <translation>去马赛克时如何处理缺少相邻像素的边缘像素。可选值：SetZero、Extend。</translation>
+        <translation>可选值：SetZero、Extend。</translation>
     </message>
     <message>
         <source>InconvertibleEdgeHandling_DisplayName</source>
@@ -3458,7 +3458,7 @@
     </message>
     <message>
         <source>MonoConversionMethod_Description</source>
-        <translation>将其他位深度的样本转换为 8 位样本的方式。可选值：Truncate、Gamma。</translation>
+        <translation>可选值：Truncate、Gamma。</translation>
     </message>
     <message>
         <source>MonoConversionMethod_DisplayName</source>
@@ -3470,7 +3470,7 @@
     </message>
     <message>
         <source>OutputBitAlignment_Description</source>
-        <translation>16 位输出样本中有效位的位置。可选值：LsbAligned、MsbAligned。</translation>
+        <translation>可选值：LsbAligned、MsbAligned。</translation>
     </message>
     <message>
         <source>OutputBitAlignment_DisplayName</source>
@@ -3482,7 +3482,7 @@
     </message>
     <message>
         <source>OutputOrientation_Description</source>
-        <translation>转换后图像的行顺序：不变或翻转。可选值：Unchanged、TopDown、BottomUp。</translation>
+        <translation>可选值：Unchanged、TopDown、BottomUp。</translation>
     </message>
     <message>
         <source>OutputOrientation_DisplayName</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>OutputPaddingX_Description</source>
-        <translation>转换后图像每行之后添加的字节。整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
     </message>
     <message>
         <source>OutputPaddingX_DisplayName</source>
@@ -3506,7 +3506,7 @@
     </message>
     <message>
         <source>OutputPixelFormat_Description</source>
-        <translation>转换后图像的像素格式。可选值：Mono8、Mono16、RGB8、BGR8、RGBa8、BGRa8、RGB16。</translation>
+        <translation>可选值：Mono8、Mono16、RGB8、BGR8、RGBa8、BGRa8、RGB16。</translation>
     </message>
     <message>
         <source>OutputPixelFormat_DisplayName</source>
@@ -3518,7 +3518,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>相机的所有类别。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3533,7 +3533,7 @@
     <name>Interface</name>
     <message>
         <source>DeviceAccessStatus_Description</source>
-        <translation>设备是空闲，还是已被本应用或其他应用打开。可选值：Unknown、ReadWrite、ReadOnly、NoAccess、Busy、OpenReadWrite、OpenReadOnly。只读。</translation>
+        <translation>可选值：Unknown、ReadWrite、ReadOnly、NoAccess、Busy、OpenReadWrite、OpenReadOnly。只读。</translation>
     </message>
     <message>
         <source>DeviceAccessStatus_DisplayName</source>
@@ -3545,7 +3545,7 @@
     </message>
     <message>
         <source>DeviceEnumeration_Description</source>
-        <translation>在此接口上找到的设备。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>DeviceEnumeration_DisplayName</source>
@@ -3557,7 +3557,7 @@
     </message>
     <message>
         <source>DeviceID_Description</source>
-        <translation>传输层列出该设备时使用的标识符。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceID_DisplayName</source>
@@ -3569,7 +3569,7 @@
     </message>
     <message>
         <source>DeviceModelName_Description</source>
-        <translation>相机型号，文档链接据此确定。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceModelName_DisplayName</source>
@@ -3581,7 +3581,7 @@
     </message>
     <message>
         <source>DeviceSelector_Description</source>
-        <translation>选择此接口上要显示信息的设备。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>DeviceSelector_DisplayName</source>
@@ -3593,7 +3593,7 @@
     </message>
     <message>
         <source>DeviceSerialNumber_Description</source>
-        <translation>用于区分此相机与其他相机的序列号。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceSerialNumber_DisplayName</source>
@@ -3605,7 +3605,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMajor_Description</source>
-        <translation>相机传输标准的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMajor_DisplayName</source>
@@ -3617,7 +3617,7 @@
     </message>
     <message>
         <source>DeviceTLVersionMinor_Description</source>
-        <translation>相机传输标准的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>DeviceTLVersionMinor_DisplayName</source>
@@ -3629,7 +3629,7 @@
     </message>
     <message>
         <source>DeviceUpdateList_Description</source>
-        <translation>重新查找此接口上的设备。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>DeviceUpdateList_DisplayName</source>
@@ -3641,7 +3641,7 @@
     </message>
     <message>
         <source>DeviceVendorName_Description</source>
-        <translation>相机报告的制造商名称。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>DeviceVendorName_DisplayName</source>
@@ -3705,7 +3705,7 @@
     </message>
     <message>
         <source>GevDeviceIPAddress_Description</source>
-        <translation>所选设备的 IP 地址。整数值。只读。</translation>
+        <translation>整数值。只读。</translation>
     </message>
     <message>
         <source>GevDeviceIPAddress_DisplayName</source>
@@ -3717,7 +3717,7 @@
     </message>
     <message>
         <source>GevDeviceMACAddress_Description</source>
-        <translation>所选设备的 MAC 地址。整数值。只读。</translation>
+        <translation>整数值。只读。</translation>
     </message>
     <message>
         <source>GevDeviceMACAddress_DisplayName</source>
@@ -3729,7 +3729,7 @@
     </message>
     <message>
         <source>GevDeviceSubnetMask_Description</source>
-        <translation>所选设备的子网掩码。整数值。只读。</translation>
+        <translation>整数值。只读。</translation>
     </message>
     <message>
         <source>GevDeviceSubnetMask_DisplayName</source>
@@ -3741,7 +3741,7 @@
     </message>
     <message>
         <source>InterfaceDisplayName_Description</source>
-        <translation>显示接口时使用的名称。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>InterfaceDisplayName_DisplayName</source>
@@ -3753,7 +3753,7 @@
     </message>
     <message>
         <source>InterfaceID_Description</source>
-        <translation>接口的标识符，在生产者内唯一。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>InterfaceID_DisplayName</source>
@@ -3765,7 +3765,7 @@
     </message>
     <message>
         <source>InterfaceInformation_Description</source>
-        <translation>此接口的信息。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>InterfaceInformation_DisplayName</source>
@@ -3777,7 +3777,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMajor_Description</source>
-        <translation>接口传输标准的主版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMajor_DisplayName</source>
@@ -3789,7 +3789,7 @@
     </message>
     <message>
         <source>InterfaceTLVersionMinor_Description</source>
-        <translation>接口传输标准的次版本号。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>InterfaceTLVersionMinor_DisplayName</source>
@@ -3801,7 +3801,7 @@
     </message>
     <message>
         <source>InterfaceType_Description</source>
-        <translation>此接口所服务的链路类型。可选值：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。只读。</translation>
+        <translation>可选值：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。只读。</translation>
     </message>
     <message>
         <source>InterfaceType_DisplayName</source>
@@ -3813,7 +3813,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>相机的所有类别。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -3828,7 +3828,7 @@
     <name>StreamGrabber</name>
     <message>
         <source>AnnounceAnytimeEnable_Description</source>
-        <translation>允许在采集期间登记缓冲区。开关：勾选表示开启，取消勾选表示关闭。</translation>
+        <translation>开关：勾选表示开启，取消勾选表示关闭。</translation>
     </message>
     <message>
         <source>AnnounceAnytimeEnable_DisplayName</source>
@@ -3840,7 +3840,7 @@
     </message>
     <message>
         <source>AutoBufferProperties_Description</source>
-        <translation>由生产者选择缓冲区的大小和对齐方式。开关：勾选表示开启，取消勾选表示关闭。</translation>
+        <translation>开关：勾选表示开启，取消勾选表示关闭。</translation>
     </message>
     <message>
         <source>AutoBufferProperties_DisplayName</source>
@@ -3852,7 +3852,7 @@
     </message>
     <message>
         <source>BufferHandlingControl_Description</source>
-        <translation>生产者中图像流缓冲区的设置。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>BufferHandlingControl_DisplayName</source>
@@ -3864,7 +3864,7 @@
     </message>
     <message>
         <source>BufferHandling_Description</source>
-        <translation>图像流使用的缓冲区数量和大小。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>BufferHandling_DisplayName</source>
@@ -3876,7 +3876,7 @@
     </message>
     <message>
         <source>EmulationControl_Description</source>
-        <translation>仅仿真相机具有的设置。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>EmulationControl_DisplayName</source>
@@ -3888,7 +3888,7 @@
     </message>
     <message>
         <source>EmulationMissedFramePerMille_Description</source>
-        <translation>仿真：主机漏收的帧的千分比。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>EmulationMissedFramePerMille_DisplayName</source>
@@ -3900,7 +3900,7 @@
     </message>
     <message>
         <source>EmulationResynchronize_Description</source>
-        <translation>仿真：主机对图像流重新同步一次。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>EmulationResynchronize_DisplayName</source>
@@ -3912,7 +3912,7 @@
     </message>
     <message>
         <source>EnableResend_Description</source>
-        <translation>若相机支持重发，则重新请求丢失的数据包。开关：勾选表示开启，取消勾选表示关闭。</translation>
+        <translation>开关：勾选表示开启，取消勾选表示关闭。</translation>
     </message>
     <message>
         <source>EnableResend_DisplayName</source>
@@ -3952,7 +3952,7 @@
     </message>
     <message>
         <source>MaxBufferSize_Description</source>
-        <translation>图像流接受的最大缓冲区大小。整数，范围 {min} 至 {max}，步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。</translation>
     </message>
     <message>
         <source>MaxBufferSize_DisplayName</source>
@@ -3964,7 +3964,7 @@
     </message>
     <message>
         <source>MaxNumBuffer_Description</source>
-        <translation>流为接收图像准备的缓冲区数量。整数值。</translation>
+        <translation>整数值。</translation>
     </message>
     <message>
         <source>MaxNumBuffer_DisplayName</source>
@@ -3976,7 +3976,7 @@
     </message>
     <message>
         <source>MaxTransferSize_Description</source>
-        <translation>单次 USB 数据传输的最大大小。整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：B），步长 {inc}。</translation>
     </message>
     <message>
         <source>MaxTransferSize_DisplayName</source>
@@ -3988,7 +3988,7 @@
     </message>
     <message>
         <source>PacketTimeout_Description</source>
-        <translation>在此时间内未收到任何数据的缓冲区将被关闭。整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
     </message>
     <message>
         <source>PacketTimeout_DisplayName</source>
@@ -4000,7 +4000,7 @@
     </message>
     <message>
         <source>PayloadSize_Description</source>
-        <translation>按当前设置一幅图像所需缓冲区的字节数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>PayloadSize_DisplayName</source>
@@ -4012,7 +4012,7 @@
     </message>
     <message>
         <source>ProbePacketSize_Description</source>
-        <translation>查找网络可传输的最大数据包大小并进行设置。命令：执行后立即启动相应操作，本身没有数值。</translation>
+        <translation>命令：执行后立即启动相应操作，本身没有数值。</translation>
     </message>
     <message>
         <source>ProbePacketSize_DisplayName</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>ResendTimeout_Description</source>
-        <translation>在再次请求或放弃缓冲区之前等待重发数据包的时间。整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
+        <translation>整数，范围 {min} 至 {max}（单位：ms），步长 {inc}。</translation>
     </message>
     <message>
         <source>ResendTimeout_DisplayName</source>
@@ -4036,7 +4036,7 @@
     </message>
     <message>
         <source>Root_Description</source>
-        <translation>相机的所有类别。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>Root_DisplayName</source>
@@ -4048,7 +4048,7 @@
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_Description</source>
-        <translation>因没有就绪缓冲区而丢弃的帧数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Buffer_Underrun_Count_DisplayName</source>
@@ -4060,7 +4060,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_Description</source>
-        <translation>带错误送达的缓冲区数，例如不完整的缓冲区。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Failed_Buffer_Count_DisplayName</source>
@@ -4072,7 +4072,7 @@
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_Description</source>
-        <translation>不完整送达的缓冲区中缺失的数据包数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Failed_Packet_Count_DisplayName</source>
@@ -4084,7 +4084,7 @@
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_Description</source>
-        <translation>被丢弃的畸形或外来流数据包数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Malformed_Packet_Count_DisplayName</source>
@@ -4096,7 +4096,7 @@
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_Description</source>
-        <translation>一个数据包都未到达的帧数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Missed_Frame_Count_DisplayName</source>
@@ -4108,7 +4108,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_Description</source>
-        <translation>被重新请求的数据包数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Resend_Packet_Count_DisplayName</source>
@@ -4120,7 +4120,7 @@
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_Description</source>
-        <translation>针对丢失数据包发出的请求数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Resend_Request_Count_DisplayName</source>
@@ -4132,7 +4132,7 @@
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_Description</source>
-        <translation>相机帧计数器重新开始的次数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Resynchronization_Count_DisplayName</source>
@@ -4144,7 +4144,7 @@
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_Description</source>
-        <translation>自流打开以来送达的缓冲区数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Total_Buffer_Count_DisplayName</source>
@@ -4156,7 +4156,7 @@
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_Description</source>
-        <translation>已接受的流数据包数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>Statistic_Total_Packet_Count_DisplayName</source>
@@ -4168,7 +4168,7 @@
     </message>
     <message>
         <source>Statistics_Description</source>
-        <translation>图像流打开以来的计数器。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>Statistics_DisplayName</source>
@@ -4180,7 +4180,7 @@
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_Description</source>
-        <translation>启动前必须登记的最少缓冲区数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamAnnounceBufferMinimum_DisplayName</source>
@@ -4192,7 +4192,7 @@
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_Description</source>
-        <translation>已登记的缓冲区数量。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamAnnouncedBufferCount_DisplayName</source>
@@ -4204,7 +4204,7 @@
     </message>
     <message>
         <source>StreamBufferAlignment_Description</source>
-        <translation>缓冲区起始地址在内存中的对齐字节数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamBufferAlignment_DisplayName</source>
@@ -4216,7 +4216,7 @@
     </message>
     <message>
         <source>StreamBufferHandlingMode_Description</source>
-        <translation>已填充缓冲区的交付顺序。可选值：OldestFirst。只读。</translation>
+        <translation>可选值：OldestFirst。只读。</translation>
     </message>
     <message>
         <source>StreamBufferHandlingMode_DisplayName</source>
@@ -4228,7 +4228,7 @@
     </message>
     <message>
         <source>StreamDeliveredFrameCount_Description</source>
-        <translation>自上次启动以来交付的帧数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamDeliveredFrameCount_DisplayName</source>
@@ -4240,7 +4240,7 @@
     </message>
     <message>
         <source>StreamID_Description</source>
-        <translation>图像流的标识符，在该设备内唯一。文本值。只读。</translation>
+        <translation>文本值。只读。</translation>
     </message>
     <message>
         <source>StreamID_DisplayName</source>
@@ -4252,7 +4252,7 @@
     </message>
     <message>
         <source>StreamInformation_Description</source>
-        <translation>设备图像流的相关信息。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>StreamInformation_DisplayName</source>
@@ -4264,7 +4264,7 @@
     </message>
     <message>
         <source>StreamInputBufferCount_Description</source>
-        <translation>等待图像数据的缓冲区数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamInputBufferCount_DisplayName</source>
@@ -4276,7 +4276,7 @@
     </message>
     <message>
         <source>StreamIsGrabbing_Description</source>
-        <translation>生产者中的采集是否正在运行。开关：勾选表示开启，取消勾选表示关闭。只读。</translation>
+        <translation>开关：勾选表示开启，取消勾选表示关闭。只读。</translation>
     </message>
     <message>
         <source>StreamIsGrabbing_DisplayName</source>
@@ -4288,7 +4288,7 @@
     </message>
     <message>
         <source>StreamLostFrameCount_Description</source>
-        <translation>因没有就绪缓冲区而丢失的帧数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamLostFrameCount_DisplayName</source>
@@ -4300,7 +4300,7 @@
     </message>
     <message>
         <source>StreamOutputBufferCount_Description</source>
-        <translation>等待取走的已填充缓冲区数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamOutputBufferCount_DisplayName</source>
@@ -4312,7 +4312,7 @@
     </message>
     <message>
         <source>StreamParameters_Description</source>
-        <translation>计算机接收图像流方式的设置。在特征树中将相关特征归为一组的类别。</translation>
+        <translation>在特征树中将相关特征归为一组的类别。</translation>
     </message>
     <message>
         <source>StreamParameters_DisplayName</source>
@@ -4324,7 +4324,7 @@
     </message>
     <message>
         <source>StreamStartedFrameCount_Description</source>
-        <translation>生产者已开始接收的帧数。整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
+        <translation>整数，范围 {min} 至 {max}，步长 {inc}。只读。</translation>
     </message>
     <message>
         <source>StreamStartedFrameCount_DisplayName</source>
@@ -4336,7 +4336,7 @@
     </message>
     <message>
         <source>StreamType_Description</source>
-        <translation>图像流到达所经的链路类型。可选值：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。只读。</translation>
+        <translation>可选值：GigEVision、CameraLink、CameraLinkHS、CoaXPress、USB3Vision、Custom。只读。</translation>
     </message>
     <message>
         <source>StreamType_DisplayName</source>

@@ -266,6 +266,7 @@ void DocWindow::onDeviceClosed(Plugin::DeviceRoster::BaseInfoPtr info)
         onCurrentChanged(QSharedPointer<Tunables::IParameter>());
         // The closed device's parameter is not shown again (a language change
         // would otherwise redraw it from a closed camera).
+        disconnect(m_dataChangedConnection);
         m_currentParameter.reset();
     }
     m_parameterPerDevice.remove(info);
@@ -286,7 +287,12 @@ void DocWindow::onCurrentChanged(QSharedPointer<Tunables::IParameter> ptrCurrent
         m_browser->clear();
         return;
     }
-    m_currentParameter = ptrCurrentNode;
+    if (m_currentParameter != ptrCurrentNode) {
+        disconnect(m_dataChangedConnection);
+        m_currentParameter = ptrCurrentNode;
+        m_dataChangedConnection = connect(ptrCurrentNode.data(), &Tunables::IParameter::parameterDataChangedDecoupled,
+                                          this, &DocWindow::onShownParameterDataChanged);
+    }
     try {
         const QString page = buildPage(ptrCurrentNode);
         m_browser->setHtml(page);
@@ -297,6 +303,13 @@ void DocWindow::onCurrentChanged(QSharedPointer<Tunables::IParameter> ptrCurrent
     } catch (...) {
         Core::Logging::logDebug(QStringLiteral("Unknown exception occured in doc window."));
     }
+}
+
+void DocWindow::onShownParameterDataChanged()
+{
+    // Only while the page shows it: another device's page may be up.
+    if (m_currentParameter && m_parameterPerDevice.value(m_currentDevice) == m_currentParameter)
+        onCurrentChanged(m_currentParameter);
 }
 
 QString DocWindow::buildPage(const QSharedPointer<Tunables::IParameter>& parameter) const

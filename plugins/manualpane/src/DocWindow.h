@@ -55,6 +55,8 @@ public slots:
 
 private:
     QString buildPage(const QSharedPointer<Tunables::IParameter>& parameter) const;
+    // The shown feature changed its value: the sample code shows the new one.
+    void onShownParameterDataChanged();
 
     QTextBrowser* m_browser = nullptr;
     QString m_modelName;
@@ -64,4 +66,5 @@ private:
     QList<LanguageFile> m_languageFiles;
     QMap<Plugin::DeviceRoster::BaseInfoPtr, QSharedPointer<Tunables::IParameter>> m_parameterPerDevice;
     Plugin::DeviceRoster::BaseInfoPtr m_currentDevice;
+    QMetaObject::Connection m_dataChangedConnection;
 };

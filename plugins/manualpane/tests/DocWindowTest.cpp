@@ -140,6 +140,29 @@ TEST(DocWindow, TheRangeIsTheFeaturesRangeNow)
     EXPECT_GT(offsetX->getMaximum(), 0);
 }
 
+// The sample code shows the value the feature has now, also after a change
+// made elsewhere; the first sentence is not repeated under the bold one.
+TEST(DocWindow, SampleCodeFollowsTheValueAndTextsAreNotRepeated)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    DocWindow window(QStringLiteral("Help"));
+    window.onDeviceChanged(camera.info);
+    const auto width = feature(camera, "Width").dynamicCast<Tunables::IIntegerParameter>();
+    ASSERT_TRUE(width);
+    width->setValue(640, true);
+    window.onCurrentChanged(width);
+    ASSERT_TRUE(window.browser()->toPlainText().contains("camera.Width.SetValue(640);"));
+    width->setValue(320, true);
+    width->scheduleParameterDataChangedCheck(true);
+    EXPECT_TRUE(waitFor([&] { return window.browser()->toPlainText().contains("camera.Width.SetValue(320);"); }))
+        << window.browser()->toPlainText().toStdString();
+
+    window.onCurrentChanged(feature(camera, "Gain"));
+    const QString page = window.browser()->toPlainText();
+    EXPECT_EQ(page.count("Amplifies the image signal"), 1) << page.toStdString();
+}
+
 TEST(DocWindow, LanguagesComeFromTheCatalogues)
 {
     DocWindow window(QStringLiteral("Help"));

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QSpacerItem>
 #include <QSpinBox>
 
@@ -266,6 +267,11 @@ QWidget* CMirroxOptionsPage::widget()
     gridLayout->addWidget(groupBox, 0, 0);
     page->setWindowTitle(translate(context, "Form"));
     QMetaObject::connectSlotsByName(page);
+    // The note promises help on F1: the page about the emulated cameras.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), page);
+    help->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(help, &QShortcut::activated, page,
+            [] { DocumentationHelper::CallSoftwareHelp(QStringLiteral("zeltoCameraEmulation")); });
 
     QSettings settings;
     settings.beginGroup(QStringLiteral("Mirrox"));

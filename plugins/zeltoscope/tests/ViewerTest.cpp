@@ -21,6 +21,7 @@
 #include <Hubrix/IMenuService.h>
 #include <Hubrix/IWindowService.h>
 #include <Hubrix/LanguageHelper.h>
+#include <Sidekick/HelpHelper.h>
 #include <Tunables/ITunables.h>
 #include <Tunables/ZTCamera.h>
 #include <Ventrix/IPlugin.h>
@@ -617,6 +618,34 @@ TEST_F(Viewer, EmulationPageChangesTheNumberOfCamerasInThePicker)
     // A removed camera loses its commands.
     EXPECT_TRUE(waitFor([&] { return !handler()->actionsOf(third); }));
     delete page->widget();
+}
+
+// The page's note says to press F1 for help: F1 opens that help topic.
+TEST_F(Viewer, F1OnTheEmulationPageOpensItsHelp)
+{
+    struct Recorder : IOfflineHelp
+    {
+        QStringList opened;
+        bool hasTopic(const QString&) const override { return true; }
+        bool openTopic(const QString& topic) override
+        {
+            opened << topic;
+            return true;
+        }
+    } recorder;
+    IOfflineHelp* const before = DocumentationHelper::m_offlineHelp;
+    DocumentationHelper::m_offlineHelp = &recorder;
+    ZS::Internal::CMirroxOptionsPage* page = app()->mirroxPage();
+    ASSERT_TRUE(page);
+    QWidget* form = page->widget();
+    form->show();
+    // The offscreen platform does not activate a second window by itself.
+    QApplication::setActiveWindow(form);
+    page->spinBox()->setFocus();
+    QTest::keyClick(page->spinBox(), Qt::Key_F1);
+    EXPECT_EQ(recorder.opened, QStringList({"zeltoCameraEmulation"}));
+    DocumentationHelper::m_offlineHelp = before;
+    delete form;
 }
 
 TEST_F(Viewer, GeneralAndLanguagePagesWriteTheirSettings)

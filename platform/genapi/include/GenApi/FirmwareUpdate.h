@@ -16,6 +16,15 @@
 //     Sha256: 64 hexadecimal digits of the image's SHA-256
 //     RebootTime: 2000                             (optional; milliseconds the device needs to restart)
 //
+// The device checks the image itself when it restarts and keeps its old
+// firmware when the image is not one of its own; the update then fails with
+// "The camera reports firmware version ... instead of ...". The emulated
+// cameras take only images of their own format (Zelto::Mirrox::
+// MakeFirmwareImage); the tool zs_firmware_package (build/bin) writes a
+// package with such an image:
+//
+//     build/bin/zs_firmware_package update-1.5.0.guf 1.5.0
+//
 // A package is untrusted input: it is checked completely before anything
 // reaches a device. Entry names that are absolute or climb out of the
 // archive, oversized or highly compressed entries, a wrong checksum and a

@@ -1,5 +1,6 @@
-// Writes firmware packages (*.guf) for tests: well-formed ones from a list of
-// updates, and damaged ones from raw entries.
+// Writes firmware packages (*.guf) for the tests and the zs_firmware_package
+// tool: well-formed ones from a list of updates, and damaged ones from raw
+// entries.
 #pragma once
 
 #include <openssl/evp.h>
