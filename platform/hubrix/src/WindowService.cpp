@@ -632,12 +632,21 @@ void CWindowService::applyPanelShares()
                 int depth = int(group.share * (side ? width : height));
                 // A side column is at least as wide as its panels would like
                 // (their tabs behind the front one included), as long as the
-                // window keeps more than half of its width for the image.
+                // window keeps more than half of its width for the image. A
+                // panel's minimum alone is no wish: a pane waiting behind
+                // another tab lends the column none of its minimum.
                 if (side) {
                     int wanted = 0;
-                    for (const QPointer<QDockWidget>& member : group.docks)
-                        if (member && !member->isHidden() && member->widget())
-                            wanted = qMax(wanted, member->widget()->sizeHint().width());
+                    for (const QPointer<QDockWidget>& member : group.docks) {
+                        QWidget* content = member && !member->isHidden() ? member->widget() : nullptr;
+                        const int hint = content ? content->sizeHint().width() : 0;
+                        // (while it waits behind a tab, its minimum is kept aside)
+                        const QVariant waiting = content ? content->property(WaitingMinimum) : QVariant();
+                        const int minimum =
+                            waiting.isValid() ? waiting.toSize().width() : (content ? content->minimumWidth() : 0);
+                        if (content && hint > minimum)
+                            wanted = qMax(wanted, hint);
+                    }
                     depth = qMax(depth, qMin(wanted, width * 9 / 20));
                 }
                 m_window->resizeDocks({dock.data()}, {depth}, side ? Qt::Horizontal : Qt::Vertical);
