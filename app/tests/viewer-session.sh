@@ -385,7 +385,7 @@ if [ "$mode" = tabs ]; then
     eval "$(xdotool getwindowgeometry --shell "$main")"
     xdotool windowactivate --sync "$main" >/dev/null 2>&1
     for x in $(seq $((WIDTH / 2)) -30 300); do
-        xdotool mousemove --window "$main" "$x" 57 click 1
+        click_in "$main" "$x" 77
         sleep 0.4
     done
     before=$(lines 'has been stopped\.')
