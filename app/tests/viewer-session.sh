@@ -384,7 +384,7 @@ if [ "$mode" = tabs ]; then
     # nothing. Then F8.
     eval "$(xdotool getwindowgeometry --shell "$main")"
     xdotool windowactivate --sync "$main" >/dev/null 2>&1
-    for x in $(seq $((WIDTH / 2)) -30 300); do
+    for x in $(seq $((WIDTH / 2)) -30 350); do
         click_in "$main" "$x" 77
         sleep 0.4
     done
