@@ -28,8 +28,11 @@ rm -rf "$work"
 mkdir -p "$work/home"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config ZELTO_MIRROX=2
 unset QT_QPA_PLATFORM
-# The colour calibration works on the emulated colour chart.
+# The colour calibration works on the emulated colour chart. The scenarios
+# that open cameras by their rows in the Devices pane see only the emulated
+# cameras of this run (none served over GigE Vision on the loopback).
 [ "$mode" = calibration ] && export ZELTO_MIRROX_SCENE=ColorChart
+case "$mode" in calibration | tabs) export ZELTO_GIGE_INTERFACES=none ;; esac
 
 fail() {
     echo "FAILED: $*"
@@ -244,8 +247,9 @@ click_in() { # window, x, y
     sleep 0.3
     xdotool click 1
 }
-# Selects the first camera in the Devices pane, opens it (Ctrl+O) and starts
-# its continuous shot (F7); the rows are looked for down the left side.
+# Opens cameras in the Devices pane and starts their continuous shot (F7):
+# the first camera's row is looked for down the left side (a click selects
+# it, Ctrl+O opens it); each further camera is the row below (Down).
 open_and_grab() { # how many cameras
     local y before
     eval "$(xdotool getwindowgeometry --shell "$main")"
@@ -255,14 +259,19 @@ open_and_grab() { # how many cameras
         xdotool mousemove --window "$main" 60 "$y" click 1
         sleep 0.3
         xdotool key --clearmodifiers ctrl+o
-        if await_line 'has been opened\.' "$before" 25; then
-            before=$(lines 'Continuous shot on .* has been started\.')
-            xdotool key --clearmodifiers F7
-            await_line 'Continuous shot on .* has been started\.' "$before" 50 || fail "F7 did not start the camera"
-        fi
-        [ "$(lines 'has been opened\.')" -ge "$1" ] && return 0
+        await_line 'has been opened\.' "$before" 25 && break
     done
-    fail "$1 camera(s) could not be opened from the Devices pane"
+    while :; do
+        [ "$(lines 'has been opened\.')" -ge 1 ] || fail "no camera could be opened from the Devices pane"
+        before=$(lines 'Continuous shot on .* has been started\.')
+        xdotool key --clearmodifiers F7
+        await_line 'Continuous shot on .* has been started\.' "$before" 50 || fail "F7 did not start the camera"
+        [ "$(lines 'has been opened\.')" -ge "$1" ] && return 0
+        before=$(lines 'has been opened\.')
+        xdotool windowactivate --sync "$main" >/dev/null 2>&1
+        xdotool key --clearmodifiers Down ctrl+o
+        await_line 'has been opened\.' "$before" 25 || fail "the next camera in the Devices pane did not open"
+    done
 }
 # Ctrl+Q in the main window; the viewer ends within the tries of 0.2 s with exit code 0.
 quit_viewer() { # tries
@@ -284,7 +293,6 @@ if [ "$mode" = calibration ]; then
     # brightness page.
     open_and_grab 1
     echo "ok: the colour chart camera grabs"
-    before=$(lines 'Continuous shot on .* has been stopped\.')
     xdotool windowactivate --sync "$main" >/dev/null 2>&1
     # Tools > Color Calibrator, its first entry; yes to stopping the camera.
     xdotool key --clearmodifiers alt+t
@@ -344,6 +352,13 @@ if [ "$mode" = plugins ]; then
         main=$(window '^Zeltoscope 64-Bit' 150) || fail "the main window did not appear after the restart"
         sleep 2
         if [ "$run" = 2 ]; then
+            # Window > Features (the entry above Reset Window Layout) shows
+            # the pane; the layout stored at the end names it as open.
+            xdotool windowactivate --sync "$main" >/dev/null 2>&1
+            xdotool key --clearmodifiers alt+w
+            sleep 0.5
+            xdotool key Up Up Return
+            sleep 1
             import -window root "$work/features-pane.png" 2>/dev/null
             quit_viewer 150
             grep -q 'Nodetree\.Widget' "$work/home/.config/Vardek/Zeltoscope 64-Bit.conf" ||
@@ -363,27 +378,19 @@ if [ "$mode" = tabs ]; then
     second=$(grep -o 'Continuous shot on "[^"]*" has been started\.' "$work/viewer.log" | sed -n 2p | cut -d'"' -f2)
     [ -n "$first" ] && [ -n "$second" ] && [ "$first" != "$second" ] || fail "two cameras did not grab"
     import -window root "$work/two-tabs.png" 2>/dev/null
-    # The first image tab: looked for along the top of the image area, right
-    # of the Devices pane, until a click there makes the first camera's
-    # image come to the front (the click into the picture that follows would
-    # also retarget, so none is made: only tab clicks).
+    # Clicks along the row of image tabs, right of the Devices pane, from
+    # the middle of the window to the left: the last tab hit is the first
+    # camera's, which comes to the front. Clicks beside the tabs change
+    # nothing. Then F8.
     eval "$(xdotool getwindowgeometry --shell "$main")"
-    stopped=0
-    for x in $(seq 420 40 $((WIDTH / 2))); do
-        for y in 62 70 78; do
-            xdotool windowactivate --sync "$main" >/dev/null 2>&1
-            xdotool mousemove --window "$main" "$x" "$y" click 1
-            sleep 0.4
-            before=$(lines "Continuous shot on \"$first\" has been stopped\.")
-            xdotool key --clearmodifiers F8
-            if await_line "Continuous shot on \"[^\"]*\" has been stopped\." "$(lines 'has been stopped\.')" 10 ||
-                [ "$(lines 'has been stopped\.')" -gt 0 ]; then
-                stopped=1
-                break 2
-            fi
-        done
+    xdotool windowactivate --sync "$main" >/dev/null 2>&1
+    for x in $(seq $((WIDTH / 2)) -30 350); do
+        click_in "$main" "$x" 77
+        sleep 0.4
     done
-    [ "$stopped" = 1 ] || fail "F8 stopped no camera"
+    before=$(lines 'has been stopped\.')
+    xdotool key --clearmodifiers F8
+    await_line 'has been stopped\.' "$before" 50 || fail "F8 stopped no camera"
     import -window root "$work/tab-click-f8.png" 2>/dev/null
     [ "$(lines "Continuous shot on \"$second\" has been stopped\.")" -eq 0 ] ||
         fail "F8 after a click on the first camera's tab stopped the second camera"

@@ -1,12 +1,16 @@
-// The viewer's display road, frame by frame as in the viewer, for each pixel
-// format the emulated camera sends: the camera's grab thread hands each grab
-// result to the GUI thread (as the device roster relays it), then
-// decompressor node -> converter node -> display node -> render widget,
-// painted at fit in a 1280 x 960 view. Per format: frames per second the
-// camera delivers and the widget paints, CPU per painted frame (of the GUI
-// thread and the nodes' threads; the emulated camera's threads are not
-// counted) against the conversion alone, and the allocations per frame on
-// the road (counted in the whole process, the emulated camera included).
+// The viewer's display road, frame by frame as the viewer runs it, for each
+// pixel format the emulated camera sends: the camera clears every buffer
+// before it is queued again (ClearBufferModeEnable, switched on as the
+// viewer does), its grab thread hands each grab result to the GUI thread (as
+// the device roster relays it), then decompressor node -> decoupler node (25
+// frames a second, as the viewer's display template sets it) -> converter
+// node -> display node -> render widget, painted at fit in a 1280 x 960
+// view. Per format: frames per second the camera delivers and the widget
+// paints, CPU per painted frame of the road (the GUI thread and the nodes'
+// threads) and of the whole process (the emulated camera's threads and the
+// buffer clearing included: the figure to hold the viewer's process CPU
+// against) beside the conversion alone, and the allocations per frame on the
+// road (counted in the whole process, the emulated camera included).
 //   QT_QPA_PLATFORM=offscreen [ZS_BENCH_FORMATS=Mono8,RGB8] display_road_bench [seconds] [width height]
 
 #include "PicturepaneNodeDataModel.h"
@@ -14,6 +18,7 @@
 
 #include "../common/EmulatedCameraBench.h"
 
+#include <Flowbase/NodeDecouplerDataModel.h>
 #include <Flowbase/ZeltoGrabResultData.h>
 #include <Flowworks/Image.h>
 #include <Flowworks/ImageConverterDataModel.h>
@@ -130,6 +135,7 @@ struct SRun
     int grabbed = 0;
     int shown = 0;
     double cpuMs = 0;
+    double processCpuMs = 0;
     ZsTest::SAllocationCount allocations;
 };
 
@@ -137,6 +143,7 @@ SRun wholeRoad(Zelto::CInstantCamera& camera, CRenderWidget& widget, double seco
 {
     const std::vector<int> before = threadIds();
     CImageDecompressorDataModel decompressor;
+    Plugin::Flowbase::CGenericNodeDecouplerDataModel<CImageData> decoupler;
     CImageConverterDataModel converter;
     converter.setInData(CNodeDataPtr(), 0); // starts its thread
     CPicturepaneNodeDataModel display;
@@ -149,7 +156,9 @@ SRun wholeRoad(Zelto::CInstantCamera& camera, CRenderWidget& widget, double seco
         if (std::find(before.begin(), before.end(), id) == before.end())
             road.push_back(id);
     QObject::connect(&decompressor, &CImageDecompressorDataModel::dataUpdated,
-                     [&] { converter.setInData(decompressor.outData(0), 0); });
+                     [&] { decoupler.setInData(decompressor.outData(0), 0); });
+    QObject::connect(&decoupler, &Plugin::Flowbase::CNodeDecouplerDataModelBase::dataUpdated,
+                     [&] { converter.setInData(decoupler.outData(0), 0); });
     QObject::connect(&converter, &CImageConverterDataModel::dataUpdated,
                      [&] { display.setInData(converter.outData(0), 0); });
     // The image window stores the newest image and renders once per event;
@@ -182,12 +191,16 @@ SRun wholeRoad(Zelto::CInstantCamera& camera, CRenderWidget& widget, double seco
     const int grabbed0 = grabber.grabbed;
     const int shown0 = widget.paintCount();
     const double cpu0 = cpuMsOf(road);
+    const double process0 = cpuMsOf(threadIds());
     ZsTest::CAllocationCounter::start(256 * 1024);
     QElapsedTimer timer;
     timer.start();
     Bench::runFor(seconds);
     run.allocations = ZsTest::CAllocationCounter::stop();
     run.cpuMs = cpuMsOf(road) - cpu0;
+    // Threads that ended during the run are missed; the camera's and the
+    // road's live through it.
+    run.processCpuMs = cpuMsOf(threadIds()) - process0;
     run.seconds = timer.nsecsElapsed() / 1e9;
     run.grabbed = grabber.grabbed - grabbed0;
     run.shown = widget.paintCount() - shown0;
@@ -256,10 +269,10 @@ int main(int argc, char** argv)
 
     std::printf("The display road at %u x %u, camera at 30 fps, %.0f s per format, paint at fit (%.3f)\n", width,
                 height, seconds, zoom);
-    std::printf("%-14s %8s %8s %10s %12s %10s %8s %12s\n", "format", "camera", "shown", "conversion", "road CPU",
-                "ratio", "allocs", "large");
-    std::printf("%-14s %8s %8s %10s %12s %10s %8s %12s\n", "", "fps", "fps", "ms/frame", "ms/shown", "", "/frame",
-                "allocs");
+    std::printf("%-14s %8s %8s %10s %12s %10s %12s %8s %12s\n", "format", "camera", "shown", "conversion", "road CPU",
+                "ratio", "process CPU", "allocs", "large");
+    std::printf("%-14s %8s %8s %10s %12s %10s %12s %8s %12s\n", "", "fps", "fps", "ms/frame", "ms/shown", "",
+                "ms/shown", "/frame", "allocs");
     // ZS_BENCH_FORMATS (comma-separated) picks formats for a quick look.
     QStringList formats =
         QString::fromLocal8Bit(qgetenv("ZS_BENCH_FORMATS")).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -271,13 +284,17 @@ int main(int argc, char** argv)
         const char* format = formatBytes.constData();
         try {
             auto camera = Bench::openEmulatedCamera(format, width, height);
+            // As the viewer opens a camera for its display.
+            camera->ClearBufferModeEnable.SetValue(true);
             const double conversion = conversionAlone(*camera, 9);
             const SRun road = wholeRoad(*camera, widget, seconds);
             camera->Close();
             const double perShown = road.shown ? road.cpuMs / road.shown : 0.0;
             const int frames = std::max(1, road.grabbed);
-            std::printf("%-14s %8.1f %8.1f %10.2f %12.2f %10.2f %8.1f %12llu\n", format, road.grabbed / road.seconds,
-                        road.shown / road.seconds, conversion, perShown, conversion > 0 ? perShown / conversion : 0.0,
+            const double processPerShown = road.shown ? road.processCpuMs / road.shown : 0.0;
+            std::printf("%-14s %8.1f %8.1f %10.2f %12.2f %10.2f %12.2f %8.1f %12llu\n", format,
+                        road.grabbed / road.seconds, road.shown / road.seconds, conversion, perShown,
+                        conversion > 0 ? perShown / conversion : 0.0, processPerShown,
                         double(road.allocations.count) / frames,
                         static_cast<unsigned long long>(road.allocations.large));
         } catch (const std::exception& e) {
@@ -285,7 +302,8 @@ int main(int argc, char** argv)
         }
         std::fflush(stdout);
     }
-    std::printf("goal: shown = camera fps, road CPU per shown frame at most 1.5 x the conversion alone;\n"
+    std::printf("goal: shown = 25 (the decoupler's rate), road CPU per shown frame at most 1.5 x the conversion "
+                "alone;\nthe viewer's process CPU per shown frame at most 1.5 x the process CPU here;\n"
                 "large allocs: requests of 256 KiB or more while the road ran (0: no frame-sized allocation)\n");
     return 0;
 }

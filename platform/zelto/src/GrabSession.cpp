@@ -58,6 +58,8 @@ void CGrabSession::Start()
         m_active = true;
         for (auto& buffer : m_buffers)
             QueueLocked(buffer.get());
+        if (m_settings.clearBuffers)
+            m_clearer = std::thread([this] { ClearLoop(); });
         lock.unlock();
         m_stream->StartAcquisition(m_settings.monitorMode);
     } catch (...) {
@@ -108,20 +110,57 @@ EWaitResult CGrabSession::Retrieve(uint32_t timeoutMs, CGrabResultPtr& result)
 
 void CGrabSession::Cancel() { m_stream->CancelWait(); }
 
+void CGrabSession::ClearLoop()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (true) {
+        m_clearWake.wait(lock, [this] { return m_clearStop || !m_toClear.empty(); });
+        if (m_clearStop)
+            return;
+        std::shared_ptr<SPoolBuffer> buffer = std::move(m_toClear.front());
+        m_toClear.pop_front();
+        // Nobody else holds the buffer now: it is cleared outside the lock,
+        // so the grab thread keeps retrieving meanwhile.
+        lock.unlock();
+        std::memset(buffer->memory.get(), 0, buffer->size);
+        lock.lock();
+        if (!m_active)
+            continue;
+        try {
+            QueueLocked(buffer.get());
+        } catch (const std::exception&) {
+            // The stream failed (device lost); the grab engine notices it.
+        }
+    }
+}
+
 bool CGrabSession::Stop()
 {
     std::vector<std::shared_ptr<SPoolBuffer>> buffers;
     bool wasActive = false;
+    std::thread clearer;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopped)
             return false;
         m_stopped = true;
+        m_clearStop = true;
+        m_toClear.clear();
+        clearer = std::move(m_clearer);
         wasActive = m_active;
         m_active = false;
         buffers.swap(m_buffers);
         m_waiting.clear();
         m_queued = 0;
+    }
+    m_clearWake.notify_all();
+    if (clearer.joinable()) {
+        // The clearing thread holds buffers only, never the session, so it
+        // does not end up here; should it, it is not waited for by itself.
+        if (clearer.get_id() == std::this_thread::get_id())
+            clearer.detach();
+        else
+            clearer.join();
     }
     // The stream may belong to a lost device: every step is tried, none
     // stops the others.
@@ -153,15 +192,17 @@ void CGrabSession::ReturnBuffer(const std::shared_ptr<SPoolBuffer>& buffer)
 {
     if (!buffer)
         return;
-    // New buffers start zeroed; a returned one is cleared here, before it
-    // goes back into the queue or the waiting list. Nobody else holds it now,
-    // so the clear runs outside the lock and the grab thread keeps
-    // retrieving meanwhile.
-    if (m_settings.clearBuffers)
-        std::memset(buffer->memory.get(), 0, buffer->size);
+    // New buffers start zeroed; a returned one is cleared before it goes
+    // back into the queue or the waiting list, on the session's clearing
+    // thread.
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_active)
         return;
+    if (m_settings.clearBuffers && m_clearer.joinable()) {
+        m_toClear.push_back(buffer);
+        m_clearWake.notify_one();
+        return;
+    }
     try {
         QueueLocked(buffer.get());
     } catch (const std::exception&) {

@@ -8,9 +8,11 @@
 #include <Zelto/GrabResult.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace Zelto::Internal {
@@ -79,6 +81,9 @@ public:
 
 private:
     void QueueLocked(SPoolBuffer* buffer);
+    // Clears returned buffers and queues them again: the thread that gives a
+    // result up (often the GUI thread) does not pay for clearing a frame.
+    void ClearLoop();
 
     IStreamSource* m_stream;
     SGrabSettings m_settings;
@@ -91,6 +96,10 @@ private:
     int64_t m_imageNumber = 0;
     uint64_t m_lastFrameId = 0;
     std::atomic<bool> m_done{false};
+    std::deque<std::shared_ptr<SPoolBuffer>> m_toClear;
+    std::condition_variable m_clearWake;
+    bool m_clearStop = false;
+    std::thread m_clearer;
     std::atomic<bool> m_finishing{false};
 };
 
