@@ -200,17 +200,6 @@ protected:
         return camera;
     }
 
-    // The camera's shown image window, found by its title; null while it
-    // is not there.
-    static QWidget* imageWindowOf(const DR::CameraInfoPtr& camera)
-    {
-        for (QWidget* widget : window()->findChildren<QWidget*>())
-            if (QByteArray(widget->metaObject()->className()).endsWith("CPicturepaneWidget")
-                && widget->windowTitle() == camera->getFriendlyName() && widget->isVisible())
-                return widget;
-        return nullptr;
-    }
-
     static bool ensureOpen(const DR::CameraInfoPtr& camera)
     {
         return service<DR::ICameraStatusService>()->isDeviceOpen(camera) || openByDoubleClick();
@@ -246,7 +235,8 @@ protected:
         return status->getActiveDevice() == cameras.at(0) ? cameras : QList<DR::CameraInfoPtr>();
     }
 
-    // The image window of the camera, found by its title.
+    // The image window of the camera, found by its title (also while it
+    // waits behind another tab); null while it is not there.
     static QWidget* imageWindowOf(const DR::CameraInfoPtr& camera)
     {
         for (QWidget* widget : window()->findChildren<QWidget*>())
@@ -806,7 +796,10 @@ TEST_F(Viewer, ClosedCamerasGiveTheirMemoryBack)
         // next one: a window that appears later takes the focus, and with
         // it the active camera.
         ASSERT_TRUE(waitFor([&] { return frames.value(camera) > 0; }));
-        ASSERT_TRUE(waitFor([&] { return imageWindowOf(camera) != nullptr; }));
+        ASSERT_TRUE(waitFor([&] {
+            const QWidget* shown = imageWindowOf(camera);
+            return shown && shown->isVisible();
+        }));
         processFor(300);
     }
     EXPECT_TRUE(waitFor(
@@ -851,7 +844,6 @@ TEST_F(Viewer, AClickInTheSecondImageWindowThenF8StopsTheSecondCamera)
     ASSERT_TRUE(waitFor([&] { return (pane = imageWindowOf(second)) != nullptr; }));
     pane->window()->activateWindow();
     QApplication::setActiveWindow(pane->window());
-    processFor(100);
     processFor(300);
     // Image windows that share a dock area are tabs: the user first brings
     // the second one to the front with a click on its tab.
