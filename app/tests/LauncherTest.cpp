@@ -238,7 +238,10 @@ TEST_F(LauncherTest, SettingsFilesThatCannotServeAreLeftAloneWithAWarning)
     QFile::remove(ventrix);
 
     // A global settings file past the bound is not read or written; the
-    // plug-in settings, made in this run, are kept in their real place.
+    // plug-in settings, a link to a regular file, are written through it.
+    const QString target = root.path() + QStringLiteral("/ventrix-target.conf");
+    QFile(target).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(target, ventrix));
     {
         QFile file(global);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -256,9 +259,10 @@ TEST_F(LauncherTest, SettingsFilesThatCannotServeAreLeftAloneWithAWarning)
     EXPECT_EQ(info.st_size, before.st_size);
     EXPECT_EQ(info.st_mtim.tv_sec, before.st_mtim.tv_sec);
     EXPECT_EQ(info.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
-    EXPECT_EQ(stored("Ventrix.conf", "Plugins/Disabled").toStringList(), QStringList{"Nodetree"});
+    EXPECT_EQ(QSettings(target, QSettings::IniFormat).value("Plugins/Disabled").toStringList(),
+              QStringList{"Nodetree"});
     ASSERT_EQ(lstat(QFile::encodeName(ventrix).constData(), &info), 0);
-    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link was replaced";
 }
 
 TEST_F(LauncherTest, RunsThePluginsAndUninitializesThemInReverseBeforeTheLoopEnds)

@@ -8,6 +8,10 @@
         <translation>&lt;p&gt;Vardek 製品ドキュメントを開く際にエラーが発生しました。&lt;/p&gt;&lt;p&gt;考えられる原因：&lt;ul&gt;&lt;li&gt;インターネットに接続されていない&lt;/li&gt;&lt;li&gt;ブラウザーがインストールされていない&lt;/li&gt;&lt;/ul&gt;&lt;/p&gt;&lt;p&gt;システムに問題がないか確認してください。原因を特定できない場合は、Vardek サポートにお問い合わせください：&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;Error opening the Vardek Product Documentation.&lt;/p&gt;&lt;p&gt;The page %1 is missing.&lt;/p&gt;&lt;p&gt;Please check your installation. If you can't determine the source of the problem, please contact the Vardek support:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Vardek 製品ドキュメントを開く際にエラーが発生しました。&lt;/p&gt;&lt;p&gt;ページ %1 がありません。&lt;/p&gt;&lt;p&gt;インストールを確認してください。原因を特定できない場合は、Vardek サポートにお問い合わせください：&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>&lt;p&gt;Opening the offline version of the Vardek Product Documentation.&lt;/p&gt; &lt;p&gt;An online version, which is updated regularly, is available as well. This offers the most up-to-date information.&lt;/p&gt;&lt;p&gt;Do you want to open the online version instead?&lt;/p&gt;&lt;p&gt;To change your preferences at a later stage, go to the &lt;b&gt;Options&lt;/b&gt; dialog.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Vardek 製品ドキュメントのオフライン版を開きます。&lt;/p&gt; &lt;p&gt;定期的に更新されるオンライン版もあり、最新の情報を提供しています。&lt;/p&gt;&lt;p&gt;代わりにオンライン版を開きますか？&lt;/p&gt;&lt;p&gt;後で設定を変更するには、&lt;b&gt;オプション&lt;/b&gt; ダイアログを使用してください。&lt;/p&gt;</translation>
     </message>
