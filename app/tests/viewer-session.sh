@@ -42,9 +42,23 @@ fail() {
     exit 1
 }
 
+# Waits for a condition, not for a time: runs the command every tenth of a
+# second until it succeeds; fails after the limit in seconds (a hang).
+until_ok() { # limit, command...
+    local end=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+gone() { ! xdotool search --onlyvisible --class zeltoscope 2>/dev/null | grep -qx "$1"; }
+
 openbox >/dev/null 2>&1 &
 wm=$!
-sleep 1
+until_ok 30 wm_running || fail "the window manager did not start"
 
 "$program" 2>"$work/viewer.log" &
 viewer=$!
@@ -67,16 +81,18 @@ window() {
 
 press() { # window, keys
     xdotool windowactivate --sync "$1" >/dev/null 2>&1
-    sleep 0.3
+    until_ok 10 active "$1" || fail "window $1 could not be activated"
     xdotool key --clearmodifiers "$2"
 }
 
-main=$(window '^Zeltoscope 64-Bit' 150) || fail "the main window did not appear"
-sleep 2
+main=$(window '^Zeltoscope 64-Bit' 300) || fail "the main window did not appear"
+# The start is over once the Devices pane lists both emulated cameras.
+detected() { [ "$(grep -c 'Mirrox Emulation ([^)]*)" has been detected\.' "$work/viewer.log")" -ge 2 ]; }
+until_ok 60 detected || fail "the emulated cameras were not detected"
 # The welcome dialog may stand in front at the first start.
 if greeter=$(window '^Welcome' 5); then
     press "$greeter" Escape
-    sleep 0.5
+    until_ok 30 gone "$greeter" || fail "Escape did not close the welcome dialog"
 fi
 
 if [ "$mode" = shortcuts ]; then
@@ -88,7 +104,7 @@ if [ "$mode" = shortcuts ]; then
         opened=$(window "$3" 50) || fail "$2 did not open \"$3\" from $4"
         import -window root "$work/shortcut-${2//+/-}-$4.png" 2>/dev/null
         press "$opened" Escape
-        sleep 0.5
+        until_ok 30 gone "$opened" || fail "Escape did not close \"$3\" from $4"
         echo "ok: $2 opened \"$3\" from $4"
     }
     check "$main" ctrl+alt+shift+p '^Installed Plugins$' main-window
@@ -121,11 +137,10 @@ if [ "$mode" = full ]; then
         for id in $(comm -13 <(echo "$1") <(windows)); do
             xdotool windowactivate --sync "$id" >/dev/null 2>&1
             xdotool key --clearmodifiers Escape
-            sleep 0.7
-            if xdotool getwindowname "$id" >/dev/null 2>&1 && windows | grep -qx "$id"; then
+            if ! until_ok 2 gone "$id"; then
                 xdotool windowactivate --sync "$id" >/dev/null 2>&1
                 xdotool key --clearmodifiers alt+F4
-                sleep 0.7
+                until_ok 30 gone "$id" || fail "window \"$(xdotool getwindowname "$id" 2>/dev/null)\" did not close"
             fi
         done
     }
@@ -135,46 +150,65 @@ if [ "$mode" = full ]; then
     # to the front when another pane shares its place; a click on a camera
     # already open closes it, and it is opened again.
     distinct() { grep -o -- "$1" "$work/viewer.log" | sort -u | wc -l; }
+    # What the viewer answered since the counts were taken.
+    more() { [ "$(lines "$1")" -gt "$2" ]; }
+    new_window() { [ -n "$(comm -13 <(echo "$baseline") <(windows))" ]; }
+    titled_window() {
+        local id
+        for id in $(comm -13 <(echo "$baseline") <(windows)); do
+            [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] && return 0
+        done
+        return 1
+    }
+    answered() { more 'has been opened\.' "$opens" || more 'has been closed\.' "$closed" || new_window; }
+    grabbing() { [ "$(distinct 'Continuous shot on "[^"]*" has been started\.')" -ge 2 ]; }
+    recording() { [ "$(lines 'Recording has been started\.')" -ge 1 ]; }
+    # F7 on the open camera; its continuous shot starts.
+    grab() {
+        local shots
+        shots=$(lines 'Continuous shot on "[^"]*" has been started\.')
+        xdotool key --clearmodifiers F7
+        until_ok 30 more 'Continuous shot on "[^"]*" has been started\.' "$shots" || fail "F7 did not start a grab"
+    }
     eval "$(xdotool getwindowgeometry --shell "$main")"
     baseline=$(windows)
     for y in $(seq 90 12 $((HEIGHT - 40))) $(seq 90 12 $((HEIGHT - 40))); do
         before=$(distinct '"[^"]*" has been opened\.')
+        opens=$(lines 'has been opened\.')
         closed=$(lines 'has been closed\.')
         xdotool windowactivate --sync "$main" >/dev/null 2>&1
+        until_ok 10 active "$main" || fail "the main window could not be activated"
         xdotool mousemove --window "$main" 60 "$y" click 1
-        sleep 0.3
         xdotool key --clearmodifiers ctrl+o
-        sleep 0.8
+        # A row without a camera: nothing happens, the short limit ends the wait.
+        until_ok 2 answered
         close_new "$baseline"
-        if [ "$(lines 'has been closed\.')" -gt "$closed" ]; then
+        if more 'has been closed\.' "$closed"; then
+            opens=$(lines 'has been opened\.')
             xdotool key --clearmodifiers ctrl+o
-            sleep 1
-            xdotool key --clearmodifiers F7
-            sleep 0.5
+            until_ok 30 more 'has been opened\.' "$opens" || fail "Ctrl+O did not open the camera again"
+            grab
         elif [ "$(distinct '"[^"]*" has been opened\.')" -gt "$before" ]; then
-            sleep 0.5
-            xdotool key --clearmodifiers F7
-            sleep 0.5
+            grab
         fi
         [ "$(distinct '"[^"]*" has been opened\.')" -ge 2 ] && break
     done
     [ "$(distinct '"[^"]*" has been opened\.')" -ge 2 ] || fail "two cameras could not be opened from the Devices pane"
     echo "ok: two cameras opened"
-    sleep 1
-    [ "$(distinct 'Continuous shot on "[^"]*" has been started\.')" -ge 2 ] || fail "the cameras did not both grab"
+    until_ok 30 grabbing || fail "the cameras did not both grab"
     echo "ok: both cameras grab"
     baseline=$(windows)
     xdotool key --clearmodifiers F10
-    sleep 1.5
-    # The recording's notice, when shown, is confirmed.
+    # The recording starts, or its notice is shown first and confirmed.
+    recording_or_notice() { recording || new_window; }
+    until_ok 30 recording_or_notice || fail "F10 did not start a recording"
     for id in $(comm -13 <(echo "$baseline") <(windows)); do
         import -window root "$work/recording-notice.png" 2>/dev/null
         xdotool windowactivate --sync "$id" >/dev/null 2>&1
         xdotool key --clearmodifiers Return
-        sleep 1
+        until_ok 30 gone "$id" || fail "the recording's notice did not close"
     done
-    [ "$(lines 'Recording has been started\.')" -ge 1 ] || fail "F10 did not start a recording"
-    sleep 1
+    until_ok 30 recording || fail "F10 did not start a recording"
     import -window root "$work/grabbing-and-recording.png" 2>/dev/null
     echo "ok: recording"
 
@@ -191,7 +225,9 @@ if [ "$mode" = full ]; then
             sleep 0.5
             for k in $(seq 1 "$i"); do xdotool key Down; done
             xdotool key Return
-            sleep 2
+            # A window the entry opens, when it opens one; an entry without a
+            # window ends the wait at the short limit.
+            until_ok 5 titled_window
             opened=""
             for id in $(comm -13 <(echo "$baseline") <(windows)); do
                 title=$(xdotool getwindowname "$id" 2>/dev/null)

@@ -114,23 +114,6 @@ protected:
         }
     }
 
-    // Each test leaves the viewer as it found it: no camera open, the
-    // emulation's hooks and the user's camera commands back at the start.
-    void TearDown() override
-    {
-        if (!s_manager)
-            return;
-        auto status = service<DR::ICameraStatusService>();
-        for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
-            for (const auto& camera : layer->getCameraInfoList())
-                if (camera && status->isDeviceOpen(camera)) {
-                    service<DR::IDeviceControlService>()->close(camera);
-                    EXPECT_TRUE(waitFor([&] { return !status->isDeviceOpen(camera); }));
-                }
-        Zelto::Mirrox::ResetEmulation();
-        QSettings().remove(QStringLiteral("CameraCommands"));
-    }
-
     template <class T>
     static QSharedPointer<T> service()
     {
@@ -244,6 +227,17 @@ protected:
                 && widget->windowTitle() == camera->getFriendlyName())
                 return widget;
         return nullptr;
+    }
+
+    // Closes the camera as the user does when an earlier test left it open.
+    static bool ensureClosed(const DR::CameraInfoPtr& camera)
+    {
+        auto status = service<DR::ICameraStatusService>();
+        if (status->isDeviceOpen(camera)) {
+            picker()->setSeletectedDevice(camera);
+            command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+        }
+        return waitFor([&] { return !status->isDeviceOpen(camera); });
     }
 
     // The tab bar of the image windows and the index of the camera's tab.
@@ -390,6 +384,8 @@ TEST_F(Viewer, DoubleClickOpensAndTheGrabCommandsFollowTheCamera)
 TEST_F(Viewer, AutomaticImageAdjustmentRunsTheAutoFunctionsOnceAndKeepsGrabbing)
 {
     // Emulated cameras get the command only when their model is listed.
+    // (The list is read when the camera opens.)
+    ASSERT_TRUE(ensureClosed(firstCamera()));
     QSettings().setValue("CameraCommands/AutoAdjustModelPrefixes", QStringList{"Mirrox"});
     const DR::CameraInfoPtr camera = openByDoubleClick();
     ASSERT_TRUE(camera);
@@ -421,6 +417,7 @@ TEST_F(Viewer, AFailedOpenIsReportedAndTheCameraStaysClosed)
 {
     const DR::CameraInfoPtr camera = firstCamera();
     ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureClosed(camera));
     Zelto::Mirrox::FailNextOpen(camera->getSerialNumber().toStdString().c_str(), "Emulated open failure.");
     s_closer->texts.clear();
     ASSERT_TRUE(waitFor([] { return !cameraItems().isEmpty(); }));
