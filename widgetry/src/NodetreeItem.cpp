@@ -639,6 +639,7 @@ QVariant NodetreeINodeItem::data(int column, int role)
 
 void NodetreeINodeItem::setData(int column, const QVariant& value, int role)
 {
+    writeRefused = false;
     if (column != 1 || role != Qt::EditRole || !parameter || parameter->isEmpty() || !parameter->isWriteable())
         return;
     if (static_cast<EEditorType>(editorType()) == EEditorType::Command) {
@@ -655,7 +656,8 @@ void NodetreeINodeItem::setData(int column, const QVariant& value, int role)
     const int nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
-    if (refusesInteger(text))
+    writeRefused = refusesInteger(text);
+    if (writeRefused)
         return;
     parameter->parseAndSetValue(text);
 }

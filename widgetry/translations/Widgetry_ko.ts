@@ -306,6 +306,14 @@
 <context>
     <name>ZeltoQtSpinBox</name>
     <message>
+        <source>&quot;%1&quot; is not a whole number: allowed are %2 to %3. The value was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a step of the increment: allowed are %2 to %3 in steps of %4. The value was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 is out of range: allowed are %2 to %3. The value was not changed.</source>
         <translation>%1은(는) 범위를 벗어났습니다. 허용 범위는 %2 ~ %3입니다. 값이 변경되지 않았습니다.</translation>
     </message>

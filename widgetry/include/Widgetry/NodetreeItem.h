@@ -161,6 +161,9 @@ public:
     QVariant data(int column, int role) override;
     // Writes column 1's edit value to the parameter; failures are thrown.
     void setData(int column, const QVariant& value, int role) override;
+    // The last setData wrote nothing because the integer's limits do not
+    // allow the value (the user was told why, nothing was thrown).
+    bool lastWriteRefused() const { return writeRefused; }
 
 signals:
     void nodeUpdated(int row, NodetreeINodeItem* item);
@@ -196,6 +199,7 @@ private:
     bool writeable = false;
     bool implemented = false;
     bool useUtf8 = false;
+    bool writeRefused = false;
     QString nodemapName;
     NodetreeHighlighter* highlighter = nullptr;
     mutable QString unit;

@@ -202,7 +202,7 @@ bool CFeatureTableModel::setData(const QModelIndex& index, const QVariant& value
         if (item->data(1, Qt::EditRole) == value)
             return true;
         item->setData(1, value, Qt::EditRole);
-        written = true;
+        written = !item->lastWriteRefused();
     } catch (const Core::Exception::BaseException& e) {
         qDebug() << "Writing" << fullName << "failed:" << e.getMessage();
     } catch (const std::exception& e) {
