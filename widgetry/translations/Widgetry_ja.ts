@@ -307,11 +307,11 @@
     <name>ZeltoQtSpinBox</name>
     <message>
         <source>&quot;%1&quot; is not a whole number: allowed are %2 to %3. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は整数ではありません。許容範囲は %2 から %3 です。値は変更されていません。</translation>
     </message>
     <message>
         <source>%1 is not a step of the increment: allowed are %2 to %3 in steps of %4. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は増分のステップに一致しません。許容範囲は %2 から %3 で、ステップは %4 です。値は変更されていません。</translation>
     </message>
     <message>
         <source>%1 is out of range: allowed are %2 to %3. The value was not changed.</source>

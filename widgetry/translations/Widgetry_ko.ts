@@ -307,11 +307,11 @@
     <name>ZeltoQtSpinBox</name>
     <message>
         <source>&quot;%1&quot; is not a whole number: allowed are %2 to %3. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;은(는) 정수가 아닙니다. 허용 범위는 %2 ~ %3입니다. 값이 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>%1 is not a step of the increment: allowed are %2 to %3 in steps of %4. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 증분 단위에 맞지 않습니다. 허용 범위는 %2 ~ %3이며 증분 단위는 %4입니다. 값이 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>%1 is out of range: allowed are %2 to %3. The value was not changed.</source>

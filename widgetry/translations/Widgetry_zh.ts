@@ -307,11 +307,11 @@
     <name>ZeltoQtSpinBox</name>
     <message>
         <source>&quot;%1&quot; is not a whole number: allowed are %2 to %3. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是整数：允许的范围是 %2 到 %3。值未更改。</translation>
     </message>
     <message>
         <source>%1 is not a step of the increment: allowed are %2 to %3 in steps of %4. The value was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不符合增量步长：允许的范围是 %2 到 %3，步长为 %4。值未更改。</translation>
     </message>
     <message>
         <source>%1 is out of range: allowed are %2 to %3. The value was not changed.</source>

@@ -89,6 +89,13 @@
     </message>
 </context>
 <context>
+    <name>Plugin::Nodeseeker::Legacy::NodetreeView</name>
+    <message>
+        <source>No parameters match favorite selection.</source>
+        <translation>お気に入りの選択に一致するパラメーターはありません。</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Nodeseeker::Legacy::NodetreeWidget</name>
     <message>
         <source>&lt;not available&gt;</source>

@@ -89,6 +89,13 @@
     </message>
 </context>
 <context>
+    <name>Plugin::Nodeseeker::Legacy::NodetreeView</name>
+    <message>
+        <source>No parameters match favorite selection.</source>
+        <translation>즐겨찾기 선택과 일치하는 매개변수가 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Nodeseeker::Legacy::NodetreeWidget</name>
     <message>
         <source>&lt;not available&gt;</source>

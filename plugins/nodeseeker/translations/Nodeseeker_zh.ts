@@ -89,6 +89,13 @@
     </message>
 </context>
 <context>
+    <name>Plugin::Nodeseeker::Legacy::NodetreeView</name>
+    <message>
+        <source>No parameters match favorite selection.</source>
+        <translation>没有与收藏选择匹配的参数。</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Nodeseeker::Legacy::NodetreeWidget</name>
     <message>
         <source>&lt;not available&gt;</source>

@@ -113,12 +113,16 @@
 <context>
     <name>Plugin::Tapedeck::Internal::CRecordingController</name>
     <message>
-        <source>An error occurred during recording. Frame could not be placed into buffer. The recording was stopped.</source>
-        <translation>録画中にエラーが発生しました。フレームをバッファーに格納できませんでした。録画を停止しました。</translation>
+        <source>%1 The recording was stopped; the frames recorded until then have been kept.</source>
+        <translation>%1録画を停止しました。それまでに録画したフレームは保持されています。</translation>
     </message>
     <message>
-        <source>An error occurred during recording. Frame could not be written from buffer to disk. The recording was stopped.</source>
-        <translation>録画中にエラーが発生しました。フレームをバッファーからディスクに書き込めませんでした。録画を停止しました。</translation>
+        <source>A frame could not be written to %1%2</source>
+        <translation>フレームを %1 に書き込めませんでした%2</translation>
+    </message>
+    <message>
+        <source>An error occurred during recording. Frame could not be placed into buffer. The recording was stopped.</source>
+        <translation>録画中にエラーが発生しました。フレームをバッファーに格納できませんでした。録画を停止しました。</translation>
     </message>
     <message>
         <source>An error occurred during recording. Maximum AVI file size has been reached. The recording was stopped.</source>
@@ -137,20 +141,52 @@ Try another codec or change the pixel format or image size.</source>
         <translation>録画中に不明な致命的エラーが発生しました。録画を停止しました。</translation>
     </message>
     <message>
-        <source>Recording could not be started because an unknown error occurred.</source>
-        <translation>不明なエラーが発生したため、録画を開始できませんでした。</translation>
+        <source>The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its file.</source>
+        <translation>ディスクがいっぱいです。%2 の空き容量は %1 MiB です。録画はファイルを完了するために少なくとも %3 MiB の空き容量を確保します。</translation>
     </message>
     <message>
-        <source>The disk is full. The recording was stopped; the frames recorded until then have been kept.</source>
-        <translation>ディスクがいっぱいです。録画を停止しました。それまでに録画されたフレームは保存されています。</translation>
+        <source>The disk of the folder %1 can take no more files: it has no free file entries (inodes) left.</source>
+        <translation>フォルダー %1 のディスクにはこれ以上ファイルを作成できません。空きファイル エントリ（inode）が残っていません。</translation>
+    </message>
+    <message>
+        <source>The disk of the folder %1 is read-only.</source>
+        <translation>フォルダー %1 のディスクは読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be created.</source>
+        <translation>ファイル %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>ファイル %1 を作成できませんでした：%2</translation>
     </message>
     <message>
         <source>The output folder %1 could not be created.</source>
         <translation>出力フォルダー %1 を作成できませんでした。</translation>
     </message>
     <message>
+        <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %2 frames so far. The file is closed once the write returns.</source>
+        <translation>録画 %1 を完了できませんでした：ディスクへの書き込みが戻っていません。現在 %2 フレームが含まれています。書き込みが戻るとファイルを閉じます。</translation>
+    </message>
+    <message>
+        <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped and %5 were skipped by the chosen sampling.</source>
+        <translation>録画 %1 には %2 フレームが含まれます。カメラが送出した %3 フレームのうち、%4 フレームが破棄され、%5 フレームが選択したサンプリングによりスキップされました。</translation>
+    </message>
+    <message>
         <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped.</source>
         <translation>録画 %1 には %2 フレームが含まれます。カメラが送出した %3 フレームのうち、%4 フレームが破棄されました。</translation>
+    </message>
+    <message>
+        <source>The recording %1 received no frames. No file was kept.</source>
+        <translation>録画 %1 はフレームを受信しませんでした。ファイルは保持されていません。</translation>
+    </message>
+    <message>
+        <source>The recording cannot keep up with the camera: the frames chosen for it come faster than they can be written, and those that find the queue full are dropped. A longer sampling interval or a smaller image keeps them all.</source>
+        <translation>録画がカメラに追いつけません：録画用に選ばれたフレームが書き込みより速く届き、キューがいっぱいのときに届いたフレームは破棄されます。サンプリング間隔を長くするか画像を小さくすると、すべてのフレームを保持できます。</translation>
+    </message>
+    <message>
+        <source>The recording could not be started. %1</source>
+        <translation>録画を開始できませんでした。%1</translation>
     </message>
     <message>
         <source>The recording file %1 could not be finished: %2</source>
@@ -172,20 +208,40 @@ Try another codec or change the pixel format or image size.</source>
         <translation>&lt;p&gt;現在の設定でビデオ録画を開始します。設定を変更するには、ウィンドウ メニューから録画設定ペインを開いてください。</translation>
     </message>
     <message>
-        <source>Grabbing has stopped. The recording stops once the buffered images are written.</source>
-        <translation>取得が停止しました。バッファー内の画像の書き込みが終わると録画が停止します。</translation>
+        <source>Finishing the recordings before the viewer closes: %1 frames left to write.</source>
+        <translation>ビューアーを閉じる前に録画を完了しています：書き込み待ちのフレームは残り %1 です。</translation>
     </message>
     <message>
-        <source>The camera was lost. The recording was stopped and its file closed: %1</source>
-        <translation>カメラとの接続が失われました。録画を停止し、ファイルを閉じました：%1</translation>
+        <source>Grabbing has stopped. The recording stops once the buffered images are written.</source>
+        <translation>取得が停止しました。バッファー内の画像の書き込みが終わると録画が停止します。</translation>
     </message>
     <message>
         <source>The recording could not be started.</source>
         <translation>録画を開始できませんでした。</translation>
     </message>
     <message>
+        <source>The recording of &quot;%1&quot; ends because %2. Its file is finished with the frames written until then.</source>
+        <translation>%2ため、「%1」の録画を終了します。ファイルはそれまでに書き込まれたフレームで完了します。</translation>
+    </message>
+    <message>
+        <source>The recording of &quot;%1&quot; ends because the viewer is closing. Its file is finished with the frames written until then.</source>
+        <translation>ビューアーを閉じているため、「%1」の録画を終了します。ファイルはそれまでに書き込まれたフレームで完了します。</translation>
+    </message>
+    <message>
         <source>Video Recording</source>
         <translation>ビデオ録画</translation>
+    </message>
+    <message>
+        <source>the camera is being closed</source>
+        <translation>カメラを閉じている</translation>
+    </message>
+    <message>
+        <source>the camera was removed</source>
+        <translation>カメラが取り外された</translation>
+    </message>
+    <message>
+        <source>the camera's connection was lost</source>
+        <translation>カメラの接続が失われた</translation>
     </message>
 </context>
 <context>
@@ -201,6 +257,14 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source> Recorded frames %1 </source>
         <translation> 録画フレーム数 %1 </translation>
+    </message>
+    <message>
+        <source> Skipped by sampling %1 </source>
+        <translation> サンプリング スキップ数 %1 </translation>
+    </message>
+    <message>
+        <source>%1 (%2 frames left)</source>
+        <translation>%1（残り %2 フレーム）</translation>
     </message>
     <message>
         <source>Initializing</source>

@@ -113,12 +113,16 @@
 <context>
     <name>Plugin::Tapedeck::Internal::CRecordingController</name>
     <message>
-        <source>An error occurred during recording. Frame could not be placed into buffer. The recording was stopped.</source>
-        <translation>녹화 중 오류가 발생했습니다. 프레임을 버퍼에 넣을 수 없습니다. 녹화를 중지했습니다.</translation>
+        <source>%1 The recording was stopped; the frames recorded until then have been kept.</source>
+        <translation>%1 녹화를 중지했습니다. 그때까지 녹화한 프레임은 보존되었습니다.</translation>
     </message>
     <message>
-        <source>An error occurred during recording. Frame could not be written from buffer to disk. The recording was stopped.</source>
-        <translation>녹화 중 오류가 발생했습니다. 프레임을 버퍼에서 디스크로 쓸 수 없습니다. 녹화를 중지했습니다.</translation>
+        <source>A frame could not be written to %1%2</source>
+        <translation>%1에 프레임을 쓸 수 없습니다%2</translation>
+    </message>
+    <message>
+        <source>An error occurred during recording. Frame could not be placed into buffer. The recording was stopped.</source>
+        <translation>녹화 중 오류가 발생했습니다. 프레임을 버퍼에 넣을 수 없습니다. 녹화를 중지했습니다.</translation>
     </message>
     <message>
         <source>An error occurred during recording. Maximum AVI file size has been reached. The recording was stopped.</source>
@@ -137,20 +141,52 @@ Try another codec or change the pixel format or image size.</source>
         <translation>녹화 중 알 수 없는 심각한 오류가 발생했습니다. 녹화를 중지했습니다.</translation>
     </message>
     <message>
-        <source>Recording could not be started because an unknown error occurred.</source>
-        <translation>알 수 없는 오류가 발생하여 녹화를 시작할 수 없습니다.</translation>
+        <source>The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its file.</source>
+        <translation>디스크가 가득 찼습니다. %2의 여유 공간은 %1 MiB입니다. 녹화는 파일을 완료하기 위해 최소 %3 MiB의 여유 공간을 남겨 둡니다.</translation>
     </message>
     <message>
-        <source>The disk is full. The recording was stopped; the frames recorded until then have been kept.</source>
-        <translation>디스크가 가득 찼습니다. 녹화가 중지되었으며, 그때까지 녹화된 프레임은 보존되었습니다.</translation>
+        <source>The disk of the folder %1 can take no more files: it has no free file entries (inodes) left.</source>
+        <translation>폴더 %1의 디스크에 더 이상 파일을 만들 수 없습니다. 사용 가능한 파일 항목(inode)이 남아 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The disk of the folder %1 is read-only.</source>
+        <translation>폴더 %1의 디스크는 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be created.</source>
+        <translation>파일 %1을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>파일 %1을(를) 만들 수 없습니다: %2</translation>
     </message>
     <message>
         <source>The output folder %1 could not be created.</source>
         <translation>출력 폴더 %1을(를) 만들 수 없습니다.</translation>
     </message>
     <message>
+        <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %2 frames so far. The file is closed once the write returns.</source>
+        <translation>녹화 %1을(를) 완료할 수 없습니다: 디스크 쓰기가 반환되지 않았습니다. 지금까지 %2개의 프레임이 있습니다. 쓰기가 반환되면 파일을 닫습니다.</translation>
+    </message>
+    <message>
+        <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped and %5 were skipped by the chosen sampling.</source>
+        <translation>녹화 %1에는 %2개의 프레임이 있습니다. 카메라가 전달한 %3개의 프레임 중 %4개가 누락되었고 %5개는 선택한 샘플링에 따라 건너뛰었습니다.</translation>
+    </message>
+    <message>
         <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped.</source>
         <translation>녹화 %1에는 %2개의 프레임이 있습니다. 카메라가 전달한 %3개의 프레임 중 %4개가 누락되었습니다.</translation>
+    </message>
+    <message>
+        <source>The recording %1 received no frames. No file was kept.</source>
+        <translation>녹화 %1에서 프레임을 받지 못했습니다. 파일을 보존하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The recording cannot keep up with the camera: the frames chosen for it come faster than they can be written, and those that find the queue full are dropped. A longer sampling interval or a smaller image keeps them all.</source>
+        <translation>녹화가 카메라를 따라가지 못합니다: 녹화용으로 선택된 프레임이 쓰는 속도보다 빠르게 들어오며, 대기열이 가득 찼을 때 들어온 프레임은 누락됩니다. 샘플링 간격을 늘리거나 이미지를 작게 하면 모든 프레임을 유지할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The recording could not be started. %1</source>
+        <translation>녹화를 시작할 수 없습니다. %1</translation>
     </message>
     <message>
         <source>The recording file %1 could not be finished: %2</source>
@@ -172,20 +208,40 @@ Try another codec or change the pixel format or image size.</source>
         <translation>&lt;p&gt;현재 설정으로 비디오 녹화를 시작합니다. 설정을 변경하려면 창 메뉴에서 녹화 설정 창을 여십시오.</translation>
     </message>
     <message>
-        <source>Grabbing has stopped. The recording stops once the buffered images are written.</source>
-        <translation>캡처가 중지되었습니다. 버퍼의 이미지를 모두 쓰면 녹화가 중지됩니다.</translation>
+        <source>Finishing the recordings before the viewer closes: %1 frames left to write.</source>
+        <translation>뷰어를 닫기 전에 녹화를 완료하는 중입니다: 쓸 프레임이 %1개 남았습니다.</translation>
     </message>
     <message>
-        <source>The camera was lost. The recording was stopped and its file closed: %1</source>
-        <translation>카메라 연결이 끊어졌습니다. 녹화를 중지하고 파일을 닫았습니다: %1</translation>
+        <source>Grabbing has stopped. The recording stops once the buffered images are written.</source>
+        <translation>캡처가 중지되었습니다. 버퍼의 이미지를 모두 쓰면 녹화가 중지됩니다.</translation>
     </message>
     <message>
         <source>The recording could not be started.</source>
         <translation>녹화를 시작할 수 없습니다.</translation>
     </message>
     <message>
+        <source>The recording of &quot;%1&quot; ends because %2. Its file is finished with the frames written until then.</source>
+        <translation>&quot;%1&quot;의 녹화가 종료됩니다(사유: %2). 파일은 그때까지 쓴 프레임으로 완료됩니다.</translation>
+    </message>
+    <message>
+        <source>The recording of &quot;%1&quot; ends because the viewer is closing. Its file is finished with the frames written until then.</source>
+        <translation>뷰어가 닫히고 있으므로 &quot;%1&quot;의 녹화가 종료됩니다. 파일은 그때까지 쓴 프레임으로 완료됩니다.</translation>
+    </message>
+    <message>
         <source>Video Recording</source>
         <translation>비디오 녹화</translation>
+    </message>
+    <message>
+        <source>the camera is being closed</source>
+        <translation>카메라를 닫는 중</translation>
+    </message>
+    <message>
+        <source>the camera was removed</source>
+        <translation>카메라가 제거됨</translation>
+    </message>
+    <message>
+        <source>the camera's connection was lost</source>
+        <translation>카메라 연결이 끊어짐</translation>
     </message>
 </context>
 <context>
@@ -201,6 +257,14 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source> Recorded frames %1 </source>
         <translation> 녹화한 프레임 %1 </translation>
+    </message>
+    <message>
+        <source> Skipped by sampling %1 </source>
+        <translation> 샘플링으로 건너뛴 프레임 %1 </translation>
+    </message>
+    <message>
+        <source>%1 (%2 frames left)</source>
+        <translation>%1(%2개 프레임 남음)</translation>
     </message>
     <message>
         <source>Initializing</source>

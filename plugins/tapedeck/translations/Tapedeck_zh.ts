@@ -113,12 +113,16 @@
 <context>
     <name>Plugin::Tapedeck::Internal::CRecordingController</name>
     <message>
-        <source>An error occurred during recording. Frame could not be placed into buffer. The recording was stopped.</source>
-        <translation>录制过程中出错。无法将帧放入缓冲区。录制已停止。</translation>
+        <source>%1 The recording was stopped; the frames recorded until then have been kept.</source>
+        <translation>%1录制已停止；此前录制的帧已保留。</translation>
     </message>
     <message>
-        <source>An error occurred during recording. Frame could not be written from buffer to disk. The recording was stopped.</source>
-        <translation>录制过程中出错。无法将帧从缓冲区写入磁盘。录制已停止。</translation>
+        <source>A frame could not be written to %1%2</source>
+        <translation>无法将帧写入 %1%2</translation>
+    </message>
+    <message>
+        <source>An error occurred during recording. Frame could not be placed into buffer. The recording was stopped.</source>
+        <translation>录制过程中出错。无法将帧放入缓冲区。录制已停止。</translation>
     </message>
     <message>
         <source>An error occurred during recording. Maximum AVI file size has been reached. The recording was stopped.</source>
@@ -137,20 +141,52 @@ Try another codec or change the pixel format or image size.</source>
         <translation>录制过程中发生未知的严重错误。录制已停止。</translation>
     </message>
     <message>
-        <source>Recording could not be started because an unknown error occurred.</source>
-        <translation>由于发生未知错误，无法开始录制。</translation>
+        <source>The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its file.</source>
+        <translation>磁盘已满。%2 中剩余 %1 MiB 可用空间；录制会保留至少 %3 MiB 的可用空间以完成其文件。</translation>
     </message>
     <message>
-        <source>The disk is full. The recording was stopped; the frames recorded until then have been kept.</source>
-        <translation>磁盘已满。录制已停止；此前录制的帧已保留。</translation>
+        <source>The disk of the folder %1 can take no more files: it has no free file entries (inodes) left.</source>
+        <translation>文件夹 %1 所在的磁盘无法再容纳更多文件：已没有可用的文件条目（inode）。</translation>
+    </message>
+    <message>
+        <source>The disk of the folder %1 is read-only.</source>
+        <translation>文件夹 %1 所在的磁盘为只读。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be created.</source>
+        <translation>无法创建文件 %1。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be created: %2</source>
+        <translation>无法创建文件 %1：%2</translation>
     </message>
     <message>
         <source>The output folder %1 could not be created.</source>
         <translation>无法创建输出文件夹 %1。</translation>
     </message>
     <message>
+        <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %2 frames so far. The file is closed once the write returns.</source>
+        <translation>无法完成录制 %1：对其磁盘的写入尚未返回。目前已包含 %2 帧。写入返回后将关闭该文件。</translation>
+    </message>
+    <message>
+        <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped and %5 were skipped by the chosen sampling.</source>
+        <translation>录制 %1 包含 %2 帧。相机提供的 %3 帧中，有 %4 帧被丢弃，%5 帧因所选采样而被跳过。</translation>
+    </message>
+    <message>
         <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped.</source>
         <translation>录制 %1 包含 %2 帧。相机提供的 %3 帧中，有 %4 帧被丢弃。</translation>
+    </message>
+    <message>
+        <source>The recording %1 received no frames. No file was kept.</source>
+        <translation>录制 %1 未收到任何帧。未保留文件。</translation>
+    </message>
+    <message>
+        <source>The recording cannot keep up with the camera: the frames chosen for it come faster than they can be written, and those that find the queue full are dropped. A longer sampling interval or a smaller image keeps them all.</source>
+        <translation>录制跟不上相机：为录制选取的帧到达速度快于写入速度，遇到队列已满的帧将被丢弃。延长采样间隔或减小图像尺寸即可保留所有帧。</translation>
+    </message>
+    <message>
+        <source>The recording could not be started. %1</source>
+        <translation>无法开始录制。%1</translation>
     </message>
     <message>
         <source>The recording file %1 could not be finished: %2</source>
@@ -172,20 +208,40 @@ Try another codec or change the pixel format or image size.</source>
         <translation>&lt;p&gt;将使用当前设置开始视频录制。如需更改设置，请通过“窗口”菜单打开“录制设置”窗格。</translation>
     </message>
     <message>
-        <source>Grabbing has stopped. The recording stops once the buffered images are written.</source>
-        <translation>采集已停止。缓冲的图像写入完成后，录制将停止。</translation>
+        <source>Finishing the recordings before the viewer closes: %1 frames left to write.</source>
+        <translation>正在查看器关闭前完成录制：还有 %1 帧待写入。</translation>
     </message>
     <message>
-        <source>The camera was lost. The recording was stopped and its file closed: %1</source>
-        <translation>相机已丢失。录制已停止，文件已关闭：%1</translation>
+        <source>Grabbing has stopped. The recording stops once the buffered images are written.</source>
+        <translation>采集已停止。缓冲的图像写入完成后，录制将停止。</translation>
     </message>
     <message>
         <source>The recording could not be started.</source>
         <translation>无法开始录制。</translation>
     </message>
     <message>
+        <source>The recording of &quot;%1&quot; ends because %2. Its file is finished with the frames written until then.</source>
+        <translation>“%1”的录制因%2而结束。其文件将以此前已写入的帧完成。</translation>
+    </message>
+    <message>
+        <source>The recording of &quot;%1&quot; ends because the viewer is closing. Its file is finished with the frames written until then.</source>
+        <translation>“%1”的录制因查看器正在关闭而结束。其文件将以此前已写入的帧完成。</translation>
+    </message>
+    <message>
         <source>Video Recording</source>
         <translation>视频录制</translation>
+    </message>
+    <message>
+        <source>the camera is being closed</source>
+        <translation>相机正在关闭</translation>
+    </message>
+    <message>
+        <source>the camera was removed</source>
+        <translation>相机已被移除</translation>
+    </message>
+    <message>
+        <source>the camera's connection was lost</source>
+        <translation>相机连接已断开</translation>
     </message>
 </context>
 <context>
@@ -201,6 +257,14 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source> Recorded frames %1 </source>
         <translation> 已录制帧数 %1 </translation>
+    </message>
+    <message>
+        <source> Skipped by sampling %1 </source>
+        <translation> 采样跳过帧数 %1 </translation>
+    </message>
+    <message>
+        <source>%1 (%2 frames left)</source>
+        <translation>%1（剩余 %2 帧）</translation>
     </message>
     <message>
         <source>Initializing</source>

@@ -122,6 +122,14 @@ URL：%7
 <context>
     <name>Core::Plugin::PluginView</name>
     <message>
+        <source>%1 is required and cannot be disabled.</source>
+        <translation>%1 は必須のため無効にできません。</translation>
+    </message>
+    <message>
+        <source>A checked plug-in is enabled. Changes are stored with Close and take effect at the next start; required plug-ins cannot be disabled.</source>
+        <translation>チェックされたプラグインは有効です。変更は「閉じる」で保存され、次回の起動時に有効になります。必須のプラグインは無効にできません。</translation>
+    </message>
+    <message>
         <source>Disabled</source>
         <translation>無効</translation>
     </message>
@@ -411,6 +419,14 @@ URL：%7
     <message>
         <source>File Access...</source>
         <translation>ファイル アクセス...</translation>
+    </message>
+    <message>
+        <source>Image acquisition on &quot;%1&quot; failed %2 more times in the last second. Last error: &quot;%3&quot;</source>
+        <translation>「%1」の画像取得が直近 1 秒間にさらに %2 回失敗しました。最後のエラー：「%3」</translation>
+    </message>
+    <message>
+        <source>Image acquisition on &quot;%1&quot; failed once more in the last second. Error: &quot;%2&quot;</source>
+        <translation>「%1」の画像取得が直近 1 秒間にもう 1 回失敗しました。エラー：「%2」</translation>
     </message>
     <message>
         <source>Image acquisition on &quot;%1&quot; failed! Error: &quot;%2&quot;</source>

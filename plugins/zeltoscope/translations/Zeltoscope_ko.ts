@@ -122,6 +122,14 @@ URL: %7
 <context>
     <name>Core::Plugin::PluginView</name>
     <message>
+        <source>%1 is required and cannot be disabled.</source>
+        <translation>%1은(는) 필수이므로 비활성화할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A checked plug-in is enabled. Changes are stored with Close and take effect at the next start; required plug-ins cannot be disabled.</source>
+        <translation>선택한 플러그인이 사용됩니다. 변경 내용은 닫기를 클릭하면 저장되며 다음 시작 시 적용됩니다. 필수 플러그인은 비활성화할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Disabled</source>
         <translation>사용 안 함</translation>
     </message>
@@ -411,6 +419,14 @@ URL: %7
     <message>
         <source>File Access...</source>
         <translation>파일 액세스...</translation>
+    </message>
+    <message>
+        <source>Image acquisition on &quot;%1&quot; failed %2 more times in the last second. Last error: &quot;%3&quot;</source>
+        <translation>&quot;%1&quot;에서 이미지 획득이 지난 1초 동안 %2번 더 실패했습니다. 마지막 오류: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Image acquisition on &quot;%1&quot; failed once more in the last second. Error: &quot;%2&quot;</source>
+        <translation>&quot;%1&quot;에서 이미지 획득이 지난 1초 동안 한 번 더 실패했습니다. 오류: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Image acquisition on &quot;%1&quot; failed! Error: &quot;%2&quot;</source>

@@ -122,6 +122,14 @@ URL：%7
 <context>
     <name>Core::Plugin::PluginView</name>
     <message>
+        <source>%1 is required and cannot be disabled.</source>
+        <translation>%1 为必需插件，无法禁用。</translation>
+    </message>
+    <message>
+        <source>A checked plug-in is enabled. Changes are stored with Close and take effect at the next start; required plug-ins cannot be disabled.</source>
+        <translation>已勾选的插件为启用状态。更改在单击“关闭”时保存，并在下次启动时生效；必需的插件无法禁用。</translation>
+    </message>
+    <message>
         <source>Disabled</source>
         <translation>已禁用</translation>
     </message>
@@ -411,6 +419,14 @@ URL：%7
     <message>
         <source>File Access...</source>
         <translation>文件访问...</translation>
+    </message>
+    <message>
+        <source>Image acquisition on &quot;%1&quot; failed %2 more times in the last second. Last error: &quot;%3&quot;</source>
+        <translation>“%1”上的图像采集在过去一秒内又失败了 %2 次。最后一个错误：“%3”</translation>
+    </message>
+    <message>
+        <source>Image acquisition on &quot;%1&quot; failed once more in the last second. Error: &quot;%2&quot;</source>
+        <translation>“%1”上的图像采集在过去一秒内又失败了一次。错误：“%2”</translation>
     </message>
     <message>
         <source>Image acquisition on &quot;%1&quot; failed! Error: &quot;%2&quot;</source>

@@ -1,6 +1,7 @@
 #include "NodetreeWidget.h"
 
 #include "../model/FeatureTableModel.h"
+#include "../view/ExplorerLook.h"
 #include "../view/FeatureTableView.h"
 #include "../view/TreeViewHeaderView.h"
 #include "../view/UseCaseEdit.h"
@@ -113,14 +114,7 @@ QList<Tunables::ParameterName> parameterNames(const QStringList& texts)
 
 NodetreeView::NodetreeView(QWidget* parent) : QTreeView(parent)
 {
-    // Disabled, the tree and the editors in it keep the normal base colour.
-    QPalette look = palette();
-    look.setBrush(QPalette::Disabled, QPalette::Base, look.brush(QPalette::Active, QPalette::Base));
-    setPalette(look);
-    // The small font of the explorer's tables.
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
+    Plugin::Nodeseeker::Internal::applyExplorerLook(this);
 }
 
 void NodetreeView::paintEvent(QPaintEvent* event)

@@ -4,6 +4,7 @@
 #include "../legacy/NodetreeItem.h"
 #include "../legacy/NodetreeProxyModel.h"
 #include "../model/FeatureTableModel.h"
+#include "ExplorerLook.h"
 #include "TreeViewHeaderView.h"
 
 #include <Utils/Exceptions.h>
@@ -26,13 +27,7 @@ CFeatureTableView::CFeatureTableView(QWidget* parent)
 {
     // The "Edit Feature Tabs" window takes drops from views of this name only.
     setObjectName(QStringLiteral("nodeseekerTableView"));
-    // A disabled table keeps the background of an active one.
-    QPalette look = palette();
-    look.setBrush(QPalette::Disabled, QPalette::Base, look.brush(QPalette::Active, QPalette::Base));
-    setPalette(look);
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
+    applyExplorerLook(this);
     // Rows follow their features' availability as the snapshots arrive.
     m_proxy->setDynamicSortFilter(true);
     m_proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
