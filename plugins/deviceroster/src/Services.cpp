@@ -67,17 +67,14 @@ bool CStatusService::isDeviceOpen(BaseInfoPtr info)
 
 void CStatusService::setActiveDevice(BaseInfoPtr info)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!info) {
-        ADevicePool::setActiveDevice(BaseInfoPtr());
-        emit activeDeviceChanged(BaseInfoPtr());
-        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (info && (!m_cameraPool || ADevicePool::getActiveDeviceInfo() == info))
+            return;
+        ADevicePool::setActiveDevice(info);
     }
-    if (!m_cameraPool)
-        return;
-    if (ADevicePool::getActiveDeviceInfo() == info)
-        return;
-    ADevicePool::setActiveDevice(info);
+    // Announced without the lock: a receiver may ask this service again
+    // (which device is active now) and would wait for itself.
     emit activeDeviceChanged(info);
 }
 

@@ -37,6 +37,12 @@ TEST(RosterServices, RouteByTheKindOfDescriptionAndKeepTheActiveDevice)
         EXPECT_EQ(parameters.size(), 2);
 
         QSignalSpy active(&status, &IDeviceStatusService::activeDeviceChanged);
+        // A receiver may ask the service back while it is told (the panes do).
+        QList<BaseInfoPtr> seen;
+        QObject::connect(&status, &IDeviceStatusService::activeDeviceChanged, [&](const BaseInfoPtr&) {
+            seen.append(status.getActiveDevice());
+            status.isDeviceOpen(status.getActiveDevice());
+        });
         QSignalSpy opened(&status, &IDeviceStatusService::deviceOpened);
         QSignalSpy interfaceOpening(&interfacePool, &ADevicePool::deviceOpening);
 
@@ -47,6 +53,7 @@ TEST(RosterServices, RouteByTheKindOfDescriptionAndKeepTheActiveDevice)
         status.setActiveDevice(camera);
         status.setActiveDevice(camera);
         EXPECT_EQ(active.count(), 3);
+        EXPECT_EQ(seen, QList<BaseInfoPtr>({BaseInfoPtr(), BaseInfoPtr(), camera}));
 
         EXPECT_TRUE(control.open(false));
         EXPECT_EQ(opened.count(), 1);

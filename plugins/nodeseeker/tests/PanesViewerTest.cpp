@@ -333,8 +333,6 @@ TEST_F(PanesViewer, CopyCameraFeaturesCopiesThePaneTheUserWorksIn)
     windows->showPanel(Core::CId("Nodetree.Widget"), true);
     windows->dockPanel(Core::CId("Nodetree.Widget"))->setFloating(false);
     window()->show();
-    QApplication::setActiveWindow(window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
     ASSERT_TRUE(openCamera());
     auto* all = explorerPanel("Nodeseeker.Widget.All");
     auto* pane = find<Plugin::Nodetree::CNodetreeWidget>();
@@ -363,8 +361,17 @@ TEST_F(PanesViewer, CopyCameraFeaturesCopiesThePaneTheUserWorksIn)
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
     for (const auto& c : cases) {
-        c.focus->setFocus();
-        ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == c.focus; })) << c.name;
+        // The window is made the application's active one here: without a
+        // window manager (Xvfb) the display may never activate it, and a
+        // focus change the display reports later is undone until the focus
+        // is where the user would have put it.
+        ASSERT_TRUE(waitFor([&] {
+            if (QApplication::focusWidget() != c.focus) {
+                QApplication::setActiveWindow(c.focus->window());
+                c.focus->setFocus(Qt::OtherFocusReason);
+            }
+            return QApplication::focusWidget() == c.focus;
+        })) << c.name;
         EXPECT_EQ(copyEntries(), 1) << c.name;
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QTest::keyClick(c.focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
