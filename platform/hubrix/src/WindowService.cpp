@@ -18,15 +18,18 @@
 #include <QJsonObject>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 
+#include <cmath>
 #include <utility>
 
 namespace Plugin {
@@ -498,8 +501,9 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
     QTimer::singleShot(0, this, &CWindowService::followFrontTabs);
     if (!m_groups.isEmpty())
         QTimer::singleShot(0, this, &CWindowService::applyPanelShares);
-    // A layout saved with wide panels does not bring back a narrow image.
-    QTimer::singleShot(0, this, &CWindowService::keepMiddleHalf);
+    // A layout saved with wide panels does not bring back a narrow image; the
+    // image windows settle in the pass after the shares.
+    QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &CWindowService::keepMiddleHalf); });
     return true;
 }
 
@@ -520,8 +524,10 @@ void CWindowService::fitOpenedPanel(QDockWidget* dock)
 }
 
 // On a screen of 1280 x 800 and more, the middle (the image windows) keeps at
-// least half of the window's width: the side columns give up what they take
-// beyond that, each in proportion to its width, down to their minimums.
+// least half of the window's width, and the image window in front at least
+// half of the window's area (without one, the middle itself): the side columns
+// give up what they take beyond that, each in proportion to its width, down to
+// their minimums.
 void CWindowService::keepMiddleHalf()
 {
     if (!m_window)
@@ -530,37 +536,69 @@ void CWindowService::keepMiddleHalf()
     QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
     if (!middle || !screen || screen->size().width() < 1280 || screen->size().height() < 800)
         return;
-    if (QLayout* layout = m_window->layout())
-        layout->activate();
-    const int wanted = m_window->width() / 2;
-    // A column at its minimum gives no more: the others give the rest in the
-    // next pass.
-    for (int pass = 0; pass < 3 && middle->width() < wanted; ++pass) {
+    const auto layOut = [this] {
+        if (QLayout* layout = m_window->layout())
+            layout->activate();
+        if (QLayout* layout = m_documentArea ? m_documentArea->layout() : nullptr)
+            layout->activate();
+    };
+    layOut();
+    const double halfArea = 0.5 * m_window->width() * m_window->height();
+    const auto wantedWidth = [&] {
+        QWidget* image = middle;
+        for (const Core::CId& id : qAsConst(m_panelOrder)) {
+            QDockWidget* dock = isDocument(id) ? dockPanel(id) : nullptr;
+            if (dock && dock->isVisible() && !dock->isFloating() && middle->isAncestorOf(dock)
+                && (image == middle || dock->width() * dock->height() > image->width() * image->height()))
+                image = dock;
+        }
+        int wanted = (m_window->width() + 1) / 2;
+        if (image->height() > 0)
+            wanted =
+                qMax(wanted, qMax(0, middle->width() - image->width()) + int(std::ceil(halfArea / image->height())));
+        return qMin(wanted, m_window->width());
+    };
+    // A column that stays wider than asked is at its minimum and gives no
+    // more: the others give the rest in the next pass.
+    // (The image windows follow the middle's width a pass later: the width
+    // wanted is taken once.)
+    const int wanted = wantedWidth();
+    QSet<QDockWidget*> atMinimum;
+    for (int pass = 0; pass < 4; ++pass) {
+        const int shortfall = wanted - middle->width();
+        if (shortfall <= 0)
+            return;
         QList<QDockWidget*> docks;
         QList<int> widths;
+        // Docks stacked in one column share its left edge and its width.
+        QMap<int, int> columns;
         for (const Core::CId& id : qAsConst(m_panelOrder)) {
             QDockWidget* dock = dockPanel(id);
             if (!dock || isDocument(id) || dock->isHidden() || dock->isFloating() || dock->parentWidget() != m_window
-                || !m_window->rect().intersects(dock->geometry()))
+                || !m_window->rect().intersects(dock->geometry()) || atMinimum.contains(dock))
                 continue;
             const Qt::DockWidgetArea area = m_window->dockWidgetArea(dock);
             if (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea)
                 continue;
             docks.append(dock);
             widths.append(dock->width());
+            columns.insert(dock->x(), dock->width());
         }
-        if (docks.isEmpty())
+        int total = 0;
+        for (const int width : qAsConst(columns))
+            total += width;
+        if (docks.isEmpty() || total <= 0)
             return;
-        // The side columns' total is what the middle does not have; docks
-        // stacked in one column get the same width, so scaling each by one
-        // factor narrows every column alike.
-        const int sides = m_window->width() - middle->width();
-        const double factor = qMax(0.0, double(sides - (wanted - middle->width())) / sides);
+        // One factor narrows every column alike; rounding down leaves the
+        // pixel to the middle.
+        const double factor = qMax(0.0, double(total - shortfall) / total);
         for (int i = 0; i < widths.size(); ++i)
             widths[i] = qMax(1, int(widths.at(i) * factor));
         m_window->resizeDocks(docks, widths, Qt::Horizontal);
-        if (QLayout* layout = m_window->layout())
-            layout->activate();
+        layOut();
+        for (int i = 0; i < docks.size(); ++i)
+            if (docks.at(i)->width() > widths.at(i))
+                atMinimum.insert(docks.at(i));
     }
 }
 
@@ -632,7 +670,8 @@ void CWindowService::applyPanelShares()
                 int depth = int(group.share * (side ? width : height));
                 // A side column is at least as wide as its panels would like
                 // (their tabs behind the front one included), as long as the
-                // window keeps more than half of its width for the image. A
+                // window keeps more than half of its width for the image (the
+                // image's half of the area is kept afterwards). A
                 // panel's minimum alone is no wish: a pane waiting behind
                 // another tab lends the column none of its minimum.
                 if (side) {
@@ -734,12 +773,16 @@ bool CWindowService::eventFilter(QObject* watched, QEvent* event)
             bar->setUsesScrollButtons(true);
         }
     if (event->type() == QEvent::ShowToParent && !m_applyingLayout && m_window && m_window->isVisible())
-        if (auto* dock = qobject_cast<QDockWidget*>(watched))
+        if (auto* dock = qobject_cast<QDockWidget*>(watched)) {
             if (dock->parentWidget() == m_window)
                 QTimer::singleShot(0, this, [this, guard = QPointer<QDockWidget>(dock)] {
                     if (guard)
                         fitOpenedPanel(guard);
                 });
+            // An image window opened in the middle keeps its half as well.
+            else if (dock->parentWidget() == m_documentArea)
+                QTimer::singleShot(0, this, &CWindowService::keepMiddleHalf);
+        }
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && m_documentArea
         && qobject_cast<QDockWidget*>(watched) && static_cast<QWidget*>(watched)->parentWidget() == m_documentArea)
         updateDocumentBackground();
