@@ -30,9 +30,10 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config ZELTO_MIRROX=2
 unset QT_QPA_PLATFORM
 # The colour calibration works on the emulated colour chart. The scenarios
 # that open cameras by their rows in the Devices pane see only the emulated
-# cameras of this run (none served over GigE Vision on the loopback).
+# cameras of this run (none served over GigE Vision on the loopback by other
+# programs of the machine).
 [ "$mode" = calibration ] && export ZELTO_MIRROX_SCENE=ColorChart
-case "$mode" in calibration | tabs) export ZELTO_GIGE_INTERFACES=none ;; esac
+case "$mode" in calibration | tabs | full) export ZELTO_GIGE_INTERFACES=none ;; esac
 
 fail() {
     echo "FAILED: $*"
@@ -150,7 +151,7 @@ if [ "$mode" = full ]; then
     # to the front when another pane shares its place; a click on a camera
     # already open closes it, and it is opened again.
     distinct() { grep -o -- "$1" "$work/viewer.log" | sort -u | wc -l; }
-    # What the viewer answered since the counts were taken.
+    # Whether the viewer said more of it since the count was taken.
     more() { [ "$(lines "$1")" -gt "$2" ]; }
     new_window() { [ -n "$(comm -13 <(echo "$baseline") <(windows))" ]; }
     titled_window() {
@@ -160,7 +161,19 @@ if [ "$mode" = full ]; then
         done
         return 1
     }
-    answered() { more 'has been opened\.' "$opens" || more 'has been closed\.' "$closed" || new_window; }
+    # Waits until the viewer has handled the keys sent so far: a menu opened
+    # with the keyboard shows only after them; Escape closes it again.
+    # A window the row answered with is answer enough (close_new closes it).
+    caught_up() {
+        local shown
+        shown=$(windows)
+        [ -n "$(comm -13 <(echo "$baseline") <(echo "$shown"))" ] && return 0
+        xdotool key --clearmodifiers alt+h
+        popup() { [ -n "$(comm -13 <(echo "$shown") <(windows))" ]; }
+        until_ok 60 popup || fail "the viewer did not answer a key within a minute"
+        xdotool key --clearmodifiers Escape
+        until_ok 30 eval '! popup' || fail "the menu did not close"
+    }
     grabbing() { [ "$(distinct 'Continuous shot on "[^"]*" has been started\.')" -ge 2 ]; }
     recording() { [ "$(lines 'Recording has been started\.')" -ge 1 ]; }
     # F7 on the open camera; its continuous shot starts.
@@ -174,14 +187,15 @@ if [ "$mode" = full ]; then
     baseline=$(windows)
     for y in $(seq 90 12 $((HEIGHT - 40))) $(seq 90 12 $((HEIGHT - 40))); do
         before=$(distinct '"[^"]*" has been opened\.')
-        opens=$(lines 'has been opened\.')
         closed=$(lines 'has been closed\.')
         xdotool windowactivate --sync "$main" >/dev/null 2>&1
         until_ok 10 active "$main" || fail "the main window could not be activated"
         xdotool mousemove --window "$main" 60 "$y" click 1
         xdotool key --clearmodifiers ctrl+o
-        # A row without a camera: nothing happens, the short limit ends the wait.
-        until_ok 2 answered
+        # Opening runs on the GUI thread: once the viewer has handled a later
+        # key, a camera of this row is open and has said so; a row without a
+        # camera has said nothing.
+        caught_up
         close_new "$baseline"
         if more 'has been closed\.' "$closed"; then
             opens=$(lines 'has been opened\.')

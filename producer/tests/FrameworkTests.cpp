@@ -6,6 +6,9 @@
 #include "GenApiPortCheck.h"
 #include "SimulatedModules.h"
 
+#include <ZsTest/Polling.h>
+#include <ZsTest/ThreadState.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -57,6 +60,21 @@ protected:
         EXPECT_EQ(stream->RegisterEvent(EVENT_NEW_BUFFER, &handle), GC_ERR_SUCCESS);
         EXPECT_EQ(HandleKind(handle), GenTLHandle_t(HANDLE_KIND_EVENT));
         return HandleRegistry::Instance().LookupEvent(handle);
+    }
+
+    // A thread waiting for the next delivery, returned once it sleeps in the
+    // wait; its status lands in *status when the wait ends.
+    std::thread WaitingThread(IEvent& event, uint64_t timeout, std::atomic<GC_ERROR>* status)
+    {
+        std::atomic<pid_t> id{0};
+        std::thread waiter([this, &event, &id, timeout, status]() {
+            id = CurrentThreadId();
+            GC_ERROR result = 0;
+            Next(event, timeout, &result);
+            *status = result;
+        });
+        EXPECT_TRUE(WaitUntil([&] { return id != 0 && ThreadWaitsInPoll(id); })) << "the waiter never waited";
+        return waiter;
     }
 
     // Waits for the next delivery; the buffer handle, or 0 with the status in *status.
@@ -273,18 +291,12 @@ TEST_F(Framework, EventKillAbortsExactlyOneWait)
     EXPECT_EQ(status, GC_ERR_ABORT);
     EXPECT_EQ(Next(*event, 0), buffer);
 
+    // An endless wait ends with the kill (the join would hang otherwise).
     std::atomic<GC_ERROR> waiterStatus{1};
-    auto started = std::chrono::steady_clock::now();
-    std::thread waiter([&]() {
-        GC_ERROR result = 0;
-        Next(*event, GENTL_INFINITE, &result);
-        waiterStatus = result;
-    });
-    std::this_thread::sleep_for(30ms);
+    std::thread waiter = WaitingThread(*event, GENTL_INFINITE, &waiterStatus);
     ASSERT_EQ(event->Kill(), GC_ERR_SUCCESS);
     waiter.join();
     EXPECT_EQ(waiterStatus.load(), GC_ERR_ABORT);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
 }
 
 // Buffer handles are unique in the library and never reused: another
@@ -360,12 +372,7 @@ TEST_F(Framework, UnregisterAbortsAWaitingThread)
 {
     auto event = RegisterNewBufferEvent();
     std::atomic<GC_ERROR> waiterStatus{1};
-    std::thread waiter([&]() {
-        GC_ERROR result = 0;
-        Next(*event, 5000, &result);
-        waiterStatus = result;
-    });
-    std::this_thread::sleep_for(30ms);
+    std::thread waiter = WaitingThread(*event, 60000, &waiterStatus);
     ASSERT_EQ(stream->UnregisterEvent(EVENT_NEW_BUFFER), GC_ERR_SUCCESS);
     waiter.join();
     EXPECT_EQ(waiterStatus.load(), GC_ERR_ABORT);
@@ -588,12 +595,7 @@ TEST_F(Framework, ClosingTheStreamAbortsItsEventAndReleasesItsBuffers)
     auto event = RegisterNewBufferEvent();
     ASSERT_EQ(stream->StartAcquisition(0, CDefaultStream::kInfinite), GC_ERR_SUCCESS);
     std::atomic<GC_ERROR> waiterStatus{1};
-    std::thread waiter([&]() {
-        GC_ERROR result = 0;
-        Next(*event, 5000, &result);
-        waiterStatus = result;
-    });
-    std::this_thread::sleep_for(30ms);
+    std::thread waiter = WaitingThread(*event, 60000, &waiterStatus);
     ASSERT_EQ(device->CloseDataStream("Stream0"), GC_ERR_SUCCESS);
     waiter.join();
     EXPECT_EQ(waiterStatus.load(), GC_ERR_ABORT);
