@@ -351,10 +351,13 @@ TEST_F(Wizard, PackageDetailsCompatibilityAndPlannedDirections)
     EXPECT_TRUE(log.contains("Created update: Update will update camera Mirrox Emulation"));
     EXPECT_TRUE(log.contains("Created update: Update will reinstall camera"));
     EXPECT_TRUE(log.contains("Created update: Update will downgrade camera"));
-    // At the wizard's size every caption of the summary shows whole, bold
-    // as it is, and the columns still fit the tree.
+    // At the wizard's default (and smallest) size every caption of the
+    // summary shows whole, bold as it is, and the columns still fit the tree.
     {
         auto* view = child<QTreeView>(page3(), "cameraTreeView");
+        const int wide = view->width();
+        page3()->resize(page3()->minimumSize());
+        ASSERT_TRUE(waitFor([&] { return view->width() < wide; }));
         const QFontMetrics bold = view->header()->fontMetrics();
         int total = 0;
         for (int column = 0; column < view->model()->columnCount(); ++column) {
