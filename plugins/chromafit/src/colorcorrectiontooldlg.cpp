@@ -4,6 +4,7 @@
 #include "qmldatamodelinterface.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QQuickView>
@@ -27,6 +28,18 @@ ColorCorrectionToolDlg::ColorCorrectionToolDlg(QmlDataModelInterface* backEnd, Q
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_container);
+    // The page lives in its own child window. A click into it makes some
+    // window managers focus the dialog's top-level window, which takes the
+    // keyboard from the page: the field just clicked shows no cursor and
+    // drops what is typed until a second click. The page is all the dialog
+    // holds, so whenever the dialog window itself takes the focus while the
+    // page's container is its focus widget, the focus goes on to the page.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        QQuickView* view = m_backEnd->view();
+        if (window && window == windowHandle() && view && view->isVisible()
+            && (!focusWidget() || focusWidget() == m_container))
+            view->requestActivate();
+    });
 }
 
 void ColorCorrectionToolDlg::onDialogFinish(int)

@@ -175,6 +175,18 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
         EXPECT_EQ(hover(view, "saveAsDefault"), "Save settings as default.");
         EXPECT_EQ(hover(view, "saveButton"), "Execute all selected save options.");
         screenshot(view, "chromafit_save_page_tooltip.png");
+        {
+            // At the dialog's smallest size the file fields end before the
+            // user set's label.
+            dialog.resize(0, 0);
+            QQuickItem* field = root->findChild<QQuickItem*>(QStringLiteral("settingsFileField"));
+            QQuickItem* label = root->findChild<QQuickItem*>(QStringLiteral("userSetLabel"));
+            ASSERT_TRUE(field && label);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return view->width() == dialog.width() && dialog.width() < 1100; }, 10000));
+            EXPECT_LT(field->mapToScene(QPointF(field->width(), 0)).x(), label->mapToScene(QPointF(0, 0)).x());
+            dialog.resize(1100, 860);
+        }
         QMetaObject::invokeMethod(root, "next");
         EXPECT_TRUE(backEnd->finishedSuccessfully());
         QTest::qWait(200);
@@ -184,6 +196,41 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
     delete backEnd;
     model.Close();
     qunsetenv("ZELTO_MIRROX_SCENE");
+}
+
+// A click into a field of the page can make the window manager focus the
+// dialog's own window; the keyboard goes back to the page and the field
+// keeps its cursor, so the first click is enough to type.
+TEST(Wizard, PageKeepsTheKeyboardWhenTheDialogWindowTakesTheFocus)
+{
+    ColorCorrectionModel model;
+    auto* backEnd = new QmlDataModelInterface(&model);
+    QQuickView* view = backEnd->view();
+    ASSERT_TRUE(view->rootObject());
+    {
+        ColorCorrectionToolDlg dialog(backEnd, nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == view; }, 10000));
+        QQuickItem* field = nullptr;
+        for (auto* item : view->rootObject()->findChildren<QQuickItem*>())
+            if (item->inherits("QQuickTextInput") && item->isVisible())
+                field = item;
+        ASSERT_TRUE(field) << "the page has a text field";
+        field->forceActiveFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(field->hasActiveFocus());
+
+        // What the window manager does on the click.
+        dialog.windowHandle()->requestActivate();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == view; }, 10000))
+            << "the keyboard stays with the dialog window";
+        EXPECT_TRUE(field->hasActiveFocus());
+        // The keyboard types into the window that has the focus.
+        for (char key : {'a', 'b'})
+            QTest::keyClick(QGuiApplication::focusWindow(), key);
+        EXPECT_EQ(field->property("text").toString(), QStringLiteral("ab"));
+    }
+    delete backEnd;
 }
 
 TEST(ChromafitPlugin, TellsTheCamerasTheCalibrationSupportsByTheirModelNames)

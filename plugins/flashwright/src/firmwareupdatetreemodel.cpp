@@ -69,7 +69,9 @@ QModelIndex CFirmwareUpdateTreeModel::parent(const QModelIndex& index) const
 
 QVariant CFirmwareUpdateTreeModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    // The name column's tool tip gives the name whole where the column cuts it.
+    const bool nameTip = role == Qt::ToolTipRole && index.isValid() && index.column() == 0;
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && !nameTip))
         return QVariant();
     const CFirmwareUpdateEntity* entity = entityOf(index);
     return entity ? entity->getData(index.column()) : QVariant();

@@ -5,6 +5,7 @@
 #include "wizardforms.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QSortFilterProxyModel>
@@ -21,17 +22,65 @@ using Entity::CFirmwareUpdateEntity;
 
 namespace {
 
-// Column widths scaled to the tree's width; the last column takes the rest.
+// The width a column needs to show its header caption whole: the bold
+// caption, the inset the header style gives every section but the first,
+// the sort arrow where one is shown, and the separator.
+int headerCaptionWidth(const QTreeView* view, int column)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model)
+        return 0;
+    const QString caption = model->headerData(column, Qt::Horizontal).toString();
+    if (caption.isEmpty())
+        return 0;
+    const QHeaderView* header = view->header();
+    int width = header->fontMetrics().horizontalAdvance(caption) + (header->visualIndex(column) > 0 ? 11 : 0) + 4;
+    if (header->isSortIndicatorShown())
+        width += 16;
+    return width;
+}
+
+// Column widths scaled to the tree's width, none narrower than its header
+// caption: what the narrow columns need beyond their share comes from the
+// others in proportion to their shares. The last column takes the rest.
 void scaleColumns(QTreeView* view, const QList<QPair<int, int>>& columns)
 {
-    const float width = float(view->width());
+    const int width = view->width();
+    // The shares are laid out for a tree of the default width.
+    int spare = int(CUpdateDialogBase::DEFAULT_TREE_VIEW_WIDTH);
+    for (const auto& column : columns)
+        spare -= column.second;
+    QVector<int> held(columns.size(), -1);
+    // A column's share of what the columns held at their caption's width leave.
+    auto scaled = [&](int i) {
+        int free = width;
+        int shares = spare;
+        for (int j = 0; j < columns.size(); ++j) {
+            if (held[j] >= 0)
+                free -= held[j];
+            else
+                shares += columns[j].second;
+        }
+        return int(float(columns[i].second) / float(shares) * float(free));
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int i = 0; i < columns.size(); ++i) {
+            const int minimum = headerCaptionWidth(view, columns[i].first);
+            if (held[i] < 0 && scaled(i) < minimum) {
+                held[i] = minimum;
+                changed = true;
+            }
+        }
+    }
     int used = 0;
-    for (int i = 0; i + 1 < columns.size(); ++i) {
-        const int w = int(float(columns[i].second) / CUpdateDialogBase::DEFAULT_TREE_VIEW_WIDTH * width);
+    for (int i = 0; i < columns.size(); ++i) {
+        int w = held[i] >= 0 ? held[i] : scaled(i);
+        if (i + 1 == columns.size())
+            w = qMax(width - used, headerCaptionWidth(view, columns[i].first));
         view->setColumnWidth(columns[i].first, w);
         used += w;
     }
-    view->setColumnWidth(columns.last().first, int(width) - used);
 }
 
 // Runs what the clicked button's role in the page's button box stands for.
@@ -259,10 +308,7 @@ void CUpdateSummaryDialog::setModel(QSharedPointer<Model::CFirmwareUpdateTreeMod
         view->setItemDelegateForColumn(3, new CTreeViewLabelDelegate(view));
         view->setItemDelegateForColumn(4, new CTreeViewLabelDelegate(view));
         view->setItemDelegateForColumn(5, new CTreeViewDetailsDelegate(view));
-        view->setColumnWidth(0, DEFAULT_COLUMN_WIDTH_DISPLAY_NAME);
-        view->setColumnWidth(3, DEFAULT_COLUMN_WIDTH_CURRENT_FIRMWARE);
-        view->setColumnWidth(4, DEFAULT_COLUMN_WIDTH_SELECTED_FIRMWARE);
-        view->setColumnWidth(5, DEFAULT_COLUMN_WIDTH_UPDATE_DETAILS);
+        layOutColumns();
     }
     view->expandAll();
     CUpdateDialogBase::setModel(model);
@@ -304,6 +350,11 @@ void CUpdateSummaryDialog::dialogButtonClicked(QAbstractButton* button)
 void CUpdateSummaryDialog::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    layOutColumns();
+}
+
+void CUpdateSummaryDialog::layOutColumns()
+{
     scaleColumns(m_ui->cameraTreeView,
                  {{0, DEFAULT_COLUMN_WIDTH_DISPLAY_NAME},
                   {3, DEFAULT_COLUMN_WIDTH_CURRENT_FIRMWARE},
@@ -340,10 +391,7 @@ void CFirmwareUpdateDialog::setModel(QSharedPointer<Model::CFirmwareUpdateTreeMo
         for (int column : {0, 3, 4})
             view->setItemDelegateForColumn(column, new CTreeViewLabelDelegate(view));
         view->setItemDelegateForColumn(6, new CTreeViewStatusDelegate(view));
-        view->setColumnWidth(0, DEFAULT_COLUMN_WIDTH_DISPLAY_NAME);
-        view->setColumnWidth(3, DEFAULT_COLUMN_WIDTH_CURRENT_FIRMWARE);
-        view->setColumnWidth(4, DEFAULT_COLUMN_WIDTH_SELECTED_FIRMWARE);
-        view->setColumnWidth(6, DEFAULT_COLUMN_WIDTH_UPDATE_STATUS);
+        layOutColumns();
     }
     view->expandAll();
     CUpdateDialogBase::setModel(model);
@@ -379,8 +427,11 @@ void CFirmwareUpdateDialog::enableButtons(bool enable)
 void CFirmwareUpdateDialog::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!event)
-        return;
+    layOutColumns();
+}
+
+void CFirmwareUpdateDialog::layOutColumns()
+{
     scaleColumns(m_ui->cameraTreeView,
                  {{0, DEFAULT_COLUMN_WIDTH_DISPLAY_NAME},
                   {3, DEFAULT_COLUMN_WIDTH_CURRENT_FIRMWARE},
@@ -417,9 +468,7 @@ void CResultSummaryDialog::setModel(QSharedPointer<Model::CFirmwareUpdateTreeMod
         view->setItemDelegateForColumn(0, new CTreeViewLabelDelegate(view));
         view->setItemDelegateForColumn(3, new CTreeViewLabelDelegate(view));
         view->setItemDelegateForColumn(7, new CTreeViewResultDelegate(view));
-        view->setColumnWidth(0, DEFAULT_COLUMN_WIDTH_DISPLAY_NAME);
-        view->setColumnWidth(3, DEFAULT_COLUMN_WIDTH_CURRENT_FIRMWARE);
-        view->setColumnWidth(7, DEFAULT_COLUMN_WIDTH_UPDATE_RESULT);
+        layOutColumns();
     }
     view->expandAll();
     CUpdateDialogBase::setModel(model);
@@ -434,8 +483,11 @@ void CResultSummaryDialog::dialogButtonClicked(QAbstractButton* pButton)
 void CResultSummaryDialog::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!event)
-        return;
+    layOutColumns();
+}
+
+void CResultSummaryDialog::layOutColumns()
+{
     scaleColumns(m_ui->cameraTreeView,
                  {{0, DEFAULT_COLUMN_WIDTH_DISPLAY_NAME},
                   {3, DEFAULT_COLUMN_WIDTH_CURRENT_FIRMWARE},

@@ -112,6 +112,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The columns scaled to the tree, none narrower than its caption.
+    void layOutColumns();
+
     Ui_UpdateSummaryDialogUi* m_ui;
     QPushButton* m_nextButton = nullptr;
 };
@@ -141,6 +144,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The columns scaled to the tree, none narrower than its caption.
+    void layOutColumns();
+
     Ui_FirmwareUpdateDialogUi* m_ui;
     QPushButton* m_cancelButton = nullptr;
 };
@@ -172,6 +178,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The columns scaled to the tree, none narrower than its caption.
+    void layOutColumns();
+
     Ui_ResultSummaryDialogUi* m_ui;
 };
 

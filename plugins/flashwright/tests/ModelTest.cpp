@@ -76,6 +76,11 @@ TEST_F(WizardModel, BuildsLayersModelsAndCamerasAndFindsCameras)
     EXPECT_EQ(model.headerData(8, Qt::Horizontal).toString(), "Enabled");
     EXPECT_FALSE(model.headerData(0, Qt::Vertical).isValid());
     EXPECT_TRUE(model.flags(c1.sibling(c1.row(), 0)) & Qt::ItemIsEditable);
+    // A name cut by a narrow column shows whole in its tool tip.
+    EXPECT_EQ(model.data(c1.sibling(c1.row(), 0), Qt::ToolTipRole).toString(),
+              model.data(c1.sibling(c1.row(), 0)).toString());
+    EXPECT_FALSE(model.data(c1.sibling(c1.row(), 0), Qt::ToolTipRole).toString().isEmpty());
+    EXPECT_FALSE(model.data(c1, Qt::ToolTipRole).isValid());
     EXPECT_FALSE(model.flags(layerA) & Qt::ItemIsEditable);
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);

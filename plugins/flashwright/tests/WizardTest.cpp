@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -350,6 +351,25 @@ TEST_F(Wizard, PackageDetailsCompatibilityAndPlannedDirections)
     EXPECT_TRUE(log.contains("Created update: Update will update camera Mirrox Emulation"));
     EXPECT_TRUE(log.contains("Created update: Update will reinstall camera"));
     EXPECT_TRUE(log.contains("Created update: Update will downgrade camera"));
+    // At the wizard's default (and smallest) size every caption of the
+    // summary shows whole, bold as it is, and the columns still fit the tree.
+    {
+        auto* view = child<QTreeView>(page3(), "cameraTreeView");
+        const int wide = view->width();
+        page3()->resize(page3()->minimumSize());
+        ASSERT_TRUE(waitFor([&] { return view->width() < wide; }));
+        const QFontMetrics bold = view->header()->fontMetrics();
+        int total = 0;
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            if (view->isColumnHidden(column))
+                continue;
+            const QString caption = view->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_GE(view->columnWidth(column), bold.horizontalAdvance(caption) + (column ? 11 : 0))
+                << caption.toStdString();
+            total += view->columnWidth(column);
+        }
+        EXPECT_LE(total, view->width());
+    }
     saveScreenshot(page3(), QStringLiteral("wizard_3_update_summary"));
 }
 

@@ -161,6 +161,7 @@ void BandwidthTreeWidget::populateTreeFromFlatTreeData()
     m_populating = true;
     addChildItems(&m_flatTree->items[0], invisibleRootItem());
     sortByColumn(0, Qt::AscendingOrder);
+    fitCameraColumn();
     if (topLevelItemCount() > 0) {
         QTreeWidgetItem* first = topLevelItem(0);
         QSize size = first->sizeHint(0);
@@ -168,6 +169,15 @@ void BandwidthTreeWidget::populateTreeFromFlatTreeData()
         first->setSizeHint(0, size);
     }
     m_populating = false;
+}
+
+void BandwidthTreeWidget::fitCameraColumn()
+{
+    // The names show whole: the camera column grows to its widest name
+    // (indented, with its check box, bold while measured), never shrinks.
+    const int names = sizeHintForColumn(0);
+    if (header()->sectionSize(0) < names)
+        header()->resizeSection(0, names);
 }
 
 int BandwidthTreeWidget::addChildItems(const FlatTreeItem* item, QTreeWidgetItem* parent)
@@ -339,6 +349,7 @@ bool BandwidthTreeWidget::EnableCamera(size_t index)
             if (item.pCamera)
                 openPersistentEditor(row, 2);
             row->setFont(0, m_boldFont);
+            fitCameraColumn();
             if (m_set->measuring)
                 UpdateSampleDataViewRow(index);
         } else {

@@ -91,6 +91,8 @@ private:
     void optimizationFailed(const QString& source, const QString& text);
     void populateTreeFromFlatTreeData();
     int addChildItems(const FlatTreeItem* item, QTreeWidgetItem* parent);
+    // Widens the camera column to its widest name.
+    void fitCameraColumn();
     bool isRowChecked(quint64 index) const;
     void scheduleButtonUpdate();
 

@@ -12,12 +12,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTimer>
 #include <Widgetry/NodetreeWidget.h>
 
@@ -108,6 +110,18 @@ TEST_F(BandwidthManager, AnalysisMeasuresEveryCameraAndOptimizeSharesTheAdapter)
     dialog.show();
     processFor(100);
     ASSERT_TRUE(dialog.form().btnStart->isEnabled());
+    // Every camera's name shows whole beside its check box, bold as the
+    // checked ones are.
+    for (const FlatTreeItem& item : flat->items) {
+        if (!item.isCamera)
+            continue;
+        int indent = tree->rootIsDecorated() ? tree->indentation() : 0;
+        for (QTreeWidgetItem* parent = item.pTreeItem->parent(); parent; parent = parent->parent())
+            indent += tree->indentation();
+        const int needed = QFontMetrics(item.pTreeItem->font(0)).horizontalAdvance(item.pTreeItem->text(0))
+            + tree->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+        EXPECT_GE(tree->columnWidth(0) - indent, needed) << item.pTreeItem->text(0).toStdString();
+    }
     dialog.form().btnStart->click();
     EXPECT_TRUE(dialog.isRunning());
 

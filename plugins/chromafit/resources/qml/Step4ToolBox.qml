@@ -42,16 +42,22 @@ Rectangle {
         columns: 2
         columnSpacing: 10
         rowSpacing: 20
-        Text { text: qsTr("Save camera settings to file"); font.pixelSize: root.mDefaultPixelSize }
+        // The fields end before the user set column on the right.
+        readonly property real fieldWidth: Math.max(80, Math.min(200, userSetColumn.x - columnSpacing - 10
+            - Math.max(settingsFileLabel.implicitWidth, summaryFileLabel.implicitWidth)))
+        Text { id: settingsFileLabel; text: qsTr("Save camera settings to file"); font.pixelSize: root.mDefaultPixelSize }
         FiledialogTextfield {
+            objectName: "settingsFileField"
+            width: paths.fieldWidth
             text: qmlModelInterface.calibrationFileToSave
             onEditFinished: qmlModelInterface.calibrationFileToSave = text
             onOpenFileDialog: saveDialog.openDialog()
             onToolTip: toolBox.toolTipStandard(x + paths.x, y + paths.y, qsTr("Save camera settings as .zefs file."))
             onCloseToolTip: root.hideToolTip()
         }
-        Text { text: qsTr("Save calibration summary"); font.pixelSize: root.mDefaultPixelSize }
+        Text { id: summaryFileLabel; text: qsTr("Save calibration summary"); font.pixelSize: root.mDefaultPixelSize }
         FiledialogTextfield {
+            width: paths.fieldWidth
             text: qmlModelInterface.summaryFileToSave
             onEditFinished: qmlModelInterface.summaryFileToSave = text
             onOpenFileDialog: summaryDialog.openDialog()
@@ -70,13 +76,14 @@ Rectangle {
         onSignalFileName: { qmlModelInterface.summaryFileToSave = path; summaryPaths.folder = folder }
     }
     Column {
+        id: userSetColumn
         anchors.right: parent.right
         anchors.top: parent.top
         spacing: 14
         Row {
             anchors.right: parent.right
             spacing: 10
-            Text { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Save camera settings in user set"); font.pixelSize: root.mDefaultPixelSize }
+            Text { objectName: "userSetLabel"; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Save camera settings in user set"); font.pixelSize: root.mDefaultPixelSize }
             ComboBox {
                 id: userSetCombo
                 objectName: "userSetCombo"
