@@ -313,8 +313,7 @@ void NodetreeModel::addChildren(NodetreeINodeItem* item)
     const QSharedPointer<Tunables::ITunables> collection = item->collection();
     if (!collection)
         return;
-    const QList<QSharedPointer<Tunables::IParameter>> parameters =
-        collection->getChildParameters(item->node()->getFullName());
+    const QList<QSharedPointer<Tunables::IParameter>> parameters = item->takeChildParameters();
     QList<NodetreeItem*> taken;
     for (const QSharedPointer<Tunables::IParameter>& child : parameters) {
         if (!child || child->isEmpty())
