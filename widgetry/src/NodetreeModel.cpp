@@ -100,6 +100,18 @@ bool NodetreeModel::hasChildren(const QModelIndex& parent) const
     return item->hasChildren();
 }
 
+bool NodetreeModel::canFetchMore(const QModelIndex& parent) const
+{
+    const auto* item = qobject_cast<const NodetreeINodeItem*>(getNodetreeItem(parent));
+    return item && item->rowsPending();
+}
+
+void NodetreeModel::fetchMore(const QModelIndex& parent)
+{
+    if (NodetreeItem* item = getNodetreeItem(parent))
+        item->childCount();
+}
+
 QVariant NodetreeModel::data(const QModelIndex& index, int role) const
 {
     NodetreeItem* item = getNodetreeItem(index);

@@ -399,8 +399,8 @@ struct LevelledNodeMap
 
 // A category is shown when a feature below it is shown at the user level and
 // matches the search text; one whose features are all for a higher level
-// stays hidden, whether its rows are made yet or not. Judging a category
-// whose rows are not made makes none.
+// stays hidden, whether its rows are made yet or not. Judging or showing a
+// category whose rows are not made makes none.
 TEST(NodetreeModel, CategoriesShowWhatTheirFeaturesShowAtEachUserLevel)
 {
     LevelledNodeMap device;
@@ -456,11 +456,16 @@ TEST(NodetreeModel, CategoriesShowWhatTheirFeaturesShowAtEachUserLevel)
     check("rows not made");
     EXPECT_EQ(rowsMade(), "");
 
-    // Every row made (as a view expanding the whole tree at Invisible would).
+    // A view showing the categories folded makes none of their rows either;
+    // expanding the whole tree (at Invisible) makes them all.
     proxy.setVisibility(GenApi::Invisible);
     proxy.setSearchText(QString());
     QTreeView view;
     view.setModel(&proxy);
+    view.expandToDepth(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(proxy.rowCount(proxy.index(0, 0)), 5);
+    EXPECT_EQ(rowsMade(), "");
     expandAll(view);
     EXPECT_EQ(rowsMade(), "Basics Tuning Deep Outer Absent");
     check("rows made");
