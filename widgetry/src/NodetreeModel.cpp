@@ -219,18 +219,39 @@ QModelIndex NodetreeModel::findItem(const NodetreeItem* item, const NodetreeItem
     return QModelIndex();
 }
 
+namespace {
+// Makes every row below item that is not made yet.
+void makeAllRows(NodetreeItem* item)
+{
+    for (int i = 0; i < item->childCount(); ++i)
+        makeAllRows(item->child(i));
+}
+} // namespace
+
+// Rows are made when their category is first expanded: an item not found
+// among the rows made so far is looked for again once all rows are made.
 QModelIndex NodetreeModel::findItemByFullName(const QString& name, NodetreeItem* start, int column) const
 {
     if (!start)
         start = rootItem;
-    return indexForItem(start->findByFullNameShallow(name), column);
+    NodetreeItem* found = start->findByFullNameShallow(name);
+    if (!found) {
+        makeAllRows(start);
+        found = start->findByFullNameShallow(name);
+    }
+    return indexForItem(found, column);
 }
 
 QModelIndex NodetreeModel::findItemByRole(int role, const QVariant& value, NodetreeItem* start, int column) const
 {
     if (!start)
         start = rootItem;
-    return indexForItem(start->findByRoleShallow(role, value), column);
+    NodetreeItem* found = start->findByRoleShallow(role, value);
+    if (!found) {
+        makeAllRows(start);
+        found = start->findByRoleShallow(role, value);
+    }
+    return indexForItem(found, column);
 }
 
 void NodetreeModel::EnablePolling(bool on)
