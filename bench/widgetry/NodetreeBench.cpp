@@ -1,12 +1,13 @@
 // The feature tree over a generated description of 5,000 features in 100
 // categories (integers, floats with units, enumerations, booleans; one in ten
 // has "Gain" in its name): building the model stack, adding the node map and
-// expanding every row; then one search for "gain" as the search line runs it.
+// expanding every row (or only the top rows, the categories shown folded);
+// then one search for "gain" as the search line runs it.
 // Goal: each under 100 ms, so that typing in the search line never stalls
 // (the first build too), and building within two times a plain Qt tree of the
 // same shape. Rows are made when their parent is first expanded, so a tree
 // shown folded costs only its top levels.
-// Run with QT_QPA_PLATFORM=offscreen.
+// Run with QT_QPA_PLATFORM=offscreen [ZS_BENCH_PASSES=n].
 #include <Widgetry/NodetreeView.h>
 #include <Widgetry/NodetreeWidget.h>
 
@@ -25,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -110,28 +112,65 @@ Device& device()
     return d;
 }
 
+// Passes per benchmark (ZS_BENCH_PASSES, at least 2): more passes steady
+// the warm figures on a busy machine.
+int passes()
+{
+    const int n = qEnvironmentVariableIntValue("ZS_BENCH_PASSES");
+    return n >= 2 ? n : 5;
+}
+
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // The first pass in the process is what a user waits for when the pane first
 // shows a camera: it is reported on its own (first_ms, wall clock), as are
-// the later ones (warm_ms).
+// the later ones (warm_ms). The process CPU of the same passes
+// (first_cpu_ms, warm_cpu_ms) is the figure to compare on a loaded machine,
+// where the wall clock mostly counts waiting for a core.
 struct PassClock
 {
     explicit PassClock(benchmark::State& run) : state(run) {}
     ~PassClock()
     {
         state.counters["first_ms"] = first;
-        state.counters["warm_ms"] = passes > 1 ? warm / (passes - 1) : 0.0;
+        state.counters["warm_ms"] = count > 1 ? warm / (count - 1) : 0.0;
+        state.counters["first_cpu_ms"] = firstCpu;
+        state.counters["warm_cpu_ms"] = count > 1 ? warmCpu / (count - 1) : 0.0;
     }
-    void start() { clock.start(); }
+    void start()
+    {
+        cpuStart = processCpuMs();
+        clock.start();
+    }
     void stop()
     {
         const double ms = clock.nsecsElapsed() / 1e6;
-        (passes++ == 0 ? first : warm) += ms;
+        const double cpu = processCpuMs() - cpuStart;
+        (count == 0 ? first : warm) += ms;
+        (count == 0 ? firstCpu : warmCpu) += cpu;
+        ++count;
     }
     benchmark::State& state;
     QElapsedTimer clock;
-    double first = 0, warm = 0;
-    int passes = 0;
+    double cpuStart = 0;
+    double first = 0, warm = 0, firstCpu = 0, warmCpu = 0;
+    int count = 0;
 };
+
+// Every row expanded (argument 1), or only the top rows, so that the
+// categories show folded as a user first sees them (argument 0).
+void expand(QTreeView& view, bool everything)
+{
+    if (everything)
+        view.expandAll();
+    else
+        view.expandToDepth(0);
+}
 
 void BuildAndExpand(benchmark::State& state)
 {
@@ -143,7 +182,7 @@ void BuildAndExpand(benchmark::State& state)
         widget.resize(600, 800);
         widget.show();
         widget.addTunables(d.tunables, QStringLiteral("Bench"), QStringLiteral("@CameraDevice"), false);
-        widget.nodetreeView()->expandAll();
+        expand(*widget.nodetreeView(), state.range(0) != 0);
         QCoreApplication::processEvents();
         passes.stop();
         state.PauseTiming();
@@ -151,7 +190,7 @@ void BuildAndExpand(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BuildAndExpand)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BuildAndExpand)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(passes());
 
 // The reference: a plain Qt tree of the same shape (a root row, the
 // categories, their features; name and value columns), built and expanded
@@ -175,7 +214,7 @@ void PlainQtTreeBuildAndExpand(benchmark::State& state)
         }
         model.appendRow({root, new QStandardItem()});
         view.setModel(&model);
-        view.expandAll();
+        expand(view, state.range(0) != 0);
         QCoreApplication::processEvents();
         passes.stop();
         state.PauseTiming();
@@ -183,7 +222,7 @@ void PlainQtTreeBuildAndExpand(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(PlainQtTreeBuildAndExpand)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PlainQtTreeBuildAndExpand)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(passes());
 
 void SearchGain(benchmark::State& state)
 {

@@ -307,14 +307,30 @@ void NodetreeINodeItem::loadNames() const
     if (namesLoaded)
         return;
     namesLoaded = true;
-    guarded("Exception fired when caching parameter properties", "initInternal", [&] {
-        if (auto access = parameter->getAdvancedParameterAccess()) {
-            unit = access->getPropertyOrDefault(QStringLiteral("Unit"), QString());
-            displayName = access->getPropertyOrDefault(QStringLiteral("DisplayName"), QStringLiteral("<unknown>"));
-        }
-    });
+    guarded("Exception fired when caching parameter properties", "initInternal",
+            [&] { readNames(*parameter, displayName, unit); });
     if (adoptsDisplayName)
         const_cast<NodetreeINodeItem*>(this)->displayedName = displayName;
+}
+
+void NodetreeINodeItem::readNames(Tunables::IParameter& parameter, QString& displayName, QString& unit)
+{
+    if (auto access = parameter.getAdvancedParameterAccess()) {
+        unit = access->getPropertyOrDefault(QStringLiteral("Unit"), QString());
+        displayName = access->getPropertyOrDefault(QStringLiteral("DisplayName"), QStringLiteral("<unknown>"));
+    }
+}
+
+QString NodetreeINodeItem::composeShownName(const QString& displayName, const QString& unit)
+{
+    return unit.isEmpty() ? displayName : QStringLiteral("%1 [%2]").arg(displayName, unit);
+}
+
+QString NodetreeINodeItem::shownName(Tunables::IParameter& parameter)
+{
+    QString displayName, unit;
+    readNames(parameter, displayName, unit);
+    return composeShownName(displayName, unit);
 }
 
 QString NodetreeINodeItem::getDisplayedName() const
@@ -496,6 +512,22 @@ int NodetreeINodeItem::childCount()
     return children.size();
 }
 
+const QList<QSharedPointer<Tunables::IParameter>>& NodetreeINodeItem::childParameters()
+{
+    if (!featureParametersRead && tunables && parameter) {
+        featureParameters = tunables->getChildParameters(parameter->getFullName());
+        featureParametersRead = true;
+    }
+    return featureParameters;
+}
+
+QList<QSharedPointer<Tunables::IParameter>> NodetreeINodeItem::takeChildParameters()
+{
+    childParameters();
+    featureParametersRead = false;
+    return std::move(featureParameters);
+}
+
 bool NodetreeINodeItem::ShowMe(GenApi::EVisibility level)
 {
     if (level == GenApi::Invisible)
@@ -570,7 +602,7 @@ QVariant NodetreeINodeItem::data(int column, int role)
             switch (role) {
             case Qt::DisplayRole:
                 loadNames();
-                result = unit.isEmpty() ? displayedName : QStringLiteral("%1 [%2]").arg(displayedName, unit);
+                result = composeShownName(displayedName, unit);
                 return;
             case Qt::ToolTipRole:
                 result = composeToolTip();

@@ -100,6 +100,18 @@ bool NodetreeModel::hasChildren(const QModelIndex& parent) const
     return item->hasChildren();
 }
 
+bool NodetreeModel::canFetchMore(const QModelIndex& parent) const
+{
+    const auto* item = qobject_cast<const NodetreeINodeItem*>(getNodetreeItem(parent));
+    return item && item->rowsPending();
+}
+
+void NodetreeModel::fetchMore(const QModelIndex& parent)
+{
+    if (NodetreeItem* item = getNodetreeItem(parent))
+        item->childCount();
+}
+
 QVariant NodetreeModel::data(const QModelIndex& index, int role) const
 {
     NodetreeItem* item = getNodetreeItem(index);
@@ -207,18 +219,39 @@ QModelIndex NodetreeModel::findItem(const NodetreeItem* item, const NodetreeItem
     return QModelIndex();
 }
 
+namespace {
+// Makes every row below item that is not made yet.
+void makeAllRows(NodetreeItem* item)
+{
+    for (int i = 0; i < item->childCount(); ++i)
+        makeAllRows(item->child(i));
+}
+} // namespace
+
+// Rows are made when their category is first expanded: an item not found
+// among the rows made so far is looked for again once all rows are made.
 QModelIndex NodetreeModel::findItemByFullName(const QString& name, NodetreeItem* start, int column) const
 {
     if (!start)
         start = rootItem;
-    return indexForItem(start->findByFullNameShallow(name), column);
+    NodetreeItem* found = start->findByFullNameShallow(name);
+    if (!found) {
+        makeAllRows(start);
+        found = start->findByFullNameShallow(name);
+    }
+    return indexForItem(found, column);
 }
 
 QModelIndex NodetreeModel::findItemByRole(int role, const QVariant& value, NodetreeItem* start, int column) const
 {
     if (!start)
         start = rootItem;
-    return indexForItem(start->findByRoleShallow(role, value), column);
+    NodetreeItem* found = start->findByRoleShallow(role, value);
+    if (!found) {
+        makeAllRows(start);
+        found = start->findByRoleShallow(role, value);
+    }
+    return indexForItem(found, column);
 }
 
 void NodetreeModel::EnablePolling(bool on)
@@ -313,8 +346,7 @@ void NodetreeModel::addChildren(NodetreeINodeItem* item)
     const QSharedPointer<Tunables::ITunables> collection = item->collection();
     if (!collection)
         return;
-    const QList<QSharedPointer<Tunables::IParameter>> parameters =
-        collection->getChildParameters(item->node()->getFullName());
+    const QList<QSharedPointer<Tunables::IParameter>> parameters = item->takeChildParameters();
     QList<NodetreeItem*> taken;
     for (const QSharedPointer<Tunables::IParameter>& child : parameters) {
         if (!child || child->isEmpty())

@@ -3,7 +3,20 @@
 #include "Widgetry/NodetreeItem.h"
 #include "Widgetry/NodetreeModel.h"
 
-NodetreeProxyModel::NodetreeProxyModel(QObject* parent) : QSortFilterProxyModel(parent) {}
+NodetreeProxyModel::NodetreeProxyModel(QObject* parent) : QSortFilterProxyModel(parent)
+{
+    // The verdicts on categories name features of the node maps shown now.
+    connect(this, &QAbstractProxyModel::sourceModelChanged, this, [this] {
+        forgetVerdicts();
+        if (QAbstractItemModel* source = sourceModel()) {
+            connect(source, &QAbstractItemModel::modelReset, this, &NodetreeProxyModel::forgetVerdicts);
+            connect(source, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& where) {
+                if (!where.isValid())
+                    forgetVerdicts();
+            });
+        }
+    });
+}
 
 NodetreeModel* NodetreeProxyModel::getNodetreeModel() { return dynamic_cast<NodetreeModel*>(sourceModel()); }
 
@@ -50,6 +63,30 @@ void NodetreeProxyModel::recountBelow(const QModelIndex& sourceParent)
     }
 }
 
+QRegExp NodetreeProxyModel::expressionInForce() const { return filterFrozen ? frozenExpression : filterRegExp(); }
+
+bool NodetreeProxyModel::judge(const QString& name, bool category, int itemLevel, bool shownAtGuru,
+                               const std::function<QString()>& shownText, const QRegExp& expression, bool count) const
+{
+    const int level = visibility;
+    if (name == QLatin1String("Root"))
+        return false;
+    if (!shownAtGuru && level != GenApi::Invisible)
+        return false;
+    // Without a search text every feature matches and nothing is counted
+    // (the counts are taken only for a search): the shown text is not needed.
+    const bool searching = !expression.pattern().isEmpty();
+    const bool matches =
+        !category && (!searching || shownText().indexOf(expression, 0) != -1 || name.indexOf(expression, 0) != -1);
+    if (matches && searching && count && !filterFrozen) {
+        if (itemLevel <= GenApi::Guru && itemLevel > level)
+            invisibleMatches.insert(name, true);
+        if (itemLevel <= level)
+            visibleMatches.insert(name, true);
+    }
+    return matches && itemLevel <= level;
+}
+
 bool NodetreeProxyModel::filterAcceptsRowItself(int sourceRow, const QModelIndex& sourceParent) const
 {
     const QAbstractItemModel* source = sourceModel();
@@ -58,36 +95,21 @@ bool NodetreeProxyModel::filterAcceptsRowItself(int sourceRow, const QModelIndex
     const QModelIndex index = source->index(sourceRow, 0, sourceParent);
     if (!index.isValid())
         return false;
-    const QRegExp expression = filterFrozen ? frozenExpression : filterRegExp();
     const QString name = index.data(NameRole).toString();
     const bool category = index.data(IsCategoryRole).toBool();
     const int itemLevel = index.data(VisibilityRole).toInt();
     const bool shownAtGuru = index.data(ShownAtGuruRole).toBool();
-    const int level = visibility;
-
-    if (name == QLatin1String("Root"))
+    const bool accepted = judge(
+        name, category, itemLevel, shownAtGuru, [&] { return index.data(Qt::DisplayRole).toString(); },
+        expressionInForce(), true);
+    if (accepted)
+        return true;
+    // The search help row is shown at its own level whatever the search text.
+    if (itemLevel > visibility || (!shownAtGuru && visibility != GenApi::Invisible))
         return false;
-    if (!shownAtGuru && level != GenApi::Invisible)
-        return false;
-    const bool visible = itemLevel <= level;
-    // Without a search text every feature matches and nothing is counted
-    // (the counts are taken only for a search): the shown text is not needed.
-    const bool searching = !expression.pattern().isEmpty();
-    bool matches = !category
-        && (!searching || index.data(Qt::DisplayRole).toString().indexOf(expression, 0) != -1
-            || name.indexOf(expression, 0) != -1);
-    if (matches && searching && !filterFrozen) {
-        if (itemLevel <= GenApi::Guru && itemLevel > level)
-            invisibleMatches.insert(name, true);
-        if (itemLevel <= level)
-            visibleMatches.insert(name, true);
-    }
-    if (const NodetreeModel* model = getNodetreeModel()) {
-        const NodetreeItem* item = model->getNodetreeItem(index);
-        if (item && item->getFullName() == QLatin1String("Search"))
-            matches = true;
-    }
-    return matches && visible;
+    const NodetreeModel* model = getNodetreeModel();
+    const NodetreeItem* item = model ? model->getNodetreeItem(index) : nullptr;
+    return item && item->getFullName() == QLatin1String("Search");
 }
 
 bool NodetreeProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
@@ -112,6 +134,16 @@ bool NodetreeProxyModel::hasAcceptedChildren(int sourceRow, const QModelIndex& s
     const QModelIndex index = source->index(sourceRow, 0, sourceParent);
     if (!index.isValid())
         return false;
+    // A category whose rows are not made yet is judged from the node map:
+    // asking for its rows would make them all (and those of its
+    // subcategories), though the view may never show them.
+    if (const NodetreeModel* model = getNodetreeModel()) {
+        const auto* item = qobject_cast<const NodetreeINodeItem*>(model->getNodetreeItem(index));
+        bool known = false;
+        const bool holds = item && item->rowsPending() ? nodeMapHolds(*item, known) : false;
+        if (known)
+            return holds;
+    }
     const int count = source->rowCount(index);
     if (count <= 0)
         return false;
@@ -123,6 +155,75 @@ bool NodetreeProxyModel::hasAcceptedChildren(int sourceRow, const QModelIndex& s
             return true;
     return false;
 }
+
+bool NodetreeProxyModel::nodeMapHolds(const NodetreeINodeItem& category, bool& known) const
+{
+    known = false;
+    const QSharedPointer<Tunables::ITunables> collection = category.collection();
+    const QSharedPointer<Tunables::IParameter> parameter = category.node();
+    if (!collection || !parameter)
+        return false;
+    // The verdicts hold for one user level and one search text.
+    const QRegExp expression = expressionInForce();
+    if (verdictLevel != visibility || verdictExpression != expression) {
+        verdicts.clear();
+        verdictLevel = visibility;
+        verdictExpression = expression;
+    }
+    try {
+        const QString fullName = parameter->getFullName();
+        const auto verdict = verdicts.constFind(fullName);
+        const bool holds = verdict != verdicts.constEnd()
+            ? verdict.value()
+            : holdsAmong(*collection, const_cast<NodetreeINodeItem&>(category).childParameters(), fullName, expression);
+        known = true;
+        return holds;
+    } catch (...) {
+        // A node map that cannot tell: the rows are made and asked instead.
+        return false;
+    }
+}
+
+bool NodetreeProxyModel::categoryHolds(Tunables::ITunables& collection, const QString& fullName,
+                                       const QRegExp& expression) const
+{
+    const auto verdict = verdicts.constFind(fullName);
+    if (verdict != verdicts.constEnd())
+        return verdict.value();
+    return holdsAmong(collection, collection.getChildParameters(fullName), fullName, expression);
+}
+
+// Mirrors what the rows would say: the model leaves out empty parameters and
+// categories at the invisible level, and a category is shown when a feature
+// somewhere below it is.
+bool NodetreeProxyModel::holdsAmong(Tunables::ITunables& collection,
+                                    const QList<QSharedPointer<Tunables::IParameter>>& children,
+                                    const QString& fullName, const QRegExp& expression) const
+{
+    bool holds = false;
+    for (const QSharedPointer<Tunables::IParameter>& child : children) {
+        if (!child || child->isEmpty())
+            continue;
+        const int level = static_cast<int>(child->getVisibility());
+        if (child->getParameterType() == Tunables::EParameterType::Category) {
+            if (level >= GenApi::Invisible)
+                continue;
+            holds = categoryHolds(collection, child->getFullName(), expression);
+        } else {
+            const QString name = child->getAdvancedParameterAccess() ? child->getName() : QString();
+            const bool shownAtGuru = child->isImplemented() && level <= GenApi::Guru;
+            holds = judge(
+                name, false, level, shownAtGuru, [&] { return NodetreeINodeItem::shownName(*child); }, expression,
+                false);
+        }
+        if (holds)
+            break;
+    }
+    verdicts.insert(fullName, holds);
+    return holds;
+}
+
+void NodetreeProxyModel::forgetVerdicts() { verdicts.clear(); }
 
 // ------------------------------------------------------------ forwarding
 
@@ -202,7 +303,11 @@ bool NodetreeProxyModel::CanAddAsFavorite(QModelIndex index) const
 {
     FORWARD(CanAddAsFavorite(mapToSource(index)), false)
 }
-void NodetreeProxyModel::refresh() { FORWARD(refresh(), ) }
+void NodetreeProxyModel::refresh()
+{
+    forgetVerdicts();
+    FORWARD(refresh(), )
+}
 void NodetreeProxyModel::addChildren(NodetreeINodeItem* item) { FORWARD(addChildren(item), ) }
 void NodetreeProxyModel::setVisibility(GenApi::EVisibility level)
 {

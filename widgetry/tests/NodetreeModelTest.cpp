@@ -10,8 +10,16 @@
 #include <Widgetry/NodetreeView.h>
 #include <Widgetry/NodetreeWidget.h>
 
+#include <Tunables/Tunables.h>
+
+#include <GenApi/GenApi.h>
+#include <GenApi/MemoryPort.h>
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+
+#include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -334,4 +342,131 @@ TEST(NodetreeModel, AValueReadWhenFirstShownFollowsTheCamera)
     EXPECT_EQ(gainValue.data().toString(), "7");
     EXPECT_EQ(widthValue.data().toString(), "96");
     EXPECT_EQ(item->getParameterData()->valueText, "96");
+}
+
+namespace {
+
+// A node map made in the test: Basics holds a Beginner feature, Tuning an
+// Expert one, Deep Guru features only, Outer only a category (Inner) of Guru
+// features, and Absent a Beginner feature that is not implemented.
+struct LevelledNodeMap
+{
+    LevelledNodeMap() : port(64)
+    {
+        const auto feature = [](const char* name, const char* level, const char* extra = "") {
+            return std::string("<Integer Name=\"") + name + "\"><Visibility>" + level + "</Visibility>" + extra
+                + "<Value>1</Value></Integer>\n";
+        };
+        std::string x = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                        "<RegisterDescription ModelName=\"Levels\" VendorName=\"Test\" StandardNameSpace=\"None\" "
+                        "SchemaMajorVersion=\"1\" SchemaMinorVersion=\"1\" SchemaSubMinorVersion=\"0\" "
+                        "MajorVersion=\"1\" MinorVersion=\"0\" SubMinorVersion=\"0\" ToolTip=\"levels\" "
+                        "ProductGuid=\"00000000-0000-0000-0000-000000000011\" "
+                        "VersionGuid=\"00000000-0000-0000-0000-000000000012\" "
+                        "xmlns=\"http://www.genicam.org/GenApi/Version_1_1\">\n<Port Name=\"Device\"/>\n"
+                        "<Category Name=\"Root\"><pFeature>Basics</pFeature><pFeature>Tuning</pFeature>"
+                        "<pFeature>Deep</pFeature><pFeature>Outer</pFeature><pFeature>Absent</pFeature></Category>\n"
+                        "<Category Name=\"Basics\"><pFeature>Width</pFeature></Category>\n"
+                        "<Category Name=\"Tuning\"><pFeature>Offset</pFeature></Category>\n"
+                        "<Category Name=\"Deep\"><pFeature>Trim</pFeature><pFeature>TrimDepth</pFeature></Category>\n"
+                        "<Category Name=\"Outer\"><pFeature>Inner</pFeature></Category>\n"
+                        "<Category Name=\"Inner\"><pFeature>InnerTrim</pFeature></Category>\n"
+                        "<Category Name=\"Absent\"><pFeature>Missing</pFeature></Category>\n";
+        x += feature("Width", "Beginner") + feature("Offset", "Expert") + feature("Trim", "Guru")
+            + feature("TrimDepth", "Guru") + feature("InnerTrim", "Guru")
+            + feature("Missing", "Beginner", "<ImposedAccessMode>NI</ImposedAccessMode>");
+        x += "</RegisterDescription>\n";
+        nodeMap = GenApi::CreateNodeMapFromXml(x);
+        nodeMap->Connect(&port, "Device");
+        state.reset(new Tunables::CObjectState(nullptr));
+        state->setState(Tunables::EObjectState::Open);
+        tunables.reset(new Tunables::CTunables(state));
+        tunables->announceNodeMap(Tunables::ParameterPath::CameraDevice);
+        tunables->attachNodeMap(Tunables::ParameterPath::CameraDevice, nodeMap.get());
+    }
+    ~LevelledNodeMap()
+    {
+        tunables.reset();
+        state->setState(Tunables::EObjectState::Disposed);
+    }
+    GenApi::CMemoryPort port;
+    std::unique_ptr<GenApi::INodeMap> nodeMap;
+    QSharedPointer<Tunables::CObjectState> state;
+    QSharedPointer<Tunables::CTunables> tunables;
+};
+
+} // namespace
+
+// A category is shown when a feature below it is shown at the user level and
+// matches the search text; one whose features are all for a higher level
+// stays hidden, whether its rows are made yet or not. Judging or showing a
+// category whose rows are not made makes none.
+TEST(NodetreeModel, CategoriesShowWhatTheirFeaturesShowAtEachUserLevel)
+{
+    LevelledNodeMap device;
+    NodetreeModel model;
+    model.addTunables(device.tunables, QStringLiteral("Levels"), QStringLiteral("@CameraDevice"), false);
+    NodetreeProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    ASSERT_EQ(model.rowCount(), 1);
+    const QModelIndex sourceRoot = model.index(0, 0);
+
+    const auto shownCategories = [&] {
+        QStringList names;
+        const QModelIndex root = proxy.index(0, 0);
+        for (int i = 0; i < proxy.rowCount(root); ++i)
+            names << proxy.index(i, 0, root).data(NameRole).toString();
+        return names.join(QLatin1Char(' '));
+    };
+    const auto rowsMade = [&] {
+        QStringList names;
+        for (int i = 0; i < model.rowCount(sourceRoot); ++i) {
+            const QModelIndex category = model.index(i, 0, sourceRoot);
+            auto* item = qobject_cast<NodetreeINodeItem*>(model.getNodetreeItem(category));
+            if (item && !item->rowsPending())
+                names << category.data(NameRole).toString();
+        }
+        return names.join(QLatin1Char(' '));
+    };
+    struct Case
+    {
+        GenApi::EVisibility level;
+        const char* search;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {GenApi::Beginner, "", "Basics"},
+        {GenApi::Expert, "", "Basics Tuning"},
+        {GenApi::Guru, "", "Basics Tuning Deep Outer"},
+        {GenApi::Invisible, "", "Basics Tuning Deep Outer Absent"},
+        {GenApi::Expert, "depth", ""},
+        {GenApi::Guru, "depth", "Deep"},
+        {GenApi::Guru, "innertrim", "Outer"},
+    };
+    const auto check = [&](const char* when) {
+        for (const Case& c : cases) {
+            proxy.setVisibility(c.level);
+            proxy.setSearchText(QString::fromLatin1(c.search));
+            EXPECT_EQ(shownCategories(), QString::fromLatin1(c.shown))
+                << when << ", level " << int(c.level) << ", search \"" << c.search << '"';
+        }
+    };
+
+    check("rows not made");
+    EXPECT_EQ(rowsMade(), "");
+
+    // A view showing the categories folded makes none of their rows either;
+    // expanding the whole tree (at Invisible) makes them all.
+    proxy.setVisibility(GenApi::Invisible);
+    proxy.setSearchText(QString());
+    QTreeView view;
+    view.setModel(&proxy);
+    view.expandToDepth(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(proxy.rowCount(proxy.index(0, 0)), 5);
+    EXPECT_EQ(rowsMade(), "");
+    expandAll(view);
+    EXPECT_EQ(rowsMade(), "Basics Tuning Deep Outer Absent");
+    check("rows made");
 }

@@ -146,6 +146,17 @@ public:
     void setNotifiesExtension(bool on) { notifiesExtension = on; }
 
     static int editorType(QSharedPointer<Tunables::IParameter> parameter);
+    // The text column 0 shows for a parameter ("Gain [dB]"), read from the
+    // parameter; what data(0, Qt::DisplayRole) gives for its row.
+    static QString shownName(Tunables::IParameter& parameter);
+    // The rows below a category are made the first time they are asked for;
+    // true until then.
+    bool rowsPending() const { return !childrenLoaded && parameter; }
+    // The parameters of the category's features, read from the collection
+    // once: the filter judges the category by them before its rows are made,
+    // and the rows are made from them (which takes them).
+    const QList<QSharedPointer<Tunables::IParameter>>& childParameters();
+    QList<QSharedPointer<Tunables::IParameter>> takeChildParameters();
     int editorType() const override;
     QString getDisplayedName() const override;
 
@@ -184,6 +195,8 @@ private:
     // The display name and unit, and the editor type (which may need the
     // node's representation), are read when first asked for as well.
     void loadNames() const;
+    static void readNames(Tunables::IParameter& parameter, QString& displayName, QString& unit);
+    static QString composeShownName(const QString& displayName, const QString& unit);
     // The texts only a tool tip or the description pane shows are read on
     // first use: building a tree of thousands of rows reads none of them.
     void loadTexts();
@@ -215,6 +228,8 @@ private:
     QString name;
     // Limits correction of out-of-range values to one write per burst.
     bool correctionPending = false;
+    QList<QSharedPointer<Tunables::IParameter>> featureParameters;
+    bool featureParametersRead = false;
 };
 
 Q_DECLARE_METATYPE(NodetreeINodeItem*)

@@ -4,14 +4,20 @@
 #include "Widgetry/WidgetryGlobal.h"
 
 #include <QHash>
+#include <QRegExp>
 #include <QSortFilterProxyModel>
 
+#include <functional>
+
 class NodetreeModel;
+class NodetreeINodeItem;
 
 // Decides which rows of the feature tree model the view shows: a row that
 // matches the search text and is visible at the user level, or whose
 // ancestor or descendant does. Counts the distinct matching features while
-// it filters. Forwards the model's extension operations.
+// it filters. A category whose rows are not made yet is judged from the node
+// map, so that filtering makes no rows. Forwards the model's extension
+// operations.
 class WIDGETRY_EXPORT NodetreeProxyModel
     : public QSortFilterProxyModel
     , public INodetreeModelExtension
@@ -80,6 +86,18 @@ public:
 
 private:
     void recountBelow(const QModelIndex& sourceParent);
+    QRegExp expressionInForce() const;
+    // The rule for one row: shown at the user level and matching the search
+    // text; counted as a match when count is set.
+    bool judge(const QString& name, bool category, int itemLevel, bool shownAtGuru,
+               const std::function<QString()>& shownText, const QRegExp& expression, bool count) const;
+    // Whether a feature below the category is shown, from the node map;
+    // known is false when the node map could not tell.
+    bool nodeMapHolds(const NodetreeINodeItem& category, bool& known) const;
+    bool categoryHolds(Tunables::ITunables& collection, const QString& fullName, const QRegExp& expression) const;
+    bool holdsAmong(Tunables::ITunables& collection, const QList<QSharedPointer<Tunables::IParameter>>& children,
+                    const QString& fullName, const QRegExp& expression) const;
+    void forgetVerdicts();
 
     bool suspendFiltering = false;
     // Set while setSearchText stores a new text: rows are judged by the
@@ -89,4 +107,9 @@ private:
     int visibility = GenApi::Guru;
     mutable QHash<QString, bool> visibleMatches;
     mutable QHash<QString, bool> invisibleMatches;
+    // Categories judged from the node map (by full name), for the user level
+    // and search text they were judged at.
+    mutable QHash<QString, bool> verdicts;
+    mutable int verdictLevel = -1;
+    mutable QRegExp verdictExpression;
 };
