@@ -4,12 +4,15 @@
 // over two links:
 //  - lo: the camera on 127.0.0.1. The loopback coalesces nothing: every
 //    datagram reaches the receiver on its own.
-//  - veth: the camera in a second namespace behind a veth pair (MTU 9000)
-//    whose receiving end coalesces packets (GRO on, as a network card's
-//    driver does by default), so a socket that asks for joined datagrams
-//    (UDP_GRO) gets them. The coalescing runs in the softirq on the
-//    sender's side of the pair, as a card's runs in its interrupt: counted
-//    for no receiver, like the kernel's work for the ring.
+//  - veth: the camera in a second namespace behind a veth pair (MTU 9000),
+//    a real interface's road: the receiving end's GRO is on, as a network
+//    card's driver has it by default. The veth's polling runs straight from
+//    each send and so finds one datagram at a time: unlike a card whose
+//    interrupts are moderated, it joins next to none of a camera's
+//    datagrams, and a socket that asks for joined ones (UDP_GRO) gets them
+//    one by one here. The kernel's receive work runs on the sender's side
+//    of the pair, as a card's runs in its interrupt: counted for no
+//    receiver, as for the ring.
 //
 // The receivers are timed the same way: each run is a child process of its
 // own that opens the camera, starts the stream, lets it settle, and then
