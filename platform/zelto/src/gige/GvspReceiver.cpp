@@ -532,9 +532,11 @@ void CGvspReceiver::Stop()
 void CGvspReceiver::SocketLoop()
 {
     // With UDP_GRO the kernel hands over a run of the camera's datagrams as
-    // one, cut at the segment size it names: fewer, larger slots then.
+    // one, cut at the segment size it names: each slot then takes the
+    // largest datagram (16 MiB in all, as much as the packet ring maps; only
+    // the pages the datagrams reach are touched).
     const bool gro = m_gro;
-    const unsigned batch = gro ? 64 : 256;
+    constexpr unsigned batch = 256;
     size_t slot = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -542,7 +544,8 @@ void CGvspReceiver::SocketLoop()
         // datagrams are malformed, and only their length matters.
         slot = gro ? size_t(1) << 16 : size_t(std::max<uint32_t>(m_settings.packetSize, 576)) + 64;
     }
-    std::vector<uint8_t> storage(batch * slot);
+    // Left uninitialised: the kernel writes before anything reads.
+    const std::unique_ptr<uint8_t[]> storage(new uint8_t[batch * slot]);
     constexpr size_t ControlSize = CMSG_SPACE(sizeof(int));
     std::vector<uint64_t> control((batch * ControlSize + 7) / 8);
     std::vector<mmsghdr> messages(batch);
@@ -564,7 +567,7 @@ void CGvspReceiver::SocketLoop()
             // Drains what is there, a bounded number of batches per pass.
             for (int pass = 0; pass < 64 && !m_stop; ++pass) {
                 for (unsigned i = 0; i < batch; ++i) {
-                    vectors[i] = {storage.data() + i * slot, slot};
+                    vectors[i] = {storage.get() + i * slot, slot};
                     msghdr& header = messages[i].msg_hdr;
                     header = {};
                     header.msg_iov = &vectors[i];
@@ -608,7 +611,7 @@ void CGvspReceiver::SocketLoop()
                                     segment = size_t(size);
                             }
                     // Each segment is one of the camera's datagrams.
-                    const uint8_t* data = storage.data() + size_t(i) * slot;
+                    const uint8_t* data = storage.get() + size_t(i) * slot;
                     for (size_t offset = 0; offset < length; offset += segment)
                         HandleLocked(data + offset, std::min(segment, length - offset), fromIp, now);
                 }
