@@ -9,6 +9,7 @@
 #include <linux/if_packet.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <netinet/udp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -490,10 +491,16 @@ void CGvspReceiver::Start()
         LogOnce(stream + ": packet ring (TPACKET_V3) on " + ring->interfaceName + buffer);
     else
         LogOnce(stream + ": socket, many datagrams per call (no packet ring: " + why + ")" + buffer);
+    // On the socket the kernel may join the camera's datagrams where the
+    // interface coalesces received packets (GRO); the ring takes them one by
+    // one, so the socket must not ask for it then.
+    const int joined = useRing ? 0 : 1;
+    const bool gro = ::setsockopt(m_socket.Fd(), SOL_UDP, UDP_GRO, &joined, sizeof joined) == 0 && joined;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_mode = useRing ? EReceiveMode::PacketRing : EReceiveMode::Socket;
     }
+    m_gro = gro;
     m_stop = false;
     if (useRing)
         m_thread = std::thread([this, ring = std::shared_ptr<CPacketRing>(std::move(ring))] { RingLoop(*ring); });
@@ -524,18 +531,26 @@ void CGvspReceiver::Stop()
 
 void CGvspReceiver::SocketLoop()
 {
-    constexpr unsigned Batch = 256;
+    // With UDP_GRO the kernel hands over a run of the camera's datagrams as
+    // one, cut at the segment size it names: each slot then takes the
+    // largest datagram (16 MiB in all, as much as the packet ring maps; only
+    // the pages the datagrams reach are touched).
+    const bool gro = m_gro;
+    constexpr unsigned batch = 256;
     size_t slot = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         // Room for one packet of the packet size and a little more: longer
         // datagrams are malformed, and only their length matters.
-        slot = size_t(std::max<uint32_t>(m_settings.packetSize, 576)) + 64;
+        slot = gro ? size_t(1) << 16 : size_t(std::max<uint32_t>(m_settings.packetSize, 576)) + 64;
     }
-    std::vector<uint8_t> storage(Batch * slot);
-    mmsghdr messages[Batch];
-    iovec vectors[Batch];
-    sockaddr_in from[Batch];
+    // Left uninitialised: the kernel writes before anything reads.
+    const std::unique_ptr<uint8_t[]> storage(new uint8_t[batch * slot]);
+    constexpr size_t ControlSize = CMSG_SPACE(sizeof(int));
+    std::vector<uint64_t> control((batch * ControlSize + 7) / 8);
+    std::vector<mmsghdr> messages(batch);
+    std::vector<iovec> vectors(batch);
+    std::vector<sockaddr_in> from(batch);
     std::chrono::microseconds gather{0};
     auto nextTick = std::chrono::steady_clock::now();
     auto lastDrain = nextTick;
@@ -551,25 +566,32 @@ void CGvspReceiver::SocketLoop()
             size_t bytes = 0;
             // Drains what is there, a bounded number of batches per pass.
             for (int pass = 0; pass < 64 && !m_stop; ++pass) {
-                for (unsigned i = 0; i < Batch; ++i) {
-                    vectors[i] = {storage.data() + i * slot, slot};
-                    messages[i] = {};
-                    messages[i].msg_hdr.msg_iov = &vectors[i];
-                    messages[i].msg_hdr.msg_iovlen = 1;
-                    messages[i].msg_hdr.msg_name = &from[i];
-                    messages[i].msg_hdr.msg_namelen = sizeof from[i];
+                for (unsigned i = 0; i < batch; ++i) {
+                    vectors[i] = {storage.get() + i * slot, slot};
+                    msghdr& header = messages[i].msg_hdr;
+                    header = {};
+                    header.msg_iov = &vectors[i];
+                    header.msg_iovlen = 1;
+                    header.msg_name = &from[i];
+                    header.msg_namelen = sizeof from[i];
+                    if (gro) {
+                        header.msg_control = reinterpret_cast<uint8_t*>(control.data()) + i * ControlSize;
+                        header.msg_controllen = ControlSize;
+                    }
                 }
                 // MSG_TRUNC: the length of a longer datagram is its own.
-                const int n = ::recvmmsg(m_socket.Fd(), messages, Batch, MSG_DONTWAIT | MSG_TRUNC, nullptr);
+                const int n = ::recvmmsg(m_socket.Fd(), messages.data(), batch, MSG_DONTWAIT | MSG_TRUNC, nullptr);
                 if (n <= 0)
                     break;
                 const auto now = std::chrono::steady_clock::now();
                 std::lock_guard<std::mutex> lock(m_mutex);
                 for (int i = 0; i < n; ++i) {
-                    const uint32_t fromIp = ntohl(from[i].sin_addr.s_addr);
-                    bytes += messages[i].msg_len;
-                    if (messages[i].msg_hdr.msg_flags & MSG_TRUNC) {
-                        if (fromIp == m_sourceIp && m_probeSize && messages[i].msg_len + 28 == m_probeSize) {
+                    const msghdr& header = messages[size_t(i)].msg_hdr;
+                    const uint32_t fromIp = ntohl(from[size_t(i)].sin_addr.s_addr);
+                    const size_t length = messages[size_t(i)].msg_len;
+                    bytes += length;
+                    if (header.msg_flags & MSG_TRUNC) {
+                        if (fromIp == m_sourceIp && m_probeSize && length + 28 == m_probeSize) {
                             m_probeSeen = true;
                             m_cv.notify_all();
                         } else {
@@ -577,9 +599,23 @@ void CGvspReceiver::SocketLoop()
                         }
                         continue;
                     }
-                    HandleLocked(storage.data() + size_t(i) * slot, messages[i].msg_len, fromIp, now);
+                    size_t segment = length;
+                    if (gro)
+                        for (const cmsghdr* c = CMSG_FIRSTHDR(&header); c;
+                             c = CMSG_NXTHDR(const_cast<msghdr*>(&header), const_cast<cmsghdr*>(c)))
+                            if (c->cmsg_level == SOL_UDP && c->cmsg_type == UDP_GRO
+                                && c->cmsg_len >= CMSG_LEN(sizeof(int))) {
+                                int size = 0;
+                                std::memcpy(&size, CMSG_DATA(c), sizeof size);
+                                if (size > 0 && size_t(size) < length)
+                                    segment = size_t(size);
+                            }
+                    // Each segment is one of the camera's datagrams.
+                    const uint8_t* data = storage.get() + size_t(i) * slot;
+                    for (size_t offset = 0; offset < length; offset += segment)
+                        HandleLocked(data + offset, std::min(segment, length - offset), fromIp, now);
                 }
-                if (unsigned(n) < Batch)
+                if (unsigned(n) < batch)
                     break;
             }
             gather = GatherTime(bytes, lastDrain);

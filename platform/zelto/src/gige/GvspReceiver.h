@@ -14,7 +14,10 @@
 // open one (CAP_NET_RAW, e.g. by setcap cap_net_raw+ep on the program) and the
 // packet size fits the interface's MTU; the UDP socket otherwise, which
 // sleeps a little between calls while a stream comes so that each call takes
-// many datagrams. The payload is copied into the consumer's buffer at its
+// many datagrams, and asks the kernel to hand over runs of the camera's
+// datagrams joined (UDP_GRO) where the interface coalesces received packets,
+// as most network cards do: one call then takes dozens of packets with one
+// copy. The payload is copied into the consumer's buffer at its
 // offset, and the receiver's lock is taken once per batch of packets, not per
 // packet.
 // ZELTO_GIGE_RECEIVER=socket keeps to the socket.
@@ -202,6 +205,7 @@ private:
     std::string m_lastLog;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
+    bool m_gro = false; // the socket hands over joined datagrams (UDP_GRO)
 };
 
 } // namespace Zelto::Internal::GigE

@@ -10,6 +10,9 @@
 #include "gige/GvspReceiver.h"
 
 #include <netinet/in.h>
+#include <netinet/udp.h>
+
+#include <cstring>
 
 #include <cstdlib>
 #include <functional>
@@ -180,6 +183,36 @@ public:
         return true;
     }
 
+    // Datagrams of one size (the last may be shorter) in one send that the
+    // kernel keeps joined up to a receiver that takes them so (UDP_SEGMENT),
+    // as it would hand them over after coalescing on a network card.
+    void SendJoined(const std::vector<std::vector<uint8_t>>& packets)
+    {
+        std::vector<uint8_t> joined;
+        for (const std::vector<uint8_t>& packet : packets)
+            joined.insert(joined.end(), packet.begin(), packet.end());
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(Local);
+        address.sin_port = htons(receiver->Port());
+        iovec vector{joined.data(), joined.size()};
+        alignas(cmsghdr) uint8_t control[CMSG_SPACE(sizeof(uint16_t))] = {};
+        msghdr message{};
+        message.msg_name = &address;
+        message.msg_namelen = sizeof address;
+        message.msg_iov = &vector;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* c = CMSG_FIRSTHDR(&message);
+        c->cmsg_level = SOL_UDP;
+        c->cmsg_type = UDP_SEGMENT;
+        c->cmsg_len = CMSG_LEN(sizeof(uint16_t));
+        const auto segment = uint16_t(packets.front().size());
+        std::memcpy(CMSG_DATA(c), &segment, sizeof segment);
+        ASSERT_EQ(::sendmsg(m_camera.Fd(), &message, 0), ssize_t(joined.size()));
+    }
+
     std::unique_ptr<CGvspReceiver> receiver;
 
 private:
@@ -297,5 +330,32 @@ TEST(GigEHostileStream, PacketsShorterThanThePacketSizeGiveNoWrongBytes)
             EXPECT_EQ(stream.Check(block, Image(block)), f.successful) << "block " << block;
             ++block;
         }
+    }
+}
+
+TEST(GigEHostileStream, JoinedDatagramsAreCutIntoTheCamerasPackets)
+{
+    // The socket's way only: the ring sees each datagram on its own. A
+    // frame's payload packets in one joined send fill the frame exactly;
+    // joined packets longer than the packet size are each malformed.
+    CStream stream(false, ImageBytes);
+    ASSERT_EQ(stream.receiver->Mode(), EReceiveMode::Socket);
+    const struct
+    {
+        size_t data;
+        bool successful;
+    } frames[] = {{DataPerPacket, true}, {2 * DataPerPacket, false}, {DataPerPacket, true}};
+    uint16_t block = 1;
+    for (const auto& f : frames) {
+        // The image's last packet is the short one: the run goes before
+        // the trailer.
+        std::vector<std::vector<uint8_t>> packets;
+        stream.SendFrame(block, Image(block), f.data, [&](uint32_t, const std::vector<uint8_t>& packet) {
+            packets.push_back(packet);
+            if (packet.size() < packets.front().size())
+                stream.SendJoined(packets);
+        });
+        EXPECT_EQ(stream.Check(block, Image(block)), f.successful) << "block " << block;
+        ++block;
     }
 }
