@@ -146,7 +146,7 @@ figures()
     rss=$(awk '/VmRSS/ {print int($2 / 1024)}' /proc/$VIEWER/status 2>/dev/null)
     threads=$(awk '/Threads/ {print $2}' /proc/$VIEWER/status 2>/dev/null)
     echo "t=${t}s rss=${rss}MiB threads=$threads warnings=$(grep -c '\[Warning\]' viewer.log)" \
-        "errors=$(grep -c '\[Error\]' viewer.log) files: $(cd home && find . -maxdepth 1 -type f \
+        "errors=$(grep -cE '\[(Error|Critical)\]' viewer.log) files: $(cd home && find . -maxdepth 1 -type f \
         -newer "$OUT/events.txt.start" -printf '%f=%s ' | sort)" | tee -a figures.txt
     shot "minute-$((t / 60))"
 }
