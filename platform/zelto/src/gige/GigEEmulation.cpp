@@ -10,6 +10,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -50,6 +51,17 @@ bool VanishAt(uint64_t& address)
     char* end = nullptr;
     address = std::strtoull(text, &end, 0);
     return end && *end == '\0';
+}
+
+// EMULATION: a cable pulled and plugged back from outside the process. While
+// the environment variable ZELTO_GIGE_EMULATION_UNPLUGGED names a directory
+// that holds a file named after a camera's serial number (GE0000, ...), that
+// camera answers nothing and sends no frames; once the file is removed it is
+// plugged in again and answers as a camera whose heartbeat ran out.
+bool Unplugged(const std::string& serial)
+{
+    const char* dir = std::getenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
+    return dir && *dir && ::access((std::string(dir) + "/" + serial).c_str(), F_OK) == 0;
 }
 
 } // namespace
@@ -103,6 +115,7 @@ private:
 
     int m_index;
     uint32_t m_ip;
+    std::string m_serial;
     CUdpSocket m_control;
     CUdpSocket m_broadcast;
     CUdpSocket m_stream;
@@ -127,7 +140,8 @@ private:
     std::thread m_controlThread, m_streamThread;
 };
 
-CEmulatedGigECamera::CEmulatedGigECamera(int index, uint32_t ip) : m_index(index), m_ip(ip)
+CEmulatedGigECamera::CEmulatedGigECamera(int index, uint32_t ip)
+    : m_index(index), m_ip(ip), m_serial(CGigEEmulation::SerialOf(index))
 {
     static const std::string xml = BuildXml();
     m_memory.assign(XmlAddress + ((xml.size() + 3) & ~size_t(3)), 0);
@@ -145,7 +159,7 @@ CEmulatedGigECamera::CEmulatedGigECamera(int index, uint32_t ip) : m_index(index
     info.model = "Emulated GigE Camera";
     info.version = "1.0 (emulation)";
     info.manufacturerInfo = "EMULATION: no hardware";
-    info.serial = CGigEEmulation::SerialOf(index);
+    info.serial = m_serial;
     const std::vector<uint8_t> discovery = MakeDiscoveryData(info);
     std::memcpy(m_memory.data(), discovery.data(), discovery.size());
     char url[Bootstrap::UrlSize] = {};
@@ -326,6 +340,8 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
     const uint8_t* payload = nullptr;
     size_t length = 0;
     if (!ParseHeader(data, size, header, payload, length) || (header.first >> 8) != GvcpKey)
+        return;
+    if (Unplugged(m_serial))
         return;
     const uint8_t flags = uint8_t(header.first & 0xFF);
     std::vector<uint8_t> answer;
@@ -585,8 +601,8 @@ void CEmulatedGigECamera::StreamLoop()
     std::unique_lock<std::mutex> lock(m_mutex);
     auto nextFrame = Clock::now();
     while (!m_stop) {
-        const bool streaming =
-            m_acquiring && Get(Bootstrap::ControlChannelPrivilege) && Get(Bootstrap::StreamChannelPort);
+        const bool streaming = m_acquiring && Get(Bootstrap::ControlChannelPrivilege)
+            && Get(Bootstrap::StreamChannelPort) && !Unplugged(m_serial);
         if (!streaming) {
             m_cv.wait_for(lock, std::chrono::milliseconds(50));
             nextFrame = Clock::now();

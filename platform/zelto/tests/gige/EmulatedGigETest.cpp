@@ -10,7 +10,9 @@
 #include <GenApi/GenApi.h>
 #include <ZsTest/Polling.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 using namespace Zelto;
@@ -272,4 +274,65 @@ TEST(GigEEmulation, CameraThatStopsAnsweringIsReportedLost)
     camera->StopGrabbing();
     EXPECT_FALSE(camera->IsGrabbing());
     camera->Close();
+}
+
+TEST(GigEEmulation, UnpluggedCameraIsLostAndComesBackWhenPluggedIn)
+{
+    char dirTemplate[] = "/tmp/zelto-unplugged-XXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    const std::string dir = dirTemplate;
+    setenv("ZELTO_GIGE_EMULATION_UNPLUGGED", dir.c_str(), 1);
+    const DeviceInfoList cameras = EmulatedCameras(2);
+    ASSERT_EQ(cameras.size(), 2u);
+    const std::string plug = dir + "/" + std::string(cameras[0].GetSerialNumber());
+    auto listed = [] {
+        ITransportLayer* tl = CTlFactory::GetInstance().CreateTl(GigEDeviceClass);
+        DeviceInfoList list;
+        tl->EnumerateDevices(list);
+        CTlFactory::GetInstance().ReleaseTl(tl);
+        std::vector<std::string> serials;
+        for (const CDeviceInfo& info : list)
+            if (std::string(info.GetSerialNumber()).rfind("GE", 0) == 0)
+                serials.push_back(std::string(info.GetSerialNumber()));
+        std::sort(serials.begin(), serials.end());
+        return serials;
+    };
+    {
+        CCloseOnRemoval closer;
+        auto camera = Open(cameras[0]);
+        camera->RegisterConfiguration(&closer, RegistrationMode_Append, Cleanup_None);
+        Node<GenApi::IInteger>(camera->GetTLNodeMap(), "HeartbeatTimeout")->SetValue(1000);
+        camera->StartGrabbing();
+        CGrabResultPtr result;
+        ASSERT_TRUE(camera->RetrieveResult(5000, result, TimeoutHandling_Return));
+        std::fclose(std::fopen(plug.c_str(), "w")); // the cable is pulled
+        WaitUntil([&] { return closer.closed.load(); }, 15000);
+        EXPECT_TRUE(camera->IsCameraDeviceRemoved());
+        EXPECT_EQ(listed(), std::vector<std::string>{"GE0001"});
+        camera->StopGrabbing();
+        camera->Close();
+    }
+    std::remove(plug.c_str()); // and plugged in again
+    // It is found again, and opens and grabs once its old heartbeat ran out.
+    EXPECT_EQ(listed(), (std::vector<std::string>{"GE0000", "GE0001"}));
+    std::unique_ptr<CInstantCamera> again;
+    WaitUntil(
+        [&] {
+            try {
+                again = Open(cameras[0]);
+                return true;
+            } catch (const GenICam::GenericException&) {
+                return false;
+            }
+        },
+        15000);
+    ASSERT_TRUE(again);
+    again->StartGrabbing(2);
+    CGrabResultPtr result;
+    while (again->IsGrabbing()) {
+        ASSERT_TRUE(again->RetrieveResult(5000, result, TimeoutHandling_Return));
+        EXPECT_TRUE(result->GrabSucceeded());
+    }
+    unsetenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
+    rmdir(dir.c_str());
 }
