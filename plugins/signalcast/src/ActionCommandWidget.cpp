@@ -161,6 +161,8 @@ void Ui_ActionCommandWidget::setupUi(QWidget* w)
     outer->addWidget(area);
     auto* content = named(new QWidget(area), "content");
     gridLayout = named(new QGridLayout(content), "gridLayout");
+    // Narrow edges: beside the image every pixel of the pane's width counts.
+    gridLayout->setContentsMargins(4, 6, 4, 6);
     cameraTable = named(new QTableWidget(content), "cameraTable");
     cameraTable->setMinimumSize(0, 100);
     gridLayout->addWidget(cameraTable, 0, 0, 1, 2);
@@ -182,7 +184,7 @@ void Ui_ActionCommandWidget::setupUi(QWidget* w)
     const auto half = [content](const char* name) {
         auto* widget = named(new QWidget(content), name);
         auto* grid = new QGridLayout(widget);
-        grid->setContentsMargins(8, 0, 0, 0);
+        grid->setContentsMargins(6, 0, 0, 0);
         grid->setColumnStretch(1, 1);
         return std::make_pair(widget, grid);
     };
@@ -190,7 +192,9 @@ void Ui_ActionCommandWidget::setupUi(QWidget* w)
     label_2 = named(new QLabel(tr("Broadcast Address"), addressHalf), "label_2");
     addressGrid->addWidget(label_2, 0, 0);
     broadcastAddress = named(new QLineEdit(QStringLiteral("255.255.255.255"), addressHalf), "broadcastAddress");
-    broadcastAddress->setMinimumWidth(100);
+    // The widest address stays whole in the field.
+    broadcastAddress->setMinimumWidth(
+        qMax(100, broadcastAddress->fontMetrics().horizontalAdvance(broadcastAddress->text()) + 16));
     addressGrid->addWidget(broadcastAddress, 0, 1);
     label_3 = named(new QLabel(tr("Using the broadcast address 255.255.255.255 includes all cameras that are connected "
                                   "to your network cards"),
