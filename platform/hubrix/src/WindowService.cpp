@@ -503,8 +503,6 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
                 }
     }
     raiseFrontPanels();
-    for (QDockWidget* dock : qAsConst(newcomers))
-        dock->raise();
     // The panels may have widened the window while they were placed; the
     // layout's own minimum decides now.
     if (m_geometryRestored) {
@@ -518,6 +516,10 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
         if (auto* toolBar = m_window->findChild<QToolBar*>(bar.value(QStringLiteral("id")).toString()))
             toolBar->setVisible(bar.value(QStringLiteral("visible")).toBool(true));
     }
+    // A newcomer comes to the front of its tabs once the window has placed
+    // the tabs the layout names.
+    for (QDockWidget* dock : qAsConst(newcomers))
+        QTimer::singleShot(0, dock, [dock] { dock->raise(); });
     // The shares need the window's final size: once it is laid out.
     QTimer::singleShot(0, this, &CWindowService::followFrontTabs);
     if (!m_groups.isEmpty())
