@@ -14,7 +14,7 @@
 #                                                         the emulated colour chart; then Ctrl+Q ends the
 #                                                         viewer within 10 s
 #   viewer-session.sh <program> <work folder> plugins     "Nodetree" switched on in Installed Plugins; after
-#                                                         a restart the Features pane is there
+#                                                         a restart the Features pane is open
 #   viewer-session.sh <program> <work folder> tabs        two cameras grabbing in image tabs: a click on the
 #                                                         second one's tab, then F8 stops that camera only
 #
@@ -393,27 +393,23 @@ if [ "$mode" = plugins ]; then
     await_gone '^Installed Plugins$' 50 || fail "Close did not close Installed Plugins"
     grep -q 'Nodetree' "$work/home/.config/Vardek/Ventrix.conf" && fail "Close did not store Nodetree as enabled"
     echo "ok: Nodetree switched on and stored"
-    # Two restarts: the first one shows the pane and stores it with the
-    # window layout; the second one is ended below like every run.
+    # Two restarts: the first one opens the pane by itself (its plug-in was
+    # just switched on) and stores it as open with the window layout; the
+    # second one is ended below like every run.
     quit_viewer 150
     for run in 2 3; do
         "$program" 2>>"$work/viewer.log" &
         viewer=$!
         main=$(window '^Zeltoscope 64-Bit' 150) || fail "the main window did not appear after the restart"
-        sleep 2
+        # The start is over once this run has detected both cameras too.
+        started() { [ "$(grep -c 'Mirrox Emulation ([^)]*)" has been detected\.' "$work/viewer.log")" -ge $((2 * run)) ]; }
+        until_ok 60 started || fail "the emulated cameras were not detected after the restart"
         if [ "$run" = 2 ]; then
-            # Window > Features (the entry above Reset Window Layout) shows
-            # the pane; the layout stored at the end names it as open.
-            xdotool windowactivate --sync "$main" >/dev/null 2>&1
-            xdotool key --clearmodifiers alt+w
-            sleep 0.5
-            xdotool key Up Up Return
-            sleep 1
             import -window root "$work/features-pane.png" 2>/dev/null
             quit_viewer 150
-            grep -q 'Nodetree\.Widget' "$work/home/.config/Vardek/Zeltoscope 64-Bit.conf" ||
-                fail "the Features pane was not there after the restart"
-            echo "ok: the Features pane is there after the restart"
+            grep -o 'panelsActive[^]]*' "$work/home/.config/Vardek/Zeltoscope 64-Bit.conf" | grep -q 'Nodetree\.Widget' ||
+                fail "the Features pane was not open after the restart"
+            echo "ok: the Features pane is open after the restart"
         fi
     done
 fi

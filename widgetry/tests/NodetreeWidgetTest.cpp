@@ -95,6 +95,21 @@ TEST(NodetreeWidget, EditorsOfEveryTypeWriteToTheCamera)
     tree.typeInto(QStringLiteral("@CameraDevice/Width"), QStringLiteral("100000"));
     EXPECT_EQ(valueOf(camera, "@CameraDevice/Width"), "128");
     EXPECT_TRUE(waitFor([&] { return tree.cell("@CameraDevice/Width").data().toString() == "128"; }));
+    // Refused, Return closes the editor as it does for a written value. Typed as a user does: the
+    // first key opens the editor, the others go to it.
+    for (const char* text : {"100000", "abc"}) {
+        const QModelIndex c = tree.cell(QStringLiteral("@CameraDevice/Width"));
+        tree.view.setCurrentIndex(c);
+        tree.widget.activateWindow();
+        tree.view.setFocus();
+        QTest::keyClicks(&tree.view, QString::fromLatin1(text).left(1));
+        ASSERT_TRUE(waitFor([&] { return tree.view.indexWidget(c) != nullptr; })) << text;
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text).mid(1));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(tree.view.indexWidget(c))->text(), QString::fromLatin1(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(waitFor([&] { return !tree.view.indexWidget(tree.cell("@CameraDevice/Width")); })) << text;
+    }
+    EXPECT_EQ(valueOf(camera, "@CameraDevice/Width"), "128");
 
     // String (the delegate's default editor).
     tree.typeInto(QStringLiteral("@CameraDevice/DeviceUserID"), QStringLiteral("bench left"));

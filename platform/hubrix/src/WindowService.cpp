@@ -403,13 +403,19 @@ QByteArray CWindowService::barsState() const
 QByteArray CWindowService::panelsState() const
 {
     // Documents belong to what is open now (cameras), not to the layout.
-    QJsonArray active;
+    // The panels known when the layout was saved: one that is new at the
+    // next start (its plug-in was just switched on) opens there.
+    QJsonArray active, known;
     for (const Core::CId& id : m_panelOrder)
         if (QDockWidget* dock = dockPanel(id))
-            if (!dock->isHidden() && !isDocument(id))
-                active.append(id.toString());
+            if (!isDocument(id)) {
+                known.append(id.toString());
+                if (!dock->isHidden())
+                    active.append(id.toString());
+            }
     const QByteArray state = m_window ? m_window->saveState() : QByteArray();
     return QJsonDocument(QJsonObject{{QStringLiteral("panelsActive"), active},
+                                     {QStringLiteral("panelsKnown"), known},
                                      {QStringLiteral("panelsLayout"), QString::fromLatin1(state.toBase64())}})
         .toJson(QJsonDocument::Compact);
 }
@@ -473,15 +479,28 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
             m_window->restoreState(state);
     }
     // Panels created after the state was saved keep their place; the list of
-    // open panels decides what is shown. Documents stay as they are.
+    // open panels decides what is shown. A panel the saved layout did not
+    // know at all (its plug-in was switched on since) opens in its place, in
+    // front of its tabs. Documents stay as they are.
+    QList<QDockWidget*> newcomers;
     if (panelsObject.contains(QStringLiteral("panelsActive"))) {
-        QStringList open;
-        for (const QJsonValue& value : panelsObject.value(QStringLiteral("panelsActive")).toArray())
-            open.append(value.toString());
+        const auto names = [&panelsObject](const char* key) {
+            QStringList list;
+            for (const QJsonValue& value : panelsObject.value(QLatin1String(key)).toArray())
+                list.append(value.toString());
+            return list;
+        };
+        const QStringList open = names("panelsActive");
+        const bool knowsAll = panelsObject.contains(QStringLiteral("panelsKnown"));
+        const QStringList known = names("panelsKnown");
         for (const Core::CId& id : m_panelOrder)
             if (QDockWidget* dock = dockPanel(id))
-                if (!isDocument(id))
-                    dock->setVisible(open.contains(id.toString()));
+                if (!isDocument(id)) {
+                    const bool newcomer = knowsAll && !known.contains(id.toString());
+                    dock->setVisible(newcomer || open.contains(id.toString()));
+                    if (newcomer)
+                        newcomers.append(dock);
+                }
     }
     raiseFrontPanels();
     // The panels may have widened the window while they were placed; the
@@ -497,6 +516,10 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
         if (auto* toolBar = m_window->findChild<QToolBar*>(bar.value(QStringLiteral("id")).toString()))
             toolBar->setVisible(bar.value(QStringLiteral("visible")).toBool(true));
     }
+    // A newcomer comes to the front of its tabs once the window has placed
+    // the tabs the layout names.
+    for (QDockWidget* dock : qAsConst(newcomers))
+        QTimer::singleShot(0, dock, [dock] { dock->raise(); });
     // The shares need the window's final size: once it is laid out.
     QTimer::singleShot(0, this, &CWindowService::followFrontTabs);
     if (!m_groups.isEmpty())

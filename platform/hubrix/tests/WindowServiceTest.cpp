@@ -114,7 +114,9 @@ protected:
     void SetUp() override { testApp(); }
 };
 
-// A dock panel's place and the window geometry survive a restart.
+// A dock panel's place and the window geometry survive a restart. A panel the
+// stored layout does not know (its plug-in was switched on since) opens in its
+// default place.
 TEST_F(WindowServiceTest, LayoutSurvivesRestart)
 {
     QTemporaryDir dir;
@@ -143,6 +145,7 @@ TEST_F(WindowServiceTest, LayoutSurvivesRestart)
     windows.addDockPanel(panel("Test.Devices", DockLeft));
     windows.addDockPanel(panel("Test.Properties", DockRight));
     windows.addDockPanel(panel("Test.Log", DockBottom));
+    windows.addDockPanel(panel("Test.Features", DockRight));
     windows.buildMainWindow();
     QSettings settings(store, QSettings::IniFormat);
     ASSERT_TRUE(windows.hasStoredLayout(&settings, "windowGeometry6.2", "barState6.2", "panelState6.2"));
@@ -154,6 +157,10 @@ TEST_F(WindowServiceTest, LayoutSurvivesRestart)
     EXPECT_TRUE(windows.isPanelClosed("Test.Log"));
     EXPECT_FALSE(windows.isPanelClosed("Test.Devices"));
     EXPECT_EQ(window->geometry().size(), geometry.size());
+    EXPECT_FALSE(windows.isPanelClosed("Test.Features"));
+    EXPECT_EQ(window->dockWidgetArea(windows.dockPanel("Test.Features")), Qt::RightDockWidgetArea);
+    settle();
+    EXPECT_TRUE(windows.isPanelVisible("Test.Features"));
 }
 
 TEST_F(WindowServiceTest, MissingOrBrokenLayoutChangesNothing)

@@ -16,13 +16,18 @@
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpacerItem>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace Plugin {
 namespace Signalcast {
@@ -55,6 +60,92 @@ T* named(T* widget, const char* name)
 }
 } // namespace
 
+// A click on the text beside a check box switches the box, as a click on a
+// check box's own text does.
+class ClickSwitches : public QObject
+{
+public:
+    ClickSwitches(QLabel* label, QCheckBox* checkBox) : QObject(label), box(checkBox)
+    {
+        label->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && box && box->isEnabled()
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            box->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QCheckBox> box;
+};
+
+// The parameters stand in two halves side by side where the pane is wide
+// enough for both, one above the other where it is not; the pane scrolls only
+// below the width of one half.
+class HalvesFlow : public QObject
+{
+public:
+    // Each pair takes the row given and, one above the other, the next one.
+    HalvesFlow(QScrollArea* area, QGridLayout* layout, QList<QPair<QWidget*, QWidget*>> halves, QList<int> halfRows)
+        : QObject(area), grid(layout), pairs(std::move(halves)), rows(std::move(halfRows))
+    {
+        area->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            arrange(static_cast<QResizeEvent*>(event)->size().width() < sideBySideWidth());
+        return QObject::eventFilter(watched, event);
+    }
+    void arrange(bool stacked)
+    {
+        if (arranged && stacked == isStacked)
+            return;
+        arranged = true;
+        isStacked = stacked;
+        for (int i = 0; i < pairs.size(); ++i) {
+            const int row = rows.at(i);
+            grid->removeWidget(pairs.at(i).first);
+            grid->removeWidget(pairs.at(i).second);
+            grid->addWidget(pairs.at(i).first, row, 0, 1, stacked ? 2 : 1);
+            grid->addWidget(pairs.at(i).second, stacked ? row + 1 : row, stacked ? 0 : 1, 1, stacked ? 2 : 1);
+        }
+    }
+    // The narrowest content that shows every text whole.
+    int stackedWidth() const
+    {
+        int width = 0;
+        for (const auto& pair : pairs)
+            width = qMax(width, qMax(pair.first->minimumSizeHint().width(), pair.second->minimumSizeHint().width()));
+        return width + margins();
+    }
+    int sideBySideWidth() const
+    {
+        int left = 0, right = 0;
+        for (const auto& pair : pairs) {
+            left = qMax(left, pair.first->minimumSizeHint().width());
+            right = qMax(right, pair.second->minimumSizeHint().width());
+        }
+        return left + right + grid->horizontalSpacing() + margins();
+    }
+
+private:
+    int margins() const
+    {
+        const QMargins m = grid->contentsMargins();
+        return m.left() + m.right();
+    }
+    QGridLayout* grid;
+    QList<QPair<QWidget*, QWidget*>> pairs;
+    QList<int> rows;
+    bool arranged = false;
+    bool isStacked = false;
+};
+
 void Ui_ActionCommandWidget::setupUi(QWidget* w)
 {
     if (w->objectName().isEmpty())
@@ -62,84 +153,130 @@ void Ui_ActionCommandWidget::setupUi(QWidget* w)
     w->resize(622, 460);
     w->setMinimumSize(0, 460);
     auto tr = [](const char* text) { return QCoreApplication::translate("ActionCommandWidget", text); };
-    gridLayout = named(new QGridLayout(w), "gridLayout");
-    cameraTable = named(new QTableWidget(w), "cameraTable");
+    auto* outer = new QVBoxLayout(w);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* area = named(new QScrollArea(w), "scrollArea");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    outer->addWidget(area);
+    auto* content = named(new QWidget(area), "content");
+    gridLayout = named(new QGridLayout(content), "gridLayout");
+    // Narrow edges: beside the image every pixel of the pane's width counts.
+    gridLayout->setContentsMargins(4, 6, 4, 6);
+    cameraTable = named(new QTableWidget(content), "cameraTable");
     cameraTable->setMinimumSize(0, 100);
-    gridLayout->addWidget(cameraTable, 0, 0, 1, 8);
+    gridLayout->addWidget(cameraTable, 0, 0, 1, 2);
     auto* horizontalLayout = named(new QHBoxLayout(), "horizontalLayout");
     horizontalLayout->setSpacing(0);
     horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    refresh = named(new QPushButton(w), "refresh");
+    refresh = named(new QPushButton(content), "refresh");
     refresh->setToolTip(tr("Refresh"));
     refresh->setIcon(QIcon(QStringLiteral(":/widgetry/Resources/sync_16.png")));
     refresh->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     refresh->setMinimumSize(22, 23);
     horizontalLayout->addWidget(refresh);
-    gridLayout->addLayout(horizontalLayout, 1, 0, 1, 8);
-    label = named(new QLabel(tr("Action Command Parameters"), w), "label");
-    gridLayout->addWidget(label, 2, 0, 1, 3);
-    gridLayout->addItem(new QSpacerItem(5, 5, QSizePolicy::Fixed, QSizePolicy::Fixed), 3, 0);
-    label_2 = named(new QLabel(tr("Broadcast Address"), w), "label_2");
-    gridLayout->addWidget(label_2, 3, 1);
-    broadcastAddress = named(new QLineEdit(QStringLiteral("255.255.255.255"), w), "broadcastAddress");
-    broadcastAddress->setMinimumWidth(100);
-    gridLayout->addWidget(broadcastAddress, 3, 2);
-    gridLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 3, 3);
-    label_4 = named(new QLabel(tr("Device Key"), w), "label_4");
-    gridLayout->addWidget(label_4, 3, 4);
-    deviceKey = named(new QLineEdit(w), "deviceKey");
-    gridLayout->addWidget(deviceKey, 3, 5, 1, 3);
+    gridLayout->addLayout(horizontalLayout, 1, 0, 1, 2);
+    label = named(new QLabel(tr("Action Command Parameters"), content), "label");
+    gridLayout->addWidget(label, 2, 0, 1, 2);
+
+    // A half of the parameters: a grid of its own, the labels left of their
+    // fields, indented under the section's title.
+    const auto half = [content](const char* name) {
+        auto* widget = named(new QWidget(content), name);
+        auto* grid = new QGridLayout(widget);
+        grid->setContentsMargins(6, 0, 0, 0);
+        grid->setColumnStretch(1, 1);
+        return std::make_pair(widget, grid);
+    };
+    auto [addressHalf, addressGrid] = half("addressHalf");
+    label_2 = named(new QLabel(tr("Broadcast Address"), addressHalf), "label_2");
+    addressGrid->addWidget(label_2, 0, 0);
+    broadcastAddress = named(new QLineEdit(QStringLiteral("255.255.255.255"), addressHalf), "broadcastAddress");
+    // The widest address stays whole in the field.
+    broadcastAddress->setMinimumWidth(
+        qMax(100, broadcastAddress->fontMetrics().horizontalAdvance(broadcastAddress->text()) + 16));
+    addressGrid->addWidget(broadcastAddress, 0, 1);
     label_3 = named(new QLabel(tr("Using the broadcast address 255.255.255.255 includes all cameras that are connected "
                                   "to your network cards"),
-                               w),
+                               addressHalf),
                     "label_3");
     label_3->setWordWrap(true);
-    gridLayout->addWidget(label_3, 4, 1, 2, 2);
-    label_5 = named(new QLabel(tr("Group Key"), w), "label_5");
-    gridLayout->addWidget(label_5, 4, 4);
-    groupKey = named(new QLineEdit(w), "groupKey");
-    gridLayout->addWidget(groupKey, 4, 5, 1, 3);
-    label_6 = named(new QLabel(tr("Group Mask"), w), "label_6");
-    gridLayout->addWidget(label_6, 5, 4);
-    groupMask = named(new QLineEdit(w), "groupMask");
-    gridLayout->addWidget(groupMask, 5, 5, 1, 3);
-    autoconfStartsGrab =
-        named(new QCheckBox(tr("Auto-Configure starts continuous image acquisition"), w), "autoconfStartsGrab");
-    gridLayout->addWidget(autoconfStartsGrab, 6, 1, 1, 2);
-    autoConfigure = named(new QPushButton(tr("Auto-Configure"), w), "autoConfigure");
+    addressGrid->addWidget(label_3, 1, 0, 1, 2);
+    // The check box's text wraps in a label of its own.
+    auto* startsGrabRow = new QHBoxLayout;
+    autoconfStartsGrab = named(new QCheckBox(addressHalf), "autoconfStartsGrab");
+    autoconfStartsGrab->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    const QString startsGrabText = tr("Auto-Configure starts continuous image acquisition");
+    autoconfStartsGrab->setAccessibleName(startsGrabText);
+    auto* startsGrabLabel = named(new QLabel(startsGrabText, addressHalf), "autoconfStartsGrabLabel");
+    startsGrabLabel->setWordWrap(true);
+    startsGrabLabel->setBuddy(autoconfStartsGrab);
+    new ClickSwitches(startsGrabLabel, autoconfStartsGrab);
+    startsGrabRow->addWidget(autoconfStartsGrab, 0, Qt::AlignTop);
+    startsGrabRow->addWidget(startsGrabLabel, 1);
+    addressGrid->addLayout(startsGrabRow, 2, 0, 1, 2);
+    addressGrid->setRowStretch(3, 1);
+
+    auto [keyHalf, keyGrid] = half("keyHalf");
+    label_4 = named(new QLabel(tr("Device Key"), keyHalf), "label_4");
+    keyGrid->addWidget(label_4, 0, 0);
+    deviceKey = named(new QLineEdit(keyHalf), "deviceKey");
+    keyGrid->addWidget(deviceKey, 0, 1);
+    label_5 = named(new QLabel(tr("Group Key"), keyHalf), "label_5");
+    keyGrid->addWidget(label_5, 1, 0);
+    groupKey = named(new QLineEdit(keyHalf), "groupKey");
+    keyGrid->addWidget(groupKey, 1, 1);
+    label_6 = named(new QLabel(tr("Group Mask"), keyHalf), "label_6");
+    keyGrid->addWidget(label_6, 2, 0);
+    groupMask = named(new QLineEdit(keyHalf), "groupMask");
+    keyGrid->addWidget(groupMask, 2, 1);
+    autoConfigure = named(new QPushButton(tr("Auto-Configure"), keyHalf), "autoConfigure");
     autoConfigure->setToolTip(tr("Determine broadcast address and auto-configure cameras."));
-    gridLayout->addWidget(autoConfigure, 6, 4, 1, 4);
-    gridLayout->addWidget(line(w, "line"), 7, 0, 1, 8);
-    label_7 = named(new QLabel(tr("Scheduled Action Commands"), w), "label_7");
+    keyGrid->addWidget(autoConfigure, 3, 0, 1, 2);
+    keyGrid->setRowStretch(4, 1);
+
+    // Rows 3 and 4 take the two halves of the parameters.
+    gridLayout->addWidget(line(content, "line"), 7, 0, 1, 2);
+    label_7 = named(new QLabel(tr("Scheduled Action Commands"), content), "label_7");
     gridLayout->addWidget(label_7, 8, 0, 1, 2);
-    enableScheduledCommand = named(new QCheckBox(tr("Enable"), w), "enableScheduledCommand");
-    gridLayout->addWidget(enableScheduledCommand, 9, 1, 1, 2);
-    delayLabel = named(new QLabel(tr("Delay"), w), "delayLabel");
+    auto [enableHalf, enableGrid] = half("enableHalf");
+    enableScheduledCommand = named(new QCheckBox(tr("Enable"), enableHalf), "enableScheduledCommand");
+    enableGrid->addWidget(enableScheduledCommand, 0, 0);
+    auto [delayHalf, delayGrid] = half("delayHalf");
+    delayLabel = named(new QLabel(tr("Delay"), delayHalf), "delayLabel");
     delayLabel->setEnabled(false);
-    gridLayout->addWidget(delayLabel, 9, 4);
-    delay = named(new QLineEdit(w), "delay");
+    delayGrid->addWidget(delayLabel, 0, 0);
+    delay = named(new QLineEdit(delayHalf), "delay");
     delay->setEnabled(false);
-    gridLayout->addWidget(delay, 9, 5);
-    delayUnit = named(new QComboBox(w), "delayUnit");
+    delayGrid->addWidget(delay, 0, 1);
+    delayUnit = named(new QComboBox(delayHalf), "delayUnit");
     delayUnit->setEnabled(false);
-    gridLayout->addWidget(delayUnit, 9, 6, 1, 2);
-    gridLayout->addWidget(line(w, "line_3"), 10, 0, 1, 8);
+    delayGrid->addWidget(delayUnit, 0, 2);
+    // Rows 9 and 10 take the two halves of the schedule.
+    gridLayout->addWidget(line(content, "line_3"), 11, 0, 1, 2);
+    auto* noteRow = new QHBoxLayout;
     label_9 = named(new QLabel(tr("<html><head/><body><p>Settings you make here will be remembered between sessions. "
                                   "If you change cameras, you may have to reapply the settings.</p></body></html>"),
-                               w),
+                               content),
                     "label_9");
     label_9->setWordWrap(true);
-    gridLayout->addWidget(label_9, 11, 0, 1, 5);
-    helpLabel = named(new QLabel(w), "helpLabel");
+    noteRow->addWidget(label_9, 1);
+    helpLabel = named(new QLabel(content), "helpLabel");
     helpLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    gridLayout->addWidget(helpLabel, 11, 7);
-    gridLayout->addWidget(line(w, "line_2"), 12, 0, 1, 8);
-    sendActionCommand = named(new QPushButton(tr("Send Action Command"), w), "sendActionCommand");
+    noteRow->addWidget(helpLabel);
+    gridLayout->addLayout(noteRow, 12, 0, 1, 2);
+    gridLayout->addWidget(line(content, "line_2"), 13, 0, 1, 2);
+    sendActionCommand = named(new QPushButton(tr("Send Action Command"), content), "sendActionCommand");
     sendActionCommand->setToolTip(tr("Send action command to all cameras in the list."));
     sendActionCommand->setDefault(true);
-    gridLayout->addWidget(sendActionCommand, 13, 4, 1, 4);
-    for (int column = 1; column <= 5; ++column)
-        gridLayout->setColumnStretch(column, 1);
+    gridLayout->addWidget(sendActionCommand, 14, 1, Qt::AlignRight);
+    gridLayout->setColumnStretch(0, 1);
+    gridLayout->setColumnStretch(1, 1);
+    auto* flow = new HalvesFlow(area, gridLayout, {{addressHalf, keyHalf}, {enableHalf, delayHalf}}, {3, 9});
+    flow->arrange(false);
+    area->setWidget(content);
+    // The pane is no narrower than the stacked halves (and a scroll bar).
+    area->setMinimumWidth(flow->stackedWidth() + area->verticalScrollBar()->sizeHint().width());
     w->setWindowTitle(tr("Action Commands"));
 }
 
