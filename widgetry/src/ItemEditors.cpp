@@ -116,6 +116,10 @@ IntEditor::IntEditor(QWidget* parent) : QLineEdit(parent)
 
 void IntEditor::setEditorData(AbstractItemEditor::EditorData d)
 {
+    // The camera's value came again (a refresh, the check after a refused
+    // write) while the user types a new one: the typing stays.
+    if (isModified())
+        return;
     auto integer = d.parameter.dynamicCast<Tunables::IIntegerParameter>();
     if (!integer || !isType(d.parameterData, Tunables::EParameterType::Integer)) {
         qDebug("%s is called with non-integer node????", "setEditorData");

@@ -110,6 +110,20 @@ TEST(NodetreeWidget, EditorsOfEveryTypeWriteToTheCamera)
         EXPECT_TRUE(waitFor([&] { return !tree.view.indexWidget(tree.cell("@CameraDevice/Width")); })) << text;
     }
     EXPECT_EQ(valueOf(camera, "@CameraDevice/Width"), "128");
+    // The camera's value comes again (the check after the refusal) while the
+    // user types the next one: the typing stays and is written.
+    {
+        const QModelIndex c = tree.cell(QStringLiteral("@CameraDevice/Width"));
+        tree.view.setCurrentIndex(c);
+        tree.view.setFocus();
+        QTest::keyClicks(&tree.view, QStringLiteral("2"));
+        ASSERT_TRUE(waitFor([&] { return tree.view.indexWidget(c) != nullptr; }));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        emit tree.view.model()->dataChanged(c, c);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(waitFor([&] { return valueOf(camera, "@CameraDevice/Width") == "256"; }));
+    }
 
     // String (the delegate's default editor).
     tree.typeInto(QStringLiteral("@CameraDevice/DeviceUserID"), QStringLiteral("bench left"));
