@@ -264,7 +264,8 @@ void QMLZeltoCamera::onImageReady(QImage picture, bool notify)
         QMutexLocker lock(&m_pictureMutex);
         m_picture = picture;
     }
-    ++m_pictureNumber;
+    if (++m_pictureNumber == 1)
+        qInfo("Color Calibrator: first live picture");
     emit pictureChanged();
     if (m_surface) {
         // A frame of its own for the surface: the worker never writes into
