@@ -344,22 +344,22 @@ if [ "$mode" = calibration ]; then
     step() { # line, what failed
         await_line "Color Calibrator: $1" 0 600 || fail "$2"
     }
-    step 'first live picture' "the Color Calibrator showed no live picture"
+    step 'page 1 shows a live picture' "the Color Calibrator showed no live picture"
     click_in "$wizard" 674 645
     step 'grid search ended' "the grid search did not end"
     [ "$(lines 'Color Calibrator: grid search ended, chart found')" -eq 1 ] || fail "the grid was not placed on the chart"
     import -window root "$work/calibration-grid.png" 2>/dev/null
     click_in "$wizard" 619 724
-    step 'page 2 shown' "Next did not show the brightness page"
+    step 'page 2 shows a live picture' "Next did not show the brightness page"
     click_in "$wizard" 69 533
     step 'brightness adjustment ended' "the brightness adjustment did not end"
     import -window root "$work/calibration-brightness.png" 2>/dev/null
     click_in "$wizard" 619 724
     step 'calibration ended' "the calibration did not end"
-    step 'page 3 shown' "Next did not show the review page"
+    step 'page 3 shows a live picture' "Next did not show the review page"
     import -window root "$work/calibration-review.png" 2>/dev/null
     click_in "$wizard" 619 724
-    step 'page 4 shown' "Next did not show the save page"
+    step 'page 4 shows a live picture' "Next did not show the save page"
     import -window root "$work/calibration-save.png" 2>/dev/null
     click_in "$wizard" 619 724
     await_gone '^Color Calibrator - ' || fail "Finish did not close the Color Calibrator"

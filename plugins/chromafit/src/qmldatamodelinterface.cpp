@@ -17,6 +17,8 @@
 #include <QUrl>
 #include <QtConcurrent>
 
+#include <utility>
+
 namespace {
 
 const QUrl kMainQml(QStringLiteral("qrc:/Chromix/main.qml"));
@@ -63,6 +65,11 @@ QmlDataModelInterface::QmlDataModelInterface(ColorCorrectionModel* model)
             &QmlDataModelInterface::onAutoAdjustGray80PercentPatchFinished);
     connect(m_model, &ColorCorrectionModel::cameraRemoved, this, &QmlDataModelInterface::onCameraRemoved);
     connect(&m_camera, &QMLZeltoCamera::imageFailed, this, &QmlDataModelInterface::forwardImageGrabFailed);
+    connect(&m_camera, &QMLZeltoCamera::pictureChanged, this, [this] {
+        if (std::exchange(m_pagePictureLogged, true))
+            return;
+        qInfo("Color Calibrator: page %d shows a live picture", m_activeStep);
+    });
 }
 
 QmlDataModelInterface::~QmlDataModelInterface()
@@ -77,6 +84,7 @@ void QmlDataModelInterface::setActiveStep(int step)
     // Lines of the program's output only (not the message log): what a
     // script driving the wizard waits for.
     qInfo("Color Calibrator: page %d shown", step);
+    m_pagePictureLogged = false;
     emit activeStepChanged();
 }
 

@@ -264,8 +264,7 @@ void QMLZeltoCamera::onImageReady(QImage picture, bool notify)
         QMutexLocker lock(&m_pictureMutex);
         m_picture = picture;
     }
-    if (++m_pictureNumber == 1)
-        qInfo("Color Calibrator: first live picture");
+    ++m_pictureNumber;
     emit pictureChanged();
     if (m_surface) {
         // A frame of its own for the surface: the worker never writes into

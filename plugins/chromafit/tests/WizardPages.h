@@ -13,14 +13,16 @@ inline int pictureNumber(QQuickView* view)
     return camera ? camera->property("pictureNumber").toInt() : -1;
 }
 
-// Whether the page shows a live picture newer than the given one, loaded in full.
+// Whether the page shows a live picture newer than the given one, loaded in
+// full ("image://cameraLive/<picture number>"; the host comes back in lower
+// case).
 inline bool showsLivePictureAfter(QQuickView* view, int after)
 {
-    const QString live = QStringLiteral("image://cameraLive/");
     for (QQuickItem* item : view->rootObject()->findChildren<QQuickItem*>()) {
-        const QString source = item->property("source").toUrl().toString();
-        if (item->isVisible() && item->width() > 0 && source.startsWith(live) && source.mid(live.size()).toInt() > after
-            && item->property("progress").toReal() == 1.0)
+        const QUrl source = item->property("source").toUrl();
+        if (item->isVisible() && item->width() > 0 && source.scheme() == QLatin1String("image")
+            && source.host().compare(QLatin1String("cameraLive"), Qt::CaseInsensitive) == 0
+            && source.path().mid(1).toInt() > after && item->property("progress").toReal() == 1.0)
             return true;
     }
     return false;
