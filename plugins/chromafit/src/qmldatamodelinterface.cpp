@@ -17,8 +17,6 @@
 #include <QUrl>
 #include <QtConcurrent>
 
-#include <utility>
-
 namespace {
 
 const QUrl kMainQml(QStringLiteral("qrc:/Chromix/main.qml"));
@@ -65,10 +63,10 @@ QmlDataModelInterface::QmlDataModelInterface(ColorCorrectionModel* model)
             &QmlDataModelInterface::onAutoAdjustGray80PercentPatchFinished);
     connect(m_model, &ColorCorrectionModel::cameraRemoved, this, &QmlDataModelInterface::onCameraRemoved);
     connect(&m_camera, &QMLZeltoCamera::imageFailed, this, &QmlDataModelInterface::forwardImageGrabFailed);
+    // Written with the page's second picture: the first one is on the screen then.
     connect(&m_camera, &QMLZeltoCamera::pictureChanged, this, [this] {
-        if (std::exchange(m_pagePictureLogged, true))
-            return;
-        qInfo("Color Calibrator: page %d shows a live picture", m_activeStep);
+        if (++m_pagePictures == 2)
+            qInfo("Color Calibrator: page %d shows a live picture", m_activeStep);
     });
 }
 
@@ -84,7 +82,7 @@ void QmlDataModelInterface::setActiveStep(int step)
     // Lines of the program's output only (not the message log): what a
     // script driving the wizard waits for.
     qInfo("Color Calibrator: page %d shown", step);
-    m_pagePictureLogged = false;
+    m_pagePictures = 0;
     emit activeStepChanged();
 }
 

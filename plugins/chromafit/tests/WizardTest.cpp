@@ -57,9 +57,12 @@ QSharedPointer<Internal::CCameraInfo> emulatedCamera()
     return {};
 }
 
-// The dialog as it is on the screen (the view renders through the window system).
+// The dialog as it is on the screen (the view renders through the window
+// system), once the view has put what the test waited for on the screen.
 void screenshot(QQuickView* view, const char* name)
 {
+    QSignalSpy rendered(view, &QQuickWindow::frameSwapped);
+    rendered.wait(10000);
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(name));
     QScreen* screen = QGuiApplication::primaryScreen();
     QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
