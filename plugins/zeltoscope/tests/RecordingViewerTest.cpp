@@ -168,7 +168,11 @@ protected:
 TEST_F(RecordingViewer, F10RecordsTheActiveCameraIntoTheChosenFolder)
 {
     ASSERT_FALSE(recordingFolder().isEmpty());
-    QDir(recordingFolder()).removeRecursively();
+    // The files of earlier runs go; the folders of the tests that record
+    // beside this one at the same time stay.
+    QDir recordings(recordingFolder());
+    for (const QString& file : recordings.entryList(QDir::Files))
+        ASSERT_TRUE(recordings.remove(file)) << file.toStdString();
     ASSERT_TRUE(waitFor([&] { return window() && window()->isVisible(); }));
     window()->resize(1280, 1000);
     const DR::CameraInfoPtr camera = openCamera();
