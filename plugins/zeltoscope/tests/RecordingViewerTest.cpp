@@ -268,6 +268,7 @@ TEST_F(RecordingViewer, ACameraThatVanishesWhileRecordingEndsItsRecordingWithAWa
     const DR::CameraInfoPtr camera = openCamera();
     ASSERT_TRUE(camera);
     const QString folder = QDir(recordingFolder()).filePath(QStringLiteral("vanish"));
+    QDir(folder).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(folder));
     auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
     tunables->get(Tunables::ZTCamera::Width)->setValue(640, true);
@@ -406,12 +407,13 @@ TEST_F(RecordingViewer, TenSecondsAtFullRateKeepEveryFrameAndTheirTime)
     const int written = match.captured(2).toInt();
     const int delivered = match.captured(3).toInt();
     const int dropped = match.captured(4).toInt();
-    // The viewer saw the frames the recorder got, give or take the frames
-    // around the start; it goes on seeing frames while the recorder writes
-    // its queue.
+    // The viewer saw the camera's frames over the recorder's span, give or
+    // take the frames around the start; it goes on seeing frames while the
+    // recorder writes its queue. (Frames the camera sent that reached neither
+    // are counted as delivered and dropped by the recorder.)
     QMutexLocker seenLock(&seenMutex);
     ASSERT_GE(seen.size(), 2);
-    EXPECT_GE(seen.size(), delivered - 3);
+    EXPECT_GE(qint64(seen.last().first - seen.first().first) + 1, delivered - 3);
     // The camera's own time between two frames.
     const double period =
         double(seen.last().second - seen.first().second) / 1e9 / double(seen.last().first - seen.first().first);
@@ -420,11 +422,15 @@ TEST_F(RecordingViewer, TenSecondsAtFullRateKeepEveryFrameAndTheirTime)
     const double duration = probeStream(file, QStringLiteral("duration")).toDouble();
     EXPECT_EQ(frames, written);
     EXPECT_EQ(frames, delivered - dropped);
-    // The video lasts as long as the camera took to deliver its frames (the
-    // frames keep the time they reached the recorder, a frame or two late on
-    // a loaded machine).
-    EXPECT_NEAR(duration, delivered * period, 3.0 * period)
-        << frames << " frames, " << dropped << " dropped, " << period * 1000.0 << " ms a frame";
+    // The video lasts as long as the camera took to deliver the frames it
+    // holds (they keep the time they reached the recorder, a frame or two
+    // late on a loaded machine): at most the time of all delivered frames, at
+    // least that of the written ones; the two are the same when none was
+    // dropped.
+    const QString figures =
+        QStringLiteral("%1 frames, %2 dropped, %3 ms a frame").arg(frames).arg(dropped).arg(period * 1000.0);
+    EXPECT_LE(duration, (delivered + 3) * period) << figures.toStdString();
+    EXPECT_GE(duration, (written - 3) * period) << figures.toStdString();
     saveScreenshot(window(), QStringLiteral("recording_full_rate"));
     command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
     EXPECT_TRUE(waitFor([&] { return !status->isDeviceOpen(camera); }));
