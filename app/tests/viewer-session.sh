@@ -129,6 +129,7 @@ fi
 
 if [ "$mode" = full ]; then
     lines() { grep -c -- "$1" "$work/viewer.log"; }
+    opened_since() { [ "$(lines 'has been opened\.')" -gt "$1" ]; }
     # The visible windows of the viewer, one id a line.
     windows() { xdotool search --onlyvisible --class zeltoscope 2>/dev/null | sort; }
     # Closes the windows that are not in the list given: Escape, then the
@@ -259,8 +260,9 @@ if [ "$mode" = full ]; then
             kill -0 "$viewer" 2>/dev/null || fail "the viewer ended at $2 entry $i"
             if [ "$(lines 'has been closed\.')" -gt "$closed" ]; then
                 xdotool windowactivate --sync "$main" >/dev/null 2>&1
+                opened=$(lines 'has been opened\.')
                 xdotool key --clearmodifiers ctrl+o
-                sleep 1.5
+                until_ok 30 opened_since "$opened" || fail "Ctrl+O did not open the camera again at $2 entry $i"
             fi
         done
     }
@@ -351,25 +353,31 @@ if [ "$mode" = calibration ]; then
     question=$(window '^Color Calibrator$' 50) || fail "Color Calibrator did not ask to stop the camera"
     press "$question" y
     wizard=$(window '^Color Calibrator - ' 150) || fail "the Color Calibrator did not open"
-    sleep 3
+    # Each step waits for the line the wizard writes when it is done (the
+    # limits, in tries of 0.2 s, only end a hang).
+    step() { # line, what failed
+        await_line "Color Calibrator: $1" 0 600 || fail "$2"
+    }
+    step 'page 1 shows a live picture' "the Color Calibrator showed no live picture"
     click_in "$wizard" 674 645
-    sleep 15
+    step 'grid search ended' "the grid search did not end"
+    [ "$(lines 'Color Calibrator: grid search ended, chart found')" -eq 1 ] || fail "the grid was not placed on the chart"
     import -window root "$work/calibration-grid.png" 2>/dev/null
     click_in "$wizard" 619 724
-    sleep 10
+    step 'page 2 shows a live picture' "Next did not show the brightness page"
     click_in "$wizard" 69 533
-    sleep 20
+    step 'brightness adjustment ended' "the brightness adjustment did not end"
     import -window root "$work/calibration-brightness.png" 2>/dev/null
     click_in "$wizard" 619 724
-    sleep 20
+    step 'calibration ended' "the calibration did not end"
+    step 'page 3 shows a live picture' "Next did not show the review page"
     import -window root "$work/calibration-review.png" 2>/dev/null
     click_in "$wizard" 619 724
-    sleep 10
+    step 'page 4 shows a live picture' "Next did not show the save page"
     import -window root "$work/calibration-save.png" 2>/dev/null
     click_in "$wizard" 619 724
     await_gone '^Color Calibrator - ' || fail "Finish did not close the Color Calibrator"
     echo "ok: the calibration ran to its end"
-    sleep 1
     quit_viewer 50
     kill "$wm" 2>/dev/null
     echo "ok: Ctrl+Q after a finished calibration ended the viewer within 10 s, exit code 0"
@@ -444,7 +452,6 @@ if [ "$mode" = tabs ]; then
     echo "ok: a click on the first camera's tab, then F8 stopped that camera only"
 fi
 
-sleep 1
 press "$main" ctrl+q
 for i in $(seq 1 150); do
     kill -0 "$viewer" 2>/dev/null || break

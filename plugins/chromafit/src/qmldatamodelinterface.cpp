@@ -63,6 +63,11 @@ QmlDataModelInterface::QmlDataModelInterface(ColorCorrectionModel* model)
             &QmlDataModelInterface::onAutoAdjustGray80PercentPatchFinished);
     connect(m_model, &ColorCorrectionModel::cameraRemoved, this, &QmlDataModelInterface::onCameraRemoved);
     connect(&m_camera, &QMLZeltoCamera::imageFailed, this, &QmlDataModelInterface::forwardImageGrabFailed);
+    // Written with the page's second picture: the first one is on the screen then.
+    connect(&m_camera, &QMLZeltoCamera::pictureChanged, this, [this] {
+        if (++m_pagePictures == 2)
+            qInfo("Color Calibrator: page %d shows a live picture", m_activeStep);
+    });
 }
 
 QmlDataModelInterface::~QmlDataModelInterface()
@@ -74,6 +79,10 @@ QmlDataModelInterface::~QmlDataModelInterface()
 void QmlDataModelInterface::setActiveStep(int step)
 {
     m_activeStep = step;
+    // Lines of the program's output only (not the message log): what a
+    // script driving the wizard waits for.
+    qInfo("Color Calibrator: page %d shown", step);
+    m_pagePictures = 0;
     emit activeStepChanged();
 }
 
@@ -248,6 +257,7 @@ void QmlDataModelInterface::applyChartPosition(bool grabbed, const ColorCorrecti
         outline->setLowerRight(t->inverseTransform(result.bottomRight));
         updateTrapezoidList();
     }
+    qInfo("Color Calibrator: grid search ended, %s", valid ? "chart found" : "no chart found");
     emit autoChartFindFinished(valid);
     m_camera.setForceShowBusyIndicator(false);
 }
@@ -312,6 +322,7 @@ void QmlDataModelInterface::onCalibrationFinished()
 {
     m_grid.fetchColorPatchValues();
     m_results = m_model->GetCalibrationsResultsJson();
+    qInfo("Color Calibrator: calibration ended");
     emit calibrationFinished();
 }
 
@@ -321,7 +332,11 @@ void QmlDataModelInterface::onGray80PercentHitRateChanged(double hitRate)
     emit gray80PercentHitRateChanged(hitRate);
 }
 
-void QmlDataModelInterface::onAutoAdjustGray80PercentPatchFinished() { emit autoAdjustGray80PercentPatchFinished(); }
+void QmlDataModelInterface::onAutoAdjustGray80PercentPatchFinished()
+{
+    qInfo("Color Calibrator: brightness adjustment ended");
+    emit autoAdjustGray80PercentPatchFinished();
+}
 
 void QmlDataModelInterface::LogMessage(QString message, Core::Logging::ELogLevel logLevel)
 {

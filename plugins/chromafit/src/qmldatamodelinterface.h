@@ -138,6 +138,7 @@ private:
     QMLExposureTime m_exposure;
     QMLGainvalue m_gain;
     int m_activeStep = 1;
+    int m_pagePictures = 0; // pictures since the page was shown
     bool m_showGrid = true;
     bool m_singleShotEnabled = false;
     bool m_initial = true;

@@ -276,6 +276,10 @@ TEST_F(Calibration, AFirstImageLaterThan200MsIsStillTaken)
     ConvertingImageCamera source;
     source.attachCamera(camera);
     std::atomic<bool> taken{false};
+    // Timed from before the trigger thread starts: the first trigger comes
+    // 350 ms after this, however late the grab begins to wait.
+    QElapsedTimer elapsed;
+    elapsed.start();
     std::thread trigger([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(350));
         while (!taken) {
@@ -284,8 +288,6 @@ TEST_F(Calibration, AFirstImageLaterThan200MsIsStillTaken)
         }
     });
     Plugin::Flowworks::CImage image;
-    QElapsedTimer elapsed;
-    elapsed.start();
     const bool grabbed = source.GrabImage(image, true);
     taken = true;
     trigger.join();

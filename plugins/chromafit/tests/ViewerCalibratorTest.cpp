@@ -3,6 +3,8 @@
 // "Color Calibrator" for the emulated colour camera and opens the wizard on
 // its live chart. Pictures go to the build's tests folder.
 
+#include "WizardPages.h"
+
 #include <DeviceRoster/Services.h>
 #include <Devicepicker/Constants.h>
 #include <Hubrix/IActionContainer.h>
@@ -25,6 +27,7 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -139,9 +142,17 @@ TEST(ColorCalibratorInTheViewer, TheContextMenuOpensTheWizardOnTheLiveChart)
         if (!view || !view->rootObject())
             return;
         wizardSeen = true;
-        QTest::qWait(2000);
+        // The live chart, then the grid placed on it.
+        if (!waitFor([&] { return showsLivePictureAfter(view, 0); }))
+            ADD_FAILURE() << "the wizard shows no live chart";
+        auto* model = view->rootContext()->contextProperty(QStringLiteral("qmlModelInterface")).value<QObject*>();
+        QSignalSpy found(model, SIGNAL(autoChartFindFinished(bool)));
         QMetaObject::invokeMethod(view->rootObject(), "autoPositionGrid");
-        QTest::qWait(4000);
+        if (!waitFor([&] { return !found.isEmpty(); }))
+            ADD_FAILURE() << "the grid was not placed";
+        const int picture = pictureNumber(view);
+        if (!waitFor([&] { return showsLivePictureAfter(view, picture); }))
+            ADD_FAILURE() << "no live chart after the grid was placed";
         screenshot(dialog, "chromafit_viewer_wizard.png");
         dialog->reject();
     });

@@ -2,6 +2,7 @@
 // warnings, and each page shows the live chart. Screenshots of the pages go
 // to the build's tests folder, to be looked at.
 
+#include "WizardPages.h"
 #include "chromafitplugin.h"
 #include "colorcorrectionmodel.h"
 #include "colorcorrectiontooldlg.h"
@@ -14,6 +15,7 @@
 
 #include <Zelto/Mirrox.h>
 #include <Zelto/TlFactory.h>
+#include <ZsTest/EventLoop.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +26,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -53,9 +57,12 @@ QSharedPointer<Internal::CCameraInfo> emulatedCamera()
     return {};
 }
 
-// The dialog as it is on the screen (the view renders through the window system).
+// The dialog as it is on the screen (the view renders through the window
+// system), once the view has put what the test waited for on the screen.
 void screenshot(QQuickView* view, const char* name)
 {
+    QSignalSpy rendered(view, &QQuickWindow::frameSwapped);
+    rendered.wait(10000);
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(name));
     QScreen* screen = QGuiApplication::primaryScreen();
     QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
@@ -67,19 +74,21 @@ void screenshot(QQuickView* view, const char* name)
 }
 
 // Moves the pointer onto the middle of the named item and answers the tool
-// tip that shows then ("" when none).
+// tip that shows then ("" when none shows).
 QString hover(QQuickView* view, const char* name)
 {
     auto* item = view->rootObject()->findChild<QQuickItem*>(QLatin1String(name));
-    if (!item || !item->isVisible())
+    QObject* tip = view->rootObject()->findChild<QObject*>(QStringLiteral("toolTip"));
+    if (!item || !item->isVisible() || !tip)
         return QStringLiteral("<no %1>").arg(QLatin1String(name));
+    const auto shown = [tip] { return tip->property("visible").toBool(); };
     QTest::mouseMove(view, QPoint(0, 0));
-    QTest::qWait(50);
+    waitFor([&] { return !shown(); }, 5000);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseMove(view, centre.toPoint());
-    QTest::qWait(200);
-    QObject* tip = view->rootObject()->findChild<QObject*>(QStringLiteral("toolTip"));
-    return tip && tip->property("visible").toBool() ? tip->property("text").toString() : QString();
+    return waitFor([&] { return shown() && !tip->property("text").toString().isEmpty(); })
+        ? tip->property("text").toString()
+        : QString();
 }
 
 } // namespace
@@ -111,12 +120,13 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
         QObject* root = view->rootObject();
         ASSERT_TRUE(root);
         // The grid page: the live chart, then the grid placed automatically.
-        QTest::qWait(1500);
+        ASSERT_TRUE(waitFor([&] { return showsLivePictureAfter(view, 0); })) << "the live chart";
         QSignalSpy found(backEnd, &QmlDataModelInterface::autoChartFindFinished);
         backEnd->findChartAsync();
         ASSERT_TRUE(found.wait(20000));
         EXPECT_TRUE(found.first().at(0).toBool()) << "the chart was found in the live image";
-        QTest::qWait(1500);
+        int picture = pictureNumber(view);
+        EXPECT_TRUE(waitFor([&] { return showsLivePictureAfter(view, picture); })) << "the live chart with the grid";
         screenshot(view, "chromafit_grid_page.png");
 
         // The brightness page after the automatic adjustment.
@@ -125,7 +135,8 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
         QSignalSpy adjusted(backEnd, &QmlDataModelInterface::autoAdjustGray80PercentPatchFinished);
         QMetaObject::invokeMethod(root, "runAuto");
         ASSERT_TRUE(adjusted.wait(60000));
-        QTest::qWait(1500);
+        picture = pictureNumber(view);
+        EXPECT_TRUE(waitFor([&] { return showsLivePictureAfter(view, picture); })) << "the adjusted live chart";
         screenshot(view, "chromafit_brightness_page.png");
         EXPECT_NEAR(backEnd->gray80PercentHitRate(), 100.0, 10.0);
         EXPECT_EQ(hover(view, "gainSlider"), "Set the gain.");
@@ -133,9 +144,10 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
         screenshot(view, "chromafit_brightness_page_tooltip.png");
 
         // The review page after the calibration.
+        picture = pictureNumber(view);
         QMetaObject::invokeMethod(root, "next");
         EXPECT_EQ(backEnd->activeStep(), 3);
-        QTest::qWait(2000);
+        EXPECT_TRUE(waitFor([&] { return showsLivePictureAfter(view, picture); })) << "the calibrated live chart";
         screenshot(view, "chromafit_review_page.png");
         {
             // The report table: framed black while it has the focus, grey
@@ -148,8 +160,8 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
             EXPECT_EQ(border->property("width").toInt(), 1);
             EXPECT_EQ(border->property("color").value<QColor>(), QColor("#828790"));
             table->forceActiveFocus();
-            QTest::qWait(50);
-            EXPECT_EQ(border->property("color").value<QColor>(), QColor(Qt::black));
+            EXPECT_TRUE(waitFor([&] { return border->property("color").value<QColor>() == QColor(Qt::black); }))
+                << border->property("color").value<QColor>().name().toStdString();
             EXPECT_EQ(hover(view, "reportCombo"),
                       "Show an overview of the original and new camera settings by parameter.");
             screenshot(view, "chromafit_review_page_tooltip.png");
@@ -167,9 +179,16 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
             }
         }
 
+        picture = pictureNumber(view);
         QMetaObject::invokeMethod(root, "next");
         EXPECT_EQ(backEnd->activeStep(), 4);
-        QTest::qWait(2000);
+        // The live chart beside the picture from before the calibration.
+        EXPECT_TRUE(waitFor([&] {
+            const auto items = root->findChildren<QQuickItem*>();
+            return showsLivePictureAfter(view, picture)
+                && std::any_of(items.cbegin(), items.cend(),
+                               [](const QQuickItem* item) { return item->property("beforeWidth").toInt() > 0; });
+        })) << "the live chart and the one from before";
         screenshot(view, "chromafit_save_page.png");
         EXPECT_EQ(hover(view, "userSetCombo"), "Save camera settings in a user set.");
         EXPECT_EQ(hover(view, "saveAsDefault"), "Save settings as default.");
@@ -189,7 +208,7 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
         }
         QMetaObject::invokeMethod(root, "next");
         EXPECT_TRUE(backEnd->finishedSuccessfully());
-        QTest::qWait(200);
+        EXPECT_TRUE(waitFor([&] { return !dialog.isVisible(); })) << "Finish closes the wizard";
     }
     qInstallMessageHandler(g_previous);
     EXPECT_TRUE(g_qmlWarnings.isEmpty()) << g_qmlWarnings.join(QLatin1Char('\n')).toStdString();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 Q_LOGGING_CATEGORY(CameraEnumeration, "Camera Enumeration Thread")
 
@@ -304,10 +305,10 @@ void CTransportLayerInfo::setInterfaceInfoList(const CInterfaceInfoList& list)
     m_interfaces = list;
 }
 
-void CTransportLayerInfo::setHaveContainedCamerasChanged(bool changed)
+bool CTransportLayerInfo::takeContainedCamerasChanged()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_changed = changed;
+    return std::exchange(m_changed, false);
 }
 
 namespace {
@@ -364,7 +365,6 @@ void CTransportLayerList::refreshTransportLayerList(CTransportLayerList& list, b
                 description = *it;
             }
         }
-        description->setHaveContainedCamerasChanged(false);
 
         if (!skipDevices) {
             Zelto::ITransportLayer* tl = nullptr;

@@ -107,7 +107,11 @@ public:
     // when it was not in the list.
     bool removeCamera(const CameraInfoPtr& camera);
     void setInterfaceInfoList(const CInterfaceInfoList& list);
-    void setHaveContainedCamerasChanged(bool changed);
+    // Answers whether the camera list changed since the last call and clears
+    // the mark in one step. The mark is cleared by whoever reacts to it, never
+    // by the next enumeration pass: a pass that follows at once must not hide
+    // a change that was not announced yet.
+    bool takeContainedCamerasChanged();
 
 private:
     const QString m_class, m_tlType, m_friendlyName, m_fullName;

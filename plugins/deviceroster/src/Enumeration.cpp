@@ -202,11 +202,20 @@ void CCameraEnumerationService::onEnumerationFinished(QVector<TransportLayerInfo
     // round missed: they are announced again, and those still missing go.
     const bool confirming =
         (m_cameraPool && m_cameraPool->hasMissedDevices()) || (m_interfacePool && m_interfacePool->hasMissedDevices());
+    // The layers are shared with the enumeration thread, which may already
+    // run the next pass: every layer's change mark is taken here, so that a
+    // change stays marked until it is announced.
+    for (const auto& layer : qAsConst(newList)) {
+        auto* description = qobject_cast<CTransportLayerInfo*>(layer.data());
+        const bool camerasChanged =
+            description ? description->takeContainedCamerasChanged() : layer->haveContainedCamerasChanged();
+        changed = changed || camerasChanged;
+    }
     if (m_current.size() == newList.size()) {
         if (newList.isEmpty() && !confirming)
             return;
         for (int i = 0; i < m_current.size() && !changed; ++i)
-            changed = m_current[i] != newList[i] || m_current[i]->haveContainedCamerasChanged();
+            changed = m_current[i] != newList[i];
         if (!changed && !confirming)
             return;
     }

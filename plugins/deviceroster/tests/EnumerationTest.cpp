@@ -6,7 +6,11 @@
 #include "Enumeration.h"
 #include "InterfacePool.h"
 
+#include <ZsTest/Polling.h>
+
 #include <QSignalSpy>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +66,33 @@ TEST(RosterEnumeration, ReportsTheCamerasAndTheirDisconnection)
         ASSERT_TRUE(waitFor([&] { return !service.isEnumerationEnabled(); }, 30000));
     }
     EXPECT_TRUE(cameraPool.findDevice(connected.at(0).at(0).value<BaseInfoPtr>()));
+}
+
+// The enumeration thread may end a second pass before the first one's result
+// is handled (a forced update right after a timed one): the cameras the first
+// pass found are still announced, though the second found no change.
+TEST(RosterEnumeration, ACameraFoundByAPassIsAnnouncedWhenTheNextPassEndsFirst)
+{
+    qputenv("ZELTO_MIRROX", "1");
+    CDeviceRoster cameraPool;
+    CInterfacePool interfacePool;
+    QSignalSpy connected(&cameraPool, &ADevicePool::deviceConnected);
+    CCameraEnumerationService service(&cameraPool, &interfacePool);
+    ASSERT_TRUE(waitFor([&] { return connected.count() == 1; }, 30000));
+    auto* thread = service.findChild<CCameraEnumerationThread*>();
+    ASSERT_TRUE(thread);
+    std::atomic<int> passes{0};
+    QObject::connect(
+        thread, &CCameraEnumerationThread::enumerationFinished, thread, [&passes] { ++passes; }, Qt::DirectConnection);
+
+    // Two passes end while this thread does not run its event loop.
+    qputenv("ZELTO_MIRROX", "2");
+    for (int pass = 1; pass <= 2; ++pass) {
+        const int before = passes;
+        thread->doEnumerationAsync(false);
+        ASSERT_TRUE(WaitUntil([&] { return passes > before; }, 30000)) << "pass " << pass;
+    }
+    EXPECT_TRUE(waitFor([&] { return connected.count() == 2; }, 30000));
 }
 
 TEST(RosterEnumeration, FriendlyNamesFollowTheDeviceClass)

@@ -54,6 +54,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 
@@ -112,6 +113,58 @@ protected:
             delete s_manager;
             s_manager = nullptr;
         }
+    }
+
+    // Every test ends where the next one begins: no camera open, the one
+    // emulated camera of the start in the Devices pane.
+    void TearDown() override
+    {
+        if (!s_manager)
+            return; // the plug-ins were shut down by the test
+        auto status = service<DR::ICameraStatusService>();
+        QList<DR::CameraInfoPtr> open;
+        for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+            for (const auto& camera : layer->getCameraInfoList())
+                if (camera && status->isDeviceOpen(camera))
+                    open << camera;
+        for (const DR::CameraInfoPtr& camera : open) {
+            service<DR::ICameraStreamControlService>()->stopGrabbing(camera);
+            service<DR::ICameraControlService>()->close(camera);
+        }
+        EXPECT_TRUE(waitFor([&] {
+            return std::none_of(open.cbegin(), open.cend(),
+                                [&](const DR::CameraInfoPtr& camera) { return status->isDeviceOpen(camera); });
+        }));
+        if (qEnvironmentVariableIsSet("ZELTO_MIRROX")) {
+            EXPECT_TRUE(showEmulatedCameras(1));
+        }
+    }
+
+    // Sets the number of emulated cameras and waits until the Devices pane
+    // lists that many, each with its commands. A camera that went away is
+    // dropped by the second round that misses it: each announced round asks
+    // for the next until one changes nothing.
+    static bool showEmulatedCameras(int count)
+    {
+        if (count == 1)
+            qunsetenv("ZELTO_MIRROX");
+        else
+            qputenv("ZELTO_MIRROX", QByteArray::number(count));
+        auto enumeration = service<DR::ICameraEnumerationService>();
+        const auto next = QObject::connect(enumeration.data(), &DR::ICameraEnumerationService::enumerationChanged,
+                                           enumeration.data(), [enumeration] { enumeration->forceUpdate(); });
+        enumeration->forceUpdate();
+        const bool shown = waitFor([&] {
+            if (cameraItems().size() != count)
+                return false;
+            for (const auto& layer : enumeration->enumerate())
+                for (const auto& camera : layer->getCameraInfoList())
+                    if (camera && !handler()->actionsOf(camera))
+                        return false;
+            return true;
+        });
+        QObject::disconnect(next);
+        return shown;
     }
 
     template <class T>
@@ -192,10 +245,8 @@ protected:
     // in an image window of its own; the first is the active one.
     static QList<DR::CameraInfoPtr> openTwoGrabbingCameras()
     {
-        qputenv("ZELTO_MIRROX", "2");
-        service<DR::ICameraEnumerationService>()->forceUpdate();
         QList<DR::CameraInfoPtr> cameras;
-        if (!waitFor([] { return cameraItems().size() == 2; }))
+        if (!showEmulatedCameras(2))
             return cameras;
         auto status = service<DR::ICameraStatusService>();
         QTreeWidget* tree = picker()->form()->treeWidget;
@@ -264,9 +315,7 @@ protected:
                     return false;
             return true;
         }));
-        qunsetenv("ZELTO_MIRROX");
-        service<DR::ICameraEnumerationService>()->forceUpdate();
-        EXPECT_TRUE(waitFor([] { return cameraItems().size() == 1; }));
+        EXPECT_TRUE(showEmulatedCameras(1));
     }
 
     static Core::Plugin::PluginService* s_manager;
@@ -756,24 +805,15 @@ static qint64 residentBytes()
 TEST_F(Viewer, ClosedCamerasGiveTheirMemoryBack)
 {
     constexpr int Count = 7;
-    qputenv("ZELTO_MIRROX", QByteArray::number(Count));
-    auto enumeration = service<DR::ICameraEnumerationService>();
     auto status = service<DR::ICameraStatusService>();
+    // The cameras as the user sees them: listed, each with its commands.
+    ASSERT_TRUE(showEmulatedCameras(Count));
     QList<DR::CameraInfoPtr> cameras;
-    ASSERT_TRUE(waitFor([&] {
-        enumeration->forceUpdate();
-        cameras.clear();
-        for (const auto& layer : enumeration->enumerate())
-            for (const auto& camera : layer->getCameraInfoList())
-                if (camera && camera->getModelName().contains(QLatin1String("Mirrox")))
-                    cameras << camera;
-        return cameras.size() == Count;
-    }));
-    // Cameras earlier tests left open start closed.
-    for (const auto& camera : cameras)
-        if (status->isDeviceOpen(camera))
-            service<DR::ICameraControlService>()->close(DR::BaseInfoPtr(camera));
-    processFor(1500);
+    for (const auto& layer : service<DR::ICameraEnumerationService>()->enumerate())
+        for (const auto& camera : layer->getCameraInfoList())
+            if (camera && camera->getModelName().contains(QLatin1String("Mirrox")))
+                cameras << camera;
+    ASSERT_EQ(cameras.size(), Count);
     const qint64 before = residentBytes();
 
     QMap<DR::CameraInfoPtr, int> frames;
@@ -807,7 +847,6 @@ TEST_F(Viewer, ClosedCamerasGiveTheirMemoryBack)
             return true;
         },
         60000));
-    processFor(3000);
     saveScreenshot(window(), "zeltoscope_seven_cameras");
     const qint64 busy = residentBytes();
     for (const auto& camera : cameras) {
@@ -818,12 +857,14 @@ TEST_F(Viewer, ClosedCamerasGiveTheirMemoryBack)
         ASSERT_TRUE(waitFor([&] { return !status->isDeviceOpen(camera); }));
     }
     QObject::disconnect(counting);
-    processFor(1500);
-    const qint64 after = residentBytes();
-    qunsetenv("ZELTO_MIRROX");
+    // The images go back as their last users let go of them.
+    qint64 after = 0;
+    EXPECT_TRUE(waitFor([&] {
+        after = residentBytes();
+        return after - before < (qint64(50) << 20);
+    }));
     std::cout << "resident: " << (before >> 20) << " MiB before, " << (busy >> 20) << " MiB with " << Count
               << " live cameras, " << (after >> 20) << " MiB after closing them" << std::endl;
-    EXPECT_LT(after - before, qint64(50) << 20);
 }
 
 // Two cameras grab; the device picker has the first one. The user clicks
@@ -885,7 +926,7 @@ TEST_F(Viewer, BringingAnImageTabToTheFrontMakesItsCameraActive)
     window()->activateWindow();
     QApplication::setActiveWindow(window());
     // The first camera's tab is in front and the first camera active.
-    ASSERT_TRUE(waitFor([&] { return imageWindowOf(first)->isVisible(); }));
+    ASSERT_TRUE(waitFor([&] { return imageWindowOf(first) && imageWindowOf(first)->isVisible(); }));
     ASSERT_EQ(status->getActiveDevice(), first);
 
     auto tab = imageTabOf(second);
