@@ -103,8 +103,7 @@ TEST(RosterGigE, ACameraThatStopsAnsweringWhileItOpensHoldsTheGuiThreadForOneReq
     EXPECT_GT(reads, 10);
     EXPECT_GT(failed, 0);
     // One unanswered request holds the GUI thread for its tries, about 0.8 s
-    // on a quiet machine; every read waiting its tries held it for 28 s. The
-    // limit tells the two apart on a busy machine too.
-    EXPECT_LT(lateness.worstMs(), 5000) << reads << " reads, " << failed << " failed";
+    // on a quiet machine; every read waiting its tries held it for 28 s.
+    EXPECT_LT(lateness.worstMs(), kHeldEventLoopMs) << reads << " reads, " << failed << " failed";
     qunsetenv("ZELTO_GIGE_EMULATION");
 }

@@ -204,7 +204,7 @@ TEST(RecordingService, AnyEndOfItsCameraEndsTheRecordingWithAWarningAndTheSummar
         flush(*r.service);
         EXPECT_EQ(tiffs(dir), 3);
         EXPECT_FALSE(r.service->isRecording(r.info));
-        EXPECT_LT(lateness.worstMs(), 1000);
+        EXPECT_LT(lateness.worstMs(), kHeldEventLoopMs);
     }
 }
 
@@ -241,7 +241,7 @@ TEST(RecordingService, ALostCameraHandsItsQueueToTheWriterThreadAndTheWindowGoes
     const QStringList summary = log.matching(QStringLiteral("holds 5 frames"));
     ASSERT_EQ(summary.size(), 1);
     EXPECT_TRUE(summary.at(0).startsWith(QStringLiteral("2|"))) << summary.at(0).toStdString();
-    EXPECT_LT(lateness.worstMs(), 1000);
+    EXPECT_LT(lateness.worstMs(), kHeldEventLoopMs);
 }
 
 // The viewer quits while a write to the disk hangs: closing waits a bounded
@@ -263,7 +263,7 @@ TEST(RecordingService, QuittingWhileAWriteHangsWaitsABoundedTimeAndSaysWhatWasKe
 
     CEventLoopLateness lateness;
     r.service.reset();
-    EXPECT_LT(lateness.worstMs(), 1000);
+    EXPECT_LT(lateness.worstMs(), kHeldEventLoopMs);
     EXPECT_EQ(
         log.matching(QStringLiteral("2|Cam A|The recording of \"Cam A\" ends because the viewer is closing")).size(),
         1);

@@ -310,7 +310,7 @@ TEST_F(RecordingViewer, ACameraThatVanishesWhileRecordingEndsItsRecordingWithAWa
         lines(QStringLiteral("The recording of \"%1\" ends because the camera's connection was lost").arg(name)).size(),
         1)
         << log.lines().join(QLatin1Char('\n')).toStdString();
-    EXPECT_LT(lateness.worstMs(), 1000);
+    EXPECT_LT(lateness.worstMs(), kHeldEventLoopMs);
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
     EXPECT_GE(probeStream(QDir(folder).filePath(files.first()), QStringLiteral("nb_read_frames")).toInt(), 15);

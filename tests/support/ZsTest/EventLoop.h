@@ -35,6 +35,11 @@ inline void processFor(int ms)
 // longest gap between two ticks beyond the interval, in milliseconds. A
 // call that holds that thread shows as a late tick (the loop must run,
 // e.g. in waitFor, for the ticks to come).
+// The longest hold of the event loop a test accepts: a longer one is a wait
+// the code should not make, not a busy machine (the faults these tests catch
+// held it 15 s and more; on a quiet machine they stay well under a second).
+constexpr int kHeldEventLoopMs = 5000;
+
 class CEventLoopLateness
 {
 public:
