@@ -2,7 +2,9 @@
 
 # zs_add_gtest(<name> SOURCES ... [LIBS ...] [ENV VAR=value ...] [TIMEOUT seconds])
 # Builds a GoogleTest program and registers its tests with CTest. Every test
-# runs on the offscreen platform, so widget tests need no display.
+# runs on the offscreen platform, so widget tests need no display. A test's
+# time-out only ends a hang: it is set for two cores shared by six tests and
+# a CPU burner, where a test runs several times slower than alone.
 function(zs_add_gtest name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -17,7 +19,7 @@ function(zs_add_gtest name)
   endif()
   set(env QT_QPA_PLATFORM=offscreen)
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+    set(ARG_TIMEOUT 600)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
@@ -76,5 +78,5 @@ function(zs_add_plugin_camera_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 RESOURCE_LOCK zelto_gige_loopback ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES TIMEOUT 600 RESOURCE_LOCK zelto_gige_loopback ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -32,5 +32,5 @@ set_property(GLOBAL PROPERTY ZS_MIPISIM_PRELOAD "${_zs_mipisim_preload}")
 zs_add_gtest(mipisim_tests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/tests/SimulatedDeviceTest.cpp
   ENV LD_PRELOAD=${_zs_mipisim_preload}
-  TIMEOUT 60)
+  TIMEOUT 300)
 add_dependencies(mipisim_tests mipisim)

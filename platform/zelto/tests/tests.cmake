@@ -11,7 +11,7 @@ zs_add_gtest(zelto_tests
     ${CMAKE_CURRENT_LIST_DIR}/FirmwareTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OpticsEmulationTest.cpp
   LIBS Zelto
-  TIMEOUT 120)
+  TIMEOUT 600)
 target_include_directories(zelto_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)
 # Firmware packages are written with libzip and checked with OpenSSL's SHA-256.
 find_package(PkgConfig REQUIRED)
@@ -39,7 +39,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/tests/gentl/foreign/not_a_producer.cti "this is n
 zs_add_gtest(zelto_gentl_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/GenTLConsumerTest.cpp
   LIBS Zelto
-  TIMEOUT 60)
+  TIMEOUT 300)
 target_include_directories(zelto_gentl_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)
 add_dependencies(zelto_gentl_tests zelto_test_producer_good zelto_test_producer_failing)
 target_compile_definitions(zelto_gentl_tests PRIVATE
@@ -70,4 +70,4 @@ endif()
 gtest_discover_tests(zelto_gige_tests
   DISCOVERY_MODE PRE_TEST
   DISCOVERY_TIMEOUT 60
-  PROPERTIES TIMEOUT 120 RESOURCE_LOCK zelto_gige_loopback ENVIRONMENT "ZELTO_MIRROX=0")
+  PROPERTIES TIMEOUT 600 RESOURCE_LOCK zelto_gige_loopback ENVIRONMENT "ZELTO_MIRROX=0")
