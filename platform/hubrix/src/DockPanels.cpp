@@ -4,9 +4,6 @@
 #include "Hubrix/IWindowService.h"
 #include "WindowService.h"
 
-#include <QApplication>
-#include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 
 namespace Plugin {
@@ -56,28 +53,10 @@ void DockPanelManager::showDockPanel(DockWidgetPanel* panel, bool activate)
     }
 }
 
-// The document left in front, if any: a tabbed document behind others is
-// hidden, a document of its own is shown.
-static DockWidgetPanel* frontDocument(QMainWindow* area, const DockWidgetPanel* leaving)
-{
-    if (!area)
-        return nullptr;
-    for (auto* panel : area->findChildren<DockWidgetPanel*>(QString(), Qt::FindDirectChildrenOnly))
-        if (panel != leaving && panel->isVisible() && panel->widget())
-            return panel;
-    return nullptr;
-}
-
 void DockPanelManager::removeDockPanel(DockWidgetPanel* panel)
 {
     if (!panel)
         return;
-    // A document that had the focus hands it to the document now in front,
-    // as a click on that document's tab would: the camera the user looks at
-    // stays the one the commands work on.
-    QPointer<QMainWindow> area = m_service ? m_service->documentArea() : nullptr;
-    const bool focusedDocument =
-        area && panel->parentWidget() == area && panel->isAncestorOf(QApplication::focusWidget());
     if (QWidget* widget = panel->widget()) {
         CWindowService::restoreMinimum(widget);
         widget->hide();
@@ -87,13 +66,11 @@ void DockPanelManager::removeDockPanel(DockWidgetPanel* panel)
     const Core::CId id(panel->objectName());
     QPointer<IWindowService> service = m_service;
     QPointer<DockWidgetPanel> guard = panel;
-    QTimer::singleShot(0, this, [this, service, guard, id, area, focusedDocument] {
+    QTimer::singleShot(0, this, [service, guard, id] {
         if (service && service->dockPanel(id) == guard)
             service->removeDockPanel(id);
         else if (guard)
             guard->deleteLater();
-        if (focusedDocument)
-            showDockPanel(frontDocument(area, guard), true);
     });
 }
 

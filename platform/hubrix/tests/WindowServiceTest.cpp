@@ -4,8 +4,6 @@
 #include "MenuService.h"
 #include "TestApp.h"
 
-#include <ZsTest/EventLoop.h>
-
 #include <Hubrix/Constants.h>
 #include <Hubrix/IActionContainer.h>
 #include <Hubrix/ICentralWidgetFactory.h>
@@ -14,7 +12,6 @@
 #include <Hubrix/INotifyAboutToClose.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
@@ -324,34 +321,6 @@ TEST_F(WindowServiceTest, DocumentsFillTheCentralAreaAndSurviveALayoutReset)
     windows.removeDockPanel("Test.Camera2");
     EXPECT_EQ(windows.dockPanel("Test.Camera2"), nullptr);
     EXPECT_FALSE(windows.isPanelClosed("Test.Camera1"));
-}
-
-// The document with the focus goes (its camera was removed): the document
-// now in front takes the focus, so the commands work on the camera shown.
-TEST_F(WindowServiceTest, TheDocumentInFrontTakesTheFocusWhenTheFocusedOneGoes)
-{
-    CMenuService menus;
-    CWindowService windows(&menus);
-    QWidget* widgets[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        auto product = panel(i == 0 ? "Test.Camera1" : "Test.Camera2", DockDocument);
-        product.widget->setFocusPolicy(Qt::StrongFocus);
-        widgets[i] = product.widget;
-        windows.addDockPanel(product);
-    }
-    windows.showMainWindow();
-    QApplication::setActiveWindow(windows.mainWindow());
-    settle();
-    auto* second = qobject_cast<DockWidgetPanel*>(windows.dockPanel("Test.Camera2"));
-    ASSERT_NE(second, nullptr);
-    DockPanelManager::forService(&windows)->showDockPanel(second, true);
-    settle();
-    ASSERT_EQ(QApplication::focusWidget(), widgets[1]);
-
-    DockPanelManager::forService(&windows)->removeDockPanel(second);
-    ASSERT_TRUE(waitFor([&] { return windows.dockPanel("Test.Camera2") == nullptr; }));
-    EXPECT_EQ(QApplication::focusWidget(), widgets[0]);
-    EXPECT_TRUE(windows.isPanelVisible("Test.Camera1"));
 }
 
 // A panel switched on from the Window menu comes to the front of its tabs,
