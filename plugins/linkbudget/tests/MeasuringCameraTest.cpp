@@ -74,7 +74,9 @@ TEST(MeasuringCamera, GrabsInFlightNeverReachADeletedMeasuringCamera)
     });
     std::vector<std::unique_ptr<char[]>> reused;
     quint64 counted = 0;
-    for (int i = 0; i < 20000; ++i) {
+    // At least 20000 cameras, and on until one counted a grab: on a busy
+    // machine the grab thread may not have run yet (the cap ends a hang).
+    for (int i = 0; i < 20000 || (counted == 0 && i < 5000000); ++i) {
         auto* measuring = new CBandwidthMeasuringCamera({}, {}, {}, control);
         ASSERT_TRUE(measuring->openCamera());
         counted += measuring->getSample().errorCount;

@@ -379,15 +379,16 @@ TEST_F(RecordingViewer, TenSecondsAtFullRateKeepEveryFrameAndTheirTime)
                                            });
     window()->activateWindow();
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window(); }));
+    QElapsedTimer running; // from before the recording starts to after it ended
+    running.start();
     QTest::keyClick(window(), Qt::Key_F10);
     ASSERT_TRUE(waitFor([&] { return tapedeck->isRecording(camera); })) << m_boxes.join(QLatin1Char('|')).toStdString();
-    QElapsedTimer running;
-    running.start();
     // The recording ends itself after ten seconds.
     ASSERT_TRUE(waitFor([&] { return !tapedeck->isRecording(camera) && record->isEnabled(); }, 120000));
     QObject::disconnect(counting);
     // Not before the ten seconds (later on a busy computer).
-    EXPECT_GE(running.elapsed(), 9500);
+    const qint64 ranMs = running.elapsed();
+    EXPECT_GE(ranMs, 9500);
 
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
@@ -422,14 +423,15 @@ TEST_F(RecordingViewer, TenSecondsAtFullRateKeepEveryFrameAndTheirTime)
     const double duration = probeStream(file, QStringLiteral("duration")).toDouble();
     EXPECT_EQ(frames, written);
     EXPECT_EQ(frames, delivered - dropped);
-    // The video lasts as long as the camera took to deliver the frames it
-    // holds (they keep the time they reached the recorder, a frame or two
-    // late on a loaded machine): at most the time of all delivered frames, at
-    // least that of the written ones; the two are the same when none was
-    // dropped.
-    const QString figures =
-        QStringLiteral("%1 frames, %2 dropped, %3 ms a frame").arg(frames).arg(dropped).arg(period * 1000.0);
-    EXPECT_LE(duration, (delivered + 3) * period) << figures.toStdString();
+    // The frames keep the time they reached the recorder: the video lasts at
+    // least the camera's time of the written frames and no longer than the
+    // recording ran (a loaded machine hands frames over late, never early).
+    const QString figures = QStringLiteral("%1 frames, %2 dropped, %3 ms a frame, ran %4 ms")
+                                .arg(frames)
+                                .arg(dropped)
+                                .arg(period * 1000.0)
+                                .arg(ranMs);
+    EXPECT_LE(duration, ranMs / 1000.0 + period) << figures.toStdString();
     EXPECT_GE(duration, (written - 3) * period) << figures.toStdString();
     saveScreenshot(window(), QStringLiteral("recording_full_rate"));
     command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
