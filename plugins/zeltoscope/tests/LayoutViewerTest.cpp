@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -47,6 +48,17 @@ class LayoutViewer : public ViewerPluginsTest
 protected:
     void SetUp() override
     {
+        // The first start begins on no settings at all, whatever an earlier
+        // run of this program left in the folder the two runs share.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (test.rfind("FirstStart", 0) == 0) {
+            QSettings().clear();
+            const QString folder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+            if (!folder.isEmpty()) {
+                QDir(folder).removeRecursively();
+                QDir().mkpath(folder);
+            }
+        }
         loadViewer();
         // Questions are answered yes (Reset Window Layout asks first).
         QObject::connect(&m_closer, &QTimer::timeout, [] {
