@@ -263,6 +263,14 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     benchmark::Initialize(&argc, argv);
+    // What the viewer has done before any feature tree shows (its window,
+    // fonts and style up): a plain widget shown once, so that the first pass
+    // of whichever benchmark runs first does not carry it alone.
+    {
+        QTreeView warmUp;
+        warmUp.show();
+        QCoreApplication::processEvents();
+    }
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

@@ -13,10 +13,16 @@ CObjectState::~CObjectState() = default;
 
 namespace Internal {
 
+// Every parameter calls this as it is made; registering normalises the type
+// names, which costs more than making the parameter, so it is done once.
 void registerParameterMetaTypes()
 {
-    qRegisterMetaType<QSharedPointer<Tunables::IParameter>>("QSharedPointer<Tunables::IParameter>");
-    qRegisterMetaType<QSharedPointer<const Tunables::ParameterData>>("QSharedPointer<const ParameterData>");
+    static const bool registered = [] {
+        qRegisterMetaType<QSharedPointer<Tunables::IParameter>>("QSharedPointer<Tunables::IParameter>");
+        qRegisterMetaType<QSharedPointer<const Tunables::ParameterData>>("QSharedPointer<const ParameterData>");
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 EParameterType parameterTypeOf(GenApi::INode* node)

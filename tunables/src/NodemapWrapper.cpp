@@ -36,6 +36,7 @@ QString describe(const Core::Exception::BaseException& e)
 
 bool CNodemapWrapper::Attach(GenApi::INodeMap* map)
 {
+    m_childParameters.clear();
     const auto parameters = m_parameters;
     QString failure;
     try {
@@ -245,6 +246,9 @@ QStringList CNodemapWrapper::getParameterRelationFromTunables(const QString& nam
 
 QList<QSharedPointer<IParameter>> CNodemapWrapper::getChildParametersFromTunables(const QString& name)
 {
+    const auto known = m_childParameters.constFind(name);
+    if (known != m_childParameters.constEnd())
+        return known.value();
     QList<QSharedPointer<IParameter>> result;
     GenApi::INode* node = m_nodeMap ? m_nodeMap->GetNode(toGc(name)) : nullptr;
     if (!node)
@@ -259,6 +263,7 @@ QList<QSharedPointer<IParameter>> CNodemapWrapper::getChildParametersFromTunable
             if (GenApi::INode* related = value ? value->GetNode() : nullptr)
                 result << lookUpWithUnknownTypeInTunables(fromGc(related->GetName(false)), false);
     });
+    m_childParameters.insert(name, result);
     return result;
 }
 

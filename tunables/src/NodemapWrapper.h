@@ -3,6 +3,7 @@
 #include "FileParameter.h"
 #include "TypedParameters.h"
 
+#include <QHash>
 #include <QMap>
 
 namespace Tunables {
@@ -64,6 +65,10 @@ private:
     bool loadWithCallbacksOff(Body&& body, QString& errorMessage);
 
     QMap<QString, QSharedPointer<IParameter>> m_parameters;
+    // The features of the categories asked for so far, for the node map bound
+    // now (a category's features are fixed within one node map): a feature
+    // tree asks for them each time it is built.
+    QHash<QString, QList<QSharedPointer<IParameter>>> m_childParameters;
     GenApi::INodeMap* m_nodeMap = nullptr;
     QSharedPointer<CObjectState> m_objectState;
     QString m_name;

@@ -19,7 +19,7 @@ namespace Tunables {
 namespace Internal {
 
 // Registers the shared-pointer types that parameter signals carry across
-// threads. Registering a registered name again changes nothing.
+// threads, once per process (later calls return at once).
 TUNABLES_EXPORT void registerParameterMetaTypes();
 
 // Maps a node's principal interface to the parameter type.

@@ -66,6 +66,40 @@ TEST(Collection, DetachAndReattachKeepIdentity)
     EXPECT_EQ(t.getTunablesNames(), QStringList({"@CameraDevice"}));
 }
 
+// A category's features are those of the node map bound now: attaching
+// another camera's map under the same name gives that map's features.
+TEST(Collection, ChildParametersFollowTheBoundNodeMap)
+{
+    TestDevice::Fixture device;
+    auto& t = *device.tunables;
+    const QString category = QStringLiteral("@CameraDevice/ImageFormatControl");
+    const auto names = [&] {
+        QStringList list;
+        for (const auto& parameter : t.getChildParameters(category))
+            list << parameter->getName();
+        return list;
+    };
+    const QStringList before = names();
+    ASSERT_TRUE(before.contains("Width"));
+    EXPECT_EQ(names(), before); // asked again, the same
+
+    TestDevice::Fixture other(R"(<?xml version="1.0" encoding="utf-8"?>
+<RegisterDescription ModelName="OtherCam" VendorName="Vardek" ToolTip="test" StandardNameSpace="None"
+  SchemaMajorVersion="1" SchemaMinorVersion="1" SchemaSubMinorVersion="0"
+  MajorVersion="1" MinorVersion="0" SubMinorVersion="0"
+  ProductGuid="11111111-2222-3333-4444-555555555555" VersionGuid="11111111-2222-3333-4444-777777777777"
+  xmlns="http://www.genicam.org/GenApi/Version_1_1">
+  <Category Name="ImageFormatControl"><pFeature>Level</pFeature></Category>
+  <Integer Name="Level"><Value>3</Value></Integer>
+  <Port Name="Device"/>
+</RegisterDescription>
+)");
+    t.attachNodeMap(ParameterPath::CameraDevice, other.nodeMap.get());
+    EXPECT_EQ(names(), QStringList({"Level"}));
+    t.attachNodeMap(ParameterPath::CameraDevice, device.nodeMap.get());
+    EXPECT_EQ(names(), before);
+}
+
 TEST(Collection, DisposedOwnerRefusesOperations)
 {
     TestDevice::Fixture device;

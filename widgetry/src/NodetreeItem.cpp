@@ -263,7 +263,6 @@ NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collect
                                      bool utf8)
     : NodetreeItem(shownName, modelExtension, path, parent), tunables(collection), parameter(param), useUtf8(utf8)
 {
-    nodemapName = GetNodemapName(fullName);
     cacheParameter();
 }
 
@@ -280,7 +279,6 @@ NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collect
                 &NodetreeINodeItem::onParameterDataChanged);
     if (!parameter)
         displayedName = displayName;
-    nodemapName = GetNodemapName(fullName);
 }
 
 void NodetreeINodeItem::cacheParameter()
@@ -571,7 +569,8 @@ QVariant NodetreeINodeItem::composeToolTip()
         loadNames();
         const QString key = QStringLiteral("%1_Tooltip").arg(name);
         const QByteArray keyBytes = key.toLatin1();
-        const QByteArray context = nodemapName.toLatin1();
+        // The translation context is the node map's word for the full name.
+        const QByteArray context = GetNodemapName(fullName).toLatin1();
         QString text = QCoreApplication::translate(context.constData(), keyBytes.constData(), nullptr, -1);
         // Camera texts are plain text: they are escaped before they go into
         // the rich-text tool tip. Translations are ours and stay as they are.

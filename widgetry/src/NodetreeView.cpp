@@ -210,6 +210,11 @@ void NodetreeView::updateRows(const QModelIndex& index)
     if (!extension)
         return;
     QAbstractItemModel* m = model();
+    // Rows not made yet are fetched first: made while the proxy counts them,
+    // they would be announced to it in the middle of its count and judged
+    // twice.
+    if (m->canFetchMore(index))
+        m->fetchMore(index);
     for (int i = 0; i < m->rowCount(index); ++i) {
         const QModelIndex c = m->index(i, 1, index);
         NodetreeItem* item = extension->getNodetreeItem(c);
@@ -228,6 +233,12 @@ void NodetreeView::updateRows(const QModelIndex& index)
 
 void NodetreeView::onSelfExpanded(const QModelIndex& index)
 {
+    // Expanding all reports every row, features too: a row without rows
+    // below it has nothing to show or hide.
+    if (model() && !model()->hasChildren(index)) {
+        scheduleEditorSync();
+        return;
+    }
     updateRows(index);
     auto* extension = getFeatureExtension();
     if (extension && index == extension->GetFavoritesRootIndex())

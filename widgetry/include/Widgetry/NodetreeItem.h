@@ -213,7 +213,6 @@ private:
     bool implemented = false;
     bool useUtf8 = false;
     bool writeRefused = false;
-    QString nodemapName;
     NodetreeHighlighter* highlighter = nullptr;
     mutable QString unit;
     mutable bool namesLoaded = false;
