@@ -825,8 +825,9 @@ std::chrono::microseconds CGvspReceiver::GatherTime(size_t bytes, std::chrono::s
     // While datagrams come, the thread sleeps a little between calls so each
     // call takes many: at most a quarter of the receive buffer may fill
     // meanwhile (the kernel counts up to about three times a datagram's bytes
-    // against it), and never more than a few milliseconds.
-    constexpr double MaxSeconds = 0.002;
+    // against it), and never longer than the packet ring holds a block of
+    // packets back: a frame is handed over as soon on either path.
+    constexpr double MaxSeconds = RingBlockTimeoutMs / 1000.0;
     const auto now = std::chrono::steady_clock::now();
     const double seconds = std::chrono::duration<double>(now - since).count();
     since = now;
