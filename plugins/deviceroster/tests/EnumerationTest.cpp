@@ -17,8 +17,20 @@
 using namespace Plugin::DeviceRoster;
 using namespace Plugin::DeviceRoster::Internal;
 
+namespace {
+// Tests that count the emulated cameras they ask for do not look for GigE
+// cameras: other programs (another test run's emulated cameras) may serve
+// some on this computer's loopback.
+struct SNoGigEDiscovery
+{
+    SNoGigEDiscovery() { qputenv("ZELTO_GIGE_INTERFACES", "none"); }
+    ~SNoGigEDiscovery() { qunsetenv("ZELTO_GIGE_INTERFACES"); }
+};
+} // namespace
+
 TEST(RosterEnumeration, ReportsTheCamerasAndTheirDisconnection)
 {
+    const SNoGigEDiscovery noGigE;
     qputenv("ZELTO_MIRROX", "2");
     CDeviceRoster cameraPool;
     CInterfacePool interfacePool;
@@ -73,6 +85,7 @@ TEST(RosterEnumeration, ReportsTheCamerasAndTheirDisconnection)
 // pass found are still announced, though the second found no change.
 TEST(RosterEnumeration, ACameraFoundByAPassIsAnnouncedWhenTheNextPassEndsFirst)
 {
+    const SNoGigEDiscovery noGigE;
     qputenv("ZELTO_MIRROX", "1");
     CDeviceRoster cameraPool;
     CInterfacePool interfacePool;

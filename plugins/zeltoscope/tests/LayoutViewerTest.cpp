@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -47,6 +48,17 @@ class LayoutViewer : public ViewerPluginsTest
 protected:
     void SetUp() override
     {
+        // The first start begins on no settings at all, whatever an earlier
+        // run of this program left in the folder the two runs share.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (test.rfind("FirstStart", 0) == 0) {
+            QSettings().clear();
+            const QString folder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+            if (!folder.isEmpty()) {
+                QDir(folder).removeRecursively();
+                QDir().mkpath(folder);
+            }
+        }
         loadViewer();
         // Questions are answered yes (Reset Window Layout asks first).
         QObject::connect(&m_closer, &QTimer::timeout, [] {
@@ -100,10 +112,17 @@ protected:
         return nullptr;
     }
     // The front image window's part of the main window's area, once the
-    // layout has settled; it sits in the middle of the window.
+    // layout has settled (it has when the image holds half of the window, or
+    // not within the wait); it sits in the middle of the window.
     double imageShare(const char* picture) const
     {
-        processFor(600);
+        const auto share = [this] {
+            QDockWidget* dock = frontImageWindow();
+            if (!dock)
+                return 0.0;
+            return double(dock->width()) * dock->height() / (double(window()->width()) * window()->height());
+        };
+        waitFor([&] { return share() >= 0.5; });
         saveScreenshot(window(),
                        QStringLiteral("layout-%1x%2-%3")
                            .arg(screenSize().width())
@@ -115,12 +134,10 @@ protected:
         const QRect inWindow(dock->mapTo(window(), QPoint(0, 0)), dock->size());
         EXPECT_GT(inWindow.center().x(), window()->width() / 4) << picture;
         EXPECT_LT(inWindow.center().x(), window()->width() * 3 / 4) << picture;
-        const double share =
-            double(inWindow.width()) * inWindow.height() / (double(window()->width()) * window()->height());
         std::cout << picture << ": image window " << inWindow.width() << "x" << inWindow.height() << " of "
-                  << window()->width() << "x" << window()->height() << ", " << int(share * 100 + 0.5) << " %"
+                  << window()->width() << "x" << window()->height() << ", " << int(share() * 100 + 0.5) << " %"
                   << std::endl;
-        return share;
+        return share();
     }
     static QSize screenSize() { return QGuiApplication::primaryScreen()->size(); }
 
@@ -136,10 +153,12 @@ TEST_F(LayoutViewer, FirstStartOneAndTwoCamerasAndAReset)
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_GE(window()->width(), available.width() * 3 / 4);
     EXPECT_LE(std::abs(window()->geometry().center().x() - available.center().x()), 2);
-    processFor(600);
     QMainWindow* middle = service<HX::IWindowService>()->documentArea();
     ASSERT_TRUE(middle);
-    EXPECT_GE(double(middle->width()) * middle->height(), 0.5 * window()->width() * window()->height());
+    EXPECT_TRUE(waitFor([&] {
+        return double(middle->width()) * middle->height() >= 0.5 * window()->width() * window()->height();
+    })) << middle->width()
+        << "x" << middle->height() << " of " << window()->width() << "x" << window()->height();
     saveScreenshot(window(),
                    QStringLiteral("layout-%1x%2-first-start").arg(screenSize().width()).arg(screenSize().height()));
 
@@ -155,12 +174,15 @@ TEST_F(LayoutViewer, FirstStartOneAndTwoCamerasAndAReset)
     ASSERT_TRUE(sharpness);
     windows->showPanel(Core::CId("Focusgauge.Widget"), true);
     ASSERT_TRUE(waitFor([&] { return sharpness->isVisible(); }));
-    processFor(600);
+    EXPECT_TRUE(waitFor([&] {
+        return sharpness->width() <= sharpness->minimumSizeHint().width() + 8
+            && windows->documentArea()->width() >= window()->width() / 2 - 2;
+    })) << sharpness->width()
+        << " for " << sharpness->minimumSizeHint().width() << ", middle " << windows->documentArea()->width() << " of "
+        << window()->width();
     saveScreenshot(
         window(),
         QStringLiteral("layout-%1x%2-sharpness-indicator").arg(screenSize().width()).arg(screenSize().height()));
-    EXPECT_LE(sharpness->width(), sharpness->minimumSizeHint().width() + 8);
-    EXPECT_GE(windows->documentArea()->width(), window()->width() / 2 - 2);
 
     // The command works on the active window, as the user's would.
     window()->activateWindow();
@@ -176,9 +198,9 @@ TEST_F(LayoutViewer, AfterARestart)
     ASSERT_TRUE(QSettings().contains(C_WINDOWSTATE_PANELS)) << "the first run saved no layout";
     // The pane in front holds its minimum again: the column does not go
     // below what the Devices pane needs.
-    processFor(300);
     QDockWidget* devices = service<HX::IWindowService>()->dockPanel(Core::CId("Devicepicker.Widget"));
-    ASSERT_TRUE(devices && devices->isVisible());
+    ASSERT_TRUE(devices);
+    ASSERT_TRUE(waitFor([&] { return devices->isVisible(); }));
     window()->resizeDocks({devices}, {50}, Qt::Horizontal);
     processFor(100);
     EXPECT_GE(devices->width(), devices->widget()->minimumSizeHint().width());

@@ -419,20 +419,28 @@ TEST_F(RecordingViewer, TenSecondsAtFullRateKeepEveryFrameAndTheirTime)
     const double period =
         double(seen.last().second - seen.first().second) / 1e9 / double(seen.last().first - seen.first().first);
 
+    const qint64 buffers = tunables->get(Tunables::IntegerParameterName(QStringLiteral("@StreamGrabber0/MaxNumBuffer")))
+                               ->getValueOrDefault(0);
+    ASSERT_GT(buffers, 0);
     const int frames = probeStream(file, QStringLiteral("nb_read_frames")).toInt();
     const double duration = probeStream(file, QStringLiteral("duration")).toDouble();
     EXPECT_EQ(frames, written);
     EXPECT_EQ(frames, delivered - dropped);
-    // The frames keep the time they reached the recorder: the video lasts at
-    // least the camera's time of the written frames and no longer than the
-    // recording ran (a loaded machine hands frames over late, never early).
-    const QString figures = QStringLiteral("%1 frames, %2 dropped, %3 ms a frame, ran %4 ms")
+    // The frames keep the time they reached the recorder: the video lasts
+    // no longer than the recording ran (a loaded machine hands frames over
+    // late, never early) and at least the camera's time of the written
+    // frames less what the grab's buffers can hold back: a frame waits in a
+    // buffer while the machine is busy and the frames behind it then come at
+    // once, but no more of them than there are buffers (the camera drops the
+    // rest, which widens the camera's time of the written frames as much).
+    const QString figures = QStringLiteral("%1 frames, %2 dropped, %3 ms a frame, ran %4 ms, %5 buffers")
                                 .arg(frames)
                                 .arg(dropped)
                                 .arg(period * 1000.0)
-                                .arg(ranMs);
+                                .arg(ranMs)
+                                .arg(buffers);
     EXPECT_LE(duration, ranMs / 1000.0 + period) << figures.toStdString();
-    EXPECT_GE(duration, (written - 3) * period) << figures.toStdString();
+    EXPECT_GE(duration, (written - 2 - buffers) * period) << figures.toStdString();
     saveScreenshot(window(), QStringLiteral("recording_full_rate"));
     command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
     EXPECT_TRUE(waitFor([&] { return !status->isDeviceOpen(camera); }));

@@ -502,15 +502,32 @@ void CGigEDevice::Probe()
     const uint32_t original = m_channel->ReadReg(Bootstrap::StreamChannelPacketSize);
     m_channel->WriteReg(Bootstrap::StreamChannelDestination, m_channel->LocalIp());
     m_channel->WriteReg(Bootstrap::StreamChannelPort, m_receiver->Port());
+    m_receiver->EndTestPackets();
     m_receiver->Start();
+    const auto fire = [&](uint32_t size) {
+        m_receiver->ExpectTestPacket(size);
+        m_channel->WriteReg(Bootstrap::StreamChannelPacketSize,
+                            (original & 0xFFFF0000u & ~PacketSizeFireTest) | PacketSizeDoNotFragment | size
+                                | PacketSizeFireTest);
+    };
     uint32_t low = 0, high = 0xFFFF & ~3u;
     for (uint32_t size = 576; size > 0 && low < high;) {
-        const uint32_t request = (original & 0xFFFF0000u & ~PacketSizeFireTest) | PacketSizeDoNotFragment | size;
         bool ok = false;
         try {
-            m_receiver->ExpectTestPacket(size);
-            m_channel->WriteReg(Bootstrap::StreamChannelPacketSize, request | PacketSizeFireTest);
-            ok = m_receiver->WaitForTestPacket(300);
+            fire(size);
+            // The smallest size has nothing to compare with: a camera that
+            // does not send it in seconds sends none.
+            ok = m_receiver->WaitForTestPacket(size, 0, low ? 300 : 3000);
+            if (!ok && low) {
+                // Not come yet: lost on the link, or late because this
+                // computer is busy. A packet of a size the link carries, sent
+                // after it, tells which: the camera sends them in order, and
+                // once the second is here the first is not coming.
+                const uint32_t before = m_receiver->TestPacketsSeen(low);
+                fire(low);
+                if (m_receiver->WaitForTestPacket(low, before, 5000))
+                    ok = m_receiver->TestPacketsSeen(size) > 0;
+            }
         } catch (const GenICam::GenericException&) {
         }
         if (ok)
@@ -526,6 +543,7 @@ void CGigEDevice::Probe()
             break;
     }
     m_receiver->Stop();
+    m_receiver->EndTestPackets();
     m_channel->WriteReg(Bootstrap::StreamChannelPort, 0);
     if (low == 0) {
         m_channel->WriteReg(Bootstrap::StreamChannelPacketSize, original & ~PacketSizeFireTest);

@@ -666,12 +666,9 @@ int CGvspReceiver::ReceiveBatch(SSocketBatch& b, size_t& bytes)
             continue;
         }
         if (b.messages[i].msg_hdr.msg_flags & MSG_TRUNC) {
-            if (fromIp == m_sourceIp && m_probeSize && length + 28 == m_probeSize) {
-                m_probeSeen = true;
-                m_cv.notify_all();
-            } else {
+            // Only a test packet may be longer than the slots.
+            if (fromIp != m_sourceIp || !CountTestPacketLocked(uint32_t(length + 28)))
                 ++m_stats.malformedPackets;
-            }
             continue;
         }
         // Each segment is one of the camera's datagrams.
@@ -812,7 +809,7 @@ bool CGvspReceiver::FollowsPlan(const SPlan& plan, size_t i, const uint8_t* data
     // datagram, whole and alone, with the expected ids.
     SGvspPacket packet;
     if (i >= plan.count || (flags & MSG_TRUNC) || fromIp != m_sourceIp || segment < length || length < plan.header
-        || (m_probeSize && length + 28 == m_probeSize) || !ParseGvspPacket(data, plan.header, packet))
+        || m_probeCounts.count(uint32_t(length + 28)) || !ParseGvspPacket(data, plan.header, packet))
         return false;
     if (packet.extended != plan.extended || packet.blockId != plan.blockIds[i] || packet.packetId != plan.packetIds[i]
         || packet.format == FormatAllIn || (packet.status & 0x8000))
@@ -884,11 +881,8 @@ void CGvspReceiver::RingLoop(CPacketRing& ring)
                                 : nullptr;
                             if (data) {
                                 HandleLocked(data, size, m_sourceIp, now);
-                            } else if (m_probeSize && header->tp_len + 0u == m_probeSize) {
-                                // A test packet longer than the ring keeps.
-                                m_probeSeen = true;
-                                m_cv.notify_all();
-                            } else {
+                            } else if (!CountTestPacketLocked(header->tp_len)) {
+                                // Only a test packet may be longer than the ring keeps.
                                 ++m_stats.malformedPackets;
                             }
                         }
@@ -928,11 +922,8 @@ void CGvspReceiver::HandleLocked(const uint8_t* data, size_t size, uint32_t from
         ++m_stats.malformedPackets;
         return;
     }
-    if (m_probeSize && size + 28 == m_probeSize) {
-        m_probeSeen = true;
-        m_cv.notify_all();
+    if (CountTestPacketLocked(uint32_t(size + 28)))
         return;
-    }
     SGvspPacket packet;
     if (!ParseGvspPacket(data, size, packet)) {
         ++m_stats.malformedPackets;
@@ -1248,16 +1239,39 @@ void CGvspReceiver::TickLocked(std::chrono::steady_clock::time_point now)
 void CGvspReceiver::ExpectTestPacket(uint32_t packetSize)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_probeSize = packetSize;
-    m_probeSeen = false;
+    m_probeCounts.emplace(packetSize, 0u);
 }
 
-bool CGvspReceiver::WaitForTestPacket(uint32_t timeoutMs)
+uint32_t CGvspReceiver::TestPacketsSeen(uint32_t packetSize) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_probeCounts.find(packetSize);
+    return it == m_probeCounts.end() ? 0u : it->second;
+}
+
+bool CGvspReceiver::WaitForTestPacket(uint32_t packetSize, uint32_t seenBefore, uint32_t timeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    const bool seen = m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_probeSeen; });
-    m_probeSize = 0;
-    return seen;
+    return m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        const auto it = m_probeCounts.find(packetSize);
+        return it != m_probeCounts.end() && it->second > seenBefore;
+    });
+}
+
+void CGvspReceiver::EndTestPackets()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_probeCounts.clear();
+}
+
+bool CGvspReceiver::CountTestPacketLocked(uint32_t packetSize)
+{
+    const auto it = m_probeCounts.find(packetSize);
+    if (it == m_probeCounts.end())
+        return false;
+    ++it->second;
+    m_cv.notify_all();
+    return true;
 }
 
 SStreamStatistics CGvspReceiver::Statistics() const

@@ -34,6 +34,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -114,10 +115,14 @@ public:
                         std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
     void Tick(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
 
-    // Packet-size probe: arms the receiver for a test datagram of that packet
-    // size (IP and UDP headers included), then waits for it.
+    // Packet-size probe: arms the receiver for test datagrams of a packet
+    // size (IP and UDP headers included) and counts them as they come, late
+    // ones too, until EndTestPackets(); the wait ends when more than
+    // `seenBefore` of that size came.
     void ExpectTestPacket(uint32_t packetSize);
-    bool WaitForTestPacket(uint32_t timeoutMs);
+    uint32_t TestPacketsSeen(uint32_t packetSize) const;
+    bool WaitForTestPacket(uint32_t packetSize, uint32_t seenBefore, uint32_t timeoutMs);
+    void EndTestPackets();
 
     SStreamStatistics Statistics() const;
     void ResetStatistics();
@@ -128,6 +133,9 @@ public:
     int ReceiveQueued();
 
 private:
+    // Counts a datagram of that packet size if a probe asked for the size.
+    bool CountTestPacketLocked(uint32_t packetSize);
+
     struct SBuffer
     {
         uint8_t* memory;
@@ -236,8 +244,7 @@ private:
     bool m_cancelled = false;
     bool m_removed = false;
     SStreamStatistics m_stats;
-    uint32_t m_probeSize = 0;
-    bool m_probeSeen = false;
+    std::map<uint32_t, uint32_t> m_probeCounts; // test packets: size asked for -> how many came
     int m_receiveBuffer = 0;
     uint32_t m_localIp = 0;
     EReceiveMode m_mode = EReceiveMode::Stopped;
