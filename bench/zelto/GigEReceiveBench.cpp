@@ -62,7 +62,10 @@
 namespace {
 
 constexpr const char* Serial = "BENCH01";
-constexpr double SettleSeconds = 1.5;
+// The first seconds of a stream pay for the first writes into the buffers'
+// pages (on a virtual machine the kernel's first writes into a page cost
+// many times the later ones); the window measures the steady stream after.
+constexpr double SettleSeconds = 5;
 
 struct SResult
 {
