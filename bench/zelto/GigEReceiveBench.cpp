@@ -62,7 +62,10 @@
 namespace {
 
 constexpr const char* Serial = "BENCH01";
-constexpr double SettleSeconds = 1.5;
+// The first seconds of a stream pay for the first writes into the buffers'
+// pages (on a virtual machine the kernel's first writes into a page cost
+// many times the later ones); the window measures the steady stream after.
+constexpr double SettleSeconds = 5;
 
 struct SResult
 {
@@ -144,22 +147,26 @@ std::string LoadAverage()
     return text;
 }
 
-// The steady window: counts and CPU time from its start to its end.
+// The steady window: counts and CPU time from its start to its end. The
+// settling time runs from the first wait for a buffer, after the stream has
+// started: setting up (the buffers' memory first of all) counts for no
+// receiver and never eats into the window.
 class CWindow
 {
 public:
-    explicit CWindow(double seconds)
-        : m_start(std::chrono::steady_clock::now()
-                  + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                      std::chrono::duration<double>(SettleSeconds)))
-        , m_end(
-              m_start
-              + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds)))
-    {}
+    explicit CWindow(double seconds) : m_seconds(seconds) {}
     // After every buffer (or time-out); false when the window is over.
     bool Step(bool haveBuffer, bool complete)
     {
         const auto now = std::chrono::steady_clock::now();
+        const auto duration = [](double s) {
+            return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
+        };
+        if (!m_armed) {
+            m_armed = true;
+            m_start = now + duration(SettleSeconds);
+            m_end = m_start + duration(m_seconds);
+        }
         if (!m_started && now >= m_start) {
             m_started = true;
             m_cpu0 = CpuSeconds();
@@ -178,7 +185,9 @@ public:
     SResult result;
 
 private:
+    double m_seconds;
     std::chrono::steady_clock::time_point m_start, m_end, m_wall0;
+    bool m_armed = false;
     bool m_started = false;
     double m_cpu0 = 0;
 };

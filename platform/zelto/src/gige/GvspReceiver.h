@@ -17,9 +17,11 @@
 // many datagrams, and asks the kernel to hand over runs of the camera's
 // datagrams joined (UDP_GRO) where the interface coalesces received packets,
 // as most network cards do: one call then takes dozens of packets with one
-// copy. The payload is copied into the consumer's buffer at its
-// offset, and the receiver's lock is taken once per batch of packets, not per
-// packet.
+// copy. The socket's call puts the payload of the packets the stream is
+// expected to send next straight into their places in the consumer's buffers
+// (a datagram that comes otherwise is moved back and handled as any other);
+// the ring's payload is copied into the buffer at its offset. The receiver's
+// lock is taken once per batch of packets, not per packet.
 // ZELTO_GIGE_RECEIVER=socket keeps to the socket.
 #pragma once
 
@@ -125,6 +127,11 @@ public:
     SStreamStatistics Statistics() const;
     void ResetStatistics();
 
+    // With the receive thread stopped: one call of the socket as the thread
+    // makes it, taking what the socket holds (tests). Answers the datagrams
+    // taken.
+    int ReceiveQueued();
+
 private:
     // Counts a datagram of that packet size if a probe asked for the size.
     bool CountTestPacketLocked(uint32_t packetSize);
@@ -161,8 +168,40 @@ private:
         bool Has(uint64_t pid) const { return pid < packets && (bits[size_t(pid >> 6)] >> (pid & 63)) & 1; }
     };
     class CPacketRing;
+    // Where the socket's next call puts the payload of each datagram: the
+    // places in the consumer's buffers of the packets the stream is expected
+    // to send next (the rest of the block being filled, then the following
+    // blocks into the buffers queued for them). A datagram that turns out
+    // otherwise is moved back into its slot and handled as any other.
+    struct SPlan
+    {
+        bool extended = false;
+        size_t header = 0;               // GVSP header bytes
+        size_t dataPerPacket = 0;        // payload bytes per place
+        std::vector<uint64_t> blockIds;  // per datagram of the call: the expected block id
+        std::vector<uint64_t> packetIds; // and packet id
+        std::vector<uint8_t*> places;    // its payload's place, or null: into the slot
+        size_t count = 0;                // datagrams with an expectation
+        bool any = false;
+    };
 
+    struct SSocketBatch;
     void SocketLoop();
+    size_t SocketSlot() const;
+    // One call of the socket, its datagrams placed and handled; answers
+    // recvmmsg's count and adds the bytes taken to `bytes`.
+    int ReceiveBatch(SSocketBatch& batch, size_t& bytes);
+    // Fills the plan for the next call of `count` datagrams; marks the
+    // buffers as being written by the kernel until EndPlacement.
+    void PlanPlacement(SPlan& plan, size_t count, size_t slot);
+    void EndPlacement();
+    // The datagram at index i of the call is what the plan expected there
+    // (a datagram of `length` bytes, its header at `data`; the call's flags
+    // and sender; the segment size of joined datagrams).
+    bool FollowsPlan(const SPlan& plan, size_t i, const uint8_t* data, size_t length, int flags, uint32_t fromIp,
+                     size_t segment) const;
+    // Waits (the lock held by `lock`) while the kernel may write into buffers.
+    void WaitPlacement(std::unique_lock<std::mutex>& lock);
     void RingLoop(CPacketRing& ring);
     void HandleLocked(const uint8_t* data, size_t size, uint32_t fromIp, std::chrono::steady_clock::time_point now);
     void HandlePacket(const SGvspPacket& packet, std::chrono::steady_clock::time_point now);
@@ -212,7 +251,11 @@ private:
     std::string m_lastLog;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
-    bool m_gro = false; // the socket hands over joined datagrams (UDP_GRO)
+    bool m_gro = false;               // the socket hands over joined datagrams (UDP_GRO)
+    bool m_lastExtended = false;      // the newest block's header kind
+    bool m_placing = false;           // the socket's call may write into queued buffers
+    int m_placingWaiters = 0;         // Revoke and Flush waiting for it to end
+    std::condition_variable m_placed; // ... woken here
 };
 
 } // namespace Zelto::Internal::GigE

@@ -5,6 +5,8 @@
 // the bytes of the camera's stream.
 #include "GigETestSupport.h"
 
+#include <ZsTest/Polling.h>
+
 #include "gige/GigEProtocol.h"
 #include "gige/GvcpChannel.h"
 #include "gige/GvspReceiver.h"
@@ -56,11 +58,12 @@ uint16_t InternetChecksum(const std::vector<uint8_t>& bytes)
     return uint16_t(~sum);
 }
 
-// A receiver on 127.0.0.1 with two buffers, and the camera's stream socket.
+// A receiver on 127.0.0.1 with its buffers queued (two unless told), and the
+// camera's stream socket. Unstarted, the test makes the socket's calls.
 class CStream
 {
 public:
-    CStream(bool ring, size_t bufferSize)
+    CStream(bool ring, size_t bufferSize, bool start = true, size_t buffers = 2)
     {
         if (ring)
             ::unsetenv("ZELTO_GIGE_RECEIVER");
@@ -72,12 +75,13 @@ public:
         settings.resend = false;
         settings.packetTimeoutMs = 200;
         receiver->SetSettings(settings);
-        m_memory.assign(2, std::vector<uint8_t>(bufferSize));
+        m_memory.assign(buffers, std::vector<uint8_t>(bufferSize));
         for (size_t i = 0; i < m_memory.size(); ++i) {
             m_handles.push_back(receiver->Announce(m_memory[i].data(), bufferSize, reinterpret_cast<void*>(i)));
             receiver->Queue(m_handles.back());
         }
-        receiver->Start();
+        if (start)
+            receiver->Start();
         ::unsetenv("ZELTO_GIGE_RECEIVER");
         m_camera.Open(Camera, 0);
         m_raw = ::socket(AF_INET, SOCK_RAW, IPPROTO_RAW);
@@ -137,28 +141,38 @@ public:
         }
     }
 
-    // Leader, payload packets of `data` bytes each and trailer; `payload`
-    // sends a payload packet (by default as it is).
-    void SendFrame(uint16_t block, const std::vector<uint8_t>& image, size_t data = DataPerPacket,
-                   const std::function<void(uint32_t, const std::vector<uint8_t>&)>& payload = nullptr)
+    // The datagrams of a frame: leader, payload packets of `data` bytes, trailer.
+    static std::vector<std::vector<uint8_t>> Frame(uint16_t block, const std::vector<uint8_t>& image,
+                                                   size_t data = DataPerPacket)
     {
         SImageLeader leader;
         leader.payloadType = PayloadTypeImage;
         leader.pixelFormat = 0x01080001;
         leader.width = Width;
         leader.height = Height;
-        Send(MakeImageLeader(block, leader));
+        std::vector<std::vector<uint8_t>> packets = {MakeImageLeader(block, leader)};
         uint32_t pid = 1;
         for (size_t offset = 0; offset < image.size(); offset += data, ++pid) {
-            std::vector<uint8_t> packet = MakeGvspHeader(block, FormatPayload, pid);
-            packet.insert(packet.end(), image.begin() + ptrdiff_t(offset),
-                          image.begin() + ptrdiff_t(std::min(image.size(), offset + data)));
-            if (payload)
-                payload(pid, packet);
-            else
-                Send(packet);
+            packets.push_back(MakeGvspHeader(block, FormatPayload, pid));
+            packets.back().insert(packets.back().end(), image.begin() + ptrdiff_t(offset),
+                                  image.begin() + ptrdiff_t(std::min(image.size(), offset + data)));
         }
-        Send(MakeTrailer(block, pid, PayloadTypeImage, Height));
+        packets.push_back(MakeTrailer(block, pid, PayloadTypeImage, Height));
+        return packets;
+    }
+
+    // Leader, payload packets of `data` bytes each and trailer; `payload`
+    // sends a payload packet (by default as it is).
+    void SendFrame(uint16_t block, const std::vector<uint8_t>& image, size_t data = DataPerPacket,
+                   const std::function<void(uint32_t, const std::vector<uint8_t>&)>& payload = nullptr)
+    {
+        const std::vector<std::vector<uint8_t>> packets = Frame(block, image, data);
+        for (size_t i = 0; i < packets.size(); ++i) {
+            if (payload && i > 0 && i + 1 < packets.size())
+                payload(uint32_t(i), packets[i]);
+            else
+                Send(packets[i]);
+        }
     }
 
     // The next buffer handed over (it goes back to the queue); a successful
@@ -357,5 +371,76 @@ TEST(GigEHostileStream, JoinedDatagramsAreCutIntoTheCamerasPackets)
         });
         EXPECT_EQ(stream.Check(block, Image(block)), f.successful) << "block " << block;
         ++block;
+    }
+}
+
+TEST(GigEHostileStream, PayloadTheSocketPlacesAheadEndsUpWhereItBelongs)
+{
+    // The socket's way only. Frames wait in the socket and one call takes
+    // them; the call puts each payload where the stream is expected to go on
+    // (the rest of the frame, then the next frames in the buffers queued for
+    // them). Whatever comes otherwise, a frame handed over as successful
+    // holds exactly the camera's bytes, and so do the frames after it.
+    constexpr size_t Bytes = 12 * DataPerPacket - 100;
+    using Datagrams = std::vector<std::vector<uint8_t>>;
+    const std::vector<uint8_t> garbage(40, 0xFF);
+    const struct
+    {
+        const char* what;
+        std::function<void(Datagrams& f2, Datagrams& f3)> change; // of frames 2 and 3
+        bool frame2;                                              // successful
+    } cases[] = {
+        {"in order", [](Datagrams&, Datagrams&) {}, true},
+        {"two payload packets swapped", [](Datagrams& f2, Datagrams&) { std::swap(f2[3], f2[4]); }, true},
+        {"a payload packet lost", [](Datagrams& f2, Datagrams&) { f2.erase(f2.begin() + 5); }, false},
+        {"a payload packet twice",
+         [](Datagrams& f2, Datagrams&) {
+             const auto twice = f2[5];
+             f2.insert(f2.begin() + 6, twice);
+         },
+         true},
+        // Without resends the frame ends at its trailer; the packets after it are late.
+        {"the trailer before the last payload packets",
+         [](Datagrams& f2, Datagrams&) { std::rotate(f2.end() - 3, f2.end() - 1, f2.end()); }, false},
+        {"a malformed datagram", [&](Datagrams& f2, Datagrams&) { f2.insert(f2.begin() + 4, garbage); }, true},
+        {"a late packet of the frame before",
+         [](Datagrams&, Datagrams& f3) { f3.insert(f3.begin() + 2, CStream::Frame(1, Image(9))[3]); }, true},
+        {"a frame missing", [](Datagrams&, Datagrams& f3) { f3.clear(); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CStream stream(false, Bytes, false, 4);
+        stream.receiver->SetExpectedPayload(Bytes);
+        const auto image = [](uint16_t block) {
+            std::vector<uint8_t> bytes(Bytes);
+            for (size_t i = 0; i < bytes.size(); ++i)
+                bytes[i] = uint8_t(block * 37 + i * 13 + i / 509);
+            return bytes;
+        };
+        const auto take = [&](size_t datagrams) {
+            size_t taken = 0;
+            EXPECT_TRUE(WaitUntil([&] {
+                taken += size_t(std::max(0, stream.receiver->ReceiveQueued()));
+                return taken >= datagrams;
+            }));
+        };
+        // A first frame: the receiver knows where the stream stands.
+        for (const auto& packet : CStream::Frame(1, image(1)))
+            stream.Send(packet);
+        take(CStream::Frame(1, image(1)).size());
+        EXPECT_TRUE(stream.Check(1, image(1)));
+        Datagrams f2 = CStream::Frame(2, image(2)), f3 = CStream::Frame(3, image(3)), f4 = CStream::Frame(4, image(4));
+        c.change(f2, f3);
+        Datagrams burst = f2;
+        burst.insert(burst.end(), f3.begin(), f3.end());
+        burst.insert(burst.end(), f4.begin(), f4.end());
+        for (const auto& packet : burst)
+            stream.Send(packet);
+        take(burst.size());
+        EXPECT_EQ(stream.Check(2, image(2)), c.frame2);
+        if (!f3.empty()) {
+            EXPECT_TRUE(stream.Check(3, image(3)));
+        }
+        EXPECT_TRUE(stream.Check(4, image(4)));
     }
 }
