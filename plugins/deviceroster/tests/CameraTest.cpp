@@ -127,8 +127,10 @@ TEST_F(CameraPoolTest, GrabsContinuouslyWithStatisticsAndAnnouncesThemOnceMoreAf
     // machine, the thread checker) brings one of its own in between.
     const int updates = grabbedCounts.size();
     EXPECT_GE(updates, images);
+    // Once more, then no more.
+    ASSERT_TRUE(waitFor([&] { return grabbedCounts.size() > updates; }));
     processFor(900);
-    ASSERT_EQ(grabbedCounts.size(), updates + 1); // once more, then no more
+    ASSERT_EQ(grabbedCounts.size(), updates + 1);
     EXPECT_EQ(grabbedCounts.last(), grabbedCounts[updates - 1]);
     EXPECT_LT(rates.last(), rates[updates - 1]);
 }
@@ -164,9 +166,7 @@ TEST_F(CameraPoolTest, ARemovedCameraReportsConnectionLostThenClosedAndLeavesThe
     ASSERT_TRUE(waitFor([&] { return images >= 2; }));
 
     Zelto::Mirrox::RemoveDevice(info->getZeltoDeviceInfo().GetSerialNumber());
-    ASSERT_TRUE(waitFor([&] { return events.contains("lost"); }));
-    processFor(100);
-    ASSERT_GE(events.size(), 2);
+    ASSERT_TRUE(waitFor([&] { return events.size() >= 2; })) << events.join(' ').toStdString();
     EXPECT_EQ(events[0], "lost");
     EXPECT_EQ(events[1], "closed");
     EXPECT_FALSE(pool->findDevice(info));

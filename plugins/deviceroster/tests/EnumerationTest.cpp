@@ -49,8 +49,9 @@ TEST(RosterEnumeration, ReportsTheCamerasAndTheirDisconnection)
         EXPECT_TRUE(service.enumerate(QStringLiteral("anything")).isEmpty());
 
         // The same result again changes nothing.
+        CFinishedPasses passes(service);
         service.forceUpdate();
-        processFor(300);
+        ASSERT_TRUE(waitFor([&] { return passes.count() >= 1; }, 30000));
         EXPECT_EQ(changed.count(), 1);
 
         // A camera missing from one pass is kept; the next pass confirms it is gone.

@@ -50,7 +50,8 @@ TEST(RosterGigE, FakeCameraListedBesideTheEmulatedOnesAndAddedByAddress)
     CDeviceRoster remotePool;
     CInterfacePool remoteInterfaces;
     CCameraEnumerationService service(&remotePool, &remoteInterfaces);
-    processFor(500);
+    CFinishedPasses passes(service);
+    ASSERT_TRUE(waitFor([&] { return passes.count() >= 1; }, 10000)) << "the first pass";
     EXPECT_EQ(CountClass(service, "VardekGigE"), 0);
     EXPECT_NO_THROW(remotePool.addRemoteGigECamera(QStringLiteral("127.0.0.1")));
     service.forceUpdate();

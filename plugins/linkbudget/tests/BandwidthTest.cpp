@@ -108,20 +108,28 @@ TEST_F(BandwidthManager, AnalysisMeasuresEveryCameraAndOptimizeSharesTheAdapter)
     // Tall enough for the longest hint text (the user can resize the dialog).
     dialog.resize(1150, 820);
     dialog.show();
-    processFor(100);
-    ASSERT_TRUE(dialog.form().btnStart->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return dialog.form().btnStart->isEnabled(); }));
     // Every camera's name shows whole beside its check box, bold as the
-    // checked ones are.
-    for (const FlatTreeItem& item : flat->items) {
-        if (!item.isCamera)
-            continue;
-        int indent = tree->rootIsDecorated() ? tree->indentation() : 0;
-        for (QTreeWidgetItem* parent = item.pTreeItem->parent(); parent; parent = parent->parent())
-            indent += tree->indentation();
-        const int needed = QFontMetrics(item.pTreeItem->font(0)).horizontalAdvance(item.pTreeItem->text(0))
-            + tree->style()->pixelMetric(QStyle::PM_IndicatorWidth);
-        EXPECT_GE(tree->columnWidth(0) - indent, needed) << item.pTreeItem->text(0).toStdString();
-    }
+    // checked ones are: the names that do not.
+    const auto cutNames = [&] {
+        QStringList cut;
+        for (const FlatTreeItem& item : flat->items) {
+            if (!item.isCamera)
+                continue;
+            int indent = tree->rootIsDecorated() ? tree->indentation() : 0;
+            for (QTreeWidgetItem* parent = item.pTreeItem->parent(); parent; parent = parent->parent())
+                indent += tree->indentation();
+            const int needed = QFontMetrics(item.pTreeItem->font(0)).horizontalAdvance(item.pTreeItem->text(0))
+                + tree->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+            if (tree->columnWidth(0) - indent < needed)
+                cut << QStringLiteral("%1 (%2 < %3)")
+                           .arg(item.pTreeItem->text(0))
+                           .arg(tree->columnWidth(0) - indent)
+                           .arg(needed);
+        }
+        return cut;
+    };
+    EXPECT_TRUE(waitFor([&] { return cutNames().isEmpty(); })) << cutNames().join(", ").toStdString();
     dialog.form().btnStart->click();
     EXPECT_TRUE(dialog.isRunning());
 
@@ -181,10 +189,10 @@ TEST_F(BandwidthManager, TheConfigureButtonOpensTheFeaturesAndCommitsWhenClosed)
     ASSERT_TRUE(row);
     dialog.resize(1150, 820);
     dialog.show();
-    processFor(100);
     auto* button = qobject_cast<CameraConfigurationEditor*>(tree->itemWidget(row, 2));
     ASSERT_TRUE(button);
-    EXPECT_EQ(button->width(), tree->columnWidth(2));
+    EXPECT_TRUE(waitFor([&] { return button->width() == tree->columnWidth(2); }))
+        << button->width() << " in a column of " << tree->columnWidth(2);
     EXPECT_EQ(button->minimumWidth(), button->maximumWidth()) << "a fixed width";
 
     QSignalSpy closed(button, &CameraConfigurationEditor::configureDialogClosed);
@@ -228,9 +236,10 @@ TEST_F(BandwidthManager, ACameraLostDuringOptimizeEndsItsOptimizationWithOneMess
     qputenv("ZELTO_GIGE_EMULATION_VANISH_AT", "0x102C"); // GevSCFTD
     tree->OptimizeAllGigE();
     qunsetenv("ZELTO_GIGE_EMULATION_VANISH_AT");
-    processFor(200);
 
-    const QStringList lines = log.matching(QStringLiteral("The optimization failed"));
+    const auto failed = [&] { return log.matching(QStringLiteral("The optimization failed")); };
+    EXPECT_TRUE(waitFor([&] { return failed().size() >= 2; })) << failed().join(QLatin1Char('\n')).toStdString();
+    const QStringList lines = failed();
     EXPECT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
     for (const QString& camera : gigeCameras)
         EXPECT_EQ(lines.filter(camera).size(), 1) << camera.toStdString();
@@ -276,8 +285,7 @@ TEST_F(BandwidthManager, ARefreshWhileACamerasConfigurationDialogIsOpenClosesIt)
     EXPECT_TRUE(shown);
     EXPECT_FALSE(editor);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    processFor(200);
-    EXPECT_EQ(openDialogs(), 0);
+    EXPECT_TRUE(waitFor([&] { return openDialogs() == 0; })) << openDialogs() << " configuration dialogs open";
     EXPECT_FALSE(tree->findChildren<CameraConfigurationEditor*>().isEmpty());
     EXPECT_TRUE(dialog.isVisible());
     dialog.done(0);

@@ -149,9 +149,9 @@ TEST_F(NetworkToolsViewer, CtrlBAndTheProblemSolutionOpenTheBandwidthManager)
     // has a camera open.
     const auto gige = cameras("GEV", 1);
     ASSERT_TRUE(service<DR::ICameraControlService>()->open(gige.first(), false));
-    processFor(300);
     // The Tools entry of the menu, with its shortcut Ctrl+B.
     QAction* entry = service<HX::IMenuService>()->command(Core::CId("Linkbudget.Start"))->action();
+    ASSERT_TRUE(waitFor([&] { return entry->isEnabled(); })) << "the command's context is active";
     EXPECT_EQ(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
     entry->trigger();
     EXPECT_EQ(treeCameras, 3); // two GigE cameras and the USB3 camera

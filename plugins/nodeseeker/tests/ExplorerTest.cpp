@@ -790,11 +790,18 @@ TEST(ExplorerDelegate, SelectedRowKeepsItsMarks)
     ASSERT_TRUE(TestDevice::waitFor([&] { return view.proxy()->rowCount() == 2; }));
     view.proxy()->setParameterHighlightList(names({"@CameraDevice/F1", "@CameraDevice/F2"}));
     view.selectRow(0);
-    WidgetryTest::processFor(50);
-    QImage image = view.viewport()->grab().toImage();
     const QRect selected = view.visualRect(view.proxy()->index(0, 0));
     const QRect other = view.visualRect(view.proxy()->index(1, 0));
     const QPoint inSelected(selected.right() - 8, selected.center().y());
+    // The view as painted once the pixel checked first shows the colour.
+    QImage image;
+    const auto shownWhen = [&](const QPoint& at, const QColor& colour) {
+        return WidgetryTest::waitFor([&] {
+            image = view.viewport()->grab().toImage();
+            return pixelAt(image, at) == colour;
+        });
+    };
+    shownWhen(inSelected, QColor(255, 216, 147));
     EXPECT_EQ(pixelAt(image, inSelected), QColor(255, 216, 147)) << "the use case's colour, not a selection fill";
     EXPECT_EQ(pixelAt(image, QPoint(other.right() - 8, other.center().y())), QColor(255, 216, 147));
 
@@ -803,15 +810,13 @@ TEST(ExplorerDelegate, SelectedRowKeepsItsMarks)
     view.proxy()->setSearchRegExp("F1");
     view.getHighlighter()->setTextToHighlight("F1");
     view.clearSelection();
-    WidgetryTest::processFor(50);
-    image = view.viewport()->grab().toImage();
+    shownWhen(QPoint(selected.right() - 8, selected.top() + 3), QColor(255, 255, 167));
     EXPECT_EQ(pixelAt(image, QPoint(selected.right() - 8, selected.top() + 3)), QColor(255, 255, 167));
     EXPECT_NE(pixelAt(image, inSelected), QColor(255, 216, 147));
     // A hit on the whole name fills the whole row with the search colour.
     view.proxy()->setSearchRegExp("alpha");
     view.getHighlighter()->setTextToHighlight("alpha");
-    WidgetryTest::processFor(50);
-    image = view.viewport()->grab().toImage();
+    shownWhen(inSelected, QColor(255, 255, 167));
     EXPECT_EQ(pixelAt(image, inSelected), QColor(255, 255, 167));
 }
 
@@ -833,11 +838,18 @@ TEST(ExplorerDelegate, SearchMarksAreAlwaysTheSearchLinesYellow)
     // A hit inside the name "Alpha": marked behind those letters only.
     view.proxy()->setSearchRegExp("lph");
     view.getHighlighter()->setTextToHighlight("lph");
-    WidgetryTest::processFor(50);
     EXPECT_EQ(view.getHighlighter()->getHighlightColor(), QColor("#ffffa7"));
     EXPECT_TRUE(view.getHighlighter()->highlightText("Alpha").contains("background-color: #ffffa7"));
-    const QImage image = view.viewport()->grab().toImage();
     const QRect cell = view.visualRect(view.proxy()->index(0, 0));
+    // The view as painted once the mark shows.
+    QImage image;
+    WidgetryTest::waitFor([&] {
+        image = view.viewport()->grab().toImage();
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (pixelAt(image, QPoint(x, cell.center().y())) == QColor(255, 255, 167))
+                return true;
+        return false;
+    });
     int yellow = 0;
     for (int x = cell.left(); x <= cell.right(); ++x) {
         const QColor colour = pixelAt(image, QPoint(x, cell.center().y()));
@@ -951,7 +963,6 @@ TEST(ExplorerTree, HeadingsSmallFontsAndNoMenuOverEmptySpace)
     QFont large = widget.font();
     large.setPointSize(14);
     widget.setFont(large);
-    WidgetryTest::processFor(50);
     EXPECT_EQ(widget.searchLine()->font().pointSize(), 8);
     EXPECT_EQ(widget.treeView()->font().pointSize(), 8);
 

@@ -167,9 +167,8 @@ TEST_F(PanesViewer, ExecutingAResetInTheTableClosesTheCameraAndNothingElse)
     QTest::mouseClick(button, Qt::LeftButton);
     auto status = service<DR::ICameraStatusService>();
     ASSERT_TRUE(waitFor([&] { return !status->isDeviceOpen(camera); }));
-    processFor(500);
-    EXPECT_EQ(all->activeWidget(), nullptr);
-    EXPECT_TRUE(all->placeholder()->isVisible() || !all->isVisible());
+    EXPECT_TRUE(waitFor([&] { return all->activeWidget() == nullptr; })) << "the closed camera's table is gone";
+    EXPECT_TRUE(waitFor([&] { return all->placeholder()->isVisible() || !all->isVisible(); }));
 
     // The viewer goes on: the camera opens again, as it was at the start.
     camera = openCamera();
@@ -412,7 +411,13 @@ TEST_F(PanesViewer, ClosingTheCameraEmptiesEveryPane)
 
     service<DR::ICameraControlService>()->close(DR::BaseInfoPtr(camera));
     ASSERT_TRUE(waitFor([&] { return !service<DR::ICameraStatusService>()->isDeviceOpen(camera); }));
-    processFor(700); // polling and snapshots would run now
+    // Everything lets go of the camera; then a while for polling and
+    // snapshots, which would run now, before the panes are checked again.
+    EXPECT_TRUE(waitFor([&] {
+        return !pane->shownTree() && doc->browser()->toPlainText().isEmpty() && properties->table()->rowCount() == 0
+            && !all->activeWidget();
+    }));
+    processFor(700);
     EXPECT_EQ(pane->shownTree(), nullptr);
     EXPECT_FALSE(pane->copyAction()->isEnabled());
     EXPECT_TRUE(doc->browser()->toPlainText().isEmpty());

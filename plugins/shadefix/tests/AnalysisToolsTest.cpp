@@ -200,7 +200,7 @@ TEST_F(AnalysisTools, TheCameraMenuOffersVignettingCorrectionDisabledWithoutACam
 
     window()->resize(1200, 800);
     cameraMenu->popup(window()->mapToGlobal(QPoint(60, 30)));
-    processFor(300);
+    ASSERT_TRUE(waitFor([&] { return cameraMenu->isVisible(); }));
     EXPECT_FALSE(saveScreenshot(cameraMenu, QStringLiteral("analysis_camera_menu")).isEmpty());
     cameraMenu->hide();
 }
@@ -280,15 +280,26 @@ TEST_F(AnalysisTools, TheSharpnessGaugeFollowsTheFocusRingOfTheActiveCamera)
         << "the image window's area of interest reached the extractor";
     processFor(1000);
     gaugeWindow->onResetButton();
+    // The results the window has taken since: counted behind its own slot.
+    int evaluated = 0;
+    auto counting = QObject::connect(sharpness->currentProxy(), &Plugin::Flowbase::CNodeDataFlowProxy::newDataAvailable,
+                                     gaugeWindow, [&evaluated] { ++evaluated; });
     auto focus = parameters->get(Tunables::FloatParameterName(QStringLiteral("@CameraDevice/EmulatedFocus")));
     auto* gauge = gaugeWindow->gauge();
     auto shown = [gauge] { return gauge->text().section(QLatin1Char(' '), 0, 0).toInt(); };
     // Once through the focus range, then back to sharp: the gauge at its top;
-    // blurred again: at its bottom.
-    for (double position : {0.0, 100.0, 50.0}) {
-        focus->setValue(position);
-        processFor(700);
-    }
+    // blurred again: at its bottom. A sharp result first (the focus is at its
+    // sharp point); each end is held until the window has taken results
+    // measured there: a blurred one shows at the bottom of the range.
+    ASSERT_TRUE(waitFor([&] { return evaluated > 0; }, 10000)) << "a result after the reset";
+    focus->setValue(0.0);
+    EXPECT_TRUE(waitFor([&] { return gauge->lowerStyle() == 2 && shown() <= 5; }, 10000))
+        << gauge->text().toStdString();
+    focus->setValue(100.0);
+    const int atZero = evaluated;
+    EXPECT_TRUE(waitFor([&] { return evaluated >= atZero + 5; }, 10000)) << "results at 100";
+    QObject::disconnect(counting);
+    focus->setValue(50.0);
     EXPECT_TRUE(waitFor([&] { return shown() >= 95; }, 10000)) << gauge->text().toStdString();
     focus->setValue(0.0);
     EXPECT_TRUE(waitFor([&] { return shown() <= 5; }, 10000)) << gauge->text().toStdString();

@@ -230,7 +230,14 @@ TEST_F(RecordingViewer, F10RecordsTheActiveCameraIntoTheChosenFolder)
     // The commands follow the service's signals, which arrive queued.
     EXPECT_TRUE(waitFor([&] { return !record->isEnabled(); }));
     EXPECT_TRUE(waitFor([&] { return command(A_ZELTOSCOPE_TAPEDECK_PAUSE)->isEnabled(); }));
-    processFor(1500);
+    // Frames for the video, more than the check of its length below needs
+    // (the queue holds all of them should the encoder lag).
+    int grabbed = 0;
+    auto counting =
+        QObject::connect(service<DR::ICameraStatusService>().data(), &DR::ICameraStatusService::cameraImageGrabbed,
+                         [&grabbed](DR::CameraInfoPtr, Zelto::CGrabResultPtr) { ++grabbed; });
+    EXPECT_TRUE(waitFor([&] { return grabbed >= 10; })) << grabbed << " frames while recording";
+    QObject::disconnect(counting);
     saveScreenshot(window(), QStringLiteral("recording_main_window"));
     saveScreenshot(recordingBar()->parentWidget(), QStringLiteral("recording_image_window"));
 

@@ -760,14 +760,17 @@ TEST_F(Viewer, TheImageWindowSitsInTheMiddleClosingStopsTheCameraAndResetKeepsIt
     EXPECT_EQ(window()->centralWidget(), windows->documentArea());
     QDockWidget* dock = imageDock();
     window()->resize(1280, 800);
-    processFor(200);
-    // The largest of the panels.
-    for (QDockWidget* other : window()->findChildren<QDockWidget*>()) {
-        if (other != dock && other->isVisible()) {
-            EXPECT_GT(dock->width() * dock->height(), other->width() * other->height())
-                << other->windowTitle().toStdString();
-        }
-    }
+    // The largest of the panels: those that are not smaller.
+    const auto notSmaller = [&] {
+        QStringList larger;
+        for (QDockWidget* other : window()->findChildren<QDockWidget*>())
+            if (other != dock && other->isVisible()
+                && dock->width() * dock->height() <= other->width() * other->height())
+                larger << QStringLiteral("%1 %2x%3").arg(other->windowTitle()).arg(other->width()).arg(other->height());
+        return larger;
+    };
+    EXPECT_TRUE(waitFor([&] { return notSmaller().isEmpty(); }))
+        << dock->width() << "x" << dock->height() << " against " << notSmaller().join(", ").toStdString();
 
     dock->close();
     EXPECT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera); }));
@@ -882,7 +885,7 @@ TEST_F(Viewer, AClickInTheSecondImageWindowThenF8StopsTheSecondCamera)
     ASSERT_TRUE(waitFor([&] { return (pane = imageWindowOf(second)) != nullptr; }));
     pane->window()->activateWindow();
     QApplication::setActiveWindow(pane->window());
-    processFor(300);
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == pane->window(); }));
     // Image windows that share a dock area are tabs: the user first brings
     // the second one to the front with a click on its tab.
     if (!pane->isVisible()) {
