@@ -39,7 +39,9 @@ namespace HX = Plugin::Hubrix;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& condition, int ms = 20000)
+// The limits end hangs only: on two busy cores a grab takes seconds and the
+// chart search over a minute.
+bool waitFor(const std::function<bool()>& condition, int ms = 120000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -148,7 +150,7 @@ TEST(ColorCalibratorInTheViewer, TheContextMenuOpensTheWizardOnTheLiveChart)
         auto* model = view->rootContext()->contextProperty(QStringLiteral("qmlModelInterface")).value<QObject*>();
         QSignalSpy found(model, SIGNAL(autoChartFindFinished(bool)));
         QMetaObject::invokeMethod(view->rootObject(), "autoPositionGrid");
-        if (!waitFor([&] { return !found.isEmpty(); }))
+        if (!waitFor([&] { return !found.isEmpty(); }, 300000))
             ADD_FAILURE() << "the grid was not placed";
         const int picture = pictureNumber(view);
         if (!waitFor([&] { return showsLivePictureAfter(view, picture); }))
@@ -157,7 +159,7 @@ TEST(ColorCalibratorInTheViewer, TheContextMenuOpensTheWizardOnTheLiveChart)
         dialog->reject();
     });
     contextMenu->menu()->popup(tree->viewport()->mapToGlobal(at));
-    ASSERT_TRUE(waitFor([&] { return wizardSeen && !QApplication::activeModalWidget(); }, 60000));
+    ASSERT_TRUE(waitFor([&] { return wizardSeen && !QApplication::activeModalWidget(); }, 540000));
     screenshot(window, "chromafit_viewer_after.png");
     manager.shutdown();
     // The wizard's view and its QML engine went with the plug-in: left to

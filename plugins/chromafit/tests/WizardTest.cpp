@@ -123,7 +123,7 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
         ASSERT_TRUE(waitFor([&] { return showsLivePictureAfter(view, 0); })) << "the live chart";
         QSignalSpy found(backEnd, &QmlDataModelInterface::autoChartFindFinished);
         backEnd->findChartAsync();
-        ASSERT_TRUE(found.wait(20000));
+        ASSERT_TRUE(found.wait(300000)); // the search takes over a minute on two busy cores
         EXPECT_TRUE(found.first().at(0).toBool()) << "the chart was found in the live image";
         int picture = pictureNumber(view);
         EXPECT_TRUE(waitFor([&] { return showsLivePictureAfter(view, picture); })) << "the live chart with the grid";
