@@ -38,11 +38,14 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -278,6 +281,25 @@ protected:
                 && widget->windowTitle() == camera->getFriendlyName())
                 return widget;
         return nullptr;
+    }
+
+    // Whether the image window shows a picture and its status bar the rate:
+    // the camera's pattern gives a line through the middle of the window many
+    // shades (an empty window has one); the rate is counted once a second.
+    static bool showsLivePictures(QWidget* pane)
+    {
+        const QImage shot = pane->grab().toImage();
+        QSet<QRgb> shades;
+        for (int x = shot.width() / 4; x < shot.width() * 3 / 4; ++x)
+            shades.insert(shot.pixel(x, shot.height() / 2));
+        if (shades.size() < 8)
+            return false;
+        for (const QLabel* label : pane->findChildren<QLabel*>()) {
+            const QString text = label->text().trimmed();
+            if (label->isVisible() && text.contains(QStringLiteral("fps")) && !text.startsWith(QStringLiteral("0.0")))
+                return true;
+        }
+        return false;
     }
 
     // Closes the camera as the user does when an earlier test left it open.
@@ -906,6 +928,7 @@ TEST_F(Viewer, AClickInTheSecondImageWindowThenF8StopsTheSecondCamera)
             break;
         }
     ASSERT_TRUE(waitFor([&] { return status->getActiveDevice() == second; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return showsLivePictures(pane); }));
     saveScreenshot(window(), "zeltoscope_second_image_window_clicked");
 
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : target, Qt::Key_F8);
@@ -936,6 +959,7 @@ TEST_F(Viewer, BringingAnImageTabToTheFrontMakesItsCameraActive)
     ASSERT_TRUE(tab.first);
     QTest::mouseClick(tab.first, Qt::LeftButton, Qt::NoModifier, tab.first->tabRect(tab.second).center());
     EXPECT_TRUE(waitFor([&] { return status->getActiveDevice() == second; }, 5000)) << "a click on the tab";
+    EXPECT_TRUE(waitFor([&] { return imageWindowOf(second) && showsLivePictures(imageWindowOf(second)); }));
     saveScreenshot(window(), "zeltoscope_second_image_tab_clicked");
 
     // The keyboard on the tab bar: back to the first camera's tab.
