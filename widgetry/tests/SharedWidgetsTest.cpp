@@ -285,6 +285,9 @@ TEST(Highlighter, HitsMarkupAndTheColourSetting)
     NodetreeHighlighter healed;
     EXPECT_EQ(healed.getHighlightColor().name(), "#ffff50");
     EXPECT_EQ(QSettings().value(QStringLiteral("Nodetree/HighlightColor")).toString(), "#ffff50");
+    QSettings().remove(QStringLiteral("Nodetree/HighlightColor"));
+    NodetreeHighlighter fresh; // the default, written down as the others are
+    EXPECT_EQ(QSettings().value(QStringLiteral("Nodetree/HighlightColor")).toString(), "#ffff50");
 
     EXPECT_TRUE(healed.getIndiceesToHighlight(QStringLiteral("anything")).isEmpty());
     EXPECT_EQ(healed.highlightText(QStringLiteral("<b>x</b>")), "<b>x</b>");
