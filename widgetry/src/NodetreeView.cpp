@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSet>
 #include <QStyleOptionFrame>
 
@@ -430,13 +431,27 @@ void NodetreeView::paintEvent(QPaintEvent* event)
 
 // ------------------------------------------------------------ SearchEdit
 
+namespace {
+// An icon of the search line. Reading an image decodes it; every feature tree
+// has a search line, so the images are read once and kept in the pixmap
+// cache.
+QIcon searchIcon(const QString& path)
+{
+    const QString key = QStringLiteral("widgetry-search:") + path;
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap) && pixmap.load(path))
+        QPixmapCache::insert(key, pixmap);
+    return QIcon(pixmap);
+}
+} // namespace
+
 SearchEdit::SearchEdit(QWidget* parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &SearchEdit::onTextChanged);
-    lensAction = addAction(QIcon(QStringLiteral(":/widgetry/Resources/searchlens_16.png")), TrailingPosition);
+    lensAction = addAction(searchIcon(QStringLiteral(":/widgetry/Resources/searchlens_16.png")), TrailingPosition);
     lensAction->setEnabled(false);
     lensAction->setVisible(true);
-    clearAction = addAction(QIcon(QStringLiteral(":/widgetry/Resources/cross_16.png")), TrailingPosition);
+    clearAction = addAction(searchIcon(QStringLiteral(":/widgetry/Resources/cross_16.png")), TrailingPosition);
     connect(clearAction, &QAction::triggered, this, &QLineEdit::clear);
     clearAction->setVisible(false);
     updateColors();
