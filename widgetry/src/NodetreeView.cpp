@@ -22,12 +22,6 @@ NodetreeView::NodetreeView(QWidget* parent) : QTreeView(parent)
     connect(this, &QTreeView::expanded, this, &NodetreeView::onSelfExpanded);
     connect(this, &QTreeView::collapsed, this, &NodetreeView::onSelfCollapsed);
     viewport()->setAcceptDrops(true);
-    // The editors of the value cells are made inside the viewport. A style
-    // sheet there (one that styles nothing) gives them all one style sheet
-    // style from birth, so that an editor with a style sheet of its own
-    // takes it without a style change (a combo box would build its whole
-    // drop-down list for that).
-    viewport()->setStyleSheet(QStringLiteral("/* the value cell editors' style sheets */"));
     setDropIndicatorShown(true);
     if (auto* extension = getFeatureExtension()) {
         extension->GetFavorites()->InitOnce(QStringLiteral("Favorites"));
