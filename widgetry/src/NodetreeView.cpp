@@ -213,19 +213,23 @@ void NodetreeView::updateRows(const QModelIndex& index)
     QAbstractItemModel* m = model();
     // Rows not made yet are fetched first: made while the proxy counts them,
     // they would be announced to it in the middle of its count and judged
-    // twice.
-    if (m->canFetchMore(index))
+    // twice. Rows made just now are not hidden yet.
+    const bool fresh = m->canFetchMore(index);
+    if (fresh)
         m->fetchMore(index);
-    for (int i = 0; i < m->rowCount(index); ++i) {
+    int count = m->rowCount(index);
+    for (int i = 0; i < count; ++i) {
         const QModelIndex c = m->index(i, 1, index);
         NodetreeItem* item = extension->getNodetreeItem(c);
         if (!item)
             continue;
         if (shownAtLevel(item)) {
-            if (isRowHidden(i, index))
+            if (!fresh && isRowHidden(i, index))
                 setRowHidden(i, index, false);
-        } else if (!isRowHidden(i, index)) {
+        } else if (fresh || !isRowHidden(i, index)) {
             hideRowNotingCurrent(i, index);
+            // Told of a new current row, its owner may have changed the tree.
+            count = m->rowCount(index);
         }
     }
     // The shown rows that reach the viewport get their editors.
