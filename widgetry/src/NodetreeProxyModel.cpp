@@ -62,6 +62,9 @@ void NodetreeProxyModel::setSearchText(const QString& text)
         filterFrozen = false;
         frozenExpression = QRegExp();
     }
+    // A text set while the source inserts rows holds for those rows too.
+    if (insertionDepth > 0)
+        insertionExpression = filterRegExp();
     invalidate();
 }
 
