@@ -264,10 +264,15 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     benchmark::Initialize(&argc, argv);
     // What the viewer has done before any feature tree shows (its window,
-    // fonts and style up): a plain widget shown once, so that the first pass
-    // of whichever benchmark runs first does not carry it alone.
+    // fonts and style up, its camera list drawn with text): a plain tree with
+    // a row of text shown once, so that the first pass of whichever benchmark
+    // runs first does not carry it alone.
     {
+        QStandardItemModel model(0, 2);
+        model.setHorizontalHeaderLabels({QStringLiteral("Camera"), QStringLiteral("Model")});
+        model.appendRow({new QStandardItem(QStringLiteral("Camera 1")), new QStandardItem(QStringLiteral("Bench"))});
         QTreeView warmUp;
+        warmUp.setModel(&model);
         warmUp.show();
         QCoreApplication::processEvents();
     }

@@ -50,6 +50,7 @@ public:
         , m_objectState(std::move(objectState))
         , m_name(name)
         , m_nodeMapName(nodeMapName)
+        , m_fullName(nodeMapName + QLatin1Char('/') + name)
         , m_advancedAccess(new CAdvancedParameterAccess(m_objectState))
         , m_decoupler(std::move(decoupler))
     {
@@ -132,7 +133,7 @@ public:
         return translateGenICamExceptions([&] { return parameterTypeOf(m_node.load()); });
     }
 
-    QString getFullName() const override { return m_nodeMapName + QLatin1Char('/') + m_name; }
+    QString getFullName() const override { return m_fullName; }
     QString getName() const override { return m_name; }
 
     QSharedPointer<IAdvancedParameterAccess> getAdvancedParameterAccess() override { return m_advancedAccess; }
@@ -402,6 +403,8 @@ protected:
     std::atomic<bool> m_changePending{false};
     QString m_name;
     QString m_nodeMapName;
+    // Asked for whenever a tree row is made or found: composed once.
+    QString m_fullName;
     std::atomic<bool> m_attached{false};
     std::atomic<GenApi::INode*> m_node{nullptr};
     std::function<void(const QString&)> m_valueSetNotifier;

@@ -251,6 +251,32 @@ void ZeltoQtDoubleSpinBox::focusOutEvent(QFocusEvent* event)
 
 void ZeltoQtDoubleSpinBox::stepBy(int steps) { emit stepTriggered(steps); }
 
+void ZeltoQtDoubleSpinBox::settleRange()
+{
+    if (!widestRangeWaiting)
+        return;
+    widestRangeWaiting = false;
+    QDoubleSpinBox::setRange(-DBL_MAX, DBL_MAX);
+}
+
+void ZeltoQtDoubleSpinBox::setRange(double min, double max)
+{
+    widestRangeWaiting = false;
+    QDoubleSpinBox::setRange(min, max);
+}
+
+double ZeltoQtDoubleSpinBox::rangeMinimum() const { return widestRangeWaiting ? -DBL_MAX : minimum(); }
+
+double ZeltoQtDoubleSpinBox::rangeMaximum() const { return widestRangeWaiting ? DBL_MAX : maximum(); }
+
+bool ZeltoQtDoubleSpinBox::event(QEvent* event)
+{
+    // Whatever shows, measures or edits the box polishes it first.
+    if (event->type() == QEvent::Polish)
+        settleRange();
+    return QDoubleSpinBox::event(event);
+}
+
 QString ZeltoQtDoubleSpinBox::textFromValue(double value) const
 {
     return Utils::formatDoubleValue(value, decimals(), Utils::TrimTrailingZeros, locale());
@@ -579,7 +605,7 @@ DoubleSpinBox::DoubleSpinBox(QWidget* parent, const QString& representation)
     layout->setMargin(0);
     layout->addWidget(spinBox);
     setContentsMargins(1, 0, 1, 0);
-    spinBox->setRange(-DBL_MAX, DBL_MAX);
+    spinBox->setWidestRangeLater();
     spinBox->setAccelerated(true);
     if (representation == QLatin1String("PureNumber"))
         spinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -593,16 +619,23 @@ DoubleSpinBox::~DoubleSpinBox()
     delete eventCatcher;
 }
 
-void DoubleSpinBox::setValue(double value) { spinBox->setValue(value); }
+void DoubleSpinBox::setValue(double value)
+{
+    // The value is bounded by the range in force.
+    spinBox->settleRange();
+    spinBox->setValue(value);
+}
 
 void DoubleSpinBox::setMinimum(double min)
 {
+    spinBox->settleRange();
     spinBox->setMinimum(min);
     updateToolTip();
 }
 
 void DoubleSpinBox::setMaximum(double max)
 {
+    spinBox->settleRange();
     spinBox->setMaximum(max);
     updateToolTip();
 }
@@ -638,8 +671,10 @@ void DoubleSpinBox::setRangeStepAndIncrement(double minRangeLimit, double maxRan
 
 void DoubleSpinBox::initControls(double minRangeLimit, double maxRangeLimit, double value, double inc)
 {
-    setValue(value);
+    // The range first: the value is bounded by it either way, and the widest
+    // range waiting since construction is never needed.
     setRangeStepAndIncrement(minRangeLimit, maxRangeLimit, inc);
+    setValue(value);
 }
 
 void DoubleSpinBox::setEditBoxWidth(int width)
@@ -663,8 +698,8 @@ void DoubleSpinBox::updateToolTip()
 {
     tryToolTip([&] {
         const int decimals = spinBox->decimals();
-        const QString min = Utils::formatDoubleValue(spinBox->minimum(), decimals, Utils::TrimTrailingZeros, locale());
-        const QString max = Utils::formatDoubleValue(spinBox->maximum(), decimals, Utils::TrimTrailingZeros, locale());
+        const QString min = Utils::formatDoubleValue(minimum(), decimals, Utils::TrimTrailingZeros, locale());
+        const QString max = Utils::formatDoubleValue(maximum(), decimals, Utils::TrimTrailingZeros, locale());
         const double scale = std::pow(10.0, decimals);
         const bool noIncrement = std::round(increment * scale) == 0.0;
         const QString text = noIncrement

@@ -276,8 +276,8 @@ void FloatEditor::onSpinBoxStepTriggered(int n)
 void FloatEditor::updateToolTip()
 {
     try {
-        const double min = spinBox->minimum();
-        const double max = spinBox->maximum();
+        const double min = minimum();
+        const double max = maximum();
         const Utils::FormatValueFlags flags =
             qMax(std::fabs(min), std::fabs(max)) > 1e9 ? Utils::GeneralNotation : Utils::TrimTrailingZeros;
         const QString minText = Utils::formatDoubleValue(min, 0, flags, locale());

@@ -25,11 +25,15 @@ NodetreeHighlighter::NodetreeHighlighter()
 {
     QSettings settings;
     settings.beginGroup(QStringLiteral("Nodetree"));
-    highlightColor.setNamedColor(
-        settings.value(QStringLiteral("HighlightColor"), QString::fromLatin1(kDefaultColor)).toString());
+    const QString key = QStringLiteral("HighlightColor");
+    const QString stored = settings.value(key, QString::fromLatin1(kDefaultColor)).toString();
+    highlightColor.setNamedColor(stored);
     if (!highlightColor.isValid())
         highlightColor.setNamedColor(QString::fromLatin1(kDefaultColor));
-    settings.setValue(QStringLiteral("HighlightColor"), highlightColor.name());
+    // Written back only when the store does not hold the name already: every
+    // feature tree makes a highlighter, and a write rewrites the whole file.
+    if (stored != highlightColor.name() || !settings.contains(key))
+        settings.setValue(key, highlightColor.name());
     settings.endGroup();
 }
 

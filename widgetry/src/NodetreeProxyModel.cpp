@@ -18,6 +18,27 @@ NodetreeProxyModel::NodetreeProxyModel(QObject* parent) : QSortFilterProxyModel(
     });
 }
 
+void NodetreeProxyModel::setSourceModel(QAbstractItemModel* source)
+{
+    disconnect(insertionStarts);
+    disconnect(insertionEnds);
+    insertionDepth = 0;
+    QSortFilterProxyModel::setSourceModel(source);
+    if (!source)
+        return;
+    // The base class judges new rows one by one when the source reports them
+    // inserted. Connected after its own handlers, these take the expression
+    // in force once for all of them.
+    insertionStarts = connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+        if (insertionDepth++ == 0)
+            insertionExpression = expressionInForce();
+    });
+    insertionEnds = connect(source, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (insertionDepth > 0)
+            --insertionDepth;
+    });
+}
+
 NodetreeModel* NodetreeProxyModel::getNodetreeModel() { return dynamic_cast<NodetreeModel*>(sourceModel()); }
 
 const NodetreeModel* NodetreeProxyModel::getNodetreeModel() const
@@ -41,6 +62,9 @@ void NodetreeProxyModel::setSearchText(const QString& text)
         filterFrozen = false;
         frozenExpression = QRegExp();
     }
+    // A text set while the source inserts rows holds for those rows too.
+    if (insertionDepth > 0)
+        insertionExpression = filterRegExp();
     invalidate();
 }
 
@@ -99,9 +123,15 @@ bool NodetreeProxyModel::filterAcceptsRowItself(int sourceRow, const QModelIndex
     const bool category = index.data(IsCategoryRole).toBool();
     const int itemLevel = index.data(VisibilityRole).toInt();
     const bool shownAtGuru = index.data(ShownAtGuruRole).toBool();
-    const bool accepted = judge(
-        name, category, itemLevel, shownAtGuru, [&] { return index.data(Qt::DisplayRole).toString(); },
-        expressionInForce(), true);
+    // Copying the expression costs more than judging a row without a search
+    // text: rows inserted together share one copy.
+    const auto judgeBy = [&](const QRegExp& expression) {
+        return judge(
+            name, category, itemLevel, shownAtGuru, [&] { return index.data(Qt::DisplayRole).toString(); }, expression,
+            true);
+    };
+    const bool accepted =
+        insertionDepth > 0 && !filterFrozen ? judgeBy(insertionExpression) : judgeBy(expressionInForce());
     if (accepted)
         return true;
     // The search help row is shown at its own level whatever the search text.

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSet>
 #include <QStyleOptionFrame>
 
@@ -212,19 +213,23 @@ void NodetreeView::updateRows(const QModelIndex& index)
     QAbstractItemModel* m = model();
     // Rows not made yet are fetched first: made while the proxy counts them,
     // they would be announced to it in the middle of its count and judged
-    // twice.
-    if (m->canFetchMore(index))
+    // twice. Rows made just now are not hidden yet.
+    const bool fresh = m->canFetchMore(index);
+    if (fresh)
         m->fetchMore(index);
-    for (int i = 0; i < m->rowCount(index); ++i) {
+    int count = m->rowCount(index);
+    for (int i = 0; i < count; ++i) {
         const QModelIndex c = m->index(i, 1, index);
         NodetreeItem* item = extension->getNodetreeItem(c);
         if (!item)
             continue;
         if (shownAtLevel(item)) {
-            if (isRowHidden(i, index))
+            if (!fresh && isRowHidden(i, index))
                 setRowHidden(i, index, false);
-        } else if (!isRowHidden(i, index)) {
+        } else if (fresh || !isRowHidden(i, index)) {
             hideRowNotingCurrent(i, index);
+            // Told of a new current row, its owner may have changed the tree.
+            count = m->rowCount(index);
         }
     }
     // The shown rows that reach the viewport get their editors.
@@ -424,13 +429,27 @@ void NodetreeView::paintEvent(QPaintEvent* event)
 
 // ------------------------------------------------------------ SearchEdit
 
+namespace {
+// An icon of the search line. Reading an image decodes it; every feature tree
+// has a search line, so the images are read once and kept in the pixmap
+// cache.
+QIcon searchIcon(const QString& path)
+{
+    const QString key = QStringLiteral("widgetry-search:") + path;
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap) && pixmap.load(path))
+        QPixmapCache::insert(key, pixmap);
+    return QIcon(pixmap);
+}
+} // namespace
+
 SearchEdit::SearchEdit(QWidget* parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &SearchEdit::onTextChanged);
-    lensAction = addAction(QIcon(QStringLiteral(":/widgetry/Resources/searchlens_16.png")), TrailingPosition);
+    lensAction = addAction(searchIcon(QStringLiteral(":/widgetry/Resources/searchlens_16.png")), TrailingPosition);
     lensAction->setEnabled(false);
     lensAction->setVisible(true);
-    clearAction = addAction(QIcon(QStringLiteral(":/widgetry/Resources/cross_16.png")), TrailingPosition);
+    clearAction = addAction(searchIcon(QStringLiteral(":/widgetry/Resources/cross_16.png")), TrailingPosition);
     connect(clearAction, &QAction::triggered, this, &QLineEdit::clear);
     clearAction->setVisible(false);
     updateColors();

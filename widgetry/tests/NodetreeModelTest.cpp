@@ -18,6 +18,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -469,4 +470,57 @@ TEST(NodetreeModel, CategoriesShowWhatTheirFeaturesShowAtEachUserLevel)
     expandAll(view);
     EXPECT_EQ(rowsMade(), "Basics Tuning Deep Outer Absent");
     check("rows made");
+}
+
+// Rows made while a search text is in force are judged by that text, and by
+// the next one once it changes: rows made together share one reading of the
+// text, which must be the one in force when they are made.
+TEST(NodetreeModel, RowsMadeDuringASearchFollowItAndTheNextOne)
+{
+    LevelledNodeMap device;
+    NodetreeModel model;
+    model.addTunables(device.tunables, QStringLiteral("Levels"), QStringLiteral("@CameraDevice"), false);
+    NodetreeProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy.setVisibility(GenApi::Guru);
+    QTreeView view;
+    view.setModel(&proxy);
+
+    // The features shown below each shown category, "Category:Feature".
+    const auto shownFeatures = [&] {
+        QStringList names;
+        const std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+            for (int i = 0; i < proxy.rowCount(parent); ++i) {
+                const QModelIndex row = proxy.index(i, 0, parent);
+                if (!row.data(IsCategoryRole).toBool())
+                    names << parent.data(NameRole).toString() + QLatin1Char(':') + row.data(NameRole).toString();
+                walk(row);
+            }
+        };
+        walk(QModelIndex());
+        return names.join(QLatin1Char(' ')).toStdString();
+    };
+
+    proxy.setSearchText(QStringLiteral("depth"));
+    expandAll(view); // the rows of the shown categories are made now
+    EXPECT_EQ(shownFeatures(), "Deep:TrimDepth");
+
+    struct Case
+    {
+        const char* search;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"", "Basics:Width Tuning:Offset Deep:Trim Deep:TrimDepth Inner:InnerTrim"},
+        {"trim", "Deep:Trim Deep:TrimDepth Inner:InnerTrim"},
+        {"width", "Basics:Width"},
+        {"nothing at all", ""},
+        {"depth", "Deep:TrimDepth"},
+    };
+    for (const Case& c : cases) {
+        proxy.setSearchText(QString::fromLatin1(c.search));
+        expandAll(view); // makes the rows of categories shown for the first time
+        EXPECT_EQ(shownFeatures(), c.shown) << "search \"" << c.search << '"';
+    }
 }

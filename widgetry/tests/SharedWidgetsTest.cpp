@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -198,6 +199,51 @@ TEST(ValueWidgets, ComboSliderSnapsAndTheLogSliderMapsExactly)
     EXPECT_EQ(box.toolTip(), "Range: 0.0..10.0 (Increment: 0.5)");
 }
 
+// The floating-point box spans every double until it is given a range,
+// whenever that range is first needed: for a value, for typing once shown,
+// for the range itself. Its feature's range replaces it, the value bounded.
+TEST(ValueWidgets, TheFloatBoxSpansEveryDoubleUntilItGetsARange)
+{
+    const auto spin = [](DoubleSpinBox& box) { return box.findChild<QDoubleSpinBox*>(); };
+    {
+        DoubleSpinBox box(nullptr, QString());
+        EXPECT_EQ(box.minimum(), -DBL_MAX);
+        EXPECT_EQ(box.maximum(), DBL_MAX);
+        box.setValue(1e12);
+        EXPECT_EQ(spin(box)->value(), 1e12);
+        EXPECT_EQ(spin(box)->minimum(), -DBL_MAX);
+    }
+    {
+        DoubleSpinBox box(nullptr, QString());
+        box.show();
+        EXPECT_EQ(spin(box)->minimum(), -DBL_MAX);
+        EXPECT_EQ(spin(box)->maximum(), DBL_MAX);
+        QString typed = QStringLiteral("-123456.5");
+        int pos = 0;
+        EXPECT_EQ(spin(box)->validate(typed, pos), QValidator::Acceptable);
+    }
+    {
+        DoubleSpinBox box(nullptr, QString());
+        box.setMaximum(50);
+        EXPECT_EQ(box.minimum(), -DBL_MAX);
+        EXPECT_EQ(box.maximum(), 50);
+    }
+    struct Case
+    {
+        double min, max, value, shown;
+    };
+    for (const Case& c :
+         {Case{0, 10, 5, 5}, Case{0, 10, 20, 10}, Case{-1e9, -10, -5e8, -5e8}, Case{100, 200, 0, 100}}) {
+        DoubleSpinBox box(nullptr, QString());
+        box.initControls(c.min, c.max, c.value, 0.5);
+        EXPECT_EQ(spin(box)->value(), c.shown) << c.min << ".." << c.max << " value " << c.value;
+        EXPECT_EQ(box.minimum(), c.min);
+        EXPECT_EQ(box.maximum(), c.max);
+        box.show();
+        EXPECT_EQ(spin(box)->minimum(), c.min) << "the widest range came back when shown";
+    }
+}
+
 // Ranges a logarithmic slider cannot map as they stand (a minimum of 0 or
 // below, as an exposure alias has, an empty range, none at all) still give
 // finite values and slider positions inside the slider.
@@ -238,6 +284,9 @@ TEST(Highlighter, HitsMarkupAndTheColourSetting)
     QSettings().setValue(QStringLiteral("Nodetree/HighlightColor"), QStringLiteral("no colour"));
     NodetreeHighlighter healed;
     EXPECT_EQ(healed.getHighlightColor().name(), "#ffff50");
+    EXPECT_EQ(QSettings().value(QStringLiteral("Nodetree/HighlightColor")).toString(), "#ffff50");
+    QSettings().remove(QStringLiteral("Nodetree/HighlightColor"));
+    NodetreeHighlighter fresh; // the default, written down as the others are
     EXPECT_EQ(QSettings().value(QStringLiteral("Nodetree/HighlightColor")).toString(), "#ffff50");
 
     EXPECT_TRUE(healed.getIndiceesToHighlight(QStringLiteral("anything")).isEmpty());

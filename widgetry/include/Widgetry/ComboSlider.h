@@ -60,12 +60,28 @@ public:
     QString textFromValue(double value) const override;
     QValidator::State validate(QString& input, int& pos) const override;
 
+    // The widest range (-DBL_MAX..+DBL_MAX), taken when it first matters:
+    // before the box is polished (shown, measured) or when settleRange() is
+    // called. Rounding the largest doubles to the decimals costs far more
+    // than the rest of the box, and an editor usually gets its feature's
+    // range before that. setRange() drops a range still waiting.
+    void setWidestRangeLater() { widestRangeWaiting = true; }
+    void settleRange();
+    void setRange(double minimum, double maximum);
+    // The range in force, a waiting one included.
+    double rangeMinimum() const;
+    double rangeMaximum() const;
+
 signals:
     int stepTriggered(int steps);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool widestRangeWaiting = false;
 };
 
 namespace Widgetry {
@@ -232,8 +248,8 @@ public:
     DoubleSpinBox(QWidget* parent, const QString& representation);
     ~DoubleSpinBox() override;
 
-    double minimum() const { return spinBox->minimum(); }
-    double maximum() const { return spinBox->maximum(); }
+    double minimum() const { return spinBox->rangeMinimum(); }
+    double maximum() const { return spinBox->rangeMaximum(); }
     int decimals() const { return spinBox->decimals(); }
     double getIncrement() const { return increment; }
     int getEditBoxWidth() const { return editBoxWidth; }

@@ -27,6 +27,7 @@ class WIDGETRY_EXPORT NodetreeProxyModel
 public:
     explicit NodetreeProxyModel(QObject* parent = nullptr);
 
+    void setSourceModel(QAbstractItemModel* source) override;
     NodetreeModel* getNodetreeModel();
     const NodetreeModel* getNodetreeModel() const;
     int getVisibleMatchCount() const { return visibleMatches.size(); }
@@ -104,6 +105,12 @@ private:
     // expression that was in force before (frozenExpression).
     bool filterFrozen = false;
     QRegExp frozenExpression;
+    // While the source model inserts rows: the expression that was in force
+    // when it announced them.
+    int insertionDepth = 0;
+    QRegExp insertionExpression;
+    QMetaObject::Connection insertionStarts;
+    QMetaObject::Connection insertionEnds;
     int visibility = GenApi::Guru;
     mutable QHash<QString, bool> visibleMatches;
     mutable QHash<QString, bool> invisibleMatches;
