@@ -396,6 +396,21 @@ struct LevelledNodeMap
     QSharedPointer<Tunables::CTunables> tunables;
 };
 
+// The levelled node map's tree and its filter (searches ignore case).
+struct LevelledTree
+{
+    LevelledTree()
+    {
+        model.addTunables(device.tunables, QStringLiteral("Levels"), QStringLiteral("@CameraDevice"), false);
+        proxy.setSourceModel(&model);
+        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    }
+
+    LevelledNodeMap device;
+    NodetreeModel model;
+    NodetreeProxyModel proxy;
+};
+
 } // namespace
 
 // A category is shown when a feature below it is shown at the user level and
@@ -404,12 +419,9 @@ struct LevelledNodeMap
 // category whose rows are not made makes none.
 TEST(NodetreeModel, CategoriesShowWhatTheirFeaturesShowAtEachUserLevel)
 {
-    LevelledNodeMap device;
-    NodetreeModel model;
-    model.addTunables(device.tunables, QStringLiteral("Levels"), QStringLiteral("@CameraDevice"), false);
-    NodetreeProxyModel proxy;
-    proxy.setSourceModel(&model);
-    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    LevelledTree tree;
+    NodetreeModel& model = tree.model;
+    NodetreeProxyModel& proxy = tree.proxy;
     ASSERT_EQ(model.rowCount(), 1);
     const QModelIndex sourceRoot = model.index(0, 0);
 
@@ -477,12 +489,8 @@ TEST(NodetreeModel, CategoriesShowWhatTheirFeaturesShowAtEachUserLevel)
 // text, which must be the one in force when they are made.
 TEST(NodetreeModel, RowsMadeDuringASearchFollowItAndTheNextOne)
 {
-    LevelledNodeMap device;
-    NodetreeModel model;
-    model.addTunables(device.tunables, QStringLiteral("Levels"), QStringLiteral("@CameraDevice"), false);
-    NodetreeProxyModel proxy;
-    proxy.setSourceModel(&model);
-    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    LevelledTree tree;
+    NodetreeProxyModel& proxy = tree.proxy;
     proxy.setVisibility(GenApi::Guru);
     QTreeView view;
     view.setModel(&proxy);
