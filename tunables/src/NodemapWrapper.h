@@ -4,7 +4,6 @@
 #include "TypedParameters.h"
 
 #include <QHash>
-#include <QMap>
 
 namespace Tunables {
 namespace Internal {
@@ -64,7 +63,8 @@ private:
     template <typename Body>
     bool loadWithCallbacksOff(Body&& body, QString& errorMessage);
 
-    QMap<QString, QSharedPointer<IParameter>> m_parameters;
+    // Looked up by name for every feature a tree shows: hashed, not ordered.
+    QHash<QString, QSharedPointer<IParameter>> m_parameters;
     // The features of the categories asked for so far, for the node map bound
     // now (a category's features are fixed within one node map): a feature
     // tree asks for them each time it is built.
