@@ -69,15 +69,20 @@ void CNodemapWrapper::setCallbacksEnabled(bool enabled)
         setCallbacks(it.value().data(), enabled);
 }
 
-QSharedPointer<IParameter> CNodemapWrapper::lookUpWithUnknownTypeInTunables(const QString& name, bool alias)
+QSharedPointer<IParameter> CNodemapWrapper::lookUpWithUnknownTypeInTunables(const QString& name, bool alias,
+                                                                            GenApi::INode* named)
 {
     const QString key = alias ? name + QStringLiteral("/Alias") : name;
     auto it = m_parameters.constFind(key);
     if (it != m_parameters.constEnd())
         return it.value();
-    GenApi::INode* node = m_nodeMap ? m_nodeMap->GetNode(toGc(name)) : nullptr;
-    if (!node)
+    if (!m_nodeMap)
+        named = nullptr;
+    else if (!named)
+        named = m_nodeMap->GetNode(toGc(name));
+    if (!named)
         return createAndAddToListIfNoDummy<CPlainParameter>(name, false);
+    GenApi::INode* node = named;
     if (alias) {
         node = node->GetAlias();
         if (!node)
@@ -85,21 +90,21 @@ QSharedPointer<IParameter> CNodemapWrapper::lookUpWithUnknownTypeInTunables(cons
     }
     switch (node->GetPrincipalInterfaceType()) {
     case GenApi::intfIInteger:
-        return createAndAddToListIfNoDummy<CIntegerParameter>(name, alias);
+        return createAndAddToListIfNoDummy<CIntegerParameter>(name, alias, named);
     case GenApi::intfIFloat:
-        return createAndAddToListIfNoDummy<CFloatParameter>(name, alias);
+        return createAndAddToListIfNoDummy<CFloatParameter>(name, alias, named);
     case GenApi::intfIEnumeration:
-        return createAndAddToListIfNoDummy<CEnumParameter>(name, alias);
+        return createAndAddToListIfNoDummy<CEnumParameter>(name, alias, named);
     case GenApi::intfIBoolean:
-        return createAndAddToListIfNoDummy<CBooleanParameter>(name, alias);
+        return createAndAddToListIfNoDummy<CBooleanParameter>(name, alias, named);
     case GenApi::intfICommand:
-        return createAndAddToListIfNoDummy<CCommandParameter>(name, alias);
+        return createAndAddToListIfNoDummy<CCommandParameter>(name, alias, named);
     case GenApi::intfIString:
-        return createAndAddToListIfNoDummy<CStringParameter>(name, alias);
+        return createAndAddToListIfNoDummy<CStringParameter>(name, alias, named);
     case GenApi::intfIPort:
-        return createAndAddToListIfNoDummy<CPortParameter>(name, alias);
+        return createAndAddToListIfNoDummy<CPortParameter>(name, alias, named);
     default:
-        return createAndAddToListIfNoDummy<CPlainParameter>(name, alias);
+        return createAndAddToListIfNoDummy<CPlainParameter>(name, alias, named);
     }
 }
 
@@ -261,7 +266,7 @@ QList<QSharedPointer<IParameter>> CNodemapWrapper::getChildParametersFromTunable
         category->GetFeatures(features);
         for (GenApi::IValue* value : features)
             if (GenApi::INode* related = value ? value->GetNode() : nullptr)
-                result << lookUpWithUnknownTypeInTunables(fromGc(related->GetName(false)), false);
+                result << lookUpWithUnknownTypeInTunables(fromGc(related->GetName(false)), false, related);
     });
     m_childParameters.insert(name, result);
     return result;

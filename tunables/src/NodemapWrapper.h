@@ -30,7 +30,10 @@ public:
     void enableCallbacks() { setCallbacksEnabled(true); }
     void disableCallbacks() { setCallbacksEnabled(false); }
 
-    QSharedPointer<IParameter> lookUpWithUnknownTypeInTunables(const QString& name, bool alias);
+    // named: the node of name in the bound map when the caller has found it
+    // already (it is then not looked up again).
+    QSharedPointer<IParameter> lookUpWithUnknownTypeInTunables(const QString& name, bool alias,
+                                                               GenApi::INode* named = nullptr);
     template <typename T>
     QSharedPointer<T> lookUpWithKnownTypeInTunables(const QString& name);
     bool containsWithUnknownTypeInTunables(const QString& name, bool alias) const;
@@ -59,7 +62,7 @@ public:
 
 private:
     template <typename T>
-    QSharedPointer<T> createAndAddToListIfNoDummy(const QString& name, bool alias);
+    QSharedPointer<T> createAndAddToListIfNoDummy(const QString& name, bool alias, GenApi::INode* named = nullptr);
     template <typename Body>
     bool loadWithCallbacksOff(Body&& body, QString& errorMessage);
 
@@ -115,11 +118,11 @@ struct GenApiInterfaceOf<CPortParameter>
 };
 
 template <typename T>
-QSharedPointer<T> CNodemapWrapper::createAndAddToListIfNoDummy(const QString& name, bool alias)
+QSharedPointer<T> CNodemapWrapper::createAndAddToListIfNoDummy(const QString& name, bool alias, GenApi::INode* named)
 {
     QSharedPointer<T> parameter(new T(name, m_name, m_objectState, m_decoupler, nullptr));
     parameter->setAlias(alias);
-    const bool bound = parameter->attach(m_nodeMap);
+    const bool bound = named && m_nodeMap ? parameter->attachNamed(m_nodeMap, named) : parameter->attach(m_nodeMap);
     if constexpr (std::is_same_v<T, CEnumParameter>)
         parameter->setEnumValueAdvancedParameterAccessSource(this);
     if (bound)

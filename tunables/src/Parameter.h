@@ -163,6 +163,22 @@ public:
         return translateGenICamExceptions([&] { return AttachImpl(map) != nullptr; });
     }
 
+    // attach(map) where the caller has already found the node of this
+    // parameter's name in map (named), so that it is not looked up again.
+    bool attachNamed(GenApi::INodeMap* map, GenApi::INode* named)
+    {
+        CScopedObjectStateLock lock(m_objectState.data());
+        m_namedNode = named;
+        try {
+            const bool bound = attach(map);
+            m_namedNode = nullptr;
+            return bound;
+        } catch (...) {
+            m_namedNode = nullptr;
+            throw;
+        }
+    }
+
     virtual void raiseExceptionIfDisposed()
     {
         if (m_objectState->getState() == EObjectState::Disposed)
@@ -284,7 +300,7 @@ protected:
     // Looks up this parameter's node (or its alias) in map; null when absent.
     GenApi::INode* findNode(GenApi::INodeMap* map) const
     {
-        GenApi::INode* node = map->GetNode(toGc(m_name));
+        GenApi::INode* node = m_namedNode ? m_namedNode : map->GetNode(toGc(m_name));
         if (node && m_alias)
             node = node->GetAlias();
         return node;
@@ -412,6 +428,8 @@ protected:
     bool m_callbackRegistered = false;
     QSharedPointer<CAdvancedParameterAccess> m_advancedAccess;
     std::atomic<bool> m_alias{false};
+    // The node of m_name in the map being attached, while attachNamed runs.
+    GenApi::INode* m_namedNode = nullptr;
     std::atomic<bool> m_callbacksEnabled{true};
     QSharedPointer<CModeratedCallbackDecouplerThread> m_decoupler;
     std::shared_ptr<std::function<bool()>> m_changeCheck;

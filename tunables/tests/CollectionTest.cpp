@@ -67,7 +67,9 @@ TEST(Collection, DetachAndReattachKeepIdentity)
 }
 
 // A category's features are those of the node map bound now: attaching
-// another camera's map under the same name gives that map's features.
+// another camera's map under the same name gives that map's features. A
+// feature's parameter made for the category is the one its name gives, and
+// it too follows the map bound now.
 TEST(Collection, ChildParametersFollowTheBoundNodeMap)
 {
     TestDevice::Fixture device;
@@ -82,6 +84,13 @@ TEST(Collection, ChildParametersFollowTheBoundNodeMap)
     const QStringList before = names();
     ASSERT_TRUE(before.contains("Width"));
     EXPECT_EQ(names(), before); // asked again, the same
+    QSharedPointer<IParameter> width;
+    for (const auto& parameter : t.getChildParameters(category))
+        if (parameter->getName() == QLatin1String("Width"))
+            width = parameter;
+    auto typedWidth = t.get(IntegerParameterName(QStringLiteral("@CameraDevice/Width")));
+    ASSERT_EQ(width.data(), static_cast<IParameter*>(typedWidth.data()));
+    const qint64 widthBefore = typedWidth->getValue();
 
     TestDevice::Fixture other(R"(<?xml version="1.0" encoding="utf-8"?>
 <RegisterDescription ModelName="OtherCam" VendorName="Vardek" ToolTip="test" StandardNameSpace="None"
@@ -89,15 +98,19 @@ TEST(Collection, ChildParametersFollowTheBoundNodeMap)
   MajorVersion="1" MinorVersion="0" SubMinorVersion="0"
   ProductGuid="11111111-2222-3333-4444-555555555555" VersionGuid="11111111-2222-3333-4444-777777777777"
   xmlns="http://www.genicam.org/GenApi/Version_1_1">
-  <Category Name="ImageFormatControl"><pFeature>Level</pFeature></Category>
+  <Category Name="ImageFormatControl"><pFeature>Level</pFeature><pFeature>Width</pFeature></Category>
   <Integer Name="Level"><Value>3</Value></Integer>
+  <Integer Name="Width"><Value>4242</Value></Integer>
   <Port Name="Device"/>
 </RegisterDescription>
 )");
+    ASSERT_NE(widthBefore, 4242);
     t.attachNodeMap(ParameterPath::CameraDevice, other.nodeMap.get());
-    EXPECT_EQ(names(), QStringList({"Level"}));
+    EXPECT_EQ(names(), QStringList({"Level", "Width"}));
+    EXPECT_EQ(typedWidth->getValue(), 4242);
     t.attachNodeMap(ParameterPath::CameraDevice, device.nodeMap.get());
     EXPECT_EQ(names(), before);
+    EXPECT_EQ(typedWidth->getValue(), widthBefore);
 }
 
 TEST(Collection, DisposedOwnerRefusesOperations)
