@@ -44,8 +44,25 @@ QVariant CheckBoxEditor::editorData() { return isChecked() ? QStringLiteral("1")
 EnumEditor::EnumEditor(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    settingOwnStyleSheet = true;
     setStyleSheet(
         QStringLiteral("margin-left:1px; margin-right:1px; margin-top:1px; margin-bottom:1px; padding-left: 4px;"));
+    settingOwnStyleSheet = false;
+}
+
+// A style change makes QComboBox build its whole popup (frame, list view,
+// scrollers) just to choose the popup's item delegate for the new style: the
+// most costly part of every value cell the tree shows. The popup makes that
+// choice itself when it is first built, and a box still in its constructor
+// has no size hint or geometry to renew, so the style change of its own style
+// sheet is left to the popup's first showing.
+void EnumEditor::changeEvent(QEvent* event)
+{
+    if (settingOwnStyleSheet && event->type() == QEvent::StyleChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 EnumEditor::~EnumEditor()

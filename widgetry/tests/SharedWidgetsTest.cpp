@@ -8,8 +8,13 @@
 #include <Widgetry/NodetreeHighlighter.h>
 #include <Widgetry/TwoModeDoubleComboSlider.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -247,6 +252,35 @@ TEST(ValueWidgets, TheFloatBoxSpansEveryDoubleUntilItGetsARange)
 // Ranges a logarithmic slider cannot map as they stand (a minimum of 0 or
 // below, as an exposure alias has, an empty range, none at all) still give
 // finite values and slider positions inside the slider.
+// The enumeration box leaves its popup unbuilt until it is needed, and looks,
+// sizes and pops up as a combo box given the same style sheet does.
+TEST(ValueWidgets, TheEnumBoxIsAComboBoxWithItsStyleSheetAndBuildsItsPopupWhenNeeded)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* box = new EnumEditor(&window);
+    auto* reference = new QComboBox(&window);
+    reference->setEditable(false);
+    reference->setStyleSheet(box->styleSheet());
+    EXPECT_TRUE(box->findChildren<QFrame*>().isEmpty()) << "the popup was built with the box";
+    for (QComboBox* combo : {static_cast<QComboBox*>(box), reference}) {
+        combo->addItems({QStringLiteral("Mono8"), QStringLiteral("BayerRG12Packed")});
+        combo->setCurrentIndex(1);
+        layout->addWidget(combo);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(box->sizeHint(), reference->sizeHint());
+    EXPECT_EQ(box->minimumSizeHint(), reference->minimumSizeHint());
+    EXPECT_EQ(box->size(), reference->size());
+    EXPECT_EQ(box->grab().toImage(), reference->grab().toImage());
+    EXPECT_STREQ(box->view()->itemDelegate()->metaObject()->className(),
+                 reference->view()->itemDelegate()->metaObject()->className());
+    box->setEnabled(false);
+    reference->setEnabled(false);
+    EXPECT_EQ(box->grab().toImage(), reference->grab().toImage());
+}
+
 TEST(TwoModeDoubleComboSlider, LogarithmicModeStaysDefinedForEveryRange)
 {
     struct SRange

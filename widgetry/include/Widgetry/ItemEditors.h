@@ -57,8 +57,12 @@ public:
     void showPopup() override;
     bool eventFilter(QObject* object, QEvent* event) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QPointer<QWidget> popup;
+    bool settingOwnStyleSheet = false;
 };
 
 class WIDGETRY_EXPORT IntEditor
