@@ -133,6 +133,27 @@ public:
         return translateGenICamExceptions([&] { return parameterTypeOf(m_node.load()); });
     }
 
+    void readState(ParameterData& state) override
+    {
+        CScopedObjectStateLock lock(m_objectState.data());
+        state.empty = isEmpty();
+        GenApi::INode* node = m_node.load();
+        if (!node) {
+            state.parameterType = EParameterType::None;
+            state.visibility = GenApi::_UndefinedVisibility;
+            state.readable = state.writeable = state.implemented = false;
+            return;
+        }
+        translateGenICamExceptions([&] {
+            const GenApi::EAccessMode mode = node->GetAccessMode();
+            state.parameterType = parameterTypeOf(node);
+            state.visibility = static_cast<int>(node->GetVisibility());
+            state.readable = isReadableMode(mode);
+            state.writeable = isWritableMode(mode);
+            state.implemented = isImplementedMode(mode);
+        });
+    }
+
     QString getFullName() const override { return m_fullName; }
     QString getName() const override { return m_name; }
 
@@ -376,20 +397,17 @@ protected:
     bool updateCachedParameterDataWithoutToString()
     {
         ensureSnapshot<ParameterData>();
-        const int visibility = m_node ? static_cast<int>(m_node.load()->GetVisibility()) : 99;
-        const bool readable = isReadable();
-        const bool writeable = isWriteable();
-        const bool implemented = isImplemented();
-        const bool empty = isEmpty();
+        ParameterData now;
+        readState(now);
         ParameterData& s = *m_snapshot;
-        if (m_snapshotValid && !m_changePending && s.visibility == visibility && s.readable == readable
-            && s.writeable == writeable && s.implemented == implemented && s.empty == empty)
+        if (m_snapshotValid && !m_changePending && s.visibility == now.visibility && s.readable == now.readable
+            && s.writeable == now.writeable && s.implemented == now.implemented && s.empty == now.empty)
             return false;
-        s.visibility = visibility;
-        s.readable = readable;
-        s.writeable = writeable;
-        s.implemented = implemented;
-        s.empty = empty;
+        s.visibility = now.visibility;
+        s.readable = now.readable;
+        s.writeable = now.writeable;
+        s.implemented = now.implemented;
+        s.empty = now.empty;
         m_snapshotValid = true;
         m_changePending = false;
         return true;

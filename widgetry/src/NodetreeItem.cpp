@@ -348,17 +348,12 @@ int NodetreeINodeItem::editorType() const
 
 void NodetreeINodeItem::readState()
 {
+    Tunables::ParameterData state;
     const bool ok = guarded("Exception fired when caching parameter data", "initInternal", [&] {
-        if (parameter->isEmpty())
-            return;
-        parameterType = parameter->getParameterType();
-        parameterVisibility = static_cast<int>(parameter->getVisibility());
-        readable = parameter->isReadable();
-        writeable = parameter->isWriteable();
-        implemented = parameter->isImplemented();
+        if (!parameter->isEmpty())
+            parameter->readState(state);
     });
-    if (!ok)
-        takeState(Tunables::ParameterData());
+    takeState(ok ? state : Tunables::ParameterData());
 }
 
 void NodetreeINodeItem::takeState(const Tunables::ParameterData& data)

@@ -106,6 +106,10 @@ public:
     // The current snapshot of the parameter (value, limits, access). The
     // snapshot is immutable and may be kept and read in any thread.
     virtual QSharedPointer<const ParameterData> getParameterData() = 0;
+    // The parts of a snapshot that need no value read (type, visibility,
+    // access, whether a node is bound), read together under one lock: what
+    // a feature tree needs to place a row. Throws as the single queries do.
+    virtual void readState(ParameterData& state) = 0;
     // Queues a check of the parameter on the collection's decoupling thread;
     // when the data differ from the last snapshot, or force is true,
     // parameterDataChangedDecoupled() carries the new snapshot.
