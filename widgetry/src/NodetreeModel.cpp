@@ -48,6 +48,7 @@ NodetreeModel::~NodetreeModel()
         pollTimer.stop();
     delete rootItem;
     rootItem = nullptr;
+    forgetCollections();
     favoritesRoot = nullptr;
     searchHelpItem = nullptr;
     m_favorites.SaveFavoritesIfChanged();
@@ -283,6 +284,7 @@ void NodetreeModel::clear()
     rootItem->clearChildren();
     favoritesRoot = nullptr;
     searchHelpItem = nullptr;
+    forgetCollections();
     endResetModel();
 }
 
@@ -375,6 +377,80 @@ void NodetreeModel::onNodeUpdated(int row, NodetreeINodeItem* item)
     emit dataChanged(first, first, {});
     const QModelIndex second = createIndex(row, 1, item);
     emit dataChanged(second, second, {});
+}
+
+bool NodetreeModel::addParameterRow(NodetreeINodeItem* item)
+{
+    Tunables::ITunables* collection = item->collection().data();
+    Tunables::IParameter* parameter = item->node().data();
+    if (!collection || !parameter)
+        return false;
+    QPointer<Tunables::ITunables>& followed = followedCollections[collection];
+    if (!followed) {
+        // Queued to this thread: the collection signals in its decoupling thread.
+        connect(collection, &Tunables::ITunables::watchedParameterDataChanged, this,
+                &NodetreeModel::onWatchedParameterDataChanged);
+        followed = collection;
+    }
+    ParameterRows& rows = parameterRows[parameter];
+    if (!rows.first) {
+        rows.first = item;
+        parameter->watch();
+    } else {
+        rows.more.append(item);
+    }
+    return true;
+}
+
+void NodetreeModel::removeParameterRow(NodetreeINodeItem* item)
+{
+    Tunables::IParameter* parameter = item->node().data();
+    const auto it = parameterRows.find(parameter);
+    if (it == parameterRows.end())
+        return;
+    ParameterRows& rows = it.value();
+    if (rows.first == item) {
+        if (rows.more.isEmpty()) {
+            parameterRows.erase(it);
+            parameter->unwatch();
+            return;
+        }
+        rows.first = rows.more.takeFirst();
+    } else {
+        rows.more.removeOne(item);
+    }
+}
+
+bool NodetreeModel::isParameterRow(Tunables::IParameter* parameter, NodetreeINodeItem* item) const
+{
+    const auto it = parameterRows.constFind(parameter);
+    return it != parameterRows.constEnd() && (it->first == item || it->more.contains(item));
+}
+
+void NodetreeModel::onWatchedParameterDataChanged(QPointer<Tunables::IParameter> parameter,
+                                                  QSharedPointer<const Tunables::ParameterData> snapshot)
+{
+    if (!parameter)
+        return;
+    const auto it = parameterRows.constFind(parameter.data());
+    if (it == parameterRows.constEnd())
+        return;
+    // A row's handling may delete other rows (or itself): each is looked up
+    // again before it is handed the snapshot.
+    const ParameterRows rows = *it;
+    rows.first->onParameterDataChanged(snapshot);
+    for (NodetreeINodeItem* item : rows.more)
+        if (isParameterRow(parameter.data(), item))
+            item->onParameterDataChanged(snapshot);
+}
+
+void NodetreeModel::forgetCollections()
+{
+    for (const QPointer<Tunables::ITunables>& collection : qAsConst(followedCollections))
+        if (collection)
+            disconnect(collection.data(), &Tunables::ITunables::watchedParameterDataChanged, this,
+                       &NodetreeModel::onWatchedParameterDataChanged);
+    followedCollections.clear();
 }
 
 void NodetreeModel::refreshSpecialItems()

@@ -134,6 +134,7 @@ public:
     // For every other parameter row: follows the parameter's snapshots.
     NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection, QSharedPointer<Tunables::IParameter> parameter,
                       INodetreeModelExtension* extension, const QString& fullName, NodetreeItem* parent, bool useUtf8);
+    ~NodetreeINodeItem() override;
 
     QSharedPointer<Tunables::IParameter> node() const { return parameter; }
     QSharedPointer<Tunables::ITunables> collection() const { return tunables; }
@@ -223,6 +224,9 @@ private:
     QString docuUrl;
     bool textsLoaded = false;
     bool notifiesExtension = false;
+    // The extension hands this row the parameter's snapshots (no connection
+    // of its own).
+    bool rowOfExtension = false;
     mutable QString displayName;
     QString name;
     // Limits correction of out-of-range values to one write per burst.
