@@ -385,26 +385,35 @@ bool NodetreeModel::addParameterRow(NodetreeINodeItem* item)
     Tunables::IParameter* parameter = item->node().data();
     if (!collection || !parameter)
         return false;
-    QPointer<Tunables::ITunables>& followed = followedCollections[collection];
-    if (!followed) {
-        // Queued to this thread: the collection signals in its decoupling thread.
-        connect(collection, &Tunables::ITunables::watchedParameterDataChanged, this,
-                &NodetreeModel::onWatchedParameterDataChanged);
-        followed = collection;
-    }
-    ParameterRows& rows = parameterRows[parameter];
-    if (!rows.first) {
-        rows.first = item;
-        parameter->watch();
-    } else {
-        rows.more.append(item);
-    }
+    if (lastFollowed.data() != collection)
+        followCollection(collection);
+    parameter->watch();
+    item->setExtensionSlot(newRows.size());
+    newRows.append(item);
     return true;
 }
 
 void NodetreeModel::removeParameterRow(NodetreeINodeItem* item)
 {
     Tunables::IParameter* parameter = item->node().data();
+    parameter->unwatch();
+    const int slot = item->extensionSlot();
+    if (slot >= 0) {
+        newRows[slot] = nullptr;
+        // Closed up once half the list is gone: each row moves a bounded
+        // number of times however the rows go.
+        if (++newRowsGone * 2 > newRows.size()) {
+            int kept = 0;
+            for (NodetreeINodeItem* row : qAsConst(newRows))
+                if (row) {
+                    row->setExtensionSlot(kept);
+                    newRows[kept++] = row;
+                }
+            newRows.resize(kept);
+            newRowsGone = 0;
+        }
+        return;
+    }
     const auto it = parameterRows.find(parameter);
     if (it == parameterRows.end())
         return;
@@ -412,13 +421,28 @@ void NodetreeModel::removeParameterRow(NodetreeINodeItem* item)
     if (rows.first == item) {
         if (rows.more.isEmpty()) {
             parameterRows.erase(it);
-            parameter->unwatch();
             return;
         }
         rows.first = rows.more.takeFirst();
     } else {
         rows.more.removeOne(item);
     }
+}
+
+void NodetreeModel::indexNewRows()
+{
+    for (NodetreeINodeItem* item : qAsConst(newRows)) {
+        if (!item)
+            continue;
+        item->setExtensionSlot(-1);
+        ParameterRows& rows = parameterRows[item->node().data()];
+        if (!rows.first)
+            rows.first = item;
+        else
+            rows.more.append(item);
+    }
+    newRows.clear();
+    newRowsGone = 0;
 }
 
 bool NodetreeModel::isParameterRow(Tunables::IParameter* parameter, NodetreeINodeItem* item) const
@@ -432,16 +456,29 @@ void NodetreeModel::onWatchedParameterDataChanged(QPointer<Tunables::IParameter>
 {
     if (!parameter)
         return;
+    indexNewRows();
     const auto it = parameterRows.constFind(parameter.data());
     if (it == parameterRows.constEnd())
         return;
-    // A row's handling may delete other rows (or itself): each is looked up
-    // again before it is handed the snapshot.
+    // A row's handling may delete other rows (or itself) and make new ones:
+    // each row is looked up again before it is handed the snapshot.
     const ParameterRows rows = *it;
     rows.first->onParameterDataChanged(snapshot);
     for (NodetreeINodeItem* item : rows.more)
         if (isParameterRow(parameter.data(), item))
             item->onParameterDataChanged(snapshot);
+}
+
+void NodetreeModel::followCollection(Tunables::ITunables* collection)
+{
+    QPointer<Tunables::ITunables>& followed = followedCollections[collection];
+    if (!followed) {
+        // Queued to this thread: the collection signals in its decoupling thread.
+        connect(collection, &Tunables::ITunables::watchedParameterDataChanged, this,
+                &NodetreeModel::onWatchedParameterDataChanged);
+        followed = collection;
+    }
+    lastFollowed = collection;
 }
 
 void NodetreeModel::forgetCollections()
@@ -451,6 +488,7 @@ void NodetreeModel::forgetCollections()
             disconnect(collection.data(), &Tunables::ITunables::watchedParameterDataChanged, this,
                        &NodetreeModel::onWatchedParameterDataChanged);
     followedCollections.clear();
+    lastFollowed.clear();
 }
 
 void NodetreeModel::refreshSpecialItems()

@@ -678,3 +678,35 @@ TEST(NodetreeModel, RowsThatAreGoneAreNeitherWatchedNorHandedSnapshots)
     EXPECT_EQ(gainSnapshots.load(), 0);
     height->unwatch();
 }
+
+// Most of the rows go at once (the favourites turn into placeholders again)
+// before any parameter has changed: the rows left still follow the camera.
+TEST(NodetreeModel, RowsLeftWhenMostGoStillFollowTheCamera)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    TreeWithFavouriteGain::clearFavourites();
+    NodetreeModel model;
+    model.rebuildFavoriteItems();
+    model.addTunables(camera.tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
+    const QModelIndex analog = model.findItemByFullName(QStringLiteral("@CameraDevice/AnalogControl"), nullptr, 0);
+    ASSERT_GT(model.rowCount(analog), 0);
+    const QModelIndex gainRow = model.findItemByFullName(QStringLiteral("@CameraDevice/Gain"), nullptr, 1);
+    ASSERT_TRUE(gainRow.isValid());
+    const int rowsLeft = model.rowCount(model.index(model.rowCount() - 1, 0)) + model.rowCount(analog);
+
+    for (const char* category : {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "ChunkDataControl"})
+        for (const auto& parameter :
+             camera.tunables->getChildParameters(QStringLiteral("@CameraDevice/") + QLatin1String(category)))
+            model.AddFavorite(parameter, NodetreeModel::m_favorites.countNodes());
+    model.rebuildFavoriteItems();
+    model.replaceFavoritesZombies(camera.tunables, QStringLiteral("@CameraDevice"));
+    const int favourites = model.rowCount(model.GetFavoritesRootIndex());
+    ASSERT_GT(favourites, rowsLeft + 2) << "more rows go than stay";
+    model.rebuildFavoriteItems();
+
+    auto gain = camera.tunables->get(Tunables::FloatParameterName(QStringLiteral("@CameraDevice/Gain")));
+    gain->setValue(6.0);
+    EXPECT_TRUE(waitFor([&] { return gainRow.data().toString() == "6"; })) << gainRow.data().toString().toStdString();
+    TreeWithFavouriteGain::clearFavourites();
+}

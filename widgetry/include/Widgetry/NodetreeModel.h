@@ -116,6 +116,8 @@ private:
     void onWatchedParameterDataChanged(QPointer<Tunables::IParameter> parameter,
                                        QSharedPointer<const Tunables::ParameterData> snapshot);
     bool isParameterRow(Tunables::IParameter* parameter, NodetreeINodeItem* item) const;
+    void indexNewRows();
+    void followCollection(Tunables::ITunables* collection);
     void forgetCollections();
 
     // The rows of one parameter, in the order they were made (a favorite
@@ -126,8 +128,15 @@ private:
         QVector<NodetreeINodeItem*> more;
     };
     QHash<Tunables::IParameter*, ParameterRows> parameterRows;
+    // Rows made since the last snapshot came, in the order they were made
+    // (null where one has gone since): a tree of thousands of rows is often
+    // built and dropped again before any parameter changes, so rows are
+    // sorted into parameterRows only when a snapshot is to be handed out.
+    QVector<NodetreeINodeItem*> newRows;
+    int newRowsGone = 0;
     // The collections whose watched-parameter signal the model follows.
     QHash<Tunables::ITunables*, QPointer<Tunables::ITunables>> followedCollections;
+    QPointer<Tunables::ITunables> lastFollowed;
 
     NodetreeItem* rootItem = nullptr;
     NodetreeFavoritesItem* favoritesRoot = nullptr;
