@@ -20,6 +20,7 @@ void registerParameterMetaTypes()
     static const bool registered = [] {
         qRegisterMetaType<QSharedPointer<Tunables::IParameter>>("QSharedPointer<Tunables::IParameter>");
         qRegisterMetaType<QSharedPointer<const Tunables::ParameterData>>("QSharedPointer<const ParameterData>");
+        qRegisterMetaType<QPointer<Tunables::IParameter>>("QPointer<Tunables::IParameter>");
         return true;
     }();
     Q_UNUSED(registered)

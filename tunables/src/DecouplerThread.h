@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Tunables/ITunables.h"
 #include "Tunables/ObjectState.h"
 #include "Tunables/TunablesExport.h"
 
+#include <QPointer>
 #include <QSharedPointer>
 #include <QThread>
 #include <QVector>
@@ -36,6 +38,12 @@ public:
     bool removeParameterFromDecoupledParameterDataChangedSignalling(const Check& check);
     // Wakes the thread and joins it. A check in progress is never cut off.
     void shutdown();
+
+signals:
+    // A check found a new snapshot of a watched parameter; emitted on this
+    // thread (the collection passes it on as its own signal).
+    void watchedParameterDataChanged(QPointer<Tunables::IParameter> parameter,
+                                     QSharedPointer<const Tunables::ParameterData> ptrParameterData);
 
 protected:
     void run() override;

@@ -167,6 +167,9 @@ public:
         return getCachedParameterData();
     }
 
+    void watch() override { m_watchers.fetch_add(1, std::memory_order_relaxed); }
+    void unwatch() override { m_watchers.fetch_sub(1, std::memory_order_relaxed); }
+
     void scheduleParameterDataChangedCheck(bool force) override
     {
         if (force)
@@ -300,8 +303,12 @@ public:
         raiseExceptionIfDisposed();
         raiseExceptionIfDeviceNotOpen();
         const bool changed = updateCachedParameterData();
-        if (changed)
-            emit this->parameterDataChangedDecoupled(getCachedParameterData());
+        if (changed) {
+            const QSharedPointer<const ParameterData> snapshot = getCachedParameterData();
+            emit this->parameterDataChangedDecoupled(snapshot);
+            if (m_watchers.load(std::memory_order_relaxed) > 0 && m_decoupler)
+                emit m_decoupler->watchedParameterDataChanged(QPointer<IParameter>(this), snapshot);
+        }
         return changed;
     }
 
@@ -310,7 +317,8 @@ public:
         if (node != m_node || !m_callbacksEnabled)
             return;
         emit this->parameterChanged();
-        if (this->receivers(SIGNAL(parameterDataChangedDecoupled(QSharedPointer<const ParameterData>))) > 0
+        if ((m_watchers.load(std::memory_order_relaxed) > 0
+             || this->receivers(SIGNAL(parameterDataChangedDecoupled(QSharedPointer<const ParameterData>))) > 0)
             && m_decoupler)
             m_decoupler->pushParameterForDecoupledParameterDataChangedSignalling(m_changeCheck);
     }
@@ -451,6 +459,8 @@ protected:
     std::atomic<bool> m_callbacksEnabled{true};
     QSharedPointer<CModeratedCallbackDecouplerThread> m_decoupler;
     std::shared_ptr<std::function<bool()>> m_changeCheck;
+    // Watchers that follow the snapshots through the collection (watch()).
+    std::atomic<int> m_watchers{0};
 
 private:
     bool accessQuery(bool (*test)(GenApi::EAccessMode))

@@ -150,6 +150,9 @@ CTunables::CTunables(QSharedPointer<CObjectState> objectState) : ITunables(nullp
 {
     d->decoupler =
         QSharedPointer<CModeratedCallbackDecouplerThread>(new CModeratedCallbackDecouplerThread(objectState));
+    // The decoupling thread emits it; passed on in that thread.
+    connect(d->decoupler.data(), &CModeratedCallbackDecouplerThread::watchedParameterDataChanged, this,
+            &ITunables::watchedParameterDataChanged, Qt::DirectConnection);
 }
 
 CTunables::~CTunables()

@@ -274,11 +274,20 @@ NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collect
 {
     adoptsDisplayName = true;
     cacheParameter();
-    if (parameter && !parameter->isEmpty())
-        connect(parameter.data(), &Tunables::IParameter::parameterDataChangedDecoupled, this,
-                &NodetreeINodeItem::onParameterDataChanged);
+    if (parameter && !parameter->isEmpty()) {
+        rowOfExtension = extension && extension->addParameterRow(this);
+        if (!rowOfExtension)
+            connect(parameter.data(), &Tunables::IParameter::parameterDataChangedDecoupled, this,
+                    &NodetreeINodeItem::onParameterDataChanged);
+    }
     if (!parameter)
         displayedName = displayName;
+}
+
+NodetreeINodeItem::~NodetreeINodeItem()
+{
+    if (rowOfExtension)
+        extension->removeParameterRow(this);
 }
 
 void NodetreeINodeItem::cacheParameter()

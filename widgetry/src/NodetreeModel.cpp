@@ -48,6 +48,7 @@ NodetreeModel::~NodetreeModel()
         pollTimer.stop();
     delete rootItem;
     rootItem = nullptr;
+    forgetCollections();
     favoritesRoot = nullptr;
     searchHelpItem = nullptr;
     m_favorites.SaveFavoritesIfChanged();
@@ -283,6 +284,7 @@ void NodetreeModel::clear()
     rootItem->clearChildren();
     favoritesRoot = nullptr;
     searchHelpItem = nullptr;
+    forgetCollections();
     endResetModel();
 }
 
@@ -375,6 +377,118 @@ void NodetreeModel::onNodeUpdated(int row, NodetreeINodeItem* item)
     emit dataChanged(first, first, {});
     const QModelIndex second = createIndex(row, 1, item);
     emit dataChanged(second, second, {});
+}
+
+bool NodetreeModel::addParameterRow(NodetreeINodeItem* item)
+{
+    Tunables::ITunables* collection = item->collection().data();
+    Tunables::IParameter* parameter = item->node().data();
+    if (!collection || !parameter)
+        return false;
+    if (lastFollowed.data() != collection)
+        followCollection(collection);
+    parameter->watch();
+    item->setExtensionSlot(newRows.size());
+    newRows.append(item);
+    return true;
+}
+
+void NodetreeModel::removeParameterRow(NodetreeINodeItem* item)
+{
+    Tunables::IParameter* parameter = item->node().data();
+    parameter->unwatch();
+    const int slot = item->extensionSlot();
+    if (slot >= 0) {
+        newRows[slot] = nullptr;
+        // Closed up once half the list is gone: each row moves a bounded
+        // number of times however the rows go.
+        if (++newRowsGone * 2 > newRows.size()) {
+            int kept = 0;
+            for (NodetreeINodeItem* row : qAsConst(newRows))
+                if (row) {
+                    row->setExtensionSlot(kept);
+                    newRows[kept++] = row;
+                }
+            newRows.resize(kept);
+            newRowsGone = 0;
+        }
+        return;
+    }
+    const auto it = parameterRows.find(parameter);
+    if (it == parameterRows.end())
+        return;
+    ParameterRows& rows = it.value();
+    if (rows.first == item) {
+        if (rows.more.isEmpty()) {
+            parameterRows.erase(it);
+            return;
+        }
+        rows.first = rows.more.takeFirst();
+    } else {
+        rows.more.removeOne(item);
+    }
+}
+
+void NodetreeModel::indexNewRows()
+{
+    for (NodetreeINodeItem* item : qAsConst(newRows)) {
+        if (!item)
+            continue;
+        item->setExtensionSlot(-1);
+        ParameterRows& rows = parameterRows[item->node().data()];
+        if (!rows.first)
+            rows.first = item;
+        else
+            rows.more.append(item);
+    }
+    newRows.clear();
+    newRowsGone = 0;
+}
+
+bool NodetreeModel::isParameterRow(Tunables::IParameter* parameter, NodetreeINodeItem* item) const
+{
+    const auto it = parameterRows.constFind(parameter);
+    return it != parameterRows.constEnd() && (it->first == item || it->more.contains(item));
+}
+
+void NodetreeModel::onWatchedParameterDataChanged(QPointer<Tunables::IParameter> parameter,
+                                                  QSharedPointer<const Tunables::ParameterData> snapshot)
+{
+    if (!parameter)
+        return;
+    indexNewRows();
+    const auto it = parameterRows.constFind(parameter.data());
+    if (it == parameterRows.constEnd())
+        return;
+    // A row's handling may delete other rows (or itself) and make new ones:
+    // each row is looked up again before it is handed the snapshot.
+    const ParameterRows rows = *it;
+    rows.first->onParameterDataChanged(snapshot);
+    for (NodetreeINodeItem* item : rows.more)
+        if (isParameterRow(parameter.data(), item))
+            item->onParameterDataChanged(snapshot);
+}
+
+void NodetreeModel::followCollection(Tunables::ITunables* collection)
+{
+    QPointer<Tunables::ITunables>& followed = followedCollections[collection];
+    if (!followed) {
+        // Queued to this thread: the collection signals in its decoupling thread.
+        connect(collection, &Tunables::ITunables::watchedParameterDataChanged, this,
+                &NodetreeModel::onWatchedParameterDataChanged);
+        followed = collection;
+    }
+    lastFollowed = collection;
+}
+
+void NodetreeModel::forgetCollections()
+{
+    for (const QPointer<Tunables::ITunables>& collection : qAsConst(followedCollections))
+        if (collection)
+            disconnect(collection.data(), &Tunables::ITunables::watchedParameterDataChanged, this,
+                       &NodetreeModel::onWatchedParameterDataChanged);
+    followedCollections.clear();
+    lastFollowed.clear();
 }
 
 void NodetreeModel::refreshSpecialItems()

@@ -15,9 +15,12 @@
 #include <GenApi/GenApi.h>
 #include <GenApi/MemoryPort.h>
 
+#include <ZsTest/Polling.h>
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -531,4 +534,179 @@ TEST(NodetreeModel, RowsMadeDuringASearchFollowItAndTheNextOne)
         expandAll(view); // makes the rows of categories shown for the first time
         EXPECT_EQ(shownFeatures(), c.shown) << "search \"" << c.search << '"';
     }
+}
+
+namespace {
+
+// The emulated camera's tree shown in a view, with Gain a favourite as well:
+// Gain has two rows, one in the tree and one among the favourites.
+struct TreeWithFavouriteGain
+{
+    explicit TreeWithFavouriteGain(EmulatedCamera& camera) : tunables(camera.tunables)
+    {
+        clearFavourites();
+        NodetreeModel::m_favorites.appendNode(
+            {QStringLiteral("Gain"), QStringLiteral("Gain"), QStringLiteral("@CameraDevice")});
+        view.setModel(&model);
+        build();
+    }
+    ~TreeWithFavouriteGain() { clearFavourites(); }
+    static void clearFavourites()
+    {
+        while (NodetreeModel::m_favorites.countNodes() > 0)
+            NodetreeModel::m_favorites.removeNode(0);
+    }
+    void build()
+    {
+        model.rebuildFavoriteItems();
+        model.addTunables(tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
+        expandAll(view);
+    }
+    QModelIndex favouriteGainCell() { return model.index(0, 1, model.GetFavoritesRootIndex()); }
+    QModelIndex treeCell(const QString& name)
+    {
+        const QModelIndex row = findByName(&model, QStringLiteral("@CameraDevice/") + name);
+        return row.sibling(row.row(), 1);
+    }
+    NodetreeINodeItem* item(const QModelIndex& index)
+    {
+        return qobject_cast<NodetreeINodeItem*>(model.getNodetreeItem(index));
+    }
+
+    QSharedPointer<Tunables::ITunables> tunables;
+    NodetreeModel model;
+    QTreeView view;
+};
+
+} // namespace
+
+// Every row of a parameter follows what the camera reports, value and access
+// alike: both rows of a favourite, rows in a category collapsed and expanded
+// again, and rows made again after the tree was cleared.
+TEST(NodetreeModel, EveryRowOfAParameterFollowsTheCamerasChanges)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    TreeWithFavouriteGain tree(camera);
+    auto gain = camera.tunables->get(Tunables::FloatParameterName(QStringLiteral("@CameraDevice/Gain")));
+    auto locked = camera.tunables->get(Tunables::IntegerParameterName(QStringLiteral("@CameraDevice/TLParamsLocked")));
+    ASSERT_TRUE(tree.item(tree.favouriteGainCell()));
+    EXPECT_EQ(tree.item(tree.favouriteGainCell())->node(), tree.item(tree.treeCell("Gain"))->node());
+
+    const QModelIndex analog = findByName(&tree.model, QStringLiteral("@CameraDevice/AnalogControl"));
+    tree.view.collapse(analog);
+    QCoreApplication::processEvents();
+    tree.view.expand(analog);
+
+    struct Step
+    {
+        double gain;
+        qint64 locked;
+        const char* shown;
+        bool widthEditable;
+    };
+    const Step steps[] = {{5.0, 1, "5", false}, {2.0, 0, "2", true}};
+    for (const Step& step : steps) {
+        gain->setValue(step.gain);
+        locked->setValue(step.locked, true);
+        EXPECT_TRUE(waitFor([&] {
+            return tree.favouriteGainCell().data().toString() == step.shown
+                && tree.treeCell("Gain").data().toString() == step.shown
+                && tree.item(tree.treeCell("Width"))->isEditable() == step.widthEditable;
+        })) << "gain "
+            << step.gain << ": favourite shows " << tree.favouriteGainCell().data().toString().toStdString()
+            << ", tree " << tree.treeCell("Gain").data().toString().toStdString();
+
+        // The rows are made again for the next step.
+        tree.model.clear();
+        tree.build();
+    }
+    gain->setValue(4.0);
+    EXPECT_TRUE(waitFor([&] {
+        return tree.favouriteGainCell().data().toString() == "4" && tree.treeCell("Gain").data().toString() == "4";
+    }));
+}
+
+// A row watches its parameter only while it lives: once the rows are gone the
+// camera's changes of that parameter queue no more change checks, and a
+// snapshot already on its way to rows deleted meanwhile touches none of them.
+TEST(NodetreeModel, RowsThatAreGoneAreNeitherWatchedNorHandedSnapshots)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    auto gain = camera.tunables->get(Tunables::FloatParameterName(QStringLiteral("@CameraDevice/Gain")));
+    auto height = camera.tunables->get(Tunables::IntegerParameterName(QStringLiteral("@CameraDevice/Height")));
+
+    // Snapshots the collection passes on, seen in its decoupling thread.
+    QObject context;
+    std::atomic<int> gainSnapshots{0};
+    std::atomic<int> heightSnapshots{0};
+    QObject::connect(
+        camera.tunables.data(), &Tunables::ITunables::watchedParameterDataChanged, &context,
+        [&](QPointer<Tunables::IParameter> parameter, QSharedPointer<const Tunables::ParameterData>) {
+            if (parameter == gain.data())
+                ++gainSnapshots;
+            else if (parameter == height.data())
+                ++heightSnapshots;
+        },
+        Qt::DirectConnection);
+
+    {
+        TreeWithFavouriteGain cleared(camera);
+        TreeWithFavouriteGain kept(camera);
+        ASSERT_TRUE(cleared.treeCell("Gain").isValid() && kept.treeCell("Gain").isValid());
+        QSignalSpy keptChanged(&kept.model, &QAbstractItemModel::dataChanged);
+
+        // The snapshot is on its way (queued to both models) when the rows
+        // of one model go.
+        gain->setValue(9.0);
+        ASSERT_TRUE(WaitUntil([&] { return gainSnapshots.load() > 0; }));
+        cleared.model.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        EXPECT_GT(keptChanged.count(), 0);
+        EXPECT_EQ(kept.treeCell("Gain").data().toString(), "9");
+        EXPECT_EQ(cleared.model.rowCount(), 0);
+    }
+
+    // No row watches Gain any more: a change of Gain queues no check, while
+    // a change of Height made after it (watched here) is checked and passed on.
+    gainSnapshots = 0;
+    height->watch();
+    gain->setValue(3.0);
+    height->setValue(height->getValue() == 64 ? 72 : 64, true);
+    EXPECT_TRUE(WaitUntil([&] { return heightSnapshots.load() > 0; }));
+    EXPECT_EQ(gainSnapshots.load(), 0);
+    height->unwatch();
+}
+
+// Most of the rows go at once (the favourites turn into placeholders again)
+// before any parameter has changed: the rows left still follow the camera.
+TEST(NodetreeModel, RowsLeftWhenMostGoStillFollowTheCamera)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    TreeWithFavouriteGain::clearFavourites();
+    NodetreeModel model;
+    model.rebuildFavoriteItems();
+    model.addTunables(camera.tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
+    const QModelIndex analog = model.findItemByFullName(QStringLiteral("@CameraDevice/AnalogControl"), nullptr, 0);
+    ASSERT_GT(model.rowCount(analog), 0);
+    const QModelIndex gainRow = model.findItemByFullName(QStringLiteral("@CameraDevice/Gain"), nullptr, 1);
+    ASSERT_TRUE(gainRow.isValid());
+    const int rowsLeft = model.rowCount(model.index(model.rowCount() - 1, 0)) + model.rowCount(analog);
+
+    for (const char* category : {"DeviceControl", "ImageFormatControl", "AcquisitionControl", "ChunkDataControl"})
+        for (const auto& parameter :
+             camera.tunables->getChildParameters(QStringLiteral("@CameraDevice/") + QLatin1String(category)))
+            model.AddFavorite(parameter, NodetreeModel::m_favorites.countNodes());
+    model.rebuildFavoriteItems();
+    model.replaceFavoritesZombies(camera.tunables, QStringLiteral("@CameraDevice"));
+    const int favourites = model.rowCount(model.GetFavoritesRootIndex());
+    ASSERT_GT(favourites, rowsLeft + 2) << "more rows go than stay";
+    model.rebuildFavoriteItems();
+
+    auto gain = camera.tunables->get(Tunables::FloatParameterName(QStringLiteral("@CameraDevice/Gain")));
+    gain->setValue(6.0);
+    EXPECT_TRUE(waitFor([&] { return gainRow.data().toString() == "6"; })) << gainRow.data().toString().toStdString();
+    TreeWithFavouriteGain::clearFavourites();
 }

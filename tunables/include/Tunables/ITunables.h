@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVersionNumber>
@@ -114,6 +115,12 @@ public:
     // when the data differ from the last snapshot, or force is true,
     // parameterDataChangedDecoupled() carries the new snapshot.
     virtual void scheduleParameterDataChangedCheck(bool force) = 0;
+    // Counts a watcher that follows the parameter's snapshots through its
+    // collection's watchedParameterDataChanged() instead of a connection of
+    // its own: while one watches, node changes queue change checks as they
+    // do for a connected receiver. Every watch() is undone by one unwatch().
+    virtual void watch() = 0;
+    virtual void unwatch() = 0;
 
 signals:
     // The node reported a change (GenApi callback), in the thread that
@@ -388,6 +395,12 @@ signals:
     // A node map was attached under that name (such as "@CameraDevice"), in
     // the thread that attached it.
     void nodeMapAttached(const QString& parameterPath);
+    // A new snapshot of a watched parameter (see IParameter::watch()), emitted
+    // in the collection's decoupling thread right after the parameter's own
+    // parameterDataChangedDecoupled(). The parameter is null when it is gone
+    // by the time a queued receiver gets the signal.
+    void watchedParameterDataChanged(QPointer<Tunables::IParameter> parameter,
+                                     QSharedPointer<const ParameterData> ptrParameterData);
 };
 
 } // namespace Tunables

@@ -68,6 +68,12 @@ public:
                                          const QString& nodemapPath) = 0;
     virtual int getFavoritesIndexFromNodetreeItem(const NodetreeItem* item) const = 0;
     virtual int getFavoritesIndexFromModelIndex(QModelIndex index) const = 0;
+    // A parameter row made for this extension offers itself here: true when
+    // the extension hands the parameter's new snapshots to the row (and is
+    // told by removeParameterRow() when the row goes), false when the row is
+    // to connect to the parameter itself.
+    virtual bool addParameterRow(NodetreeINodeItem* /*item*/) { return false; }
+    virtual void removeParameterRow(NodetreeINodeItem* /*item*/) {}
 };
 
 Q_DECLARE_INTERFACE(INodetreeModelExtension, "INodetreeModelExtension")

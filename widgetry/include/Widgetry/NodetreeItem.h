@@ -134,6 +134,7 @@ public:
     // For every other parameter row: follows the parameter's snapshots.
     NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection, QSharedPointer<Tunables::IParameter> parameter,
                       INodetreeModelExtension* extension, const QString& fullName, NodetreeItem* parent, bool useUtf8);
+    ~NodetreeINodeItem() override;
 
     QSharedPointer<Tunables::IParameter> node() const { return parameter; }
     QSharedPointer<Tunables::ITunables> collection() const { return tunables; }
@@ -144,6 +145,10 @@ public:
     // The item tells its extension of new snapshots itself (one call instead
     // of a signal connection per row); nodeUpdated() is emitted either way.
     void setNotifiesExtension(bool on) { notifiesExtension = on; }
+    // The extension that hands this row its snapshots keeps its own note of
+    // where it holds the row here (-1 while it keeps none).
+    int extensionSlot() const { return slotInExtension; }
+    void setExtensionSlot(int slot) { slotInExtension = slot; }
 
     static int editorType(QSharedPointer<Tunables::IParameter> parameter);
     // The text column 0 shows for a parameter ("Gain [dB]"), read from the
@@ -223,6 +228,10 @@ private:
     QString docuUrl;
     bool textsLoaded = false;
     bool notifiesExtension = false;
+    // The extension hands this row the parameter's snapshots (no connection
+    // of its own).
+    bool rowOfExtension = false;
+    int slotInExtension = -1;
     mutable QString displayName;
     QString name;
     // Limits correction of out-of-range values to one write per burst.

@@ -4,10 +4,15 @@
 #include "Widgetry/NodeFavorites.h"
 #include "Widgetry/WidgetryGlobal.h"
 
+#include <Tunables/ITunables.h>
+
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
+#include <QVector>
 
 class NodetreeItem;
 class NodetreeINodeItem;
@@ -88,6 +93,10 @@ public:
     void replaceFavoritesZombies(QSharedPointer<Tunables::ITunables> collection, const QString& nodemapPath) override;
     int getFavoritesIndexFromNodetreeItem(const NodetreeItem* item) const override;
     int getFavoritesIndexFromModelIndex(QModelIndex index) const override;
+    // The model hands every parameter row it makes the parameter's new
+    // snapshots, through one connection per collection rather than one per row.
+    bool addParameterRow(NodetreeINodeItem* item) override;
+    void removeParameterRow(NodetreeINodeItem* item) override;
 
     int pollIntervalMs() const { return pollInterval; }
 
@@ -104,6 +113,30 @@ private:
                                          QSharedPointer<Tunables::IParameter> parameter, const QString& fullName,
                                          NodetreeItem* parent);
     NodetreeItem* itemFromAddress(qint64 address) const;
+    void onWatchedParameterDataChanged(QPointer<Tunables::IParameter> parameter,
+                                       QSharedPointer<const Tunables::ParameterData> snapshot);
+    bool isParameterRow(Tunables::IParameter* parameter, NodetreeINodeItem* item) const;
+    void indexNewRows();
+    void followCollection(Tunables::ITunables* collection);
+    void forgetCollections();
+
+    // The rows of one parameter, in the order they were made (a favorite
+    // shows a parameter a second time).
+    struct ParameterRows
+    {
+        NodetreeINodeItem* first = nullptr;
+        QVector<NodetreeINodeItem*> more;
+    };
+    QHash<Tunables::IParameter*, ParameterRows> parameterRows;
+    // Rows made since the last snapshot came, in the order they were made
+    // (null where one has gone since): a tree of thousands of rows is often
+    // built and dropped again before any parameter changes, so rows are
+    // sorted into parameterRows only when a snapshot is to be handed out.
+    QVector<NodetreeINodeItem*> newRows;
+    int newRowsGone = 0;
+    // The collections whose watched-parameter signal the model follows.
+    QHash<Tunables::ITunables*, QPointer<Tunables::ITunables>> followedCollections;
+    QPointer<Tunables::ITunables> lastFollowed;
 
     NodetreeItem* rootItem = nullptr;
     NodetreeFavoritesItem* favoritesRoot = nullptr;
