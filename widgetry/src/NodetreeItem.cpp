@@ -301,10 +301,8 @@ void NodetreeINodeItem::cacheParameter()
         name = displayName = QStringLiteral("Unknown");
         return;
     }
-    guarded("Exception fired when caching parameter properties", "initInternal", [&] {
-        if (parameter->getAdvancedParameterAccess())
-            name = parameter->getName();
-    });
+    // The short name is stored with the parameter: no node is read for it.
+    name = parameter->getName();
     readState();
     childrenLoaded = !isCategory();
 }
