@@ -48,6 +48,7 @@ QString firstStartKey()
 
 int main(int argc, char** argv)
 {
+    restartWithHugePageHeap(argv);
     Options options = parseCommandLine(argc, argv);
 
     if (!options.hardwareOpenGL)

@@ -11,6 +11,9 @@
 
 #include "launcher.h"
 
+#include <optional>
+#include <string>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -57,8 +60,13 @@ protected:
         environment.remove(QStringLiteral("XDG_DATA_HOME"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.path());
         environment.insert(QStringLiteral("LD_LIBRARY_PATH"), env("ZS_LIBRARY_DIR"));
-        for (const QString& entry : extraEnvironment)
-            environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        // "NAME=value" sets a variable, a bare "NAME" removes it.
+        for (const QString& entry : extraEnvironment) {
+            if (entry.contains(QLatin1Char('=')))
+                environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+            else
+                environment.remove(entry);
+        }
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
         RunResult result;
@@ -314,4 +322,64 @@ TEST_F(LauncherTest, PreparesQtBeforeThePluginsComeIn)
     EXPECT_EQ(hardware.exitCode, 0) << hardware.err.toStdString();
     EXPECT_TRUE(hardware.err.contains(QLatin1String("Fixture: setup[Zeltoscope 64-Bit|Vardek||gl:desktop|] Frame\n")))
         << hardware.err.toStdString();
+}
+
+TEST(HugePageHeap, TheHeapSettingJoinsTheCallersTunablesUnlessTheyChoseOne)
+{
+    struct Case
+    {
+        const char* current;
+        std::optional<std::string> restartWith;
+    };
+    const Case cases[] = {
+        {nullptr, "glibc.malloc.hugetlb=1"},
+        {"", "glibc.malloc.hugetlb=1"},
+        {"glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"},
+        {"glibc.malloc.hugetlbx=3:glibc.malloc.tcache_count=0",
+         "glibc.malloc.hugetlbx=3:glibc.malloc.tcache_count=0:glibc.malloc.hugetlb=1"},
+        {"glibc.malloc.hugetlb=0", std::nullopt},
+        {"glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Launcher::hugePageHeapTunables(c.current), c.restartWith) << (c.current ? c.current : "(none)");
+}
+
+// The launcher starts itself once more with its heap on huge pages where
+// the kernel gives them only on request; its plug-ins (and whatever they
+// start) see GLIBC_TUNABLES as the caller set it. A caller's own heap page
+// setting is kept.
+TEST_F(LauncherTest, RestartsOnceWithTheHeapOnHugePagesAndHandsOnTheCallersTunables)
+{
+    QFile mode(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    const bool onRequest = mode.open(QIODevice::ReadOnly) && mode.readAll().contains("[madvise]");
+#if defined(__SANITIZE_ADDRESS__)
+    const bool heapFollows = false; // the sanitizer brings its own allocator
+#else
+    const bool heapFollows = onRequest;
+#endif
+    const QStringList base = {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
+                              fixtures("main")};
+    struct Case
+    {
+        QString tunables; // empty: unset
+        QString seen;
+        bool huge;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("unset"), heapFollows},
+        {QStringLiteral("glibc.malloc.arena_max=4"), QStringLiteral("glibc.malloc.arena_max=4"), heapFollows},
+        {QStringLiteral("glibc.malloc.hugetlb=0"), QStringLiteral("glibc.malloc.hugetlb=0"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seen.toStdString());
+        RunResult r = run(base, {QStringLiteral("ZS_FIXTURE_QUIT=Zeltoscope"), QStringLiteral("ZS_FIXTURE_REPORT_HEAP=Frame"),
+                                 c.tunables.isEmpty() ? QStringLiteral("GLIBC_TUNABLES")
+                                                      : QStringLiteral("GLIBC_TUNABLES=") + c.tunables});
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(linesWith(r.err, QStringLiteral("Fixture: initialize Frame")).size(), 1) << r.err.toStdString();
+        const QString expected = QStringLiteral("Fixture: heap[%1||%2] Frame")
+                                     .arg(c.seen, c.huge ? QStringLiteral("huge") : QStringLiteral("small"));
+        EXPECT_EQ(linesWith(r.err, QStringLiteral("Fixture: heap[")).size(), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(expected)) << r.err.toStdString();
+    }
 }
