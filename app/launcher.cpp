@@ -93,6 +93,11 @@ void restartWithHugePageHeap(char** argv)
     }
     if (getauxval(AT_SECURE) != 0 || !kernelGivesHugePagesOnRequest())
         return;
+    // Under valgrind the program's own file is the tool's: a restart would
+    // end the run, and the tool brings its own allocator anyway.
+    const char* preload = std::getenv("LD_PRELOAD");
+    if (preload && std::strstr(preload, "vgpreload"))
+        return;
     const char* current = std::getenv(tunablesVariable);
     const std::optional<std::string> tunables = hugePageHeapTunables(current);
     if (!tunables)

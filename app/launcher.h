@@ -50,11 +50,11 @@ std::optional<std::string> hugePageHeapTunables(const char* current);
 // First thing in main(): replaces this process with the same program and
 // arguments under hugePageHeapTunables(), unless it is that restart already,
 // the caller chose otherwise, the kernel does not give huge pages on request
-// only (with "always" the heap has them already), or the program
-// runs with raised privileges (the loader ignores the variable then). The
-// restarted process puts GLIBC_TUNABLES back as the caller had it, so that
-// what it starts runs as the caller would run it. If the restart fails, the
-// program goes on as it was started.
+// only (with "always" the heap has them already), the program runs with
+// raised privileges (the loader ignores the variable then) or under valgrind.
+// The restarted process puts GLIBC_TUNABLES back as the caller had it, so
+// that what it starts runs as the caller would run it. If the restart fails,
+// the program goes on as it was started.
 void restartWithHugePageHeap(char** argv);
 
 // Settings files larger than this are not read: a settings file of a few
