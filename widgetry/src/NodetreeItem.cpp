@@ -257,8 +257,8 @@ QVariant NodetreeItem::data(int column, int role)
 
 // ------------------------------------------------------------ NodetreeINodeItem
 
-NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection,
-                                     QSharedPointer<Tunables::IParameter> param, const QString& shownName,
+NodetreeINodeItem::NodetreeINodeItem(const QSharedPointer<Tunables::ITunables>& collection,
+                                     const QSharedPointer<Tunables::IParameter>& param, const QString& shownName,
                                      INodetreeModelExtension* modelExtension, const QString& path, NodetreeItem* parent,
                                      bool utf8)
     : NodetreeItem(shownName, modelExtension, path, parent), tunables(collection), parameter(param), useUtf8(utf8)
@@ -266,8 +266,8 @@ NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collect
     cacheParameter();
 }
 
-NodetreeINodeItem::NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection,
-                                     QSharedPointer<Tunables::IParameter> param,
+NodetreeINodeItem::NodetreeINodeItem(const QSharedPointer<Tunables::ITunables>& collection,
+                                     const QSharedPointer<Tunables::IParameter>& param,
                                      INodetreeModelExtension* modelExtension, const QString& path, NodetreeItem* parent,
                                      bool utf8)
     : NodetreeItem(QString(), modelExtension, path, parent), tunables(collection), parameter(param), useUtf8(utf8)

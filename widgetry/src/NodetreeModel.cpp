@@ -294,8 +294,8 @@ void NodetreeModel::refresh()
         logged("Failed to refresh the features.", "refresh", [&] { nodemapList.first().collection->invalidate(); });
 }
 
-NodetreeINodeItem* NodetreeModel::makeParameterItem(QSharedPointer<Tunables::ITunables> collection,
-                                                    QSharedPointer<Tunables::IParameter> parameter,
+NodetreeINodeItem* NodetreeModel::makeParameterItem(const QSharedPointer<Tunables::ITunables>& collection,
+                                                    const QSharedPointer<Tunables::IParameter>& parameter,
                                                     const QString& fullName, NodetreeItem* parent)
 {
     auto* item = new NodetreeINodeItem(collection, parameter, this, fullName, parent, useUtf8);

@@ -128,16 +128,16 @@ class WIDGETRY_EXPORT NodetreeINodeItem : public NodetreeItem
     Q_OBJECT
 public:
     // For top-level node-map items: no change connection.
-    NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection, QSharedPointer<Tunables::IParameter> parameter,
-                      const QString& displayedName, INodetreeModelExtension* extension, const QString& fullName,
+    NodetreeINodeItem(const QSharedPointer<Tunables::ITunables>& collection,
+                      const QSharedPointer<Tunables::IParameter>& parameter, const QString& displayedName, INodetreeModelExtension* extension, const QString& fullName,
                       NodetreeItem* parent, bool useUtf8);
     // For every other parameter row: follows the parameter's snapshots.
-    NodetreeINodeItem(QSharedPointer<Tunables::ITunables> collection, QSharedPointer<Tunables::IParameter> parameter,
-                      INodetreeModelExtension* extension, const QString& fullName, NodetreeItem* parent, bool useUtf8);
+    NodetreeINodeItem(const QSharedPointer<Tunables::ITunables>& collection,
+                      const QSharedPointer<Tunables::IParameter>& parameter, INodetreeModelExtension* extension, const QString& fullName, NodetreeItem* parent, bool useUtf8);
     ~NodetreeINodeItem() override;
 
-    QSharedPointer<Tunables::IParameter> node() const { return parameter; }
-    QSharedPointer<Tunables::ITunables> collection() const { return tunables; }
+    const QSharedPointer<Tunables::IParameter>& node() const { return parameter; }
+    const QSharedPointer<Tunables::ITunables>& collection() const { return tunables; }
     // The latest snapshot (value, limits, access); read from the parameter
     // when first asked for, never null.
     QSharedPointer<const Tunables::ParameterData> getParameterData() const;

@@ -109,9 +109,9 @@ public slots:
     void onTimerPoll() override;
 
 private:
-    NodetreeINodeItem* makeParameterItem(QSharedPointer<Tunables::ITunables> collection,
-                                         QSharedPointer<Tunables::IParameter> parameter, const QString& fullName,
-                                         NodetreeItem* parent);
+    NodetreeINodeItem* makeParameterItem(const QSharedPointer<Tunables::ITunables>& collection,
+                                         const QSharedPointer<Tunables::IParameter>& parameter,
+                                         const QString& fullName, NodetreeItem* parent);
     NodetreeItem* itemFromAddress(qint64 address) const;
     void onWatchedParameterDataChanged(QPointer<Tunables::IParameter> parameter,
                                        QSharedPointer<const Tunables::ParameterData> snapshot);
