@@ -540,6 +540,10 @@ bool NodetreeINodeItem::ShowMe(GenApi::EVisibility level)
 int NodetreeINodeItem::flags(int column)
 {
     int f = NodetreeItem::flags(column);
+    // Only a category has rows below it; the view lays out, and expands all
+    // of, the rows that say so without asking each one for children.
+    if (parameter && !isCategory())
+        f |= Qt::ItemNeverHasChildren;
     if (column == 0) {
         if (writeable || isCategory())
             f |= Qt::ItemIsEnabled;

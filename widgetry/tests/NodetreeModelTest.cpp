@@ -176,6 +176,20 @@ TEST(NodetreeModel, ItemsAnswerRolesAndEditorTypesAndLoadCategoriesOnce)
         const QModelIndex index = findByName(&model, QString::fromLatin1(c.name));
         ASSERT_TRUE(index.isValid()) << c.name;
         EXPECT_EQ(model.getNodetreeItem(index)->editorType(), static_cast<int>(c.type)) << c.name;
+        // Only a category has rows below it, and only a category does not
+        // say it never has any.
+        const bool category = c.type == EEditorType::None;
+        EXPECT_EQ(model.hasChildren(index), category) << c.name;
+        EXPECT_EQ(!(index.flags() & Qt::ItemNeverHasChildren), category) << c.name;
+    }
+    {
+        // Expanding the whole tree expands the categories and leaves the
+        // features alone (the view keeps no expanded state for each one).
+        QTreeView view;
+        view.setModel(&model);
+        expandAll(view);
+        EXPECT_TRUE(view.isExpanded(analog));
+        EXPECT_FALSE(view.isExpanded(findByName(&model, QStringLiteral("@CameraDevice/Gain"))));
     }
     EXPECT_EQ(NodetreeINodeItem::editorType({}), static_cast<int>(EEditorType::Invalid));
 
