@@ -238,8 +238,8 @@ void NodetreeView::updateRows(const QModelIndex& index)
 
 void NodetreeView::onSelfExpanded(const QModelIndex& index)
 {
-    // Expanding all reports every row, features too: a row without rows
-    // below it has nothing to show or hide.
+    // Expanding all reports every row that may have rows below it (features
+    // say they never do); one without any has nothing to show or hide.
     if (model() && !model()->hasChildren(index)) {
         scheduleEditorSync();
         return;
