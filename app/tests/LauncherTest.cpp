@@ -372,9 +372,10 @@ TEST_F(LauncherTest, RestartsOnceWithTheHeapOnHugePagesAndHandsOnTheCallersTunab
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seen.toStdString());
-        RunResult r = run(base, {QStringLiteral("ZS_FIXTURE_QUIT=Zeltoscope"), QStringLiteral("ZS_FIXTURE_REPORT_HEAP=Frame"),
-                                 c.tunables.isEmpty() ? QStringLiteral("GLIBC_TUNABLES")
-                                                      : QStringLiteral("GLIBC_TUNABLES=") + c.tunables});
+        RunResult r = run(
+            base,
+            {QStringLiteral("ZS_FIXTURE_QUIT=Zeltoscope"), QStringLiteral("ZS_FIXTURE_REPORT_HEAP=Frame"),
+             c.tunables.isEmpty() ? QStringLiteral("GLIBC_TUNABLES") : QStringLiteral("GLIBC_TUNABLES=") + c.tunables});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_EQ(linesWith(r.err, QStringLiteral("Fixture: initialize Frame")).size(), 1) << r.err.toStdString();
         const QString expected = QStringLiteral("Fixture: heap[%1||%2] Frame")

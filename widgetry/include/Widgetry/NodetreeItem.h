@@ -129,11 +129,12 @@ class WIDGETRY_EXPORT NodetreeINodeItem : public NodetreeItem
 public:
     // For top-level node-map items: no change connection.
     NodetreeINodeItem(const QSharedPointer<Tunables::ITunables>& collection,
-                      const QSharedPointer<Tunables::IParameter>& parameter, const QString& displayedName, INodetreeModelExtension* extension, const QString& fullName,
-                      NodetreeItem* parent, bool useUtf8);
+                      const QSharedPointer<Tunables::IParameter>& parameter, const QString& displayedName,
+                      INodetreeModelExtension* extension, const QString& fullName, NodetreeItem* parent, bool useUtf8);
     // For every other parameter row: follows the parameter's snapshots.
     NodetreeINodeItem(const QSharedPointer<Tunables::ITunables>& collection,
-                      const QSharedPointer<Tunables::IParameter>& parameter, INodetreeModelExtension* extension, const QString& fullName, NodetreeItem* parent, bool useUtf8);
+                      const QSharedPointer<Tunables::IParameter>& parameter, INodetreeModelExtension* extension,
+                      const QString& fullName, NodetreeItem* parent, bool useUtf8);
     ~NodetreeINodeItem() override;
 
     const QSharedPointer<Tunables::IParameter>& node() const { return parameter; }

@@ -110,8 +110,8 @@ public slots:
 
 private:
     NodetreeINodeItem* makeParameterItem(const QSharedPointer<Tunables::ITunables>& collection,
-                                         const QSharedPointer<Tunables::IParameter>& parameter,
-                                         const QString& fullName, NodetreeItem* parent);
+                                         const QSharedPointer<Tunables::IParameter>& parameter, const QString& fullName,
+                                         NodetreeItem* parent);
     NodetreeItem* itemFromAddress(qint64 address) const;
     void onWatchedParameterDataChanged(QPointer<Tunables::IParameter> parameter,
                                        QSharedPointer<const Tunables::ParameterData> snapshot);
