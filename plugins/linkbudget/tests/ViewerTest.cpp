@@ -122,6 +122,9 @@ TEST_F(NetworkToolsViewer, ActionCommandPaneListsTheOpenedGigECameras)
     auto* table = dock->findChild<QTableWidget*>(QStringLiteral("cameraTable"));
     ASSERT_TRUE(table);
     EXPECT_TRUE(waitFor([&] { return table->rowCount() == 2 && !table->cellWidget(0, 0); }));
+    // The narrow camera column elides the names: the tool tip gives them whole.
+    for (int row = 0; row < table->rowCount(); ++row)
+        EXPECT_EQ(table->item(row, 0)->toolTip(), table->item(row, 0)->text());
     window()->resize(1280, 900);
     dock->raise();
     processFor(300);

@@ -466,7 +466,11 @@ void ActionCommandWidget::onOpenDevice(const DR::BaseInfoPtr& info)
     QTableWidget* table = ui->cameraTable;
     const int row = table->rowCount();
     table->insertRow(row);
-    table->setItem(row, 0, new QTableWidgetItem(camera->getFriendlyName()));
+    // The camera column is what is left beside the two fixed ones: in a
+    // docked pane its names are elided, so the cell names the camera whole.
+    auto* name = new QTableWidgetItem(camera->getFriendlyName());
+    name->setToolTip(camera->getFriendlyName());
+    table->setItem(row, 0, name);
     table->setItem(row, 1, createIconItem(true, QString()));
     table->setItem(row, 2, createIconItem(scheduled, QString()));
     actionInfos.append({camera, camera->getFriendlyName(), true, scheduled});
