@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSet>
@@ -193,6 +194,18 @@ void NodetreeView::scrollContentsBy(int dx, int dy)
     QTreeView::scrollContentsBy(dx, dy);
     if (dy != 0)
         scheduleEditorSync();
+}
+
+void NodetreeView::keyPressEvent(QKeyEvent* event)
+{
+    QTreeView::keyPressEvent(event);
+    // '*' expands everything below the current row one category after the
+    // other, and each category makes its rows when it is expanded. Where value
+    // cells have editors, the first new rows make Qt lay the tree out there and
+    // then, with the categories expanded so far, and the later ones stay drawn
+    // folded: lay it out again once all are expanded.
+    if (event->key() == Qt::Key_Asterisk)
+        scheduleDelayedItemsLayout();
 }
 
 void NodetreeView::hideRowNotingCurrent(int row, const QModelIndex& parent)

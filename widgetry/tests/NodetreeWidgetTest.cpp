@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -35,13 +36,14 @@ namespace {
 
 struct Tree
 {
-    explicit Tree(EmulatedCamera& camera)
+    explicit Tree(EmulatedCamera& camera, bool expanded = true)
         : widget(QStringLiteral("camera"), camera.info, nullptr, GenApi::Guru, false), view(*widget.nodetreeView())
     {
         widget.resize(700, 900);
         widget.show();
         widget.addTunables(camera.tunables, QStringLiteral("Camera"), QStringLiteral("@CameraDevice"), false);
-        view.expandAll();
+        if (expanded)
+            view.expandAll();
         QCoreApplication::processEvents();
     }
     INodetreeModelExtension* extension() { return widget.getFeatureExtension(); }
@@ -304,6 +306,63 @@ TEST(NodetreeWidget, SearchExpandsCountsAndRestoresTheTree)
     EXPECT_TRUE(tree.view.isExpanded(tree.row(QStringLiteral("@CameraDevice/ImageFormatControl"))));
     EXPECT_FALSE(tree.view.isExpanded(tree.row(QStringLiteral("@CameraDevice/AnalogControl"))));
     EXPECT_EQ(tree.view.currentIndex().data(FullNameRole).toString(), "@CameraDevice/Width");
+}
+
+// '*' on the camera's row after a category was opened by hand: the open
+// category's editors made Qt lay the tree out while the rows below the first
+// category were still being made, and every later category stayed folded on
+// screen while the view said it was expanded.
+TEST(NodetreeWidget, StarShowsEveryCategoryBelowTheCurrentRowExpanded)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera, false);
+    QTreeView& view = tree.view;
+    const QAbstractItemModel* m = view.model();
+    // Found as a user finds them: looking up a feature by name would make
+    // every row of the tree first.
+    auto child = [m](const QModelIndex& parent, const QString& name) {
+        for (int i = 0; i < m->rowCount(parent); ++i) {
+            const QModelIndex index = m->index(i, 0, parent);
+            if (index.data(FullNameRole).toString() == name)
+                return index;
+        }
+        return QModelIndex();
+    };
+    const QModelIndex root = child({}, QStringLiteral("@CameraDevice*Root"));
+    ASSERT_TRUE(root.isValid());
+    view.setFocus();
+    view.setCurrentIndex(root);
+    QTest::keyClick(&view, Qt::Key_Right);
+    const QModelIndex analog = child(root, QStringLiteral("@CameraDevice/AnalogControl"));
+    ASSERT_TRUE(analog.isValid());
+    ASSERT_GE(m->rowCount(root), 3) << "categories before and after the opened one";
+    view.setCurrentIndex(analog);
+    QTest::keyClick(&view, Qt::Key_Right);
+    QCoreApplication::processEvents(); // its value cells get their editors
+    view.setCurrentIndex(root);
+    QTest::keyClick(&view, Qt::Key_Asterisk);
+    QCoreApplication::processEvents();
+
+    // Expanded as the view says and as it draws: an expanded category's first
+    // row is laid out right below it.
+    int categories = 0;
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int i = 0; i < m->rowCount(parent); ++i) {
+            const QModelIndex index = m->index(i, 0, parent);
+            if (!m->hasChildren(index))
+                continue;
+            ++categories;
+            const std::string name = index.data(FullNameRole).toString().toStdString();
+            EXPECT_TRUE(view.isExpanded(index)) << name;
+            view.scrollTo(index, QAbstractItemView::PositionAtTop);
+            const QModelIndex below = view.indexBelow(index);
+            EXPECT_TRUE(below.isValid() && below.parent() == index) << name << " is drawn folded";
+            walk(index);
+        }
+    };
+    walk(root);
+    EXPECT_GE(categories, 3);
 }
 
 TEST(NodetreeWidget, FavouritesRoundTripThroughTheSettingsAndTheTree)
