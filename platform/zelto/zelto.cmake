@@ -39,6 +39,7 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GvspReceiver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigETransportLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEInterface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEEmulatedDescription.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEEmulation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/usb/UsbEmulation.cpp

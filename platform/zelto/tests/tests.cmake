@@ -55,6 +55,7 @@ add_executable(zelto_gige_tests
   ${CMAKE_CURRENT_LIST_DIR}/gige/GigETestSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/gige/FakeCameraTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gige/EmulatedGigETest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gige/GigEInterfaceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gige/GigEProtocolTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gige/HostileCameraTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gige/HostileStreamTest.cpp)

@@ -6,6 +6,7 @@
 #include "../XmlBuilder.h"
 #include "GigEDevice.h"
 #include "GigEEmulation.h"
+#include "GigEInterface.h"
 #include "GigEProtocol.h"
 #include "GvcpChannel.h"
 #include "GvspReceiver.h"
@@ -197,7 +198,7 @@ int CGigETransportLayer::EnumerateInterfaces(InterfaceInfoList& list, bool addTo
     return int(found.size());
 }
 
-DeviceInfoList CGigETransportLayer::Discover(const std::vector<uint32_t>* only)
+DeviceInfoList CGigETransportLayer::Discover(const std::vector<uint32_t>* only, const std::string* onInterface)
 {
     CGigEEmulation::Sync();
     struct SSender
@@ -210,6 +211,8 @@ DeviceInfoList CGigETransportLayer::Discover(const std::vector<uint32_t>* only)
     std::vector<SSender> senders;
     if (!only) {
         for (const SNetInterface& n : AllowedInterfaces(GetGigEDiscoveryInterfaces())) {
+            if (onInterface && n.name != *onInterface)
+                continue;
             SSender sender;
             try {
                 sender.socket.Open(n.ip, 0, true);
@@ -227,7 +230,7 @@ DeviceInfoList CGigETransportLayer::Discover(const std::vector<uint32_t>* only)
         }
     }
     std::vector<uint32_t> remote;
-    {
+    if (!onInterface) {
         std::lock_guard<std::mutex> lock(m_mutex);
         remote = only ? *only : m_remote;
     }
@@ -322,9 +325,25 @@ IZeltoDevice* CGigETransportLayer::CreateDevice(const CDeviceInfo& info)
 
 void CGigETransportLayer::DestroyDevice(IZeltoDevice* device) { delete device; }
 
-IInterface* CGigETransportLayer::CreateInterface(const CInterfaceInfo&) { return nullptr; }
+IInterface* CGigETransportLayer::CreateInterface(const CInterfaceInfo& info)
+{
+    // The record names the interface by its id, its full name or both, as
+    // EnumerateInterfaces fills them; every name it gives must match.
+    if (!info.IsInterfaceIDAvailable() && !info.IsFullNameAvailable())
+        return nullptr;
+    InterfaceInfoList interfaces;
+    EnumerateInterfaces(interfaces);
+    for (const CInterfaceInfo& known : interfaces) {
+        if (info.IsInterfaceIDAvailable() && info.GetInterfaceID() != known.GetInterfaceID())
+            continue;
+        if (info.IsFullNameAvailable() && info.GetFullName() != known.GetFullName())
+            continue;
+        return new CGigEInterface(*this, known);
+    }
+    return nullptr;
+}
 
-void CGigETransportLayer::DestroyInterface(IInterface*) {}
+void CGigETransportLayer::DestroyInterface(IInterface* interface) { delete static_cast<CGigEInterface*>(interface); }
 
 CDeviceInfo CGigETransportLayer::CreateDeviceInfo()
 {

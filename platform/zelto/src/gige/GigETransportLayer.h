@@ -56,12 +56,15 @@ public:
     // How long discovery waits for answers.
     static constexpr int DiscoveryTimeoutMs = 200;
 
+    // Discovery on the one allowed interface of that name.
+    DeviceInfoList DiscoverOn(const std::string& interfaceName) { return Discover(nullptr, &interfaceName); }
+
 private:
     bool SendAction(uint32_t deviceKey, uint32_t groupKey, uint32_t groupMask, const uint64_t* actionTime,
                     const gcstring& address, uint32_t timeoutMs, uint32_t* numResults, ActionCommandResult* results);
     // Discovery on the allowed interfaces and at the remote addresses (or
-    // only at `only` when given).
-    DeviceInfoList Discover(const std::vector<uint32_t>* only);
+    // only at `only`, or only on the interface `onInterface`, when given).
+    DeviceInfoList Discover(const std::vector<uint32_t>* only, const std::string* onInterface = nullptr);
 
     CTlInfo m_info;
     std::mutex m_mutex;
