@@ -9,6 +9,7 @@
 #include "gige/GigETestSupport.h"
 
 #include <Tunables/ITunables.h>
+#include <Tunables/Tunables.h>
 #include <Zelto/GigE.h>
 
 #include <QSignalSpy>
@@ -107,4 +108,42 @@ TEST(RosterGigE, ACameraThatStopsAnsweringWhileItOpensHoldsTheGuiThreadForOneReq
     // on a quiet machine; every read waiting its tries held it for 28 s.
     EXPECT_LT(lateness.worstMs(), kHeldEventLoopMs) << reads << " reads, " << failed << " failed";
     qunsetenv("ZELTO_GIGE_EMULATION");
+}
+
+// The Devices pane's "lo" row under the GigE layer opens: its features are
+// the interface's ("@Interface"), and they go when it closes.
+TEST(RosterGigE, TheLoopbackInterfaceOpensWithItsFeatures)
+{
+    qputenv("ZELTO_MIRROX", "0");
+    Zelto::SetGigEDiscoveryInterfaces("lo");
+    CDeviceRoster cameraPool;
+    CInterfacePool interfaces;
+    CCameraEnumerationService service(&cameraPool, &interfaces);
+    InterfaceInfoPtr lo;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& layer : service.enumerate())
+            for (const auto& i : layer->getInterfaceInfoList())
+                if (i->getZeltoInterfaceInfo().GetDeviceClass() == Zelto::GigEDeviceClass
+                    && i->getInterfaceId() == "lo")
+                    lo = i;
+        return bool(lo);
+    }));
+    ASSERT_TRUE(interfaces.openDevice(lo, false)) << qPrintable(lo->errorString());
+    const auto device = interfaces.findDevice(lo);
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(device->isOpen());
+    const auto tunables = device->getTunables();
+    EXPECT_TRUE(tunables->getTunablesNames().contains(Tunables::ParameterPath::Interface));
+    const auto id = tunables->get(Tunables::StringParameterName(QStringLiteral("@Interface/InterfaceID")));
+    const auto ip =
+        tunables->get(Tunables::IntegerParameterName(QStringLiteral("@Interface/GevInterfaceSubnetIPAddress")));
+    ASSERT_TRUE(id && ip);
+    EXPECT_EQ(id->getValue(), "lo");
+    EXPECT_EQ(ip->getValue(), 0x7F000001);
+    EXPECT_FALSE(ip->isWriteable());
+
+    interfaces.closeDevice(device);
+    EXPECT_FALSE(device->isOpen());
+    EXPECT_FALSE(tunables->getTunablesNames().contains(Tunables::ParameterPath::Interface));
+    EXPECT_TRUE(id->isEmpty());
 }
