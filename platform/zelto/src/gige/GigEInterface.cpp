@@ -56,8 +56,9 @@ std::string BuildInterfaceXml()
     x.Category("Root", {"InterfaceInformation", "DeviceEnumeration"});
     x.Category("InterfaceInformation",
                {"InterfaceID", "GevInterfaceMACAddress", "GevInterfaceSubnetIPAddress", "GevInterfaceSubnetMask"});
-    x.Category("DeviceEnumeration", {"DeviceUpdateList", "DeviceSelector", "DeviceID", "DeviceVendorName",
-                                     "DeviceModelName", "GevDeviceIPAddress"});
+    x.Category("DeviceEnumeration",
+               {"DeviceUpdateList", "DeviceSelector", "DeviceID", "DeviceVendorName", "DeviceModelName",
+                "GevDeviceIPAddress"});
 
     x.StringReg("InterfaceID", RegInterfaceId, InterfaceIdLength, "RO", true, Shown("Name of the network interface."));
     x.IntReg("GevInterfaceMACAddressReg", RegMac, 8, "RO");

@@ -85,9 +85,9 @@ TEST_F(GigEInterfaceTest, LoopbackShowsItsNameAndAddressesReadOnly)
         EXPECT_EQ(mask->ToString(), "255.0.0.0");
         EXPECT_EQ(mac->GetValue(), 0); // the loopback has no hardware address
         EXPECT_EQ(mac->GetRepresentation(), GenApi::HexNumber);
-        for (const char* name : {"InterfaceID", "GevInterfaceMACAddress", "GevInterfaceSubnetIPAddress",
-                                 "GevInterfaceSubnetMask", "DeviceID", "DeviceVendorName", "DeviceModelName",
-                                 "GevDeviceIPAddress"}) {
+        for (const char* name :
+             {"InterfaceID", "GevInterfaceMACAddress", "GevInterfaceSubnetIPAddress", "GevInterfaceSubnetMask",
+              "DeviceID", "DeviceVendorName", "DeviceModelName", "GevDeviceIPAddress"}) {
             GenApi::INode* node = map.GetNode(name);
             ASSERT_NE(node, nullptr) << name;
             EXPECT_FALSE(GenApi::IsWritable(node)) << name;
