@@ -186,6 +186,8 @@ bool NodetreeItem::ShowMe(GenApi::EVisibility level) { return visibility <= stat
 
 GenApi::EAccessMode NodetreeItem::getAccessMode() { return GenApi::NA; }
 
+NodetreeItem::FilterFacts NodetreeItem::filterFacts() { return {fullName, false, visibility, ShowMe(GenApi::Guru)}; }
+
 GenApi::EVisibility NodetreeItem::getVisibility() { return static_cast<GenApi::EVisibility>(visibility); }
 
 void NodetreeItem::setVisibility(GenApi::EVisibility level) { visibility = level; }
@@ -537,6 +539,13 @@ bool NodetreeINodeItem::ShowMe(GenApi::EVisibility level)
     return parameterVisibility <= static_cast<int>(level);
 }
 
+NodetreeItem::FilterFacts NodetreeINodeItem::filterFacts()
+{
+    if (!parameter)
+        return {};
+    return {name, isCategory(), static_cast<int>(getVisibility()), ShowMe(GenApi::Guru)};
+}
+
 int NodetreeINodeItem::flags(int column)
 {
     int f = NodetreeItem::flags(column);
@@ -784,6 +793,13 @@ int NodetreeFavoritesItem::flags(int column)
 {
     const int f = NodetreeItem::flags(column);
     return column == 0 ? f | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled : f | Qt::ItemIsEnabled;
+}
+
+NodetreeItem::FilterFacts NodetreeFavoritesItem::filterFacts()
+{
+    FilterFacts facts = NodetreeItem::filterFacts();
+    facts.category = true;
+    return facts;
 }
 
 QVariant NodetreeFavoritesItem::data(int column, int role)

@@ -119,26 +119,25 @@ bool NodetreeProxyModel::filterAcceptsRowItself(int sourceRow, const QModelIndex
     const QModelIndex index = source->index(sourceRow, 0, sourceParent);
     if (!index.isValid())
         return false;
-    const QString name = index.data(NameRole).toString();
-    const bool category = index.data(IsCategoryRole).toBool();
-    const int itemLevel = index.data(VisibilityRole).toInt();
-    const bool shownAtGuru = index.data(ShownAtGuruRole).toBool();
+    // Read from the row itself: through data() these were four look-ups and
+    // variants for every row judged.
+    const NodetreeModel* model = getNodetreeModel();
+    NodetreeItem* item = model ? model->getNodetreeItem(index) : nullptr;
+    const NodetreeItem::FilterFacts facts = item ? item->filterFacts() : NodetreeItem::FilterFacts();
     // Copying the expression costs more than judging a row without a search
     // text: rows inserted together share one copy.
     const auto judgeBy = [&](const QRegExp& expression) {
         return judge(
-            name, category, itemLevel, shownAtGuru, [&] { return index.data(Qt::DisplayRole).toString(); }, expression,
-            true);
+            facts.name, facts.category, facts.level, facts.shownAtGuru,
+            [&] { return index.data(Qt::DisplayRole).toString(); }, expression, true);
     };
     const bool accepted =
         insertionDepth > 0 && !filterFrozen ? judgeBy(insertionExpression) : judgeBy(expressionInForce());
     if (accepted)
         return true;
     // The search help row is shown at its own level whatever the search text.
-    if (itemLevel > visibility || (!shownAtGuru && visibility != GenApi::Invisible))
+    if (facts.level > visibility || (!facts.shownAtGuru && visibility != GenApi::Invisible))
         return false;
-    const NodetreeModel* model = getNodetreeModel();
-    const NodetreeItem* item = model ? model->getNodetreeItem(index) : nullptr;
     return item && item->getFullName() == QLatin1String("Search");
 }
 

@@ -365,6 +365,43 @@ TEST(NodetreeWidget, StarShowsEveryCategoryBelowTheCurrentRowExpanded)
     EXPECT_GE(categories, 3);
 }
 
+// The search filter reads a row's name, category flag and levels from the
+// row itself: they must be what the row answers for the matching roles, for
+// every kind of row (favourites, hints, the search help, categories,
+// features).
+TEST(NodetreeWidget, TheFilterJudgesEveryRowByWhatItsRolesSay)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera);
+    const QAbstractItemModel* m = tree.view.model();
+    int rows = 0;
+    std::function<void(const QModelIndex&)> check = [&](const QModelIndex& parent) {
+        for (int i = 0; i < m->rowCount(parent); ++i) {
+            const QModelIndex index = m->index(i, 0, parent);
+            NodetreeItem* item = tree.extension()->getNodetreeItem(index);
+            ASSERT_TRUE(item);
+            const NodetreeItem::FilterFacts facts = item->filterFacts();
+            const std::string name = index.data(FullNameRole).toString().toStdString();
+            EXPECT_EQ(facts.name, index.data(NameRole).toString()) << name;
+            EXPECT_EQ(facts.category, index.data(IsCategoryRole).toBool()) << name;
+            EXPECT_EQ(facts.level, index.data(VisibilityRole).toInt()) << name;
+            EXPECT_EQ(facts.shownAtGuru, index.data(ShownAtGuruRole).toBool()) << name;
+            ++rows;
+            check(index);
+        }
+    };
+    check({});
+    EXPECT_GT(rows, 20);
+    auto* search = tree.widget.findChild<SearchEdit*>();
+    ASSERT_TRUE(search);
+    search->setText(QStringLiteral("level"));
+    ASSERT_TRUE(tree.extension()->getSearchHelpItem());
+    rows = 0;
+    check({});
+    EXPECT_GT(rows, 2);
+}
+
 TEST(NodetreeWidget, FavouritesRoundTripThroughTheSettingsAndTheTree)
 {
     FavoritesData store;

@@ -76,6 +76,18 @@ public:
     virtual int flags(int column);
     virtual QVariant GetForegroundRole();
 
+    // What the search filter judges a row by, read in one call: the answers
+    // of column 0 to NameRole, IsCategoryRole, VisibilityRole and
+    // ShownAtGuruRole.
+    struct FilterFacts
+    {
+        QString name;
+        bool category = false;
+        int level = 0;
+        bool shownAtGuru = false;
+    };
+    virtual FilterFacts filterFacts();
+
     bool isEditable() const { return false; }
     bool usePersistentEditor() const;
     int columnCount() const { return 2; }
@@ -173,6 +185,7 @@ public:
     bool hasChildren() override;
     int childCount() override;
     bool ShowMe(GenApi::EVisibility level) override;
+    FilterFacts filterFacts() override;
     int flags(int column) override;
     QVariant GetForegroundRole() override;
     QVariant data(int column, int role) override;
@@ -259,4 +272,5 @@ public:
     QVariant GetForegroundRole() override { return QVariant(); }
     int flags(int column) override;
     QVariant data(int column, int role) override;
+    FilterFacts filterFacts() override;
 };
