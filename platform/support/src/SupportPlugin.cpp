@@ -61,6 +61,12 @@ bool CSupportService::openTopic(const QString& softwareTopic)
                 [this] { m_window->setWindowTitle(tr("Zeltoscope Help - %1").arg(m_browser->documentTitle())); });
     }
     m_browser->setSource(QUrl(QStringLiteral("qrc") + pageOf(softwareTopic)));
+    // Help asked for from a modal dialog (F1 on an option page) belongs to
+    // that dialog: a window of its own would be shut out of input by it and
+    // may open behind it. Asked for without one, the window stands alone again.
+    QWidget* const modal = QApplication::activeModalWidget();
+    if (m_window->parentWidget() != modal)
+        m_window->setParent(modal, Qt::Window);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

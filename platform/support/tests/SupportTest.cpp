@@ -11,15 +11,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +214,45 @@ TEST(SupportPlugin, EveryHelpTopicInTheCodeOpensAnOfflinePage)
 
     manager.shutdown();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+// Help asked for from inside a modal dialog (F1 on an option page) opens over
+// that dialog and takes the user's input while the dialog is open: the page's
+// link can be followed with the keyboard. The same holds when the help window
+// was already open before the dialog.
+TEST(SupportPlugin, HelpOpenedFromAModalDialogTakesInput)
+{
+    makeApplication();
+    DocumentationHelper::m_useOnlineDocumentation = false;
+    DocumentationHelper::m_onlineBaseUrl.clear();
+
+    Core::Plugin::PluginService manager(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
+    manager.setPluginPaths({QString::fromLocal8Bit(qgetenv("ZS_SUPPORT_PLUGINS"))});
+    manager.loadPlugins();
+    auto service = manager.initializer()->getService<Plugin::Support::ISupportService>();
+    ASSERT_TRUE(service);
+
+    for (const bool openBefore : {false, true}) {
+        SCOPED_TRACE(openBefore ? "help window open before the dialog" : "no help window before the dialog");
+        if (openBefore)
+            ASSERT_TRUE(service->openHelpTopic(QStringLiteral("Overview")));
+        QDialog dialog;
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+
+        ASSERT_TRUE(service->openHelpTopic(QStringLiteral("zeltoCameraEmulation")));
+        QTextBrowser* browser = helpBrowser();
+        ASSERT_TRUE(browser);
+        ASSERT_EQ(browser->source().fileName(), "zeltoCameraEmulation.html");
+        QWindow* window = browser->window()->windowHandle();
+        ASSERT_TRUE(window);
+        browser->setFocus();
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_EQ(browser->source().fileName(), "Overview.html");
+    }
+    manager.shutdown();
 }
 
 #include "SupportTest.moc"

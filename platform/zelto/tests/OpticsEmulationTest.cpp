@@ -223,3 +223,24 @@ TEST_F(OpticsEmulation, TheFocusRingBlursTheTarget)
     SetEnum(Map(), "PixelFormat", "BayerRG12p");
     EXPECT_TRUE(Grab().IsValid());
 }
+
+// Gamma bends the brightness curve the same way in every scene, as its
+// documentation says and as the colour chart scene does: below 1 it lifts
+// the mid-tones, above 1 it darkens them.
+TEST_F(OpticsEmulation, GammaBelowOneBrightensAndAboveOneDarkensEveryScene)
+{
+    SetEnum(Map(), "TestImageSelector", "Testimage1"); // the still test image
+    for (const char* scene : {"TestImage", "FlatField", "FocusTarget"}) {
+        SCOPED_TRACE(scene);
+        SetEnum(Map(), "EmulatedScene", scene);
+        std::vector<double> means;
+        for (const double gamma : {0.5, 1.0, 2.0}) {
+            Node<GenApi::IFloat>(Map(), "Gamma")->SetValue(gamma);
+            const CZeltoImage image = Grab();
+            ASSERT_TRUE(image.IsValid());
+            means.push_back(BlockMean(image, 0, 0, image.GetWidth(), image.GetHeight()));
+        }
+        EXPECT_GT(means[0], means[1]) << "gamma 0.5 against 1";
+        EXPECT_GT(means[1], means[2]) << "gamma 1 against 2";
+    }
+}

@@ -267,9 +267,11 @@ QWidget* CMirroxOptionsPage::widget()
     gridLayout->addWidget(groupBox, 0, 0);
     page->setWindowTitle(translate(context, "Form"));
     QMetaObject::connectSlotsByName(page);
-    // The note promises help on F1: the page about the emulated cameras.
+    // The note promises help on F1: the page about the emulated cameras,
+    // while the page is shown, also when the focus is still on the options
+    // dialog's list of pages where the user chose it.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), page);
-    help->setContext(Qt::WidgetWithChildrenShortcut);
+    help->setContext(Qt::WindowShortcut);
     connect(help, &QShortcut::activated, page,
             [] { DocumentationHelper::CallSoftwareHelp(QStringLiteral("zeltoCameraEmulation")); });
 

@@ -38,8 +38,10 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -678,7 +680,9 @@ TEST_F(Viewer, EmulationPageChangesTheNumberOfCamerasInThePicker)
     delete page->widget();
 }
 
-// The page's note says to press F1 for help: F1 opens that help topic.
+// The page's note says to press F1 for help: F1 opens that help topic while
+// the page is shown, wherever the focus is in its window: in the page, or on
+// the options dialog's list of pages, where the user has just chosen it.
 TEST_F(Viewer, F1OnTheEmulationPageOpensItsHelp)
 {
     struct Recorder : IOfflineHelp
@@ -695,15 +699,23 @@ TEST_F(Viewer, F1OnTheEmulationPageOpensItsHelp)
     DocumentationHelper::m_offlineHelp = &recorder;
     ZS::Internal::CMirroxOptionsPage* page = app()->mirroxPage();
     ASSERT_TRUE(page);
-    QWidget* form = page->widget();
-    form->show();
-    // The offscreen platform does not activate a second window by itself.
-    QApplication::setActiveWindow(form);
-    page->spinBox()->setFocus();
-    QTest::keyClick(page->spinBox(), Qt::Key_F1);
-    EXPECT_EQ(recorder.opened, QStringList({"zeltoCameraEmulation"}));
+    for (const bool focusInPage : {true, false}) {
+        SCOPED_TRACE(focusInPage ? "focus in the page" : "focus on the list of pages");
+        recorder.opened.clear();
+        QWidget window;
+        auto* pages = new QListWidget(&window);
+        auto* row = new QHBoxLayout(&window);
+        row->addWidget(pages);
+        row->addWidget(page->widget());
+        window.show();
+        // The offscreen platform does not activate a second window by itself.
+        QApplication::setActiveWindow(&window);
+        QWidget* focus = focusInPage ? static_cast<QWidget*>(page->spinBox()) : pages;
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_F1);
+        EXPECT_EQ(recorder.opened, QStringList({"zeltoCameraEmulation"}));
+    }
     DocumentationHelper::m_offlineHelp = before;
-    delete form;
 }
 
 TEST_F(Viewer, GeneralAndLanguagePagesWriteTheirSettings)

@@ -213,7 +213,7 @@ void CFrameGenerator::Configure(const SFrameSettings& settings)
     const double gain = std::pow(10.0, m_settings.gainDb / 20.0) * (m_settings.exposureUs / 10000.0);
     const double gamma = m_settings.gamma > 0 ? m_settings.gamma : 1.0;
     for (int v = 0; v < 256; ++v) {
-        double t = std::pow(v / 255.0, 1.0 / gamma) * gain + m_settings.blackLevel / 255.0;
+        double t = std::pow(v / 255.0, gamma) * gain + m_settings.blackLevel / 255.0;
         t = std::clamp(t, 0.0, 1.0);
         m_lut[size_t(v)] = static_cast<uint16_t>(std::lround(t * 65535.0));
     }

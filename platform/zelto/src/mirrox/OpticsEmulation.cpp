@@ -309,7 +309,7 @@ void COpticsEmulation::Render(const SKey& key, const SShadefixTable* table)
     const double gamma = s.gamma > 0 ? s.gamma : 1.0;
     std::vector<uint16_t> lut(65536);
     for (size_t i = 0; i < lut.size(); ++i) {
-        const double t = std::clamp(std::pow(i / 65535.0, 1.0 / gamma) * expGain + s.blackLevel / 255.0, 0.0, 1.0);
+        const double t = std::clamp(std::pow(i / 65535.0, gamma) * expGain + s.blackLevel / 255.0, 0.0, 1.0);
         lut[i] = uint16_t(std::lround(t * 65535.0));
     }
 
