@@ -234,8 +234,9 @@ TEST(SupportPlugin, HelpOpenedFromAModalDialogTakesInput)
 
     for (const bool openBefore : {false, true}) {
         SCOPED_TRACE(openBefore ? "help window open before the dialog" : "no help window before the dialog");
-        if (openBefore)
+        if (openBefore) {
             ASSERT_TRUE(service->openHelpTopic(QStringLiteral("Overview")));
+        }
         QDialog dialog;
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.show();
