@@ -343,8 +343,16 @@ bool Accepted(const std::string& xml)
 // description may hold is read and written on a thread with a 128 KB stack,
 // in a child process, so that an overflow fails the test instead of ending
 // it. Such a read may fail with an error; it must not overflow the stack.
+// ThreadSanitizer's instrumented frames are several times larger (the
+// converter chain needs more than four times the stack there): that build
+// gives the thread eight times the stack.
 TEST(BadInput, TheDeepestAcceptedChainsFitASmallThreadStack)
 {
+#if defined(__SANITIZE_THREAD__)
+    constexpr size_t stackSize = 8 * 128 * 1024;
+#else
+    constexpr size_t stackSize = 128 * 1024;
+#endif
     for (const std::string kind : {"value", "formula", "converter", "availability"}) {
         // Availability conditions are bounded while they are read, not when
         // the description is loaded.
@@ -366,7 +374,7 @@ TEST(BadInput, TheDeepestAcceptedChainsFitASmallThreadStack)
         if (child == 0) {
             pthread_attr_t attributes;
             pthread_attr_init(&attributes);
-            pthread_attr_setstacksize(&attributes, 128 * 1024);
+            pthread_attr_setstacksize(&attributes, stackSize);
             pthread_t thread;
             struct Work
             {

@@ -93,6 +93,7 @@ TEST_F(CameraPoolTest, GrabsContinuouslyWithStatisticsAndAnnouncesThemOnceMoreAf
     int images = 0;
     QVector<int> grabbedCounts;
     QVector<double> rates;
+    QVector<bool> grabbing; // whether the camera still grabbed at each update
     QObject::connect(pool.get(), &CDeviceRoster::cameraGrabStart, [&] { events << "start"; });
     QObject::connect(pool.get(), &CDeviceRoster::cameraGrabStarted, [&] { events << "started"; });
     QObject::connect(pool.get(), &CDeviceRoster::cameraGrabStopped, [&] { events << "stopped"; });
@@ -109,6 +110,7 @@ TEST_F(CameraPoolTest, GrabsContinuouslyWithStatisticsAndAnnouncesThemOnceMoreAf
                          EXPECT_EQ(failed, 0);
                          grabbedCounts << grabbed;
                          rates << fps;
+                         grabbing << pool->isCameraGrabbing(info);
                      });
 
     ASSERT_TRUE(pool->openDevice(info, false));
@@ -124,15 +126,22 @@ TEST_F(CameraPoolTest, GrabsContinuouslyWithStatisticsAndAnnouncesThemOnceMoreAf
     EXPECT_GT(rates.last(), 0.0);
 
     // One update per image; a frame later than the 500 ms time-out (a loaded
-    // machine, the thread checker) brings one of its own in between.
-    const int updates = grabbedCounts.size();
-    EXPECT_GE(updates, images);
-    // Once more, then no more.
-    ASSERT_TRUE(waitFor([&] { return grabbedCounts.size() > updates; }));
+    // machine, the thread checker) brings one of its own in between, with
+    // the image number of the update before it. 500 ms after the last image
+    // the time-out comes once more, the camera no longer grabbing (on a slow
+    // machine that may be before the stop is seen here), then no more.
+    const auto onceMore = [&] {
+        for (int i = 1; i < grabbedCounts.size(); ++i)
+            if (!grabbing[i] && grabbedCounts[i] == grabbedCounts[i - 1])
+                return i;
+        return -1;
+    };
+    ASSERT_TRUE(waitFor([&] { return onceMore() > 0; }));
+    const int once = onceMore();
+    EXPECT_GE(once, images);
     processFor(900);
-    ASSERT_EQ(grabbedCounts.size(), updates + 1);
-    EXPECT_EQ(grabbedCounts.last(), grabbedCounts[updates - 1]);
-    EXPECT_LT(rates.last(), rates[updates - 1]);
+    ASSERT_EQ(grabbedCounts.size(), once + 1);
+    EXPECT_LT(rates.last(), rates[once - 1]);
 }
 
 TEST_F(CameraPoolTest, ASingleShotDeliversOneImageAndStops)

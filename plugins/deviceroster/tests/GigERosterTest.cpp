@@ -12,7 +12,9 @@
 #include <Tunables/Tunables.h>
 #include <Zelto/GigE.h>
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -67,8 +69,11 @@ TEST(RosterGigE, FakeCameraListedBesideTheEmulatedOnesAndAddedByAddress)
 // once its heartbeat ends.
 TEST(RosterGigE, ACameraThatStopsAnsweringWhileItOpensHoldsTheGuiThreadForOneRequestOnly)
 {
+    QTemporaryDir unplugged;
+    ASSERT_TRUE(unplugged.isValid());
     qputenv("ZELTO_MIRROX", "0");
     qputenv("ZELTO_GIGE_EMULATION", "1");
+    qputenv("ZELTO_GIGE_EMULATION_UNPLUGGED", unplugged.path().toLocal8Bit());
     CDeviceRoster pool;
     CInterfacePool interfaces;
     CCameraEnumerationService service(&pool, &interfaces);
@@ -83,8 +88,10 @@ TEST(RosterGigE, ACameraThatStopsAnsweringWhileItOpensHoldsTheGuiThreadForOneReq
     QSignalSpy lost(&pool, &CDeviceRoster::cameraConnectionLost);
     int reads = 0, failed = 0;
     QObject::connect(&pool, &ADevicePool::deviceOpened, [&](BaseInfoPtr) {
-        // From here the camera answers nothing: the packet size is read first.
-        qputenv("ZELTO_GIGE_EMULATION_VANISH_AT", "0x0D04");
+        // From here the camera answers nothing: its cable is pulled (a file
+        // in the folder the emulation looks at, so that no environment
+        // variable changes while the camera's threads read them).
+        QFile(unplugged.filePath(gige->getSerialNumber())).open(QIODevice::WriteOnly);
         const auto tunables = pool.findDevice(gige)->getTunables();
         QList<QSharedPointer<Tunables::IParameter>> parameters{
             tunables->get(Tunables::IntegerParameterName(QStringLiteral("@CameraDevice/GevSCPSPacketSize")))};
@@ -101,7 +108,6 @@ TEST(RosterGigE, ACameraThatStopsAnsweringWhileItOpensHoldsTheGuiThreadForOneReq
     CEventLoopLateness lateness;
     EXPECT_TRUE(pool.openDevice(gige, false));
     EXPECT_TRUE(waitFor([&] { return lost.count() == 1; }));
-    qunsetenv("ZELTO_GIGE_EMULATION_VANISH_AT");
     EXPECT_GT(reads, 10);
     EXPECT_GT(failed, 0);
     // One unanswered request holds the GUI thread for its tries, about 0.8 s
