@@ -336,7 +336,8 @@ private:
     void CreateNodes();
     void LinkNodes();
     void AddReverseEdges();
-    void RefuseValueCycles();
+    void RefuseCycles();
+    void RefuseCyclesAlong(std::vector<CNode*> CNode::*edges, const char* what, int maxDepth);
     void PropagateCacheability();
     void MarkFeatures();
 

@@ -33,7 +33,7 @@ void CNodeMap::Build()
     CreateNodes();
     LinkNodes();
     AddReverseEdges();
-    RefuseValueCycles();
+    RefuseCycles();
     PropagateCacheability();
     MarkFeatures();
 }
@@ -95,8 +95,17 @@ void CNodeMap::AddReverseEdges()
     }
 }
 
-// Value cycles make reads recurse forever: refuse them here.
-void CNodeMap::RefuseValueCycles()
+// Value cycles make reads recurse forever, and a category that contains
+// itself makes every walk down the feature tree endless: refuse both here.
+// Walks down the feature tree recurse too: its depth is bounded like that
+// of the references (values are bounded in PropagateCacheability).
+void CNodeMap::RefuseCycles()
+{
+    RefuseCyclesAlong(&CNode::m_reads, "reference cycle through", 0);
+    RefuseCyclesAlong(&CNode::m_features, "category contains itself through", kMaxDepth);
+}
+
+void CNodeMap::RefuseCyclesAlong(std::vector<CNode*> CNode::*edges, const char* what, int maxDepth)
 {
     enum : uint8_t
     {
@@ -105,6 +114,7 @@ void CNodeMap::RefuseValueCycles()
         Black
     };
     std::unordered_map<CNode*, uint8_t> color;
+    std::unordered_map<CNode*, int> depth; // the longest path down from a node, itself included
     color.reserve(m_nodes.size());
     for (const auto& root : m_nodes) {
         if (color[root.get()] != White)
@@ -113,18 +123,27 @@ void CNodeMap::RefuseValueCycles()
         color[root.get()] = Grey;
         while (!stack.empty()) {
             auto& top = stack.back();
-            if (top.second < top.first->m_reads.size()) {
-                CNode* c = top.first->m_reads[top.second++];
+            const std::vector<CNode*>& next = top.first->*edges;
+            if (top.second < next.size()) {
+                CNode* c = next[top.second++];
                 uint8_t& cc = color[c];
                 if (cc == Grey)
-                    Throw(kRuntime, "Node '" + top.first->Name() + "': reference cycle through '" + c->Name() + "'");
+                    Throw(kRuntime, "Node '" + top.first->Name() + "': " + what + " '" + c->Name() + "'");
                 if (cc == White) {
                     cc = Grey;
                     stack.emplace_back(c, 0);
                 }
             } else {
-                color[top.first] = Black;
+                CNode* n = top.first;
+                color[n] = Black;
                 stack.pop_back();
+                if (maxDepth > 0 && !next.empty()) {
+                    int d = 0;
+                    for (CNode* c : next)
+                        d = std::max(d, depth[c]);
+                    if ((depth[n] = d + 1) > maxDepth)
+                        Throw(kRuntime, "Node '" + n->Name() + "': nested deeper than " + std::to_string(maxDepth));
+                }
             }
         }
     }

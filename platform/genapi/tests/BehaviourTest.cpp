@@ -278,6 +278,12 @@ TEST(BadInput, BrokenDescriptionsAreRefusedWithTheNodeNamed)
         {"pValue cycle",
          Describe("<Integer Name=\"A\"><pValue>B</pValue></Integer><Integer Name=\"B\"><pValue>A</pValue></Integer>"),
          "cycle"},
+        {"category containing itself", Describe("<Category Name=\"Root\"><pFeature>Root</pFeature></Category>"),
+         "Node 'Root': category contains itself"},
+        {"category cycle",
+         Describe("<Category Name=\"Root\"><pFeature>A</pFeature></Category><Category Name=\"A\"><pFeature>B</pFeature>"
+                  "</Category><Category Name=\"B\"><pFeature>A</pFeature></Category>"),
+         "category contains itself through 'A'"},
         {"duplicate name",
          Describe("<Integer Name=\"A\"><Value>1</Value></Integer><Integer Name=\"A\"><Value>2</Value></Integer>"),
          "'A'"},
@@ -291,6 +297,12 @@ TEST(BadInput, BrokenDescriptionsAreRefusedWithTheNodeNamed)
         chain +=
             "<Integer Name=\"N" + std::to_string(i) + "\"><pValue>N" + std::to_string(i - 1) + "</pValue></Integer>";
     all.push_back({"deep chain", Describe(chain), "deeper"});
+    // Walks down the feature tree recurse: its depth is bounded too.
+    std::string categories = "<Integer Name=\"C1000\"><Value>1</Value></Integer>";
+    for (int i = 0; i < 1000; ++i)
+        categories += "<Category Name=\"C" + std::to_string(i) + "\"><pFeature>C" + std::to_string(i + 1)
+            + "</pFeature></Category>";
+    all.push_back({"deep categories", Describe(categories), "nested deeper"});
     for (const Row& r : all) {
         try {
             CreateNodeMapFromXml(r.xml);
