@@ -525,7 +525,8 @@ Number Formula::Apply(Op op, Number a, Number b, bool)
         if (y < 0)
             return Number::Float(std::pow(static_cast<double>(x), static_cast<double>(y)));
         uint64_t r = 1, base = static_cast<uint64_t>(x);
-        for (int64_t e = y; e > 0 && e < 64 * 2; e >>= 1) {
+        // Wraps like the other integer operations; at most 63 steps.
+        for (int64_t e = y; e > 0; e >>= 1) {
             if (e & 1)
                 r *= base;
             base *= base;
