@@ -303,6 +303,16 @@ TEST(BadInput, BrokenDescriptionsAreRefusedWithTheNodeNamed)
         categories += "<Category Name=\"C" + std::to_string(i) + "\"><pFeature>C" + std::to_string(i + 1)
             + "</pFeature></Category>";
     all.push_back({"deep categories", Describe(categories), "nested deeper"});
+    // Categories that share their subcategories level by level: a few nodes
+    // a level, twice the rows a level when the tree unfolds.
+    std::string shared = "<Integer Name=\"D24\"><Value>1</Value></Integer>";
+    for (int i = 0; i < 24; ++i) {
+        const std::string level = std::to_string(i), next = "D" + std::to_string(i + 1);
+        shared += "<Category Name=\"D" + level + "\"><pFeature>L" + level + "</pFeature><pFeature>R" + level
+            + "</pFeature></Category><Category Name=\"L" + level + "\"><pFeature>" + next
+            + "</pFeature></Category><Category Name=\"R" + level + "\"><pFeature>" + next + "</pFeature></Category>";
+    }
+    all.push_back({"categories unfolding to millions of rows", Describe(shared), "more than 1048576 rows"});
     for (const Row& r : all) {
         try {
             CreateNodeMapFromXml(r.xml);
