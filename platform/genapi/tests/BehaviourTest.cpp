@@ -460,7 +460,14 @@ TEST(Formula, SemanticsOfTheOperators)
     nodes += "<SwissKnife Name=\"F\"><Formula>7/2</Formula></SwissKnife>";
     // ROUND(x, n): n is any expression, and the call leaves one value behind.
     const std::pair<const char*, double> rounds[] = {
-        {"ROUND(2.345, 2)", 2.35}, {"ROUND(1234.5678, 1-3)", 1200}, {"ROUND(2.345, 2)*2 + ROUND(0.5)", 5.7}};
+        {"ROUND(2.345, 2)", 2.35},
+        {"ROUND(1234.5678, 1-3)", 1200},
+        {"ROUND(2.345, 2)*2 + ROUND(0.5)", 5.7},
+        // More digits than a double holds change nothing; a place above any
+        // double's leaves nothing.
+        {"ROUND(1.5, 400)", 1.5},
+        {"ROUND(1e300, 20)", 1e300},
+        {"ROUND(1234.5, 0-400)", 0}};
     i = 0;
     for (const auto& e : rounds)
         nodes += "<SwissKnife Name=\"R" + std::to_string(i++) + "\"><Formula>" + e.first + "</Formula></SwissKnife>";
