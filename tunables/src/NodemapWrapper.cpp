@@ -1,6 +1,6 @@
 #include "NodemapWrapper.h"
 
-#include <QFile>
+#include <Utils/RegularFile.h>
 
 namespace Tunables {
 namespace Internal {
@@ -13,6 +13,9 @@ CNodemapWrapper::CNodemapWrapper(const QString& name, QSharedPointer<CModeratedC
 CNodemapWrapper::~CNodemapWrapper() = default;
 
 namespace {
+
+// As large as a feature set file may be.
+constexpr qint64 kMaxFeatureFileSize = qint64(256) << 20;
 
 // The typed attach of a kept parameter, whatever its class.
 bool attachParameter(IParameter* parameter, GenApi::INodeMap* map)
@@ -162,11 +165,13 @@ bool CNodemapWrapper::loadFeatureStream(const QString& fileName, QString& errorM
         [&] {
             if (!m_nodeMap)
                 throw GenICam::LogicalErrorException("No node map is attached.");
-            QFile file(fileName);
-            if (!file.open(QIODevice::ReadOnly))
-                throw GenICam::FileIOException(
-                    QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()).toUtf8().constData());
-            const QByteArray text = file.readAll();
+            // The user picks the file: only a regular file of at most the
+            // size a feature set file may have is read (a FIFO would block,
+            // a device or a huge file would be read without end).
+            QByteArray text;
+            QString why;
+            if (!Utils::readRegularFile(fileName, kMaxFeatureFileSize, text, &why))
+                throw GenICam::FileIOException(why.toUtf8().constData());
             GenApi::LoadFeatureStream(*m_nodeMap,
                                       GenICam::gcstring(text.constData(), static_cast<size_t>(text.size())));
         },

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
+
+#include <sys/stat.h>
 
 using namespace Tunables;
 
@@ -221,6 +225,54 @@ TEST(Collection, FeatureStreamRoundTripRestoresValuesWithCallbacksHeldOff)
     gain->setValue(1.0);
     EXPECT_EQ(changed.load(), before + 1);
     EXPECT_TRUE(t.saveFeatureStreamToString(QStringLiteral("@Nope")).isEmpty());
+}
+
+// A feature file the user picks may be anything: only a regular file no
+// larger than a feature set may be is read; nothing else is opened, so a
+// FIFO does not block and a device is not read without end.
+TEST(Collection, FeatureFilesAreReadOnlyWhenTheyAreRegularAndOfBoundedSize)
+{
+    TestDevice::Fixture device;
+    auto& t = *device.tunables;
+    auto width = t.get(IntegerParameterName(QStringLiteral("@CameraDevice/Width")));
+    width->setValue(40, true);
+    const QString saved = t.saveFeatureStreamToString(ParameterPath::CameraDevice);
+    ASSERT_FALSE(saved.isEmpty());
+    width->setValue(8, true);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath(QStringLiteral("camera.pfs"));
+    {
+        QFile file(good);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(saved.toUtf8());
+    }
+    // Sparse: no disk space, one byte more than a feature set may hold.
+    const QString huge = dir.filePath(QStringLiteral("huge.pfs"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize((qint64(256) << 20) + 1));
+    }
+    const QString fifo = dir.filePath(QStringLiteral("fifo.pfs"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.pfs"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+
+    const std::pair<QString, const char*> refused[] = {{huge, "larger than"},
+                                                       {fifo, "FIFO"},
+                                                       {zero, "device"},
+                                                       {dir.filePath(QStringLiteral("none.pfs")), "does not exist"}};
+    for (const auto& file : refused) {
+        QString error;
+        EXPECT_FALSE(t.loadFeatureStream(file.first, error, ParameterPath::CameraDevice)) << file.first.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(file.second))) << error.toStdString();
+        EXPECT_EQ(width->getValue(), 8);
+    }
+    QString error;
+    EXPECT_TRUE(t.loadFeatureStream(good, error, ParameterPath::CameraDevice)) << error.toStdString();
+    EXPECT_EQ(width->getValue(), 40);
 }
 
 TEST(JsonExport, WritesVisibleImplementedFeatures)

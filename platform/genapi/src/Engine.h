@@ -73,6 +73,8 @@ std::shared_ptr<Description> ParseDescription(const std::string& xml);
 void GuardStack();
 // Longest reference chain a description may have.
 constexpr int kMaxDepth = 400;
+// Rows of the feature tree below any category, unfolded.
+constexpr uint64_t kMaxFeatureTreeRows = uint64_t(1) << 20;
 
 enum
 {
@@ -336,7 +338,9 @@ private:
     void CreateNodes();
     void LinkNodes();
     void AddReverseEdges();
-    void RefuseValueCycles();
+    void RefuseCycles();
+    void RefuseCyclesAlong(std::vector<CNode*> CNode::*edges, const char* what);
+    void BoundFeatureTree();
     void PropagateCacheability();
     void MarkFeatures();
 

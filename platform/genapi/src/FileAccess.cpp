@@ -2,6 +2,7 @@
 #include <GenApi/Filestream.h>
 #include <GenApi/Pointer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -150,8 +151,10 @@ std::streamsize FileProtocolAdapter::write(const char* buffer, std::streamoff of
             std::memcpy(chunk.data(), buffer + done, static_cast<size_t>(n));
             d.buffer->Set(chunk.data(), static_cast<int64_t>(chunk.size()));
         },
-        [&](std::vector<uint8_t>&, std::streamsize& done, int64_t, int64_t written) {
-            done += written;
+        [&](std::vector<uint8_t>&, std::streamsize& done, int64_t n, int64_t written) {
+            // A device may take less than it was given, never more: what it
+            // claims beyond the piece was never sent.
+            done += std::min<int64_t>(written, n);
             return true;
         });
 }

@@ -443,8 +443,16 @@ Number Formula::Apply(Op op, Number a, Number b, bool)
     const bool useFloat = a.isFloat || b.isFloat;
     switch (op) {
     case RoundTo: {
+        const double x = a.AsDouble();
         const double scale = std::pow(10.0, static_cast<double>(b.AsInt()));
-        return Number::Float(std::round(a.AsDouble() * scale) / scale);
+        const double scaled = x * scale;
+        // Finer than a double holds: nothing to round; coarser than the
+        // largest double: nothing is left.
+        if (!std::isfinite(scaled))
+            return Number::Float(x);
+        if (scale == 0.0)
+            return Number::Float(0.0);
+        return Number::Float(std::round(scaled) / scale);
     }
     case LogAnd:
         return Number::Int(Truth(a) && Truth(b));
@@ -525,7 +533,8 @@ Number Formula::Apply(Op op, Number a, Number b, bool)
         if (y < 0)
             return Number::Float(std::pow(static_cast<double>(x), static_cast<double>(y)));
         uint64_t r = 1, base = static_cast<uint64_t>(x);
-        for (int64_t e = y; e > 0 && e < 64 * 2; e >>= 1) {
+        // Wraps like the other integer operations; at most 63 steps.
+        for (int64_t e = y; e > 0; e >>= 1) {
             if (e & 1)
                 r *= base;
             base *= base;

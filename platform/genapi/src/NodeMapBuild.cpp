@@ -33,7 +33,7 @@ void CNodeMap::Build()
     CreateNodes();
     LinkNodes();
     AddReverseEdges();
-    RefuseValueCycles();
+    RefuseCycles();
     PropagateCacheability();
     MarkFeatures();
 }
@@ -95,8 +95,16 @@ void CNodeMap::AddReverseEdges()
     }
 }
 
-// Value cycles make reads recurse forever: refuse them here.
-void CNodeMap::RefuseValueCycles()
+// Value cycles make reads recurse forever, and a category that contains
+// itself makes every walk down the feature tree endless: refuse both here.
+void CNodeMap::RefuseCycles()
+{
+    RefuseCyclesAlong(&CNode::m_reads, "reference cycle through");
+    RefuseCyclesAlong(&CNode::m_features, "category contains itself through");
+    BoundFeatureTree();
+}
+
+void CNodeMap::RefuseCyclesAlong(std::vector<CNode*> CNode::*edges, const char* what)
 {
     enum : uint8_t
     {
@@ -113,11 +121,11 @@ void CNodeMap::RefuseValueCycles()
         color[root.get()] = Grey;
         while (!stack.empty()) {
             auto& top = stack.back();
-            if (top.second < top.first->m_reads.size()) {
-                CNode* c = top.first->m_reads[top.second++];
+            if (top.second < (top.first->*edges).size()) {
+                CNode* c = (top.first->*edges)[top.second++];
                 uint8_t& cc = color[c];
                 if (cc == Grey)
-                    Throw(kRuntime, "Node '" + top.first->Name() + "': reference cycle through '" + c->Name() + "'");
+                    Throw(kRuntime, "Node '" + top.first->Name() + "': " + what + " '" + c->Name() + "'");
                 if (cc == White) {
                     cc = Grey;
                     stack.emplace_back(c, 0);
@@ -126,6 +134,52 @@ void CNodeMap::RefuseValueCycles()
                 color[top.first] = Black;
                 stack.pop_back();
             }
+        }
+    }
+}
+
+// Walks down the feature tree recurse, and a feature that several categories
+// hold is shown, and walked, below each of them: the tree's depth is bounded
+// like that of the references, and the rows of the tree it unfolds to are
+// bounded too (categories that share their subcategories level by level
+// unfold to twice as many rows a level from a few nodes). Categories are
+// free of cycles here.
+void CNodeMap::BoundFeatureTree()
+{
+    struct Size
+    {
+        int depth = 0;
+        uint64_t rows = 1;
+    };
+    std::unordered_map<CNode*, Size> size; // known once all below a node are
+    for (const auto& root : m_nodes) {
+        if (root->m_features.empty() || size.count(root.get()))
+            continue;
+        std::vector<std::pair<CNode*, size_t>> stack{{root.get(), 0}};
+        while (!stack.empty()) {
+            auto& top = stack.back();
+            if (top.second < top.first->m_features.size()) {
+                CNode* c = top.first->m_features[top.second++];
+                if (!c->m_features.empty() && !size.count(c))
+                    stack.emplace_back(c, 0);
+                continue;
+            }
+            CNode* n = top.first;
+            stack.pop_back();
+            Size s;
+            for (CNode* c : n->m_features) {
+                const auto known = size.find(c);
+                const Size below = known == size.end() ? Size() : known->second;
+                s.depth = std::max(s.depth, below.depth);
+                s.rows = std::min(s.rows + below.rows, kMaxFeatureTreeRows + 1);
+            }
+            if (++s.depth > kMaxDepth)
+                Throw(kRuntime, "Node '" + n->Name() + "': categories nested deeper than " + std::to_string(kMaxDepth));
+            if (s.rows > kMaxFeatureTreeRows)
+                Throw(kRuntime,
+                      "Node '" + n->Name() + "': the feature tree below it has more than "
+                          + std::to_string(kMaxFeatureTreeRows) + " rows");
+            size[n] = s;
         }
     }
 }

@@ -59,7 +59,8 @@ void RegisterAccess::Link(Linker& l, CNode& owner, const char* defaultAccess)
             int64_t a = 0;
             if (!ParseInt(p.text, a))
                 l.Fail("<Address> '" + p.text + "' is not an integer");
-            m_constAddress += a;
+            // Summed as Address() sums the other terms: wrapping, never overflowing.
+            m_constAddress = static_cast<int64_t>(static_cast<uint64_t>(m_constAddress) + static_cast<uint64_t>(a));
         } else if (p.name == "pAddress" || p.name == "IntSwissKnife") {
             // An embedded IntSwissKnife is a node of its own; the reader left its name here.
             CNode* n = l.Lookup(p.text);

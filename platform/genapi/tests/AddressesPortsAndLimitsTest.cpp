@@ -61,6 +61,8 @@ TEST(RegisterAddress, EveryAddressTermCounts)
          0x100 + 2 * 8 + 3 * 0x40},
         {"pIndex without offset steps by the length", "<Address>0x100</Address><pIndex>Three</pIndex>", 0x10C},
         {"pIndex with pOffset", "<Address>0x100</Address><pIndex pOffset=\"Eight\">Two</pIndex>", 0x110},
+        {"Address terms wrap as the device's values do",
+         "<Address>0x7FFFFFFFFFFFFFFF</Address><Address>0x7FFFFFFFFFFFFFFF</Address><Address>0x16</Address>", 0x14},
     };
     std::string nodes = kAddressParts;
     for (size_t i = 0; i < std::size(rows); ++i)

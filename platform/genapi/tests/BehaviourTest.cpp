@@ -278,6 +278,12 @@ TEST(BadInput, BrokenDescriptionsAreRefusedWithTheNodeNamed)
         {"pValue cycle",
          Describe("<Integer Name=\"A\"><pValue>B</pValue></Integer><Integer Name=\"B\"><pValue>A</pValue></Integer>"),
          "cycle"},
+        {"category containing itself", Describe("<Category Name=\"Root\"><pFeature>Root</pFeature></Category>"),
+         "Node 'Root': category contains itself"},
+        {"category cycle",
+         Describe("<Category Name=\"Root\"><pFeature>A</pFeature></Category><Category Name=\"A\"><pFeature>B</pFeature>"
+                  "</Category><Category Name=\"B\"><pFeature>A</pFeature></Category>"),
+         "category contains itself through 'A'"},
         {"duplicate name",
          Describe("<Integer Name=\"A\"><Value>1</Value></Integer><Integer Name=\"A\"><Value>2</Value></Integer>"),
          "'A'"},
@@ -291,6 +297,22 @@ TEST(BadInput, BrokenDescriptionsAreRefusedWithTheNodeNamed)
         chain +=
             "<Integer Name=\"N" + std::to_string(i) + "\"><pValue>N" + std::to_string(i - 1) + "</pValue></Integer>";
     all.push_back({"deep chain", Describe(chain), "deeper"});
+    // Walks down the feature tree recurse: its depth is bounded too.
+    std::string categories = "<Integer Name=\"C1000\"><Value>1</Value></Integer>";
+    for (int i = 0; i < 1000; ++i)
+        categories += "<Category Name=\"C" + std::to_string(i) + "\"><pFeature>C" + std::to_string(i + 1)
+            + "</pFeature></Category>";
+    all.push_back({"deep categories", Describe(categories), "nested deeper"});
+    // Categories that share their subcategories level by level: a few nodes
+    // a level, twice the rows a level when the tree unfolds.
+    std::string shared = "<Integer Name=\"D24\"><Value>1</Value></Integer>";
+    for (int i = 0; i < 24; ++i) {
+        const std::string level = std::to_string(i), next = "D" + std::to_string(i + 1);
+        shared += "<Category Name=\"D" + level + "\"><pFeature>L" + level + "</pFeature><pFeature>R" + level
+            + "</pFeature></Category><Category Name=\"L" + level + "\"><pFeature>" + next
+            + "</pFeature></Category><Category Name=\"R" + level + "\"><pFeature>" + next + "</pFeature></Category>";
+    }
+    all.push_back({"categories unfolding to millions of rows", Describe(shared), "more than 1048576 rows"});
     for (const Row& r : all) {
         try {
             CreateNodeMapFromXml(r.xml);
@@ -432,6 +454,9 @@ TEST(Formula, SemanticsOfTheOperators)
                                                     {"ABS(3-10)", 7},
                                                     {"5&gt;3 &amp;&amp; 2&gt;1", 1},
                                                     {"0x7FFFFFFFFFFFFFFF+1", INT64_MIN},
+                                                    {"2**200", 0},
+                                                    {"3**130", -9055972981221996023LL},
+                                                    {"(0-1)**201", -1},
                                                     {"~0", -1},
                                                     {"1 ? 2 : 3 ? 4 : 5", 2},
                                                     {"0 ? 2 : 0 ? 4 : 5", 5}};
@@ -443,7 +468,14 @@ TEST(Formula, SemanticsOfTheOperators)
     nodes += "<SwissKnife Name=\"F\"><Formula>7/2</Formula></SwissKnife>";
     // ROUND(x, n): n is any expression, and the call leaves one value behind.
     const std::pair<const char*, double> rounds[] = {
-        {"ROUND(2.345, 2)", 2.35}, {"ROUND(1234.5678, 1-3)", 1200}, {"ROUND(2.345, 2)*2 + ROUND(0.5)", 5.7}};
+        {"ROUND(2.345, 2)", 2.35},
+        {"ROUND(1234.5678, 1-3)", 1200},
+        {"ROUND(2.345, 2)*2 + ROUND(0.5)", 5.7},
+        // More digits than a double holds change nothing; a place above any
+        // double's leaves nothing.
+        {"ROUND(1.5, 400)", 1.5},
+        {"ROUND(1e300, 20)", 1e300},
+        {"ROUND(1234.5, 0-400)", 0}};
     i = 0;
     for (const auto& e : rounds)
         nodes += "<SwissKnife Name=\"R" + std::to_string(i++) + "\"><Formula>" + e.first + "</Formula></SwissKnife>";

@@ -190,6 +190,8 @@ class FileDevice : public CMemoryPort
 public:
     FileDevice() : CMemoryPort(0x400) {}
     std::map<uint32_t, std::string> files{{0, "hello device file"}, {1, ""}};
+    // Reported for every write instead of the bytes written (0: the truth).
+    uint32_t claimedWritten = 0;
 
     void Write(const void* buffer, int64_t address, int64_t length) override
     {
@@ -219,7 +221,7 @@ public:
             if (content.size() < offset + len)
                 content.resize(offset + len);
             std::memcpy(&content[offset], chunk, len);
-            result = len;
+            result = claimedWritten ? claimedWritten : len;
             break;
         }
         default:
@@ -294,6 +296,15 @@ TEST(FileAccess, StreamsReadAndWriteInChunks)
     EXPECT_EQ(adapter.getBufSize("Shadefix", std::ios::in), 16);
     EXPECT_EQ(adapter.getFileSize("Shadefix"), 103);
     EXPECT_FALSE(adapter.openFile("NoSuchFile", std::ios::in));
+
+    // A device that reports more bytes written than it was given gets the
+    // rest all the same: only what was sent counts as written.
+    device.claimedWritten = 64;
+    const std::string text = "0123456789abcdefghijklmnopqrstuvwxyz";
+    ASSERT_TRUE(adapter.openFile("Shadefix", std::ios::out));
+    EXPECT_EQ(adapter.write(text.data(), 0, std::streamsize(text.size()), "Shadefix"), std::streamsize(text.size()));
+    EXPECT_EQ(device.files[1], text);
+    device.claimedWritten = 0;
 
     IDevFileStream missing(map.get(), "NoSuchFile");
     EXPECT_TRUE(missing.fail());

@@ -4,8 +4,9 @@
 #include "originalimageprovider.h"
 #include "qmlfiledialog.h"
 
+#include <Utils/RegularFile.h>
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -135,12 +136,17 @@ void QmlDataModelInterface::grabOriginalImage()
 
 bool QmlDataModelInterface::loadSettings(QString path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The user picks the file: only a regular file of at most the size a
+    // feature set file may have is read (a FIFO would block the page, a
+    // device or a huge file would be read without end).
+    constexpr qint64 maxSettingsFileSize = qint64(256) << 20;
+    QByteArray data;
+    QString why;
+    if (!Utils::readRegularFile(path, maxSettingsFileSize, data, &why)) {
+        emit forwardLogMessage(why, Core::Logging::ELogLevel::Critical);
         return false;
-    const QString text = QString::fromUtf8(file.readAll());
-    file.close();
-    return m_model->LoadSettings(text);
+    }
+    return m_model->LoadSettings(QString::fromUtf8(data));
 }
 
 void QmlDataModelInterface::cancel()

@@ -19,15 +19,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +252,38 @@ TEST(Wizard, PageKeepsTheKeyboardWhenTheDialogWindowTakesTheFocus)
         for (char key : {'a', 'b'})
             QTest::keyClick(QGuiApplication::focusWindow(), key);
         EXPECT_EQ(field->property("text").toString(), QStringLiteral("ab"));
+    }
+    delete backEnd;
+}
+
+// The previous calibration the user names is read only when it is a regular
+// file of bounded size: a FIFO does not block the page, a device is not read
+// without end, and each refusal says why.
+TEST(Wizard, PreviousCalibrationFilesAreReadOnlyWhenRegularAndOfBoundedSize)
+{
+    ColorCorrectionModel model;
+    auto* backEnd = new QmlDataModelInterface(&model);
+    QStringList messages;
+    QObject::connect(backEnd, &QmlDataModelInterface::forwardLogMessage,
+                     [&](const QString& message, Core::Logging::ELogLevel) { messages << message; });
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("previous.pfs"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.pfs"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString huge = dir.filePath(QStringLiteral("huge.pfs"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize((qint64(256) << 20) + 1)); // sparse
+    }
+    const std::pair<QString, const char*> refused[] = {{huge, "larger than"}, {fifo, "FIFO"}, {zero, "device"}};
+    for (const auto& file : refused) {
+        messages.clear();
+        EXPECT_FALSE(backEnd->loadSettings(file.first)) << file.first.toStdString();
+        ASSERT_EQ(messages.size(), 1) << file.first.toStdString();
+        EXPECT_TRUE(messages.first().contains(QLatin1String(file.second))) << messages.first().toStdString();
     }
     delete backEnd;
 }
