@@ -14,9 +14,6 @@ CNodemapWrapper::~CNodemapWrapper() = default;
 
 namespace {
 
-// As large as a feature set file may be.
-constexpr qint64 kMaxFeatureFileSize = qint64(256) << 20;
-
 // The typed attach of a kept parameter, whatever its class.
 bool attachParameter(IParameter* parameter, GenApi::INodeMap* map)
 {
@@ -170,7 +167,7 @@ bool CNodemapWrapper::loadFeatureStream(const QString& fileName, QString& errorM
             // a device or a huge file would be read without end).
             QByteArray text;
             QString why;
-            if (!Utils::readRegularFile(fileName, kMaxFeatureFileSize, text, &why))
+            if (!Utils::readRegularFile(fileName, Utils::kMaxFeatureFileSize, text, &why))
                 throw GenICam::FileIOException(why.toUtf8().constData());
             GenApi::LoadFeatureStream(*m_nodeMap,
                                       GenICam::gcstring(text.constData(), static_cast<size_t>(text.size())));

@@ -137,12 +137,11 @@ void QmlDataModelInterface::grabOriginalImage()
 bool QmlDataModelInterface::loadSettings(QString path)
 {
     // The user picks the file: only a regular file of at most the size a
-    // feature set file may have is read (a FIFO would block the page, a
-    // device or a huge file would be read without end).
-    constexpr qint64 maxSettingsFileSize = qint64(256) << 20;
+    // feature file may have is read (a FIFO would block the page, a device
+    // or a huge file would be read without end).
     QByteArray data;
     QString why;
-    if (!Utils::readRegularFile(path, maxSettingsFileSize, data, &why)) {
+    if (!Utils::readRegularFile(path, Utils::kMaxFeatureFileSize, data, &why)) {
         emit forwardLogMessage(why, Core::Logging::ELogLevel::Critical);
         return false;
     }

@@ -8,6 +8,10 @@
 // blocks on a FIFO or reads past a bound.
 namespace Utils {
 
+// The largest feature or settings file the viewer reads (files the user
+// picks for a camera's features).
+constexpr qint64 kMaxFeatureFileSize = qint64(256) << 20;
+
 // Whether the path names a regular file, links followed. Otherwise why says,
 // for a message, what it is instead ("does not exist", "is not a regular
 // file", ...). Resource paths (":/...") count as regular files.
