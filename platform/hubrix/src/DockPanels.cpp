@@ -4,6 +4,9 @@
 #include "Hubrix/IWindowService.h"
 #include "WindowService.h"
 
+#include <QApplication>
+#include <QStyleOptionDockWidget>
+#include <QStylePainter>
 #include <QTimer>
 
 namespace Plugin {
@@ -22,6 +25,34 @@ void DockPanelBase::closeEvent(QCloseEvent* event)
     if (auto* notify = qobject_cast<INotifyAboutToClose*>(widget()))
         notify->onAboutToClose();
     QDockWidget::closeEvent(event);
+}
+
+void DockPanelBase::paintEvent(QPaintEvent* event)
+{
+    const QString title = windowTitle();
+    // Floating, the window system may draw the title; a title bar widget or a
+    // vertical title bar is drawn by others.
+    if (!title.contains(QLatin1Char('&')) || titleBarWidget() || isFloating()
+        || features().testFlag(QDockWidget::DockWidgetVerticalTitleBar)) {
+        QDockWidget::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionDockWidget option;
+    initStyleOption(&option);
+    if (font() == QApplication::font("QDockWidget")) {
+        const QFont titleFont = QApplication::font("QDockWidgetTitle");
+        option.fontMetrics = QFontMetrics(titleFont);
+        painter.setFont(titleFont);
+    }
+    // The style draws the bar; the text is drawn here, with the ampersands
+    // read as in a menu.
+    option.title.clear();
+    painter.drawControl(QStyle::CE_DockWidgetTitle, option);
+    const QRect area = style()->subElementRect(QStyle::SE_DockWidgetTitleBarText, &option, this);
+    const QString shown = painter.fontMetrics().elidedText(title, Qt::ElideRight, area.width(), Qt::TextShowMnemonic);
+    style()->drawItemText(&painter, area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic, option.palette,
+                          option.state & QStyle::State_Enabled, shown, QPalette::WindowText);
 }
 
 void DockWidgetPanel::showPanel()

@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -470,3 +471,30 @@ TEST_F(WindowServiceTest, FitToScreenCentresTheWindow)
 }
 
 #include "WindowServiceTest.moc"
+
+// The panel title is a command text: its tab and its Window-menu entry show
+// "&&" as one ampersand, and so does its title bar, drawn as a plain title
+// with one ampersand would be.
+TEST(DockPanelTitle, AnAmpersandWrittenTwiceShowsOnceInTheTitleBar)
+{
+    testApp();
+    const auto titleBar = [](QDockWidget* dock) {
+        QMainWindow window;
+        window.resize(500, 300);
+        dock->setWidget(new QWidget);
+        window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        return dock->grab(QRect(0, 0, dock->width(), dock->widget()->y())).toImage();
+    };
+    const QImage panel = titleBar(new DockWidgetPanel(QStringLiteral("Features – Focus && Light"), nullptr));
+    const QImage single = titleBar(new QDockWidget(QStringLiteral("Features – Focus & Light")));
+    const QImage doubled = titleBar(new QDockWidget(QStringLiteral("Features – Focus && Light")));
+    ASSERT_FALSE(panel.isNull());
+    ASSERT_GT(panel.height(), 5);
+    EXPECT_EQ(panel, single);
+    EXPECT_NE(panel, doubled) << "the style itself would show both ampersands";
+    // Titles without an ampersand are the style's own.
+    EXPECT_EQ(titleBar(new DockWidgetPanel(QStringLiteral("Message Log"), nullptr)),
+              titleBar(new QDockWidget(QStringLiteral("Message Log"))));
+}

@@ -561,6 +561,14 @@ void CPicturepaneWidget::onGrabStarted(CameraInfoPtr camera)
         return;
     m_statusInfo.showFps = true;
     m_statusInfo.showCounts = true;
+    // The rates of an earlier grab are not this one's: until the camera
+    // reports again (with its first frame, which a triggered camera may not
+    // send for long) the rate is unknown.
+    m_statusInfo.fps = -1.0;
+    m_statusInfo.bps = 0;
+    m_statusInfo.shownFps = -1.0;
+    m_statisticsTimer->stop();
+    emit statusInfoUpdated(&m_statusInfo);
     if (auto* panel = qobject_cast<Plugin::Hubrix::DockWidgetPanel*>(parentWidget()))
         if (!panel->isVisible()) {
             panel->showPanel();

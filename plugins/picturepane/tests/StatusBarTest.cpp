@@ -201,3 +201,28 @@ TEST(CompressionBar, AppearsForACompressingCameraWithItsRatio)
     EXPECT_EQ(window->statisticsBar()->fpsLabel()->text(), " 30.0 fps (12.3 MB/s) ");
     delete window;
 }
+
+TEST(StatisticsBar, AGrabStartsWithoutTheRateOfTheGrabBefore)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    CHarness h;
+    const auto info = QSharedPointer<CFakeCameraInfo>::create(QStringLiteral("Triggered camera"));
+    CPicturepaneWidget* window = h.openScene(info);
+    ASSERT_TRUE(window);
+    QLabel* fps = window->statisticsBar()->fpsLabel();
+    emit h.statusService->cameraGrabStarted(info);
+    h.sources.at(0)->onCameraStatisticUpdated(info, 300, 0, 30.0, 12345678, CCompressionStatistic());
+    ASSERT_TRUE(waitFor([&] { return fps->text() == " 30.0 fps (12.3 MB/s) "; })) << fps->text().toStdString();
+    emit h.statusService->cameraGrabStopped(info);
+    ASSERT_TRUE(waitFor([&] { return fps->text().isEmpty(); }));
+
+    // Grabbing again, now waiting for triggers: no frame, so no statistics
+    // from the camera. The rate of the grab before is not shown as this one's.
+    emit h.statusService->cameraGrabStarted(info);
+    EXPECT_TRUE(waitFor([&] { return fps->text() == " -- (--) "; })) << fps->text().toStdString();
+    EXPECT_EQ(window->statisticsBar()->countsLabel()->text(), "Images: 300; Errors: 0");
+    // The first frame's statistics show at once.
+    h.sources.at(0)->onCameraStatisticUpdated(info, 301, 0, 2.0, 245760, CCompressionStatistic());
+    EXPECT_TRUE(waitFor([&] { return fps->text() == " 2.0 fps (0.2 MB/s) "; })) << fps->text().toStdString();
+    delete window;
+}

@@ -28,6 +28,10 @@ protected:
     // The user closes the panel: a widget that must finish work first
     // (INotifyAboutToClose) hears about it before the panel hides.
     void closeEvent(QCloseEvent* event) override;
+    // A panel title is a command text, as the panel's tab and its entry in
+    // the Window menu show it: "&&" stands for one ampersand. The title bar
+    // shows it the same way, whatever the style does with ampersands.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QPointer<DockPanelManager> m_manager;
