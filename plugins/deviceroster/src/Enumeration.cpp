@@ -28,6 +28,12 @@ CCameraEnumerationThread::~CCameraEnumerationThread()
 {
     stop();
     wait(); // joined, never terminated
+    // The thread's last use of the lock and condition ends before this lock
+    // is taken: QThread's join alone is invisible to the thread checker
+    // (Qt's own mutexes are not instrumented).
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+    }
     CTransportLayerList::releaseTovoProducer();
     Zelto::ZeltoTerminate(true);
 }
