@@ -149,10 +149,28 @@ void CRecordingController::StartRecording(const QString& cameraName)
     }
     {
         QMutexLocker lock(&m_imageMutex);
-        // The playback rate, automatic or fixed, is the video's frame rate;
-        // the frames keep the time they arrived at.
+        // The playback rate, automatic or fixed, is the video's frame rate.
+        // With the automatic rate the frames keep the time they arrived at,
+        // so the video plays as long as the recording ran. A fixed playback
+        // speed makes each sampling step one frame of the video where a step
+        // is longer than a frame: a frame every second played at 25 fps runs
+        // 25 times as fast (a time-lapse). Steps of N camera frames count the
+        // camera's frames, those that never arrived among them.
         m_timed = m_options && m_options->getFpsPlaybackRate() > 0;
         m_playbackRate = m_options ? m_options->getFpsPlaybackRate() : 25.0;
+        m_framesPerStep = 0;
+        m_stepsPerSecond = m_playbackRate;
+        if (m_timed && m_options->isFixedFpsPlaybackEnabled()) {
+            const ETimeUnit unit = m_options->getSampleRateUnit();
+            const int count = m_options->getSampleRate();
+            if (unit == ETimeUnit::Frames) {
+                m_framesPerStep = uint64_t(std::max(1, count));
+            } else {
+                const int64_t step = CTimeUnitMediaImageController::GetPosixTimeDuration(unit, count);
+                if (step > 0)
+                    m_stepsPerSecond = std::min(m_playbackRate, 1000.0 / double(step));
+            }
+        }
         m_paused = Clock::duration(0);
         m_stopMarked = false;
         m_lastFrameId = 0;
@@ -242,6 +260,7 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
     if (m_firstFramePending) {
         m_firstFramePending = false;
         m_firstFrameTime = now;
+        m_firstDelivered = m_delivered;
         m_imageController->Start();
     }
     m_lastFrameIndex = frameIndex();
@@ -263,8 +282,10 @@ int64_t CRecordingController::frameIndex() const
 {
     if (!m_timed)
         return -1;
+    if (m_framesPerStep > 0)
+        return int64_t((m_delivered - m_firstDelivered) / m_framesPerStep);
     const double seconds = std::chrono::duration<double>(m_frameTime - m_firstFrameTime - m_paused).count();
-    return std::max<int64_t>(0, int64_t(std::llround(seconds * m_playbackRate)));
+    return std::max<int64_t>(0, int64_t(std::llround(seconds * m_stepsPerSecond)));
 }
 
 bool CRecordingController::AddImageToBufferedSink()

@@ -148,11 +148,15 @@ private:
     bool m_firstFramePending = false;
     bool m_addingBlocked = false;
     // The video's time (under m_imageMutex): every frame is placed at its
-    // arrival since the first frame, less the pauses, in frames of the
-    // playback rate, so the video plays as long as the recording ran.
+    // arrival since the first frame, less the pauses, in video frames of
+    // m_stepsPerSecond (the playback rate, or fewer for a time-lapse), or,
+    // with m_framesPerStep, by the camera frames since the first.
     std::function<Clock::time_point()> m_now = &Clock::now;
     bool m_timed = false;
     double m_playbackRate = 25.0;
+    double m_stepsPerSecond = 25.0;
+    uint64_t m_framesPerStep = 0;
+    uint64_t m_firstDelivered = 0;
     Clock::time_point m_firstFrameTime;
     Clock::time_point m_frameTime;
     Clock::time_point m_pauseStart;

@@ -223,6 +223,95 @@ TEST(Recording, MissedFramesAreCountedAsDroppedAndKeepTheirTimeInTheVideo)
     EXPECT_NEAR(info.mid(at + 9).section(QLatin1Char('\n'), 0, 0).toDouble(), 2.0, 0.041) << info.toStdString();
 }
 
+// Sampling that the test steps itself: Step() offers the current frame to
+// the recording, as the sampling timer or the frame count would.
+class CSteppedSampling : public IMediaImageController
+{
+public:
+    void Start() override { Step(); }
+    void Stop() override { m_callback = nullptr; }
+    void OnFrameAvailable() override {}
+    bool IsLimited() const override { return false; }
+    void RegisterImageSelectedCallback(const std::function<bool()>& callback) override { m_callback = callback; }
+    void DeregisterImageSelectedCallback(const std::function<bool()>&) override { m_callback = nullptr; }
+    void Step()
+    {
+        if (m_callback)
+            m_callback();
+    }
+
+private:
+    std::function<bool()> m_callback;
+};
+
+// A fixed playback speed plays one sampling step per video frame where a
+// step is longer than a frame (a time-lapse); the automatic rate keeps the
+// recording's time.
+TEST(Recording, SampledFramesMakeATimeLapseAtAFixedPlaybackSpeed)
+{
+    if (run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    struct Case
+    {
+        const char* name;
+        bool fixed;
+        ETimeUnit unit;
+        int every;       // the sampling setting
+        int frames;      // camera frames, 40 ms apart
+        int takeEvery;   // the frames the sampling takes
+        double duration; // of the video, seconds
+    };
+    const Case cases[] = {
+        // A frame every second at 25 fps: three seconds and a frame in four
+        // frames.
+        {"each second, fixed", true, ETimeUnit::Seconds, 1, 76, 25, 4 / 25.0},
+        // The same with the automatic rate: the recording's time, up to the
+        // last frame and its own time.
+        {"each second, automatic", false, ETimeUnit::Seconds, 1, 76, 25, 3.04},
+        // Every fifth frame at 25 fps: fifty frames in ten.
+        {"every fifth frame, fixed", true, ETimeUnit::Frames, 5, 50, 5, 10 / 25.0},
+        // A step shorter than a video frame keeps the recording's time.
+        {"each 10 ms, fixed", true, ETimeUnit::Milliseconds, 10, 50, 1, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        auto camera = openCamera("Mono8", 160, 120);
+        auto o = options(dir.path(), EOutputType::Video);
+        o->setFixedFpsPlaybackEnabled(c.fixed);
+        o->setFpsPlaybackRate(25.0);
+        o->setSampleRateUnit(c.unit);
+        o->setSampleRate(c.every);
+        auto* sampling = new CSteppedSampling;
+        CRecordingController controller(o, sampling,
+                                        new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 160, 120, 50));
+        const auto start = CRecordingController::Clock::now();
+        CRecordingController::Clock::time_point now = start;
+        controller.setClock([&] { return now; });
+        controller.StartRecording(QStringLiteral("Sampled"));
+        camera->StartGrabbing(size_t(c.frames));
+        Zelto::CGrabResultPtr result;
+        int seen = 0;
+        while (camera->IsGrabbing() && camera->RetrieveResult(5000, result)) {
+            now = start + std::chrono::milliseconds(40) * seen;
+            controller.onCameraBufferAvailable(result);
+            if (seen > 0 && seen % c.takeEvery == 0)
+                sampling->Step();
+            ++seen;
+        }
+        result.Release();
+        ASSERT_EQ(seen, c.frames);
+        ASSERT_TRUE(stopped(controller));
+        controller.shutDown();
+        const QString info = run(
+            QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+             QStringLiteral("-show_entries"), QStringLiteral("stream=duration"), QStringLiteral("-of"),
+             QStringLiteral("default=nw=1:nk=1"), controller.baseFileName() + QStringLiteral(".mp4")});
+        EXPECT_NEAR(info.trimmed().toDouble(), c.duration, 0.021) << info.toStdString();
+    }
+}
+
 // The camera falls silent a while before the recording is stopped (it
 // vanished, the viewer quits later): the video ends with its last frame and
 // has no frozen stretch for the silence.
