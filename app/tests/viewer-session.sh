@@ -111,15 +111,16 @@ if [ "$mode" = shortcuts ]; then
     check "$main" ctrl+alt+shift+p '^Installed Plugins$' main-window
     check "$main" ctrl+b '^Bandwidth Manager$' main-window
     # Float a pane of the right-hand column: a double click on its title bar,
-    # looked for from the top of the window down along its right side (away
-    # from the device tree, the tool bar's buttons and the title bar's).
+    # looked for from the bottom of the window up along its right side (away
+    # from the device tree and the tool bar's buttons; the message log docked
+    # at the bottom is met first, below it only its rows, which a double
+    # click leaves alone).
     eval "$(xdotool getwindowgeometry --shell "$main")"
     pane=""
-    for y in $(seq 40 8 $((HEIGHT - 40))); do
+    for y in $(seq $((HEIGHT - 40)) -8 40); do
         xdotool windowactivate --sync "$main" >/dev/null 2>&1
         xdotool mousemove --window "$main" $((WIDTH - 90)) "$y" click --repeat 2 --delay 80 1
-        sleep 0.4
-        pane=$(window '^(Message Log|Feature Documentation)$' 2) && break
+        pane=$(window '^(Message Log|Feature Documentation)$' 5) && break
     done
     [ -n "$pane" ] || fail "no pane could be floated"
     import -window root "$work/floating-pane.png" 2>/dev/null
@@ -266,7 +267,7 @@ if [ "$mode" = full ]; then
             fi
         done
     }
-    walk alt+t tools 12
+    walk alt+t tools 4
     walk alt+c camera 16
     grep -q '"Bandwidth Manager"' "$work/menus.txt" || fail "the Tools menu did not open the bandwidth manager"
     grep -q '"Camera File Access"' "$work/menus.txt" || fail "the Camera menu did not open the file access"
