@@ -1,5 +1,17 @@
 # Shared helpers for the project's targets.
 
+# The tests that need a real display run their command on a virtual X server
+# of their own through ZS_XVFB_RUN (tests/support/xvfb-run.sh: xvfb-run's
+# arguments, safe when CTest starts many at once); unset without Xvfb.
+find_program(ZS_XVFB Xvfb)
+find_program(ZS_XAUTH xauth)
+find_program(ZS_MCOOKIE mcookie)
+if(ZS_XVFB AND ZS_XAUTH AND ZS_MCOOKIE)
+  set(ZS_XVFB_RUN ${CMAKE_SOURCE_DIR}/tests/support/xvfb-run.sh)
+else()
+  unset(ZS_XVFB_RUN)
+endif()
+
 # zs_add_gtest(<name> SOURCES ... [LIBS ...] [ENV VAR=value ...] [TIMEOUT seconds])
 # Builds a GoogleTest program and registers its tests with CTest. Every test
 # runs on the offscreen platform, so widget tests need no display. A test's

@@ -1,7 +1,7 @@
 #!/bin/bash
-# The viewer as a user meets it, on the X display the caller provides (run it
-# under xvfb-run): a window manager, the real program with two emulated
-# cameras, real key events through the X test extension.
+# The viewer as a user meets it, on the X display the caller provides (run
+# it under tests/support/xvfb-run.sh): a window manager, the real program with
+# two emulated cameras, real key events through the X test extension.
 #
 #   viewer-session.sh <program> <work folder> quit       Ctrl+Q ends the run with exit code 0 and every
 #                                                         plug-in uninitializes cleanly
