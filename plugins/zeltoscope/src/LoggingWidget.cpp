@@ -214,9 +214,15 @@ void CLoggingWidget::placeEntry(ELogLevel level, const QString& source, const QS
     levelItem->setData(levelText(levelValue, false), Qt::DisplayRole);
     levelItem->setData(levelText(levelValue, true), Qt::AccessibleDescriptionRole);
     levelItem->setData(QSize(19, 19), Qt::SizeHintRole);
+    auto* messageItem = new QStandardItem(QString(message).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+    // The column cuts a long message short: its tool tip shows all of it,
+    // as text (messages carry camera names and texts).
+    messageItem->setToolTip(QStringLiteral("<p>%1</p>")
+                                .arg(message.toHtmlEscaped()
+                                         .replace(QLatin1String("\r\n"), QLatin1String("<br>"))
+                                         .replace(QLatin1Char('\n'), QLatin1String("<br>"))));
     row << levelItem << new QStandardItem(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))
-        << new QStandardItem(source)
-        << new QStandardItem(QString(message).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+        << new QStandardItem(source) << messageItem;
     for (QStandardItem* item : row)
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
 

@@ -145,6 +145,11 @@ TEST(MessageLog, EntriesAreCappedReplacedAndQueuedFromOtherThreads)
 
     log.clearAll();
     EXPECT_EQ(model->rowCount(), 0);
+
+    // A message cut short by its column is whole in the tool tip, as text.
+    log.logNewMessage(ELogLevel::Info, "src", "<b>" + QString(300, 'x') + "</b>\nsecond line", QDateTime());
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->item(0, 3)->toolTip(), "<p>&lt;b&gt;" + QString(300, 'x') + "&lt;/b&gt;<br>second line</p>");
     QSettings().remove("LogWindow");
 }
 
