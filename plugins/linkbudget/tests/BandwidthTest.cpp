@@ -296,8 +296,9 @@ TEST_F(BandwidthManager, ARefreshWhileACamerasConfigurationDialogIsOpenClosesIt)
 // The user answers the GigE question with "Optimize GigE Bandwidth". The
 // window manager activates the dialog when it likes, often after the
 // optimization has run; the tree then takes a current row of its own, which
-// is no choice of the user and leaves the optimization's result in view.
-TEST_F(BandwidthManager, TheQuestionsOptimizationResultStaysWhenTheDialogGetsTheFocusLater)
+// is no choice of the user and leaves the optimization's result in view. The
+// shares the optimization wrote stay too.
+TEST_F(BandwidthManager, TheGigEQuestionsOptimizationKeepsItsResultAndItsShares)
 {
     QSettings().remove(QStringLiteral("DoNotShowAgain/LinkbudgetGigePopup"));
     QTimer answer;
@@ -324,6 +325,31 @@ TEST_F(BandwidthManager, TheQuestionsOptimizationResultStaysWhenTheDialogGetsThe
     EXPECT_TRUE(dialog.form().labelHintText2->text().contains(QStringLiteral("No changes have been made"))
                 || dialog.form().labelHintText2->text().contains(QStringLiteral("optimized")))
         << dialog.form().labelHintText2->text().toStdString();
+
+    // The snapshots of the limits that the parameter layer had queued from
+    // its own thread (the editors set the limit mode when they were made)
+    // arrive after the shares were written; each camera keeps its share.
+    for (const FlatTreeItem& item : tree->flatTree()->items) {
+        if (!item.isCamera || !item.isGigE || !item.pEditor)
+            continue;
+        const auto limit = m_plugins->service<DR::IDeviceParameterService>()
+                               ->getTunables(item.cameraInfo)
+                               ->get(Tunables::IntegerParameterName(QStringLiteral("DeviceLinkThroughputLimit")));
+        // A forced check queued behind the others, twice: once its snapshot
+        // has reached a receiver here, the editor had every earlier one,
+        // and the second round catches what the editor wrote in answer.
+        for (int round = 0; round < 2; ++round) {
+            QObject receiver;
+            bool arrived = false;
+            QObject::connect(limit.data(), &Tunables::IParameter::parameterDataChangedDecoupled, &receiver,
+                             [&arrived] { arrived = true; });
+            limit->scheduleParameterDataChangedCheck(true);
+            ASSERT_TRUE(waitFor([&] { return arrived; }));
+        }
+        EXPECT_EQ(value(item.cameraInfo, "DeviceLinkThroughputLimit"), 56000000) << item.key.toStdString();
+        EXPECT_EQ(qobject_cast<DeviceLinkThroughputLimitEditor*>(item.pEditor)->value(), 56000000)
+            << item.key.toStdString();
+    }
     dialog.done(0);
 }
 
