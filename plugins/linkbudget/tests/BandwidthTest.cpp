@@ -177,7 +177,8 @@ TEST_F(BandwidthManager, AnalysisMeasuresEveryCameraAndOptimizeSharesTheAdapter)
 
 // The "..." button of a camera row: as wide as its column, it opens the
 // camera's features without the favourites view, and when the dialog closes
-// the row's editor commits and the manager refreshes its hint.
+// the row's editor commits and the manager refreshes its hint. After a
+// refresh of the rows it is there again.
 TEST_F(BandwidthManager, TheConfigureButtonOpensTheFeaturesAndCommitsWhenClosed)
 {
     BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
@@ -213,6 +214,20 @@ TEST_F(BandwidthManager, TheConfigureButtonOpensTheFeaturesAndCommitsWhenClosed)
     EXPECT_EQ(closed.count(), 1);
     ASSERT_EQ(committed.count(), 1);
     EXPECT_EQ(committed.at(0).at(0).value<QWidget*>(), button);
+
+    // A refresh (an enumeration change, a camera lost) makes the rows anew
+    // before the view has laid them out: the button comes back as wide as
+    // its column, not as wide as a row not placed yet.
+    tree->refreshTree();
+    QTreeWidgetItem* rebuilt = nullptr;
+    for (const FlatTreeItem& item : tree->flatTree()->items)
+        if (item.isCamera && item.pCamera && !rebuilt)
+            rebuilt = item.pTreeItem;
+    ASSERT_TRUE(rebuilt);
+    auto* again = qobject_cast<CameraConfigurationEditor*>(tree->itemWidget(rebuilt, 2));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(waitFor([&] { return again->width() > 0 && again->width() == tree->columnWidth(2); }))
+        << again->width() << " in a column of " << tree->columnWidth(2);
 }
 
 // Each GigE camera is lost as Optimize reaches its frame transmission delay
