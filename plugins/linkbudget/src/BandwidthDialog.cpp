@@ -224,6 +224,12 @@ BandwidthDialog::BandwidthDialog(QPointer<Core::Plugin::IPluginInitializer> init
     connect(ui.comboTimeUnits, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &BandwidthDialog::onTimeUnitChanged);
 
+    // A view without a current row takes its first row when it first gets
+    // the focus, which the window manager gives when it likes: often after
+    // the optimization the question may start has shown its result, which
+    // that change of row would hide. The tree starts on that row instead.
+    if (QTreeWidgetItem* first = ui.treeBandwidth->topLevelItem(0); first && !ui.treeBandwidth->currentItem())
+        ui.treeBandwidth->setCurrentItem(first, 0, QItemSelectionModel::NoUpdate);
     askGigEQuestion(enumeration, status);
 
     if (status) {

@@ -161,7 +161,11 @@ void DeviceLinkThroughputLimitEditor::onParameterDataChanged(QSharedPointer<cons
         return;
     try {
         setRangeAndStep(trimToInt32(integer->minimum), trimToInt32(integer->maximum), trimToInt32(integer->increment));
-        setValue(trimToInt32(integer->value));
+        // A snapshot comes from the parameter layer's thread and may be older
+        // than a value written here since (the optimization's share): the
+        // camera's value now is the one to show and write back, never the
+        // snapshot's, which would undo that write.
+        setValue(trimToInt32(m_limit->getValue()));
     } catch (...) {
     }
 }

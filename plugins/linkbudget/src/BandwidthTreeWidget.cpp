@@ -165,6 +165,10 @@ void BandwidthTreeWidget::populateTreeFromFlatTreeData()
     if (topLevelItemCount() > 0) {
         QTreeWidgetItem* first = topLevelItem(0);
         QSize size = first->sizeHint(0);
+        // A hint without a width is dropped whole (an invalid size clears
+        // the hint): the row's own width stands in, so the height holds.
+        if (size.width() < 0)
+            size.setWidth(sizeHintForIndex(indexFromItem(first, 0)).width());
         size.setHeight(QSpinBox().sizeHint().height());
         first->setSizeHint(0, size);
     }

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QSpacerItem>
 #include <QTabWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace Plugin {
@@ -115,7 +116,13 @@ QWidget* BandwidthCameraConfigItemDelegate::createEditor(QWidget* parent, const 
     if (!item || !item->pCamera)
         return new CameraConfigurationEditor({}, {}, parent);
     auto* editor = new CameraConfigurationEditor(item->pCamera->getTunables(), item->pCamera->getCameraInfo(), parent);
-    editor->setFixedWidth(option.rect.width());
+    // Rows made anew by a refresh are not placed yet and have no width: the
+    // column's width stands in, or the button would stay zero wide.
+    int width = option.rect.width();
+    if (width <= 0)
+        if (const auto* view = qobject_cast<const QTreeView*>(option.widget))
+            width = view->columnWidth(index.column());
+    editor->setFixedWidth(width);
     connect(editor, &CameraConfigurationEditor::configureDialogClosed, this,
             &BandwidthCameraConfigItemDelegate::onConfigureDialogClosed);
     return editor;

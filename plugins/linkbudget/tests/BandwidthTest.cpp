@@ -14,11 +14,13 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
 #include <Widgetry/NodetreeWidget.h>
@@ -175,7 +177,8 @@ TEST_F(BandwidthManager, AnalysisMeasuresEveryCameraAndOptimizeSharesTheAdapter)
 
 // The "..." button of a camera row: as wide as its column, it opens the
 // camera's features without the favourites view, and when the dialog closes
-// the row's editor commits and the manager refreshes its hint.
+// the row's editor commits and the manager refreshes its hint. After a
+// refresh of the rows it is there again.
 TEST_F(BandwidthManager, TheConfigureButtonOpensTheFeaturesAndCommitsWhenClosed)
 {
     BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
@@ -211,6 +214,20 @@ TEST_F(BandwidthManager, TheConfigureButtonOpensTheFeaturesAndCommitsWhenClosed)
     EXPECT_EQ(closed.count(), 1);
     ASSERT_EQ(committed.count(), 1);
     EXPECT_EQ(committed.at(0).at(0).value<QWidget*>(), button);
+
+    // A refresh (an enumeration change, a camera lost) makes the rows anew
+    // before the view has laid them out: the button comes back as wide as
+    // its column, not as wide as a row not placed yet.
+    tree->refreshTree();
+    QTreeWidgetItem* rebuilt = nullptr;
+    for (const FlatTreeItem& item : tree->flatTree()->items)
+        if (item.isCamera && item.pCamera && !rebuilt)
+            rebuilt = item.pTreeItem;
+    ASSERT_TRUE(rebuilt);
+    auto* again = qobject_cast<CameraConfigurationEditor*>(tree->itemWidget(rebuilt, 2));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(waitFor([&] { return again->width() > 0 && again->width() == tree->columnWidth(2); }))
+        << again->width() << " in a column of " << tree->columnWidth(2);
 }
 
 // Each GigE camera is lost as Optimize reaches its frame transmission delay
@@ -288,5 +305,105 @@ TEST_F(BandwidthManager, ARefreshWhileACamerasConfigurationDialogIsOpenClosesIt)
     EXPECT_TRUE(waitFor([&] { return openDialogs() == 0; })) << openDialogs() << " configuration dialogs open";
     EXPECT_FALSE(tree->findChildren<CameraConfigurationEditor*>().isEmpty());
     EXPECT_TRUE(dialog.isVisible());
+    dialog.done(0);
+}
+
+// The user answers the GigE question with "Optimize GigE Bandwidth". The
+// window manager activates the dialog when it likes, often after the
+// optimization has run; the tree then takes a current row of its own, which
+// is no choice of the user and leaves the optimization's result in view. The
+// shares the optimization wrote stay too.
+TEST_F(BandwidthManager, TheGigEQuestionsOptimizationKeepsItsResultAndItsShares)
+{
+    QSettings().remove(QStringLiteral("DoNotShowAgain/LinkbudgetGigePopup"));
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("Optimize GigE Bandwidth"))
+                    button->click();
+    });
+    answer.start(20);
+    BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
+    answer.stop();
+    BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
+    QSignalSpy optimized(tree, &BandwidthTreeWidget::optimizedGigECamera);
+    ASSERT_TRUE(waitFor([&] { return optimized.count() > 0; }));
+    EXPECT_FALSE(dialog.form().labelHintText2->isHidden());
+
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    tree->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_TRUE(waitFor([&] { return tree->hasFocus(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.form().labelHintText2->isVisible()) << dialog.form().labelHintText->text().toStdString();
+    EXPECT_TRUE(dialog.form().labelHintText2->text().contains(QStringLiteral("No changes have been made"))
+                || dialog.form().labelHintText2->text().contains(QStringLiteral("optimized")))
+        << dialog.form().labelHintText2->text().toStdString();
+
+    // The snapshots of the limits that the parameter layer had queued from
+    // its own thread (the editors set the limit mode when they were made)
+    // arrive after the shares were written; each camera keeps its share.
+    for (const FlatTreeItem& item : tree->flatTree()->items) {
+        if (!item.isCamera || !item.isGigE || !item.pEditor)
+            continue;
+        const auto limit = m_plugins->service<DR::IDeviceParameterService>()
+                               ->getTunables(item.cameraInfo)
+                               ->get(Tunables::IntegerParameterName(QStringLiteral("DeviceLinkThroughputLimit")));
+        // A forced check queued behind the others, twice: once its snapshot
+        // has reached a receiver here, the editor had every earlier one,
+        // and the second round catches what the editor wrote in answer.
+        for (int round = 0; round < 2; ++round) {
+            QObject receiver;
+            bool arrived = false;
+            QObject::connect(limit.data(), &Tunables::IParameter::parameterDataChangedDecoupled, &receiver,
+                             [&arrived] { arrived = true; });
+            limit->scheduleParameterDataChangedCheck(true);
+            ASSERT_TRUE(waitFor([&] { return arrived; }));
+        }
+        EXPECT_EQ(value(item.cameraInfo, "DeviceLinkThroughputLimit"), 56000000) << item.key.toStdString();
+        EXPECT_EQ(qobject_cast<DeviceLinkThroughputLimitEditor*>(item.pEditor)->value(), 56000000)
+            << item.key.toStdString();
+    }
+    dialog.done(0);
+}
+
+// The bandwidth editors of the camera rows show their numbers whole: the
+// rows are as tall as a spin box asks, and each editor's text has the height
+// of its font.
+TEST_F(BandwidthManager, TheBandwidthEditorsFitTheirRows)
+{
+    BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
+    BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
+    for (const FlatTreeItem& item : tree->flatTree()->items)
+        if (item.isCamera)
+            item.pTreeItem->setCheckState(0, Qt::Checked);
+    dialog.resize(1150, 820);
+    dialog.show();
+    const int spinBoxHeight = QSpinBox().sizeHint().height();
+    const auto squeezed = [&] {
+        QStringList cut;
+        int editors = 0;
+        for (const FlatTreeItem& item : tree->flatTree()->items) {
+            if (!item.isCamera)
+                continue;
+            const QLineEdit* text = item.pEditor ? item.pEditor->findChild<QLineEdit*>() : nullptr;
+            if (!text)
+                continue;
+            ++editors;
+            const int row = tree->visualItemRect(item.pTreeItem).height();
+            if (row < spinBoxHeight || text->height() < text->fontMetrics().height())
+                cut << QStringLiteral("%1 (row %2 of %3, text %4 of %5)")
+                           .arg(item.pTreeItem->text(0))
+                           .arg(row)
+                           .arg(spinBoxHeight)
+                           .arg(text->height())
+                           .arg(text->fontMetrics().height());
+        }
+        // A camera another test left held may not open; the others show it.
+        return editors > 0 ? cut : cut << QStringLiteral("no editor");
+    };
+    EXPECT_TRUE(waitFor([&] { return squeezed().isEmpty(); })) << squeezed().join(", ").toStdString();
+    screenshot(&dialog, QStringLiteral("linkbudget_editors"));
     dialog.done(0);
 }
