@@ -1,6 +1,7 @@
 #include "firmwareupdatetreemodel.h"
 
 #include <QMultiHash>
+#include <QTextDocument>
 
 namespace Plugin {
 namespace Flashwright {
@@ -74,7 +75,12 @@ QVariant CFirmwareUpdateTreeModel::data(const QModelIndex& index, int role) cons
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && !nameTip))
         return QVariant();
     const CFirmwareUpdateEntity* entity = entityOf(index);
-    return entity ? entity->getData(index.column()) : QVariant();
+    if (!entity)
+        return QVariant();
+    // Tool tips read markup: the camera's name is put in as plain text.
+    if (nameTip)
+        return Qt::convertFromPlainText(entity->getData(index.column()).toString(), Qt::WhiteSpaceNoWrap);
+    return entity->getData(index.column());
 }
 
 QVariant CFirmwareUpdateTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
