@@ -1,7 +1,6 @@
 #include "firmwareupdatetreemodel.h"
 
 #include <QMultiHash>
-#include <QTextDocument>
 
 namespace Plugin {
 namespace Flashwright {
@@ -77,9 +76,11 @@ QVariant CFirmwareUpdateTreeModel::data(const QModelIndex& index, int role) cons
     const CFirmwareUpdateEntity* entity = entityOf(index);
     if (!entity)
         return QVariant();
-    // Tool tips read markup: the camera's name is put in as plain text.
+    // Tool tips read markup: the camera's name is put in as text, on one
+    // line as a plain tool tip would show it.
     if (nameTip)
-        return Qt::convertFromPlainText(entity->getData(index.column()).toString(), Qt::WhiteSpaceNoWrap);
+        return QStringLiteral("<p style='white-space:pre'>%1</p>")
+            .arg(entity->getData(index.column()).toString().toHtmlEscaped());
     return entity->getData(index.column());
 }
 

@@ -27,7 +27,6 @@
 #include <QSettings>
 #include <QSpacerItem>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace Plugin {
@@ -471,7 +470,8 @@ void ActionCommandWidget::onOpenDevice(const DR::BaseInfoPtr& info)
     // docked pane its names are elided, so the cell names the camera whole,
     // as plain text: tool tips read markup.
     auto* name = new QTableWidgetItem(camera->getFriendlyName());
-    name->setToolTip(Qt::convertFromPlainText(camera->getFriendlyName(), Qt::WhiteSpaceNoWrap));
+    name->setToolTip(
+        QStringLiteral("<p style='white-space:pre'>%1</p>").arg(camera->getFriendlyName().toHtmlEscaped()));
     table->setItem(row, 0, name);
     table->setItem(row, 1, createIconItem(true, QString()));
     table->setItem(row, 2, createIconItem(scheduled, QString()));
