@@ -13,6 +13,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 using namespace Zelto;
@@ -140,6 +142,17 @@ TEST(FirmwarePackage, RefusesDamagedAndHostilePackages)
             EXPECT_NE(std::string(e.GetDescription()).find(c.error), std::string::npos) << e.GetDescription();
         }
         EXPECT_TRUE(collector.infos.empty());
+    }
+
+    // A package cut short (a download that broke off) is refused whole.
+    const std::string good = FirmwareFile("good.guf");
+    ASSERT_TRUE(WriteZip(good, {{"manifest.txt", Bytes(manifest)}, {"image0.bin", image}}));
+    std::ifstream in(good, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const size_t kept : {bytes.size() - 1, bytes.size() / 2, size_t(30)}) {
+        const std::string cut = FirmwareFile("cut.guf");
+        std::ofstream(cut, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(kept));
+        EXPECT_THROW(Read(cut), GenICam::FormatException) << kept;
     }
 
     const std::string text = FirmwareFile("text.guf");

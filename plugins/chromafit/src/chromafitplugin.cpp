@@ -178,6 +178,8 @@ void CChromafitPlugin::doAction()
     QMessageBox failure(QMessageBox::NoIcon, tr("Color Calibrator"), reason, QMessageBox::Ok,
                         QApplication::activeWindow());
     failure.setIconPixmap(QPixmap(QStringLiteral(":/widgetry/Resources/Error_32.png")));
+    // The reason and the name are the camera's texts, never markup.
+    failure.setTextFormat(Qt::PlainText);
     failure.exec();
     m_camera->clearError();
 }

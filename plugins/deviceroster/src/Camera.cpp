@@ -424,8 +424,10 @@ void CCamera::prepareGrab()
         const qint64 stream = streamPayload->getValueOrDefault(0);
         const qint64 payload = stream != 0 ? stream : cameraPayload->getValueOrDefault(0);
         if (payload > 0) {
-            // A broken setting must not leave the SDK without buffers.
-            const qint64 minimum = std::max(1, m_minNumBuffers);
+            // A broken setting must not leave the SDK without buffers, nor
+            // with one alone: the image window keeps the frame it shows,
+            // and a single buffer would stop the grab after its first image.
+            const qint64 minimum = std::max(2, m_minNumBuffers);
             const qint64 memory = std::max(1u, m_usedBufferMemory);
             qint64 count = qint64(uint64_t(memory) / uint64_t(payload));
             count = std::min<qint64>(count, m_maxNumBuffers);

@@ -11,6 +11,7 @@
 #include <Utils/Exceptions.h>
 #include <Zelto/ZeltoBase.h>
 
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStringList>
 
@@ -142,6 +143,47 @@ TEST_F(CameraPoolTest, GrabsContinuouslyWithStatisticsAndAnnouncesThemOnceMoreAf
     processFor(900);
     ASSERT_EQ(grabbedCounts.size(), once + 1);
     EXPECT_LT(rates.last(), rates[once - 1]);
+}
+
+// Buffer settings edited by hand: a minimum of one buffer or less, or no
+// memory, left the grab one buffer, which the image window keeps while it
+// shows the frame, so the grab stopped after its first image.
+TEST_F(CameraPoolTest, BrokenBufferSettingsStillGrabWhileTheShownFrameIsHeld)
+{
+    // Settings of this test's own, apart from the other tests of the program.
+    const QString application = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(application + QStringLiteral("_buffers"));
+    const struct
+    {
+        int minimum;
+        int maximum;
+        QVariant memory;
+    } cases[] = {{1, 450, 8388608u}, {-1, 2147483647, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minimum);
+        QSettings settings;
+        settings.setValue(QStringLiteral("Grab/MinNumBuffersContinuousShot"), c.minimum);
+        settings.setValue(QStringLiteral("Grab/MaxNumBuffersContinuousShot"), c.maximum);
+        settings.setValue(QStringLiteral("Grab/UsedBufferMemory"), c.memory);
+        pool.reset(new CDeviceRoster());
+        Zelto::CGrabResultPtr shown;
+        int images = 0;
+        QObject::connect(pool.get(), &CDeviceRoster::cameraImageGrabbed,
+                         [&](CameraInfoPtr, Zelto::CGrabResultPtr result) {
+                             shown = result;
+                             ++images;
+                         });
+        ASSERT_TRUE(pool->openDevice(info, false));
+        pool->startGrabbing(info);
+        EXPECT_TRUE(waitFor([&] { return images >= 5; })) << images;
+        shown.Release();
+        pool->stopGrabbing(info);
+        ASSERT_TRUE(waitFor([&] { return !pool->isCameraGrabbing(info); }));
+        pool.reset();
+        settings.remove(QStringLiteral("Grab"));
+    }
+    QCoreApplication::setApplicationName(application);
+    pool.reset(new CDeviceRoster());
 }
 
 TEST_F(CameraPoolTest, ASingleShotDeliversOneImageAndStops)

@@ -74,7 +74,14 @@ QVariant CFirmwareUpdateTreeModel::data(const QModelIndex& index, int role) cons
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && !nameTip))
         return QVariant();
     const CFirmwareUpdateEntity* entity = entityOf(index);
-    return entity ? entity->getData(index.column()) : QVariant();
+    if (!entity)
+        return QVariant();
+    // Tool tips read markup: the camera's name is put in as text, on one
+    // line as a plain tool tip would show it.
+    if (nameTip)
+        return QStringLiteral("<p style='white-space:pre'>%1</p>")
+            .arg(entity->getData(index.column()).toString().toHtmlEscaped());
+    return entity->getData(index.column());
 }
 
 QVariant CFirmwareUpdateTreeModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 
+#include <ZsTest/ShownText.h>
+
 #include <gtest/gtest.h>
 
 using namespace Plugin::Flashwright::Internal;
@@ -77,7 +79,7 @@ TEST_F(WizardModel, BuildsLayersModelsAndCamerasAndFindsCameras)
     EXPECT_FALSE(model.headerData(0, Qt::Vertical).isValid());
     EXPECT_TRUE(model.flags(c1.sibling(c1.row(), 0)) & Qt::ItemIsEditable);
     // A name cut by a narrow column shows whole in its tool tip.
-    EXPECT_EQ(model.data(c1.sibling(c1.row(), 0), Qt::ToolTipRole).toString(),
+    EXPECT_EQ(shownText(model.data(c1.sibling(c1.row(), 0), Qt::ToolTipRole).toString()),
               model.data(c1.sibling(c1.row(), 0)).toString());
     EXPECT_FALSE(model.data(c1.sibling(c1.row(), 0), Qt::ToolTipRole).toString().isEmpty());
     EXPECT_FALSE(model.data(c1, Qt::ToolTipRole).isValid());
@@ -96,6 +98,26 @@ TEST_F(WizardModel, BuildsLayersModelsAndCamerasAndFindsCameras)
     model.getModelStatistics(failed, ok, skipped);
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(skipped, 3);
+}
+
+// Camera names and models are the camera's texts: the name column's tool
+// tip shows them as they are, never as markup.
+TEST(WizardModelTexts, TheNameToolTipShowsCameraTextsAsTheyAre)
+{
+    const QStringList texts = {
+        "<b>bold</b>", "<img src=\"file:///etc/passwd\">", "<a href=\"http://x\">x</a>", "a & b < c",
+        "two\nlines",  QString(10000, QLatin1Char('n'))};
+    for (const QString& text : texts) {
+        CFirmwareUpdateTreeModel model;
+        model.setTransportLayerInfoVector(
+            {DR::TransportLayerInfoPtr(new CFakeTransportLayerInfo("A", {camera(text, text, "A")}))});
+        const QModelIndex cameraRow = model.getModelIndexForCameraId("A", "A::" + text, 0);
+        ASSERT_TRUE(cameraRow.isValid()) << text.left(40).toStdString();
+        ASSERT_EQ(model.data(cameraRow).toString(), text);
+        for (const QModelIndex& row : {cameraRow, cameraRow.parent()})
+            EXPECT_EQ(shownText(model.data(row, Qt::ToolTipRole).toString()), model.data(row).toString())
+                << text.left(40).toStdString();
+    }
 }
 
 TEST_F(WizardModel, SelectionSpreadsByModelAndDisablesTheOthers)

@@ -467,9 +467,11 @@ void ActionCommandWidget::onOpenDevice(const DR::BaseInfoPtr& info)
     const int row = table->rowCount();
     table->insertRow(row);
     // The camera column is what is left beside the two fixed ones: in a
-    // docked pane its names are elided, so the cell names the camera whole.
+    // docked pane its names are elided, so the cell names the camera whole,
+    // as plain text: tool tips read markup.
     auto* name = new QTableWidgetItem(camera->getFriendlyName());
-    name->setToolTip(camera->getFriendlyName());
+    name->setToolTip(
+        QStringLiteral("<p style='white-space:pre'>%1</p>").arg(camera->getFriendlyName().toHtmlEscaped()));
     table->setItem(row, 0, name);
     table->setItem(row, 1, createIconItem(true, QString()));
     table->setItem(row, 2, createIconItem(scheduled, QString()));

@@ -19,6 +19,7 @@
 
 #include <ZsTest/EventLoop.h>
 #include <ZsTest/PluginHarness.h>
+#include <ZsTest/ShownText.h>
 
 #include <gtest/gtest.h>
 
@@ -132,4 +133,45 @@ TEST_F(SignalcastCameras, AutoConfigureThenSendTriggersEveryListedCamera)
         control->close(camera);
     EXPECT_TRUE(waitFor([&] { return m_pane->rows().isEmpty(); }));
     EXPECT_EQ(ui->cameraTable->rowCount(), 1);
+}
+
+// The camera column's tool tip names each camera as it calls itself: markup
+// in a camera's name is text.
+TEST_F(SignalcastCameras, TheCameraToolTipShowsTheCamerasNameAsItIs)
+{
+    const auto cameras = gigeCameras(2);
+    ASSERT_EQ(cameras.size(), 2);
+    auto control = m_plugins->service<DR::ICameraControlService>();
+    auto enumeration = m_plugins->service<DR::ICameraEnumerationService>();
+    const QStringList names = {"<b>bold</b>", "<img src=/x>"}; // a camera keeps 16 bytes
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(control->open(cameras[i], false));
+        m_plugins->service<DR::IDeviceParameterService>()
+            ->getTunables(cameras[i])
+            ->get(Tunables::ZTCamera::DeviceUserID)
+            ->parseAndSetValue(names[i]);
+        control->close(cameras[i]);
+        ASSERT_TRUE(waitFor([&] {
+            enumeration->enumerate();
+            return cameras[i]->getFriendlyName().contains(names[i]);
+        })) << cameras[i]->getFriendlyName().toStdString();
+    }
+    for (const auto& camera : cameras)
+        ASSERT_TRUE(control->open(camera, false));
+    ASSERT_TRUE(waitFor([&] { return m_pane->rows().size() == 2; }));
+    QTableWidget* table = m_pane->form()->cameraTable;
+    for (int row = 0; row < 2; ++row) {
+        const QTableWidgetItem* item = table->item(row, 0);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(shownText(item->toolTip()), item->text());
+        EXPECT_TRUE(item->text().contains(names[0]) || item->text().contains(names[1])) << item->text().toStdString();
+    }
+    // The cameras keep their names for the life of the program: back to none.
+    for (const auto& camera : cameras) {
+        m_plugins->service<DR::IDeviceParameterService>()
+            ->getTunables(camera)
+            ->get(Tunables::ZTCamera::DeviceUserID)
+            ->parseAndSetValue(QString());
+        control->close(camera);
+    }
 }

@@ -1,5 +1,6 @@
 #include "Tapedeck/RecordingOptions.h"
 
+#include <Diarist/Logging.h>
 #include <Zelto/VideoWriter.h>
 
 #include <QDir>
@@ -164,22 +165,52 @@ void CRecordingOptions::tryRestoreFromSettings(const QString& name)
         return;
     QSettings settings;
     settings.beginGroup(settingsGroup(name));
+    // A file edited by hand or left by another version may hold values that
+    // the settings pane cannot show and a recording cannot use (a queue of
+    // no frames drops every frame, an unknown output type records nothing):
+    // such a value is brought into the pane's range, an unknown choice gets
+    // its default, and the log names what was replaced.
+    QStringList replaced;
+    const auto choice = [&](const char* key, unsigned fallback, unsigned last) {
+        bool ok = false;
+        const unsigned value = settings.value(QLatin1String(key), fallback).toUInt(&ok);
+        if (ok && value <= last)
+            return value;
+        replaced << QLatin1String(key);
+        return fallback;
+    };
+    const auto count = [&](const char* key, int fallback, int low, int high) {
+        bool ok = false;
+        const int value = settings.value(QLatin1String(key), fallback).toInt(&ok);
+        if (ok && value >= low && value <= high)
+            return value;
+        replaced << QLatin1String(key);
+        return ok ? qBound(low, value, high) : fallback;
+    };
     const unsigned defaultOutput = Zelto::CVideoWriter::IsSupported() ? 0u : 1u;
-    setOutputType(EOutputType(settings.value(QStringLiteral("outputType"), defaultOutput).toUInt()));
-    setVideoOutputType(EVideoOutputType(settings.value(QStringLiteral("videoOutputType"), 0u).toUInt()));
-    setImageOutputType(EImageOutputType(settings.value(QStringLiteral("imageOutputType"), 1u).toUInt()));
+    setOutputType(EOutputType(choice("outputType", defaultOutput, unsigned(EOutputType::ImageSequence))));
+    setVideoOutputType(EVideoOutputType(choice("videoOutputType", 0u, unsigned(EVideoOutputType::Mp4))));
+    setImageOutputType(EImageOutputType(choice("imageOutputType", 1u, unsigned(EImageOutputType::Tiff))));
     setFixedFpsPlaybackEnabled(settings.value(QStringLiteral("fixedFpsPlaybackEnabled"), true).toBool());
-    setFpsPlaybackRate(settings.value(QStringLiteral("fpsPlaybackRate"), 25.0).toDouble());
+    const double rate = settings.value(QStringLiteral("fpsPlaybackRate"), 25.0).toDouble();
+    if (!(rate >= 0.01 && rate <= 1000.0))
+        replaced << QStringLiteral("fpsPlaybackRate");
+    setFpsPlaybackRate(std::isnan(rate) ? 25.0 : qBound(0.01, rate, 1000.0));
     setCompressionEnabled(settings.value(QStringLiteral("compressionEnabled"), false).toBool());
-    setVideoQuality(settings.value(QStringLiteral("videoQuality"), 85).toInt());
-    setQueueBufferSize(settings.value(QStringLiteral("queueBufferSize"), 100).toInt());
-    setSampleRate(settings.value(QStringLiteral("sampleRate"), 40).toInt());
-    setSampleRateUnit(ETimeUnit(settings.value(QStringLiteral("sampleRateUnit"), 1u).toUInt()));
+    setVideoQuality(count("videoQuality", 85, 0, 100));
+    setQueueBufferSize(count("queueBufferSize", 100, 1, 99999));
+    setSampleRate(count("sampleRate", 40, 1, 99999));
+    setSampleRateUnit(ETimeUnit(choice("sampleRateUnit", 1u, unsigned(ETimeUnit::Days))));
     setStopSamplingLimitEnabled(settings.value(QStringLiteral("stopSamplingLimitEnabled"), false).toBool());
-    setStopSamplingLimit(settings.value(QStringLiteral("stopSamplingLimit"), 5).toInt());
-    setStopSamplingTimeUnit(ETimeUnit(settings.value(QStringLiteral("stopSamplingTimeUnit"), 3u).toUInt()));
+    setStopSamplingLimit(count("stopSamplingLimit", 5, 1, 99999));
+    setStopSamplingTimeUnit(ETimeUnit(choice("stopSamplingTimeUnit", 3u, unsigned(ETimeUnit::Days))));
     setOutputFolder(settings.value(QStringLiteral("outputFolder"), homeFolder()).toString());
     settings.endGroup();
+    if (!replaced.isEmpty())
+        Core::Logging::log(Core::Logging::ELogLevel::Warning,
+                           tr("The recording settings of \"%1\" held values that cannot be used, replaced were: %2.")
+                               .arg(name, replaced.join(QStringLiteral(", "))),
+                           name);
 }
 
 void CRecordingOptions::saveToSettings(const QString& name) const

@@ -9,7 +9,13 @@
 #include <QSettings>
 #include <QSignalSpy>
 
+#include <ZsTest/EventLoop.h>
+#include <ZsTest/LogCollector.h>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 using namespace Plugin::Tapedeck;
 
@@ -94,5 +100,60 @@ TEST(RecordingOptions, SaveAndRestoreUnderTheCameraNameAsOneGroup)
     fresh.tryRestoreFromSettings(QStringLiteral("never stored"));
     EXPECT_EQ(fresh.getOutputType(),
               Zelto::CVideoWriter::IsSupported() ? EOutputType::Video : EOutputType::ImageSequence);
+    settings.remove(QStringLiteral("Tapedeck"));
+}
+
+// Values edited by hand or left by another version: what the pane cannot
+// show or a recording cannot use is replaced, the log names it, and the
+// other stored values are kept.
+TEST(RecordingOptions, RestoreReplacesValuesThatCannotBeUsedAndSaysSo)
+{
+    using Check = std::function<bool(const CRecordingOptions&)>;
+    const EOutputType defaultOutput =
+        Zelto::CVideoWriter::IsSupported() ? EOutputType::Video : EOutputType::ImageSequence;
+    const struct
+    {
+        const char* key;
+        QVariant stored;
+        Check check;
+    } cases[] = {
+        {"queueBufferSize", 2147483647, [](const auto& o) { return o.getQueueBufferSize() == 99999; }},
+        {"queueBufferSize", -5, [](const auto& o) { return o.getQueueBufferSize() == 1; }},
+        {"queueBufferSize", "many", [](const auto& o) { return o.getQueueBufferSize() == 100; }},
+        {"sampleRate", 0, [](const auto& o) { return o.getSampleRate() == 1; }},
+        {"sampleRate", -40, [](const auto& o) { return o.getSampleRate() == 1; }},
+        {"stopSamplingLimit", 2147483647, [](const auto& o) { return o.getStopSamplingLimit() == 99999; }},
+        {"outputType", 7u, [&](const auto& o) { return o.getOutputType() == defaultOutput; }},
+        {"imageOutputType", 9u, [](const auto& o) { return o.getImageOutputType() == EImageOutputType::Tiff; }},
+        {"videoOutputType", 3u, [](const auto& o) { return o.getVideoOutputType() == EVideoOutputType::Mp4; }},
+        {"sampleRateUnit", 42u, [](const auto& o) { return o.getSampleRateUnit() == ETimeUnit::Milliseconds; }},
+        {"stopSamplingTimeUnit", -1, [](const auto& o) { return o.getStopSamplingTimeUnit() == ETimeUnit::Minutes; }},
+        {"videoQuality", 1000, [](const auto& o) { return o.getVideoQuality() == 100; }},
+        {"fpsPlaybackRate", 0.0, [](const auto& o) { return o.getFpsPlaybackRate() == 0.01; }},
+        {"fpsPlaybackRate", std::nan(""), [](const auto& o) { return o.getFpsPlaybackRate() == 25.0; }},
+    };
+    const QString name = QStringLiteral("edited by hand");
+    const QString group = CRecordingOptions::settingsGroup(name) + QLatin1Char('/');
+    for (const auto& c : cases) {
+        QSettings settings;
+        settings.remove(QStringLiteral("Tapedeck"));
+        settings.setValue(group + QStringLiteral("outputFolder"), QStringLiteral("/tmp/kept"));
+        settings.setValue(group + QLatin1String(c.key), c.stored);
+        CLogCollector log;
+        CRecordingOptions options;
+        options.tryRestoreFromSettings(name);
+        EXPECT_TRUE(c.check(options)) << c.key << " " << c.stored.toString().toStdString();
+        EXPECT_EQ(options.getOutputFolder(), QStringLiteral("/tmp/kept")) << c.key;
+        EXPECT_TRUE(waitFor([&] { return !log.matching(QLatin1String(c.key)).isEmpty(); })) << c.key;
+    }
+    // Usable values give no message.
+    QSettings settings;
+    settings.remove(QStringLiteral("Tapedeck"));
+    settings.setValue(group + QStringLiteral("queueBufferSize"), 99999);
+    CLogCollector log;
+    CRecordingOptions options;
+    options.tryRestoreFromSettings(name);
+    EXPECT_EQ(options.getQueueBufferSize(), 99999);
+    EXPECT_TRUE(log.matching(QStringLiteral("cannot be used")).isEmpty());
     settings.remove(QStringLiteral("Tapedeck"));
 }

@@ -284,6 +284,8 @@ bool CZeltoscopeCameraHandler::openZeltoscopeControlledDevice(const DR::BaseInfo
     Core::Logging::logCritical(error, info->getFriendlyName());
     QMessageBox box;
     box.setWindowTitle(QCoreApplication::applicationName());
+    // The reason is the camera's own text: shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(error);
     box.setIconPixmap(QPixmap(QStringLiteral(":/widgetry/Resources/Error_32.png")));
     box.setStandardButtons(QMessageBox::Ok);

@@ -141,8 +141,17 @@ CLoggingWidget::CLoggingWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget
     m_counter = 0;
     QSettings settings;
     settings.beginGroup(QStringLiteral("LogWindow"));
-    m_maximum = settings.value(QStringLiteral("maxLogMessages"), 200).toInt();
+    bool readable = false;
+    m_maximum = settings.value(QStringLiteral("maxLogMessages"), 200).toInt(&readable);
     settings.endGroup();
+    // A maximum below one (a settings file edited by hand) would remove
+    // every entry as it comes: the log keeps its default and says why.
+    if (!readable || m_maximum < 1) {
+        m_maximum = 200;
+        postEntry(ELogLevel::Warning, QStringLiteral("Zeltoscope"),
+                  tr("The stored number of messages to keep is not usable; the message log keeps %1.").arg(m_maximum),
+                  0, QDateTime(), true);
+    }
 
     // The widths fit a level, a time stamp and a camera name; larger fonts
     // widen them so that nothing is cut.

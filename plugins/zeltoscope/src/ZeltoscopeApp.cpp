@@ -290,6 +290,9 @@ void CZeltoscopeApp::onDisplayError(AsyncErrorQueue::ErrorSeverity severity, QSt
     const QString icon = iconOfSeverity(severity);
     box.setIconPixmap(icon.isEmpty() ? QPixmap() : QPixmap(icon));
     box.setWindowTitle(QStringLiteral("Zeltoscope"));
+    // Error texts carry camera and file texts: they are shown as they are,
+    // never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     if (!details.trimmed().isEmpty())
         box.setDetailedText(details);

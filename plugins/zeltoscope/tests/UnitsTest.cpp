@@ -107,6 +107,22 @@ TEST(DeviceToolTip, RowsFollowTheVerbosityAndDeviceTextsAreEscaped)
               "<nobr><b></b></nobr><br><table><tbody></tbody></table>");
 }
 
+// A maximum edited by hand below one, or no number, would remove every entry
+// as it comes: the log keeps its default and says why.
+TEST(MessageLog, AStoredMaximumBelowOneKeepsTheDefaultAndSaysSo)
+{
+    for (const QVariant& stored : {QVariant(-1), QVariant(0), QVariant("many")}) {
+        QSettings().setValue("LogWindow/maxLogMessages", stored);
+        CLoggingWidget log;
+        log.logNewMessage(ELogLevel::Info, "src", "kept", QDateTime());
+        QStandardItemModel* model = log.model();
+        ASSERT_TRUE(waitFor([&] { return model->rowCount() == 2; })) << stored.toString().toStdString();
+        EXPECT_EQ(model->findItems("kept", Qt::MatchExactly, 3).size(), 1);
+        EXPECT_EQ(model->findItems("not usable", Qt::MatchContains, 3).size(), 1);
+    }
+    QSettings().remove("LogWindow/maxLogMessages");
+}
+
 TEST(MessageLog, EntriesAreCappedReplacedAndQueuedFromOtherThreads)
 {
     QSettings().setValue("LogWindow/maxLogMessages", 5);

@@ -30,6 +30,7 @@
 #include <Ventrix/PluginInfo.h>
 #include <Ventrix/PluginService.h>
 #include <Ventrix/PluginView.h>
+#include <Widgetry/ErrorHandling.h>
 #include <Zelto/Mirrox.h>
 
 #include <QAction>
@@ -57,6 +58,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <ZsTest/ShownText.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,14 +84,17 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, [this]() {
             if (QWidget* modal = QApplication::activeModalWidget()) {
-                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                     texts.append(box->text());
+                    shown.append(shownText(box->text(), box->textFormat()));
+                }
                 modal->close();
             }
         });
         m_timer.start(30);
     }
     QStringList texts;
+    QStringList shown; // the texts as the boxes showed them
 
 private:
     QTimer m_timer;
@@ -508,6 +514,33 @@ TEST_F(Viewer, AFailedOpenIsReportedAndTheCameraStaysClosed)
     // The next try opens it.
     command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
     EXPECT_TRUE(status->isDeviceOpen(camera));
+}
+
+// A camera's reason for a failure and the errors reported through the error
+// queue are shown as they are: markup in them is text, not formatting.
+TEST_F(Viewer, ErrorBoxesShowCameraTextsAsTheyAre)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureClosed(camera));
+    ASSERT_TRUE(waitFor([] { return !cameraItems().isEmpty(); }));
+    picker()->setSeletectedDevice(camera);
+    auto status = service<DR::ICameraStatusService>();
+    const QStringList texts = {"<b>bold</b>", "<img src=\"file:///etc/passwd\">", "<a href=\"http://x\">x</a>"};
+    for (const QString& text : texts) {
+        Zelto::Mirrox::FailNextOpen(camera->getSerialNumber().toStdString().c_str(), text.toStdString().c_str());
+        s_closer->texts.clear();
+        s_closer->shown.clear();
+        command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+        EXPECT_FALSE(status->isDeviceOpen(camera));
+        ASSERT_EQ(s_closer->shown.size(), 1) << text.toStdString();
+        EXPECT_TRUE(s_closer->shown.first().contains(text)) << s_closer->shown.first().toStdString();
+
+        s_closer->shown.clear();
+        showErrorMessage(text, nullptr);
+        ASSERT_TRUE(waitFor([] { return !s_closer->shown.isEmpty(); })) << text.toStdString();
+        EXPECT_EQ(s_closer->shown.first(), text);
+    }
 }
 
 TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)

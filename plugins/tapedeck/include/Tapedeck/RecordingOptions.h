@@ -99,7 +99,8 @@ public:
 
     // Reads the values stored under the settings name (the camera's name)
     // and applies them through the setters; nothing while not editable or
-    // for an empty name.
+    // for an empty name. A stored value the settings pane cannot show (a
+    // count out of its range, an unknown choice) is replaced, with a warning.
     void tryRestoreFromSettings(const QString& name);
     // Writes every value under the settings name; nothing for an empty name.
     void saveToSettings(const QString& name) const;
