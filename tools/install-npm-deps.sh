@@ -15,5 +15,7 @@ if ! command -v npm >/dev/null; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends npm
 fi
 mkdir -p "$prefix"
+# The versions are pinned: a package already in npm's cache is taken from
+# there without asking the registry (which costs minutes without a network).
 # shellcheck disable=SC2086
-npm install --prefix "$prefix" --no-save --ignore-scripts --no-audit --no-fund --omit=dev $packages
+npm install --prefix "$prefix" --no-save --ignore-scripts --no-audit --no-fund --omit=dev --prefer-offline $packages
