@@ -122,4 +122,12 @@ QString formatUnsignedIntegerValueAndUnits(qulonglong value, int precision, Form
     return formatDoubleValueAndUnits(static_cast<double>(value), precision, multiplier, unit, flags, locale);
 }
 
+QString textToolTip(const QString& text, bool oneLine)
+{
+    QString escaped = text.toHtmlEscaped();
+    escaped.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return (oneLine ? QStringLiteral("<p style='white-space:pre'>") : QStringLiteral("<p>")) + escaped
+        + QStringLiteral("</p>");
+}
+
 } // namespace Utils

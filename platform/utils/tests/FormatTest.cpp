@@ -75,3 +75,10 @@ TEST(Format, ValuesWithMultipliersAndUnits)
               "2.5 MB/s");
     EXPECT_EQ(s(formatIntegerValueAndUnits(-3000, 0, MultiplierKilo, "m", ShowMultiplierPrefix, c)), "-3 km");
 }
+
+TEST(TextToolTip, CameraTextsStayTextAndKeepTheirLines)
+{
+    EXPECT_EQ(Utils::textToolTip("<b>x</b> & y"), "<p>&lt;b&gt;x&lt;/b&gt; &amp; y</p>");
+    EXPECT_EQ(Utils::textToolTip("one\r\ntwo\nthree"), "<p>one<br>two<br>three</p>");
+    EXPECT_EQ(Utils::textToolTip("<i>name</i>", true), "<p style='white-space:pre'>&lt;i&gt;name&lt;/i&gt;</p>");
+}

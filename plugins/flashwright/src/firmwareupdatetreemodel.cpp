@@ -1,5 +1,7 @@
 #include "firmwareupdatetreemodel.h"
 
+#include <Utils/Format.h>
+
 #include <QMultiHash>
 
 namespace Plugin {
@@ -79,8 +81,7 @@ QVariant CFirmwareUpdateTreeModel::data(const QModelIndex& index, int role) cons
     // Tool tips read markup: the camera's name is put in as text, on one
     // line as a plain tool tip would show it.
     if (nameTip)
-        return QStringLiteral("<p style='white-space:pre'>%1</p>")
-            .arg(entity->getData(index.column()).toString().toHtmlEscaped());
+        return Utils::textToolTip(entity->getData(index.column()).toString(), true);
     return entity->getData(index.column());
 }
 

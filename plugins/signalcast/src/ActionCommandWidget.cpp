@@ -28,6 +28,7 @@
 #include <QSpacerItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <Utils/Format.h>
 
 namespace Plugin {
 namespace Signalcast {
@@ -470,8 +471,7 @@ void ActionCommandWidget::onOpenDevice(const DR::BaseInfoPtr& info)
     // docked pane its names are elided, so the cell names the camera whole,
     // as plain text: tool tips read markup.
     auto* name = new QTableWidgetItem(camera->getFriendlyName());
-    name->setToolTip(
-        QStringLiteral("<p style='white-space:pre'>%1</p>").arg(camera->getFriendlyName().toHtmlEscaped()));
+    name->setToolTip(Utils::textToolTip(camera->getFriendlyName(), true));
     table->setItem(row, 0, name);
     table->setItem(row, 1, createIconItem(true, QString()));
     table->setItem(row, 2, createIconItem(scheduled, QString()));

@@ -2,6 +2,8 @@
 
 #include "Zeltoscope/Constants.h"
 
+#include <Utils/Format.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -226,10 +228,7 @@ void CLoggingWidget::placeEntry(ELogLevel level, const QString& source, const QS
     auto* messageItem = new QStandardItem(QString(message).replace(QLatin1String("\r\n"), QLatin1String(" ")));
     // The column cuts a long message short: its tool tip shows all of it,
     // as text (messages carry camera names and texts).
-    messageItem->setToolTip(QStringLiteral("<p>%1</p>")
-                                .arg(message.toHtmlEscaped()
-                                         .replace(QLatin1String("\r\n"), QLatin1String("<br>"))
-                                         .replace(QLatin1Char('\n'), QLatin1String("<br>"))));
+    messageItem->setToolTip(Utils::textToolTip(message));
     row << levelItem << new QStandardItem(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))
         << new QStandardItem(source) << messageItem;
     for (QStandardItem* item : row)

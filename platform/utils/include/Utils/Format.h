@@ -69,4 +69,10 @@ QString formatUnsignedIntegerValueAndUnits(qulonglong value, int precision, Form
                                            const QString& unit, FormatValueFlags flags,
                                            const QLocale& locale = QLocale());
 
+// A text as a tool tip is to show it: tool tips read a text that looks like
+// markup as markup, so the text is escaped and its line breaks kept; with
+// oneLine it is not wrapped (as a plain tool tip shows it). For camera texts
+// and messages, which must never become markup.
+QString textToolTip(const QString& text, bool oneLine = false);
+
 } // namespace Utils
