@@ -13,6 +13,7 @@
 #include <Hubrix/IWindowService.h>
 #include <Tunables/ITunables.h>
 #include <Tunables/ZTCamera.h>
+#include <ZsTest/ShownText.h>
 
 #include <QAction>
 #include <QApplication>
@@ -124,7 +125,7 @@ TEST_F(NetworkToolsViewer, ActionCommandPaneListsTheOpenedGigECameras)
     EXPECT_TRUE(waitFor([&] { return table->rowCount() == 2 && !table->cellWidget(0, 0); }));
     // The narrow camera column elides the names: the tool tip gives them whole.
     for (int row = 0; row < table->rowCount(); ++row)
-        EXPECT_EQ(table->item(row, 0)->toolTip(), table->item(row, 0)->text());
+        EXPECT_EQ(shownText(table->item(row, 0)->toolTip()), table->item(row, 0)->text());
     window()->resize(1280, 900);
     dock->raise();
     processFor(300);
