@@ -168,20 +168,28 @@ void CChromafitPlugin::doAction()
         m_dialog->exec();
         return;
     }
+    const auto failure =
+        createFailureBox(m_camera->errorString(), m_camera->getFriendlyName(), QApplication::activeWindow());
+    failure->exec();
+    m_camera->clearError();
+}
+
+std::unique_ptr<QMessageBox> CChromafitPlugin::createFailureBox(const QString& reason, const QString& cameraName,
+                                                                QWidget* parent)
+{
     // The roster states no reason when the camera is merely held by another
     // tool: the box must still say why nothing opened.
-    QString reason = m_camera->errorString();
-    if (reason.trimmed().isEmpty())
-        reason = tr("The Color Calibrator could not get exclusive access to the camera %1. Another tool may be "
-                    "using it; close that tool and try again.")
-                     .arg(m_camera->getFriendlyName());
-    QMessageBox failure(QMessageBox::NoIcon, tr("Color Calibrator"), reason, QMessageBox::Ok,
-                        QApplication::activeWindow());
-    failure.setIconPixmap(QPixmap(QStringLiteral(":/widgetry/Resources/Error_32.png")));
+    QString text = reason;
+    if (text.trimmed().isEmpty())
+        text = tr("The Color Calibrator could not get exclusive access to the camera %1. Another tool may be "
+                  "using it; close that tool and try again.")
+                   .arg(cameraName);
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::NoIcon, tr("Color Calibrator"), text, QMessageBox::Ok, parent);
+    box->setIconPixmap(QPixmap(QStringLiteral(":/widgetry/Resources/Error_32.png")));
     // The reason and the name are the camera's texts, never markup.
-    failure.setTextFormat(Qt::PlainText);
-    failure.exec();
-    m_camera->clearError();
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
 
 } // namespace Chromafit

@@ -7,7 +7,11 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include <memory>
+
 class QAction;
+class QMessageBox;
+class QWidget;
 class ColorCorrectionModel;
 class ColorCorrectionToolDlg;
 class QmlDataModelInterface;
@@ -45,6 +49,10 @@ public:
     void onSelectionChanged(QSharedPointer<Plugin::DeviceRoster::IBaseInfo> info);
     void doAction();
     QAction* action() const { return m_action; }
+    // The box that says why the calibration could not have the camera: the
+    // camera's reason, or, when it states none, that another tool holds it.
+    static std::unique_ptr<QMessageBox> createFailureBox(const QString& reason, const QString& cameraName,
+                                                         QWidget* parent);
     // The wizard's dialog once it has been opened, else null.
     ColorCorrectionToolDlg* dialog() const { return m_dialog; }
 

@@ -16,11 +16,13 @@
 #include <Zelto/Mirrox.h>
 #include <Zelto/TlFactory.h>
 #include <ZsTest/EventLoop.h>
+#include <ZsTest/ShownText.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QQuickItem>
 #include <QQuickView>
@@ -299,4 +301,21 @@ TEST(ChromafitPlugin, TellsTheCamerasTheCalibrationSupportsByTheirModelNames)
     };
     for (const auto& n : names)
         EXPECT_EQ(ZeltoCompatibilityHelper::isCustomCamera(QLatin1String(n.first)), n.second) << n.first;
+}
+
+// The failure box shows the camera's reason, or the camera's name in the
+// box's own sentence, as they are: never read as markup.
+TEST(ChromafitPlugin, TheFailureBoxShowsCameraTextsAsTheyAre)
+{
+    using Plugin::Chromafit::CChromafitPlugin;
+    const QStringList texts = {"<b>bold</b>", "<img src=\"file:///etc/passwd\">", "<a href=\"http://x\">x</a>",
+                               "a & b < c"};
+    for (const QString& text : texts) {
+        const auto withReason = CChromafitPlugin::createFailureBox(text, QStringLiteral("camera"), nullptr);
+        EXPECT_EQ(shownText(withReason->text(), withReason->textFormat()).toStdString(), text.toStdString());
+        const auto withName = CChromafitPlugin::createFailureBox(QStringLiteral("  "), text, nullptr);
+        const QString shown = shownText(withName->text(), withName->textFormat());
+        EXPECT_TRUE(shown.contains(QStringLiteral("camera ") + text + QStringLiteral(". Another tool")))
+            << shown.toStdString();
+    }
 }

@@ -366,18 +366,30 @@ bool CPicturepaneWidget::isInFullScreenMode() const { return image().isValid() &
 
 // Crosshair -----------------------------------------------------------------
 
+namespace {
+// The crosshair centre along one side of the image: its middle moved by the
+// offset. An offset from a settings file edited by hand can put it as far
+// off as an int goes; it is held where it is still off every picture but
+// leaves room for the drawing's own arithmetic.
+int crosshairCentre(double extent, int offset)
+{
+    constexpr double limit = 1 << 24;
+    return int(qBound(-limit, extent * 0.5 + offset, limit));
+}
+} // namespace
+
 void CPicturepaneWidget::setCrosshairXOffset(int offsetX)
 {
     m_currentXOffset = offsetX;
     if (!m_pending)
-        m_renderWidget->setCrosshairCenterX(int(image().width() * 0.5 + offsetX));
+        m_renderWidget->setCrosshairCenterX(crosshairCentre(image().width(), offsetX));
 }
 
 void CPicturepaneWidget::setCrosshairYOffset(int offsetY)
 {
     m_currentYOffset = offsetY;
     if (!m_pending)
-        m_renderWidget->setCrosshairCenterY(int(image().height() * 0.5 + offsetY));
+        m_renderWidget->setCrosshairCenterY(crosshairCentre(image().height(), offsetY));
 }
 
 void CPicturepaneWidget::setCrosshairLineWidth(int lineWidth)

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 using namespace PicturepaneTest;
 using Plugin::Flowworks::CImage;
@@ -183,6 +184,32 @@ TEST(ImageWindow, GridAndCrosshairSettingsWaitForTheFirstImage)
     ASSERT_EQ(x.count(), 1);
     EXPECT_EQ(x.at(0).at(0).toInt(), 60);
     EXPECT_EQ(y.at(0).at(0).toInt(), -180);
+}
+
+// Offsets from a settings file edited by hand may be any int: the crosshair
+// then sits off the picture on that side, and drawing it is safe.
+TEST(ImageWindow, CrosshairOffsetsOfAnyIntPutItOnOrOffThePicture)
+{
+    auto window = makeWindow();
+    window->onImageUpdated(greyImage(1000, 800));
+    window->renderWidget()->setCrosshairVisible(true);
+    struct Case
+    {
+        int offset;
+        int low, high; // the centre's range along the 1000-pixel side
+    };
+    const int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    for (const Case& c : {Case{0, 500, 500}, Case{-10000, -9500, -9500}, Case{10000, 10500, 10500},
+                          Case{most, 1000, most - 1000}, Case{least, least + 1000, -1}}) {
+        window->setCrosshairXOffset(c.offset);
+        window->setCrosshairYOffset(c.offset);
+        const QPoint centre = window->renderWidget()->crosshairCenter();
+        EXPECT_GE(centre.x(), c.low) << c.offset;
+        EXPECT_LE(centre.x(), c.high) << c.offset;
+        EXPECT_EQ(centre.y() > 800, centre.x() > 1000) << c.offset;
+        EXPECT_EQ(centre.y() < 0, centre.x() < 0) << c.offset;
+        EXPECT_FALSE(window->renderWidget()->grab().isNull()) << c.offset;
+    }
 }
 
 TEST(ImageWindow, CrosshairColourFollowsTheBrightnessUnderIt)

@@ -41,6 +41,13 @@ QSharedPointer<CRecordingOptions> CRecordingOptionsHelper::getActiveRecordingOpt
     return getRecordingOptions(camera);
 }
 
+void CRecordingOptionsHelper::saveOpenCameraOptions()
+{
+    QMutexLocker lock(&m_mutex);
+    for (const auto& entry : qAsConst(m_options))
+        entry.second->saveToSettings(entry.first->getFriendlyName());
+}
+
 // The signals below are emitted after the lock is released, so that a
 // directly connected receiver may call back into this service.
 

@@ -12,8 +12,9 @@ namespace Tapedeck {
 namespace Internal {
 
 // Keeps one options object per opened camera: restored from the settings
-// under the camera's friendly name when it opens, saved when it closes, and
-// announced when its camera becomes the active device.
+// under the camera's friendly name when it opens, saved when it closes (and,
+// for the cameras still open, when the application quits), and announced
+// when its camera becomes the active device.
 class CRecordingOptionsHelper : public ITapedeckOptionsService
 {
     Q_OBJECT
@@ -26,6 +27,10 @@ public:
     QSharedPointer<CRecordingOptions>
     getRecordingOptions(QSharedPointer<Plugin::DeviceRoster::ICameraInfo> camera) override;
     QSharedPointer<CRecordingOptions> getActiveRecordingOptions() override;
+
+    // Writes the options of every camera still open to the settings. At
+    // quit the cameras close only after this service is gone.
+    void saveOpenCameraOptions();
 
 signals:
     void activeRecordingOptionsChanged(QSharedPointer<Plugin::Tapedeck::CRecordingOptions> options);

@@ -89,6 +89,10 @@ bool CTapedeckPlugin::postInitialize()
 
 bool CTapedeckPlugin::unInitialize(QPointer<Core::Plugin::IPluginInitializer>)
 {
+    // The roster closes the cameras still open only after the services are
+    // released, too late for their options to be saved on closing.
+    if (m_optionsService)
+        m_optionsService->saveOpenCameraOptions();
     if (m_initializer && m_recordingService)
         m_initializer->deRegisterService(m_recordingService);
     return true;

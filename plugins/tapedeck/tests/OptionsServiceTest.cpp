@@ -3,6 +3,7 @@
 
 #include "TestSupport.h" // the fake camera descriptions of the node tests
 
+#include "ActiveCameraStatus.h"
 #include "RecordingOptionsHelper.h"
 
 #include <QSettings>
@@ -15,22 +16,6 @@ using namespace Plugin::Tapedeck::Internal;
 namespace DR = Plugin::DeviceRoster;
 
 namespace {
-class CActiveCameraStatus : public DR::ICameraStatusService
-{
-public:
-    bool isDeviceOpen(DR::BaseInfoPtr) override { return true; }
-    void setActiveDevice(DR::BaseInfoPtr info) override
-    {
-        active = info;
-        emit activeDeviceChanged(info);
-    }
-    DR::BaseInfoPtr getActiveDevice() override { return active; }
-    bool isCameraOpenExclusive(DR::CameraInfoPtr) override { return false; }
-    bool isCameraGrabbing(DR::CameraInfoPtr) override { return false; }
-    qint64 getCountGrabbing() override { return 0; }
-    DR::BaseInfoPtr active;
-};
-
 // A camera whose user-defined name, and so its friendly name, can change.
 class CRenamableCamera : public FlowworksTest::CFakeCameraInfo
 {

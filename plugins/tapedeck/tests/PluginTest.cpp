@@ -1,16 +1,21 @@
 // The recording plug-in's life cycle with an initializer that holds only
 // what the plug-in registers (no roster, no Support plug-in).
 
+#include "TestSupport.h" // the fake camera descriptions of the node tests
+
+#include "ActiveCameraStatus.h"
 #include "TapedeckPlugin.h"
 #include "TapedeckView.h"
 
 #include "Tapedeck/ITapedeckOptionsService.h"
 #include "Tapedeck/ITapedeckService.h"
+#include "Tapedeck/RecordingOptions.h"
 
 #include <Foundry/IFeature.h>
 #include <Ventrix/IPluginInitializer.h>
 
 #include <QLabel>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -72,4 +77,47 @@ TEST(TapedeckPlugin, RunsWithoutSupportAndWithdrawsItsRecordingService)
     delete plugin;
     initializer.features.clear();
     delete pane; // the window framework's, when the panel goes
+}
+
+// At quit the plug-ins are uninitialized and their services released before
+// the roster closes the cameras: what the user set for a camera still open
+// is saved when the plug-in is uninitialized, and the next opening finds it.
+TEST(TapedeckPlugin, QuittingWithTheCameraOpenKeepsItsRecordingOptions)
+{
+    const QString name = QStringLiteral("Options kept at quit");
+    const QString group = CRecordingOptions::settingsGroup(name);
+    QSettings().remove(group);
+    const Plugin::DeviceRoster::CameraInfoPtr camera(new FlowworksTest::CFakeCameraInfo(name));
+    QString folder;
+    {
+        CInitializer initializer;
+        auto status = QSharedPointer<CActiveCameraStatus>::create();
+        initializer.registerService(status);
+        auto* plugin = new CTapedeckPlugin;
+        ASSERT_TRUE(plugin->initialize(&initializer));
+        ASSERT_TRUE(plugin->postInitialize());
+        emit status->deviceOpened(camera);
+        status->setActiveDevice(camera);
+        auto options = initializer.getService<ITapedeckOptionsService>()->getActiveRecordingOptions();
+        ASSERT_TRUE(options);
+        options->setSampleRateUnit(ETimeUnit::Seconds);
+        options->setSampleRate(1);
+        folder = options->getOutputFolder() + QStringLiteral("/elsewhere");
+        options->setOutputFolder(folder);
+        options.reset();
+
+        // The plug-in manager's order at quit; no closing notice arrives.
+        EXPECT_TRUE(plugin->unInitialize(&initializer));
+        initializer.services.clear();
+        QWidget* pane = plugin->dockPanelFactory()->getView();
+        delete plugin;
+        initializer.features.clear();
+        delete pane;
+    }
+    CRecordingOptions restored;
+    restored.tryRestoreFromSettings(name);
+    EXPECT_EQ(int(restored.getSampleRateUnit()), int(ETimeUnit::Seconds));
+    EXPECT_EQ(restored.getSampleRate(), 1);
+    EXPECT_EQ(restored.getOutputFolder().toStdString(), folder.toStdString());
+    QSettings().remove(group);
 }
