@@ -157,9 +157,9 @@ protected:
     }
 
     // A stream of 320 x 240 on the node(s) given, acquiring into four queued buffers.
-    void Acquire(const char* devices)
+    void Acquire(const char* devices, const char* cti = ZS_ALDER5_CTI)
     {
-        Use(devices);
+        Use(devices, cti);
         ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
         ASSERT_EQ(Write(kWidth, 320), GC_ERR_SUCCESS);
         ASSERT_EQ(Write(kHeight, 240), GC_ERR_SUCCESS);
@@ -622,17 +622,28 @@ TEST_F(CaptureTest, ANodeThatVanishesWhileStreamingStopsTheCapture)
     using Calls = long long (*)(const char*);
     const auto calls = reinterpret_cast<Calls>(dlsym(RTLD_DEFAULT, "mipisim_calls_after_vanishing"));
     ASSERT_NE(calls, nullptr) << "the simulated device is not preloaded";
-    Acquire("video16=Alder5C,serial=SN:16,vanish=3");
-    ASSERT_TRUE(WaitUntil([&] { return calls("video16") > 0; }, 30000)) << "the capture met the vanished node";
-    // A capture that kept trying would have called thousands of times by now.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_LE(calls("video16"), 2) << "dequeue (and at most one re-queue) after the node vanished";
-    EXPECT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
-    EXPECT_EQ(gentl->LastError().second, "Failed to finish capturing (V4lXApi call failed with error code 0xa)");
-    EXPECT_EQ(gentl->DSClose(ds), GC_ERR_SUCCESS);
-    ds = nullptr;
-    EXPECT_EQ(gentl->DevClose(dev), GC_ERR_SUCCESS);
-    dev = nullptr;
+    const struct
+    {
+        const char* node;
+        const char* devices;
+        const char* cti;
+    } cases[] = {{"video16", "video16=Alder5C,serial=SN:16,vanish=3", ZS_ALDER5_CTI},
+                 {"video20", "video20=Birch13C,serial=SN:20,vanish=3", ZS_BIRCH13_CTI}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.devices);
+        Acquire(c.devices, c.cti);
+        ASSERT_TRUE(WaitUntil([&] { return calls(c.node) > 0; }, 30000)) << "the capture met the vanished node";
+        // A capture that kept trying would have called thousands of times by now.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_LE(calls(c.node), 2) << "dequeue (and at most one re-queue) after the node vanished";
+        EXPECT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+        EXPECT_EQ(gentl->LastError().second, "Failed to finish capturing (V4lXApi call failed with error code 0xa)");
+        EXPECT_EQ(gentl->DSClose(ds), GC_ERR_SUCCESS);
+        ds = nullptr;
+        EXPECT_EQ(gentl->DevClose(dev), GC_ERR_SUCCESS);
+        dev = nullptr;
+        Restart();
+    }
 }
 
 // The driver answers the format request with another format than asked:
