@@ -651,7 +651,7 @@ TEST_F(CaptureTest, ANodeThatVanishesWhileStreamingStopsTheCapture)
 TEST_F(CaptureTest, AFormatTheDriverDidNotTakeFailsTheStart)
 {
     for (const char* devices : {"video17=Alder5C,serial=SN:17,sfmt=size", "video18=Alder5C,serial=SN:18,sfmt=format",
-                                "video19=Alder5C,serial=SN:19,sfmt=nosize"}) {
+                                "video19=Alder5C,serial=SN:19,sfmt=nosize", "video21=Alder5C,serial=SN:21,sfmt=line"}) {
         SCOPED_TRACE(devices);
         Use(devices);
         ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);

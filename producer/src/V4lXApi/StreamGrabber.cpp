@@ -298,6 +298,13 @@ STATUS StreamGrabber::prepareLowLevelCaptureEngine()
         GRAB_TRACE(2, "Pixel format=0x%08x (expected=0x%08x)", format.fmt.pix.pixelformat, code);
         return 1;
     }
+    const std::uint64_t lineBits = std::uint64_t(m_width) * ((m_pixelFormat >> 16) & 0xFF);
+    if (std::uint64_t(format.fmt.pix.bytesperline) * 8 < lineBits) {
+        // Lines shorter than their pixels: the driver's layout is not the one the frames are read with.
+        GRAB_TRACE(2, "Bytes per line=%u (at least %u)", format.fmt.pix.bytesperline,
+                   static_cast<unsigned>((lineBits + 7) / 8));
+        return 1;
+    }
     GRAB_TRACE(5, "Width=%u Height=%u Size=%u", format.fmt.pix.width, format.fmt.pix.height, format.fmt.pix.sizeimage);
     const STATUS status = prepareLowLevelCaptureEngine_io_mmap();
     m_buffersPrepared = true;
