@@ -5,6 +5,8 @@
 
 #include "TestConsumer.h"
 
+#include <ZsTest/Polling.h>
+
 #include <gtest/gtest.h>
 #include <png.h>
 #include <pugixml.hpp>
@@ -152,6 +154,32 @@ protected:
         INFO_DATATYPE type = 0;
         EXPECT_EQ(gentl->DSGetBufferInfo(ds, buffer, command, &type, &value, &size), GC_ERR_SUCCESS) << command;
         return value;
+    }
+
+    // A stream of 320 x 240 on the node(s) given, acquiring into four queued buffers.
+    void Acquire(const char* devices, const char* cti = ZS_ALDER5_CTI)
+    {
+        Use(devices, cti);
+        ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+        ASSERT_EQ(Write(kWidth, 320), GC_ERR_SUCCESS);
+        ASSERT_EQ(Write(kHeight, 240), GC_ERR_SUCCESS);
+        OpenStream(4);
+        QueueAll();
+        ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
+        ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
+    }
+
+    // Closes everything, for the next case of a table.
+    void Restart()
+    {
+        TearDown();
+        tl = nullptr;
+        iface = nullptr;
+        dev = nullptr;
+        port = nullptr;
+        ds = nullptr;
+        newBuffer = nullptr;
+        buffers.clear();
     }
 
     std::string RemoteXml()
@@ -544,6 +572,98 @@ TEST_F(CaptureTest, AFailedStartLeavesTheStreamIdle)
         INFO_DATATYPE type = 0;
         ASSERT_EQ(gentl->DSGetInfo(ds, STREAM_INFO_IS_GRABBING, &type, &grabbing, &size), GC_ERR_SUCCESS);
         EXPECT_FALSE(grabbing);
+    }
+}
+
+// Faults of the capture node in the middle of a stream: a frame the driver
+// flags as failed comes as incomplete, and the frames after any fault come
+// complete with rising ids.
+TEST_F(CaptureTest, TheStreamGoesOnAfterAFaultyFrame)
+{
+    struct Case
+    {
+        const char* devices;
+        int incomplete; // how many of the first eight frames
+    };
+    const Case cases[] = {
+        {"video12=Alder5C,serial=SN:12,errorframe=3", 1},
+        // A short frame is delivered as the driver's frame; only the trace warns.
+        {"video13=Alder5C,serial=SN:13,shortframe=3", 0},
+        {"video14=Alder5C,serial=SN:14,longframe=3", 0},
+        {"video15=Alder5C,serial=SN:15,eio=2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.devices);
+        Acquire(c.devices);
+        int incomplete = 0;
+        uint64_t lastId = 0;
+        for (int i = 0; i < 8; ++i) {
+            BUFFER_HANDLE buffer = Wait(30000);
+            ASSERT_NE(buffer, nullptr) << "frame " << i;
+            if (BufferInfo<bool8_t>(buffer, BUFFER_INFO_IS_INCOMPLETE)) {
+                ++incomplete;
+            } else {
+                const uint64_t id = BufferInfo<uint64_t>(buffer, BUFFER_INFO_FRAMEID);
+                EXPECT_GT(id, lastId);
+                lastId = id;
+            }
+            ASSERT_EQ(gentl->DSQueueBuffer(ds, buffer), GC_ERR_SUCCESS);
+        }
+        EXPECT_EQ(incomplete, c.incomplete);
+        EXPECT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+        Restart();
+    }
+}
+
+// The node vanishes while streaming (an unplug): the capture stops asking
+// the dead node, and stopping and closing return with the failure named.
+TEST_F(CaptureTest, ANodeThatVanishesWhileStreamingStopsTheCapture)
+{
+    using Calls = long long (*)(const char*);
+    const auto calls = reinterpret_cast<Calls>(dlsym(RTLD_DEFAULT, "mipisim_calls_after_vanishing"));
+    ASSERT_NE(calls, nullptr) << "the simulated device is not preloaded";
+    const struct
+    {
+        const char* node;
+        const char* devices;
+        const char* cti;
+    } cases[] = {{"video16", "video16=Alder5C,serial=SN:16,vanish=3", ZS_ALDER5_CTI},
+                 {"video20", "video20=Birch13C,serial=SN:20,vanish=3", ZS_BIRCH13_CTI}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.devices);
+        Acquire(c.devices, c.cti);
+        ASSERT_TRUE(WaitUntil([&] { return calls(c.node) > 0; }, 30000)) << "the capture met the vanished node";
+        // A capture that kept trying would have called thousands of times by now.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_LE(calls(c.node), 2) << "dequeue (and at most one re-queue) after the node vanished";
+        EXPECT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+        EXPECT_EQ(gentl->LastError().second, "Failed to finish capturing (V4lXApi call failed with error code 0xa)");
+        EXPECT_EQ(gentl->DSClose(ds), GC_ERR_SUCCESS);
+        ds = nullptr;
+        EXPECT_EQ(gentl->DevClose(dev), GC_ERR_SUCCESS);
+        dev = nullptr;
+        Restart();
+    }
+}
+
+// The driver answers the format request with another format than asked:
+// the start fails and no frame is delivered as the format asked for.
+TEST_F(CaptureTest, AFormatTheDriverDidNotTakeFailsTheStart)
+{
+    for (const char* devices : {"video17=Alder5C,serial=SN:17,sfmt=size", "video18=Alder5C,serial=SN:18,sfmt=format",
+                                "video19=Alder5C,serial=SN:19,sfmt=nosize", "video21=Alder5C,serial=SN:21,sfmt=line"}) {
+        SCOPED_TRACE(devices);
+        Use(devices);
+        ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+        OpenStream(2);
+        EXPECT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERROR(-10001));
+        EXPECT_EQ(gentl->LastError().second, "Failed to prepare capturing (V4lXApi call failed with error code 0x1)");
+        bool8_t grabbing = 1;
+        size_t size = sizeof grabbing;
+        INFO_DATATYPE type = 0;
+        ASSERT_EQ(gentl->DSGetInfo(ds, STREAM_INFO_IS_GRABBING, &type, &grabbing, &size), GC_ERR_SUCCESS);
+        EXPECT_FALSE(grabbing);
+        Restart();
     }
 }
 

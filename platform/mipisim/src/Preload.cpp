@@ -106,6 +106,10 @@ int openNode(const std::shared_ptr<SimNode>& node, int flags)
         errno = (flags & O_DIRECTORY) ? ENOTDIR : EINVAL;
         return -1;
     }
+    if (node->vanished()) {
+        errno = ENODEV;
+        return -1;
+    }
     const int fd = ::eventfd(0, EFD_NONBLOCK | ((flags & O_CLOEXEC) ? EFD_CLOEXEC : 0));
     if (fd < 0)
         return -1;
@@ -319,6 +323,15 @@ __attribute__((visibility("default"))) int mipisim_isp_peek(const char* node, un
     *value =
         size == 4 ? isp.peek32(static_cast<std::uint16_t>(address)) : isp.peek16(static_cast<std::uint16_t>(address));
     return 0;
+}
+
+// For tests in the same process: how many calls the named node answered
+// with ENODEV since it vanished; -1 when there is no such node.
+__attribute__((visibility("default"))) long long mipisim_calls_after_vanishing(const char* node)
+{
+    const std::string path = std::string("/dev/") + (node ? node : "");
+    std::shared_ptr<SimNode> sim = nodeForPath(path.c_str());
+    return sim ? static_cast<long long>(sim->callsAfterVanishing()) : -1;
 }
 
 // For benchmarks: the CPU time the simulated sensors spent, in nanoseconds,

@@ -21,6 +21,20 @@
 //   buffers=N       the most driver buffers the node grants (default 8)
 //   fps=N           frames per second of the sensor (default 100; 0: as fast as buffers return)
 //   speedup=N       how much faster than real time the AP1302's clock runs (default 50)
+// Faults of a failing driver or module, simulated on request (frames count
+// from 1 at each VIDIOC_STREAMON):
+//   vanish=N        after N frames the node is gone, as after an unplug or a
+//                   driver unbind: every call on it (open, ioctl, mmap) then
+//                   fails with ENODEV and its open descriptors read as ready
+//   eio=N           the first VIDIOC_DQBUF after N dequeued frames fails once
+//                   with EIO (a transfer error); the frame stays to be dequeued
+//   errorframe=N    frame N carries V4L2_BUF_FLAG_ERROR
+//   shortframe=N    frame N's bytesused is half the image (a short frame)
+//   longframe=N     frame N's bytesused is larger than the buffer's length
+//   sfmt=KIND       VIDIOC_S_FMT answers differently from what was asked:
+//                   size (and takes) half the width, format (and takes) the
+//                   other of UYVY and YUYV, line a bytesperline of the width
+//                   only (smaller than two bytes a pixel), nosize a sizeimage of 0
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +60,21 @@ struct NodeConfig
     unsigned maxBuffers = 8;
     double fps = 100.0;
     double speedUp = 50.0;
+    // Simulated faults; 0 or None: off.
+    std::uint64_t vanishAfter = 0;
+    std::uint64_t eioAfter = 0;
+    std::uint64_t errorFrame = 0;
+    std::uint64_t shortFrame = 0;
+    std::uint64_t longFrame = 0;
+    enum class FormatFault
+    {
+        None,
+        Size,
+        PixelFormat,
+        Line,
+        NoSize
+    };
+    FormatFault formatFault = FormatFault::None;
 };
 
 // Parses the variable's text; malformed entries are skipped with a message

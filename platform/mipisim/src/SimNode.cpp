@@ -146,6 +146,10 @@ void SimNode::closing(OpenFile& file)
 
 int SimNode::ioctl(OpenFile& file, unsigned long request, void* argument)
 {
+    if (m_vanished) {
+        ++m_callsAfterVanishing;
+        return fail(ENODEV);
+    }
     if (!argument && request != VIDIOC_STREAMON && request != VIDIOC_STREAMOFF)
         return fail(EFAULT);
     switch (request) {
@@ -177,6 +181,10 @@ int SimNode::ioctl(OpenFile& file, unsigned long request, void* argument)
             width = std::clamp<std::uint32_t>(format->fmt.pix.width & ~1u, 16, m_sensorWidth);
             height = std::clamp<std::uint32_t>(format->fmt.pix.height, 16, m_sensorHeight);
             pixelFormat = format->fmt.pix.pixelformat == V4L2_PIX_FMT_YUYV ? V4L2_PIX_FMT_YUYV : V4L2_PIX_FMT_UYVY;
+            if (request == VIDIOC_S_FMT && m_config.formatFault == NodeConfig::FormatFault::Size)
+                width = std::max<std::uint32_t>(16, width / 2 & ~1u);
+            if (request == VIDIOC_S_FMT && m_config.formatFault == NodeConfig::FormatFault::PixelFormat)
+                pixelFormat = pixelFormat == V4L2_PIX_FMT_YUYV ? V4L2_PIX_FMT_UYVY : V4L2_PIX_FMT_YUYV;
             if (request == VIDIOC_S_FMT) {
                 m_width = width;
                 m_height = height;
@@ -191,6 +199,10 @@ int SimNode::ioctl(OpenFile& file, unsigned long request, void* argument)
         format->fmt.pix.bytesperline = width * 2;
         format->fmt.pix.sizeimage = width * 2 * height;
         format->fmt.pix.colorspace = V4L2_COLORSPACE_JPEG;
+        if (request == VIDIOC_S_FMT && m_config.formatFault == NodeConfig::FormatFault::Line)
+            format->fmt.pix.bytesperline = width;
+        if (request == VIDIOC_S_FMT && m_config.formatFault == NodeConfig::FormatFault::NoSize)
+            format->fmt.pix.sizeimage = 0;
         return 0;
     }
     case VIDIOC_REQBUFS:
@@ -208,6 +220,11 @@ int SimNode::ioctl(OpenFile& file, unsigned long request, void* argument)
         if (request == VIDIOC_DQBUF) {
             if (m_done.empty())
                 return fail(EAGAIN);
+            if (m_config.eioAfter && !m_dequeueFailed && m_framesDequeued == m_config.eioAfter) {
+                m_dequeueFailed = true;
+                return fail(EIO);
+            }
+            ++m_framesDequeued;
             index = m_done.front();
             m_done.pop_front();
             if (m_done.empty())
@@ -257,6 +274,8 @@ int SimNode::ioctl(OpenFile& file, unsigned long request, void* argument)
         }
         if (m_streaming)
             return 0;
+        m_framesFilled = m_framesDequeued = 0;
+        m_dequeueFailed = false;
         m_streaming = true;
         m_stop = false;
         m_sensor = std::thread([this] { sensorLoop(); });
@@ -322,6 +341,11 @@ int SimNode::requestBuffers(OpenFile& file, void* argument)
 
 void* SimNode::mmap(OpenFile& file, void* address, std::size_t length, int protection, int flags, off_t offset)
 {
+    if (m_vanished) {
+        ++m_callsAfterVanishing;
+        errno = ENODEV;
+        return MAP_FAILED;
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_owner != &file || m_memfd < 0 || offset < 0 || static_cast<std::size_t>(offset) + length > m_memorySize) {
         errno = EINVAL;
@@ -451,6 +475,13 @@ void SimNode::sensorLoop()
                 m_wake.wait_for(lock, std::chrono::milliseconds(1), [this] { return m_stop; });
             continue;
         }
+        if (m_config.vanishAfter && m_framesFilled >= m_config.vanishAfter) {
+            // Unplugged: the sensor stops, the streaming descriptor stays
+            // ready (as poll reports an error) and every call fails.
+            m_vanished = true;
+            signalLocked();
+            break;
+        }
         ++frame;
         const std::uint32_t sequence = m_sequence++;
         if (m_queued.empty())
@@ -466,9 +497,13 @@ void SimNode::sensorLoop()
         const auto stamp = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch());
         lock.lock();
         Buffer& buffer = m_buffers[index];
-        buffer.bytesUsed = m_width * 2 * m_height;
+        const std::uint64_t filled = ++m_framesFilled;
+        const std::uint32_t frameSize = m_width * 2 * m_height;
+        buffer.bytesUsed = filled == m_config.shortFrame ? frameSize / 2
+            : filled == m_config.longFrame               ? frameSize + 4096
+                                                         : frameSize;
         buffer.sequence = sequence;
-        buffer.flags = 0;
+        buffer.flags = filled == m_config.errorFrame ? V4L2_BUF_FLAG_ERROR : 0;
         buffer.timestampUs = stamp.count();
         m_done.push_back(index);
         signalLocked();

@@ -55,6 +55,11 @@ public:
     // The file is being closed: a stream it owns stops and its buffers go.
     void closing(OpenFile& file);
 
+    // The node is gone (the simulated unplug of the option vanish).
+    bool vanished() const { return m_vanished; }
+    // How many calls were answered with ENODEV since the node vanished.
+    std::uint64_t callsAfterVanishing() const { return m_callsAfterVanishing; }
+
 private:
     struct Buffer
     {
@@ -94,6 +99,12 @@ private:
     bool m_stop = false;
     std::thread m_sensor;
     std::uint32_t m_sequence = 0;
+    // The simulated faults' counts of this stream.
+    std::uint64_t m_framesFilled = 0;
+    std::uint64_t m_framesDequeued = 0;
+    bool m_dequeueFailed = false;
+    std::atomic<bool> m_vanished{false};
+    std::atomic<std::uint64_t> m_callsAfterVanishing{0};
     std::vector<std::uint8_t> m_patternRow;
 };
 

@@ -100,6 +100,8 @@ TEST_F(SimulatedDevice, AnEntryNotUnderstoodIsNamedOnStandardError)
         {"video0=Alder5C,video1=Birch13C", "'video1=Birch13C' is not understood (separate nodes with ';'"},
         {"video0=Alder5C,colour=red", "'colour=red' is not understood\n"},
         {"video0=Camera", "'video0=Camera' is not understood\n"},
+        {"video0=Alder5C,sfmt=wide", "'sfmt=wide' is not understood\n"},
+        {"video0=Alder5C,vanish=soon", "'vanish=soon' is not understood\n"},
     };
     for (const auto& c : cases) {
         setenv("MIPISIM_DEVICES", c.devices, 1);

@@ -293,6 +293,18 @@ STATUS StreamGrabber::prepareLowLevelCaptureEngine()
                    static_cast<unsigned>(m_payloadSize));
         return 1;
     }
+    if (format.fmt.pix.pixelformat != code) {
+        // Frames in another format than the one they are delivered as would be misread.
+        GRAB_TRACE(2, "Pixel format=0x%08x (expected=0x%08x)", format.fmt.pix.pixelformat, code);
+        return 1;
+    }
+    const std::uint64_t lineBits = std::uint64_t(m_width) * ((m_pixelFormat >> 16) & 0xFF);
+    if (std::uint64_t(format.fmt.pix.bytesperline) * 8 < lineBits) {
+        // Lines shorter than their pixels: the driver's layout is not the one the frames are read with.
+        GRAB_TRACE(2, "Bytes per line=%u (at least %u)", format.fmt.pix.bytesperline,
+                   static_cast<unsigned>((lineBits + 7) / 8));
+        return 1;
+    }
     GRAB_TRACE(5, "Width=%u Height=%u Size=%u", format.fmt.pix.width, format.fmt.pix.height, format.fmt.pix.sizeimage);
     const STATUS status = prepareLowLevelCaptureEngine_io_mmap();
     m_buffersPrepared = true;
@@ -433,6 +445,11 @@ void StreamGrabber::captureLoop()
                 GRAB_TRACE(5, "VIDIOC_DQBUF failed (%d, %s)", errno, std::strerror(errno));
             else if (errno != EAGAIN)
                 GRAB_TRACE(2, "VIDIOC_DQBUF failed (%d, %s)", errno, std::strerror(errno));
+            // A node that is gone (unplugged, its driver unbound) stays
+            // ready and fails every call: no frame can come any more, so
+            // the loop ends instead of spinning until the stop.
+            if (errno == ENODEV)
+                return;
             continue;
         }
         assert(driverBuffer.index < m_grabBuffers.size() && "buf.index < m_grabBuffers.size()");
