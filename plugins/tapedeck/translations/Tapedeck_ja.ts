@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>Plugin::Tapedeck::CRecordingOptions</name>
+    <message>
+        <source>The recording settings of &quot;%1&quot; held values that cannot be used, replaced were: %2.</source>
+        <translation>「%1」の録画設定に使用できない値が含まれていたため、次を置き換えました: %2。</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Tapedeck::CTapedeckView</name>
     <message>
         <source>Frame(s)</source>

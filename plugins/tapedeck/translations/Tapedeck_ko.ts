@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>Plugin::Tapedeck::CRecordingOptions</name>
+    <message>
+        <source>The recording settings of &quot;%1&quot; held values that cannot be used, replaced were: %2.</source>
+        <translation>&quot;%1&quot;의 녹화 설정에 사용할 수 없는 값이 있어 다음을 대체했습니다: %2.</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Tapedeck::CTapedeckView</name>
     <message>
         <source>Frame(s)</source>

@@ -69,6 +69,13 @@
     </message>
 </context>
 <context>
+    <name>Plugin::Tapedeck::CRecordingOptions</name>
+    <message>
+        <source>The recording settings of &quot;%1&quot; held values that cannot be used, replaced were: %2.</source>
+        <translation>“%1”的录制设置包含无法使用的值，已替换：%2。</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Tapedeck::CTapedeckView</name>
     <message>
         <source>Frame(s)</source>

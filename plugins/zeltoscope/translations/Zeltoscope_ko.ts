@@ -236,6 +236,13 @@ URL: %7
     </message>
 </context>
 <context>
+    <name>Plugin::Zeltoscope::CLoggingWidget</name>
+    <message>
+        <source>The stored number of messages to keep is not usable; the message log keeps %1.</source>
+        <translation>저장된 메시지 보관 개수를 사용할 수 없습니다. 메시지 로그는 %1개를 보관합니다.</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Zeltoscope::CZeltoscopeApp</name>
     <message>
         <source>%1 %2 %3-Bit has been started.</source>

@@ -236,6 +236,13 @@ URL：%7
     </message>
 </context>
 <context>
+    <name>Plugin::Zeltoscope::CLoggingWidget</name>
+    <message>
+        <source>The stored number of messages to keep is not usable; the message log keeps %1.</source>
+        <translation>保存的消息保留数量不可用；消息日志保留 %1 条。</translation>
+    </message>
+</context>
+<context>
     <name>Plugin::Zeltoscope::CZeltoscopeApp</name>
     <message>
         <source>%1 %2 %3-Bit has been started.</source>
