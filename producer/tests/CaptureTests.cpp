@@ -156,14 +156,14 @@ protected:
         return value;
     }
 
-    // A stream of 320 x 240 on the node(s) given, acquiring into four queued buffers.
-    void Acquire(const char* devices, const char* cti = ZS_ALDER5_CTI)
+    // A stream of 320 x 240 on the node(s) given, acquiring into `count` queued buffers.
+    void Acquire(const char* devices, const char* cti = ZS_ALDER5_CTI, size_t count = 4)
     {
         Use(devices, cti);
         ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
         ASSERT_EQ(Write(kWidth, 320), GC_ERR_SUCCESS);
         ASSERT_EQ(Write(kHeight, 240), GC_ERR_SUCCESS);
-        OpenStream(4);
+        OpenStream(count);
         QueueAll();
         ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
         ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
@@ -429,14 +429,7 @@ TEST_F(CaptureTest, TwoDevicesKeepTheirOwnRegisters)
 
 TEST_F(CaptureTest, PeekingAtTheNewBufferEventLeavesTheBufferQueued)
 {
-    Use("video1=Alder5C,serial=SN:1234");
-    ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
-    ASSERT_EQ(Write(kWidth, 320), GC_ERR_SUCCESS);
-    ASSERT_EQ(Write(kHeight, 240), GC_ERR_SUCCESS);
-    OpenStream(3);
-    QueueAll();
-    ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
-    ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
+    Acquire("video1=Alder5C,serial=SN:1234", ZS_ALDER5_CTI, 3);
     size_t size = 0;
     ASSERT_EQ(gentl->EventGetData(newBuffer, nullptr, &size, 5000), GC_ERR_SUCCESS);
     EXPECT_EQ(size, 16u);
@@ -448,14 +441,7 @@ TEST_F(CaptureTest, PeekingAtTheNewBufferEventLeavesTheBufferQueued)
 
 TEST_F(CaptureTest, FlushingDuringCaptureHandsTheBuffersBackForGood)
 {
-    Use("video9=Alder5C,serial=SN:9,fps=400");
-    ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
-    ASSERT_EQ(Write(kWidth, 320), GC_ERR_SUCCESS);
-    ASSERT_EQ(Write(kHeight, 240), GC_ERR_SUCCESS);
-    OpenStream(4);
-    QueueAll();
-    ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
-    ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
+    Acquire("video9=Alder5C,serial=SN:9,fps=400");
     ASSERT_NE(Wait(), nullptr);
     ASSERT_EQ(gentl->DSFlushQueue(ds, ACQ_QUEUE_ALL_DISCARD), GC_ERR_SUCCESS);
     // The consumer owns every buffer now: whatever it writes stays.
@@ -479,14 +465,7 @@ TEST_F(CaptureTest, FlushingDuringCaptureHandsTheBuffersBackForGood)
 // the time-out or a kill.
 TEST_F(CaptureTest, WaitsOnAStoppedStreamWait)
 {
-    Use("video1=Alder5C,serial=SN:1234");
-    ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS);
-    ASSERT_EQ(Write(kWidth, 320), GC_ERR_SUCCESS);
-    ASSERT_EQ(Write(kHeight, 240), GC_ERR_SUCCESS);
-    OpenStream(3);
-    QueueAll();
-    ASSERT_EQ(gentl->DSStartAcquisition(ds, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), GC_ERR_SUCCESS);
-    ASSERT_EQ(Write(kAcquisitionStart, 1), GC_ERR_SUCCESS);
+    Acquire("video1=Alder5C,serial=SN:1234", ZS_ALDER5_CTI, 3);
     ASSERT_NE(Wait(), nullptr);
     ASSERT_EQ(Write(kAcquisitionStop, 1), GC_ERR_SUCCESS);
     ASSERT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
