@@ -124,9 +124,16 @@ QString formatUnsignedIntegerValueAndUnits(qulonglong value, int precision, Form
 
 QString textToolTip(const QString& text, bool oneLine)
 {
+    // A tool tip that reads markup wraps its text at a width of its own
+    // choosing, even a few words: lines short enough to read whole stay as
+    // they are, only longer ones are wrapped.
+    constexpr int WrapBeyond = 80;
+    bool shortLines = true;
+    for (const QStringRef& line : text.splitRef(QLatin1Char('\n')))
+        shortLines = shortLines && line.size() <= WrapBeyond;
     QString escaped = text.toHtmlEscaped();
     escaped.replace(QLatin1String("\r\n"), QLatin1String("<br>")).replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return (oneLine ? QStringLiteral("<p style='white-space:pre'>") : QStringLiteral("<p>")) + escaped
+    return (oneLine || shortLines ? QStringLiteral("<p style='white-space:pre'>") : QStringLiteral("<p>")) + escaped
         + QStringLiteral("</p>");
 }
 

@@ -78,7 +78,11 @@ TEST(Format, ValuesWithMultipliersAndUnits)
 
 TEST(TextToolTip, CameraTextsStayTextAndKeepTheirLines)
 {
-    EXPECT_EQ(Utils::textToolTip("<b>x</b> & y"), "<p>&lt;b&gt;x&lt;/b&gt; &amp; y</p>");
-    EXPECT_EQ(Utils::textToolTip("one\r\ntwo\nthree"), "<p>one<br>two<br>three</p>");
-    EXPECT_EQ(Utils::textToolTip("<i>name</i>", true), "<p style='white-space:pre'>&lt;i&gt;name&lt;/i&gt;</p>");
+    const QString pre = "<p style='white-space:pre'>";
+    EXPECT_EQ(Utils::textToolTip("<b>x</b> & y"), pre + "&lt;b&gt;x&lt;/b&gt; &amp; y</p>");
+    EXPECT_EQ(Utils::textToolTip("one\r\ntwo\nthree"), pre + "one<br>two<br>three</p>");
+    // Only lines too long to read whole are wrapped, unless one line is asked for.
+    const QString longLine(81, 'x');
+    EXPECT_EQ(Utils::textToolTip(longLine), "<p>" + longLine + "</p>");
+    EXPECT_EQ(Utils::textToolTip(longLine, true), pre + longLine + "</p>");
 }

@@ -70,9 +70,10 @@ QString formatUnsignedIntegerValueAndUnits(qulonglong value, int precision, Form
                                            const QLocale& locale = QLocale());
 
 // A text as a tool tip is to show it: tool tips read a text that looks like
-// markup as markup, so the text is escaped and its line breaks kept; with
-// oneLine it is not wrapped (as a plain tool tip shows it). For camera texts
-// and messages, which must never become markup.
+// markup as markup, so the text is escaped and its line breaks kept. Lines
+// of up to 80 characters are not wrapped (as a plain tool tip shows them),
+// longer ones are unless oneLine is set. For camera texts and messages,
+// which must never become markup.
 QString textToolTip(const QString& text, bool oneLine = false);
 
 } // namespace Utils
