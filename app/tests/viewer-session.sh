@@ -156,9 +156,13 @@ if [ "$mode" = full ]; then
     # Whether the viewer said more of it since the count was taken.
     more() { [ "$(lines "$1")" -gt "$2" ]; }
     new_window() { [ -n "$(comm -13 <(echo "$baseline") <(windows))" ]; }
+    # A menu's popup window (Qt names it after the application).
+    is_menu() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU'; }
+    # A new window that is not a menu and has a title.
     titled_window() {
         local id
         for id in $(comm -13 <(echo "$baseline") <(windows)); do
+            is_menu "$id" && continue
             [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] && return 0
         done
         return 1
@@ -231,19 +235,48 @@ if [ "$mode" = full ]; then
     # Every entry of a menu, chosen by keyboard: the menu's accelerator, the
     # entry's position, Return. A window it opens is pictured and closed; an
     # entry that closes the camera is undone with Ctrl+O.
+    # Waits until the viewer has handled the entry chosen from the menu
+    # given (its popup windows): the menu has closed, and a window the entry
+    # opens is shown, or the viewer has answered a later key. Alt+H opens
+    # the Help menu only after the entry's own work; a modal window keeps it
+    # from opening at all, and a window opened that late is shown. A window
+    # the entry asked for before the Help menu opened is mapped once the
+    # window manager has handled a later request (the activation of the main
+    # window), as it handles them in order.
+    handled() { # menu windows
+        local shown
+        menu_closed() { [ -z "$(comm -12 <(echo "$1") <(windows))" ]; }
+        until_ok 30 menu_closed "$1" || fail "the menu did not close"
+        titled_window && return 0
+        shown=$(windows)
+        xdotool key --clearmodifiers alt+h
+        help_menu() {
+            local id
+            for id in $(comm -13 <(echo "$shown") <(windows)); do
+                is_menu "$id" && return 0
+            done
+            return 1
+        }
+        answered() { titled_window || help_menu; }
+        until_ok 60 answered || fail "the viewer did not answer a key within a minute"
+        help_menu || return 0
+        xdotool key --clearmodifiers Escape
+        until_ok 30 eval '! help_menu' || fail "the Help menu did not close"
+        timeout 30 xdotool windowactivate --sync "$main" >/dev/null 2>&1
+        return 0
+    }
     walk() { # accelerator, menu name, entries
-        local i k opened id title closed
+        local i k opened id title closed menu
         for i in $(seq 0 $(($3 - 1))); do
             baseline=$(windows)
             closed=$(lines 'has been closed\.')
             xdotool windowactivate --sync "$main" >/dev/null 2>&1
             xdotool key --clearmodifiers "$1"
-            sleep 0.5
+            until_ok 30 new_window || fail "$1 did not open the $2 menu"
+            menu=$(comm -13 <(echo "$baseline") <(windows))
             for k in $(seq 1 "$i"); do xdotool key Down; done
             xdotool key Return
-            # A window the entry opens, when it opens one; an entry without a
-            # window ends the wait at the short limit.
-            until_ok 5 titled_window
+            handled "$menu"
             opened=""
             for id in $(comm -13 <(echo "$baseline") <(windows)); do
                 title=$(xdotool getwindowname "$id" 2>/dev/null)
@@ -253,8 +286,6 @@ if [ "$mode" = full ]; then
                 import -window root "$work/$2-$i.png" 2>/dev/null
                 echo "ok: $2 entry $i opened$opened" | tee -a "$work/menus.txt"
             else
-                # A submenu or an entry without a window.
-                xdotool key --clearmodifiers Escape Escape
                 echo "ok: $2 entry $i opened no window"
             fi
             close_new "$baseline"
