@@ -594,29 +594,66 @@ TEST_F(CaptureTest, TheStreamGoesOnAfterAFaultyFrame)
     }
 }
 
-// The node vanishes while streaming (an unplug): the capture stops asking
-// the dead node, and stopping and closing return with the failure named.
-TEST_F(CaptureTest, ANodeThatVanishesWhileStreamingStopsTheCapture)
+// The node vanishes while streaming (an unplug), or its driver fails every
+// dequeue: the capture stops asking the node, the consumer's wait for a new
+// buffer ends with the failure (and so does every wait after it), and
+// stopping and closing return.
+TEST_F(CaptureTest, ACaptureThatCannotGoOnEndsAndTheConsumerHearsOfIt)
 {
-    using Calls = long long (*)(const char*);
-    const auto calls = reinterpret_cast<Calls>(dlsym(RTLD_DEFAULT, "mipisim_calls_after_vanishing"));
+    using Count = long long (*)(const char*);
+    const auto calls = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "mipisim_calls_after_vanishing"));
+    const auto failedDequeues = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "mipisim_failed_dequeues"));
     ASSERT_NE(calls, nullptr) << "the simulated device is not preloaded";
+    ASSERT_NE(failedDequeues, nullptr) << "the simulated device is not preloaded";
     const struct
     {
         const char* node;
         const char* devices;
         const char* cti;
-    } cases[] = {{"video16", "video16=Alder5C,serial=SN:16,vanish=3", ZS_ALDER5_CTI},
-                 {"video20", "video20=Birch13C,serial=SN:20,vanish=3", ZS_BIRCH13_CTI}};
+        const char* stopError; // the stop's failure, or empty
+    } cases[] = {
+        {"video16", "video16=Alder5C,serial=SN:16,vanish=3", ZS_ALDER5_CTI,
+         "Failed to finish capturing (V4lXApi call failed with error code 0xa)"},
+        {"video20", "video20=Birch13C,serial=SN:20,vanish=3", ZS_BIRCH13_CTI,
+         "Failed to finish capturing (V4lXApi call failed with error code 0xa)"},
+        {"video22", "video22=Alder5C,serial=SN:22,eiostuck=3", ZS_ALDER5_CTI, ""},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.devices);
         Acquire(c.devices, c.cti);
-        ASSERT_TRUE(WaitUntil([&] { return calls(c.node) > 0; }, 30000)) << "the capture met the vanished node";
-        // A capture that kept trying would have called thousands of times by now.
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        EXPECT_LE(calls(c.node), 2) << "dequeue (and at most one re-queue) after the node vanished";
+        // The frames filled before the fault come first, then the failure.
+        GC_ERROR status = GC_ERR_SUCCESS;
+        int frames = 0;
+        while (status == GC_ERR_SUCCESS) {
+            EVENT_NEW_BUFFER_DATA data{};
+            size_t size = sizeof data;
+            status = gentl->EventGetData(newBuffer, &data, &size, 30000);
+            if (status == GC_ERR_SUCCESS) {
+                ++frames;
+                ASSERT_EQ(gentl->DSQueueBuffer(ds, data.BufferHandle), GC_ERR_SUCCESS);
+            }
+        }
+        EXPECT_EQ(status, GC_ERROR(-10001));
+        const auto error = gentl->LastError();
+        EXPECT_EQ(error.first, GC_ERR_ERROR);
+        EXPECT_EQ(error.second, "retrieve buffer failed (V4lXApi call failed with error code 0xa)");
+        EXPECT_LE(frames, 3);
+        EVENT_NEW_BUFFER_DATA data{};
+        size_t size = sizeof data;
+        EXPECT_EQ(gentl->EventGetData(newBuffer, &data, &size, 0), GC_ERROR(-10001)) << "a later wait";
+        if (std::string(c.devices).find("vanish") != std::string::npos) {
+            // A capture that kept trying would have called thousands of times by now.
+            EXPECT_LE(calls(c.node), 2) << "dequeue (and at most one re-queue) after the node vanished";
+        } else {
+            EXPECT_GE(failedDequeues(c.node), 2) << "a failed dequeue is tried again";
+            EXPECT_LE(failedDequeues(c.node), 1000) << "the capture gave up on the failing driver";
+        }
+        const long long failed = failedDequeues(c.node);
         EXPECT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
-        EXPECT_EQ(gentl->LastError().second, "Failed to finish capturing (V4lXApi call failed with error code 0xa)");
+        EXPECT_EQ(failedDequeues(c.node), failed) << "the capture had ended before the stop";
+        if (*c.stopError) {
+            EXPECT_EQ(gentl->LastError().second, c.stopError);
+        }
         EXPECT_EQ(gentl->DSClose(ds), GC_ERR_SUCCESS);
         ds = nullptr;
         EXPECT_EQ(gentl->DevClose(dev), GC_ERR_SUCCESS);

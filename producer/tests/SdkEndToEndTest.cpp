@@ -48,3 +48,42 @@ TEST(SdkEndToEnd, TheInstantCameraGrabsAHundredFramesFromTheSimulatedModule)
     instant.Close();
     instant.DestroyDevice();
 }
+
+// The capture node vanishes (an unplug), or its driver fails every dequeue,
+// while the instant camera grabs: the camera is reported removed and the
+// grab ends, as the viewer needs to tell the user.
+TEST(SdkEndToEnd, ACameraWhoseCaptureCannotGoOnIsReportedRemoved)
+{
+    const std::string before = getenv("MIPISIM_DEVICES") ? getenv("MIPISIM_DEVICES") : "";
+    for (const char* devices : {"video1=Alder5C,serial=SN:43,vanish=20", "video2=Alder5C,serial=SN:44,eiostuck=20"}) {
+        SCOPED_TRACE(devices);
+        setenv("MIPISIM_DEVICES", devices, 1);
+        DeviceInfoList found;
+        CTlFactory::GetInstance().EnumerateDevices(found);
+        const CDeviceInfo* camera = nullptr;
+        for (const CDeviceInfo& info : found)
+            if (info.GetModelName() == "Alder5C")
+                camera = &info;
+        ASSERT_NE(camera, nullptr) << "the Alder5C module is listed";
+
+        class CRemoved : public CConfigurationEventHandler
+        {
+        public:
+            void OnCameraDeviceRemoved(CInstantCamera&) override { removed.Signal(); }
+            void OnGrabStopped(CInstantCamera&) override { stopped.Signal(); }
+            WaitObjectEx removed = WaitObjectEx::Create();
+            WaitObjectEx stopped = WaitObjectEx::Create();
+        } handler;
+        CInstantCamera instant(CTlFactory::GetInstance().CreateDevice(*camera));
+        instant.RegisterConfiguration(&handler, RegistrationMode_Append, Cleanup_None);
+        instant.Open();
+        instant.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByInstantCamera);
+        EXPECT_TRUE(handler.removed.Wait(60000)) << "the camera is reported removed";
+        EXPECT_TRUE(handler.stopped.Wait(60000)) << "the grab ends";
+        EXPECT_TRUE(instant.IsCameraDeviceRemoved());
+        EXPECT_FALSE(instant.IsGrabbing());
+        instant.DestroyDevice();
+        instant.DeregisterConfiguration(&handler);
+    }
+    setenv("MIPISIM_DEVICES", before.c_str(), 1);
+}

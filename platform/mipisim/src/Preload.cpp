@@ -334,6 +334,15 @@ __attribute__((visibility("default"))) long long mipisim_calls_after_vanishing(c
     return sim ? static_cast<long long>(sim->callsAfterVanishing()) : -1;
 }
 
+// For tests in the same process: how many dequeues the named node answered
+// with a simulated EIO; -1 when there is no such node.
+__attribute__((visibility("default"))) long long mipisim_failed_dequeues(const char* node)
+{
+    const std::string path = std::string("/dev/") + (node ? node : "");
+    std::shared_ptr<SimNode> sim = nodeForPath(path.c_str());
+    return sim ? static_cast<long long>(sim->failedDequeues()) : -1;
+}
+
 // For benchmarks: the CPU time the simulated sensors spent, in nanoseconds,
 // so that it can be told apart from the producer's own.
 __attribute__((visibility("default"))) long long mipisim_sensor_cpu_ns() { return sensorCpuNanoseconds().load(); }

@@ -82,13 +82,14 @@ std::vector<NodeConfig> parseNodeConfigs(const std::string& text)
                 node.maxBuffers = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 0));
             } else if (key == "fps") {
                 node.fps = std::strtod(value.c_str(), nullptr);
-            } else if (key == "vanish" || key == "eio" || key == "errorframe" || key == "shortframe"
-                       || key == "longframe") {
+            } else if (key == "vanish" || key == "eio" || key == "eiostuck" || key == "errorframe"
+                       || key == "shortframe" || key == "longframe") {
                 char* end = nullptr;
                 const std::uint64_t frame = std::strtoull(value.c_str(), &end, 10);
                 good = end != value.c_str() && *end == '\0';
                 std::uint64_t& target = key == "vanish" ? node.vanishAfter
                     : key == "eio"                      ? node.eioAfter
+                    : key == "eiostuck"                 ? node.eioStuckAfter
                     : key == "errorframe"               ? node.errorFrame
                     : key == "shortframe"               ? node.shortFrame
                                                         : node.longFrame;

@@ -28,6 +28,10 @@
 //                   fails with ENODEV and its open descriptors read as ready
 //   eio=N           the first VIDIOC_DQBUF after N dequeued frames fails once
 //                   with EIO (a transfer error); the frame stays to be dequeued
+//   eiostuck=N      from the first VIDIOC_DQBUF after N dequeued frames on,
+//                   every VIDIOC_DQBUF fails with EIO until the stream is
+//                   switched off (a driver stuck in an error state); the
+//                   node keeps reading as ready
 //   errorframe=N    frame N carries V4L2_BUF_FLAG_ERROR
 //   shortframe=N    frame N's bytesused is half the image (a short frame)
 //   longframe=N     frame N's bytesused is larger than the buffer's length
@@ -63,6 +67,7 @@ struct NodeConfig
     // Simulated faults; 0 or None: off.
     std::uint64_t vanishAfter = 0;
     std::uint64_t eioAfter = 0;
+    std::uint64_t eioStuckAfter = 0;
     std::uint64_t errorFrame = 0;
     std::uint64_t shortFrame = 0;
     std::uint64_t longFrame = 0;

@@ -222,6 +222,11 @@ int SimNode::ioctl(OpenFile& file, unsigned long request, void* argument)
                 return fail(EAGAIN);
             if (m_config.eioAfter && !m_dequeueFailed && m_framesDequeued == m_config.eioAfter) {
                 m_dequeueFailed = true;
+                ++m_failedDequeues;
+                return fail(EIO);
+            }
+            if (m_config.eioStuckAfter && m_framesDequeued >= m_config.eioStuckAfter) {
+                ++m_failedDequeues;
                 return fail(EIO);
             }
             ++m_framesDequeued;

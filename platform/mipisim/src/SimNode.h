@@ -59,6 +59,8 @@ public:
     bool vanished() const { return m_vanished; }
     // How many calls were answered with ENODEV since the node vanished.
     std::uint64_t callsAfterVanishing() const { return m_callsAfterVanishing; }
+    // How many dequeues were answered with a simulated EIO.
+    std::uint64_t failedDequeues() const { return m_failedDequeues; }
 
 private:
     struct Buffer
@@ -105,6 +107,7 @@ private:
     bool m_dequeueFailed = false;
     std::atomic<bool> m_vanished{false};
     std::atomic<std::uint64_t> m_callsAfterVanishing{0};
+    std::atomic<std::uint64_t> m_failedDequeues{0};
     std::vector<std::uint8_t> m_patternRow;
 };
 

@@ -206,13 +206,24 @@ GC_ERROR StreamMCM::LowLevelUpdateQueues()
 GC_ERROR StreamMCM::RetrieveBuffers(Queue destination, QueueEnd end)
 {
     assert(destination != ToBeFilledQueue && "destQueue != ToBeFilledQueue");
+    CStreamBufferQueue& target = GetQueue(destination);
+    // A capture that ended by itself (the node gone, the driver failing every
+    // dequeue) fills nothing any more: once the buffers filled before it have
+    // been delivered, every wait for a new buffer ends with the failure. The
+    // signal stays set, so that each later wait ends at once as well.
+    auto captureEnded = [&](V4lX::STATUS status) -> GC_ERROR {
+        if (!target.empty())
+            return GC_ERR_SUCCESS;
+        return ReportV4lXFailure("retrieve buffer failed", status);
+    };
     if (m_toBeFilledQueue.empty()) {
+        if (const V4lX::STATUS failure = m_grabber->captureFailure())
+            return captureEnded(failure);
         // No buffer waits, so no result can: a signal left from buffers taken
         // back must not wake the new-buffer event for nothing.
         ResetPipe(m_bufferAvailable);
         return GC_ERR_SUCCESS;
     }
-    CStreamBufferQueue& target = GetQueue(destination);
     for (;;) {
         V4lX::GrabResult result;
         const V4lX::STATUS status = m_grabber->retrieveBuffer(&result);
@@ -221,7 +232,7 @@ GC_ERROR StreamMCM::RetrieveBuffers(Queue destination, QueueEnd end)
             return GC_ERR_SUCCESS;
         }
         if (status != 0)
-            return ReportV4lXFailure("retrieve buffer failed", status);
+            return captureEnded(status);
         assert(!m_toBeFilledQueue.empty() && "!m_toBeFilledQueue.empty()");
         auto* buffer = static_cast<CDefaultStreamBuffer*>(m_toBeFilledQueue.front());
         assert(buffer->GetLowLevelHandle() == result.hBuffer && "pBuffer->GetLowLevelHandle() == grabResult.hBuffer");

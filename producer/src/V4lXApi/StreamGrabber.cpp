@@ -66,6 +66,12 @@ void readStopByte(PipePair* pipe)
     }
 }
 
+// Dequeues that may fail in a row before the driver counts as stuck in an
+// error state: a one-off failure costs one pass of the capture loop, but a
+// driver that fails every dequeue while its node reads as ready would keep
+// the loop spinning.
+constexpr unsigned kDequeueFailureLimit = 100;
+
 } // namespace
 
 #define GRAB_TRACE(level, ...) V4LX_TRACE(TraceGrabber, level, __VA_ARGS__)
@@ -127,6 +133,12 @@ bool StreamGrabber::isActive() const
 {
     Lock lock(*m_lock);
     return m_active;
+}
+
+STATUS StreamGrabber::captureFailure() const
+{
+    Lock lock(*m_lock);
+    return m_captureFailure;
 }
 
 int StreamGrabber::ioctlRetry(unsigned long request, void* argument)
@@ -223,6 +235,7 @@ STATUS StreamGrabber::prepareCapturing()
     if (m_descriptor != -1 && m_active)
         return 13;
     m_outputList.clear();
+    m_captureFailure = 0;
     const STATUS status = prepareLowLevelCaptureEngine();
     m_active = true;
     return status;
@@ -418,6 +431,7 @@ GrabResult StreamGrabber::resultFor(const Buffer& buffer, std::int64_t frameId, 
 
 void StreamGrabber::captureLoop()
 {
+    unsigned failures = 0; // dequeues failed in a row
     for (;;) {
         Lock lock(*m_lock);
         if (m_descriptor == -1 || !m_active)
@@ -441,17 +455,32 @@ void StreamGrabber::captureLoop()
         driverBuffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         driverBuffer.memory = V4L2_MEMORY_MMAP;
         if (ioctl(node, VIDIOC_DQBUF, &driverBuffer) == -1) {
-            if (errno == EINVAL)
-                GRAB_TRACE(5, "VIDIOC_DQBUF failed (%d, %s)", errno, std::strerror(errno));
-            else if (errno != EAGAIN)
-                GRAB_TRACE(2, "VIDIOC_DQBUF failed (%d, %s)", errno, std::strerror(errno));
+            const int error = errno;
+            if (error == EAGAIN)
+                continue;
+            if (error == EINVAL) {
+                // Not streaming (yet): the start or the stop settles it.
+                GRAB_TRACE(5, "VIDIOC_DQBUF failed (%d, %s)", error, std::strerror(error));
+                continue;
+            }
+            if (failures++ == 0)
+                GRAB_TRACE(2, "VIDIOC_DQBUF failed (%d, %s)", error, std::strerror(error));
             // A node that is gone (unplugged, its driver unbound) stays
-            // ready and fails every call: no frame can come any more, so
-            // the loop ends instead of spinning until the stop.
-            if (errno == ENODEV)
-                return;
-            continue;
+            // ready and fails every call, and so does a driver stuck in an
+            // error state: no frame can come any more. The loop ends instead
+            // of spinning until the stop, and the stream learns why.
+            if (error != ENODEV && failures < kDequeueFailureLimit)
+                continue;
+            if (error != ENODEV)
+                GRAB_TRACE(2, "VIDIOC_DQBUF failed %u times in a row, capture ends", failures);
+            lock.lock();
+            m_captureFailure = 10;
+            lock.unlock();
+            if (m_callback)
+                m_callback->BufferAvailable();
+            return;
         }
+        failures = 0;
         assert(driverBuffer.index < m_grabBuffers.size() && "buf.index < m_grabBuffers.size()");
         const std::int64_t frame = static_cast<std::int64_t>(++m_frameCounter);
 
@@ -607,7 +636,7 @@ STATUS StreamGrabber::retrieveBuffer(GrabResult* result)
         return 12;
     Lock lock(*m_lock);
     if (m_outputList.empty())
-        return 6;
+        return m_captureFailure ? m_captureFailure : 6;
     *result = m_outputList.front();
     m_outputList.pop_front();
     return 0;

@@ -98,6 +98,9 @@ public:
 
     bool isOpen() const;
     bool isActive() const;
+    // What ended the capture by itself (the node gone, or every dequeue
+    // failing): a status other than 0 until the next preparation.
+    STATUS captureFailure() const;
 
 private:
     using Lock = std::unique_lock<std::recursive_mutex>;
@@ -129,6 +132,7 @@ private:
     std::uint32_t m_width = 0, m_height = 0, m_offsetX = 0, m_offsetY = 0, m_pixelFormat = 0;
     std::size_t m_payloadSize = 0;
     std::vector<std::shared_ptr<GrabBuffer>> m_grabBuffers;
+    STATUS m_captureFailure = 0;
     // The consumer buffer the capture thread is copying into, if any.
     Buffer* m_filling = nullptr;
     std::condition_variable_any m_fillDone;
