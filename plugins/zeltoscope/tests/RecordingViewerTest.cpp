@@ -433,20 +433,23 @@ TEST_F(RecordingViewer, TenSecondsAtFullRateKeepEveryFrameAndTheirTime)
     const double duration = probeStream(file, QStringLiteral("duration")).toDouble();
     EXPECT_EQ(frames, written);
     EXPECT_EQ(frames, delivered - dropped);
-    // The frames keep the time they reached the recorder: the video lasts
-    // no longer than the recording ran (a loaded machine hands frames over
-    // late, never early) and at least the camera's time of the written
-    // frames less what the grab's buffers can hold back: a frame waits in a
+    // The frames keep the time they reached the recorder, on the video's
+    // grid of frames: the video lasts no longer than the recording ran (a
+    // loaded machine hands frames over late, never early) but for the frames
+    // that came at once, and at least the camera's time of the written
+    // frames less what the grab's buffers can hold back. A frame waits in a
     // buffer while the machine is busy and the frames behind it then come at
     // once, but no more of them than there are buffers (the camera drops the
-    // rest, which widens the camera's time of the written frames as much).
+    // rest, which widens the camera's time of the written frames as much);
+    // frames that come at once take the grid's next places, so each of them
+    // can end the video a frame later.
     const QString figures = QStringLiteral("%1 frames, %2 dropped, %3 ms a frame, ran %4 ms, %5 buffers")
                                 .arg(frames)
                                 .arg(dropped)
                                 .arg(period * 1000.0)
                                 .arg(ranMs)
                                 .arg(buffers);
-    EXPECT_LE(duration, ranMs / 1000.0 + period) << figures.toStdString();
+    EXPECT_LE(duration, ranMs / 1000.0 + double(buffers) * period) << figures.toStdString();
     EXPECT_GE(duration, (written - 2 - buffers) * period) << figures.toStdString();
     saveScreenshot(window(), QStringLiteral("recording_full_rate"));
     command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
