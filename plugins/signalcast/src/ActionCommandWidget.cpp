@@ -420,6 +420,7 @@ ActionCommandWidget::~ActionCommandWidget()
     settings.setValue("Delay", ui->delay->text());
     settings.endGroup();
     delete ui;
+    ui = nullptr; // the widgets go after this, their events still pass the filter
 }
 
 void ActionCommandWidget::injectServices(QSharedPointer<DR::ICameraSignalcastService> signalcast,
@@ -553,7 +554,7 @@ void ActionCommandWidget::fitDummyItem()
 bool ActionCommandWidget::eventFilter(QObject* watched, QEvent* event)
 {
     // The table sets the placeholder's width from its columns.
-    if (event->type() == QEvent::Resize
+    if (ui && event->type() == QEvent::Resize
         && (watched == ui->cameraTable->viewport() || watched == ui->cameraTable->cellWidget(0, 0)))
         fitDummyItem();
     return QWidget::eventFilter(watched, event);
