@@ -11,6 +11,21 @@ const char* const HeaderStateKey = "HeaderState";
 const char* const HeaderVersionKey = "HeaderStateVersion";
 const char* const OffsetKey = "WindowOffset";
 const char* const SizeKey = "WindowSize";
+
+// Room the window manager's frame takes around a window (title bar, borders).
+const QSize FrameRoom(16, 48);
+
+QScreen* screenOf(const QWidget* reference)
+{
+    return reference && reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
+}
+
+QSize sizeOnScreen(const QSize& size, const QWidget* widget, const QScreen* screen)
+{
+    if (!screen)
+        return size;
+    return size.boundedTo(screen->availableGeometry().size() - FrameRoom).expandedTo(widget->minimumSize());
+}
 } // namespace
 
 bool restoreHeaderLayout(const QSettings* settings, int version, QHeaderView* header)
@@ -33,11 +48,12 @@ bool restoreWidgetPositionAndSize(const QSettings* settings, QWidget* widget, QW
 {
     if (!settings || !widget || !settings->contains(QLatin1String(SizeKey)))
         return false;
-    const QSize size = settings->value(QLatin1String(SizeKey)).toSize().expandedTo(widget->minimumSize());
+    QScreen* screen = screenOf(reference);
+    const QSize size = sizeOnScreen(settings->value(QLatin1String(SizeKey)).toSize().expandedTo(widget->minimumSize()),
+                                    widget, screen);
     QPoint position = widget->pos();
     if (reference && settings->contains(QLatin1String(OffsetKey)))
         position = reference->mapToGlobal(QPoint(0, 0)) + settings->value(QLatin1String(OffsetKey)).toPoint();
-    QScreen* screen = reference && reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect available = screen->availableGeometry();
         position.setX(qBound(available.left(), position.x(), qMax(available.left(), available.right() - size.width())));
@@ -55,4 +71,13 @@ void saveWidgetPositionAndSize(QSettings* settings, const QWidget* widget, QWidg
     settings->setValue(QLatin1String(SizeKey), widget->size());
     if (reference)
         settings->setValue(QLatin1String(OffsetKey), widget->pos() - reference->mapToGlobal(QPoint(0, 0)));
+}
+
+void fitWidgetToScreen(QWidget* widget, QWidget* reference)
+{
+    if (!widget)
+        return;
+    const QSize size = sizeOnScreen(widget->size(), widget, screenOf(reference));
+    if (size != widget->size())
+        widget->resize(size);
 }

@@ -195,6 +195,8 @@ BandwidthDialog::BandwidthDialog(QPointer<Core::Plugin::IPluginInitializer> init
     settings.beginGroup(QLatin1String(DialogGroup));
     if (parent)
         restoreWidgetPositionAndSize(&settings, this, parent);
+    // Its first size is wider than a small screen.
+    fitWidgetToScreen(this, parent);
     ui.treeBandwidth->restoreLayout(&settings);
     const int value = settings.value(QStringLiteral("StopAfterValue"), 30).toInt();
     const int unit = settings.value(QStringLiteral("StopAfterUnit"), 0).toInt();

@@ -102,9 +102,9 @@ QWidget* CGridOptionsPage::widget()
         layout->addWidget(button);
         return button;
     };
-    m_small = radio("rbSmall", "Fine");
-    m_medium = radio("rbMedium", "Default");
-    m_large = radio("rbLarge", "Coarse");
+    m_small = radio("rbSmall", QT_TRANSLATE_NOOP("CGridOptionsPage", "Fine"));
+    m_medium = radio("rbMedium", QT_TRANSLATE_NOOP("CGridOptionsPage", "Default"));
+    m_large = radio("rbLarge", QT_TRANSLATE_NOOP("CGridOptionsPage", "Coarse"));
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     QMetaObject::connectSlotsByName(widget);
     if (m_options) {

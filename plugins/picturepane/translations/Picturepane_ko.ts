@@ -35,6 +35,18 @@
 <context>
     <name>CGridOptionsPage</name>
     <message>
+        <source>Coarse</source>
+        <translation>넓은 간격</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>좁은 간격</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>폼</translation>
     </message>

@@ -386,6 +386,7 @@ ActionCommandWidget::ActionCommandWidget(const QString& title, QWidget* parent, 
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setItemDelegate(new Internal::NoFocusDelegate(table));
     table->setStyleSheet(QStringLiteral("QTableWidget::item{ padding-left: 5px; border: 0px; }"));
+    table->viewport()->installEventFilter(this);
 
     updateDummyItem();
 
@@ -419,6 +420,7 @@ ActionCommandWidget::~ActionCommandWidget()
     settings.setValue("Delay", ui->delay->text());
     settings.endGroup();
     delete ui;
+    ui = nullptr; // the widgets go after this, their events still pass the filter
 }
 
 void ActionCommandWidget::injectServices(QSharedPointer<DR::ICameraSignalcastService> signalcast,
@@ -526,10 +528,36 @@ void ActionCommandWidget::updateDummyItem()
                                 "Open cameras to populate the table."));
     label->setWordWrap(true);
     label->setMargin(10);
+    label->installEventFilter(this);
     table->setCellWidget(0, 0, label);
     table->setSpan(0, 0, 1, 3);
     dummyItemShown = true;
     table->verticalHeader()->setDefaultSectionSize((fontHeight + 10) * 2);
+    fitDummyItem();
+}
+
+void ActionCommandWidget::fitDummyItem()
+{
+    QTableWidget* table = ui->cameraTable;
+    auto* label = dummyItemShown ? qobject_cast<QLabel*>(table->cellWidget(0, 0)) : nullptr;
+    if (!label)
+        return;
+    // The label spans the columns; the part beyond the visible width stays blank.
+    const int hidden = qMax(0, label->width() - table->viewport()->width());
+    if (label->contentsMargins().right() != hidden)
+        label->setContentsMargins(0, 0, hidden, 0);
+    const int height = qMax(table->verticalHeader()->defaultSectionSize(), label->heightForWidth(label->width()));
+    if (table->rowHeight(0) != height)
+        table->setRowHeight(0, height);
+}
+
+bool ActionCommandWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // The table sets the placeholder's width from its columns.
+    if (ui && event->type() == QEvent::Resize
+        && (watched == ui->cameraTable->viewport() || watched == ui->cameraTable->cellWidget(0, 0)))
+        fitDummyItem();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ActionCommandWidget::switchPtp(bool enabled)

@@ -121,8 +121,16 @@ public Q_SLOTS:
     void onCloseDevice(const Plugin::DeviceRoster::BaseInfoPtr& info);
     void onSurpriseRemoved(const Plugin::DeviceRoster::CameraInfoPtr& camera);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void updateDummyItem();
+    // The placeholder's text wraps within the table's visible width, and its
+    // row is as tall as the wrapped text: the columns are wider than a narrow
+    // pane, and lines of Chinese, Japanese or Korean are taller than the
+    // table font's.
+    void fitDummyItem();
     void removeRow(int row);
     void switchPtp(bool enabled);
     // False (with a message in the log) when a typed setting is not valid.

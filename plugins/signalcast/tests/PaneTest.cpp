@@ -2,10 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -82,4 +86,38 @@ TEST(SignalcastPane, FirstStartDefaultsPlaceholderAndSettingsSurviveARestart)
     EXPECT_TRUE(pane.form()->enableScheduledCommand->isChecked());
     EXPECT_TRUE(pane.form()->delay->isEnabled());
     EXPECT_EQ(pane.form()->delayUnit->currentIndex(), 2);
+}
+
+TEST(SignalcastPane, PlaceholderTextIsWholeInANarrowPaneInEveryLanguage)
+{
+    // The pane beside the image on a 1024 x 768 screen is narrower than the
+    // table's columns.
+    for (const char* language : {"en", "zh", "ja", "ko"}) {
+        QTranslator translator;
+        if (QLatin1String(language) != QLatin1String("en")) {
+            ASSERT_TRUE(translator.load(QStringLiteral(":/translation/Signalcast_%1.qm").arg(QLatin1String(language))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        ActionCommandWidget pane(QStringLiteral("Action Commands"));
+        QTableWidget* table = pane.form()->cameraTable;
+        auto* label = qobject_cast<QLabel*>(table->cellWidget(0, 0));
+        ASSERT_TRUE(label) << language;
+        // The text wraps within what the table shows and its lines fit the row.
+        const auto whole = [&] {
+            const QRect text = label->contentsRect().translated(label->pos());
+            return text.right() <= table->viewport()->width()
+                && label->height() >= label->heightForWidth(label->width())
+                && label->geometry().bottom() <= table->viewport()->height();
+        };
+        for (int width : {280, 340, 900}) {
+            pane.resize(width, 700);
+            pane.show();
+            // The table lays out its columns after the pane's layout.
+            EXPECT_TRUE(QTest::qWaitFor(whole))
+                << language << " at " << width << ": label " << label->width() << " x " << label->height()
+                << ", its text " << label->heightForWidth(label->width()) << " high, viewport "
+                << table->viewport()->width();
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

@@ -3,13 +3,21 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <initializer_list>
+
 namespace Plugin {
 namespace Tapedeck {
 namespace Internal {
 
 namespace {
 const char* const kEmptyIcon = ":/tapedeck/resources/recordempty_14x14.png";
-}
+// The row of a status bar: 2 pixels before its first item, 6 between items.
+constexpr int kLead = 2;
+constexpr int kSpacing = 6;
+
+// The width a box needs for its whole text: at least that of its sample.
+int neededWidth(const QLabel* box) { return qMax(box->minimumWidth(), box->sizeHint().width()); }
+} // namespace
 
 RecordingStatusBar::RecordingStatusBar(QWidget* parent) : QStatusBar(parent)
 {
@@ -47,6 +55,9 @@ RecordingStatusBar::RecordingStatusBar(QWidget* parent) : QStatusBar(parent)
     addPermanentWidget(m_skippedLabel, 0);
     addWidget(m_stateLabel, 1);
     setMinimumHeight(28);
+    // The window the bar sits in sets its width; the boxes give way (see
+    // fitBoxes) rather than widening the window.
+    setMinimumWidth(0);
 }
 
 RecordingStatusBar::~RecordingStatusBar() = default;
@@ -89,6 +100,38 @@ void RecordingStatusBar::update(StatusInfo* info)
     m_bufferLabel->setText(m_bufferTemplate.arg(usage, 0, 'f', 0));
     m_droppedLabel->setText(m_droppedTemplate.arg(info->droppedFrames));
     m_skippedLabel->setText(m_skippedTemplate.arg(info->skippedFrames));
+    // Longer numbers need wider boxes.
+    fitBoxes();
+}
+
+void RecordingStatusBar::fitBoxes()
+{
+    int used = kLead + m_stateLabel->minimumWidth();
+    bool fits = true;
+    for (QLabel* box : {m_recordedLabel, m_bufferLabel, m_droppedLabel, m_skippedLabel}) {
+        // A number longer than the sample's widens its box for good, so that
+        // the layout never squeezes the text.
+        const int needed = neededWidth(box);
+        if (box->minimumWidth() < needed)
+            box->setMinimumWidth(needed);
+        used += kSpacing + needed;
+        fits = fits && (box == m_recordedLabel || used <= width());
+        if (box->isHidden() == fits)
+            box->setVisible(fits);
+    }
+}
+
+void RecordingStatusBar::resizeEvent(QResizeEvent* event)
+{
+    QStatusBar::resizeEvent(event);
+    fitBoxes();
+}
+
+QSize RecordingStatusBar::minimumSizeHint() const
+{
+    QSize size = QStatusBar::minimumSizeHint();
+    size.setWidth(kLead + m_stateLabel->minimumWidth() + kSpacing + neededWidth(m_recordedLabel));
+    return size;
 }
 
 void RecordingStatusBar::SetStatusText(ERecordingState state, bool blinkPhase)

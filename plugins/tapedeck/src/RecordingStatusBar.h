@@ -34,6 +34,8 @@ public:
 
     void SetStatusText(ERecordingState state, bool blinkPhase);
     QSize sizeHint() const override;
+    // As narrow as the state and the recorded frames: the other boxes give way.
+    QSize minimumSizeHint() const override;
 
     // The texts shown now (for tests and tools).
     QString recordedText() const;
@@ -47,6 +49,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void blinkTimeout();
@@ -54,6 +57,11 @@ private slots:
 private:
     QLabel* createLabel(const QString& sampleText, Qt::Alignment alignment, int minimumWidth, bool framed);
     QLabel* createStateLabel(const QString& sampleText, Qt::Alignment alignment);
+    // Shows the number boxes that fit the bar's width with their whole
+    // texts; those that do not are hidden from the right (skipped, dropped,
+    // buffer usage), so that no box is shown cut off or over another. The
+    // recorded frames always show.
+    void fitBoxes();
 
     QLabel* m_recordedLabel = nullptr;
     QLabel* m_bufferLabel = nullptr;

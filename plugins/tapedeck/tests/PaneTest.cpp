@@ -8,8 +8,12 @@
 #include <Support/ISupportService.h>
 #include <Zelto/VideoWriter.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +125,65 @@ TEST(RecordingStatusBar, ShowsCountsUsageAndState)
     bar.update(&error);
     EXPECT_TRUE(bar.stateText().contains(QStringLiteral("<img src='' />")));
     EXPECT_GE(bar.minimumHeight(), 28);
+}
+
+TEST(RecordingStatusBar, BoxesShowTheirWholeTextsOrGiveWayFromTheRightInEveryLanguage)
+{
+    // The image window sets the bar's width, narrower than all its boxes
+    // beside a docked pane on a small screen.
+    for (const char* language : {"en", "zh", "ja", "ko"}) {
+        QTranslator translator;
+        if (QLatin1String(language) != QLatin1String("en")) {
+            ASSERT_TRUE(translator.load(QStringLiteral(":/translation/Tapedeck_%1.qm").arg(QLatin1String(language))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        QWidget window;
+        window.resize(3000, 100);
+        auto& bar = *new RecordingStatusBar(&window);
+        window.show();
+        RecordingStatusBar::StatusInfo info{123456, 50, 100, 4321, ERecordingState::Started, 98765};
+        bar.update(&info);
+        const QList<QLabel*> boxes = bar.findChildren<QLabel*>();
+        const auto box = [&](const QString& text) -> QLabel* {
+            for (QLabel* label : boxes)
+                if (label->text() == text)
+                    return label;
+            return nullptr;
+        };
+        const QList<QLabel*> order{box(bar.recordedText()), box(bar.bufferUsageText()), box(bar.droppedText()),
+                                   box(bar.skippedText())};
+        ASSERT_FALSE(order.contains(nullptr)) << language;
+        QLabel* state = box(bar.stateText());
+        ASSERT_TRUE(state) << language;
+
+        const auto shown = [&](int width) {
+            bar.setGeometry(0, 0, width, bar.sizeHint().height());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            int count = 0;
+            int left = state->geometry().right();
+            for (QLabel* label : order) {
+                const std::string where =
+                    std::string(language) + " at " + std::to_string(width) + ": " + label->text().toStdString();
+                if (!label->isVisible()) {
+                    left = INT_MAX; // what shows is a prefix of the order
+                    continue;
+                }
+                EXPECT_GT(label->geometry().left(), left) << where;
+                EXPECT_LE(label->geometry().right(), bar.width()) << where;
+                EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+                    << where;
+                left = label->geometry().right();
+                ++count;
+            }
+            return count;
+        };
+        EXPECT_EQ(shown(2500), 4) << language;
+        for (int width : {700, 600, 520, 450, 380, 300})
+            EXPECT_GE(shown(width), 1) << language;
+        EXPECT_LT(shown(380), 4) << language;
+        EXPECT_EQ(shown(2500), 4) << language;
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST(FlowLayout, WrapsItemsIntoRows)

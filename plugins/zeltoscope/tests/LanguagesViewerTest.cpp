@@ -1,7 +1,7 @@
 // The viewer with every plug-in loaded in the language the environment
-// names (ZS_TEST_LANGUAGE: zh, ja or ko): every menu entry, option page title
-// and tool window title shows a translated text; only names and units may
-// stay as they are in English.
+// names (ZS_TEST_LANGUAGE: zh, ja or ko): every menu entry, option page title,
+// text on an option page and tool window title shows a translated text; only
+// names and units may stay as they are in English.
 
 #include "TestSupport.h"
 
@@ -12,14 +12,18 @@
 #include <Ventrix/PluginInfo.h>
 #include <Ventrix/PluginService.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +66,25 @@ void collectMenu(QMenu* menu, const QString& path, QStringList& texts)
     }
 }
 
+// The texts a page shows: labels (as plain text), buttons, group titles.
+void collectPage(QWidget* page, const QString& title, QStringList& texts)
+{
+    const auto add = [&](const QString& text) {
+        const QString plain = text.simplified();
+        if (!plain.isEmpty())
+            texts << title + QStringLiteral(" > ") + plain;
+    };
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        QTextDocument document;
+        document.setHtml(label->text());
+        add(Qt::mightBeRichText(label->text()) ? document.toPlainText() : label->text());
+    }
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        add(button->text());
+    for (QGroupBox* group : page->findChildren<QGroupBox*>())
+        add(group->title());
+}
+
 } // namespace
 
 TEST(Languages, MenusOptionPagesAndToolWindowsAreTranslated)
@@ -93,9 +116,15 @@ TEST(Languages, MenusOptionPagesAndToolWindowsAreTranslated)
             collectMenu(menu, action->text(), menuEntries);
         }
     QStringList optionTitles;
+    QStringList optionTexts;
     if (auto options = manager->initializer()->getService<Plugin::Hubrix::IOptionService>())
-        for (Plugin::Hubrix::IOptionPage* page : options->optionPages())
+        for (Plugin::Hubrix::IOptionPage* page : options->optionPages()) {
             optionTitles << page->displayName();
+            QWidget* widget = page->widget();
+            collectPage(widget, page->displayName(), optionTexts);
+            page->cleanup();
+            delete widget;
+        }
     QStringList toolWindows;
     for (QDockWidget* dock : window->findChildren<QDockWidget*>())
         toolWindows << dock->windowTitle();
@@ -103,7 +132,8 @@ TEST(Languages, MenusOptionPagesAndToolWindowsAreTranslated)
     EXPECT_GT(menuEntries.size(), 20);
     EXPECT_GE(optionTitles.size(), 3);
     EXPECT_GE(toolWindows.size(), 5);
-    for (const QStringList* list : {&menuEntries, &optionTitles, &toolWindows})
+    EXPECT_FALSE(optionTexts.isEmpty());
+    for (const QStringList* list : {&menuEntries, &optionTitles, &optionTexts, &toolWindows})
         for (const QString& entry : *list)
             EXPECT_TRUE(looksTranslated(entry.section(QStringLiteral(" > "), -1)))
                 << language.toStdString() << ": " << entry.toStdString();
