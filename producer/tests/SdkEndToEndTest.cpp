@@ -9,14 +9,25 @@
 
 using namespace Zelto;
 
-TEST(SdkEndToEnd, TheInstantCameraGrabsAHundredFramesFromTheSimulatedModule)
+namespace {
+
+// The simulated Alder5C module among the cameras found, or none.
+const CDeviceInfo* FindAlder5C(DeviceInfoList& found)
 {
-    DeviceInfoList found;
     CTlFactory::GetInstance().EnumerateDevices(found);
     const CDeviceInfo* camera = nullptr;
     for (const CDeviceInfo& info : found)
         if (info.GetModelName() == "Alder5C")
             camera = &info;
+    return camera;
+}
+
+} // namespace
+
+TEST(SdkEndToEnd, TheInstantCameraGrabsAHundredFramesFromTheSimulatedModule)
+{
+    DeviceInfoList found;
+    const CDeviceInfo* camera = FindAlder5C(found);
     ASSERT_NE(camera, nullptr) << "the Alder5C module is listed";
     EXPECT_EQ(camera->GetSerialNumber(), "42");
 
@@ -59,11 +70,7 @@ TEST(SdkEndToEnd, ACameraWhoseCaptureCannotGoOnIsReportedRemoved)
         SCOPED_TRACE(devices);
         setenv("MIPISIM_DEVICES", devices, 1);
         DeviceInfoList found;
-        CTlFactory::GetInstance().EnumerateDevices(found);
-        const CDeviceInfo* camera = nullptr;
-        for (const CDeviceInfo& info : found)
-            if (info.GetModelName() == "Alder5C")
-                camera = &info;
+        const CDeviceInfo* camera = FindAlder5C(found);
         ASSERT_NE(camera, nullptr) << "the Alder5C module is listed";
 
         class CRemoved : public CConfigurationEventHandler
