@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -20,12 +21,31 @@ namespace Zelto::Internal::GenTL {
 
 namespace {
 
+// Reads an id of a list (interfaces, devices, streams) like an info string.
+template <class Query>
+std::string IdString(Query&& query)
+{
+    return InfoString(
+        [&](INFO_DATATYPE*, void* buffer, size_t* size) { return query(static_cast<char*>(buffer), size); });
+}
+
+// Longer lists a producer reports are cut: walking billions of entries
+// would stall every enumeration.
+constexpr uint32_t MaxListEntries = 1024;
+
+// Reads a number; an answer the producer types as text or as a buffer is no
+// number and leaves the value as it was.
 template <class T, class Query>
 bool InfoValue(Query&& query, T& value)
 {
     INFO_DATATYPE type = INFO_DATATYPE_UNKNOWN;
+    T answer = value;
     size_t size = sizeof(T);
-    return query(&type, &value, &size) == GC_ERR_SUCCESS;
+    if (query(&type, &answer, &size) != GC_ERR_SUCCESS || type == INFO_DATATYPE_STRING
+        || type == INFO_DATATYPE_STRINGLIST || type == INFO_DATATYPE_BUFFER)
+        return false;
+    value = answer;
+    return true;
 }
 
 std::string ReadUrl(const CLibrary& library, PORT_HANDLE port, const std::string& url)
@@ -77,14 +97,8 @@ std::unique_ptr<GenApi::INodeMap> NodeMapOfPort(const CLibrary& library, PORT_HA
             return library.F().GCGetPortURLInfo(port, 0, URL_INFO_URL, type, buffer, size);
         });
     }
-    if (url.empty()) {
-        size_t size = 0;
-        if (library.F().GCGetPortURL(port, nullptr, &size) == GC_ERR_SUCCESS && size > 1) {
-            std::string text(size, '\0');
-            if (library.F().GCGetPortURL(port, &text[0], &size) == GC_ERR_SUCCESS)
-                url = text.c_str();
-        }
-    }
+    if (url.empty())
+        url = IdString([&](char* buffer, size_t* size) { return library.F().GCGetPortURL(port, buffer, size); });
     if (url.empty())
         return nullptr;
     const std::string data = ReadUrl(library, port, url);
@@ -174,6 +188,23 @@ public:
 private:
     void Execute(const char* command);
     const SFunctions& F() const { return m_library->F(); }
+    // Takes the buffer of a new-buffer event: false for a handle that was not
+    // announced or is not queued (a producer's error; the event is dropped).
+    bool TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size);
+
+    // The buffers announced to the stream, by handle: what the consumer gave
+    // for them, and whether they are queued. A delivery is checked against
+    // this, never trusted: its handle, user pointer and sizes come from the
+    // producer.
+    struct SAnnounced
+    {
+        size_t size = 0;
+        void* context = nullptr;
+        bool queued = false;
+    };
+    std::mutex m_buffersMutex;
+    std::map<BUFFER_HANDLE, SAnnounced> m_buffers;
+    bool m_strayReported = false;
 
     std::shared_ptr<CLibrary> m_library;
     CGenTLTransportLayer& m_tl;
@@ -236,10 +267,11 @@ void CGenTLDevice::Open()
 
         uint32_t streams = 0;
         if (F().DevGetNumDataStreams(m_device, &streams) == GC_ERR_SUCCESS && streams > 0) {
-            char streamId[256] = {};
-            size_t size = sizeof streamId;
-            m_library->Check(F().DevGetDataStreamID(m_device, 0, streamId, &size), "DevGetDataStreamID");
-            m_library->Check(F().DevOpenDataStream(m_device, streamId, &m_stream), "DevOpenDataStream");
+            const std::string streamId =
+                IdString([&](char* buffer, size_t* size) { return F().DevGetDataStreamID(m_device, 0, buffer, size); });
+            if (streamId.empty())
+                throw GenICam::RuntimeException("The device '" + id + "' gives no usable id of its data stream.");
+            m_library->Check(F().DevOpenDataStream(m_device, streamId.c_str(), &m_stream), "DevOpenDataStream");
             m_library->Check(F().GCRegisterEvent(m_stream, EVENT_NEW_BUFFER, &m_event), "GCRegisterEvent");
             m_streamPort = std::make_unique<CPort>(m_library, m_stream, this);
             m_streamMap = NodeMapOfPort(*m_library, m_stream);
@@ -276,6 +308,8 @@ void CGenTLDevice::Close()
     }
     F().DevClose(m_device);
     m_event = m_stream = m_device = m_remote = nullptr;
+    std::lock_guard<std::mutex> buffersLock(m_buffersMutex);
+    m_buffers.clear();
 }
 
 size_t CGenTLDevice::GetPayloadSize()
@@ -300,15 +334,57 @@ void* CGenTLDevice::Announce(uint8_t* memory, size_t size, void* context)
 {
     BUFFER_HANDLE buffer = nullptr;
     m_library->Check(F().DSAnnounceBuffer(m_stream, memory, size, context, &buffer), "DSAnnounceBuffer");
+    std::lock_guard<std::mutex> lock(m_buffersMutex);
+    m_buffers[buffer] = SAnnounced{size, context, false};
     return buffer;
 }
 
 void CGenTLDevice::Revoke(void* handle)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_buffersMutex);
+        m_buffers.erase(handle);
+    }
     m_library->Check(F().DSRevokeBuffer(m_stream, handle, nullptr, nullptr), "DSRevokeBuffer");
 }
 
-void CGenTLDevice::Queue(void* handle) { m_library->Check(F().DSQueueBuffer(m_stream, handle), "DSQueueBuffer"); }
+void CGenTLDevice::Queue(void* handle)
+{
+    // Marked before the call: the buffer may come back before it returns.
+    {
+        std::lock_guard<std::mutex> lock(m_buffersMutex);
+        auto it = m_buffers.find(handle);
+        if (it != m_buffers.end())
+            it->second.queued = true;
+    }
+    const GC_ERROR error = F().DSQueueBuffer(m_stream, handle);
+    if (error != GC_ERR_SUCCESS) {
+        std::lock_guard<std::mutex> lock(m_buffersMutex);
+        auto it = m_buffers.find(handle);
+        if (it != m_buffers.end())
+            it->second.queued = false;
+    }
+    m_library->Check(error, "DSQueueBuffer");
+}
+
+bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size)
+{
+    std::lock_guard<std::mutex> lock(m_buffersMutex);
+    auto it = m_buffers.find(buffer);
+    if (it == m_buffers.end() || !it->second.queued) {
+        if (!m_strayReported) {
+            m_strayReported = true;
+            std::fprintf(stderr,
+                         "Zelto: the GenTL producer '%s' delivered a buffer that %s; such deliveries are dropped\n",
+                         m_library->Path().c_str(), it == m_buffers.end() ? "was never announced" : "was not queued");
+        }
+        return false;
+    }
+    it->second.queued = false;
+    context = it->second.context;
+    size = it->second.size;
+    return true;
+}
 
 void CGenTLDevice::Execute(const char* command)
 {
@@ -345,7 +421,13 @@ void CGenTLDevice::StopAcquisition(bool monitorMode)
     F().DSStopAcquisition(m_stream, ACQ_STOP_FLAGS_KILL);
 }
 
-void CGenTLDevice::Flush() { F().DSFlushQueue(m_stream, ACQ_QUEUE_ALL_DISCARD); }
+void CGenTLDevice::Flush()
+{
+    F().DSFlushQueue(m_stream, ACQ_QUEUE_ALL_DISCARD);
+    std::lock_guard<std::mutex> lock(m_buffersMutex);
+    for (auto& buffer : m_buffers)
+        buffer.second.queued = false;
+}
 
 EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
 {
@@ -375,6 +457,10 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
             return EWaitResult::Removed;
         }
         BUFFER_HANDLE buffer = data.BufferHandle;
+        void* context = nullptr;
+        size_t bufferSize = 0;
+        if (!TakeDelivered(buffer, context, bufferSize))
+            continue;
         auto query = [&](BUFFER_INFO_CMD cmd, auto& value) {
             InfoValue([&](INFO_DATATYPE* t, void* b,
                           size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, cmd, t, b, s); },
@@ -401,18 +487,32 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         query(BUFFER_INFO_PAYLOADTYPE, payloadType);
         query(BUFFER_INFO_IS_INCOMPLETE, incomplete);
         out = SFilledBuffer();
-        out.context = data.pUserPointer;
-        out.payloadSize = filled;
-        out.width = uint32_t(width);
-        out.height = uint32_t(height);
-        out.offsetX = uint32_t(x);
-        out.offsetY = uint32_t(y);
-        out.paddingX = uint32_t(padding);
+        // The context the buffer was announced with: the user pointer of the
+        // event is the producer's word only.
+        out.context = context;
+        out.payloadSize = std::min(filled, bufferSize);
+        // Sizes beyond 32 bits describe no image of any buffer: they are left
+        // out rather than cut.
+        const auto narrow = [](size_t value) { return value > UINT32_MAX ? 0u : uint32_t(value); };
+        out.width = narrow(width);
+        out.height = narrow(height);
+        out.offsetX = narrow(x);
+        out.offsetY = narrow(y);
+        out.paddingX = narrow(padding);
         out.frameId = frameId;
         out.timestamp = timestamp;
         out.pixelType = int32_t(uint32_t(pixelFormat));
         out.payloadType = PayloadTypeOf(payloadType);
-        if (incomplete) {
+        if (filled > bufferSize) {
+            out.errorCode = 0xE1000014u;
+            out.errorText = "The producer reports " + std::to_string(filled) + " bytes filled in a buffer of "
+                + std::to_string(bufferSize) + " bytes; only the buffer is kept.";
+        } else if (std::max({width, height, x, y, padding}) > UINT32_MAX) {
+            out.errorCode = 0xE1000014u;
+            out.errorText = "The producer reports an image of " + std::to_string(width) + " x " + std::to_string(height)
+                + " pixels (offset " + std::to_string(x) + ", " + std::to_string(y) + ", padding "
+                + std::to_string(padding) + "), which no buffer holds.";
+        } else if (incomplete) {
             out.errorCode = 0xE1000014u;
             out.errorText = "The buffer was delivered incomplete.";
         }
@@ -505,6 +605,16 @@ CGenTLTransportLayer::CGenTLTransportLayer(std::shared_ptr<CLibrary> library, co
 
 CGenTLTransportLayer::~CGenTLTransportLayer() = default;
 
+uint32_t CGenTLTransportLayer::Bounded(uint32_t count, const char* what)
+{
+    if (count <= MaxListEntries)
+        return count;
+    if (!m_countWarned.exchange(true))
+        std::fprintf(stderr, "Zelto: the GenTL producer '%s' reports %u %s; only the first %u are listed\n",
+                     m_library->Path().c_str(), count, what, MaxListEntries);
+    return MaxListEntries;
+}
+
 IF_HANDLE CGenTLTransportLayer::Interface(const std::string& id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -527,19 +637,21 @@ int CGenTLTransportLayer::EnumerateInterfaces(InterfaceInfoList& list, bool addT
     f.TLUpdateInterfaceList(tl, &changed, 500);
     uint32_t count = 0;
     if (f.TLGetNumInterfaces(tl, &count) == GC_ERR_SUCCESS) {
+        count = Bounded(count, "interfaces");
         for (uint32_t i = 0; i < count; ++i) {
-            char id[512] = {};
-            size_t size = sizeof id;
-            if (f.TLGetInterfaceID(tl, i, id, &size) != GC_ERR_SUCCESS)
+            const std::string id =
+                IdString([&](char* buffer, size_t* size) { return f.TLGetInterfaceID(tl, i, buffer, size); });
+            if (id.empty())
                 continue;
             auto text = [&](INTERFACE_INFO_CMD cmd) {
-                return InfoString(
-                    [&](INFO_DATATYPE* t, void* b, size_t* s) { return f.TLGetInterfaceInfo(tl, id, cmd, t, b, s); });
+                return InfoString([&](INFO_DATATYPE* t, void* b, size_t* s) {
+                    return f.TLGetInterfaceInfo(tl, id.c_str(), cmd, t, b, s);
+                });
             };
             CInterfaceInfo info;
             info.SetInterfaceID(id);
             const std::string display = text(INTERFACE_INFO_DISPLAYNAME);
-            info.SetFriendlyName(display.empty() ? std::string(id) : display);
+            info.SetFriendlyName(display.empty() ? id : display);
             info.SetFullName(m_info.GetDeviceClass() + "::" + id);
             info.SetDeviceClass(m_info.GetDeviceClass());
             info.SetTLType(text(INTERFACE_INFO_TLTYPE));
@@ -569,17 +681,19 @@ int CGenTLTransportLayer::EnumerateDevices(DeviceInfoList& list, bool addToList)
         uint32_t count = 0;
         if (f.IFGetNumDevices(iface, &count) != GC_ERR_SUCCESS)
             continue;
+        count = Bounded(count, "devices");
         for (uint32_t i = 0; i < count; ++i) {
-            char id[512] = {};
-            size_t size = sizeof id;
-            if (f.IFGetDeviceID(iface, i, id, &size) != GC_ERR_SUCCESS)
+            const std::string id =
+                IdString([&](char* buffer, size_t* size) { return f.IFGetDeviceID(iface, i, buffer, size); });
+            if (id.empty())
                 continue;
             auto text = [&](DEVICE_INFO_CMD cmd, bool& available) {
                 INFO_DATATYPE type = INFO_DATATYPE_UNKNOWN;
                 size_t length = 0;
-                available = f.IFGetDeviceInfo(iface, id, cmd, &type, nullptr, &length) == GC_ERR_SUCCESS;
-                return InfoString(
-                    [&](INFO_DATATYPE* t, void* b, size_t* s) { return f.IFGetDeviceInfo(iface, id, cmd, t, b, s); });
+                available = f.IFGetDeviceInfo(iface, id.c_str(), cmd, &type, nullptr, &length) == GC_ERR_SUCCESS;
+                return InfoString([&](INFO_DATATYPE* t, void* b, size_t* s) {
+                    return f.IFGetDeviceInfo(iface, id.c_str(), cmd, t, b, s);
+                });
             };
             bool available = false;
             CDeviceInfo info;
