@@ -98,8 +98,8 @@ void ExpectTheWorkingCameraGrabs()
 
 TEST(HostileProducer, LyingListsAndBrokenFilesCostNoOtherCamera)
 {
-    const std::vector<std::string> faults = {"nonul", "overlong", "growing", "hugesize", "wrongtype", "manyifs",
-                                             "manydevs", "updatefail", "tlopenfail"};
+    const std::vector<std::string> faults = {"nonul",   "overlong", "growing",    "hugesize",  "wrongtype",
+                                             "manyifs", "manydevs", "updatefail", "tlopenfail"};
     CHostileFolder folder(faults);
     // Neither a folder, a FIFO, a dangling or looping link nor a text file
     // named like a producer is one.
@@ -168,10 +168,11 @@ TEST(HostileProducer, ABrokenDescriptionUrlFailsTheOpenWithItsReason)
 TEST(HostileProducer, LyingBufferInfoNeverReachesBeyondTheBuffer)
 {
     const std::vector<std::string> faults = {
-        "filled_over",    "dims_over",    "dims_wide",      "dims_overflow", "pixfmt_unknown",
-        "padding_huge",   "foreign_user", "foreign_handle", "twice",         "event_size",
-        "wrongtype",
+        "filled_over",  "dims_over",      "dims_wide", "dims_overflow", "pixfmt_unknown", "padding_huge",
+        "foreign_user", "foreign_handle", "twice",     "event_size",    "wrongtype",
     };
+    const std::set<std::string> failing = {"filled_over",   "dims_over",      "dims_wide",
+                                           "dims_overflow", "pixfmt_unknown", "padding_huge"};
     CHostileFolder folder(faults);
     for (const std::string& fault : faults) {
         SCOPED_TRACE(fault);
@@ -189,6 +190,13 @@ TEST(HostileProducer, LyingBufferInfoNeverReachesBeyondTheBuffer)
             if (!camera.RetrieveResult(fault == "foreign_handle" ? 300 : 3000, result, TimeoutHandling_Return))
                 break;
             EXPECT_LE(result->GetPayloadSize(), result->GetBufferSize());
+            // A result whose image does not fit what was delivered is a
+            // failed one, with the reason; the others are the good frames.
+            if (failing.count(fault)) {
+                EXPECT_FALSE(result->GrabSucceeded());
+            } else if (fault != "wrongtype") {
+                EXPECT_TRUE(result->GrabSucceeded()) << result->GetErrorDescription();
+            }
             // The pixels are those of the frame the result names (the
             // producer writes a ramp starting at the frame id).
             if (result->GetPayloadSize() > 5) {
@@ -219,5 +227,30 @@ TEST(HostileProducer, LyingBufferInfoNeverReachesBeyondTheBuffer)
         camera.DestroyDevice();
         EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0);
     }
+    ExpectTheWorkingCameraGrabs();
+}
+
+TEST(HostileProducer, AnEventCallThatNeverReturnsHoldsUpNeitherStopNorClose)
+{
+    CHostileFolder folder({"block_event"});
+    const CDeviceInfo info = WithSerial("hostile_block_event");
+    ASSERT_FALSE(info.GetFullName().empty());
+    void* producer = dlopen((folder.Dir() + "/hostile_block_event.cti").c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(producer, nullptr);
+    auto waitForBlockedCall = reinterpret_cast<void (*)()>(dlsym(producer, "TestProducerWaitForBlockedCall"));
+    auto release = reinterpret_cast<void (*)()>(dlsym(producer, "TestProducerRelease"));
+    ASSERT_TRUE(waitForBlockedCall && release);
+
+    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+    camera.Open();
+    camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByInstantCamera);
+    waitForBlockedCall(); // EventGetData holds its caller and ignores EventKill
+    camera.StopGrabbing();
+    EXPECT_FALSE(camera.IsGrabbing());
+    camera.Close();
+    camera.DestroyDevice();
+    EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0);
+    release();
+    dlclose(producer);
     ExpectTheWorkingCameraGrabs();
 }

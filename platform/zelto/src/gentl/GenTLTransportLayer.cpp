@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace Zelto::Internal::GenTL {
@@ -65,6 +66,28 @@ std::string EmptyDescription(const char* model)
     x.Category("Root", {});
     x.Port("Device");
     return x.Finish();
+}
+
+// Bytes an image of a PFNC pixel format takes, its last row without
+// padding (the format's code holds its bits per pixel); 0 where the format
+// does not tell, UINT64_MAX where the size does not fit 64 bits.
+uint64_t ImageBytes(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t padding)
+{
+    const uint64_t bits = (pixelFormat >> 16) & 0xFF;
+    if (bits == 0 || width == 0 || height == 0)
+        return 0;
+    const uint64_t row = (uint64_t(width) * bits + 7) / 8;
+    const uint64_t stride = row + padding;
+    if (height > 1 && stride > (UINT64_MAX - row) / (height - 1))
+        return UINT64_MAX;
+    return stride * (height - 1) + row;
+}
+
+std::string Hex(uint64_t value)
+{
+    char text[20];
+    std::snprintf(text, sizeof text, "%08llX", static_cast<unsigned long long>(value));
+    return text;
 }
 
 int32_t PayloadTypeOf(uint64_t gentlType)
@@ -145,6 +168,56 @@ void CPort::Write(const void* buffer, int64_t address, int64_t length)
 
 // ---- device and stream ----------------------------------------------------------
 
+namespace {
+
+// EventGetData runs on a thread of the device's own: a producer whose call
+// never returns (its timeout and EventKill ignored) then holds up that
+// thread only, not the grab thread that stopping the grab waits for. The
+// state is shared with the thread, which may outlive the device.
+struct SEventCall
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool requested = false; // a call is asked for
+    bool running = false;   // the producer has the call
+    bool answered = false;  // its answer waits to be taken
+    bool stop = false;
+    uint64_t timeout = 0;
+    GC_ERROR error = GC_ERR_SUCCESS;
+    EVENT_NEW_BUFFER_DATA data{};
+};
+
+void EventCallLoop(std::shared_ptr<CLibrary> library, EVENT_HANDLE event, std::shared_ptr<SEventCall> call)
+{
+    std::unique_lock<std::mutex> lock(call->mutex);
+    for (;;) {
+        call->wake.wait(lock, [&] { return call->stop || call->requested; });
+        if (call->stop)
+            return;
+        call->requested = false;
+        call->running = true;
+        const uint64_t timeout = call->timeout;
+        lock.unlock();
+        EVENT_NEW_BUFFER_DATA data{};
+        size_t size = sizeof data;
+        const GC_ERROR error = library->F().EventGetData(event, &data, &size, timeout);
+        lock.lock();
+        call->running = false;
+        call->answered = true;
+        call->error = error;
+        call->data = data;
+        call->wake.notify_all();
+    }
+}
+
+// How much longer than the timeout it was given a producer's EventGetData
+// may take before a wait gives up on it (the call stays with its thread).
+constexpr uint64_t EventCallGraceMs = 1000;
+// How long closing waits for a call the producer does not give back.
+constexpr auto EventCallCloseWait = std::chrono::seconds(2);
+
+} // namespace
+
 class CGenTLDevice
     : public CDeviceBase
     , public IStreamSource
@@ -191,6 +264,16 @@ private:
     // Takes the buffer of a new-buffer event: false for a handle that was not
     // announced or is not queued (a producer's error; the event is dropped).
     bool TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size);
+    // The next new-buffer event through the event thread: GC_ERR_TIMEOUT
+    // when none came in time, GC_ERR_ABORT when the wait was cancelled.
+    GC_ERROR NextEvent(EVENT_NEW_BUFFER_DATA& data, uint64_t timeoutMs);
+    void StartEventThread();
+    // Ends the event thread; one the producer does not give back is left to
+    // it (it ends when the call returns).
+    void StopEventThread();
+
+    std::shared_ptr<SEventCall> m_call;
+    std::thread m_eventThread;
 
     // The buffers announced to the stream, by handle: what the consumer gave
     // for them, and whether they are queued. A delivery is checked against
@@ -244,6 +327,7 @@ void CGenTLDevice::Open()
         m_remoteMap.reset();
         m_deviceMap.reset();
         m_streamMap.reset();
+        StopEventThread();
         if (m_event)
             F().GCUnregisterEvent(m_stream, EVENT_NEW_BUFFER);
         if (m_stream)
@@ -273,6 +357,7 @@ void CGenTLDevice::Open()
                 throw GenICam::RuntimeException("The device '" + id + "' gives no usable id of its data stream.");
             m_library->Check(F().DevOpenDataStream(m_device, streamId.c_str(), &m_stream), "DevOpenDataStream");
             m_library->Check(F().GCRegisterEvent(m_stream, EVENT_NEW_BUFFER, &m_event), "GCRegisterEvent");
+            StartEventThread();
             m_streamPort = std::make_unique<CPort>(m_library, m_stream, this);
             m_streamMap = NodeMapOfPort(*m_library, m_stream);
         }
@@ -302,6 +387,7 @@ void CGenTLDevice::Close()
     if (m_stream) {
         F().DSStopAcquisition(m_stream, ACQ_STOP_FLAGS_KILL);
         F().DSFlushQueue(m_stream, ACQ_QUEUE_ALL_DISCARD);
+        StopEventThread();
         if (m_event)
             F().GCUnregisterEvent(m_stream, EVENT_NEW_BUFFER);
         F().DSClose(m_stream);
@@ -367,6 +453,59 @@ void CGenTLDevice::Queue(void* handle)
     m_library->Check(error, "DSQueueBuffer");
 }
 
+void CGenTLDevice::StartEventThread()
+{
+    m_call = std::make_shared<SEventCall>();
+    m_eventThread = std::thread(EventCallLoop, m_library, m_event, m_call);
+}
+
+void CGenTLDevice::StopEventThread()
+{
+    if (!m_call)
+        return;
+    std::unique_lock<std::mutex> lock(m_call->mutex);
+    if (m_call->stop)
+        return;
+    m_call->stop = true;
+    m_call->wake.notify_all();
+    if (m_call->running) {
+        lock.unlock();
+        F().EventKill(m_event);
+        lock.lock();
+        m_call->wake.wait_for(lock, EventCallCloseWait, [&] { return !m_call->running; });
+    }
+    const bool stuck = m_call->running;
+    lock.unlock();
+    if (stuck) {
+        std::fprintf(stderr,
+                     "Zelto: the GenTL producer '%s' does not return from EventGetData; the device is closed "
+                     "without it\n",
+                     m_library->Path().c_str());
+        m_eventThread.detach();
+    } else if (m_eventThread.joinable()) {
+        m_eventThread.join();
+    }
+}
+
+GC_ERROR CGenTLDevice::NextEvent(EVENT_NEW_BUFFER_DATA& data, uint64_t timeoutMs)
+{
+    if (!m_call)
+        return GC_ERR_NOT_INITIALIZED;
+    std::unique_lock<std::mutex> lock(m_call->mutex);
+    if (!m_call->answered && !m_call->running && !m_call->requested) {
+        m_call->requested = true;
+        m_call->timeout = timeoutMs;
+        m_call->wake.notify_all();
+    }
+    m_call->wake.wait_for(lock, std::chrono::milliseconds(timeoutMs + EventCallGraceMs),
+                          [&] { return m_call->answered || m_cancelled; });
+    if (!m_call->answered)
+        return m_cancelled ? GC_ERR_ABORT : GC_ERR_TIMEOUT;
+    m_call->answered = false;
+    data = m_call->data;
+    return m_call->error;
+}
+
 bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size)
 {
     std::lock_guard<std::mutex> lock(m_buffersMutex);
@@ -396,6 +535,11 @@ void CGenTLDevice::Execute(const char* command)
 void CGenTLDevice::StartAcquisition(bool monitorMode)
 {
     m_cancelled = false;
+    if (m_call) {
+        // An answer left from the last acquisition is stale.
+        std::lock_guard<std::mutex> lock(m_call->mutex);
+        m_call->answered = false;
+    }
     if (m_event)
         F().EventFlush(m_event);
     m_library->Check(F().DSStartAcquisition(m_stream, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), "DSStartAcquisition");
@@ -448,8 +592,7 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
             slice = std::min<uint64_t>(slice, uint64_t(left.count()));
         }
         EVENT_NEW_BUFFER_DATA data{};
-        size_t size = sizeof data;
-        const GC_ERROR error = F().EventGetData(m_event, &data, &size, slice);
+        const GC_ERROR error = NextEvent(data, slice);
         if (error == GC_ERR_TIMEOUT || error == GC_ERR_ABORT)
             continue;
         if (error != GC_ERR_SUCCESS) {
@@ -515,6 +658,14 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         } else if (incomplete) {
             out.errorCode = 0xE1000014u;
             out.errorText = "The buffer was delivered incomplete.";
+        } else if (payloadType == PAYLOAD_TYPE_IMAGE
+                   && ImageBytes(pixelFormat, out.width, out.height, out.paddingX) > out.payloadSize) {
+            // What the producer describes is more than it delivered: an
+            // incomplete image, not one to show as it is described.
+            out.errorCode = 0xE1000014u;
+            out.errorText = "The producer reports an image of " + std::to_string(width) + " x " + std::to_string(height)
+                + " pixels (pixel format 0x" + Hex(pixelFormat) + ", padding " + std::to_string(padding)
+                + ") but delivered " + std::to_string(out.payloadSize) + " bytes.";
         }
         return EWaitResult::Filled;
     }
@@ -523,6 +674,14 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
 void CGenTLDevice::CancelWait()
 {
     m_cancelled = true;
+    if (std::shared_ptr<SEventCall> call = m_call) {
+        // Taken and given back so that a waiter between its check and its
+        // wait cannot miss the wake.
+        {
+            std::lock_guard<std::mutex> lock(call->mutex);
+        }
+        call->wake.notify_all();
+    }
     if (m_event)
         F().EventKill(m_event);
 }

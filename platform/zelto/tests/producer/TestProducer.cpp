@@ -122,14 +122,29 @@ bool Hostile(const char* fault)
 
 bool IsHostile() { return FileStem().find("hostile_") != std::string::npos; }
 
-bool g_released = false;
-std::mutex g_blockMutex;
-std::condition_variable g_blockWake;
+// A call that never returns waits here (never destroyed: such a call may
+// still wait when the process ends).
+struct SBlock
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool released = false;
+    int waiting = 0;
+};
+SBlock& Block()
+{
+    static SBlock* block = new SBlock;
+    return *block;
+}
 
 void BlockUntilReleased()
 {
-    std::unique_lock<std::mutex> lock(g_blockMutex);
-    g_blockWake.wait(lock, [] { return g_released; });
+    SBlock& b = Block();
+    std::unique_lock<std::mutex> lock(b.mutex);
+    ++b.waiting;
+    b.wake.notify_all();
+    b.wake.wait(lock, [&] { return b.released; });
+    --b.waiting;
 }
 
 // What a hostile producer answers for an id or a name: "overlong" makes it
@@ -301,12 +316,20 @@ void StopThread()
 
 } // namespace
 
-// Test hook: the calls of block_event and block_stop return.
+// Test hooks: waits until a call of block_event or block_stop blocks; has
+// them return.
+EXPORT void TestProducerWaitForBlockedCall()
+{
+    SBlock& b = Block();
+    std::unique_lock<std::mutex> lock(b.mutex);
+    b.wake.wait(lock, [&] { return b.waiting > 0; });
+}
 EXPORT void TestProducerRelease()
 {
-    std::lock_guard<std::mutex> lock(g_blockMutex);
-    g_released = true;
-    g_blockWake.notify_all();
+    SBlock& b = Block();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.released = true;
+    b.wake.notify_all();
 }
 
 // Test hook: the camera is unplugged.
