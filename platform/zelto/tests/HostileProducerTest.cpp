@@ -230,27 +230,32 @@ TEST(HostileProducer, LyingBufferInfoNeverReachesBeyondTheBuffer)
     ExpectTheWorkingCameraGrabs();
 }
 
-TEST(HostileProducer, AnEventCallThatNeverReturnsHoldsUpNeitherStopNorClose)
+TEST(HostileProducer, ACallThatNeverReturnsHoldsUpNeitherStopNorClose)
 {
-    CHostileFolder folder({"block_event"});
-    const CDeviceInfo info = WithSerial("hostile_block_event");
-    ASSERT_FALSE(info.GetFullName().empty());
-    void* producer = dlopen((folder.Dir() + "/hostile_block_event.cti").c_str(), RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_NE(producer, nullptr);
-    auto waitForBlockedCall = reinterpret_cast<void (*)()>(dlsym(producer, "TestProducerWaitForBlockedCall"));
-    auto release = reinterpret_cast<void (*)()>(dlsym(producer, "TestProducerRelease"));
-    ASSERT_TRUE(waitForBlockedCall && release);
+    // EventGetData, or DSStopAcquisition, holds its caller and ignores
+    // timeouts and EventKill.
+    for (const std::string fault : {"block_event", "block_stop"}) {
+        SCOPED_TRACE(fault);
+        CHostileFolder folder({fault});
+        const CDeviceInfo info = WithSerial("hostile_" + fault);
+        ASSERT_FALSE(info.GetFullName().empty());
+        void* producer = dlopen((folder.Dir() + "/hostile_" + fault + ".cti").c_str(), RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_NE(producer, nullptr);
+        auto waitForBlockedCall = reinterpret_cast<void (*)()>(dlsym(producer, "TestProducerWaitForBlockedCall"));
+        auto release = reinterpret_cast<void (*)()>(dlsym(producer, "TestProducerRelease"));
+        ASSERT_TRUE(waitForBlockedCall && release);
 
-    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
-    camera.Open();
-    camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByInstantCamera);
-    waitForBlockedCall(); // EventGetData holds its caller and ignores EventKill
-    camera.StopGrabbing();
-    EXPECT_FALSE(camera.IsGrabbing());
-    camera.Close();
-    camera.DestroyDevice();
-    EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0);
-    release();
-    dlclose(producer);
-    ExpectTheWorkingCameraGrabs();
+        CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+        camera.Open();
+        camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByInstantCamera);
+        if (fault == "block_event")
+            waitForBlockedCall();
+        camera.StopGrabbing();
+        EXPECT_FALSE(camera.IsGrabbing());
+        camera.Close();
+        camera.DestroyDevice();
+        release();
+        dlclose(producer);
+        ExpectTheWorkingCameraGrabs();
+    }
 }

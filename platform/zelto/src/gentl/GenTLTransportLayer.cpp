@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -215,6 +216,29 @@ void EventCallLoop(std::shared_ptr<CLibrary> library, EVENT_HANDLE event, std::s
 constexpr uint64_t EventCallGraceMs = 1000;
 // How long closing waits for a call the producer does not give back.
 constexpr auto EventCallCloseWait = std::chrono::seconds(2);
+// How long stopping the stream waits for DSStopAcquisition.
+constexpr auto StopCallWait = std::chrono::seconds(5);
+
+// Runs a producer call on a thread of its own; false when it has not
+// returned within `limit` (it goes on by itself, holding up nobody).
+bool CallWithin(std::chrono::milliseconds limit, std::function<void()> call)
+{
+    struct SState
+    {
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool done = false;
+    };
+    auto state = std::make_shared<SState>();
+    std::thread([state, call = std::move(call)] {
+        call();
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->done = true;
+        state->wake.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> lock(state->mutex);
+    return state->wake.wait_for(lock, limit, [&] { return state->done; });
+}
 
 } // namespace
 
@@ -271,6 +295,10 @@ private:
     // Ends the event thread; one the producer does not give back is left to
     // it (it ends when the call returns).
     void StopEventThread();
+    // DSStopAcquisition, given up on (with a log line) when the producer
+    // does not return from it in time; it is not called again then.
+    void StopStream();
+    std::atomic<bool> m_stopStuck{false};
 
     std::shared_ptr<SEventCall> m_call;
     std::thread m_eventThread;
@@ -313,6 +341,7 @@ void CGenTLDevice::Open()
         throw GenICam::LogicalErrorException("The device is already open.");
     if (m_lost)
         throw GenICam::RuntimeException("The device was removed; create a new device object.");
+    m_stopStuck = false;
     IF_HANDLE iface = m_tl.Interface(m_info.GetInterfaceID());
     if (!iface)
         throw GenICam::RuntimeException("The interface '" + m_info.GetInterfaceID() + "' cannot be opened.");
@@ -385,7 +414,7 @@ void CGenTLDevice::Close()
     m_deviceMap.reset();
     m_streamMap.reset();
     if (m_stream) {
-        F().DSStopAcquisition(m_stream, ACQ_STOP_FLAGS_KILL);
+        StopStream();
         F().DSFlushQueue(m_stream, ACQ_QUEUE_ALL_DISCARD);
         StopEventThread();
         if (m_event)
@@ -451,6 +480,19 @@ void CGenTLDevice::Queue(void* handle)
             it->second.queued = false;
     }
     m_library->Check(error, "DSQueueBuffer");
+}
+
+void CGenTLDevice::StopStream()
+{
+    if (m_stopStuck)
+        return;
+    const std::shared_ptr<CLibrary> library = m_library;
+    DS_HANDLE stream = m_stream;
+    if (CallWithin(StopCallWait, [library, stream] { library->F().DSStopAcquisition(stream, ACQ_STOP_FLAGS_KILL); }))
+        return;
+    m_stopStuck = true;
+    std::fprintf(stderr, "Zelto: the GenTL producer '%s' does not return from DSStopAcquisition; it is left to it\n",
+                 m_library->Path().c_str());
 }
 
 void CGenTLDevice::StartEventThread()
@@ -547,7 +589,7 @@ void CGenTLDevice::StartAcquisition(bool monitorMode)
         try {
             Execute("AcquisitionStart");
         } catch (...) {
-            F().DSStopAcquisition(m_stream, ACQ_STOP_FLAGS_KILL);
+            StopStream();
             throw;
         }
     }
@@ -562,7 +604,7 @@ void CGenTLDevice::StopAcquisition(bool monitorMode)
             // The stream is stopped below all the same.
         }
     }
-    F().DSStopAcquisition(m_stream, ACQ_STOP_FLAGS_KILL);
+    StopStream();
 }
 
 void CGenTLDevice::Flush()
