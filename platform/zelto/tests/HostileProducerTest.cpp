@@ -230,6 +230,27 @@ TEST(HostileProducer, LyingBufferInfoNeverReachesBeyondTheBuffer)
     ExpectTheWorkingCameraGrabs();
 }
 
+TEST(HostileProducer, AHugePayloadSizeFailsTheStartWithItsReason)
+{
+    CHostileFolder folder({"payload_huge"});
+    const CDeviceInfo info = WithSerial("hostile_payload_huge");
+    ASSERT_FALSE(info.GetFullName().empty());
+    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+    camera.Open();
+    try {
+        camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+        ADD_FAILURE() << "the grab started";
+    } catch (const GenICam::GenericException& e) {
+        EXPECT_NE(std::string(e.GetDescription()).find("payload size of 1099511627776 bytes"), std::string::npos)
+            << e.GetDescription();
+    }
+    EXPECT_FALSE(camera.IsGrabbing());
+    EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0);
+    camera.Close();
+    camera.DestroyDevice();
+    ExpectTheWorkingCameraGrabs();
+}
+
 TEST(HostileProducer, ACallThatNeverReturnsHoldsUpNeitherStopNorClose)
 {
     // EventGetData, or DSStopAcquisition, holds its caller and ignores

@@ -429,6 +429,16 @@ void CGenTLDevice::Close()
 
 size_t CGenTLDevice::GetPayloadSize()
 {
+    // Buffers are made of this size: a value no image needs is the
+    // producer's fault and goes no further (the limit of the GigE cameras).
+    constexpr uint64_t MaxPayloadSize = uint64_t(1) << 30;
+    const auto checked = [](uint64_t payload) {
+        if (payload > MaxPayloadSize)
+            throw GenICam::RuntimeException("The GenTL producer reports a payload size of " + std::to_string(payload)
+                                            + " bytes; at most " + std::to_string(MaxPayloadSize)
+                                            + " bytes are accepted.");
+        return size_t(payload);
+    };
     bool8_t defines = 0;
     size_t payload = 0;
     if (InfoValue([&](INFO_DATATYPE* t, void* b,
@@ -438,11 +448,12 @@ size_t CGenTLDevice::GetPayloadSize()
         && InfoValue([&](INFO_DATATYPE* t, void* b,
                          size_t* s) { return F().DSGetInfo(m_stream, STREAM_INFO_PAYLOAD_SIZE, t, b, s); },
                      payload))
-        return payload;
+        return checked(payload);
     auto* node = dynamic_cast<GenApi::IInteger*>(m_remoteMap->GetNode("PayloadSize"));
     if (!node)
         throw GenICam::RuntimeException("The device reports no payload size.");
-    return size_t(node->GetValue());
+    const int64_t value = node->GetValue();
+    return value < 0 ? checked(UINT64_MAX) : checked(uint64_t(value));
 }
 
 void* CGenTLDevice::Announce(uint8_t* memory, size_t size, void* context)

@@ -93,6 +93,7 @@ SState& S()
 //   foreign_user  delivers the user pointer of another buffer
 //   twice        delivers every buffer twice
 //   event_size   EventGetData reports more bytes than it was given
+//   payload_huge the stream defines a payload size of 1 TiB
 //   block_event  EventGetData blocks (timeout and kill ignored) until
 //                TestProducerRelease; block_stop does so in DSStopAcquisition
 std::string FileStem()
@@ -745,7 +746,9 @@ EXPORT GC_ERROR DSStopAcquisition(DS_HANDLE, ACQ_STOP_FLAGS)
 EXPORT GC_ERROR DSGetInfo(DS_HANDLE, STREAM_INFO_CMD cmd, INFO_DATATYPE* type, void* buffer, size_t* size)
 {
     if (cmd == STREAM_INFO_DEFINES_PAYLOADSIZE)
-        return Value<bool8_t>(0, INFO_DATATYPE_BOOL8, type, buffer, size);
+        return Value<bool8_t>(Hostile("payload_huge") ? 1 : 0, INFO_DATATYPE_BOOL8, type, buffer, size);
+    if (cmd == STREAM_INFO_PAYLOAD_SIZE && Hostile("payload_huge"))
+        return Value<size_t>(size_t(1) << 40, INFO_DATATYPE_SIZET, type, buffer, size);
     return GC_ERR_NOT_IMPLEMENTED;
 }
 EXPORT GC_ERROR DSGetBufferID(DS_HANDLE, uint32_t, BUFFER_HANDLE*) { return GC_ERR_NOT_IMPLEMENTED; }
