@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -69,19 +70,17 @@ std::string EmptyDescription(const char* model)
     return x.Finish();
 }
 
-// Bytes an image of a PFNC pixel format takes, its last row without
-// padding (the format's code holds its bits per pixel); 0 where the format
-// does not tell, UINT64_MAX where the size does not fit 64 bits.
-uint64_t ImageBytes(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t padding)
+// The fewest bytes an image of a PFNC pixel format can take (the format's
+// code holds its bits per pixel; packed rows may share bytes), without the
+// padding after its last row; 0 where the format does not tell.
+unsigned __int128 ImageBytes(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t padding)
 {
     const uint64_t bits = (pixelFormat >> 16) & 0xFF;
     if (bits == 0 || width == 0 || height == 0)
         return 0;
-    const uint64_t row = (uint64_t(width) * bits + 7) / 8;
-    const uint64_t stride = row + padding;
-    if (height > 1 && stride > (UINT64_MAX - row) / (height - 1))
-        return UINT64_MAX;
-    return stride * (height - 1) + row;
+    const unsigned __int128 total =
+        (unsigned __int128)width * bits * height + (unsigned __int128)padding * 8 * (height - 1);
+    return (total + 7) / 8;
 }
 
 std::string Hex(uint64_t value)
@@ -230,12 +229,18 @@ bool CallWithin(std::chrono::milliseconds limit, std::function<void()> call)
         bool done = false;
     };
     auto state = std::make_shared<SState>();
-    std::thread([state, call = std::move(call)] {
+    try {
+        std::thread([state, call] {
+            call();
+            std::lock_guard<std::mutex> lock(state->mutex);
+            state->done = true;
+            state->wake.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the call is made here.
         call();
-        std::lock_guard<std::mutex> lock(state->mutex);
-        state->done = true;
-        state->wake.notify_all();
-    }).detach();
+        return true;
+    }
     std::unique_lock<std::mutex> lock(state->mutex);
     return state->wake.wait_for(lock, limit, [&] { return state->done; });
 }
@@ -666,7 +671,11 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         uint64_t frameId = 0, timestamp = 0, pixelFormat = 0;
         size_t payloadType = PAYLOAD_TYPE_IMAGE;
         bool8_t incomplete = 0;
-        query(BUFFER_INFO_SIZE_FILLED, filled);
+        const bool filledKnown = InfoValue(
+            [&](INFO_DATATYPE* t, void* b, size_t* s) {
+                return F().DSGetBufferInfo(m_stream, buffer, BUFFER_INFO_SIZE_FILLED, t, b, s);
+            },
+            filled);
         query(BUFFER_INFO_WIDTH, width);
         query(BUFFER_INFO_HEIGHT, height);
         query(BUFFER_INFO_XOFFSET, x);
@@ -711,7 +720,7 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         } else if (incomplete) {
             out.errorCode = 0xE1000014u;
             out.errorText = "The buffer was delivered incomplete.";
-        } else if (payloadType == PAYLOAD_TYPE_IMAGE
+        } else if (filledKnown && payloadType == PAYLOAD_TYPE_IMAGE
                    && ImageBytes(pixelFormat, out.width, out.height, out.paddingX) > out.payloadSize) {
             // What the producer describes is more than it delivered: an
             // incomplete image, not one to show as it is described.
