@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -49,7 +50,8 @@ public:
     {
         setenv("GENICAM_GENTL64_PATH", g_originalPath.c_str(), 1);
         // The producers stay loaded; their files may go.
-        std::system(("rm -rf '" + m_dir + "'").c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
     }
     const std::string& Dir() const { return m_dir; }
 
