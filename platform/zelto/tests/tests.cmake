@@ -19,31 +19,34 @@ pkg_check_modules(ZS_TEST_LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 target_link_libraries(zelto_tests PRIVATE PkgConfig::ZS_TEST_LIBZIP OpenSSL::Crypto)
 
-# The minimal GenTL producers: a working one and one that refuses to start.
-foreach(variant IN ITEMS good failing)
+# The minimal GenTL producers: a working one, one that refuses to start and
+# a hostile one (its copies lie as their file names say).
+foreach(variant IN ITEMS good failing hostile)
   add_library(zelto_test_producer_${variant} MODULE
     ${CMAKE_CURRENT_LIST_DIR}/producer/TestProducer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../src/XmlBuilder.cpp)
   target_include_directories(zelto_test_producer_${variant} PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/../src)
-  target_link_libraries(zelto_test_producer_${variant} PRIVATE GenTLHeaders Threads::Threads)
+  target_link_libraries(zelto_test_producer_${variant} PRIVATE GenTLHeaders Threads::Threads ${CMAKE_DL_LIBS})
   set_target_properties(zelto_test_producer_${variant} PROPERTIES
     PREFIX "" SUFFIX ".cti" OUTPUT_NAME "zelto_test_${variant}"
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/gentl/${variant})
   zs_warnings(zelto_test_producer_${variant})
 endforeach()
 target_compile_definitions(zelto_test_producer_failing PRIVATE TEST_PRODUCER_FAIL_INIT)
+target_compile_definitions(zelto_test_producer_hostile PRIVATE TEST_PRODUCER_HOSTILE)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/gentl/foreign)
 file(WRITE ${CMAKE_BINARY_DIR}/tests/gentl/foreign/not_a_producer.cti "this is not a shared object\n")
 
 zs_add_gtest(zelto_gentl_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/GenTLConsumerTest.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/GenTLConsumerTest.cpp ${CMAKE_CURRENT_LIST_DIR}/HostileProducerTest.cpp
   LIBS Zelto
   TIMEOUT 300)
 target_include_directories(zelto_gentl_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)
-add_dependencies(zelto_gentl_tests zelto_test_producer_good zelto_test_producer_failing)
+add_dependencies(zelto_gentl_tests zelto_test_producer_good zelto_test_producer_failing zelto_test_producer_hostile)
 target_compile_definitions(zelto_gentl_tests PRIVATE
   ZELTO_TEST_PRODUCER="${CMAKE_BINARY_DIR}/tests/gentl/good/zelto_test_good.cti"
+  ZELTO_TEST_HOSTILE_PRODUCER="${CMAKE_BINARY_DIR}/tests/gentl/hostile/zelto_test_hostile.cti"
   ZELTO_TEST_GENTL_PATH="${CMAKE_BINARY_DIR}/tests/gentl/foreign:${CMAKE_BINARY_DIR}/tests/gentl/failing:${CMAKE_BINARY_DIR}/tests/gentl/good")
 
 # The GigE Vision transport layer: protocol tables, aravis's fake camera and

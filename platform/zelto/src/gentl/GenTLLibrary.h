@@ -3,6 +3,8 @@
 
 #include <GenTL/GenTL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -83,20 +85,25 @@ private:
     TL_HANDLE m_tl = nullptr;
 };
 
+// The longest text a producer's info string, id or URL may be; a size query
+// answering more is taken as a failure rather than allocated.
+constexpr size_t MaxInfoStringSize = 64 * 1024;
+
 // Reads a string answer of a GenTL info function: size query, then data.
+// The text ends at its first NUL or at the size the producer gave, whichever
+// comes first, never beyond the buffer.
 template <class Query>
 std::string InfoString(Query&& query)
 {
     INFO_DATATYPE type = INFO_DATATYPE_UNKNOWN;
     size_t size = 0;
-    if (query(&type, nullptr, &size) != GC_ERR_SUCCESS || size == 0)
+    if (query(&type, nullptr, &size) != GC_ERR_SUCCESS || size == 0 || size > MaxInfoStringSize)
         return {};
     std::string text(size, '\0');
     if (query(&type, &text[0], &size) != GC_ERR_SUCCESS)
         return {};
     text.resize(std::min(size, text.size()));
-    while (!text.empty() && text.back() == '\0')
-        text.pop_back();
+    text.resize(std::strlen(text.c_str()));
     return text;
 }
 

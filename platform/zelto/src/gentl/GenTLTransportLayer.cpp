@@ -11,21 +11,44 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace Zelto::Internal::GenTL {
 
 namespace {
 
+// Reads an id of a list (interfaces, devices, streams) like an info string.
+template <class Query>
+std::string IdString(Query&& query)
+{
+    return InfoString(
+        [&](INFO_DATATYPE*, void* buffer, size_t* size) { return query(static_cast<char*>(buffer), size); });
+}
+
+// Longer lists a producer reports are cut: walking billions of entries
+// would stall every enumeration.
+constexpr uint32_t MaxListEntries = 1024;
+
+// Reads a number; an answer the producer types as text or as a buffer is no
+// number and leaves the value as it was.
 template <class T, class Query>
 bool InfoValue(Query&& query, T& value)
 {
     INFO_DATATYPE type = INFO_DATATYPE_UNKNOWN;
+    T answer = value;
     size_t size = sizeof(T);
-    return query(&type, &value, &size) == GC_ERR_SUCCESS;
+    if (query(&type, &answer, &size) != GC_ERR_SUCCESS || type == INFO_DATATYPE_STRING
+        || type == INFO_DATATYPE_STRINGLIST || type == INFO_DATATYPE_BUFFER)
+        return false;
+    value = answer;
+    return true;
 }
 
 std::string ReadUrl(const CLibrary& library, PORT_HANDLE port, const std::string& url)
@@ -45,6 +68,26 @@ std::string EmptyDescription(const char* model)
     x.Category("Root", {});
     x.Port("Device");
     return x.Finish();
+}
+
+// The fewest bytes an image of a PFNC pixel format can take (the format's
+// code holds its bits per pixel; packed rows may share bytes), without the
+// padding after its last row; 0 where the format does not tell.
+unsigned __int128 ImageBytes(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t padding)
+{
+    const uint64_t bits = (pixelFormat >> 16) & 0xFF;
+    if (bits == 0 || width == 0 || height == 0)
+        return 0;
+    const unsigned __int128 total =
+        (unsigned __int128)width * bits * height + (unsigned __int128)padding * 8 * (height - 1);
+    return (total + 7) / 8;
+}
+
+std::string Hex(uint64_t value)
+{
+    char text[20];
+    std::snprintf(text, sizeof text, "%08llX", static_cast<unsigned long long>(value));
+    return text;
 }
 
 int32_t PayloadTypeOf(uint64_t gentlType)
@@ -77,14 +120,8 @@ std::unique_ptr<GenApi::INodeMap> NodeMapOfPort(const CLibrary& library, PORT_HA
             return library.F().GCGetPortURLInfo(port, 0, URL_INFO_URL, type, buffer, size);
         });
     }
-    if (url.empty()) {
-        size_t size = 0;
-        if (library.F().GCGetPortURL(port, nullptr, &size) == GC_ERR_SUCCESS && size > 1) {
-            std::string text(size, '\0');
-            if (library.F().GCGetPortURL(port, &text[0], &size) == GC_ERR_SUCCESS)
-                url = text.c_str();
-        }
-    }
+    if (url.empty())
+        url = IdString([&](char* buffer, size_t* size) { return library.F().GCGetPortURL(port, buffer, size); });
     if (url.empty())
         return nullptr;
     const std::string data = ReadUrl(library, port, url);
@@ -131,6 +168,85 @@ void CPort::Write(const void* buffer, int64_t address, int64_t length)
 
 // ---- device and stream ----------------------------------------------------------
 
+namespace {
+
+// EventGetData runs on a thread of the device's own: a producer whose call
+// never returns (its timeout and EventKill ignored) then holds up that
+// thread only, not the grab thread that stopping the grab waits for. The
+// state is shared with the thread, which may outlive the device.
+struct SEventCall
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool requested = false; // a call is asked for
+    bool running = false;   // the producer has the call
+    bool answered = false;  // its answer waits to be taken
+    bool stop = false;
+    uint64_t timeout = 0;
+    GC_ERROR error = GC_ERR_SUCCESS;
+    EVENT_NEW_BUFFER_DATA data{};
+};
+
+void EventCallLoop(std::shared_ptr<CLibrary> library, EVENT_HANDLE event, std::shared_ptr<SEventCall> call)
+{
+    std::unique_lock<std::mutex> lock(call->mutex);
+    for (;;) {
+        call->wake.wait(lock, [&] { return call->stop || call->requested; });
+        if (call->stop)
+            return;
+        call->requested = false;
+        call->running = true;
+        const uint64_t timeout = call->timeout;
+        lock.unlock();
+        EVENT_NEW_BUFFER_DATA data{};
+        size_t size = sizeof data;
+        const GC_ERROR error = library->F().EventGetData(event, &data, &size, timeout);
+        lock.lock();
+        call->running = false;
+        call->answered = true;
+        call->error = error;
+        call->data = data;
+        call->wake.notify_all();
+    }
+}
+
+// How much longer than the timeout it was given a producer's EventGetData
+// may take before a wait gives up on it (the call stays with its thread).
+constexpr uint64_t EventCallGraceMs = 1000;
+// How long closing waits for a call the producer does not give back.
+constexpr auto EventCallCloseWait = std::chrono::seconds(2);
+// How long stopping the stream waits for DSStopAcquisition.
+constexpr auto StopCallWait = std::chrono::seconds(5);
+
+// Runs a producer call on a thread of its own; false when it has not
+// returned within `limit` (it goes on by itself, holding up nobody).
+bool CallWithin(std::chrono::milliseconds limit, std::function<void()> call)
+{
+    struct SState
+    {
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool done = false;
+    };
+    auto state = std::make_shared<SState>();
+    try {
+        std::thread([state, call] {
+            call();
+            std::lock_guard<std::mutex> lock(state->mutex);
+            state->done = true;
+            state->wake.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the call is made here.
+        call();
+        return true;
+    }
+    std::unique_lock<std::mutex> lock(state->mutex);
+    return state->wake.wait_for(lock, limit, [&] { return state->done; });
+}
+
+} // namespace
+
 class CGenTLDevice
     : public CDeviceBase
     , public IStreamSource
@@ -174,6 +290,37 @@ public:
 private:
     void Execute(const char* command);
     const SFunctions& F() const { return m_library->F(); }
+    // Takes the buffer of a new-buffer event: false for a handle that was not
+    // announced or is not queued (a producer's error; the event is dropped).
+    bool TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size);
+    // The next new-buffer event through the event thread: GC_ERR_TIMEOUT
+    // when none came in time, GC_ERR_ABORT when the wait was cancelled.
+    GC_ERROR NextEvent(EVENT_NEW_BUFFER_DATA& data, uint64_t timeoutMs);
+    void StartEventThread();
+    // Ends the event thread; one the producer does not give back is left to
+    // it (it ends when the call returns).
+    void StopEventThread();
+    // DSStopAcquisition, given up on (with a log line) when the producer
+    // does not return from it in time; it is not called again then.
+    void StopStream();
+    std::atomic<bool> m_stopStuck{false};
+
+    std::shared_ptr<SEventCall> m_call;
+    std::thread m_eventThread;
+
+    // The buffers announced to the stream, by handle: what the consumer gave
+    // for them, and whether they are queued. A delivery is checked against
+    // this, never trusted: its handle, user pointer and sizes come from the
+    // producer.
+    struct SAnnounced
+    {
+        size_t size = 0;
+        void* context = nullptr;
+        bool queued = false;
+    };
+    std::mutex m_buffersMutex;
+    std::map<BUFFER_HANDLE, SAnnounced> m_buffers;
+    bool m_strayReported = false;
 
     std::shared_ptr<CLibrary> m_library;
     CGenTLTransportLayer& m_tl;
@@ -199,6 +346,7 @@ void CGenTLDevice::Open()
         throw GenICam::LogicalErrorException("The device is already open.");
     if (m_lost)
         throw GenICam::RuntimeException("The device was removed; create a new device object.");
+    m_stopStuck = false;
     IF_HANDLE iface = m_tl.Interface(m_info.GetInterfaceID());
     if (!iface)
         throw GenICam::RuntimeException("The interface '" + m_info.GetInterfaceID() + "' cannot be opened.");
@@ -213,6 +361,7 @@ void CGenTLDevice::Open()
         m_remoteMap.reset();
         m_deviceMap.reset();
         m_streamMap.reset();
+        StopEventThread();
         if (m_event)
             F().GCUnregisterEvent(m_stream, EVENT_NEW_BUFFER);
         if (m_stream)
@@ -236,11 +385,13 @@ void CGenTLDevice::Open()
 
         uint32_t streams = 0;
         if (F().DevGetNumDataStreams(m_device, &streams) == GC_ERR_SUCCESS && streams > 0) {
-            char streamId[256] = {};
-            size_t size = sizeof streamId;
-            m_library->Check(F().DevGetDataStreamID(m_device, 0, streamId, &size), "DevGetDataStreamID");
-            m_library->Check(F().DevOpenDataStream(m_device, streamId, &m_stream), "DevOpenDataStream");
+            const std::string streamId =
+                IdString([&](char* buffer, size_t* size) { return F().DevGetDataStreamID(m_device, 0, buffer, size); });
+            if (streamId.empty())
+                throw GenICam::RuntimeException("The device '" + id + "' gives no usable id of its data stream.");
+            m_library->Check(F().DevOpenDataStream(m_device, streamId.c_str(), &m_stream), "DevOpenDataStream");
             m_library->Check(F().GCRegisterEvent(m_stream, EVENT_NEW_BUFFER, &m_event), "GCRegisterEvent");
+            StartEventThread();
             m_streamPort = std::make_unique<CPort>(m_library, m_stream, this);
             m_streamMap = NodeMapOfPort(*m_library, m_stream);
         }
@@ -268,18 +419,31 @@ void CGenTLDevice::Close()
     m_deviceMap.reset();
     m_streamMap.reset();
     if (m_stream) {
-        F().DSStopAcquisition(m_stream, ACQ_STOP_FLAGS_KILL);
+        StopStream();
         F().DSFlushQueue(m_stream, ACQ_QUEUE_ALL_DISCARD);
+        StopEventThread();
         if (m_event)
             F().GCUnregisterEvent(m_stream, EVENT_NEW_BUFFER);
         F().DSClose(m_stream);
     }
     F().DevClose(m_device);
     m_event = m_stream = m_device = m_remote = nullptr;
+    std::lock_guard<std::mutex> buffersLock(m_buffersMutex);
+    m_buffers.clear();
 }
 
 size_t CGenTLDevice::GetPayloadSize()
 {
+    // Buffers are made of this size: a value no image needs is the
+    // producer's fault and goes no further (the limit of the GigE cameras).
+    constexpr uint64_t MaxPayloadSize = uint64_t(1) << 30;
+    const auto checked = [](uint64_t payload) {
+        if (payload > MaxPayloadSize)
+            throw GenICam::RuntimeException("The GenTL producer reports a payload size of " + std::to_string(payload)
+                                            + " bytes; at most " + std::to_string(MaxPayloadSize)
+                                            + " bytes are accepted.");
+        return size_t(payload);
+    };
     bool8_t defines = 0;
     size_t payload = 0;
     if (InfoValue([&](INFO_DATATYPE* t, void* b,
@@ -289,26 +453,135 @@ size_t CGenTLDevice::GetPayloadSize()
         && InfoValue([&](INFO_DATATYPE* t, void* b,
                          size_t* s) { return F().DSGetInfo(m_stream, STREAM_INFO_PAYLOAD_SIZE, t, b, s); },
                      payload))
-        return payload;
+        return checked(payload);
     auto* node = dynamic_cast<GenApi::IInteger*>(m_remoteMap->GetNode("PayloadSize"));
     if (!node)
         throw GenICam::RuntimeException("The device reports no payload size.");
-    return size_t(node->GetValue());
+    const int64_t value = node->GetValue();
+    return value < 0 ? checked(UINT64_MAX) : checked(uint64_t(value));
 }
 
 void* CGenTLDevice::Announce(uint8_t* memory, size_t size, void* context)
 {
     BUFFER_HANDLE buffer = nullptr;
     m_library->Check(F().DSAnnounceBuffer(m_stream, memory, size, context, &buffer), "DSAnnounceBuffer");
+    std::lock_guard<std::mutex> lock(m_buffersMutex);
+    m_buffers[buffer] = SAnnounced{size, context, false};
     return buffer;
 }
 
 void CGenTLDevice::Revoke(void* handle)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_buffersMutex);
+        m_buffers.erase(handle);
+    }
     m_library->Check(F().DSRevokeBuffer(m_stream, handle, nullptr, nullptr), "DSRevokeBuffer");
 }
 
-void CGenTLDevice::Queue(void* handle) { m_library->Check(F().DSQueueBuffer(m_stream, handle), "DSQueueBuffer"); }
+void CGenTLDevice::Queue(void* handle)
+{
+    // Marked before the call: the buffer may come back before it returns.
+    {
+        std::lock_guard<std::mutex> lock(m_buffersMutex);
+        auto it = m_buffers.find(handle);
+        if (it != m_buffers.end())
+            it->second.queued = true;
+    }
+    const GC_ERROR error = F().DSQueueBuffer(m_stream, handle);
+    if (error != GC_ERR_SUCCESS) {
+        std::lock_guard<std::mutex> lock(m_buffersMutex);
+        auto it = m_buffers.find(handle);
+        if (it != m_buffers.end())
+            it->second.queued = false;
+    }
+    m_library->Check(error, "DSQueueBuffer");
+}
+
+void CGenTLDevice::StopStream()
+{
+    if (m_stopStuck)
+        return;
+    const std::shared_ptr<CLibrary> library = m_library;
+    DS_HANDLE stream = m_stream;
+    if (CallWithin(StopCallWait, [library, stream] { library->F().DSStopAcquisition(stream, ACQ_STOP_FLAGS_KILL); }))
+        return;
+    m_stopStuck = true;
+    std::fprintf(stderr, "Zelto: the GenTL producer '%s' does not return from DSStopAcquisition; it is left to it\n",
+                 m_library->Path().c_str());
+}
+
+void CGenTLDevice::StartEventThread()
+{
+    m_call = std::make_shared<SEventCall>();
+    m_eventThread = std::thread(EventCallLoop, m_library, m_event, m_call);
+}
+
+void CGenTLDevice::StopEventThread()
+{
+    if (!m_call)
+        return;
+    std::unique_lock<std::mutex> lock(m_call->mutex);
+    if (m_call->stop)
+        return;
+    m_call->stop = true;
+    m_call->wake.notify_all();
+    if (m_call->running) {
+        lock.unlock();
+        F().EventKill(m_event);
+        lock.lock();
+        m_call->wake.wait_for(lock, EventCallCloseWait, [&] { return !m_call->running; });
+    }
+    const bool stuck = m_call->running;
+    lock.unlock();
+    if (stuck) {
+        std::fprintf(stderr,
+                     "Zelto: the GenTL producer '%s' does not return from EventGetData; the device is closed "
+                     "without it\n",
+                     m_library->Path().c_str());
+        m_eventThread.detach();
+    } else if (m_eventThread.joinable()) {
+        m_eventThread.join();
+    }
+}
+
+GC_ERROR CGenTLDevice::NextEvent(EVENT_NEW_BUFFER_DATA& data, uint64_t timeoutMs)
+{
+    if (!m_call)
+        return GC_ERR_NOT_INITIALIZED;
+    std::unique_lock<std::mutex> lock(m_call->mutex);
+    if (!m_call->answered && !m_call->running && !m_call->requested) {
+        m_call->requested = true;
+        m_call->timeout = timeoutMs;
+        m_call->wake.notify_all();
+    }
+    m_call->wake.wait_for(lock, std::chrono::milliseconds(timeoutMs + EventCallGraceMs),
+                          [&] { return m_call->answered || m_cancelled; });
+    if (!m_call->answered)
+        return m_cancelled ? GC_ERR_ABORT : GC_ERR_TIMEOUT;
+    m_call->answered = false;
+    data = m_call->data;
+    return m_call->error;
+}
+
+bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size)
+{
+    std::lock_guard<std::mutex> lock(m_buffersMutex);
+    auto it = m_buffers.find(buffer);
+    if (it == m_buffers.end() || !it->second.queued) {
+        if (!m_strayReported) {
+            m_strayReported = true;
+            std::fprintf(stderr,
+                         "Zelto: the GenTL producer '%s' delivered a buffer that %s; such deliveries are dropped\n",
+                         m_library->Path().c_str(), it == m_buffers.end() ? "was never announced" : "was not queued");
+        }
+        return false;
+    }
+    it->second.queued = false;
+    context = it->second.context;
+    size = it->second.size;
+    return true;
+}
 
 void CGenTLDevice::Execute(const char* command)
 {
@@ -320,6 +593,11 @@ void CGenTLDevice::Execute(const char* command)
 void CGenTLDevice::StartAcquisition(bool monitorMode)
 {
     m_cancelled = false;
+    if (m_call) {
+        // An answer left from the last acquisition is stale.
+        std::lock_guard<std::mutex> lock(m_call->mutex);
+        m_call->answered = false;
+    }
     if (m_event)
         F().EventFlush(m_event);
     m_library->Check(F().DSStartAcquisition(m_stream, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), "DSStartAcquisition");
@@ -327,7 +605,7 @@ void CGenTLDevice::StartAcquisition(bool monitorMode)
         try {
             Execute("AcquisitionStart");
         } catch (...) {
-            F().DSStopAcquisition(m_stream, ACQ_STOP_FLAGS_KILL);
+            StopStream();
             throw;
         }
     }
@@ -342,10 +620,16 @@ void CGenTLDevice::StopAcquisition(bool monitorMode)
             // The stream is stopped below all the same.
         }
     }
-    F().DSStopAcquisition(m_stream, ACQ_STOP_FLAGS_KILL);
+    StopStream();
 }
 
-void CGenTLDevice::Flush() { F().DSFlushQueue(m_stream, ACQ_QUEUE_ALL_DISCARD); }
+void CGenTLDevice::Flush()
+{
+    F().DSFlushQueue(m_stream, ACQ_QUEUE_ALL_DISCARD);
+    std::lock_guard<std::mutex> lock(m_buffersMutex);
+    for (auto& buffer : m_buffers)
+        buffer.second.queued = false;
+}
 
 EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
 {
@@ -366,8 +650,7 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
             slice = std::min<uint64_t>(slice, uint64_t(left.count()));
         }
         EVENT_NEW_BUFFER_DATA data{};
-        size_t size = sizeof data;
-        const GC_ERROR error = F().EventGetData(m_event, &data, &size, slice);
+        const GC_ERROR error = NextEvent(data, slice);
         if (error == GC_ERR_TIMEOUT || error == GC_ERR_ABORT)
             continue;
         if (error != GC_ERR_SUCCESS) {
@@ -375,6 +658,10 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
             return EWaitResult::Removed;
         }
         BUFFER_HANDLE buffer = data.BufferHandle;
+        void* context = nullptr;
+        size_t bufferSize = 0;
+        if (!TakeDelivered(buffer, context, bufferSize))
+            continue;
         auto query = [&](BUFFER_INFO_CMD cmd, auto& value) {
             InfoValue([&](INFO_DATATYPE* t, void* b,
                           size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, cmd, t, b, s); },
@@ -384,7 +671,11 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         uint64_t frameId = 0, timestamp = 0, pixelFormat = 0;
         size_t payloadType = PAYLOAD_TYPE_IMAGE;
         bool8_t incomplete = 0;
-        query(BUFFER_INFO_SIZE_FILLED, filled);
+        const bool filledKnown = InfoValue(
+            [&](INFO_DATATYPE* t, void* b, size_t* s) {
+                return F().DSGetBufferInfo(m_stream, buffer, BUFFER_INFO_SIZE_FILLED, t, b, s);
+            },
+            filled);
         query(BUFFER_INFO_WIDTH, width);
         query(BUFFER_INFO_HEIGHT, height);
         query(BUFFER_INFO_XOFFSET, x);
@@ -401,20 +692,42 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         query(BUFFER_INFO_PAYLOADTYPE, payloadType);
         query(BUFFER_INFO_IS_INCOMPLETE, incomplete);
         out = SFilledBuffer();
-        out.context = data.pUserPointer;
-        out.payloadSize = filled;
-        out.width = uint32_t(width);
-        out.height = uint32_t(height);
-        out.offsetX = uint32_t(x);
-        out.offsetY = uint32_t(y);
-        out.paddingX = uint32_t(padding);
+        // The context the buffer was announced with: the user pointer of the
+        // event is the producer's word only.
+        out.context = context;
+        out.payloadSize = std::min(filled, bufferSize);
+        // Sizes beyond 32 bits describe no image of any buffer: they are left
+        // out rather than cut.
+        const auto narrow = [](size_t value) { return value > UINT32_MAX ? 0u : uint32_t(value); };
+        out.width = narrow(width);
+        out.height = narrow(height);
+        out.offsetX = narrow(x);
+        out.offsetY = narrow(y);
+        out.paddingX = narrow(padding);
         out.frameId = frameId;
         out.timestamp = timestamp;
         out.pixelType = int32_t(uint32_t(pixelFormat));
         out.payloadType = PayloadTypeOf(payloadType);
-        if (incomplete) {
+        if (filled > bufferSize) {
+            out.errorCode = 0xE1000014u;
+            out.errorText = "The producer reports " + std::to_string(filled) + " bytes filled in a buffer of "
+                + std::to_string(bufferSize) + " bytes; only the buffer is kept.";
+        } else if (std::max({width, height, x, y, padding}) > UINT32_MAX) {
+            out.errorCode = 0xE1000014u;
+            out.errorText = "The producer reports an image of " + std::to_string(width) + " x " + std::to_string(height)
+                + " pixels (offset " + std::to_string(x) + ", " + std::to_string(y) + ", padding "
+                + std::to_string(padding) + "), which no buffer holds.";
+        } else if (incomplete) {
             out.errorCode = 0xE1000014u;
             out.errorText = "The buffer was delivered incomplete.";
+        } else if (filledKnown && payloadType == PAYLOAD_TYPE_IMAGE
+                   && ImageBytes(pixelFormat, out.width, out.height, out.paddingX) > out.payloadSize) {
+            // What the producer describes is more than it delivered: an
+            // incomplete image, not one to show as it is described.
+            out.errorCode = 0xE1000014u;
+            out.errorText = "The producer reports an image of " + std::to_string(width) + " x " + std::to_string(height)
+                + " pixels (pixel format 0x" + Hex(pixelFormat) + ", padding " + std::to_string(padding)
+                + ") but delivered " + std::to_string(out.payloadSize) + " bytes.";
         }
         return EWaitResult::Filled;
     }
@@ -423,6 +736,14 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
 void CGenTLDevice::CancelWait()
 {
     m_cancelled = true;
+    if (std::shared_ptr<SEventCall> call = m_call) {
+        // Taken and given back so that a waiter between its check and its
+        // wait cannot miss the wake.
+        {
+            std::lock_guard<std::mutex> lock(call->mutex);
+        }
+        call->wake.notify_all();
+    }
     if (m_event)
         F().EventKill(m_event);
 }
@@ -505,6 +826,16 @@ CGenTLTransportLayer::CGenTLTransportLayer(std::shared_ptr<CLibrary> library, co
 
 CGenTLTransportLayer::~CGenTLTransportLayer() = default;
 
+uint32_t CGenTLTransportLayer::Bounded(uint32_t count, const char* what)
+{
+    if (count <= MaxListEntries)
+        return count;
+    if (!m_countWarned.exchange(true))
+        std::fprintf(stderr, "Zelto: the GenTL producer '%s' reports %u %s; only the first %u are listed\n",
+                     m_library->Path().c_str(), count, what, MaxListEntries);
+    return MaxListEntries;
+}
+
 IF_HANDLE CGenTLTransportLayer::Interface(const std::string& id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -527,19 +858,21 @@ int CGenTLTransportLayer::EnumerateInterfaces(InterfaceInfoList& list, bool addT
     f.TLUpdateInterfaceList(tl, &changed, 500);
     uint32_t count = 0;
     if (f.TLGetNumInterfaces(tl, &count) == GC_ERR_SUCCESS) {
+        count = Bounded(count, "interfaces");
         for (uint32_t i = 0; i < count; ++i) {
-            char id[512] = {};
-            size_t size = sizeof id;
-            if (f.TLGetInterfaceID(tl, i, id, &size) != GC_ERR_SUCCESS)
+            const std::string id =
+                IdString([&](char* buffer, size_t* size) { return f.TLGetInterfaceID(tl, i, buffer, size); });
+            if (id.empty())
                 continue;
             auto text = [&](INTERFACE_INFO_CMD cmd) {
-                return InfoString(
-                    [&](INFO_DATATYPE* t, void* b, size_t* s) { return f.TLGetInterfaceInfo(tl, id, cmd, t, b, s); });
+                return InfoString([&](INFO_DATATYPE* t, void* b, size_t* s) {
+                    return f.TLGetInterfaceInfo(tl, id.c_str(), cmd, t, b, s);
+                });
             };
             CInterfaceInfo info;
             info.SetInterfaceID(id);
             const std::string display = text(INTERFACE_INFO_DISPLAYNAME);
-            info.SetFriendlyName(display.empty() ? std::string(id) : display);
+            info.SetFriendlyName(display.empty() ? id : display);
             info.SetFullName(m_info.GetDeviceClass() + "::" + id);
             info.SetDeviceClass(m_info.GetDeviceClass());
             info.SetTLType(text(INTERFACE_INFO_TLTYPE));
@@ -569,17 +902,19 @@ int CGenTLTransportLayer::EnumerateDevices(DeviceInfoList& list, bool addToList)
         uint32_t count = 0;
         if (f.IFGetNumDevices(iface, &count) != GC_ERR_SUCCESS)
             continue;
+        count = Bounded(count, "devices");
         for (uint32_t i = 0; i < count; ++i) {
-            char id[512] = {};
-            size_t size = sizeof id;
-            if (f.IFGetDeviceID(iface, i, id, &size) != GC_ERR_SUCCESS)
+            const std::string id =
+                IdString([&](char* buffer, size_t* size) { return f.IFGetDeviceID(iface, i, buffer, size); });
+            if (id.empty())
                 continue;
             auto text = [&](DEVICE_INFO_CMD cmd, bool& available) {
                 INFO_DATATYPE type = INFO_DATATYPE_UNKNOWN;
                 size_t length = 0;
-                available = f.IFGetDeviceInfo(iface, id, cmd, &type, nullptr, &length) == GC_ERR_SUCCESS;
-                return InfoString(
-                    [&](INFO_DATATYPE* t, void* b, size_t* s) { return f.IFGetDeviceInfo(iface, id, cmd, t, b, s); });
+                available = f.IFGetDeviceInfo(iface, id.c_str(), cmd, &type, nullptr, &length) == GC_ERR_SUCCESS;
+                return InfoString([&](INFO_DATATYPE* t, void* b, size_t* s) {
+                    return f.IFGetDeviceInfo(iface, id.c_str(), cmd, t, b, s);
+                });
             };
             bool available = false;
             CDeviceInfo info;

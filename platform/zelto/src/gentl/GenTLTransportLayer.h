@@ -59,7 +59,11 @@ public:
     IF_HANDLE Interface(const std::string& id);
 
 private:
+    // The count, cut to what is listed (with a warning, once).
+    uint32_t Bounded(uint32_t count, const char* what);
+
     std::shared_ptr<CLibrary> m_library;
+    std::atomic<bool> m_countWarned{false};
     CTlInfo m_info;
     std::mutex m_mutex;
     std::map<std::string, IF_HANDLE> m_interfaces;

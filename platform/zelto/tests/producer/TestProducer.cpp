@@ -1,6 +1,8 @@
 // A minimal GenTL producer for the consumer tests: one interface with one
-// camera that sends a Mono8 ramp. Built twice: as a working producer and,
-// with TEST_PRODUCER_FAIL_INIT, as one whose GCInitLib fails.
+// camera that sends a Mono8 ramp. Built three times: as a working producer,
+// with TEST_PRODUCER_FAIL_INIT as one whose GCInitLib fails, and with
+// TEST_PRODUCER_HOSTILE as one that lies in the ways its file name lists
+// (hostile_<fault>[+<fault>...].cti, see Hostile()).
 #include "XmlBuilder.h"
 
 #include <GenTL/GenTL.h>
@@ -8,8 +10,11 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <deque>
+#include <dlfcn.h>
 #include <mutex>
 #include <set>
 #include <string>
@@ -63,6 +68,101 @@ SState& S()
     return state;
 }
 
+// The faults of a hostile producer: the parts of its file name after
+// "hostile_", separated by '+'. Copies of one library under other names are
+// loaded as producers of their own, each with its own faults:
+//   tlopenfail   TLOpen fails
+//   updatefail   the interface and device lists cannot be updated or counted
+//   nonul        strings come without their NUL, the rest of the buffer is junk
+//   overlong     ids are longer than any buffer; a string that does not fit
+//                is cut without its NUL and reported as success
+//   growing      every string is one character longer than at the last call
+//   hugesize     the size query of every string answers 1 TiB
+//   wrongtype    strings are typed as numbers, numbers are sent as text
+//   manyifs      2^31 interfaces, manydevs 2^32-1 devices, each with an id
+//   url_malformed, url_outside, url_huge, url_hugesize: the camera's
+//                description URL is garbage, points outside the port, gives
+//                an enormous length, or its size query answers 1 TiB
+//   filled_over  SIZE_FILLED is larger than the buffer
+//   dims_over    4096 x 4096 Mono8 in the buffer of 32 x 8
+//   dims_wide    a width of 2^32 + 32
+//   dims_overflow  0xFFFFFFFF x 0xFFFFFFFF Mono16
+//   pixfmt_unknown  a pixel format nobody knows
+//   padding_huge  an x padding of 0x7FFFFFFF
+//   foreign_handle  delivers a buffer handle that was never announced
+//   foreign_user  delivers the user pointer of another buffer
+//   twice        delivers every buffer twice
+//   event_size   EventGetData reports more bytes than it was given
+//   payload_huge the stream defines a payload size of 1 TiB
+//   block_event  EventGetData blocks (timeout and kill ignored) until
+//                TestProducerRelease; block_stop does so in DSStopAcquisition
+std::string FileStem()
+{
+    Dl_info info{};
+    if (!dladdr(&g_tl, &info) || !info.dli_fname)
+        return {};
+    std::string name = info.dli_fname;
+    name = name.substr(name.rfind('/') + 1);
+    return name.substr(0, name.rfind('.'));
+}
+
+bool Hostile(const char* fault)
+{
+#ifdef TEST_PRODUCER_HOSTILE
+    static const std::string faults = [] {
+        const std::string stem = FileStem();
+        const size_t start = stem.find("hostile_");
+        return start == std::string::npos ? std::string() : "+" + stem.substr(start + 8) + "+";
+    }();
+    return faults.find("+" + std::string(fault) + "+") != std::string::npos;
+#else
+    (void)fault;
+    return false;
+#endif
+}
+
+bool IsHostile() { return FileStem().find("hostile_") != std::string::npos; }
+
+// A call that never returns waits here (never destroyed: such a call may
+// still wait when the process ends).
+struct SBlock
+{
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool released = false;
+    int waiting = 0;
+};
+SBlock& Block()
+{
+    static SBlock* block = new SBlock;
+    return *block;
+}
+
+void BlockUntilReleased()
+{
+    SBlock& b = Block();
+    std::unique_lock<std::mutex> lock(b.mutex);
+    ++b.waiting;
+    b.wake.notify_all();
+    b.wake.wait(lock, [&] { return b.released; });
+    --b.waiting;
+}
+
+// What a hostile producer answers for an id or a name: "overlong" makes it
+// longer than any fixed buffer.
+std::string Id(const char* id) { return Hostile("overlong") ? id + std::string(600, 'x') : id; }
+
+// Ids as a hostile producer may hand them back: with junk behind them.
+bool SameId(const char* given, const char* id)
+{
+    const std::string expected = Id(id);
+    return Hostile("nonul") || Hostile("overlong") || Hostile("manyifs") || Hostile("manydevs")
+        ? std::strncmp(given, id, std::strlen(id)) == 0
+        : expected == given;
+}
+
+size_t g_growth = 0;
+
 std::string Xml()
 {
     Zelto::Internal::CXmlBuilder x("TestCam", "TestVendor", "Camera of the test producer");
@@ -97,13 +197,26 @@ GC_ERROR Fail(GC_ERROR error, const char* text)
     return error;
 }
 
-GC_ERROR String(const std::string& value, INFO_DATATYPE* type, void* buffer, size_t* size)
+GC_ERROR String(std::string value, INFO_DATATYPE* type, void* buffer, size_t* size)
 {
     if (type)
-        *type = INFO_DATATYPE_STRING;
+        *type = Hostile("wrongtype") ? INFO_DATATYPE_INT64 : INFO_DATATYPE_STRING;
     if (!size)
         return GC_ERR_INVALID_PARAMETER;
+    if (Hostile("growing"))
+        value += std::string(++g_growth, '+');
     if (!buffer) {
+        *size = Hostile("hugesize") ? size_t(1) << 40 : value.size() + 1;
+        return GC_ERR_SUCCESS;
+    }
+    if (Hostile("nonul") && *size >= value.size()) {
+        std::memcpy(buffer, value.data(), value.size());
+        std::memset(static_cast<char*>(buffer) + value.size(), 'Z', *size - value.size());
+        *size = value.size();
+        return GC_ERR_SUCCESS;
+    }
+    if (Hostile("overlong") && *size < value.size() + 1) {
+        std::memcpy(buffer, value.data(), *size);
         *size = value.size() + 1;
         return GC_ERR_SUCCESS;
     }
@@ -121,6 +234,14 @@ GC_ERROR Value(T value, INFO_DATATYPE kind, INFO_DATATYPE* type, void* buffer, s
         *type = kind;
     if (!size)
         return GC_ERR_INVALID_PARAMETER;
+    if (Hostile("wrongtype") && buffer) {
+        if (type)
+            *type = INFO_DATATYPE_STRING;
+        const std::string text = std::to_string(value);
+        std::memcpy(buffer, text.c_str(), std::min(*size, text.size() + 1));
+        *size = std::min(*size, text.size() + 1);
+        return GC_ERR_SUCCESS;
+    }
     if (!buffer) {
         *size = sizeof(T);
         return GC_ERR_SUCCESS;
@@ -134,10 +255,25 @@ GC_ERROR Value(T value, INFO_DATATYPE kind, INFO_DATATYPE* type, void* buffer, s
 
 std::string Url()
 {
+    if (Hostile("url_malformed"))
+        return "local:///TestCam.xml;zz?;";
+    unsigned long long address = RegXml, length = S().xml.size();
+    if (Hostile("url_outside"))
+        address = 0xFFFFFFFFFFFF0000ull;
+    if (Hostile("url_huge"))
+        length = 0x7FFFFFFFFFFFFFFFull;
     char text[128];
-    std::snprintf(text, sizeof text, "local:///TestCam.xml;%llx;%zx?SchemaVersion=1.1.0",
-                  static_cast<unsigned long long>(RegXml), S().xml.size());
+    std::snprintf(text, sizeof text, "local:///TestCam.xml;%llx;%llx?SchemaVersion=1.1.0", address, length);
     return text;
+}
+
+GC_ERROR UrlString(INFO_DATATYPE* type, void* buffer, size_t* size)
+{
+    if (Hostile("url_hugesize") && !buffer && size) {
+        *size = size_t(1) << 40;
+        return GC_ERR_SUCCESS;
+    }
+    return String(Url(), type, buffer, size);
 }
 
 void Loop()
@@ -157,6 +293,8 @@ void Loop()
         for (size_t i = 0; i < buffer->filled; ++i)
             buffer->memory[i] = uint8_t(i + buffer->frameId);
         s.output.push_back(buffer);
+        if (Hostile("twice"))
+            s.output.push_back(buffer);
         s.cv.notify_all();
         lock.unlock();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -178,6 +316,22 @@ void StopThread()
 }
 
 } // namespace
+
+// Test hooks: waits until a call of block_event or block_stop blocks; has
+// them return.
+EXPORT void TestProducerWaitForBlockedCall()
+{
+    SBlock& b = Block();
+    std::unique_lock<std::mutex> lock(b.mutex);
+    b.wake.wait(lock, [&] { return b.waiting > 0; });
+}
+EXPORT void TestProducerRelease()
+{
+    SBlock& b = Block();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.released = true;
+    b.wake.notify_all();
+}
 
 // Test hook: the camera is unplugged.
 EXPORT void TestProducerUnplug()
@@ -218,6 +372,8 @@ EXPORT GC_ERROR GCGetLastError(GC_ERROR* code, char* text, size_t* size)
 EXPORT GC_ERROR TLOpen(TL_HANDLE* tl)
 {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    if (Hostile("tlopenfail"))
+        return Fail(GC_ERR_ACCESS_DENIED, "This system module stays closed.");
     S().tlOpen = true;
     *tl = &g_tl;
     return GC_ERR_SUCCESS;
@@ -237,21 +393,25 @@ EXPORT GC_ERROR TLGetInfo(TL_HANDLE, TL_INFO_CMD cmd, INFO_DATATYPE* type, void*
     case TL_INFO_TLTYPE:
         return String("Custom", type, buffer, size);
     case TL_INFO_DISPLAYNAME:
-        return String("Test Producer", type, buffer, size);
+        return String(IsHostile() ? "Test Producer " + FileStem() : std::string("Test Producer"), type, buffer, size);
     default:
         return GC_ERR_NOT_IMPLEMENTED;
     }
 }
 EXPORT GC_ERROR TLGetNumInterfaces(TL_HANDLE, uint32_t* count)
 {
-    *count = 1;
+    if (Hostile("updatefail"))
+        return Fail(GC_ERR_IO, "the interfaces cannot be counted");
+    *count = Hostile("manyifs") ? 0x80000000u : 1;
     return GC_ERR_SUCCESS;
 }
 EXPORT GC_ERROR TLGetInterfaceID(TL_HANDLE, uint32_t index, char* id, size_t* size)
 {
+    if (Hostile("manyifs"))
+        return String(Id("TestIF") + (index ? std::to_string(index) : ""), nullptr, id, size);
     if (index != 0)
         return GC_ERR_INVALID_INDEX;
-    return String("TestIF", nullptr, id, size);
+    return String(Id("TestIF"), nullptr, id, size);
 }
 EXPORT GC_ERROR TLGetInterfaceInfo(TL_HANDLE, const char*, INTERFACE_INFO_CMD cmd, INFO_DATATYPE* type, void* buffer,
                                    size_t* size)
@@ -260,17 +420,19 @@ EXPORT GC_ERROR TLGetInterfaceInfo(TL_HANDLE, const char*, INTERFACE_INFO_CMD cm
         return String("Test Interface", type, buffer, size);
     if (cmd == INTERFACE_INFO_TLTYPE)
         return String("Custom", type, buffer, size);
-    return String("TestIF", type, buffer, size);
+    return String(Id("TestIF"), type, buffer, size);
 }
 EXPORT GC_ERROR TLOpenInterface(TL_HANDLE, const char* id, IF_HANDLE* handle)
 {
-    if (std::string(id) != "TestIF")
+    if (!SameId(id, "TestIF"))
         return Fail(GC_ERR_INVALID_ID, "unknown interface");
     *handle = &g_if;
     return GC_ERR_SUCCESS;
 }
 EXPORT GC_ERROR TLUpdateInterfaceList(TL_HANDLE, bool8_t* changed, uint64_t)
 {
+    if (Hostile("updatefail"))
+        return Fail(GC_ERR_IO, "the interface list cannot be updated");
     if (changed)
         *changed = 0;
     return GC_ERR_SUCCESS;
@@ -283,17 +445,23 @@ EXPORT GC_ERROR IFGetInfo(IF_HANDLE, INTERFACE_INFO_CMD, INFO_DATATYPE*, void*, 
 }
 EXPORT GC_ERROR IFGetNumDevices(IF_HANDLE, uint32_t* count)
 {
-    *count = S().unplugged ? 0 : 1;
+    if (Hostile("updatefail"))
+        return Fail(GC_ERR_IO, "the devices cannot be counted");
+    *count = S().unplugged ? 0 : Hostile("manydevs") ? 0xFFFFFFFFu : 1;
     return GC_ERR_SUCCESS;
 }
 EXPORT GC_ERROR IFGetDeviceID(IF_HANDLE, uint32_t index, char* id, size_t* size)
 {
+    if (Hostile("manydevs"))
+        return String(Id("TestDev0") + (index ? std::to_string(index) : ""), nullptr, id, size);
     if (index != 0)
         return GC_ERR_INVALID_INDEX;
-    return String("TestDev0", nullptr, id, size);
+    return String(Id("TestDev0"), nullptr, id, size);
 }
 EXPORT GC_ERROR IFUpdateDeviceList(IF_HANDLE, bool8_t* changed, uint64_t)
 {
+    if (Hostile("updatefail"))
+        return Fail(GC_ERR_IO, "the device list cannot be updated");
     if (changed)
         *changed = 0;
     return GC_ERR_SUCCESS;
@@ -303,7 +471,7 @@ EXPORT GC_ERROR IFGetDeviceInfo(IF_HANDLE, const char*, DEVICE_INFO_CMD cmd, INF
 {
     switch (cmd) {
     case DEVICE_INFO_ID:
-        return String("TestDev0", type, buffer, size);
+        return String(Id("TestDev0"), type, buffer, size);
     case DEVICE_INFO_VENDOR:
         return String("TestVendor", type, buffer, size);
     case DEVICE_INFO_MODEL:
@@ -311,7 +479,7 @@ EXPORT GC_ERROR IFGetDeviceInfo(IF_HANDLE, const char*, DEVICE_INFO_CMD cmd, INF
     case DEVICE_INFO_TLTYPE:
         return String("Custom", type, buffer, size);
     case DEVICE_INFO_SERIAL_NUMBER:
-        return String("TC-0001", type, buffer, size);
+        return String(IsHostile() ? FileStem() : std::string("TC-0001"), type, buffer, size);
     case DEVICE_INFO_VERSION:
         return String("2.0", type, buffer, size);
     case DEVICE_INFO_DISPLAYNAME:
@@ -323,7 +491,7 @@ EXPORT GC_ERROR IFGetDeviceInfo(IF_HANDLE, const char*, DEVICE_INFO_CMD cmd, INF
 EXPORT GC_ERROR IFOpenDevice(IF_HANDLE, const char* id, DEVICE_ACCESS_FLAGS, DEV_HANDLE* device)
 {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
-    if (std::string(id) != "TestDev0" || S().unplugged)
+    if (!SameId(id, "TestDev0") || S().unplugged)
         return Fail(GC_ERR_INVALID_ID, "unknown device");
     if (S().devOpen)
         return Fail(GC_ERR_RESOURCE_IN_USE, "the device is open");
@@ -349,7 +517,7 @@ EXPORT GC_ERROR DevGetNumDataStreams(DEV_HANDLE, uint32_t* count)
 }
 EXPORT GC_ERROR DevGetDataStreamID(DEV_HANDLE, uint32_t, char* id, size_t* size)
 {
-    return String("Stream0", nullptr, id, size);
+    return String(Id("Stream0"), nullptr, id, size);
 }
 EXPORT GC_ERROR DevOpenDataStream(DEV_HANDLE, const char*, DS_HANDLE* stream)
 {
@@ -456,7 +624,7 @@ EXPORT GC_ERROR GCGetPortURL(PORT_HANDLE port, char* url, size_t* size)
 {
     if (port != &g_remote)
         return Fail(GC_ERR_NOT_AVAILABLE, "this module has no description");
-    return String(Url(), nullptr, url, size);
+    return UrlString(nullptr, url, size);
 }
 EXPORT GC_ERROR GCGetPortInfo(PORT_HANDLE, PORT_INFO_CMD, INFO_DATATYPE*, void*, size_t*)
 {
@@ -473,7 +641,7 @@ EXPORT GC_ERROR GCGetPortURLInfo(PORT_HANDLE port, uint32_t index, URL_INFO_CMD 
     if (port != &g_remote || index != 0)
         return GC_ERR_INVALID_INDEX;
     if (cmd == URL_INFO_URL)
-        return String(Url(), type, buffer, size);
+        return UrlString(type, buffer, size);
     return GC_ERR_NOT_IMPLEMENTED;
 }
 
@@ -492,6 +660,8 @@ EXPORT GC_ERROR GCUnregisterEvent(EVENTSRC_HANDLE, EVENT_TYPE)
 }
 EXPORT GC_ERROR EventGetData(EVENT_HANDLE, void* buffer, size_t* size, uint64_t timeout)
 {
+    if (Hostile("block_event"))
+        BlockUntilReleased();
     SState& s = S();
     std::unique_lock<std::recursive_mutex> lock(s.mutex);
     auto ready = [&] { return !s.output.empty() || s.killed || s.unplugged; };
@@ -508,7 +678,16 @@ EXPORT GC_ERROR EventGetData(EVENT_HANDLE, void* buffer, size_t* size, uint64_t 
     SBuffer* b = s.output.front();
     s.output.pop_front();
     EVENT_NEW_BUFFER_DATA data{b, b->user};
+    if (Hostile("foreign_handle")) {
+        static SBuffer stranger{nullptr, 0, nullptr};
+        stranger.user = b->user;
+        data.BufferHandle = &stranger;
+    }
+    if (Hostile("foreign_user"))
+        data.pUserPointer = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(b->user) ^ 1);
     std::memcpy(buffer, &data, std::min(*size, sizeof data));
+    if (Hostile("event_size"))
+        *size = size_t(1) << 20;
     return GC_ERR_SUCCESS;
 }
 EXPORT GC_ERROR EventGetDataInfo(EVENT_HANDLE, const void*, size_t, EVENT_DATA_INFO_CMD, INFO_DATATYPE*, void*, size_t*)
@@ -558,6 +737,8 @@ EXPORT GC_ERROR DSStartAcquisition(DS_HANDLE, ACQ_START_FLAGS, uint64_t)
 }
 EXPORT GC_ERROR DSStopAcquisition(DS_HANDLE, ACQ_STOP_FLAGS)
 {
+    if (Hostile("block_stop"))
+        BlockUntilReleased();
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     S().streaming = false;
     return GC_ERR_SUCCESS;
@@ -565,7 +746,9 @@ EXPORT GC_ERROR DSStopAcquisition(DS_HANDLE, ACQ_STOP_FLAGS)
 EXPORT GC_ERROR DSGetInfo(DS_HANDLE, STREAM_INFO_CMD cmd, INFO_DATATYPE* type, void* buffer, size_t* size)
 {
     if (cmd == STREAM_INFO_DEFINES_PAYLOADSIZE)
-        return Value<bool8_t>(0, INFO_DATATYPE_BOOL8, type, buffer, size);
+        return Value<bool8_t>(Hostile("payload_huge") ? 1 : 0, INFO_DATATYPE_BOOL8, type, buffer, size);
+    if (cmd == STREAM_INFO_PAYLOAD_SIZE && Hostile("payload_huge"))
+        return Value<size_t>(size_t(1) << 40, INFO_DATATYPE_SIZET, type, buffer, size);
     return GC_ERR_NOT_IMPLEMENTED;
 }
 EXPORT GC_ERROR DSGetBufferID(DS_HANDLE, uint32_t, BUFFER_HANDLE*) { return GC_ERR_NOT_IMPLEMENTED; }
@@ -615,19 +798,37 @@ EXPORT GC_ERROR DSGetBufferInfo(DS_HANDLE, BUFFER_HANDLE handle, BUFFER_INFO_CMD
 {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     auto* b = static_cast<SBuffer*>(handle);
-    if (!S().announced.count(b))
+    // A hostile producer answers for any handle.
+    if (!S().announced.count(b) && !Hostile("foreign_handle"))
         return Fail(GC_ERR_INVALID_HANDLE, "unknown buffer");
+    size_t width = S().width, height = S().height, padding = 0;
+    uint64_t pixelFormat = 0x01080001;
+    if (Hostile("dims_over"))
+        width = height = 4096;
+    if (Hostile("dims_wide"))
+        width = (size_t(1) << 32) + 32;
+    if (Hostile("dims_overflow")) {
+        width = height = 0xFFFFFFFFu;
+        pixelFormat = 0x01100007; // Mono16
+    }
+    if (Hostile("pixfmt_unknown"))
+        pixelFormat = 0x0123ABCD;
+    if (Hostile("padding_huge"))
+        padding = 0x7FFFFFFF;
     switch (cmd) {
     case BUFFER_INFO_SIZE_FILLED:
-        return Value<size_t>(b->filled, INFO_DATATYPE_SIZET, type, buffer, size);
+        return Value<size_t>(Hostile("filled_over") ? b->size * 4 + 123 : b->filled, INFO_DATATYPE_SIZET, type, buffer,
+                             size);
     case BUFFER_INFO_WIDTH:
-        return Value<size_t>(S().width, INFO_DATATYPE_SIZET, type, buffer, size);
+        return Value<size_t>(width, INFO_DATATYPE_SIZET, type, buffer, size);
     case BUFFER_INFO_HEIGHT:
-        return Value<size_t>(S().height, INFO_DATATYPE_SIZET, type, buffer, size);
+        return Value<size_t>(height, INFO_DATATYPE_SIZET, type, buffer, size);
+    case BUFFER_INFO_XPADDING:
+        return Value<size_t>(padding, INFO_DATATYPE_SIZET, type, buffer, size);
     case BUFFER_INFO_FRAMEID:
         return Value<uint64_t>(b->frameId, INFO_DATATYPE_UINT64, type, buffer, size);
     case BUFFER_INFO_PIXELFORMAT:
-        return Value<uint64_t>(0x01080001, INFO_DATATYPE_UINT64, type, buffer, size);
+        return Value<uint64_t>(pixelFormat, INFO_DATATYPE_UINT64, type, buffer, size);
     case BUFFER_INFO_PAYLOADTYPE:
         return Value<size_t>(PAYLOAD_TYPE_IMAGE, INFO_DATATYPE_SIZET, type, buffer, size);
     case BUFFER_INFO_IS_INCOMPLETE:

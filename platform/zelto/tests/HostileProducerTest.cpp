@@ -1,0 +1,284 @@
+// The consumer facing producers that lie: copies of the hostile test
+// producer, each misbehaving as its file name says (see the producer's
+// Hostile()), beside the working one.
+#include "GrabSession.h"
+
+#include <Zelto/ImageDecompressor.h>
+#include <Zelto/Zelto.h>
+#include <Zelto/ZeltoImage.h>
+
+#include <GenApi/GenApi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace Zelto;
+
+namespace {
+
+const std::string g_originalPath = ZELTO_TEST_GENTL_PATH;
+
+// A folder of this process with one copy of the hostile producer per fault
+// set and one without faults ("hostile_none", a working producer of its
+// own); the search path holds it and the test producers' folders.
+class CHostileFolder
+{
+public:
+    explicit CHostileFolder(const std::vector<std::string>& faults)
+    {
+        char pattern[] = "/tmp/zelto-hostile-XXXXXX";
+        m_dir = mkdtemp(pattern);
+        std::vector<std::string> files = faults;
+        files.push_back("none");
+        for (const std::string& fault : files) {
+            std::ifstream in(ZELTO_TEST_HOSTILE_PRODUCER, std::ios::binary);
+            std::ofstream out(m_dir + "/hostile_" + fault + ".cti", std::ios::binary);
+            out << in.rdbuf();
+        }
+        setenv("GENICAM_GENTL64_PATH", (m_dir + ":" + g_originalPath).c_str(), 1);
+    }
+    ~CHostileFolder()
+    {
+        setenv("GENICAM_GENTL64_PATH", g_originalPath.c_str(), 1);
+        // The producers stay loaded; their files may go.
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+    const std::string& Dir() const { return m_dir; }
+
+private:
+    std::string m_dir;
+};
+
+std::vector<CDeviceInfo> Listed()
+{
+    DeviceInfoList found;
+    CTlFactory::GetInstance().EnumerateDevices(found);
+    return {found.begin(), found.end()};
+}
+
+bool HasSerial(const std::vector<CDeviceInfo>& devices, const std::string& serial)
+{
+    for (const CDeviceInfo& device : devices)
+        if (device.GetSerialNumber() == serial)
+            return true;
+    return false;
+}
+
+CDeviceInfo WithSerial(const std::string& serial)
+{
+    for (const CDeviceInfo& device : Listed())
+        if (device.GetSerialNumber() == serial)
+            return device;
+    return {};
+}
+
+// The working producer's camera grabs.
+void ExpectTheWorkingCameraGrabs()
+{
+    const CDeviceInfo info = WithSerial("hostile_none");
+    ASSERT_EQ(info.GetSerialNumber(), "hostile_none");
+    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+    camera.Open();
+    CGrabResultPtr result;
+    ASSERT_TRUE(camera.GrabOne(5000, result));
+    EXPECT_TRUE(result->GrabSucceeded());
+    result.Release();
+    camera.DestroyDevice();
+}
+
+} // namespace
+
+TEST(HostileProducer, LyingListsAndBrokenFilesCostNoOtherCamera)
+{
+    const std::vector<std::string> faults = {"nonul",   "overlong", "growing",    "hugesize",  "wrongtype",
+                                             "manyifs", "manydevs", "updatefail", "tlopenfail"};
+    CHostileFolder folder(faults);
+    // Neither a folder, a FIFO, a dangling or looping link nor a text file
+    // named like a producer is one.
+    ASSERT_EQ(mkdir((folder.Dir() + "/folder.cti").c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo((folder.Dir() + "/fifo.cti").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("loop_b.cti", (folder.Dir() + "/loop_a.cti").c_str()), 0);
+    ASSERT_EQ(symlink("loop_a.cti", (folder.Dir() + "/loop_b.cti").c_str()), 0);
+    std::ofstream(folder.Dir() + "/text.cti") << "not a shared object";
+
+    const std::vector<CDeviceInfo> devices = Listed();
+    EXPECT_TRUE(HasSerial(devices, "hostile_none"));
+    // Ids without their NUL or longer than the consumer's buffer are still
+    // taken as the producer sized them.
+    for (const char* fault : {"nonul", "overlong"}) {
+        const CDeviceInfo info = WithSerial(std::string("hostile_") + fault);
+        ASSERT_FALSE(info.GetFullName().empty()) << fault;
+        EXPECT_EQ(std::string(info.GetModelName()), "TestCam") << fault;
+        gcstring value;
+        ASSERT_TRUE(info.GetPropertyValue(Key::DeviceID, value)) << fault;
+        const std::string id = value.c_str();
+        EXPECT_EQ(id.compare(0, 8, "TestDev0"), 0) << fault;
+        EXPECT_EQ(id.find('Z'), std::string::npos) << fault;
+        CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+        camera.Open();
+        EXPECT_TRUE(camera.IsOpen()) << fault;
+        camera.DestroyDevice();
+    }
+    // Counts of billions are not walked through.
+    size_t many = 0;
+    for (const CDeviceInfo& device : devices)
+        if (std::string(device.GetSerialNumber()).find("hostile_many") == 0)
+            ++many;
+    EXPECT_LE(many, 2u * 1024u);
+    ExpectTheWorkingCameraGrabs();
+}
+
+TEST(HostileProducer, ABrokenDescriptionUrlFailsTheOpenWithItsReason)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"url_malformed", "Malformed description URL"},
+        {"url_outside", "failed"},
+        {"url_huge", "unusable size"},
+        {"url_hugesize", "offers no description"},
+    };
+    std::vector<std::string> faults;
+    for (const auto& c : cases)
+        faults.push_back(c.first);
+    CHostileFolder folder(faults);
+    for (const auto& [fault, reason] : cases) {
+        const CDeviceInfo info = WithSerial("hostile_" + fault);
+        ASSERT_FALSE(info.GetFullName().empty()) << fault;
+        CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+        try {
+            camera.Open();
+            ADD_FAILURE() << fault << " opened";
+        } catch (const GenICam::GenericException& e) {
+            EXPECT_NE(std::string(e.GetDescription()).find(reason), std::string::npos)
+                << fault << ": " << e.GetDescription();
+        }
+        EXPECT_FALSE(camera.IsOpen());
+        camera.DestroyDevice();
+    }
+    ExpectTheWorkingCameraGrabs();
+}
+
+TEST(HostileProducer, LyingBufferInfoNeverReachesBeyondTheBuffer)
+{
+    const std::vector<std::string> faults = {
+        "filled_over",  "dims_over",      "dims_wide", "dims_overflow", "pixfmt_unknown", "padding_huge",
+        "foreign_user", "foreign_handle", "twice",     "event_size",    "wrongtype",
+    };
+    const std::set<std::string> failing = {"filled_over",   "dims_over",      "dims_wide",
+                                           "dims_overflow", "pixfmt_unknown", "padding_huge"};
+    CHostileFolder folder(faults);
+    for (const std::string& fault : faults) {
+        SCOPED_TRACE(fault);
+        const CDeviceInfo info = WithSerial("hostile_" + fault);
+        ASSERT_FALSE(info.GetFullName().empty());
+        CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+        camera.Open();
+        camera.MaxNumBuffer.SetValue(4);
+        camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+        // Results held together: no two share a buffer.
+        std::vector<CGrabResultPtr> held;
+        std::set<const void*> buffers;
+        for (int i = 0; i < 12; ++i) {
+            CGrabResultPtr result;
+            if (!camera.RetrieveResult(fault == "foreign_handle" ? 300 : 3000, result, TimeoutHandling_Return))
+                break;
+            EXPECT_LE(result->GetPayloadSize(), result->GetBufferSize());
+            // A result whose image does not fit what was delivered is a
+            // failed one, with the reason; the others are the good frames.
+            if (failing.count(fault)) {
+                EXPECT_FALSE(result->GrabSucceeded());
+            } else if (fault != "wrongtype") {
+                EXPECT_TRUE(result->GrabSucceeded()) << result->GetErrorDescription();
+            }
+            // The pixels are those of the frame the result names (the
+            // producer writes a ramp starting at the frame id).
+            if (result->GetPayloadSize() > 5) {
+                EXPECT_EQ(static_cast<const uint8_t*>(result->GetBuffer())[5], uint8_t(5 + result->GetBlockID()));
+            }
+            if (result->GrabSucceeded()) {
+                // What a successful result describes lies within its buffer.
+                try {
+                    CZeltoImage image;
+                    image.AttachGrabResultBuffer(result);
+                    EXPECT_LE(image.GetImageSize(), result->GetBufferSize());
+                } catch (const GenICam::GenericException&) {
+                }
+            } else {
+                EXPECT_FALSE(std::string(result->GetErrorDescription()).empty());
+            }
+            CompressionInfo_t compression;
+            CImageDecompressor::GetCompressionInfo(compression, result);
+            EXPECT_TRUE(buffers.insert(result->GetBuffer()).second) << "buffer given twice";
+            held.push_back(result);
+            if (held.size() == 3) {
+                held.clear();
+                buffers.clear();
+            }
+        }
+        held.clear();
+        camera.StopGrabbing();
+        camera.DestroyDevice();
+        EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0);
+    }
+    ExpectTheWorkingCameraGrabs();
+}
+
+TEST(HostileProducer, AHugePayloadSizeFailsTheStartWithItsReason)
+{
+    CHostileFolder folder({"payload_huge"});
+    const CDeviceInfo info = WithSerial("hostile_payload_huge");
+    ASSERT_FALSE(info.GetFullName().empty());
+    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+    camera.Open();
+    try {
+        camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+        ADD_FAILURE() << "the grab started";
+    } catch (const GenICam::GenericException& e) {
+        EXPECT_NE(std::string(e.GetDescription()).find("payload size of 1099511627776 bytes"), std::string::npos)
+            << e.GetDescription();
+    }
+    EXPECT_FALSE(camera.IsGrabbing());
+    EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0);
+    camera.Close();
+    camera.DestroyDevice();
+    ExpectTheWorkingCameraGrabs();
+}
+
+TEST(HostileProducer, ACallThatNeverReturnsHoldsUpNeitherStopNorClose)
+{
+    // EventGetData, or DSStopAcquisition, holds its caller and ignores
+    // timeouts and EventKill.
+    for (const std::string fault : {"block_event", "block_stop"}) {
+        SCOPED_TRACE(fault);
+        CHostileFolder folder({fault});
+        const CDeviceInfo info = WithSerial("hostile_" + fault);
+        ASSERT_FALSE(info.GetFullName().empty());
+        void* producer = dlopen((folder.Dir() + "/hostile_" + fault + ".cti").c_str(), RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_NE(producer, nullptr);
+        auto waitForBlockedCall = reinterpret_cast<void (*)()>(dlsym(producer, "TestProducerWaitForBlockedCall"));
+        auto release = reinterpret_cast<void (*)()>(dlsym(producer, "TestProducerRelease"));
+        ASSERT_TRUE(waitForBlockedCall && release);
+
+        CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+        camera.Open();
+        camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByInstantCamera);
+        if (fault == "block_event")
+            waitForBlockedCall();
+        camera.StopGrabbing();
+        EXPECT_FALSE(camera.IsGrabbing());
+        camera.Close();
+        camera.DestroyDevice();
+        release();
+        dlclose(producer);
+        ExpectTheWorkingCameraGrabs();
+    }
+}
