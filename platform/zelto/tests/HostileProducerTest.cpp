@@ -253,6 +253,26 @@ TEST(HostileProducer, AHugePayloadSizeFailsTheStartWithItsReason)
     ExpectTheWorkingCameraGrabs();
 }
 
+// A producer may wake a wait with nothing to deliver (GC_ERR_NO_DATA): the
+// wait goes on, the camera is not lost.
+TEST(HostileProducer, AWakeUpWithNothingToDeliverIsNoLostCamera)
+{
+    CHostileFolder folder({"nodata"});
+    const CDeviceInfo info = WithSerial("hostile_nodata");
+    ASSERT_FALSE(info.GetFullName().empty());
+    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+    camera.Open();
+    camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+    for (int i = 0; i < 10; ++i) {
+        CGrabResultPtr result;
+        ASSERT_TRUE(camera.RetrieveResult(5000, result, TimeoutHandling_Return)) << "frame " << i;
+        EXPECT_TRUE(result->GrabSucceeded()) << "frame " << i;
+    }
+    EXPECT_FALSE(camera.IsCameraDeviceRemoved());
+    camera.StopGrabbing();
+    camera.DestroyDevice();
+}
+
 TEST(HostileProducer, ACallThatNeverReturnsHoldsUpNeitherStopNorClose)
 {
     // EventGetData, or DSStopAcquisition, holds its caller and ignores

@@ -651,7 +651,9 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         }
         EVENT_NEW_BUFFER_DATA data{};
         const GC_ERROR error = NextEvent(data, slice);
-        if (error == GC_ERR_TIMEOUT || error == GC_ERR_ABORT)
+        // A wake-up with nothing to deliver (GC_ERR_NO_DATA) is no loss
+        // either: the producer may find the buffer gone by the time it looks.
+        if (error == GC_ERR_TIMEOUT || error == GC_ERR_ABORT || error == GC_ERR_NO_DATA)
             continue;
         if (error != GC_ERR_SUCCESS) {
             Lost();

@@ -94,6 +94,8 @@ SState& S()
 //   twice        delivers every buffer twice
 //   event_size   EventGetData reports more bytes than it was given
 //   payload_huge the stream defines a payload size of 1 TiB
+//   nodata       every other EventGetData wakes up with nothing to deliver
+//                (GC_ERR_NO_DATA), as a producer may between two buffers
 //   block_event  EventGetData blocks (timeout and kill ignored) until
 //                TestProducerRelease; block_stop does so in DSStopAcquisition
 std::string FileStem()
@@ -675,6 +677,13 @@ EXPORT GC_ERROR EventGetData(EVENT_HANDLE, void* buffer, size_t* size, uint64_t 
     }
     if (s.unplugged)
         return Fail(GC_ERR_IO, "the camera is unplugged");
+    if (Hostile("nodata")) {
+        // Every other wake-up finds nothing to deliver.
+        static bool empty = false;
+        empty = !empty;
+        if (empty)
+            return GC_ERR_NO_DATA;
+    }
     SBuffer* b = s.output.front();
     s.output.pop_front();
     EVENT_NEW_BUFFER_DATA data{b, b->user};
