@@ -10,8 +10,9 @@
 #include <QtTest/qtestspontaneevent.h>
 
 // notches > 0 turns the wheel away from the user (up), < 0 towards the user.
-// The point is in the widget's coordinates, its centre unless given.
-inline void turnWheel(QWidget* widget, int notches, QPoint at = QPoint(-1, -1))
+// The point is in the widget's coordinates, its centre unless given. Answers
+// the widget that was under the point.
+inline QWidget* turnWheel(QWidget* widget, int notches, QPoint at = QPoint(-1, -1))
 {
     if (at == QPoint(-1, -1))
         at = widget->rect().center();
@@ -24,4 +25,5 @@ inline void turnWheel(QWidget* widget, int notches, QPoint at = QPoint(-1, -1))
                       QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&event);
     qApp->notify(target, &event);
+    return target;
 }
