@@ -12,6 +12,8 @@
 #include <Widgetry/NodetreeView.h>
 #include <Widgetry/NodetreeWidget.h>
 #include <Widgetry/SliderEditors.h>
+#include <Widgetry/WheelGuard.h>
+#include <ZsTest/Wheel.h>
 
 #include <QClipboard>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -27,6 +30,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +174,118 @@ TEST(NodetreeWidget, EditorsOfEveryTypeWriteToTheCamera)
     button->click();
     EXPECT_EQ(written.count(), 1);
     EXPECT_TRUE(waitFor([&] { return !button->isChecked(); }));
+}
+
+// A wheel over a value the user has not picked scrolls the tree and leaves
+// the camera alone, whichever editor or part of one is under the pointer;
+// the editor the user clicked into or tabbed to steps as before.
+TEST(NodetreeWidget, TheWheelStepsOnlyTheEditorWithTheFocus)
+{
+    Widgetry::WheelGuard guard; // as the viewer has it
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    // Room to step down from.
+    camera.tunables->get(Tunables::FloatParameterName("@CameraDevice/Gain"))->setValue(12.0);
+    Tree tree(camera);
+    tree.widget.resize(600, 320);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = tree.view.verticalScrollBar();
+
+    const struct
+    {
+        const char* feature;
+        const char* part;
+        // A float without an increment does not step: its spin box asks
+        // for the step, and the editor leaves the value.
+        bool steps;
+    } cases[] = {
+        {"@CameraDevice/PixelFormat", "QComboBox", true},                // enumeration
+        {"@CameraDevice/TestImageSelector", "QComboBox", true},          // enumeration
+        {"@CameraDevice/Gain", "QDoubleSpinBox", true},                  // float, linear slider
+        {"@CameraDevice/Gain", "QSlider", true},                         //
+        {"@CameraDevice/ExposureTime", "QDoubleSpinBox", true},          // float, logarithmic slider
+        {"@CameraDevice/AutoTargetBrightness", "QDoubleSpinBox", false}, // plain float
+    };
+    // What the editor shows.
+    const auto shown = [](QWidget* w) {
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            return double(combo->currentIndex());
+        if (auto* box = qobject_cast<QDoubleSpinBox*>(w))
+            return box->value();
+        return double(qobject_cast<QAbstractSlider*>(w)->value());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.feature) + " " + c.part);
+        const QString name = QString::fromLatin1(c.feature);
+        // The part of the row's editor, with the row in the middle of the viewport.
+        const auto part = [&]() -> QWidget* {
+            tree.view.scrollTo(tree.cell(name), QAbstractItemView::PositionAtCenter);
+            QCoreApplication::processEvents();
+            QWidget* editor = tree.view.indexWidget(tree.cell(name));
+            if (!editor || editor->inherits(c.part))
+                return editor;
+            for (QWidget* child : editor->findChildren<QWidget*>())
+                if (child->inherits(c.part))
+                    return child;
+            return nullptr;
+        };
+        // The steps a float's spin box asks its editor for.
+        const auto stepsAsked = [](QWidget* w) {
+            auto* box = qobject_cast<ZeltoQtDoubleSpinBox*>(w);
+            return std::unique_ptr<QSignalSpy>(box ? new QSignalSpy(box, &ZeltoQtDoubleSpinBox::stepTriggered)
+                                                   : nullptr);
+        };
+
+        // Writes to the feature, or to the alias its slider drives.
+        int writes = 0;
+        for (const QString& written : {name, name + QStringLiteral("/Alias")})
+            if (auto parameter = camera.tunables->get(written); parameter && !parameter->isEmpty())
+                QObject::connect(
+                    parameter.data(), &Tunables::IParameter::parameterValueAboutToBeSet, &tree.widget,
+                    [&writes] { ++writes; }, Qt::DirectConnection);
+
+        QPointer<QWidget> w = part();
+        ASSERT_TRUE(w);
+        ASSERT_FALSE(w->hasFocus());
+        double showing = shown(w);
+        int top = bar->value();
+        auto asked = stepsAsked(w);
+        turnWheel(w, top < bar->maximum() ? -1 : 1);
+        EXPECT_EQ(shown(w), showing);
+        EXPECT_FALSE(w->hasFocus()) << "the wheel gives no focus";
+        if (asked) {
+            EXPECT_EQ(asked->count(), 0);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_NE(bar->value(), top) << "the tree scrolls";
+        EXPECT_EQ(writes, 0);
+
+        // Clicked into or tabbed to, the editor takes the wheel.
+        w = part();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(waitFor([&] {
+            if (!w->hasFocus()) {
+                QApplication::setActiveWindow(&tree.widget);
+                w->setFocus(Qt::TabFocusReason);
+            }
+            return w->hasFocus();
+        }));
+        showing = shown(w);
+        top = bar->value();
+        asked = stepsAsked(w);
+        turnWheel(w, -1); // down: the next entry, a smaller number
+        EXPECT_EQ(bar->value(), top) << "the tree stays";
+        if (asked) {
+            EXPECT_EQ(asked->count(), 1); // a spin box shows the camera's value once written
+        } else {
+            EXPECT_NE(shown(w), showing);
+        }
+        if (c.steps) {
+            EXPECT_TRUE(waitFor([&] { return writes > 0; }));
+        }
+        tree.view.setFocus();
+        QObject::disconnect(&tree.widget, nullptr, nullptr, nullptr);
+    }
 }
 
 // Every row inside the viewport that takes a persistent editor has one, and

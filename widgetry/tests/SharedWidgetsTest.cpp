@@ -7,6 +7,9 @@
 #include <Widgetry/ItemEditors.h>
 #include <Widgetry/NodetreeHighlighter.h>
 #include <Widgetry/TwoModeDoubleComboSlider.h>
+#include <Widgetry/WheelGuard.h>
+#include <ZsTest/EventLoop.h>
+#include <ZsTest/Wheel.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,6 +20,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -202,6 +207,49 @@ TEST(ValueWidgets, ComboSliderSnapsAndTheLogSliderMapsExactly)
     EXPECT_EQ(box.toolTip(), "Range: 0.0..10.0");
     box.setRangeStepAndIncrement(0, 10, 0.5);
     EXPECT_EQ(box.toolTip(), "Range: 0.0..10.0 (Increment: 0.5)");
+}
+
+// The integer editor in a scrolled pane: its spin box and its slider leave
+// the wheel to the pane until the user clicks into them or tabs to them.
+TEST(ValueWidgets, TheIntegerSliderTakesTheWheelOnlyWithTheFocus)
+{
+    Widgetry::WheelGuard guard;
+    QScrollArea area;
+    auto* column = new QWidget;
+    column->setMinimumSize(280, 2000);
+    auto* combo = new ComboSlider(column);
+    combo->setRangeAndStep(0, 100, 1);
+    combo->setValue(50);
+    combo->setGeometry(0, 900, 260, 30);
+    area.setWidget(column);
+    area.resize(300, 200);
+    area.show();
+    QScrollBar* bar = area.verticalScrollBar();
+    for (QWidget* part :
+         {static_cast<QWidget*>(combo->findChild<QSpinBox*>()), static_cast<QWidget*>(combo->findChild<QSlider*>())}) {
+        SCOPED_TRACE(part->metaObject()->className());
+        area.ensureWidgetVisible(combo);
+        int top = bar->value();
+        turnWheel(part, 1);
+        EXPECT_LT(bar->value(), top) << "the pane scrolls";
+        EXPECT_EQ(combo->value(), 50);
+        EXPECT_FALSE(part->hasFocus());
+
+        area.ensureWidgetVisible(combo);
+        ASSERT_TRUE(waitFor([&] {
+            if (!part->hasFocus()) {
+                QApplication::setActiveWindow(&area);
+                part->setFocus(Qt::TabFocusReason);
+            }
+            return part->hasFocus();
+        }));
+        top = bar->value();
+        turnWheel(part, 1);
+        EXPECT_EQ(bar->value(), top);
+        EXPECT_GT(combo->value(), 50);
+        combo->setValue(50);
+        area.setFocus();
+    }
 }
 
 // The floating-point box spans every double until it is given a range,

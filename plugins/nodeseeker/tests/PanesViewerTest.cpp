@@ -26,6 +26,7 @@
 #include <Ventrix/PluginService.h>
 #include <Widgetry/NodetreeView.h>
 #include <Widgetry/NodetreeWidget.h>
+#include <ZsTest/Wheel.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -39,6 +40,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQuickView>
 #include <QSettings>
 #include <QTableWidget>
@@ -278,6 +280,43 @@ TEST_F(PanesViewer, ExplorerShowsTreeAndTableAndEditsTheCamera)
     basic->activeWidget()->unavailableBox()->setChecked(false);
     service<HX::IWindowService>()->showPanel(Core::CId("Nodeseeker.Widget.Basic"), true);
     shoot(basic, "explorer_basic");
+}
+
+// The viewer leaves the wheel over a value the user has not picked to the
+// table around it: the pixel format stays.
+TEST_F(PanesViewer, TheWheelOverAValueWithoutFocusChangesNothing)
+{
+    window()->show();
+    const DR::CameraInfoPtr camera = openCamera();
+    ASSERT_TRUE(camera);
+    auto* all = explorerPanel("Nodeseeker.Widget.All");
+    ASSERT_TRUE(waitFor([&] { return all && all->activeWidget(); }));
+    Plugin::Nodeseeker::Legacy::NodetreeWidget* device = all->activeWidget();
+    ASSERT_TRUE(device->selectCategory("@CameraDevice/ImageFormatControl"));
+    const QModelIndex cell =
+        device->table()->featureModel()->findItemByFullName("@CameraDevice/PixelFormat", nullptr, 1);
+    ASSERT_TRUE(cell.isValid());
+    QPointer<QComboBox> box;
+    ASSERT_TRUE(waitFor([&] {
+        box = qobject_cast<QComboBox*>(device->table()->indexWidget(device->table()->proxy()->mapFromSource(cell)));
+        return box != nullptr;
+    }));
+    auto format =
+        service<DR::IDeviceParameterService>()->getTunables(camera)->get(QStringLiteral("@CameraDevice/PixelFormat"));
+    const QString before = format->toString();
+    const int shown = box->currentIndex();
+    ASSERT_LT(shown + 1, box->count());
+    // The pane on its own, large enough to show the box whole.
+    QDockWidget* dock = service<HX::IWindowService>()->dockPanel(Core::CId("Nodeseeker.Widget.All"));
+    dock->setFloating(true);
+    dock->resize(640, 620);
+    ASSERT_TRUE(waitFor([&] { return box && box->visibleRegion().boundingRect() == box->rect(); }));
+    QWidget* under = turnWheel(box, -1);
+    ASSERT_TRUE(under == box || box->isAncestorOf(under)) << "the box is in sight";
+    EXPECT_EQ(box->currentIndex(), shown);
+    EXPECT_FALSE(box->hasFocus());
+    EXPECT_EQ(format->toString(), before);
+    dock->setFloating(false);
 }
 
 TEST_F(PanesViewer, EditFeatureTabsMakesAUserTab)

@@ -6,12 +6,17 @@
 #include "TapedeckViewUi.h"
 
 #include <Support/ISupportService.h>
+#include <Widgetry/WheelGuard.h>
 #include <Zelto/VideoWriter.h>
+#include <ZsTest/EventLoop.h>
+#include <ZsTest/Wheel.h>
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QMetaProperty>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTranslator>
 
@@ -94,6 +99,75 @@ TEST(RecordingPane, MirrorsAndWritesTheOptionsAndLocksWhileRecording)
     EXPECT_FALSE(ui.getHelp->isHidden());
     emit ui.getHelp->linkActivated(QStringLiteral("help"));
     EXPECT_EQ(help->topics, QStringList{QStringLiteral("zeltoRecording")});
+}
+
+// Scrolling the pane with the wheel over its boxes scrolls it and changes no
+// option; the box the user clicked into or tabbed to steps as before.
+TEST(RecordingPane, TheWheelScrollsThePaneAndStepsOnlyTheBoxInUse)
+{
+    Widgetry::WheelGuard guard; // as the viewer has it
+    CTapedeckView view;
+    Ui_CTapedeckView& ui = *view.ui();
+    auto options = QSharedPointer<CRecordingOptions>::create();
+    options->setOutputType(EOutputType::ImageSequence);
+    options->setStopSamplingLimitEnabled(true);
+    options->setSampleRate(50);
+    options->setQueueBufferSize(50);
+    options->setStopSamplingLimit(50);
+    view.setRecordingOptions(options);
+    view.resize(320, 240); // the groups stack: the pane scrolls
+    view.show();
+    QScrollBar* bar = ui.scrollArea->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+
+    struct Case
+    {
+        QWidget* box;
+        const char* option;
+    };
+    const auto run = [&](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.option);
+            ASSERT_TRUE(c.box->isEnabled());
+            const QMetaProperty property =
+                options->metaObject()->property(options->metaObject()->indexOfProperty(c.option));
+            QSignalSpy written(options.data(), QByteArray("2" + property.notifySignal().methodSignature()).constData());
+            ASSERT_TRUE(written.isValid());
+
+            ui.scrollArea->ensureWidgetVisible(c.box);
+            int top = bar->value();
+            turnWheel(c.box, top > 0 ? 1 : -1);
+            EXPECT_NE(bar->value(), top) << "the pane scrolls";
+            EXPECT_FALSE(c.box->hasFocus()) << "the wheel gives no focus";
+            EXPECT_EQ(written.count(), 0);
+
+            ui.scrollArea->ensureWidgetVisible(c.box);
+            ASSERT_TRUE(waitFor([&] {
+                if (!c.box->hasFocus()) {
+                    QApplication::setActiveWindow(&view);
+                    c.box->setFocus(Qt::TabFocusReason);
+                }
+                return c.box->hasFocus();
+            }));
+            top = bar->value();
+            // Up: a larger number, or a list's entry before; down from a list's first.
+            auto* list = qobject_cast<QComboBox*>(c.box);
+            turnWheel(c.box, list && list->currentIndex() == 0 ? -1 : 1);
+            EXPECT_EQ(bar->value(), top) << "the pane stays";
+            EXPECT_EQ(written.count(), 1);
+            ui.scrollArea->setFocus();
+        }
+    };
+    run({{ui.queueBufferSize, "queueBufferSize"},
+         {ui.sampleRate, "sampleRate"},
+         {ui.sampleRateUnit, "sampleRateUnit"},
+         {ui.stopSamplingLimit, "stopSamplingLimit"},
+         {ui.stopSamplingLimitUnit, "stopSamplingTimeUnit"}});
+    if (Zelto::CVideoWriter::IsSupported()) {
+        ui.rbVideo->click();
+        ui.fixedFpsPlayback->setChecked(true);
+        run({{ui.fpsPlaybackRate, "fpsPlaybackRate"}, {ui.videoQuality, "videoQuality"}});
+    }
 }
 
 TEST(RecordingStatusBar, ShowsCountsUsageAndState)

@@ -8,6 +8,7 @@
 #include "Zeltoscope/Constants.h"
 
 #include <Hubrix/LanguageHelper.h>
+#include <Widgetry/WheelGuard.h>
 
 #include <QSettings>
 
@@ -45,6 +46,9 @@ CZeltoscopePlugin::~CZeltoscopePlugin()
 bool CZeltoscopePlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> initializer)
 {
     m_initializer = initializer;
+    // Scrolling a feature tree or a settings pane with the wheel leaves the
+    // values under the pointer alone; only the editor in use takes the wheel.
+    new Widgetry::WheelGuard(this);
     m_loggingWidget = new CLoggingWidget(nullptr);
     m_loggingFactory =
         new CLoggingDockWidgetFactory(Core::CId(Constants::F_ZELTOSCOPE_LOGGING_WIDGET_FACTORY), m_loggingWidget, this);
