@@ -8,6 +8,10 @@ TwoModeDoubleComboSlider::TwoModeDoubleComboSlider(QWidget* parent, ETwoModeDoub
 {
     connect(spinBox, &QDoubleSpinBox::editingFinished, this, &TwoModeDoubleComboSlider::onSpinBoxEditingFinished);
     connect(slider, &QSlider::valueChanged, this, &TwoModeDoubleComboSlider::onSliderValueChanged);
+    // A value set on the position the slider already had changes nothing and
+    // is not reported by the slider; the user's next move is the user's
+    // value, not that one.
+    connect(slider, &QSlider::actionTriggered, this, [this] { pendingIntValueSet = false; });
     disconnect(spinBox, &ZeltoQtDoubleSpinBox::stepTriggered, nullptr, nullptr);
     connect(spinBox, &ZeltoQtDoubleSpinBox::stepTriggered, this, &TwoModeDoubleComboSlider::onSpinBoxStepTriggered);
 }

@@ -358,6 +358,32 @@ TEST(TwoModeDoubleComboSlider, LogarithmicModeStaysDefinedForEveryRange)
     }
 }
 
+// The camera reports the value the slider shows already (its position does
+// not change): the user's next move writes where the user moved to.
+TEST(TwoModeDoubleComboSlider, AUserMoveAfterAValueOnTheSamePositionIsTheUsersValue)
+{
+    TwoModeDoubleComboSlider log(nullptr, TwoModeDoubleComboSlider::Logarithmic);
+    log.initControls(10, 100000, 1000, 10, 100000, 1);
+    auto* slider = log.findChild<QSlider*>();
+    const int position = slider->value();
+    QSignalSpy changed(&log, &TwoModeDoubleComboSlider::valueChanged);
+    log.setIntValue(1000);
+    ASSERT_EQ(slider->value(), position);
+    EXPECT_EQ(changed.count(), 0);
+    for (const QAbstractSlider::SliderAction action :
+         {QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderSingleStepSub}) {
+        SCOPED_TRACE(action);
+        log.setIntValue(1000);
+        const int before = changed.count();
+        slider->triggerAction(action); // a key, a click beside the handle, the wheel, a drag
+        ASSERT_EQ(changed.count(), before + 1);
+        EXPECT_EQ(changed.last().at(0).toInt(), static_cast<int>(log.transformLinear(slider->value())));
+        EXPECT_NE(changed.last().at(0).toInt(), 1000);
+        log.setIntValue(1000); // the camera's answer, back where it was
+    }
+    EXPECT_EQ(log.intValue(), 1000);
+}
+
 TEST(Highlighter, HitsMarkupAndTheColourSetting)
 {
     QSettings().setValue(QStringLiteral("Nodetree/HighlightColor"), QStringLiteral("#FF0000"));
