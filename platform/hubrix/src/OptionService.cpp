@@ -17,6 +17,7 @@ COptionsDialog::COptionsDialog(const QList<IOptionPage*>& pages, const Core::CId
 {
     setWindowTitle(tr("Options"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply);
+    m_buttons = buttons;
     auto* row = new QHBoxLayout;
     m_list->setMaximumWidth(220);
     row->addWidget(m_list);
@@ -116,9 +117,26 @@ void COptionsDialog::showPage(int row)
             column->addStretch(1);
         }
         m_stack->addWidget(entry.widget);
+        keepButtonsLastInTabOrder();
     }
     m_stack->setCurrentWidget(entry.widget);
     growToFit();
+}
+
+void COptionsDialog::keepButtonsLastInTabOrder()
+{
+    // A page's widgets join the dialog when the page is first shown, after
+    // the buttons: Tab would reach OK, Cancel and Apply before the page's own
+    // fields. Move the buttons, in their order, back to the end of the chain.
+    QList<QWidget*> buttons;
+    for (QWidget* widget = nextInFocusChain(); widget && widget != this; widget = widget->nextInFocusChain())
+        if (m_buttons->isAncestorOf(widget))
+            buttons.append(widget);
+    for (QWidget* button : qAsConst(buttons)) {
+        QWidget* last = previousInFocusChain();
+        if (last && last != button)
+            setTabOrder(last, button);
+    }
 }
 
 void COptionsDialog::growToFit()

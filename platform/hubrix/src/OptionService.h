@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QDialogButtonBox;
 class QListWidget;
 class QStackedWidget;
 
@@ -35,10 +36,12 @@ private:
 
     void showPage(int row);
     void growToFit();
+    void keepButtonsLastInTabOrder();
 
     QList<SRow> m_rows;
     QListWidget* m_list;
     QStackedWidget* m_stack;
+    QDialogButtonBox* m_buttons = nullptr;
 };
 
 class HUBRIX_EXPORT COptionService : public IOptionService

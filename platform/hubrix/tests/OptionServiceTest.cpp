@@ -1,9 +1,12 @@
 #include "OptionService.h"
 #include "TestApp.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -128,4 +131,60 @@ TEST(OptionServiceTest, UnnamedPageJoinsTheRowOfItsCategory)
     EXPECT_EQ(general.applied, 1);
     EXPECT_EQ(extra.applied, 1);
     EXPECT_EQ(language.applied, 0);
+}
+
+namespace {
+
+// A page with two fields, as most option pages have.
+class FieldsPage : public Page
+{
+public:
+    using Page::Page;
+    QWidget* widget() override
+    {
+        ++widgets;
+        m_widget = new QWidget;
+        auto* column = new QVBoxLayout(m_widget);
+        for (int i = 0; i < 2; ++i)
+            column->addWidget(new QLineEdit);
+        return m_widget;
+    }
+};
+
+// The widgets Tab reaches from the page list onwards, in order.
+QList<QWidget*> tabOrder(QDialog& dialog)
+{
+    QList<QWidget*> order;
+    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog; widget = widget->nextInFocusChain())
+        if (widget->isVisibleTo(&dialog) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+            order.append(widget);
+    return order;
+}
+
+} // namespace
+
+// Pages are made when first shown, after the buttons were; Tab still goes
+// from the page list through the page's fields and only then to the buttons.
+TEST(OptionServiceTest, TabReachesThePageFieldsBeforeTheButtons)
+{
+    testApp();
+    FieldsPage general("Options.General", "General"), language("Options.Language", "Language");
+    COptionsDialog dialog({&general, &language}, Core::CId());
+    dialog.show();
+    auto* list = dialog.findChild<QListWidget*>();
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(list && buttons);
+    for (int row : {0, 1, 0}) {
+        list->setCurrentRow(row);
+        Page& page = row == 0 ? general : language;
+        ASSERT_TRUE(page.m_widget);
+        const QList<QLineEdit*> fields = page.m_widget->findChildren<QLineEdit*>();
+        ASSERT_EQ(fields.size(), 2);
+        QList<QWidget*> expected{list, fields.at(0), fields.at(1)};
+        const QList<QWidget*> order = tabOrder(dialog);
+        ASSERT_EQ(order.size(), expected.size() + buttons->buttons().size()) << "row " << row;
+        EXPECT_EQ(order.mid(0, expected.size()), expected) << "row " << row;
+        for (QWidget* widget : order.mid(expected.size()))
+            EXPECT_TRUE(buttons->isAncestorOf(widget)) << "row " << row;
+    }
 }
