@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMap>
@@ -28,6 +29,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <cmath>
 #include <utility>
@@ -38,6 +40,24 @@ namespace Hubrix {
 namespace {
 // The minimum size of a panel's content while it waits behind another tab.
 const char* const WaitingMinimum = "hubrixWaitingMinimum";
+
+// Notes whether the key being handled is Tab or Shift+Tab.
+class CTabKeyWatcher : public QObject
+{
+public:
+    CTabKeyWatcher(int* key, QObject* parent) : QObject(parent), m_key(key) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            *m_key = event->type() == QEvent::KeyPress && (key == Qt::Key_Tab || key == Qt::Key_Backtab) ? key : 0;
+        }
+        return false;
+    }
+
+private:
+    int* m_key;
+};
 } // namespace
 
 CWindowService::CWindowService(CMenuService* menuService, QObject* parent)
@@ -61,6 +81,8 @@ void CWindowService::buildMainWindow()
     window->setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     window->installEventFilter(this);
     m_window = window;
+    qApp->installEventFilter(new CTabKeyWatcher(&m_tabKey, this));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
     attachBars();
     for (const Core::CId& id : m_panelOrder)
         if (QDockWidget* dock = m_panels.value(id))
@@ -166,6 +188,12 @@ void CWindowService::followFrontTab(QDockWidget* dock, bool inFront)
     // A content already handed back to its owner is not ours to change.
     if (!content || content->parentWidget() != dock)
         return;
+    // The keyboard focus does not stay unseen in a panel that went behind.
+    if (!inFront && dock->isAncestorOf(QApplication::focusWidget()))
+        QTimer::singleShot(0, this, [this] {
+            if (QWidget* focus = QApplication::focusWidget())
+                focusFrontOfGroup(focus);
+        });
     if (inFront || dock->isFloating()) {
         restoreMinimum(content);
     } else if (!content->property(WaitingMinimum).isValid()) {
@@ -187,6 +215,71 @@ void CWindowService::followFrontTabs()
         if (dock && !isDocument(id) && dock->parentWidget() == m_window)
             followFrontTab(dock,
                            !dock->isHidden() && (dock->isFloating() || m_window->rect().intersects(dock->geometry())));
+    }
+}
+
+// Qt keeps a panel behind another tab out of sight without hiding it: Tab
+// would walk through its fields unseen, and a focus it holds stays there.
+bool CWindowService::isBehindTab(const QWidget* widget) const
+{
+    if (!m_window)
+        return false;
+    for (const QWidget* w = widget; w && w != m_window; w = w->parentWidget())
+        if (auto* dock = qobject_cast<const QDockWidget*>(w))
+            return dock->parentWidget() == m_window && !dock->isFloating() && !dock->isHidden()
+                && !m_window->tabifiedDockWidgets(const_cast<QDockWidget*>(dock)).isEmpty()
+                && !m_window->rect().intersects(dock->geometry());
+    return false;
+}
+
+void CWindowService::onFocusChanged(QWidget* now)
+{
+    if (!now || !m_window || now->window() != m_window || !isBehindTab(now))
+        return;
+    if (!m_tabKey) {
+        focusFrontOfGroup(now);
+        return;
+    }
+    // Tab goes on to the next field in sight.
+    const bool back = m_tabKey == Qt::Key_Backtab;
+    QWidget* next = now;
+    do {
+        next = back ? next->previousInFocusChain() : next->nextInFocusChain();
+        if (next && next != m_window && next->window() == m_window && next->isVisible() && next->isEnabled()
+            && (next->focusPolicy() & Qt::TabFocus) && !next->focusProxy() && !isBehindTab(next)) {
+            next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return;
+        }
+    } while (next && next != now);
+}
+
+// Gives the focus that `behind` holds in a panel behind a tab to the panel in
+// front of that tab group: to the field it last had, else its first one.
+void CWindowService::focusFrontOfGroup(QWidget* behind)
+{
+    if (!isBehindTab(behind))
+        return;
+    QDockWidget* dock = nullptr;
+    for (QWidget* w = behind; w && !dock; w = w->parentWidget())
+        dock = qobject_cast<QDockWidget*>(w);
+    if (!dock)
+        return;
+    for (QDockWidget* front : m_window->tabifiedDockWidgets(dock)) {
+        if (front->isHidden() || isBehindTab(front) || !front->widget())
+            continue;
+        QWidget* target = front->widget()->focusWidget();
+        if (!target || !target->isVisible() || !target->isEnabled()) {
+            target = nullptr;
+            for (QWidget* w = front->nextInFocusChain(); w && w != front; w = w->nextInFocusChain())
+                if (front->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+                    && !w->focusProxy()) {
+                    target = w;
+                    break;
+                }
+        }
+        if (target)
+            target->setFocus(Qt::OtherFocusReason);
+        return;
     }
 }
 
@@ -794,6 +887,10 @@ bool CWindowService::eventFilter(QObject* watched, QEvent* event)
         if (auto* bar = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(event)->child())) {
             bar->setElideMode(Qt::ElideNone);
             bar->setUsesScrollButtons(true);
+            // Those buttons are for the mouse: the arrow keys move between the
+            // tabs, and Tab does not stop on a button that may not be shown.
+            for (QToolButton* button : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+                button->setFocusPolicy(Qt::NoFocus);
         }
     if (event->type() == QEvent::ShowToParent && !m_applyingLayout && m_window && m_window->isVisible())
         if (auto* dock = qobject_cast<QDockWidget*>(watched)) {

@@ -92,6 +92,9 @@ private:
     void keepMiddleHalf();
     void keepOnScreen();
     void notifyAboutToClose();
+    bool isBehindTab(const QWidget* widget) const;
+    void onFocusChanged(QWidget* now);
+    void focusFrontOfGroup(QWidget* behind);
 
     QPointer<CMenuService> m_menuService;
     QPointer<QMainWindow> m_window;
@@ -103,6 +106,7 @@ private:
     QPointer<QMainWindow> m_documentArea;
     QList<SPanelGroup> m_groups;
     bool m_applyingLayout = false;
+    int m_tabKey = 0; // Qt::Key_Tab or Qt::Key_Backtab while one is pressed in the window
 };
 
 } // namespace Hubrix

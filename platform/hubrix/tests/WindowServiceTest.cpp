@@ -15,6 +15,7 @@
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
@@ -23,6 +24,9 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -349,6 +353,56 @@ TEST_F(WindowServiceTest, APanelSwitchedOnIsTheCurrentTab)
     settle();
     EXPECT_TRUE(windows.isPanelVisible("Test.Features"));
     EXPECT_EQ(currentTabBeside(windows.mainWindow(), "Test.Features"), QStringLiteral("Test.Features"));
+}
+
+// A panel behind another tab is out of sight: Tab passes it by, and a focus
+// it holds when it goes behind moves to the panel now in front.
+TEST_F(WindowServiceTest, KeyboardFocusStaysInPanelsInSight)
+{
+    CMenuService menus;
+    CWindowService windows(&menus);
+    QHash<QString, QLineEdit*> fields;
+    for (const char* id : {"Test.Devices", "Test.Features", "Test.Log"}) {
+        SDockPanelFactoryProduct product = panel(id, std::strcmp(id, "Test.Log") ? DockLeft : DockBottom);
+        delete product.widget;
+        product.widget = fields[id] = new QLineEdit;
+        windows.addDockPanel(product);
+    }
+    windows.setCentralWidget(new QLabel(QStringLiteral("central")));
+    windows.showMainWindow();
+    QMainWindow* window = windows.mainWindow();
+    QApplication::setActiveWindow(window);
+    windows.dockPanel("Test.Features")->raise();
+    settle();
+    ASSERT_EQ(currentTabBeside(window, "Test.Devices"), QStringLiteral("Test.Features"));
+    QLineEdit* behind = fields["Test.Devices"];
+    QLineEdit* front = fields["Test.Features"];
+    QLineEdit* log = fields["Test.Log"];
+    // The tab bar's scroll buttons are no stop for Tab.
+    for (QTabBar* bar : window->findChildren<QTabBar*>())
+        for (QToolButton* button : bar->findChildren<QToolButton*>())
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        log->setFocus();
+        bool reachedFront = false;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_NE(QApplication::focusWidget(), behind) << "key " << key << ", press " << i;
+            reachedFront = reachedFront || QApplication::focusWidget() == front;
+        }
+        EXPECT_TRUE(reachedFront) << "key " << key;
+    }
+
+    // The user brings the other tab to the front while the focus is in the
+    // one that goes behind.
+    front->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), front);
+    windows.dockPanel("Test.Devices")->raise();
+    settle();
+    ASSERT_EQ(currentTabBeside(window, "Test.Devices"), QStringLiteral("Test.Devices"));
+    EXPECT_EQ(QApplication::focusWidget(), behind);
 }
 
 // Closing a panel with its own close button tells its widget first: an image
