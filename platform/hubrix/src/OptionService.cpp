@@ -127,16 +127,33 @@ void COptionsDialog::keepButtonsLastInTabOrder()
 {
     // A page's widgets join the dialog when the page is first shown, after
     // the buttons: Tab would reach OK, Cancel and Apply before the page's own
-    // fields. Move the buttons, in their order, back to the end of the chain.
+    // fields. Put the buttons, in their order, after the last field; the box
+    // too, as Tab reaches it as its first button.
     QList<QWidget*> buttons;
     for (QWidget* widget = nextInFocusChain(); widget && widget != this; widget = widget->nextInFocusChain())
-        if (m_buttons->isAncestorOf(widget))
+        if (widget == m_buttons || m_buttons->isAncestorOf(widget))
             buttons.append(widget);
+    QWidget* anchor = previousInFocusChain();
+    while (anchor && anchor != this && (anchor->focusPolicy() == Qt::NoFocus || buttons.contains(anchor)))
+        anchor = anchor->previousInFocusChain();
+    if (!anchor || anchor == this)
+        return;
+    // Qt moves only widgets that take the focus, and a widget with a focus
+    // proxy together with everything up to its last child: the box is moved
+    // as a plain widget for the moment.
+    QWidget* proxy = m_buttons->focusProxy();
+    const Qt::FocusPolicy policy = m_buttons->focusPolicy();
+    m_buttons->setFocusProxy(nullptr);
+    m_buttons->setFocusPolicy(Qt::TabFocus);
+    QWidget* previous = anchor;
     for (QWidget* button : qAsConst(buttons)) {
-        QWidget* last = previousInFocusChain();
-        if (last && last != button)
-            setTabOrder(last, button);
+        if (button->focusPolicy() == Qt::NoFocus)
+            continue;
+        setTabOrder(previous, button);
+        previous = button;
     }
+    m_buttons->setFocusPolicy(policy);
+    m_buttons->setFocusProxy(proxy);
 }
 
 void COptionsDialog::growToFit()

@@ -218,29 +218,34 @@ void CWindowService::followFrontTabs()
     }
 }
 
-// Qt keeps a panel behind another tab out of sight without hiding it: Tab
-// would walk through its fields unseen, and a focus it holds stays there.
+// Qt keeps a panel behind another tab, and the tab bars it holds in
+// reserve, out of sight without hiding them: Tab would walk through them
+// unseen, and a focus a panel holds when it goes behind stays there.
 bool CWindowService::isBehindTab(const QWidget* widget) const
 {
     if (!m_window)
         return false;
-    for (const QWidget* w = widget; w && w != m_window; w = w->parentWidget())
-        if (auto* dock = qobject_cast<const QDockWidget*>(w))
-            return dock->parentWidget() == m_window && !dock->isFloating() && !dock->isHidden()
-                && !m_window->tabifiedDockWidgets(const_cast<QDockWidget*>(dock)).isEmpty()
-                && !m_window->rect().intersects(dock->geometry());
+    for (const QWidget* w = widget; w && w != m_window; w = w->parentWidget()) {
+        if (w->isWindow())
+            return false;
+        if (w->parentWidget() != m_window)
+            continue;
+        if (w->isHidden() || m_window->rect().intersects(w->geometry()))
+            return false;
+        if (qobject_cast<const QTabBar*>(w))
+            return true;
+        auto* dock = qobject_cast<const QDockWidget*>(w);
+        return dock && !m_window->tabifiedDockWidgets(const_cast<QDockWidget*>(dock)).isEmpty();
+    }
     return false;
 }
 
 void CWindowService::onFocusChanged(QWidget* now)
 {
-    if (!now || !m_window || now->window() != m_window || !isBehindTab(now))
+    // Tab goes on to the next field in sight. A focus given otherwise is
+    // left alone: the program may bring that panel to the front next.
+    if (!m_tabKey || !now || !m_window || now->window() != m_window || !isBehindTab(now))
         return;
-    if (!m_tabKey) {
-        focusFrontOfGroup(now);
-        return;
-    }
-    // Tab goes on to the next field in sight.
     const bool back = m_tabKey == Qt::Key_Backtab;
     QWidget* next = now;
     do {

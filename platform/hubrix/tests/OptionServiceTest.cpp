@@ -1,11 +1,13 @@
 #include "OptionService.h"
 #include "TestApp.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -171,6 +173,7 @@ TEST(OptionServiceTest, TabReachesThePageFieldsBeforeTheButtons)
     FieldsPage general("Options.General", "General"), language("Options.Language", "Language");
     COptionsDialog dialog({&general, &language}, Core::CId());
     dialog.show();
+    QApplication::setActiveWindow(&dialog);
     auto* list = dialog.findChild<QListWidget*>();
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     ASSERT_TRUE(list && buttons);
@@ -186,5 +189,11 @@ TEST(OptionServiceTest, TabReachesThePageFieldsBeforeTheButtons)
         EXPECT_EQ(order.mid(0, expected.size()), expected) << "row " << row;
         for (QWidget* widget : order.mid(expected.size()))
             EXPECT_TRUE(buttons->isAncestorOf(widget)) << "row " << row;
+        // And so does the Tab key.
+        list->setFocus();
+        for (QWidget* next : order.mid(1)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), next) << "row " << row << ", stop " << order.indexOf(next);
+        }
     }
 }

@@ -378,6 +378,11 @@ TEST_F(WindowServiceTest, KeyboardFocusStaysInPanelsInSight)
     QLineEdit* behind = fields["Test.Devices"];
     QLineEdit* front = fields["Test.Features"];
     QLineEdit* log = fields["Test.Log"];
+    // A tab bar Qt holds in reserve, out of sight.
+    auto* reserve = new QTabBar(window);
+    reserve->addTab(QStringLiteral("spare"));
+    reserve->setGeometry(-600, -530, 100, 30);
+    reserve->show();
     // The tab bar's scroll buttons are no stop for Tab.
     for (QTabBar* bar : window->findChildren<QTabBar*>())
         for (QToolButton* button : bar->findChildren<QToolButton*>())
@@ -390,6 +395,7 @@ TEST_F(WindowServiceTest, KeyboardFocusStaysInPanelsInSight)
             QTest::keyClick(QApplication::focusWidget(), key,
                             key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             EXPECT_NE(QApplication::focusWidget(), behind) << "key " << key << ", press " << i;
+            EXPECT_NE(QApplication::focusWidget(), reserve) << "key " << key << ", press " << i;
             reachedFront = reachedFront || QApplication::focusWidget() == front;
         }
         EXPECT_TRUE(reachedFront) << "key " << key;
