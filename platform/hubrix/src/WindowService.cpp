@@ -228,14 +228,26 @@ bool CWindowService::isBehindTab(const QWidget* widget) const
     for (const QWidget* w = widget; w && w != m_window; w = w->parentWidget()) {
         if (w->isWindow())
             return false;
-        if (w->parentWidget() != m_window)
+        // The window and the document area in its middle each hold panels.
+        auto* area = qobject_cast<QMainWindow*>(w->parentWidget());
+        if (!area || (area != m_window && area != m_documentArea))
             continue;
-        if (w->isHidden() || m_window->rect().intersects(w->geometry()))
+        if (w->isHidden())
             return false;
+        const bool outside = !area->rect().intersects(w->geometry());
         if (qobject_cast<const QTabBar*>(w))
-            return true;
+            return outside;
         auto* dock = qobject_cast<const QDockWidget*>(w);
-        return dock && !m_window->tabifiedDockWidgets(const_cast<QDockWidget*>(dock)).isEmpty();
+        if (!dock || area->tabifiedDockWidgets(const_cast<QDockWidget*>(dock)).isEmpty())
+            return false;
+        // The tab bars know each panel's tab by the panel's address; a panel
+        // just put behind may still be where it was, under the other.
+        for (QTabBar* bar : area->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!bar->isHidden() && area->rect().intersects(bar->geometry()))
+                for (int i = 0; i < bar->count(); ++i)
+                    if (bar->tabData(i).value<quintptr>() == quintptr(dock))
+                        return i != bar->currentIndex();
+        return outside;
     }
     return false;
 }
@@ -269,7 +281,10 @@ void CWindowService::focusFrontOfGroup(QWidget* behind)
         dock = qobject_cast<QDockWidget*>(w);
     if (!dock)
         return;
-    for (QDockWidget* front : m_window->tabifiedDockWidgets(dock)) {
+    auto* area = qobject_cast<QMainWindow*>(dock->parentWidget());
+    if (!area)
+        return;
+    for (QDockWidget* front : area->tabifiedDockWidgets(dock)) {
         if (front->isHidden() || isBehindTab(front) || !front->widget())
             continue;
         QWidget* target = front->widget()->focusWidget();

@@ -362,8 +362,9 @@ TEST_F(WindowServiceTest, KeyboardFocusStaysInPanelsInSight)
     CMenuService menus;
     CWindowService windows(&menus);
     QHash<QString, QLineEdit*> fields;
-    for (const char* id : {"Test.Devices", "Test.Features", "Test.Log"}) {
-        SDockPanelFactoryProduct product = panel(id, std::strcmp(id, "Test.Log") ? DockLeft : DockBottom);
+    for (const char* id : {"Test.Devices", "Test.Features", "Test.Log", "Test.Recording"}) {
+        const bool bottom = !std::strcmp(id, "Test.Log") || !std::strcmp(id, "Test.Recording");
+        SDockPanelFactoryProduct product = panel(id, bottom ? DockBottom : DockLeft);
         delete product.widget;
         product.widget = fields[id] = new QLineEdit;
         windows.addDockPanel(product);
@@ -377,7 +378,16 @@ TEST_F(WindowServiceTest, KeyboardFocusStaysInPanelsInSight)
     ASSERT_EQ(currentTabBeside(window, "Test.Devices"), QStringLiteral("Test.Features"));
     QLineEdit* behind = fields["Test.Devices"];
     QLineEdit* front = fields["Test.Features"];
-    QLineEdit* log = fields["Test.Log"];
+    // A panel opened into the log's group puts the log behind it.
+    windows.dockPanel("Test.Log")->raise();
+    settle();
+    windows.showPanel("Test.Recording", false);
+    settle();
+    windows.showPanel("Test.Recording", true);
+    settle();
+    ASSERT_EQ(currentTabBeside(window, "Test.Log"), QStringLiteral("Test.Recording"));
+    QLineEdit* log = fields["Test.Recording"];
+    QLineEdit* logBehind = fields["Test.Log"];
     // A tab bar Qt holds in reserve, out of sight.
     auto* reserve = new QTabBar(window);
     reserve->addTab(QStringLiteral("spare"));
@@ -396,6 +406,7 @@ TEST_F(WindowServiceTest, KeyboardFocusStaysInPanelsInSight)
                             key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             EXPECT_NE(QApplication::focusWidget(), behind) << "key " << key << ", press " << i;
             EXPECT_NE(QApplication::focusWidget(), reserve) << "key " << key << ", press " << i;
+            EXPECT_NE(QApplication::focusWidget(), logBehind) << "key " << key << ", press " << i;
             reachedFront = reachedFront || QApplication::focusWidget() == front;
         }
         EXPECT_TRUE(reachedFront) << "key " << key;
