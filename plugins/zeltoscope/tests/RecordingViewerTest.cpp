@@ -159,6 +159,24 @@ protected:
         return nullptr;
     }
 
+    // A key as the user presses it in the main window. The keys are the
+    // window's shortcuts, which act only while it is the active window; a
+    // notice box closed just before leaves no window active when nothing
+    // manages the windows (the test's X server), so the window is activated
+    // first, as the user's click would.
+    ::testing::AssertionResult pressInWindow(Qt::Key key)
+    {
+        window()->activateWindow();
+        if (!waitFor([&] { return QApplication::activeWindow() == window(); })) {
+            QWidget* active = QApplication::activeWindow();
+            return ::testing::AssertionFailure()
+                   << "the main window is not active but " << (active ? active->metaObject()->className() : "none")
+                   << "; boxes: " << m_boxes.join(QLatin1Char('|')).toStdString();
+        }
+        QTest::keyClick(window(), key);
+        return ::testing::AssertionSuccess();
+    }
+
     QTimer m_closer;
     QStringList m_boxes;
 };
@@ -217,9 +235,7 @@ TEST_F(RecordingViewer, F10RecordsTheActiveCameraIntoTheChosenFolder)
               QKeySequence(Qt::Key_F10));
     ASSERT_TRUE(waitFor([&] { return record->isEnabled(); }));
     // The key goes to the active main window, as the user's would.
-    window()->activateWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window(); }));
-    QTest::keyClick(window(), Qt::Key_F10);
+    ASSERT_TRUE(pressInWindow(Qt::Key_F10));
     auto tapedeck = service<TD::ITapedeckService>();
     ASSERT_TRUE(waitFor([&] { return tapedeck->isRecording(camera); }))
         << m_boxes.join(QLatin1Char('|')).toStdString() << " grabbing "
@@ -242,7 +258,12 @@ TEST_F(RecordingViewer, F10RecordsTheActiveCameraIntoTheChosenFolder)
     saveScreenshot(recordingBar()->parentWidget(), QStringLiteral("recording_image_window"));
 
     // F8 stops grabbing, which ends the recording after the queue is written.
-    QTest::keyClick(window(), Qt::Key_F8);
+    // (The start notice came and went before: the window is made active.)
+    ASSERT_TRUE(waitFor([&] { return command(A_ZELTOSCOPE_CAMERA_STOP_GRAB)->isEnabled(); }));
+    ASSERT_TRUE(pressInWindow(Qt::Key_F8));
+    ASSERT_TRUE(waitFor([&] { return !service<DR::ICameraStatusService>()->isCameraGrabbing(camera); }))
+        << "F8 did not stop the grab; focus in "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
     ASSERT_TRUE(waitFor([&] { return !tapedeck->isRecording(camera) && record->isEnabled(); }, 120000));
     EXPECT_TRUE(waitFor([&] { return paneChild<QScrollArea>("scrollArea")->isEnabled(); }));
     EXPECT_TRUE(waitFor([&] { return !recordingBar() || !recordingBar()->isVisible(); }));
@@ -299,9 +320,7 @@ TEST_F(RecordingViewer, ACameraThatVanishesWhileRecordingEndsItsRecordingWithAWa
                                                if (tapedeck->isRecording(camera))
                                                    ++grabbed;
                                            });
-    window()->activateWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window(); }));
-    QTest::keyClick(window(), Qt::Key_F10);
+    ASSERT_TRUE(pressInWindow(Qt::Key_F10));
     ASSERT_TRUE(waitFor([&] { return tapedeck->isRecording(camera); })) << m_boxes.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(waitFor([&] { return grabbed.load() >= 15; }));
     QObject::disconnect(counting);
@@ -384,11 +403,9 @@ TEST_F(RecordingViewer, TenSecondsAtFullRateKeepEveryFrameAndTheirTime)
                                                QMutexLocker lock(&seenMutex);
                                                seen.append({result->GetBlockID(), result->GetTimeStamp()});
                                            });
-    window()->activateWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window(); }));
     QElapsedTimer running; // from before the recording starts to after it ended
     running.start();
-    QTest::keyClick(window(), Qt::Key_F10);
+    ASSERT_TRUE(pressInWindow(Qt::Key_F10));
     ASSERT_TRUE(waitFor([&] { return tapedeck->isRecording(camera); })) << m_boxes.join(QLatin1Char('|')).toStdString();
     // The recording ends itself after ten seconds.
     ASSERT_TRUE(waitFor([&] { return !tapedeck->isRecording(camera) && record->isEnabled(); }, 120000));
