@@ -230,6 +230,9 @@ TEST_F(SidekickTest, OpenUrlHandsALocalRedirectPageToTheDesktop)
     const QString html = QString::fromLocal8Bit(page.readAll());
     EXPECT_TRUE(html.contains(QStringLiteral("#t=en%2Fvardek_product_documentation.htm")));
     EXPECT_FALSE(DocumentationHelper::m_useOnlineDocumentation); // not interactive: no question
+    // The page lives as long as the application object, which this program
+    // never ends: it goes here.
+    page.remove();
 
     catcher->urls.clear();
     EXPECT_FALSE(DocumentationHelper::OpenUrl(QStringLiteral("javascript:alert(1)"), false));

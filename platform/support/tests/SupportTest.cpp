@@ -142,6 +142,7 @@ TEST(SupportPlugin, RegistersAHelpServiceThatOpensTheTopicAndWithdrawsIt)
     const QString text = QString::fromLocal8Bit(page.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("https://docs.example.invalid/?utm_campaign=zelto")));
     EXPECT_TRUE(text.contains(QStringLiteral("rhmapid=zeltoRecording"))) << text.toStdString();
+    page.remove(); // it lives as long as the application object, which this program never ends
 
     manager.shutdown();
     EXPECT_FALSE(manager.initializer()->getService<Plugin::Support::ISupportService>());
