@@ -151,7 +151,7 @@ Options parseCommandLine(int argc, char** argv)
 }
 
 QStringList guardSettingsFiles(const QString& configFolder, const QString& organization, const QStringList& knownFiles,
-                               const QString& runFolder)
+                               const std::function<QString()>& makeRunFolder)
 {
     const QDir folder(configFolder + QLatin1Char('/') + organization);
     QStringList refused;
@@ -178,6 +178,7 @@ QStringList guardSettingsFiles(const QString& configFolder, const QString& organ
     }
     if (refused.isEmpty())
         return refused;
+    const QString runFolder = makeRunFolder();
     const QString runOrganization = runFolder + QLatin1Char('/') + organization;
     QDir().mkpath(runOrganization);
     usable.removeDuplicates();

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <Qt>
 
+#include <functional>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,11 +68,11 @@ constexpr qint64 MaxSettingsFileSize = 16 * 1024 * 1024;
 // before anything reads them. A file that is no regular file (a FIFO, a
 // link to a device node) or is larger than MaxSettingsFileSize is named in
 // one warning line and left exactly as it is; this run then keeps its
-// settings in runFolder, where every usable file (and each of knownFiles, to
+// settings in the folder makeRunFolder gives (asked for only then), where every usable file (and each of knownFiles, to
 // be made) appears as a link to the real one, so that only the refused files
 // start from their defaults. Returns the refused files.
 QStringList guardSettingsFiles(const QString& configFolder, const QString& organization, const QStringList& knownFiles,
-                               const QString& runFolder);
+                               const std::function<QString()>& makeRunFolder);
 
 // The built-in plug-in folder beside the program and the per-user one.
 QStringList getPluginPaths();

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 using namespace Launcher;
 
@@ -88,12 +89,18 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(icon);
 
     // Before anything reads a settings file: one that cannot serve is left
-    // alone, and its settings live in this folder for the run.
-    QTemporaryDir runSettings(QDir::tempPath() + QStringLiteral("/zeltoscope-settings-XXXXXX"));
+    // alone, and the settings live in a folder of the run's own. The folder
+    // is made only then: a run that ends without its destructors (the X
+    // server gone, a signal) leaves nothing behind otherwise.
+    std::unique_ptr<QTemporaryDir> runSettings;
     guardSettingsFiles(
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), QLatin1String(organizationName),
         {QStringLiteral("Global.conf"), QStringLiteral("Ventrix.conf"), applicationTitle() + QStringLiteral(".conf")},
-        runSettings.path());
+        [&runSettings] {
+            runSettings =
+                std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zeltoscope-settings-XXXXXX"));
+            return runSettings->path();
+        });
 
     QSettings settings(QLatin1String(organizationName), QStringLiteral("Global"));
 

@@ -273,6 +273,22 @@ TEST_F(LauncherTest, SettingsFilesThatCannotServeAreLeftAloneWithAWarning)
     EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link was replaced";
 }
 
+// A run whose settings files all serve makes nothing in the temporary
+// folder, so that a run ended past its destructors (as Qt ends one whose X
+// server went away) leaves nothing there either.
+TEST_F(LauncherTest, ARunEndedWithoutItsDestructorsLeavesNothingInTheTemporaryFolder)
+{
+    const QString temp = root.path() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    RunResult r = run(
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"), fixtures("main")},
+        {QStringLiteral("ZS_FIXTURE_EXIT=Zeltoscope"), QStringLiteral("TMPDIR=") + temp});
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_FALSE(linesWith(r.err, QStringLiteral("Fixture: postInitialize Zeltoscope")).isEmpty())
+        << r.err.toStdString();
+    EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
 TEST_F(LauncherTest, RunsThePluginsAndUninitializesThemInReverseBeforeTheLoopEnds)
 {
     RunResult r = run(
