@@ -10,13 +10,21 @@
 #include <QIcon>
 #include <QScopedPointer>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTranslator>
+#include <QWidget>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Launcher;
 
@@ -43,6 +51,77 @@ QString firstStartKey()
 {
     return QStringLiteral("FirstStart_")
         + QString::fromLatin1(applicationVersion).replace(QLatin1Char('.'), QLatin1Char('-'));
+}
+
+// When the connection to the X server breaks (the session ended, a remote
+// display dropped), Qt writes a warning and ends the process with exit(1):
+// the plug-ins would then be destroyed by the libraries' cleanup, after
+// objects they still use (a crash), and grabbing cameras and running
+// recordings would never be closed (a video without its index). At that
+// warning, a handler is registered with exit that runs before any cleanup
+// registered earlier: it ends the run as a quit does, without the display,
+// and the process ends right after. Should the display be asked for again
+// meanwhile (Qt writes the warning once more, then it would exit again), the
+// process ends at once.
+std::function<void()> g_endAtLostDisplay;
+QtMessageHandler g_forwardMessage = nullptr;
+bool g_ending = false;
+
+void endAtLostDisplay()
+{
+    g_ending = true;
+    if (g_endAtLostDisplay)
+        g_endAtLostDisplay();
+    std::_Exit(1);
+}
+
+void watchForLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (g_forwardMessage)
+        g_forwardMessage(type, context, message);
+    if (type != QtWarningMsg || !message.startsWith(QLatin1String("The X11 connection broke")))
+        return;
+    if (g_ending)
+        std::_Exit(1);
+    static bool registered = false;
+    if (!registered && g_endAtLostDisplay && QThread::currentThread() == QCoreApplication::instance()->thread())
+        registered = std::atexit(endAtLostDisplay) == 0;
+}
+
+// A polite end asked for from outside (SIGTERM from `kill` or a session
+// that ends, SIGHUP from a closed terminal, SIGINT from Ctrl+C in it) ends
+// the run as Ctrl+Q does: cameras closed, recordings finished, settings
+// written. The signal handler only writes a byte to a pipe that the event
+// loop watches; a second signal of the same kind ends the process at once.
+int g_quitPipe[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char byte = 1;
+    const ssize_t written = write(g_quitPipe[1], &byte, 1);
+    (void)written;
+}
+
+void quitOnSignals(QCoreApplication& app)
+{
+    if (pipe2(g_quitPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_quitPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+        char byte;
+        while (read(g_quitPipe[0], &byte, 1) > 0) {
+        }
+        notifier->setEnabled(false);
+        qWarning("Asked to end: the viewer closes its cameras and recordings and ends.");
+        QCoreApplication::quit();
+    });
+    struct sigaction action
+    {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(signal, &action, nullptr);
 }
 
 } // namespace
@@ -76,6 +155,7 @@ int main(int argc, char** argv)
     int qtArgc = int(options.qtArguments.size());
     options.qtArguments.push_back(nullptr); // not counted; some platform code expects it
     CCustomizedApplication app(qtArgc, options.qtArguments.data());
+    quitOnSignals(app);
 
     QCoreApplication::setApplicationName(applicationTitle());
     QCoreApplication::setOrganizationName(QLatin1String(organizationName));
@@ -164,7 +244,27 @@ int main(int argc, char** argv)
     }
 
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &pluginService, &Core::Plugin::PluginService::shutdown);
+    g_endAtLostDisplay = [&] {
+        qWarning("The display is gone: the viewer closes its cameras and recordings and ends.");
+        // Plug-ins that would show a window while they end (the recordings'
+        // progress) see that there is none to show.
+        app.setProperty("zeltoscope.displayLost", true);
+        // A modal dialog or a menu open at this moment runs its own event
+        // loop further down this call, often as an object of the function
+        // that opened it, and that function never gets control back: such
+        // windows are taken out of the windows that end, which would
+        // destroy them under it.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->parentWidget()
+                && (window->testAttribute(Qt::WA_ShowModal) || window->windowType() == Qt::Popup))
+                window->setParent(nullptr);
+        pluginService.shutdown();
+        settings.sync();
+    };
+    g_forwardMessage = qInstallMessageHandler(watchForLostDisplay);
     const int result = QApplication::exec();
+    qInstallMessageHandler(g_forwardMessage);
+    g_endAtLostDisplay = nullptr;
     Core::Logging::unInitLogger();
     return result;
 }

@@ -14,6 +14,9 @@
 #include <optional>
 #include <string>
 
+#include <csignal>
+#include <cstring>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -287,6 +290,39 @@ TEST_F(LauncherTest, ARunEndedWithoutItsDestructorsLeavesNothingInTheTemporaryFo
     EXPECT_FALSE(linesWith(r.err, QStringLiteral("Fixture: postInitialize Zeltoscope")).isEmpty())
         << r.err.toStdString();
     EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// Asked to end from outside (kill, a closed terminal, Ctrl+C in it), the
+// viewer ends as Ctrl+Q ends it: every plug-in uninitialized, exit code 0.
+TEST_F(LauncherTest, TermHangUpAndInterruptEndTheRunAsAQuitDoes)
+{
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home());
+        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), env("ZS_LIBRARY_DIR"));
+        process.setProcessEnvironment(environment);
+        process.setReadChannel(QProcess::StandardError);
+        process.start(program,
+                      {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
+                       fixtures("main")});
+        // Running once the last plug-in says so.
+        QString err;
+        while (!err.contains(QStringLiteral("postInitialize Leaf")) && process.waitForReadyRead(30000))
+            err += QString::fromLocal8Bit(process.readAllStandardError());
+        ASSERT_TRUE(err.contains(QStringLiteral("postInitialize Leaf"))) << err.toStdString();
+        ASSERT_EQ(kill(pid_t(process.processId()), signal), 0);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        err += QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << err.toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+        QStringList uninitialized;
+        for (const QString& line : linesWith(err, QStringLiteral("Fixture: unInitialize ")))
+            uninitialized << line.section(QLatin1Char(' '), -1);
+        EXPECT_EQ(uninitialized, QStringList({"Leaf", "Zeltoscope", "Frame"})) << err.toStdString();
+    }
 }
 
 TEST_F(LauncherTest, RunsThePluginsAndUninitializesThemInReverseBeforeTheLoopEnds)

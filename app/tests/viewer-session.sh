@@ -17,6 +17,9 @@
 #                                                         a restart the Features pane is open
 #   viewer-session.sh <program> <work folder> tabs        two cameras grabbing in image tabs: a click on the
 #                                                         second one's tab, then F8 stops that camera only
+#   viewer-session.sh <program> <work folder> display     a camera recording when the X server goes away (the
+#                                                         session ended): the viewer ends with Qt's exit code 1,
+#                                                         its recording finished and playable
 #
 # Pictures of what was seen go to the work folder.
 set -u
@@ -33,7 +36,7 @@ unset QT_QPA_PLATFORM
 # cameras of this run (none served over GigE Vision on the loopback by other
 # programs of the machine).
 [ "$mode" = calibration ] && export ZELTO_MIRROX_SCENE=ColorChart
-case "$mode" in calibration | tabs | full) export ZELTO_GIGE_INTERFACES=none ;; esac
+case "$mode" in calibration | tabs | full | display) export ZELTO_GIGE_INTERFACES=none ;; esac
 
 fail() {
     echo "FAILED: $*"
@@ -413,6 +416,37 @@ if [ "$mode" = calibration ]; then
     quit_viewer 50
     kill "$wm" 2>/dev/null
     echo "ok: Ctrl+Q after a finished calibration ended the viewer within 10 s, exit code 0"
+    exit 0
+fi
+
+if [ "$mode" = display ]; then
+    open_and_grab 1
+    before=$(lines 'Recording has been started\.')
+    xdotool windowactivate --sync "$main" >/dev/null 2>&1
+    xdotool key --clearmodifiers F10
+    # The notice before the first recording of a run is confirmed.
+    notice=$(window '^Video Recording$' 50) || fail "F10 did not show the recording notice"
+    press "$notice" Return
+    await_line 'Recording has been started\.' "$before" 100 || fail "F10 did not start a recording"
+    import -window root "$work/recording.png" 2>/dev/null
+    # The X server ends, as at the end of a session.
+    kill "${ZS_XVFB_PID:?the X server is not known}"
+    for i in $(seq 1 300); do
+        kill -0 "$viewer" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$viewer" 2>/dev/null && fail "the viewer went on without its display"
+    wait "$viewer"
+    code=$?
+    [ "$code" -eq 1 ] || { cat "$work/viewer.log"; fail "the viewer ended with exit code $code without its display"; }
+    [ "$(lines 'ends because the viewer is closing')" -eq 1 ] || { cat "$work/viewer.log"; fail "the recording was not ended"; }
+    video=$(ls "$work/home/"*.mp4 2>/dev/null | head -1)
+    [ -n "$video" ] || { ls -la "$work/home"; fail "no finished video in the recording folder"; }
+    ls -a "$work/home" | grep -q '^\.save-' && fail "a half-written video was left behind"
+    frames=$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames -of default=nw=1:nk=1 "$video")
+    [ "${frames:-0}" -gt 0 ] || fail "the video $video does not play"
+    grep "holds" "$work/viewer.log"
+    echo "ok: without its display the viewer finished its recording ($frames frames) and ended with exit code 1"
     exit 0
 fi
 

@@ -60,4 +60,5 @@ if [ -z "$display" ]; then
     exit 1
 fi
 
-DISPLAY=:$display "$@"
+# The command may end the server itself (a session that ends): its process id.
+DISPLAY=:$display ZS_XVFB_PID=$server "$@"

@@ -70,8 +70,12 @@ void CTapedeckService::finishAll()
     QDeadlineTimer deadline(m_finishMilliseconds);
     bool discarded = false;
     std::unique_ptr<QProgressDialog> progress;
+    // The window that says how much is left, and the events it needs, only
+    // where there is a display: the launcher marks a run whose display is
+    // gone, where showing a window would end the process at once.
+    const bool displayLost = QCoreApplication::instance()->property("zeltoscope.displayLost").toBool();
     const bool gui = qobject_cast<QApplication*>(QCoreApplication::instance())
-        && QThread::currentThread() == QCoreApplication::instance()->thread();
+        && QThread::currentThread() == QCoreApplication::instance()->thread() && !displayLost;
     for (;;) {
         quint64 left = 0;
         bool finishing = false;
@@ -102,7 +106,8 @@ void CTapedeckService::finishAll()
         if (progress)
             progress->setLabelText(
                 tr("Finishing the recordings before the viewer closes: %1 frames left to write.").arg(left));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        if (!displayLost)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
         QThread::msleep(10);
     }
     progress.reset();
