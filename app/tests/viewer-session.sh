@@ -338,16 +338,28 @@ click_in() { # window, x, y
 # the first camera's row is looked for down the left side (a click selects
 # it, Ctrl+O opens it); each further camera is the row below (Down).
 open_and_grab() { # how many cameras
-    local y before
+    local y before next=Down
     eval "$(xdotool getwindowgeometry --shell "$main")"
-    for y in $(seq 90 12 $((HEIGHT - 40))); do
-        before=$(lines 'has been opened\.')
-        xdotool windowactivate --sync "$main" >/dev/null 2>&1
-        xdotool mousemove --window "$main" 60 "$y" click 1
-        sleep 0.3
-        xdotool key --clearmodifiers ctrl+o
-        await_line 'has been opened\.' "$before" 25 && break
-    done
+    # The Devices pane's last row is a camera (the emulated ones come last):
+    # a click into the pane's first row, End, Ctrl+O; the cameras before it
+    # follow with Up. Failing that, the rows are tried from the top.
+    before=$(lines 'has been opened\.')
+    xdotool windowactivate --sync "$main" >/dev/null 2>&1
+    xdotool mousemove --window "$main" 60 90 click 1
+    sleep 0.3
+    xdotool key --clearmodifiers End ctrl+o
+    if await_line 'has been opened\.' "$before" 25; then
+        next=Up
+    else
+        for y in $(seq 90 12 $((HEIGHT - 40))); do
+            before=$(lines 'has been opened\.')
+            xdotool windowactivate --sync "$main" >/dev/null 2>&1
+            xdotool mousemove --window "$main" 60 "$y" click 1
+            sleep 0.3
+            xdotool key --clearmodifiers ctrl+o
+            await_line 'has been opened\.' "$before" 25 && break
+        done
+    fi
     while :; do
         [ "$(lines 'has been opened\.')" -ge 1 ] || fail "no camera could be opened from the Devices pane"
         before=$(lines 'Continuous shot on .* has been started\.')
@@ -356,7 +368,7 @@ open_and_grab() { # how many cameras
         [ "$(lines 'has been opened\.')" -ge "$1" ] && return 0
         before=$(lines 'has been opened\.')
         xdotool windowactivate --sync "$main" >/dev/null 2>&1
-        xdotool key --clearmodifiers Down ctrl+o
+        xdotool key --clearmodifiers "$next" ctrl+o
         await_line 'has been opened\.' "$before" 25 || fail "the next camera in the Devices pane did not open"
     done
 }
