@@ -11,6 +11,12 @@
 #include <png.h>
 #include <pugixml.hpp>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -681,6 +687,94 @@ TEST_F(CaptureTest, AFormatTheDriverDidNotTakeFailsTheStart)
         EXPECT_FALSE(grabbing);
         Restart();
     }
+}
+
+// The second program of the test below: it opens the camera the first one
+// holds and expects what the variable says; run alone it has nothing to do.
+TEST_F(CaptureTest, SecondProgramOfTheCameraInUseTest)
+{
+    const char* expect = std::getenv("ZS_SECOND_PROGRAM_EXPECTS");
+    if (!expect)
+        GTEST_SKIP() << "started by CameraInUseByAnotherProgramIsRefusedAndKeepsGrabbing only";
+    Use(std::getenv("MIPISIM_DEVICES"));
+    if (std::string(expect) == "busy") {
+        EXPECT_EQ(OpenDevice(), GC_ERROR(-10001));
+        const auto error = gentl->LastError();
+        EXPECT_EQ(error.first, GC_ERR_RESOURCE_IN_USE);
+        EXPECT_EQ(error.second, "The camera /dev/video24 is in use by another program; close it there first.");
+    } else {
+        EXPECT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+    }
+}
+
+// Runs this test program again as the second program; its exit code.
+int RunSecondProgram(const char* expect)
+{
+    setenv("ZS_SECOND_PROGRAM_EXPECTS", expect, 1);
+    char self[] = "/proc/self/exe";
+    char filter[] = "--gtest_filter=CaptureTest.SecondProgramOfTheCameraInUseTest";
+    char* argv[] = {self, filter, nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self, nullptr, nullptr, argv, environ);
+    unsetenv("ZS_SECOND_PROGRAM_EXPECTS");
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// One program at a time has a camera: another open of it, in another
+// program or in this one, is refused with the reason before anything
+// reaches the module, and the camera that is open keeps grabbing.
+TEST_F(CaptureTest, CameraInUseByAnotherProgramIsRefusedAndKeepsGrabbing)
+{
+    // Another open of the node in this process stands for a program that
+    // has the camera: the producer does not bring the module up under it.
+    Use("video23=Alder5C,serial=SN:23");
+    const int other = ::open("/dev/video23", O_RDWR);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(OpenDevice(), GC_ERROR(-10001));
+    auto error = gentl->LastError();
+    EXPECT_EQ(error.first, GC_ERR_RESOURCE_IN_USE);
+    EXPECT_EQ(error.second, "The camera /dev/video23 is in use by another program; close it there first.");
+    EXPECT_EQ(PeekIsp("video23", 0x0042), 0u) << "no firmware went to the module";
+    ::close(other);
+    ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS) << "free again once the other has closed it";
+    DEV_HANDLE again = nullptr;
+    EXPECT_EQ(gentl->IFOpenDevice(iface, DeviceIds()[0].c_str(), DEVICE_ACCESS_CONTROL, &again), GC_ERR_RESOURCE_IN_USE)
+        << "the same camera twice in one program";
+    Restart();
+
+    // Two programs on one board: the second is refused while the first
+    // grabs on, and opens the camera once the first has closed it.
+    char board[] = "/tmp/zs-capture-board-XXXXXX";
+    ASSERT_NE(mkdtemp(board), nullptr);
+    setenv("MIPISIM_SHARED", board, 1);
+    Acquire("video24=Alder5C,serial=SN:24");
+    ASSERT_NE(Wait(30000), nullptr);
+    EXPECT_EQ(RunSecondProgram("busy"), 0);
+    for (int i = 0; i < 5; ++i) {
+        BUFFER_HANDLE buffer = Wait(30000);
+        ASSERT_NE(buffer, nullptr) << "frame " << i << " after the second program's attempt";
+        EXPECT_FALSE(BufferInfo<bool8_t>(buffer, BUFFER_INFO_IS_INCOMPLETE));
+        EXPECT_EQ(BufferInfo<size_t>(buffer, BUFFER_INFO_WIDTH), 320u);
+        ASSERT_EQ(gentl->DSQueueBuffer(ds, buffer), GC_ERR_SUCCESS);
+    }
+    EXPECT_EQ(Write(kAcquisitionStop, 1), GC_ERR_SUCCESS);
+    EXPECT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+    EXPECT_EQ(gentl->DSClose(ds), GC_ERR_SUCCESS);
+    ds = nullptr;
+    EXPECT_EQ(gentl->DevClose(dev), GC_ERR_SUCCESS);
+    dev = nullptr;
+    EXPECT_EQ(RunSecondProgram("open"), 0);
+    Restart();
+    unsetenv("MIPISIM_SHARED");
+    const std::string lockFile = std::string(board) + "/video24.lock";
+    std::remove(lockFile.c_str());
+    rmdir(board);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "SimNode.h"
 
+#include <fcntl.h>
 #include <linux/videodev2.h>
 #include <sys/eventfd.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -74,6 +77,16 @@ SimNode::SimNode(const NodeConfig& config) : m_config(config)
     m_width = m_sensorWidth;
     m_height = m_sensorHeight;
     m_pixelFormat = V4L2_PIX_FMT_UYVY;
+    // Processes naming the same folder stand for programs on one board; each
+    // other process is a board of its own, whose opens meet only each other.
+    const char* shared = std::getenv("MIPISIM_SHARED");
+    if (shared && *shared) {
+        m_lockPath = std::string(shared) + "/" + m_config.name + ".lock";
+    } else {
+        m_lockMemfd = ::memfd_create("mipisim-lock", MFD_CLOEXEC);
+        if (m_lockMemfd >= 0)
+            m_lockPath = "/proc/self/fd/" + std::to_string(m_lockMemfd);
+    }
 }
 
 SimNode::~SimNode()
@@ -81,6 +94,31 @@ SimNode::~SimNode()
     std::unique_lock<std::mutex> lock(m_mutex);
     stopStreaming(lock);
     freeBuffersLocked();
+    lock.unlock();
+    if (m_lockMemfd >= 0)
+        ::close(m_lockMemfd);
+}
+
+int SimNode::lock(OpenFile& file, int operation)
+{
+    if (m_vanished) {
+        ++m_callsAfterVanishing;
+        return fail(ENODEV);
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (file.lockFd < 0) {
+            if (m_lockPath.empty())
+                return fail(ENOLCK);
+            // Every open gets an open file description of its own, so that
+            // locks of two opens conflict as they do on the device node.
+            file.lockFd = ::open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (file.lockFd < 0)
+                return -1;
+        }
+    }
+    // Outside the node's lock: a blocking flock waits for another open.
+    return ::flock(file.lockFd, operation);
 }
 
 void SimNode::signalLocked()
