@@ -31,7 +31,8 @@ namespace {
 constexpr uint64_t kWidth = 0x100001CC, kHeight = 0x100001D0, kOffsetX = 0x100001D4, kPixelFormat = 0x100001DC,
                    kExposureAuto = 0x100001E0, kExposureTime = 0x100001E4, kGain = 0x100001E8, kGainAuto = 0x100001EC,
                    kTestPattern = 0x100001F0, kPayloadSize = 0x100000FC, kOffsetXMax = 0x10000110,
-                   kAcquisitionStart = 0x10000238, kAcquisitionStop = 0x1000023C, kTLParamsLocked = 0x1000022C;
+                   kAcquisitionStart = 0x10000238, kAcquisitionStop = 0x1000023C, kTLParamsLocked = 0x1000022C,
+                   kFrameRate = 0x100001F4, kFrameRateEnable = 0x100001F8;
 constexpr uint32_t kUYVY = 0x0210001F;
 
 const char* const kTwoCameras = "video0=foreign;video1=Alder5C,serial=SN:1234;video2=Alder5C,serial=SN:1234;video3="
@@ -687,6 +688,32 @@ TEST_F(CaptureTest, AFormatTheDriverDidNotTakeFailsTheStart)
         EXPECT_FALSE(grabbing);
         Restart();
     }
+}
+
+// The frame-rate limit, set while the stream runs, paces the frames of a
+// sensor that could send 400 a second; switched off, they come fast again.
+TEST_F(CaptureTest, TheFrameRateLimitPacesTheRunningStream)
+{
+    Acquire("video25=Alder5C,serial=SN:25,fps=400");
+    // The span of `count` frames after those already under way, in seconds.
+    auto span = [&](int count) {
+        std::vector<double> stamps;
+        for (int i = 0; i < count + 4; ++i) {
+            BUFFER_HANDLE buffer = Wait(30000);
+            if (!buffer)
+                return 0.0;
+            stamps.push_back(double(BufferInfo<uint64_t>(buffer, BUFFER_INFO_TIMESTAMP)) / 1e9);
+            EXPECT_EQ(gentl->DSQueueBuffer(ds, buffer), GC_ERR_SUCCESS);
+        }
+        return stamps.back() - stamps[4];
+    };
+    ASSERT_EQ(Write(kFrameRate, 250), GC_ERR_SUCCESS) << "25 frames a second";
+    ASSERT_EQ(Write(kFrameRateEnable, 1), GC_ERR_SUCCESS);
+    // Frames come on the limit's schedule; one may be late by a few periods
+    // (a busy machine), none comes early.
+    EXPECT_GE(span(12), (12 - 5) / 25.0);
+    ASSERT_EQ(Write(kFrameRateEnable, 0), GC_ERR_SUCCESS);
+    EXPECT_GT(span(12), 0.0) << "frames go on without the limit";
 }
 
 // The second program of the test below: it opens the camera the first one

@@ -32,6 +32,7 @@ constexpr std::uint32_t kCsiInformationControl = 0x981004;
 constexpr std::uint32_t kDeviceInformationMagic = 0x050991B0;
 constexpr std::size_t kDeviceInformationSize = 464;
 constexpr std::size_t kBusPayloadSize = 262;
+constexpr std::uint16_t kPreviewMaxFps = 0x2020;
 
 std::int64_t threadCpuNs()
 {
@@ -492,14 +493,26 @@ void SimNode::fill(std::uint8_t* memory, std::uint64_t frame)
 void SimNode::sensorLoop()
 {
     using Clock = std::chrono::steady_clock;
-    const auto period = m_config.fps > 0
-        ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / m_config.fps))
-        : Clock::duration::zero();
+    // The sensor's rate, or the AP1302's frame-rate limit (PREVIEW_MAX_FPS,
+    // unsigned 8.8 fixed point) when that is lower; read for every frame, as
+    // the limit changes while streaming.
+    const auto framePeriod = [this] {
+        if (m_config.fps <= 0)
+            return Clock::duration::zero();
+        double fps = m_config.fps;
+        if (m_hardware && m_hardware->isp().firmwareRunning()) {
+            const double limit = m_hardware->isp().peek16(kPreviewMaxFps) / 256.0;
+            if (limit > 0)
+                fps = std::min(fps, limit);
+        }
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    };
     auto next = Clock::now();
     std::unique_lock<std::mutex> lock(m_mutex);
     std::uint64_t frame = 0;
     std::int64_t cpu = threadCpuNs();
     while (!m_stop) {
+        const auto period = framePeriod();
         if (period.count() > 0) {
             next += period;
             if (m_wake.wait_until(lock, next, [this] { return m_stop; }))
