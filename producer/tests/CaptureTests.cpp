@@ -716,30 +716,12 @@ TEST_F(CaptureTest, TheFrameRateLimitPacesTheRunningStream)
     EXPECT_GT(span(12), 0.0) << "frames go on without the limit";
 }
 
-// The second program of the test below: it opens the camera the first one
-// holds and expects what the variable says; run alone it has nothing to do.
-TEST_F(CaptureTest, SecondProgramOfTheCameraInUseTest)
-{
-    const char* expect = std::getenv("ZS_SECOND_PROGRAM_EXPECTS");
-    if (!expect)
-        GTEST_SKIP() << "started by CameraInUseByAnotherProgramIsRefusedAndKeepsGrabbing only";
-    Use(std::getenv("MIPISIM_DEVICES"));
-    if (std::string(expect) == "busy") {
-        EXPECT_EQ(OpenDevice(), GC_ERROR(-10001));
-        const auto error = gentl->LastError();
-        EXPECT_EQ(error.first, GC_ERR_RESOURCE_IN_USE);
-        EXPECT_EQ(error.second, "The camera /dev/video24 is in use by another program; close it there first.");
-    } else {
-        EXPECT_EQ(OpenDevice(), GC_ERR_SUCCESS);
-    }
-}
-
 // Runs this test program again as the second program; its exit code.
 int RunSecondProgram(const char* expect)
 {
     setenv("ZS_SECOND_PROGRAM_EXPECTS", expect, 1);
     char self[] = "/proc/self/exe";
-    char filter[] = "--gtest_filter=CaptureTest.SecondProgramOfTheCameraInUseTest";
+    char filter[] = "--gtest_filter=CaptureTest.CameraInUseByAnotherProgramIsRefusedAndKeepsGrabbing";
     char* argv[] = {self, filter, nullptr};
     pid_t child = 0;
     const int spawned = posix_spawn(&child, self, nullptr, nullptr, argv, environ);
@@ -757,6 +739,22 @@ int RunSecondProgram(const char* expect)
 // reaches the module, and the camera that is open keeps grabbing.
 TEST_F(CaptureTest, CameraInUseByAnotherProgramIsRefusedAndKeepsGrabbing)
 {
+    // Run again by itself (RunSecondProgram), the test is the second
+    // program: it opens the camera the first one holds and expects what the
+    // variable says.
+    if (const char* expect = std::getenv("ZS_SECOND_PROGRAM_EXPECTS")) {
+        Use(std::getenv("MIPISIM_DEVICES"));
+        if (std::string(expect) == "busy") {
+            EXPECT_EQ(OpenDevice(), GC_ERROR(-10001));
+            const auto error = gentl->LastError();
+            EXPECT_EQ(error.first, GC_ERR_RESOURCE_IN_USE);
+            EXPECT_EQ(error.second, "The camera /dev/video24 is in use by another program; close it there first.");
+        } else {
+            EXPECT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+        }
+        return;
+    }
+
     // Another open of the node in this process stands for a program that
     // has the camera: the producer does not bring the module up under it.
     Use("video23=Alder5C,serial=SN:23");
