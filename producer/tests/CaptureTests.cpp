@@ -771,6 +771,26 @@ TEST_F(CaptureTest, CameraInUseByAnotherProgramIsRefusedAndKeepsGrabbing)
     DEV_HANDLE again = nullptr;
     EXPECT_EQ(gentl->IFOpenDevice(iface, DeviceIds()[0].c_str(), DEVICE_ACCESS_CONTROL, &again), GC_ERR_RESOURCE_IN_USE)
         << "the same camera twice in one program";
+
+    // A program started while the camera is open does not take the camera
+    // along: closed here, it opens again while that program still runs.
+    int input[2];
+    ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    char cat[] = "/bin/cat";
+    char* argv[] = {cat, nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, cat, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(gentl->DevClose(dev), GC_ERR_SUCCESS);
+    dev = nullptr;
+    EXPECT_EQ(OpenDevice(), GC_ERR_SUCCESS) << "the started program holds the camera";
+    ::close(input[1]); // the program ends with its input
+    ::close(input[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
     Restart();
 
     // Two programs on one board: the second is refused while the first

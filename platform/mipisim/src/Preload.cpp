@@ -117,6 +117,7 @@ int openNode(const std::shared_ptr<SimNode>& node, int flags)
     auto file = std::make_shared<OpenFile>();
     file->fd = fd;
     file->node = node;
+    file->closeOnExec = (flags & O_CLOEXEC) != 0;
     Registry& r = registry();
     std::lock_guard<std::recursive_mutex> lock(r.mutex);
     r.files[fd] = file;

@@ -113,7 +113,7 @@ int SimNode::lock(OpenFile& file, int operation)
                 return fail(ENOLCK);
             // Every open gets an open file description of its own, so that
             // locks of two opens conflict as they do on the device node.
-            file.lockFd = ::open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            file.lockFd = ::open(m_lockPath.c_str(), O_RDWR | O_CREAT | (file.closeOnExec ? O_CLOEXEC : 0), 0600);
             if (file.lockFd < 0)
                 return -1;
         }

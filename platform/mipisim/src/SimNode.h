@@ -36,8 +36,11 @@ struct OpenFile
     // The answer of the last bus read request, fetched by the next control read.
     bool readPending = false;
     std::uint8_t readAnswer[262] = {};
-    // A real descriptor of the node's lock file, opened by the first flock.
+    // A real descriptor of the node's lock file, opened by the first flock;
+    // like the node's own descriptor, it is kept across exec unless the node
+    // was opened with O_CLOEXEC.
     int lockFd = -1;
+    bool closeOnExec = false;
 };
 
 class SimNode

@@ -17,7 +17,9 @@ namespace {
 
 int openNode(const std::string& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDWR);
+    // Not handed to programs the consumer starts: the camera's lock goes
+    // with this descriptor.
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (descriptor < 0) {
         const int error = errno;
         if (mcmLogEnabled(LOG_ERR))
