@@ -5,6 +5,7 @@
 #include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,6 +83,7 @@ SimNode::SimNode(const NodeConfig& config) : m_config(config)
     // other process is a board of its own, whose opens meet only each other.
     const char* shared = std::getenv("MIPISIM_SHARED");
     if (shared && *shared) {
+        ::mkdir(shared, 0700); // the first program on the board makes it
         m_lockPath = std::string(shared) + "/" + m_config.name + ".lock";
     } else {
         m_lockMemfd = ::memfd_create("mipisim-lock", MFD_CLOEXEC);
