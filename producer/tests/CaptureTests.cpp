@@ -773,22 +773,33 @@ TEST_F(CaptureTest, CameraInUseByAnotherProgramIsRefusedAndKeepsGrabbing)
         << "the same camera twice in one program";
 
     // A program started while the camera is open does not take the camera
-    // along: closed here, it opens again while that program still runs.
-    int input[2];
+    // along: closed here, it opens again while that program still runs. The
+    // program echoes a line once it runs (its start is over by then).
+    int input[2], output[2];
     ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
     char cat[] = "/bin/cat";
     char* argv[] = {cat, nullptr};
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, cat, &actions, nullptr, argv, environ), 0);
     posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(::write(input[1], "up\n", 3), 3);
+    char echo[3] = {};
+    size_t got = 0;
+    while (got < sizeof echo) {
+        const ssize_t n = ::read(output[0], echo + got, sizeof echo - got);
+        ASSERT_GT(n, 0) << "the started program runs";
+        got += size_t(n);
+    }
     ASSERT_EQ(gentl->DevClose(dev), GC_ERR_SUCCESS);
     dev = nullptr;
     EXPECT_EQ(OpenDevice(), GC_ERR_SUCCESS) << "the started program holds the camera";
-    ::close(input[1]); // the program ends with its input
-    ::close(input[0]);
+    for (int descriptor : {input[0], input[1], output[0], output[1]})
+        ::close(descriptor); // the program ends with its input
     int status = 0;
     EXPECT_EQ(waitpid(child, &status, 0), child);
     Restart();
