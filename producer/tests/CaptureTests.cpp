@@ -11,6 +11,12 @@
 #include <png.h>
 #include <pugixml.hpp>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,7 +31,8 @@ namespace {
 constexpr uint64_t kWidth = 0x100001CC, kHeight = 0x100001D0, kOffsetX = 0x100001D4, kPixelFormat = 0x100001DC,
                    kExposureAuto = 0x100001E0, kExposureTime = 0x100001E4, kGain = 0x100001E8, kGainAuto = 0x100001EC,
                    kTestPattern = 0x100001F0, kPayloadSize = 0x100000FC, kOffsetXMax = 0x10000110,
-                   kAcquisitionStart = 0x10000238, kAcquisitionStop = 0x1000023C, kTLParamsLocked = 0x1000022C;
+                   kAcquisitionStart = 0x10000238, kAcquisitionStop = 0x1000023C, kTLParamsLocked = 0x1000022C,
+                   kFrameRate = 0x100001F4, kFrameRateEnable = 0x100001F8;
 constexpr uint32_t kUYVY = 0x0210001F;
 
 const char* const kTwoCameras = "video0=foreign;video1=Alder5C,serial=SN:1234;video2=Alder5C,serial=SN:1234;video3="
@@ -681,6 +688,149 @@ TEST_F(CaptureTest, AFormatTheDriverDidNotTakeFailsTheStart)
         EXPECT_FALSE(grabbing);
         Restart();
     }
+}
+
+// The frame-rate limit, set while the stream runs, paces the frames of a
+// sensor that could send 400 a second; switched off, they come fast again.
+TEST_F(CaptureTest, TheFrameRateLimitPacesTheRunningStream)
+{
+    Acquire("video25=Alder5C,serial=SN:25,fps=400");
+    // The span of `count` frames after those already under way, in seconds.
+    auto span = [&](int count) {
+        std::vector<double> stamps;
+        for (int i = 0; i < count + 4; ++i) {
+            BUFFER_HANDLE buffer = Wait(30000);
+            if (!buffer)
+                return 0.0;
+            stamps.push_back(double(BufferInfo<uint64_t>(buffer, BUFFER_INFO_TIMESTAMP)) / 1e9);
+            EXPECT_EQ(gentl->DSQueueBuffer(ds, buffer), GC_ERR_SUCCESS);
+        }
+        return stamps.back() - stamps[4];
+    };
+    ASSERT_EQ(Write(kFrameRate, 250), GC_ERR_SUCCESS) << "25 frames a second";
+    ASSERT_EQ(Write(kFrameRateEnable, 1), GC_ERR_SUCCESS);
+    // Frames come on the limit's schedule; one may be late by a few periods
+    // (a busy machine), none comes early.
+    EXPECT_GE(span(12), (12 - 5) / 25.0);
+    ASSERT_EQ(Write(kFrameRateEnable, 0), GC_ERR_SUCCESS);
+    EXPECT_GT(span(12), 0.0) << "frames go on without the limit";
+}
+
+// Runs this test program again as the second program; its exit code.
+int RunSecondProgram(const char* expect)
+{
+    setenv("ZS_SECOND_PROGRAM_EXPECTS", expect, 1);
+    char self[] = "/proc/self/exe";
+    char filter[] = "--gtest_filter=CaptureTest.CameraInUseByAnotherProgramIsRefusedAndKeepsGrabbing";
+    char* argv[] = {self, filter, nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self, nullptr, nullptr, argv, environ);
+    unsetenv("ZS_SECOND_PROGRAM_EXPECTS");
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// One program at a time has a camera: another open of it, in another
+// program or in this one, is refused with the reason before anything
+// reaches the module, and the camera that is open keeps grabbing.
+TEST_F(CaptureTest, CameraInUseByAnotherProgramIsRefusedAndKeepsGrabbing)
+{
+    // Run again by itself (RunSecondProgram), the test is the second
+    // program: it opens the camera the first one holds and expects what the
+    // variable says.
+    if (const char* expect = std::getenv("ZS_SECOND_PROGRAM_EXPECTS")) {
+        Use(std::getenv("MIPISIM_DEVICES"));
+        if (std::string(expect) == "busy") {
+            EXPECT_EQ(OpenDevice(), GC_ERROR(-10001));
+            const auto error = gentl->LastError();
+            EXPECT_EQ(error.first, GC_ERR_RESOURCE_IN_USE);
+            EXPECT_EQ(error.second, "The camera /dev/video24 is in use by another program; close it there first.");
+        } else {
+            EXPECT_EQ(OpenDevice(), GC_ERR_SUCCESS);
+        }
+        return;
+    }
+
+    // Another open of the node in this process stands for a program that
+    // has the camera: the producer does not bring the module up under it.
+    Use("video23=Alder5C,serial=SN:23");
+    const int other = ::open("/dev/video23", O_RDWR);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(OpenDevice(), GC_ERROR(-10001));
+    auto error = gentl->LastError();
+    EXPECT_EQ(error.first, GC_ERR_RESOURCE_IN_USE);
+    EXPECT_EQ(error.second, "The camera /dev/video23 is in use by another program; close it there first.");
+    EXPECT_EQ(PeekIsp("video23", 0x0042), 0u) << "no firmware went to the module";
+    ::close(other);
+    ASSERT_EQ(OpenDevice(), GC_ERR_SUCCESS) << "free again once the other has closed it";
+    DEV_HANDLE again = nullptr;
+    EXPECT_EQ(gentl->IFOpenDevice(iface, DeviceIds()[0].c_str(), DEVICE_ACCESS_CONTROL, &again), GC_ERR_RESOURCE_IN_USE)
+        << "the same camera twice in one program";
+
+    // A program started while the camera is open does not take the camera
+    // along: closed here, it opens again while that program still runs. The
+    // program echoes a line once it runs (its start is over by then).
+    int input[2], output[2];
+    ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    char cat[] = "/bin/cat";
+    char* argv[] = {cat, nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, cat, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(::write(input[1], "up\n", 3), 3);
+    char echo[3] = {};
+    size_t got = 0;
+    while (got < sizeof echo) {
+        const ssize_t n = ::read(output[0], echo + got, sizeof echo - got);
+        ASSERT_GT(n, 0) << "the started program runs";
+        got += size_t(n);
+    }
+    ASSERT_EQ(gentl->DevClose(dev), GC_ERR_SUCCESS);
+    dev = nullptr;
+    EXPECT_EQ(OpenDevice(), GC_ERR_SUCCESS) << "the started program holds the camera";
+    for (int descriptor : {input[0], input[1], output[0], output[1]})
+        ::close(descriptor); // the program ends with its input
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    Restart();
+
+    // Two programs on one board: the second is refused while the first
+    // grabs on, and opens the camera once the first has closed it.
+    char board[] = "/tmp/zs-capture-board-XXXXXX";
+    ASSERT_NE(mkdtemp(board), nullptr);
+    setenv("MIPISIM_SHARED", board, 1);
+    Acquire("video24=Alder5C,serial=SN:24");
+    ASSERT_NE(Wait(30000), nullptr);
+    EXPECT_EQ(RunSecondProgram("busy"), 0);
+    for (int i = 0; i < 5; ++i) {
+        BUFFER_HANDLE buffer = Wait(30000);
+        ASSERT_NE(buffer, nullptr) << "frame " << i << " after the second program's attempt";
+        EXPECT_FALSE(BufferInfo<bool8_t>(buffer, BUFFER_INFO_IS_INCOMPLETE));
+        EXPECT_EQ(BufferInfo<size_t>(buffer, BUFFER_INFO_WIDTH), 320u);
+        ASSERT_EQ(gentl->DSQueueBuffer(ds, buffer), GC_ERR_SUCCESS);
+    }
+    EXPECT_EQ(Write(kAcquisitionStop, 1), GC_ERR_SUCCESS);
+    EXPECT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+    EXPECT_EQ(gentl->DSClose(ds), GC_ERR_SUCCESS);
+    ds = nullptr;
+    EXPECT_EQ(gentl->DevClose(dev), GC_ERR_SUCCESS);
+    dev = nullptr;
+    EXPECT_EQ(RunSecondProgram("open"), 0);
+    Restart();
+    unsetenv("MIPISIM_SHARED");
+    const std::string lockFile = std::string(board) + "/video24.lock";
+    std::remove(lockFile.c_str());
+    rmdir(board);
 }
 
 } // namespace

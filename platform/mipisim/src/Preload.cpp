@@ -1,7 +1,7 @@
 // The entry points that a preloaded library puts in front of the C
 // library's: glob and stat see the simulated /dev/video* nodes, open gives a
-// node an eventfd as its descriptor, and ioctl, mmap and close on such a
-// descriptor go to the node. Every other call passes through unchanged.
+// node an eventfd as its descriptor, and ioctl, mmap, flock and close on such
+// a descriptor go to the node. Every other call passes through unchanged.
 #include "SimConfig.h"
 #include "SimNode.h"
 
@@ -10,6 +10,7 @@
 #include <fnmatch.h>
 #include <glob.h>
 #include <sys/eventfd.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -116,6 +117,7 @@ int openNode(const std::shared_ptr<SimNode>& node, int flags)
     auto file = std::make_shared<OpenFile>();
     file->fd = fd;
     file->node = node;
+    file->closeOnExec = (flags & O_CLOEXEC) != 0;
     Registry& r = registry();
     std::lock_guard<std::recursive_mutex> lock(r.mutex);
     r.files[fd] = file;
@@ -274,9 +276,20 @@ __attribute__((visibility("default"))) int close(int fd)
             r.files.erase(it);
         }
     }
-    if (file)
+    if (file) {
         file->node->closing(*file);
+        if (file->lockFd >= 0)
+            real(file->lockFd);
+    }
     return real(fd);
+}
+
+__attribute__((visibility("default"))) int flock(int fd, int operation) noexcept
+{
+    static auto real = next<int (*)(int, int)>("flock");
+    if (std::shared_ptr<OpenFile> file = fileFor(fd))
+        return file->node->lock(*file, operation);
+    return real(fd, operation);
 }
 
 __attribute__((visibility("default"))) int ioctl(int fd, unsigned long request, ...)

@@ -19,8 +19,12 @@
 //   nocsi=1         the CSI-2 lane information control is not answered
 //   lanes=N         CSI-2 data lanes (default 4); linkfreq=HZ (default 400000000)
 //   buffers=N       the most driver buffers the node grants (default 8)
-//   fps=N           frames per second of the sensor (default 100; 0: as fast as buffers return)
+//   fps=N           frames per second of the sensor (default 100; 0: as fast as buffers return);
+//                   a lower frame-rate limit set in the AP1302 slows it down
 //   speedup=N       how much faster than real time the AP1302's clock runs (default 50)
+// MIPISIM_SHARED names a folder: processes that name the same one are
+// programs on one board, whose flock on a node conflicts as on the real
+// device node (without it, each process is a board of its own).
 // Faults of a failing driver or module, simulated on request (frames count
 // from 1 at each VIDIOC_STREAMON):
 //   vanish=N        after N frames the node is gone, as after an unplug or a

@@ -1,14 +1,18 @@
 #include "SimNode.h"
 
+#include <fcntl.h>
 #include <linux/videodev2.h>
 #include <sys/eventfd.h>
+#include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -29,6 +33,7 @@ constexpr std::uint32_t kCsiInformationControl = 0x981004;
 constexpr std::uint32_t kDeviceInformationMagic = 0x050991B0;
 constexpr std::size_t kDeviceInformationSize = 464;
 constexpr std::size_t kBusPayloadSize = 262;
+constexpr std::uint16_t kPreviewMaxFps = 0x2020;
 
 std::int64_t threadCpuNs()
 {
@@ -74,6 +79,17 @@ SimNode::SimNode(const NodeConfig& config) : m_config(config)
     m_width = m_sensorWidth;
     m_height = m_sensorHeight;
     m_pixelFormat = V4L2_PIX_FMT_UYVY;
+    // Processes naming the same folder stand for programs on one board; each
+    // other process is a board of its own, whose opens meet only each other.
+    const char* shared = std::getenv("MIPISIM_SHARED");
+    if (shared && *shared) {
+        ::mkdir(shared, 0700); // the first program on the board makes it
+        m_lockPath = std::string(shared) + "/" + m_config.name + ".lock";
+    } else {
+        m_lockMemfd = ::memfd_create("mipisim-lock", MFD_CLOEXEC);
+        if (m_lockMemfd >= 0)
+            m_lockPath = "/proc/self/fd/" + std::to_string(m_lockMemfd);
+    }
 }
 
 SimNode::~SimNode()
@@ -81,6 +97,31 @@ SimNode::~SimNode()
     std::unique_lock<std::mutex> lock(m_mutex);
     stopStreaming(lock);
     freeBuffersLocked();
+    lock.unlock();
+    if (m_lockMemfd >= 0)
+        ::close(m_lockMemfd);
+}
+
+int SimNode::lock(OpenFile& file, int operation)
+{
+    if (m_vanished) {
+        ++m_callsAfterVanishing;
+        return fail(ENODEV);
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (file.lockFd < 0) {
+            if (m_lockPath.empty())
+                return fail(ENOLCK);
+            // Every open gets an open file description of its own, so that
+            // locks of two opens conflict as they do on the device node.
+            file.lockFd = ::open(m_lockPath.c_str(), O_RDWR | O_CREAT | (file.closeOnExec ? O_CLOEXEC : 0), 0600);
+            if (file.lockFd < 0)
+                return -1;
+        }
+    }
+    // Outside the node's lock: a blocking flock waits for another open.
+    return ::flock(file.lockFd, operation);
 }
 
 void SimNode::signalLocked()
@@ -454,14 +495,26 @@ void SimNode::fill(std::uint8_t* memory, std::uint64_t frame)
 void SimNode::sensorLoop()
 {
     using Clock = std::chrono::steady_clock;
-    const auto period = m_config.fps > 0
-        ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / m_config.fps))
-        : Clock::duration::zero();
+    // The sensor's rate, or the AP1302's frame-rate limit (PREVIEW_MAX_FPS,
+    // unsigned 8.8 fixed point) when that is lower; read for every frame, as
+    // the limit changes while streaming.
+    const auto framePeriod = [this] {
+        if (m_config.fps <= 0)
+            return Clock::duration::zero();
+        double fps = m_config.fps;
+        if (m_hardware && m_hardware->isp().firmwareRunning()) {
+            const double limit = m_hardware->isp().peek16(kPreviewMaxFps) / 256.0;
+            if (limit > 0)
+                fps = std::min(fps, limit);
+        }
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+    };
     auto next = Clock::now();
     std::unique_lock<std::mutex> lock(m_mutex);
     std::uint64_t frame = 0;
     std::int64_t cpu = threadCpuNs();
     while (!m_stop) {
+        const auto period = framePeriod();
         if (period.count() > 0) {
             next += period;
             if (m_wake.wait_until(lock, next, [this] { return m_stop; }))

@@ -15,6 +15,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct OpenFile
     // The answer of the last bus read request, fetched by the next control read.
     bool readPending = false;
     std::uint8_t readAnswer[262] = {};
+    // A real descriptor of the node's lock file, opened by the first flock;
+    // like the node's own descriptor, it is kept across exec unless the node
+    // was opened with O_CLOEXEC.
+    int lockFd = -1;
+    bool closeOnExec = false;
 };
 
 class SimNode
@@ -54,6 +60,10 @@ public:
     void* mmap(OpenFile& file, void* address, std::size_t length, int protection, int flags, off_t offset);
     // The file is being closed: a stream it owns stops and its buffers go.
     void closing(OpenFile& file);
+    // flock on the file: as on a device node, the lock belongs to the open
+    // file and conflicts with every other open of the node, in this process
+    // and in the others that share MIPISIM_SHARED with it.
+    int lock(OpenFile& file, int operation);
 
     // The node is gone (the simulated unplug of the option vanish).
     bool vanished() const { return m_vanished; }
@@ -84,6 +94,10 @@ private:
 
     const NodeConfig m_config;
     std::unique_ptr<ModuleHardware> m_hardware;
+    // The file every open of the node locks through: in the folder that
+    // MIPISIM_SHARED names, else a file of this process alone.
+    std::string m_lockPath;
+    int m_lockMemfd = -1;
     std::uint32_t m_sensorWidth = 0, m_sensorHeight = 0;
 
     std::mutex m_mutex;

@@ -8,10 +8,7 @@ void FpsStatistic::addNoSample() { addNoSample(Clock::now()); }
 
 void FpsStatistic::addSample(uint64_t bytes, Clock::time_point now)
 {
-    if (!m_started) {
-        m_started = true;
-        m_start = now;
-    }
+    m_started = true;
     m_latest = now;
     m_samples.push_back({now, bytes});
     prune();
@@ -26,9 +23,12 @@ void FpsStatistic::addNoSample(Clock::time_point now)
     prune();
 }
 
+// The newest sample at or before the window's start stays: the rate is
+// measured from it, so that frames that arrive a little early or late
+// neither add a frame to the window nor take one away.
 void FpsStatistic::prune()
 {
-    while (!m_samples.empty() && m_latest - m_samples.front().time >= m_window)
+    while (m_samples.size() >= 2 && m_latest - m_samples[1].time >= m_window)
         m_samples.pop_front();
 }
 
@@ -38,21 +38,17 @@ void FpsStatistic::computeResult(double& fps, uint64_t& bps) const
     bps = 0;
     if (!m_started || m_samples.empty())
         return;
+    // The first sample (the one before the window, or the stream's first
+    // while it is younger than the window) only opens the interval: the
+    // frames after it, and their bytes, over the time since it. A single
+    // frame therefore gives no rate yet rather than one frame per instant,
+    // and a stream that stops shows a falling rate.
     uint64_t bytes = 0;
     for (const auto& s : m_samples)
         bytes += s.bytes;
-    double frames = double(m_samples.size());
-    // While the stream is younger than the window, the rate is taken over its
-    // age instead of the whole window; its first sample only opens that
-    // interval, so neither it nor its bytes complete a frame period. A single
-    // frame therefore gives no rate yet rather than one frame per instant.
-    auto span = std::chrono::duration<double>(m_window).count();
-    const auto age = std::chrono::duration<double>(m_latest - m_start).count();
-    if (age < span) {
-        span = age;
-        frames -= 1;
-        bytes -= m_samples.front().bytes;
-    }
+    bytes -= m_samples.front().bytes;
+    const double frames = double(m_samples.size() - 1);
+    const double span = std::chrono::duration<double>(m_latest - m_samples.front().time).count();
     if (frames <= 0 || span <= 0)
         return;
     fps = frames / span;

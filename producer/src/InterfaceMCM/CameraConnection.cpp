@@ -5,6 +5,7 @@
 #include "McmLog.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <syslog.h>
 #include <unistd.h>
 
@@ -16,7 +17,9 @@ namespace {
 
 int openNode(const std::string& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDWR);
+    // Not handed to programs the consumer starts: the camera's lock goes
+    // with this descriptor.
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (descriptor < 0) {
         const int error = errno;
         if (mcmLogEnabled(LOG_ERR))
@@ -53,6 +56,16 @@ V4lX::STATUS CameraConnection::Open(const V4lX::DeviceDiscoveryInfo& info)
         }
         auto bridge = std::make_shared<VardekCameraDriverBridge>();
         bridge->setDescriptor(openNode(path));
+        // One program at a time drives the module: a second one would upload
+        // the firmware again and reset the processor under a running stream.
+        // The lock goes with the bridge's descriptor, so it lasts while the
+        // camera is open and ends with the process whatever way it ends.
+        if (::flock(bridge->descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            if (mcmLogEnabled(LOG_ERR))
+                LogStream(0, LOG_ERR) << "ERROR: "
+                                      << "Camera " << path << " is in use by another program" << std::endl;
+            return kInUse;
+        }
         const std::uint32_t version = GetDriverInterfaceVersion(bridge->descriptor());
         if (version == 0 || !DriverVersionIsGood(version))
             throw std::runtime_error("CheckDriverVersion(): Vardek driver version check failed");

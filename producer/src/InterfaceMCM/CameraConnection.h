@@ -18,7 +18,12 @@ public:
     CameraConnection(const CameraConnection&) = delete;
     CameraConnection& operator=(const CameraConnection&) = delete;
 
-    // 0, or 4 when the node, the driver or the module cannot be brought up.
+    // Open's answer when another program (or another open in this one) has
+    // the camera open.
+    static constexpr V4lX::STATUS kInUse = 8;
+
+    // 0, kInUse, or 4 when the node, the driver or the module cannot be
+    // brought up.
     V4lX::STATUS Open(const V4lX::DeviceDiscoveryInfo& info);
     V4lX::STATUS Close();
     V4lX::STATUS GetStream(V4lX::StreamGrabber** grabber);

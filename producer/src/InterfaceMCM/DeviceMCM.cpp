@@ -4,6 +4,7 @@
 #include "StreamMCM.h"
 
 #include <cstdio>
+#include <string>
 
 GC_ERROR ReportV4lXFailure(const char* text, V4lX::STATUS status)
 {
@@ -41,8 +42,16 @@ GC_ERROR DeviceMCM::Initialize()
     }
     m_connection = std::make_unique<CameraConnection>();
     const V4lX::DeviceDiscoveryInfo discovery = *info->discoveryInfo;
-    if (V4lX::STATUS status = m_connection->Open(discovery))
-        return ReportV4lXFailure("Failed to open the V4L device", status);
+    const V4lX::STATUS opened = m_connection->Open(discovery);
+    if (opened == CameraConnection::kInUse) {
+        const std::string message =
+            "The camera " + discovery.devicePath + " is in use by another program; close it there first.";
+        GENTL_TRACE(0x20, 2, "%s", message.c_str());
+        SetLastError(GC_ERR_RESOURCE_IN_USE, message.c_str());
+        return GC_ERR_STORED_ERROR;
+    }
+    if (opened)
+        return ReportV4lXFailure("Failed to open the V4L device", opened);
     m_remotePort =
         boost::make_shared<CameraDevicePort>(m_connection.get(), m_info, static_cast<uint32_t>(m_accessStatus));
     if (GC_ERROR status = m_remotePort->Initialize())

@@ -17,7 +17,8 @@ public:
     void addSample(uint64_t bytes);
     void addNoSample();
     // Frames per second and bytes per second over the window that ends at
-    // the latest sample or no-sample; both 0 before the first sample.
+    // the latest sample or no-sample, measured from the last frame before
+    // the window; both 0 before the second sample.
     void computeResult(double& fps, uint64_t& bps) const;
     void reset();
 
@@ -35,7 +36,6 @@ private:
 
     std::chrono::milliseconds m_window;
     std::deque<SSample> m_samples;
-    Clock::time_point m_start;
     Clock::time_point m_latest;
     bool m_started = false;
 };
