@@ -170,8 +170,8 @@ protected:
         if (!waitFor([&] { return QApplication::activeWindow() == window(); })) {
             QWidget* active = QApplication::activeWindow();
             return ::testing::AssertionFailure()
-                   << "the main window is not active but " << (active ? active->metaObject()->className() : "none")
-                   << "; boxes: " << m_boxes.join(QLatin1Char('|')).toStdString();
+                << "the main window is not active but " << (active ? active->metaObject()->className() : "none")
+                << "; boxes: " << m_boxes.join(QLatin1Char('|')).toStdString();
         }
         QTest::keyClick(window(), key);
         return ::testing::AssertionSuccess();
