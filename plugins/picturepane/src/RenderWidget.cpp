@@ -40,16 +40,23 @@ int sampledPixel(double t) { return int(std::ceil(t - 1e-9)) - 1; }
 
 CRenderWidget::CRenderWidget(QWidget* parent) : QWidget(parent)
 {
-    m_noticePixmap = QPixmap(QStringLiteral(":/picturepane/resources/FullscreenNotice.png"));
     {
+        // The notice is drawn at the screen's resolution: on a scaled screen
+        // text drawn at the logical size would be shown enlarged and coarse.
+        const QPixmap background(QStringLiteral(":/picturepane/resources/FullscreenNotice.png"));
+        const qreal ratio = qApp->devicePixelRatio();
         QTextDocument document;
         document.setHtml(tr("<span style=\"font-family: sans; font-size: 24px; color: white;\">You are now in "
                             "full-screen mode. Press <strong>Esc</strong> to exit.</span>"));
         const int w = int(document.size().width());
         const int h = int(document.size().height());
-        if (!m_noticePixmap.isNull()) {
+        if (!background.isNull()) {
+            m_noticePixmap = QPixmap(background.size() * ratio);
+            m_noticePixmap.setDevicePixelRatio(ratio);
+            m_noticePixmap.fill(Qt::transparent);
             QPainter painter(&m_noticePixmap);
-            painter.translate((m_noticePixmap.width() - w) / 2, (m_noticePixmap.height() - h) / 2);
+            painter.drawPixmap(0, 0, background);
+            painter.translate((background.width() - w) / 2, (background.height() - h) / 2);
             painter.setClipRect(QRect(0, 0, w, h));
             QAbstractTextDocumentLayout::PaintContext context;
             document.documentLayout()->draw(&painter, context);
@@ -354,8 +361,9 @@ void CRenderWidget::renderFullscreenNotice()
 {
     QPainter painter(this);
     const int ww = width(), wh = height();
+    const QSize notice = m_noticePixmap.size() / m_noticePixmap.devicePixelRatio();
     if (m_noticeShown)
-        painter.drawPixmap((ww - m_noticePixmap.width()) / 2, wh / 40, m_noticePixmap);
+        painter.drawPixmap((ww - notice.width()) / 2, wh / 40, m_noticePixmap);
     if (m_exitIconShown) {
         const int x = ww - m_exitIconPixmap.width() - ww / 50;
         const int y = wh - m_exitIconPixmap.height() - wh / 40;

@@ -329,6 +329,36 @@ TEST(ImageWindowScaled, PointerReadsTheCameraPixelTheScreenShows)
     }
 }
 
+// The notice of the full-screen display shows its text at the screen's
+// resolution: two screen pixels of one logical pixel differ somewhere in it,
+// which a notice drawn at the logical size and enlarged never does.
+TEST(ImageWindowScaled, FullScreenNoticeIsDrawnAtTheScreensResolution)
+{
+    auto window = makeWindow();
+    window->resize(500, 400);
+    window->show();
+    const QSize screen = QGuiApplication::screens().first()->geometry().size();
+    window->onImageUpdated(greyImage(uint32_t(screen.width()), uint32_t(screen.height()), 90));
+    settle();
+    call(*window, "showFullscreen");
+    CRenderWidget* render = window->renderWidget();
+    ASSERT_TRUE(render->isFullScreenMode());
+    const qreal ratio = render->devicePixelRatioF();
+    if (ratio <= 1)
+        GTEST_SKIP() << "needs a scaled screen";
+    const QImage shot = render->grab().toImage();
+    // The middle of the notice's band, over an even picture.
+    const int top = int(render->height() / 40 * ratio), bottom = int((render->height() / 40 + 80) * ratio);
+    int finer = 0;
+    for (int y = top; y < std::min(bottom, shot.height()); ++y)
+        for (int x = shot.width() / 4 + 1; x < shot.width() * 3 / 4; ++x)
+            if (int(x / ratio) == int((x - 1) / ratio) && shot.pixel(x, y) != shot.pixel(x - 1, y))
+                ++finer;
+    EXPECT_GT(finer, 0);
+    call(*window, "showFullscreen");
+    EXPECT_FALSE(render->isFullScreenMode());
+}
+
 TEST(ImageWindow, FramesDuringAPendingRenderGiveOnePaintOfTheNewest)
 {
     auto window = makeWindow();
