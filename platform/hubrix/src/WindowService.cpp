@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -875,14 +876,48 @@ void CWindowService::fitToScreen()
     m_window->setGeometry(frame);
 }
 
+namespace {
+// The frame the window manager drew around the window when its geometry was
+// stored: the stored outer rectangle less the inner one (the two rectangles
+// that follow the header of a stored window geometry).
+QMargins storedFrameMargins(const QByteArray& geometry)
+{
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0, minor = 0;
+    QRect outer, inner;
+    stream >> magic >> major >> minor >> outer >> inner;
+    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || !outer.isValid() || !inner.isValid()
+        || !outer.contains(inner))
+        return QMargins();
+    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                           outer.bottom() - inner.bottom());
+    // A frame of a hundred pixels is no frame but a stored geometry made up.
+    const int most = 100;
+    if (margins.left() > most || margins.top() > most || margins.right() > most || margins.bottom() > most)
+        return QMargins();
+    return margins;
+}
+} // namespace
+
 // A stored geometry from a larger screen, or one that grew by the window
-// frame, is brought back onto the available area.
+// frame, is brought back onto the available area, frame and title bar
+// included: a geometry stored on a screen of more logical pixels (another
+// scale factor) would otherwise fill the screen with the title bar above it.
 void CWindowService::keepOnScreen()
 {
     QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
     if (!screen || m_window->isMaximized() || m_window->isFullScreen())
         return;
-    const QRect available = screen->availableGeometry();
+    // The frame is known once the window is shown; before, it is the one the
+    // stored geometry had.
+    const QRect outer = m_window->frameGeometry(), inner = m_window->geometry();
+    QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                     outer.bottom() - inner.bottom());
+    if (margins.isNull())
+        margins = storedFrameMargins(m_lastGeometry);
+    const QRect available = screen->availableGeometry().marginsRemoved(margins);
     QRect frame = m_window->geometry();
     frame.setSize(frame.size().boundedTo(available.size()));
     frame.moveLeft(qBound(available.left(), frame.left(), available.right() + 1 - frame.width()));

@@ -12,6 +12,7 @@
 #include <Hubrix/INotifyAboutToClose.h>
 
 #include <QAction>
+#include <QDataStream>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
@@ -212,6 +213,48 @@ TEST_F(WindowServiceTest, ALayoutWithoutAUsableGeometryOpensAtTheFirstStartSize)
         EXPECT_GE(frame.height(), int(available.height() * 0.8) - 1) << geometry.constData();
         EXPECT_FALSE(windows.isPanelClosed("Test.Devices"));
     }
+}
+
+// A window stored on a screen of more logical pixels (the viewer started
+// before with a smaller scale factor, or on a larger screen) comes back within
+// the available area with its frame: its title bar stays on the screen.
+TEST_F(WindowServiceTest, AWindowStoredOnALargerScreenKeepsItsTitleBarOnTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMargins frame(1, 20, 1, 5); // the window manager's, when it was stored
+    // As the window stores its geometry: the outer and the inner rectangle,
+    // the screen, the maximized and full-screen flags, the screen's width
+    // and the inner rectangle again.
+    const QRect inner(available.left() + 40, available.top() + 30, available.width() * 5 / 4,
+                      available.height() * 5 / 4);
+    QByteArray geometry;
+    {
+        QDataStream stream(&geometry, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_0);
+        stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << inner.marginsAdded(frame) << inner << qint32(0)
+               << quint8(0) << quint8(0) << qint32(available.width()) << inner;
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings settings(dir.filePath(QStringLiteral("layout.ini")), QSettings::IniFormat);
+    {
+        CMenuService menus;
+        CWindowService windows(&menus);
+        windows.addDockPanel(panel("Test.Devices", DockLeft));
+        windows.showMainWindow();
+        windows.saveLayout(&settings, "g", "b", "p");
+    }
+    settings.setValue("g", geometry);
+    CMenuService menus;
+    CWindowService windows(&menus);
+    windows.addDockPanel(panel("Test.Devices", DockLeft));
+    windows.buildMainWindow();
+    ASSERT_TRUE(windows.restoreLayout(&settings, "g", "b", "p"));
+    const QRect restored = windows.mainWindow()->geometry();
+    EXPECT_TRUE(available.contains(restored.marginsAdded(frame)))
+        << restored.x() << "," << restored.y() << " " << restored.width() << "x" << restored.height();
+    // It still takes what the screen has.
+    EXPECT_EQ(restored.size(), available.marginsRemoved(frame).size());
 }
 
 TEST_F(WindowServiceTest, PanelsGetToggleCommandsInTheWindowMenu)

@@ -30,18 +30,33 @@ namespace Internal {
 using Plugin::Flowworks::CImage;
 using Plugin::Flowworks::COverlayData;
 
+namespace {
+// The image pixel a screen pixel shows when painting takes, for each screen
+// pixel, the image pixel under its centre t (in image pixels): the painter
+// takes the lower one when the centre falls on the border of two, and so does
+// this.
+int sampledPixel(double t) { return int(std::ceil(t - 1e-9)) - 1; }
+} // namespace
+
 CRenderWidget::CRenderWidget(QWidget* parent) : QWidget(parent)
 {
-    m_noticePixmap = QPixmap(QStringLiteral(":/picturepane/resources/FullscreenNotice.png"));
     {
+        // The notice is drawn at the screen's resolution: on a scaled screen
+        // text drawn at the logical size would be shown enlarged and coarse.
+        const QPixmap background(QStringLiteral(":/picturepane/resources/FullscreenNotice.png"));
+        const qreal ratio = qApp->devicePixelRatio();
         QTextDocument document;
         document.setHtml(tr("<span style=\"font-family: sans; font-size: 24px; color: white;\">You are now in "
                             "full-screen mode. Press <strong>Esc</strong> to exit.</span>"));
         const int w = int(document.size().width());
         const int h = int(document.size().height());
-        if (!m_noticePixmap.isNull()) {
+        if (!background.isNull()) {
+            m_noticePixmap = QPixmap(background.size() * ratio);
+            m_noticePixmap.setDevicePixelRatio(ratio);
+            m_noticePixmap.fill(Qt::transparent);
             QPainter painter(&m_noticePixmap);
-            painter.translate((m_noticePixmap.width() - w) / 2, (m_noticePixmap.height() - h) / 2);
+            painter.drawPixmap(0, 0, background);
+            painter.translate((background.width() - w) / 2, (background.height() - h) / 2);
             painter.setClipRect(QRect(0, 0, w, h));
             QAbstractTextDocumentLayout::PaintContext context;
             document.documentLayout()->draw(&painter, context);
@@ -217,7 +232,8 @@ void CRenderWidget::renderNormal()
     m_imageOffsetX = 0;
     m_imageOffsetY = 0;
     if (m_zoom < 0.99 && updateScaledImage()) {
-        // Drawn one to one: the image was reduced to the widget already.
+        // Drawn one to one: the image was reduced to the widget's screen
+        // pixels already.
         painter.drawImage(QPoint(0, 0), m_scaled);
         return;
     }
@@ -232,18 +248,24 @@ bool CRenderWidget::updateScaledImage()
     // own scaling would convert the whole frame on every paint. The buffer
     // is in the screen's 32-bit format, grey spread over the three colours
     // as Qt shows grey, so painting it is a plain copy.
+    // On a scaled screen the buffer has the widget's size in screen pixels,
+    // so the frame is reduced once, straight to what the screen shows, and
+    // not reduced to the logical size and then enlarged again by painting.
     const QImage source = m_image.qImage();
-    const int w = width(), h = height();
+    const qreal ratio = devicePixelRatioF();
+    const int w = int(std::ceil(width() * ratio - 0.001)), h = int(std::ceil(height() * ratio - 0.001));
     if (source.isNull() || w <= 0 || h <= 0 || w > source.width() || h > source.height())
         return false;
     if (m_scaled.size() != QSize(w, h) || m_scaled.format() != QImage::Format_RGB32) {
         m_scaled = QImage(w, h, QImage::Format_RGB32);
         m_scaledStale = true;
     }
+    m_scaled.setDevicePixelRatio(ratio);
     if (m_scaledColumns.size() != size_t(w) || m_scaledSourceWidth != source.width()) {
         m_scaledColumns.resize(size_t(w));
         for (int x = 0; x < w; ++x)
-            m_scaledColumns[size_t(x)] = std::min(source.width() - 1, int((x + 0.5) * source.width() / w));
+            m_scaledColumns[size_t(x)] =
+                std::clamp(sampledPixel((x + 0.5) * source.width() / w), 0, source.width() - 1);
         m_scaledSourceWidth = source.width();
     }
     if (!m_scaledStale)
@@ -254,7 +276,7 @@ bool CRenderWidget::updateScaledImage()
     const uchar* const bits = source.constBits();
     const qsizetype stride = source.bytesPerLine();
     for (int y = 0; y < h; ++y) {
-        const int sy = std::min(source.height() - 1, int((y + 0.5) * source.height() / h));
+        const int sy = std::clamp(sampledPixel((y + 0.5) * source.height() / h), 0, source.height() - 1);
         const uchar* const in = bits + sy * stride;
         auto* const out = reinterpret_cast<quint32*>(m_scaled.scanLine(y));
         if (grey) {
@@ -339,8 +361,9 @@ void CRenderWidget::renderFullscreenNotice()
 {
     QPainter painter(this);
     const int ww = width(), wh = height();
+    const QSize notice = m_noticePixmap.size() / m_noticePixmap.devicePixelRatio();
     if (m_noticeShown)
-        painter.drawPixmap((ww - m_noticePixmap.width()) / 2, wh / 40, m_noticePixmap);
+        painter.drawPixmap((ww - notice.width()) / 2, wh / 40, m_noticePixmap);
     if (m_exitIconShown) {
         const int x = ww - m_exitIconPixmap.width() - ww / 50;
         const int y = wh - m_exitIconPixmap.height() - wh / 40;
@@ -454,8 +477,8 @@ void CRenderWidget::mouseMoveEvent(QMouseEvent* event)
 {
     event->ignore();
     const int px = m_mouseX, py = m_mouseY;
-    const QPoint p = event->localPos().toPoint();
-    int x = int(p.x() / m_zoom), y = int(p.y() / m_zoom);
+    const QPointF p = pointedScreenPixel(event);
+    int x = sampledPixel(p.x() / m_zoom), y = sampledPixel(p.y() / m_zoom);
     if (m_fullScreen) {
         x -= m_imageOffsetX;
         y -= m_imageOffsetY;
@@ -483,6 +506,26 @@ void CRenderWidget::mouseMoveEvent(QMouseEvent* event)
             m_aoi->setGeometry(candidate);
     }
     emit mouseMoved();
+}
+
+// The camera pixel under the pointer is the one the screen pixel under it
+// shows, and painting samples the image at the centre of each screen pixel.
+// A widget gets the pointer's position rounded to whole logical pixels, which
+// on a scaled screen (1.5 or 2 screen pixels to a logical one) is up to half a
+// logical pixel off and at a high zoom names the next camera pixel over; the
+// position in the window keeps the screen pixel.
+QPointF CRenderWidget::pointedScreenPixel(const QMouseEvent* event) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QPointF offset(mapTo(window(), QPoint(0, 0)));
+    QPointF inWindow = event->windowPos();
+    // An event made without a window position keeps the widget's one.
+    const QPointF difference = inWindow - offset - event->localPos();
+    if (std::fabs(difference.x()) > 1 || std::fabs(difference.y()) > 1)
+        inWindow = event->localPos() + offset;
+    // Screen pixels are counted from the window's corner.
+    const auto centre = [ratio](qreal v) { return (std::floor(v * ratio + 0.001) + 0.5) / ratio; };
+    return QPointF(centre(inWindow.x()), centre(inWindow.y())) - offset;
 }
 
 void CRenderWidget::mousePressEvent(QMouseEvent* event)

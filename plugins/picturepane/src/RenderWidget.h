@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QMouseEvent;
 class QPainter;
 class RubberBandExt;
 
@@ -122,6 +123,7 @@ private:
     void resetAoiToImage(const Plugin::Flowworks::CImage& image);
     void moveAoiBy(int dx, int dy);
     QPen thinPen(const QColor& color) const;
+    QPointF pointedScreenPixel(const QMouseEvent* event) const;
 
     Plugin::Flowworks::COverlayData m_overlays;
     Plugin::Flowworks::CImage m_image;

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -279,6 +280,83 @@ TEST(ImageWindow, AreaOfInterestReportsImagePixels)
     window->onImageUpdated(greyImage(300, 120));
     settle();
     EXPECT_EQ(selected.last().at(1).toRect(), chosen);
+}
+
+// On a scaled screen (the program run again with QT_SCALE_FACTOR 2 and 1.5)
+// the position read under the pointer is that of the camera pixel the screen
+// pixel under it shows, at every zoom, and a reduced picture uses every
+// screen pixel rather than being reduced to logical pixels and enlarged.
+TEST(ImageWindowScaled, PointerReadsTheCameraPixelTheScreenShows)
+{
+    // Each pixel shows x + y, so the screen tells which pixel it shows.
+    const uint32_t w = 120, h = 80;
+    CImage image = CImage::ImageFromZeltoImage(CImage::Mono8, Zelto::CZeltoImage(Zelto::PixelType_Mono8, w, h));
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x)
+            image.pixelData()[y * w + x] = uint8_t(x + y);
+    CRenderWidget render; // a window of its own: its corner is the window's
+    render.setImage(image);
+    render.setMouseTracking(true); // as with the pointer inside
+    const qreal ratio = render.devicePixelRatioF();
+    for (double zoom : {0.5, 0.75, 1.0, 2.0, 7.0}) {
+        render.setZoom(zoom);
+        render.resize(int(w * zoom), int(h * zoom));
+        const QImage shown = render.grab().toImage();
+        ASSERT_EQ(shown.size(), render.size() * ratio) << zoom;
+        // The pointer on screen pixel (dx, dy), delivered as Qt delivers it:
+        // rounded to a logical pixel for the widget, exact in the window.
+        const auto pointedSum = [&render, ratio](int dx, int dy) {
+            const QPointF inWindow(dx / ratio, dy / ratio);
+            QMouseEvent move(QEvent::MouseMove, QPointF(inWindow.toPoint()), inWindow, inWindow, Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&render, &move);
+            bool valid = false;
+            int x = -1, y = -1;
+            render.getRgbInfo(&valid, nullptr, nullptr, &x, &y);
+            return valid ? x + y : -1;
+        };
+        const int row = shown.height() / 2, column = shown.width() / 3;
+        QSet<int> rowValues;
+        for (int dx = 0; dx < shown.width(); ++dx) {
+            const int value = qGray(shown.pixel(dx, row));
+            rowValues.insert(value);
+            ASSERT_EQ(pointedSum(dx, row), value) << "zoom " << zoom << ", screen pixel " << dx << ", " << row;
+        }
+        for (int dy = 0; dy < shown.height(); ++dy)
+            ASSERT_EQ(pointedSum(column, dy), qGray(shown.pixel(column, dy)))
+                << "zoom " << zoom << ", screen pixel " << column << ", " << dy;
+        EXPECT_EQ(rowValues.size(), std::min(int(w), shown.width())) << zoom;
+    }
+}
+
+// The notice of the full-screen display shows its text at the screen's
+// resolution: two screen pixels of one logical pixel differ somewhere in it,
+// which a notice drawn at the logical size and enlarged never does.
+TEST(ImageWindowScaled, FullScreenNoticeIsDrawnAtTheScreensResolution)
+{
+    auto window = makeWindow();
+    window->resize(500, 400);
+    window->show();
+    const QSize screen = QGuiApplication::screens().first()->geometry().size();
+    window->onImageUpdated(greyImage(uint32_t(screen.width()), uint32_t(screen.height()), 90));
+    settle();
+    call(*window, "showFullscreen");
+    CRenderWidget* render = window->renderWidget();
+    ASSERT_TRUE(render->isFullScreenMode());
+    const qreal ratio = render->devicePixelRatioF();
+    if (ratio <= 1)
+        GTEST_SKIP() << "needs a scaled screen";
+    const QImage shot = render->grab().toImage();
+    // The middle of the notice's band, over an even picture.
+    const int top = int(render->height() / 40 * ratio), bottom = int((render->height() / 40 + 80) * ratio);
+    int finer = 0;
+    for (int y = top; y < std::min(bottom, shot.height()); ++y)
+        for (int x = shot.width() / 4 + 1; x < shot.width() * 3 / 4; ++x)
+            if (int(x / ratio) == int((x - 1) / ratio) && shot.pixel(x, y) != shot.pixel(x - 1, y))
+                ++finer;
+    EXPECT_GT(finer, 0);
+    call(*window, "showFullscreen");
+    EXPECT_FALSE(render->isFullScreenMode());
 }
 
 TEST(ImageWindow, FramesDuringAPendingRenderGiveOnePaintOfTheNewest)
