@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -162,7 +163,15 @@ TEST(GenTLConsumer, AnUnpluggedCameraIsReportedRemovedAndTheGrabEnds)
     void* producer = dlopen(ZELTO_TEST_PRODUCER, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(producer, nullptr);
     auto unplug = reinterpret_cast<void (*)()>(dlsym(producer, "TestProducerUnplug"));
+    // The camera is plugged in again when the test ends, whatever its
+    // outcome: the other tests of this program use it.
+    const std::unique_ptr<void, void (*)(void*)> pluggedInAgain(producer, [](void* library) {
+        if (auto replug = reinterpret_cast<void (*)()>(dlsym(library, "TestProducerReplug")))
+            replug();
+        dlclose(library);
+    });
     ASSERT_NE(unplug, nullptr);
+    ASSERT_NE(dlsym(producer, "TestProducerReplug"), nullptr);
     unplug();
     EXPECT_TRUE(handler.removed.Wait(3000));
     EXPECT_TRUE(handler.stopped.Wait(3000));
@@ -170,7 +179,6 @@ TEST(GenTLConsumer, AnUnpluggedCameraIsReportedRemovedAndTheGrabEnds)
     EXPECT_FALSE(camera.IsGrabbing());
     camera.DestroyDevice();
     camera.DeregisterConfiguration(&handler);
-    dlclose(producer);
     EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0);
     // Gone from the enumeration too.
     EXPECT_TRUE(TestCamera().GetFullName().empty());

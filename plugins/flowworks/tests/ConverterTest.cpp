@@ -11,7 +11,12 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -146,22 +151,48 @@ TEST(ImageConverter, DisplayReadyGreyPixelsAreShownWithoutACopy)
 
 TEST(ImageConverter, OnlyTheNewestPendingInputIsConverted)
 {
+    // The converter's thread hands its results on directly. It is held in
+    // handing on the first until the next two inputs are in, so both come
+    // while it is busy, however the two threads are scheduled.
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<uint32_t> widths;
+    bool held = true;
+    const auto waitUntil = [&](const std::function<bool()>& condition) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(30), condition);
+    };
+    const auto release = [&] {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            held = false;
+        }
+        changed.notify_all();
+    };
     CImageConverter converter;
-    QList<uint32_t> widths;
-    QObject::connect(&converter, &CImageConverter::nodeDataAvailable,
-                     [&](const CNodeDataPtr& data) { widths.append(data.dynamicCast<CImageData>()->image().width()); });
-    // The first may be taken at once; the second is always replaced by the third.
-    converter.setNodeData(imageData(rampImage(Zelto::PixelType_Mono8, 2000, 2000)));
+    QObject::connect(&converter, &CImageConverter::nodeDataAvailable, [&](const CNodeDataPtr& data) {
+        std::unique_lock<std::mutex> lock(mutex);
+        widths.push_back(data.dynamicCast<CImageData>()->image().width());
+        changed.notify_all();
+        changed.wait(lock, [&] { return !held; });
+    });
+    converter.setNodeData(imageData(rampImage(Zelto::PixelType_Mono8, 8, 2)));
+    const bool busy = waitUntil([&] { return !widths.empty(); });
+    // The second is replaced by the third before the thread is free again.
     converter.setNodeData(imageData(rampImage(Zelto::PixelType_Mono8, 16, 2)));
     converter.setNodeData(imageData(rampImage(Zelto::PixelType_Mono8, 24, 2)));
-    ASSERT_TRUE(waitFor([&] { return widths.contains(24u); }));
-    EXPECT_FALSE(widths.contains(16u));
-    EXPECT_EQ(widths.last(), 24u);
+    release();
+    ASSERT_TRUE(busy);
+    ASSERT_TRUE(waitUntil([&] { return widths.size() >= 2; }));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(widths, (std::vector<uint32_t>{8, 24}));
+    }
 
     // Inputs after the stop are ignored and do not restart the thread.
     converter.shutDown();
     EXPECT_FALSE(converter.isRunning());
-    const int before = widths.size();
+    const size_t before = widths.size();
     converter.setNodeData(imageData(rampImage(Zelto::PixelType_Mono8, 32, 2)));
     QCoreApplication::processEvents();
     EXPECT_FALSE(converter.isRunning());

@@ -68,6 +68,23 @@ protected:
         }));
     }
     void TearDown() override { m_plugins.reset(); }
+    // Whether every emulated GigE camera can be opened (and is closed
+    // again). A camera lost in the middle of a call comes back with its
+    // control still held by the lost session until its heartbeat runs out.
+    bool gigeCamerasAreFree()
+    {
+        auto control = m_plugins->service<DR::ICameraControlService>();
+        int free = 0;
+        for (const auto& layer : m_plugins->service<DR::ICameraEnumerationService>()->enumerate())
+            for (const auto& info : layer->getCameraInfoList())
+                if (info->getTLType() == "GEV") {
+                    if (!control->open(info, false))
+                        return false;
+                    control->close(info);
+                    ++free;
+                }
+        return free == 2;
+    }
     qint64 value(const DR::CameraInfoPtr& camera, const char* name)
     {
         return m_plugins->service<DR::IDeviceParameterService>()
@@ -237,31 +254,36 @@ TEST_F(BandwidthManager, TheConfigureButtonOpensTheFeaturesAndCommitsWhenClosed)
 TEST_F(BandwidthManager, ACameraLostDuringOptimizeEndsItsOptimizationWithOneMessage)
 {
     CLogCollector log;
-    BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
-    BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
-    QStringList gigeCameras;
-    for (const FlatTreeItem& item : tree->flatTree()->items)
-        if (item.isCamera) {
-            item.pTreeItem->setCheckState(0, Qt::Checked);
-            if (item.isGigE)
-                gigeCameras << item.cameraInfo->getFullName();
-        }
-    ASSERT_EQ(gigeCameras.size(), 2);
-    dialog.show();
-    processFor(100);
+    {
+        BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
+        BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
+        QStringList gigeCameras;
+        for (const FlatTreeItem& item : tree->flatTree()->items)
+            if (item.isCamera) {
+                item.pTreeItem->setCheckState(0, Qt::Checked);
+                if (item.isGigE)
+                    gigeCameras << item.cameraInfo->getFullName();
+            }
+        ASSERT_EQ(gigeCameras.size(), 2);
+        dialog.show();
+        processFor(100);
 
-    qputenv("ZELTO_GIGE_EMULATION_VANISH_AT", "0x102C"); // GevSCFTD
-    tree->OptimizeAllGigE();
-    qunsetenv("ZELTO_GIGE_EMULATION_VANISH_AT");
+        qputenv("ZELTO_GIGE_EMULATION_VANISH_AT", "0x102C"); // GevSCFTD
+        tree->OptimizeAllGigE();
+        qunsetenv("ZELTO_GIGE_EMULATION_VANISH_AT");
 
-    const auto failed = [&] { return log.matching(QStringLiteral("The optimization failed")); };
-    EXPECT_TRUE(waitFor([&] { return failed().size() >= 2; })) << failed().join(QLatin1Char('\n')).toStdString();
-    const QStringList lines = failed();
-    EXPECT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
-    for (const QString& camera : gigeCameras)
-        EXPECT_EQ(lines.filter(camera).size(), 1) << camera.toStdString();
-    EXPECT_TRUE(dialog.isVisible());
-    dialog.done(0);
+        const auto failed = [&] { return log.matching(QStringLiteral("The optimization failed")); };
+        EXPECT_TRUE(waitFor([&] { return failed().size() >= 2; })) << failed().join(QLatin1Char('\n')).toStdString();
+        const QStringList lines = failed();
+        EXPECT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
+        for (const QString& camera : gigeCameras)
+            EXPECT_EQ(lines.filter(camera).size(), 1) << camera.toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.done(0);
+    }
+    // The cameras answer again once the variable is cleared and their lost
+    // sessions have gone with the dialog; the next test finds them free.
+    EXPECT_TRUE(waitFor([&] { return gigeCamerasAreFree(); }, 60000));
 }
 
 // The tree is refreshed (as on an enumeration change, a lost camera or a

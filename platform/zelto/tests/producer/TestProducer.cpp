@@ -335,12 +335,17 @@ EXPORT void TestProducerRelease()
     b.wake.notify_all();
 }
 
-// Test hook: the camera is unplugged.
+// Test hooks: the camera is unplugged, and plugged in again.
 EXPORT void TestProducerUnplug()
 {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     S().unplugged = true;
     S().cv.notify_all();
+}
+EXPORT void TestProducerReplug()
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    S().unplugged = false;
 }
 
 EXPORT GC_ERROR GCInitLib(void)
