@@ -403,9 +403,10 @@ TEST_F(LauncherTest, SignalsThatComeWhileItStartsOrThatTheCallerIgnoresAreHandle
         err += QString::fromLocal8Bit(process.readAllStandardError());
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << err.toStdString();
         EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
-        EXPECT_EQ(linesWith(err, QStringLiteral("Asked to end")),
-                  linesWith(err, QStringLiteral("Asked to end (SIG%1)").arg(QLatin1String(sigabbrev_np(c.asking)))))
-            << err.toStdString();
+        // The one line that says why the viewer ends names the signal it ends for.
+        const QString asking = QStringLiteral("Asked to end (SIG%1)").arg(QLatin1String(sigabbrev_np(c.asking)));
+        EXPECT_EQ(linesWith(err, QStringLiteral("Asked to end")).join(QLatin1Char('\n')).toStdString(),
+                  linesWith(err, asking).join(QLatin1Char('\n')).toStdString());
         EXPECT_EQ(linesWith(err, QStringLiteral("Asked to end")).size(), 1) << err.toStdString();
         QStringList uninitialized;
         for (const QString& line : linesWith(err, QStringLiteral("Fixture: unInitialize ")))
