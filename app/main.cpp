@@ -91,44 +91,86 @@ void watchForLostDisplay(QtMsgType type, const QMessageLogContext& context, cons
 // A polite end asked for from outside (SIGTERM from `kill` or a session
 // that ends, SIGHUP from a closed terminal, SIGINT from Ctrl+C in it) ends
 // the run as Ctrl+Q does: cameras closed, recordings finished, settings
-// written. The signal handler only writes a byte to a pipe that the event
-// loop watches; a second signal of the same kind ends the process at once.
+// written. The signal handler only writes the signal's number to a pipe that
+// the event loop watches; a second signal of the same kind ends the process
+// at once. A signal the caller had ignored (`nohup`, a job started in the
+// background by a script) stays ignored, as the caller asked.
+const int kQuitSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int g_quitPipe[2] = {-1, -1};
 
-void onQuitSignal(int)
+void onQuitSignal(int signal)
 {
-    const char byte = 1;
+    const char byte = char(signal);
     const ssize_t written = write(g_quitPipe[1], &byte, 1);
     (void)written;
 }
 
+sigset_t quitSignalSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : kQuitSignals)
+        sigaddset(&set, signal);
+    return set;
+}
+
+// First thing in main(): the signals wait, blocked, until catchQuitSignals()
+// takes them, also across the restart of the program (a blocked signal stays
+// pending through exec, where a handler would be reset), so that one sent
+// while the viewer starts is not its death.
+void holdQuitSignals()
+{
+    const sigset_t set = quitSignalSet();
+    sigprocmask(SIG_BLOCK, &set, nullptr);
+}
+
+void catchQuitSignals()
+{
+    if (pipe2(g_quitPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        for (int signal : kQuitSignals) {
+            struct sigaction previous
+            {};
+            if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
+                continue;
+            struct sigaction action
+            {};
+            action.sa_handler = onQuitSignal;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESTART | SA_RESETHAND;
+            sigaction(signal, &action, nullptr);
+        }
+    }
+    // Those that came meanwhile are handled now (their bytes wait in the
+    // pipe until the event loop reads them).
+    const sigset_t set = quitSignalSet();
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 void quitOnSignals(QCoreApplication& app)
 {
-    if (pipe2(g_quitPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (g_quitPipe[0] < 0)
         return;
     auto* notifier = new QSocketNotifier(g_quitPipe[0], QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
-        char byte;
-        while (read(g_quitPipe[0], &byte, 1) > 0) {
-        }
+        char byte = 0;
+        char first = 0;
+        while (read(g_quitPipe[0], &byte, 1) > 0)
+            if (!first)
+                first = byte;
         notifier->setEnabled(false);
-        qWarning("Asked to end: the viewer closes its cameras and recordings and ends.");
+        const char* name = sigabbrev_np(first);
+        qWarning("Asked to end (SIG%s): the viewer closes its cameras and recordings and ends.", name ? name : "?");
         QCoreApplication::quit();
     });
-    struct sigaction action
-    {};
-    action.sa_handler = onQuitSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT})
-        sigaction(signal, &action, nullptr);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    holdQuitSignals();
     restartWithHugePageHeap(argv);
+    catchQuitSignals();
     Options options = parseCommandLine(argc, argv);
 
     if (!options.hardwareOpenGL)

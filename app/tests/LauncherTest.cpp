@@ -17,6 +17,8 @@
 #include <csignal>
 #include <cstring>
 
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -82,6 +84,44 @@ protected:
         result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
         result.err = QString::fromLocal8Bit(process.readAllStandardError());
         return result;
+    }
+
+    // Starts the launcher on the main fixtures, offscreen; through nohup if asked.
+    void startWithFixtures(QProcess& process, bool nohup = false)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home());
+        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), env("ZS_LIBRARY_DIR"));
+        process.setProcessEnvironment(environment);
+        process.setReadChannel(QProcess::StandardError);
+        QStringList arguments{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
+                              fixtures("main")};
+        // The launcher starts with the signals' default handling even where
+        // this test runs as a background job (which ignores SIGINT).
+        const int signals_[] = {SIGTERM, SIGHUP, SIGINT};
+        struct sigaction saved[3] = {};
+        for (int i = 0; i < 3; ++i)
+            if (sigaction(signals_[i], nullptr, &saved[i]) == 0 && saved[i].sa_handler == SIG_IGN)
+                signal(signals_[i], SIG_DFL);
+        if (nohup) {
+            arguments.prepend(program);
+            process.start(QStringLiteral("nohup"), arguments);
+        } else {
+            process.start(program, arguments);
+        }
+        for (int i = 0; i < 3; ++i)
+            if (saved[i].sa_handler == SIG_IGN)
+                sigaction(signals_[i], &saved[i], nullptr);
+    }
+
+    // Standard error until the last plug-in says it runs.
+    static QString untilRunning(QProcess& process)
+    {
+        QString err;
+        while (!err.contains(QStringLiteral("postInitialize Leaf")) && process.waitForReadyRead(30000))
+            err += QString::fromLocal8Bit(process.readAllStandardError());
+        return err;
     }
 
     QVariant stored(const char* file, const char* key)
@@ -299,25 +339,75 @@ TEST_F(LauncherTest, TermHangUpAndInterruptEndTheRunAsAQuitDoes)
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home());
-        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), env("ZS_LIBRARY_DIR"));
-        process.setProcessEnvironment(environment);
-        process.setReadChannel(QProcess::StandardError);
-        process.start(program,
-                      {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
-                       fixtures("main")});
-        // Running once the last plug-in says so.
-        QString err;
-        while (!err.contains(QStringLiteral("postInitialize Leaf")) && process.waitForReadyRead(30000))
-            err += QString::fromLocal8Bit(process.readAllStandardError());
+        startWithFixtures(process);
+        QString err = untilRunning(process);
         ASSERT_TRUE(err.contains(QStringLiteral("postInitialize Leaf"))) << err.toStdString();
         ASSERT_EQ(kill(pid_t(process.processId()), signal), 0);
         ASSERT_TRUE(process.waitForFinished(30000));
         err += QString::fromLocal8Bit(process.readAllStandardError());
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << err.toStdString();
         EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+        EXPECT_EQ(linesWith(err, QStringLiteral("Asked to end")).size(), 1) << err.toStdString();
+        EXPECT_EQ(
+            linesWith(err, QStringLiteral("Asked to end (SIG%1)").arg(QLatin1String(sigabbrev_np(signal)))).size(), 1)
+            << err.toStdString();
+        QStringList uninitialized;
+        for (const QString& line : linesWith(err, QStringLiteral("Fixture: unInitialize ")))
+            uninitialized << line.section(QLatin1Char(' '), -1);
+        EXPECT_EQ(uninitialized, QStringList({"Leaf", "Zeltoscope", "Frame"})) << err.toStdString();
+    }
+}
+
+// A signal that comes while the viewer starts, before it can take it (as
+// one sent to a caller that holds it back, or in the moment the program
+// starts itself once more), ends the run as a quit does once the viewer is
+// up; a signal its caller ignores (`nohup`, a job a script started in the
+// background) stays ignored, and the viewer ends only at the next one.
+TEST_F(LauncherTest, SignalsThatComeWhileItStartsOrThatTheCallerIgnoresAreHandledAsTheCallerMeant)
+{
+    struct Case
+    {
+        const char* name;
+        bool held;           // the caller blocks the signals; the first comes at once
+        bool nohup;          // started through nohup: hang-ups ignored
+        QList<int> signals_; // sent, in this order
+        int asking;          // the one the viewer ends for
+    };
+    const Case cases[] = {
+        {"sent at the start", true, false, {SIGTERM}, SIGTERM},
+        {"hang-up ignored by the caller", false, true, {SIGHUP, SIGTERM}, SIGTERM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess process;
+        sigset_t blocked, previous;
+        sigemptyset(&blocked);
+        for (int signal : {SIGTERM, SIGHUP, SIGINT})
+            sigaddset(&blocked, signal);
+        if (c.held) {
+            ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &blocked, &previous), 0);
+        }
+        startWithFixtures(process, c.nohup);
+        if (c.held) {
+            ASSERT_EQ(pthread_sigmask(SIG_SETMASK, &previous, nullptr), 0);
+        }
+        ASSERT_TRUE(process.waitForStarted(30000));
+        QString err;
+        if (!c.held) {
+            err = untilRunning(process);
+            ASSERT_TRUE(err.contains(QStringLiteral("postInitialize Leaf"))) << err.toStdString();
+        }
+        for (int signal : c.signals_)
+            ASSERT_EQ(kill(pid_t(process.processId()), signal), 0);
+        ASSERT_TRUE(process.waitForFinished(30000)) << "the viewer did not end";
+        err += QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << err.toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+        // The one line that says why the viewer ends names the signal it ends for.
+        const QString asking = QStringLiteral("Asked to end (SIG%1)").arg(QLatin1String(sigabbrev_np(c.asking)));
+        EXPECT_EQ(linesWith(err, QStringLiteral("Asked to end")).join(QLatin1Char('\n')).toStdString(),
+                  linesWith(err, asking).join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(linesWith(err, QStringLiteral("Asked to end")).size(), 1) << err.toStdString();
         QStringList uninitialized;
         for (const QString& line : linesWith(err, QStringLiteral("Fixture: unInitialize ")))
             uninitialized << line.section(QLatin1Char(' '), -1);
