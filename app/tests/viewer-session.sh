@@ -372,18 +372,22 @@ open_and_grab() { # how many cameras
         await_line 'has been opened\.' "$before" 25 || fail "the next camera in the Devices pane did not open"
     done
 }
-# Ctrl+Q in the main window; the viewer ends within the tries of 0.2 s with exit code 0.
-quit_viewer() { # tries
+# The viewer ends within the tries of 0.2 s, with the exit code given.
+await_end() { # tries, exit code, what failed when it goes on
     local i code
-    press "$main" ctrl+q
     for i in $(seq 1 "$1"); do
         kill -0 "$viewer" 2>/dev/null || break
         sleep 0.2
     done
-    kill -0 "$viewer" 2>/dev/null && fail "Ctrl+Q did not end the viewer within $(($1 / 5)) s"
+    kill -0 "$viewer" 2>/dev/null && fail "$3"
     wait "$viewer"
     code=$?
-    [ "$code" -eq 0 ] || fail "the viewer ended with exit code $code"
+    [ "$code" -eq "$2" ] || { cat "$work/viewer.log"; fail "the viewer ended with exit code $code, not $2"; }
+}
+# Ctrl+Q in the main window; the viewer ends within the tries of 0.2 s with exit code 0.
+quit_viewer() { # tries
+    press "$main" ctrl+q
+    await_end "$1" 0 "Ctrl+Q did not end the viewer within $(($1 / 5)) s"
 }
 
 if [ "$mode" = calibration ]; then
@@ -443,14 +447,7 @@ if [ "$mode" = display ]; then
     import -window root "$work/recording.png" 2>/dev/null
     # The X server ends, as at the end of a session.
     kill "${ZS_XVFB_PID:?the X server is not known}"
-    for i in $(seq 1 300); do
-        kill -0 "$viewer" 2>/dev/null || break
-        sleep 0.2
-    done
-    kill -0 "$viewer" 2>/dev/null && fail "the viewer went on without its display"
-    wait "$viewer"
-    code=$?
-    [ "$code" -eq 1 ] || { cat "$work/viewer.log"; fail "the viewer ended with exit code $code without its display"; }
+    await_end 300 1 "the viewer went on without its display"
     [ "$(lines 'ends because the viewer is closing')" -eq 1 ] || { cat "$work/viewer.log"; fail "the recording was not ended"; }
     video=$(ls "$work/home/"*.mp4 2>/dev/null | head -1)
     [ -n "$video" ] || { ls -la "$work/home"; fail "no finished video in the recording folder"; }
@@ -530,18 +527,8 @@ if [ "$mode" = tabs ]; then
     echo "ok: a click on the first camera's tab, then F8 stopped that camera only"
 fi
 
-press "$main" ctrl+q
-for i in $(seq 1 150); do
-    kill -0 "$viewer" 2>/dev/null || break
-    sleep 0.2
-done
-if kill -0 "$viewer" 2>/dev/null; then
-    fail "Ctrl+Q did not end the viewer"
-fi
-wait "$viewer"
-code=$?
+quit_viewer 150
 kill "$wm" 2>/dev/null
-[ "$code" -eq 0 ] || { cat "$work/viewer.log"; fail "the viewer ended with exit code $code"; }
 if grep -q "did not uninitialize cleanly" "$work/viewer.log"; then
     grep "did not uninitialize cleanly" "$work/viewer.log"
     fail "a plug-in did not uninitialize cleanly"
