@@ -138,6 +138,27 @@ TEST(HostileProducer, LyingListsAndBrokenFilesCostNoOtherCamera)
     ExpectTheWorkingCameraGrabs();
 }
 
+// A producer that stores a failure and answers with a code of its own
+// saying so: the camera's open fails with the stored code and reason.
+TEST(HostileProducer, AStoredFailureIsReportedWithItsOwnCodeAndReason)
+{
+    CHostileFolder folder({"stored_open"});
+    const CDeviceInfo info = WithSerial("hostile_stored_open");
+    ASSERT_FALSE(info.GetFullName().empty());
+    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+    try {
+        camera.Open();
+        ADD_FAILURE() << "opened";
+    } catch (const GenICam::GenericException& e) {
+        EXPECT_NE(std::string(e.GetDescription()).find("error -1004 (The device is held by another program.)"),
+                  std::string::npos)
+            << e.GetDescription();
+    }
+    EXPECT_FALSE(camera.IsOpen());
+    camera.DestroyDevice();
+    ExpectTheWorkingCameraGrabs();
+}
+
 TEST(HostileProducer, ABrokenDescriptionUrlFailsTheOpenWithItsReason)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {

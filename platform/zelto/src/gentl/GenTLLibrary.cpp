@@ -83,15 +83,19 @@ CLibrary::CLibrary(const std::string& path) : m_path(path)
 
 std::string CLibrary::LastError(GC_ERROR error) const
 {
-    std::string text = "error " + std::to_string(error);
     if (!m_f.GCGetLastError)
-        return text;
+        return "error " + std::to_string(error);
     GC_ERROR code = 0;
     char message[512] = {};
     size_t size = sizeof message;
-    if (m_f.GCGetLastError(&code, message, &size) == GC_ERR_SUCCESS && message[0])
-        text += " (" + std::string(message, strnlen(message, sizeof message)) + ")";
-    return text;
+    if (m_f.GCGetLastError(&code, message, &size) != GC_ERR_SUCCESS || !message[0])
+        return "error " + std::to_string(error);
+    // The thread's last error is the failure's own code and text: a producer
+    // may answer the call with a marker of its own (a code in the range left
+    // to producers) that only says it stored them.
+    if (code != GC_ERR_SUCCESS && error <= GC_ERR_CUSTOM_ID)
+        error = code;
+    return "error " + std::to_string(error) + " (" + std::string(message, strnlen(message, sizeof message)) + ")";
 }
 
 void CLibrary::Check(GC_ERROR error, const char* what) const

@@ -60,6 +60,7 @@ struct SState
     uint64_t frameCounter = 0;
     std::thread thread;
     std::string lastError;
+    GC_ERROR lastErrorCode = GC_ERR_ERROR;
 };
 
 SState& S()
@@ -96,6 +97,8 @@ SState& S()
 //   payload_huge the stream defines a payload size of 1 TiB
 //   nodata       every other EventGetData wakes up with nothing to deliver
 //                (GC_ERR_NO_DATA), as a producer may between two buffers
+//   stored_open  IFOpenDevice stores its failure (code and text) and answers
+//                with a code of its own that says so
 //   block_event  EventGetData blocks (timeout and kill ignored) until
 //                TestProducerRelease; block_stop does so in DSStopAcquisition
 std::string FileStem()
@@ -196,6 +199,7 @@ std::string Xml()
 GC_ERROR Fail(GC_ERROR error, const char* text)
 {
     S().lastError = text;
+    S().lastErrorCode = error;
     return error;
 }
 
@@ -372,7 +376,7 @@ EXPORT GC_ERROR GCGetInfo(TL_INFO_CMD, INFO_DATATYPE*, void*, size_t*) { return 
 EXPORT GC_ERROR GCGetLastError(GC_ERROR* code, char* text, size_t* size)
 {
     if (code)
-        *code = GC_ERR_ERROR;
+        *code = S().lastErrorCode;
     return String(S().lastError, nullptr, text, size);
 }
 
@@ -502,6 +506,10 @@ EXPORT GC_ERROR IFOpenDevice(IF_HANDLE, const char* id, DEVICE_ACCESS_FLAGS, DEV
         return Fail(GC_ERR_INVALID_ID, "unknown device");
     if (S().devOpen)
         return Fail(GC_ERR_RESOURCE_IN_USE, "the device is open");
+    if (Hostile("stored_open")) {
+        Fail(GC_ERR_RESOURCE_IN_USE, "The device is held by another program.");
+        return -10001; // a code of the producer's own: "the failure is stored"
+    }
     S().devOpen = true;
     *device = &g_dev;
     return GC_ERR_SUCCESS;
