@@ -56,15 +56,22 @@ protected:
     QString builtInFolder() const { return root.path() + QStringLiteral("/lib/zeltoscope/plugins"); }
     QString userFolder() const { return home() + QStringLiteral("/.local/share/data/Vardek/zeltoscope/plugins/6.2.3"); }
 
-    RunResult run(const QStringList& arguments, const QStringList& extraEnvironment = {})
+    // The launcher's environment: the test's home, the build's libraries.
+    QProcessEnvironment launcherEnvironment() const
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home());
         environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
         environment.remove(QStringLiteral("XDG_DATA_HOME"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.path());
         environment.insert(QStringLiteral("LD_LIBRARY_PATH"), env("ZS_LIBRARY_DIR"));
+        return environment;
+    }
+
+    RunResult run(const QStringList& arguments, const QStringList& extraEnvironment = {})
+    {
+        QProcess process;
+        QProcessEnvironment environment = launcherEnvironment();
         // "NAME=value" sets a variable, a bare "NAME" removes it.
         for (const QString& entry : extraEnvironment) {
             if (entry.contains(QLatin1Char('=')))
@@ -89,11 +96,7 @@ protected:
     // Starts the launcher on the main fixtures, offscreen; through nohup if asked.
     void startWithFixtures(QProcess& process, bool nohup = false)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home());
-        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), env("ZS_LIBRARY_DIR"));
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(launcherEnvironment());
         process.setReadChannel(QProcess::StandardError);
         QStringList arguments{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"),
                               fixtures("main")};
@@ -141,6 +144,15 @@ QStringList linesWith(const QString& text, const QString& marker)
         if (line.contains(marker))
             result << line;
     return result;
+}
+
+// The fixture plug-ins that logged the step, in the order they logged it.
+QStringList fixturesThat(const QString& text, const char* step)
+{
+    QStringList names;
+    for (const QString& line : linesWith(text, QStringLiteral("Fixture: %1 ").arg(QLatin1String(step))))
+        names << line.section(QLatin1Char(' '), -1);
+    return names;
 }
 
 } // namespace
@@ -351,10 +363,7 @@ TEST_F(LauncherTest, TermHangUpAndInterruptEndTheRunAsAQuitDoes)
         EXPECT_EQ(
             linesWith(err, QStringLiteral("Asked to end (SIG%1)").arg(QLatin1String(sigabbrev_np(signal)))).size(), 1)
             << err.toStdString();
-        QStringList uninitialized;
-        for (const QString& line : linesWith(err, QStringLiteral("Fixture: unInitialize ")))
-            uninitialized << line.section(QLatin1Char(' '), -1);
-        EXPECT_EQ(uninitialized, QStringList({"Leaf", "Zeltoscope", "Frame"})) << err.toStdString();
+        EXPECT_EQ(fixturesThat(err, "unInitialize"), QStringList({"Leaf", "Zeltoscope", "Frame"})) << err.toStdString();
     }
 }
 
@@ -408,10 +417,7 @@ TEST_F(LauncherTest, SignalsThatComeWhileItStartsOrThatTheCallerIgnoresAreHandle
         EXPECT_EQ(linesWith(err, QStringLiteral("Asked to end")).join(QLatin1Char('\n')).toStdString(),
                   linesWith(err, asking).join(QLatin1Char('\n')).toStdString());
         EXPECT_EQ(linesWith(err, QStringLiteral("Asked to end")).size(), 1) << err.toStdString();
-        QStringList uninitialized;
-        for (const QString& line : linesWith(err, QStringLiteral("Fixture: unInitialize ")))
-            uninitialized << line.section(QLatin1Char(' '), -1);
-        EXPECT_EQ(uninitialized, QStringList({"Leaf", "Zeltoscope", "Frame"})) << err.toStdString();
+        EXPECT_EQ(fixturesThat(err, "unInitialize"), QStringList({"Leaf", "Zeltoscope", "Frame"})) << err.toStdString();
     }
 }
 
@@ -428,13 +434,9 @@ TEST_F(LauncherTest, RunsThePluginsAndUninitializesThemInReverseBeforeTheLoopEnd
                     .hasMatch())
         << r.err.toStdString();
 
-    QStringList initialized, uninitialized;
-    for (const QString& line : linesWith(r.err, QStringLiteral("Fixture: initialize ")))
-        initialized << line.section(QLatin1Char(' '), -1);
-    for (const QString& line : linesWith(r.err, QStringLiteral("Fixture: unInitialize ")))
-        uninitialized << line.section(QLatin1Char(' '), -1);
-    EXPECT_EQ(initialized, QStringList({"Frame", "Zeltoscope", "Leaf"})) << "Nodetree is off after the first start";
-    EXPECT_EQ(uninitialized, QStringList({"Leaf", "Zeltoscope", "Frame"}));
+    EXPECT_EQ(fixturesThat(r.err, "initialize"), QStringList({"Frame", "Zeltoscope", "Leaf"}))
+        << "Nodetree is off after the first start";
+    EXPECT_EQ(fixturesThat(r.err, "unInitialize"), QStringList({"Leaf", "Zeltoscope", "Frame"}));
     // Lines in the logging core's format were written before the log handler
     // was removed, that is before the event loop returned.
     for (const QString& line : linesWith(r.err, QStringLiteral("unInitialize ")))

@@ -96,6 +96,24 @@ void ExpectTheWorkingCameraGrabs()
     camera.DestroyDevice();
 }
 
+// The camera of the producer with that fault does not open, and the failure
+// says why.
+void ExpectTheOpenFails(const std::string& fault, const std::string& reason)
+{
+    const CDeviceInfo info = WithSerial("hostile_" + fault);
+    ASSERT_FALSE(info.GetFullName().empty()) << fault;
+    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+    try {
+        camera.Open();
+        ADD_FAILURE() << fault << " opened";
+    } catch (const GenICam::GenericException& e) {
+        EXPECT_NE(std::string(e.GetDescription()).find(reason), std::string::npos)
+            << fault << ": " << e.GetDescription();
+    }
+    EXPECT_FALSE(camera.IsOpen());
+    camera.DestroyDevice();
+}
+
 } // namespace
 
 TEST(HostileProducer, LyingListsAndBrokenFilesCostNoOtherCamera)
@@ -143,19 +161,7 @@ TEST(HostileProducer, LyingListsAndBrokenFilesCostNoOtherCamera)
 TEST(HostileProducer, AStoredFailureIsReportedWithItsOwnCodeAndReason)
 {
     CHostileFolder folder({"stored_open"});
-    const CDeviceInfo info = WithSerial("hostile_stored_open");
-    ASSERT_FALSE(info.GetFullName().empty());
-    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
-    try {
-        camera.Open();
-        ADD_FAILURE() << "opened";
-    } catch (const GenICam::GenericException& e) {
-        EXPECT_NE(std::string(e.GetDescription()).find("error -1004 (The device is held by another program.)"),
-                  std::string::npos)
-            << e.GetDescription();
-    }
-    EXPECT_FALSE(camera.IsOpen());
-    camera.DestroyDevice();
+    ExpectTheOpenFails("stored_open", "error -1004 (The device is held by another program.)");
     ExpectTheWorkingCameraGrabs();
 }
 
@@ -172,18 +178,7 @@ TEST(HostileProducer, ABrokenDescriptionUrlFailsTheOpenWithItsReason)
         faults.push_back(c.first);
     CHostileFolder folder(faults);
     for (const auto& [fault, reason] : cases) {
-        const CDeviceInfo info = WithSerial("hostile_" + fault);
-        ASSERT_FALSE(info.GetFullName().empty()) << fault;
-        CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
-        try {
-            camera.Open();
-            ADD_FAILURE() << fault << " opened";
-        } catch (const GenICam::GenericException& e) {
-            EXPECT_NE(std::string(e.GetDescription()).find(reason), std::string::npos)
-                << fault << ": " << e.GetDescription();
-        }
-        EXPECT_FALSE(camera.IsOpen());
-        camera.DestroyDevice();
+        ExpectTheOpenFails(fault, reason);
     }
     ExpectTheWorkingCameraGrabs();
 }
