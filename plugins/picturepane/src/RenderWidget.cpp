@@ -378,6 +378,7 @@ void CRenderWidget::setZoom(double zoom)
         return;
     m_zoom = zoom;
     resizeAoi();
+    pointerStayed();
 }
 
 void CRenderWidget::setZoomToFit(QSize destSize)
@@ -469,6 +470,7 @@ void CRenderWidget::enterEvent(QEvent* event)
 void CRenderWidget::leaveEvent(QEvent* event)
 {
     event->ignore();
+    m_pointerKnown = false;
     setAttribute(Qt::WA_MouseTracking, false);
     emit mouseTrackingChanged(false);
 }
@@ -478,23 +480,17 @@ void CRenderWidget::mouseMoveEvent(QMouseEvent* event)
     event->ignore();
     const int px = m_mouseX, py = m_mouseY;
     const QPointF p = pointedScreenPixel(event);
-    int x = sampledPixel(p.x() / m_zoom), y = sampledPixel(p.y() / m_zoom);
+    m_pointerInWindow = p + QPointF(mapTo(window(), QPoint(0, 0)));
+    m_pointerKnown = true;
+    pointAt(p);
     if (m_fullScreen) {
-        x -= m_imageOffsetX;
-        y -= m_imageOffsetY;
         const bool wasHidden = !m_exitIconShown;
         m_exitIconShown = true;
         m_iconTimer.start(3000);
         if (wasHidden)
             update();
     }
-    m_mouseX = x;
-    m_mouseY = y;
-    if (m_crosshairVisible && m_crosshairMoveable) {
-        m_crosshairCenter = QPoint(x, y);
-        emit crosshairCenterPositionChanged(m_crosshairCenter);
-        update();
-    }
+    const int x = m_mouseX, y = m_mouseY;
     if (m_aoi->isVisible() && (event->buttons() & Qt::LeftButton) && m_aoiDrag) {
         const int dx = int((x - px) * m_zoom), dy = int((y - py) * m_zoom);
         const QRect candidate = m_aoi->geometry().translated(dx, dy);
@@ -506,6 +502,44 @@ void CRenderWidget::mouseMoveEvent(QMouseEvent* event)
             m_aoi->setGeometry(candidate);
     }
     emit mouseMoved();
+}
+
+// The camera pixel shown at `local`, a screen pixel's centre in the widget,
+// becomes the pointed one (and the crosshair's centre while it follows the
+// pointer).
+void CRenderWidget::pointAt(QPointF local)
+{
+    int x = sampledPixel(local.x() / m_zoom), y = sampledPixel(local.y() / m_zoom);
+    if (m_fullScreen) {
+        x -= m_imageOffsetX;
+        y -= m_imageOffsetY;
+    }
+    m_mouseX = x;
+    m_mouseY = y;
+    if (m_crosshairVisible && m_crosshairMoveable) {
+        m_crosshairCenter = QPoint(x, y);
+        emit crosshairCenterPositionChanged(m_crosshairCenter);
+        update();
+    }
+}
+
+// A zoom by key or a scroll moves the picture under a pointer that stays
+// where it is: the pointed pixel is the one now under it, not the one under
+// it at its last move.
+void CRenderWidget::pointerStayed()
+{
+    if (!m_pointerKnown || !testAttribute(Qt::WA_MouseTracking))
+        return;
+    const int x = m_mouseX, y = m_mouseY;
+    pointAt(m_pointerInWindow - QPointF(mapTo(window(), QPoint(0, 0))));
+    if (x != m_mouseX || y != m_mouseY)
+        emit mouseMoved();
+}
+
+void CRenderWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    pointerStayed();
 }
 
 // The camera pixel under the pointer is the one the screen pixel under it

@@ -105,6 +105,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -124,6 +125,8 @@ private:
     void moveAoiBy(int dx, int dy);
     QPen thinPen(const QColor& color) const;
     QPointF pointedScreenPixel(const QMouseEvent* event) const;
+    void pointAt(QPointF local);
+    void pointerStayed();
 
     Plugin::Flowworks::COverlayData m_overlays;
     Plugin::Flowworks::CImage m_image;
@@ -132,6 +135,8 @@ private:
     double m_previousZoom = 1.0;
     int m_mouseX = -1;
     int m_mouseY = -1;
+    QPointF m_pointerInWindow; // the last pointed screen pixel's centre, in the window
+    bool m_pointerKnown = false;
     bool m_fullScreen = false;
     QRect m_screenRect;
     bool m_noticeShown = false;

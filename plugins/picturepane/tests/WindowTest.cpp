@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <limits>
 
 using namespace PicturepaneTest;
@@ -280,6 +282,64 @@ TEST(ImageWindow, AreaOfInterestReportsImagePixels)
     window->onImageUpdated(greyImage(300, 120));
     settle();
     EXPECT_EQ(selected.last().at(1).toRect(), chosen);
+}
+
+// A zoom by key or a scroll moves the picture under a pointer that stays
+// put: the position read is the pixel now under the pointer, as a move of the
+// pointer to the same place would read it.
+TEST(ImageWindow, PointerReadsThePixelUnderItAfterAZoomOrScrollWithoutAMove)
+{
+    auto window = makeWindow();
+    window->resize(500, 400);
+    window->show();
+    window->onImageUpdated(greyImage(1000, 800));
+    settle();
+    setZoom(*window, 1.0);
+    settle();
+    CRenderWidget* render = window->renderWidget();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(render, &enter);
+    const QPointF inWindow =
+        QPointF(window->scrollArea()->viewport()->mapTo(window->window(), QPoint(140, 90))) + QPointF(0.5, 0.5);
+    const auto read = [render] {
+        int x = -1, y = -1;
+        render->getRgbInfo(nullptr, nullptr, nullptr, &x, &y);
+        return QPoint(x, y);
+    };
+    // What a move of the pointer to the same place in the window reads.
+    const auto moved = [&] {
+        const QPointF local = inWindow - QPointF(render->mapTo(render->window(), QPoint(0, 0)));
+        QMouseEvent move(QEvent::MouseMove, local, inWindow, inWindow, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(render, &move);
+        return read();
+    };
+    const QPoint first = moved();
+    ASSERT_GE(first.x(), 0);
+    QSignalSpy reads(render, &CRenderWidget::mouseMoved);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"zoom in", [&] { call(*window, "zoomIn"); }},
+        {"zoom in again", [&] { call(*window, "zoomIn"); }},
+        {"scroll right", [&] { window->scrollArea()->horizontalScrollBar()->setValue(137); }},
+        {"scroll down", [&] { window->scrollArea()->verticalScrollBar()->setValue(91); }},
+        {"zoom out", [&] { call(*window, "zoomOut"); }},
+        {"zoom 100 %", [&] { call(*window, "zoom100"); }},
+    };
+    QPoint before = first;
+    for (const auto& [name, step] : steps) {
+        step();
+        settle();
+        const QPoint after = read();
+        EXPECT_NE(after, before) << name << ": the picture moved under the pointer";
+        EXPECT_EQ(after, moved()) << name;
+        before = after;
+    }
+    EXPECT_GE(reads.count(), int(std::size(steps))); // the status bar hears of each
+    // Outside the picture nothing follows the picture.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(render, &leave);
+    call(*window, "zoomIn");
+    settle();
+    EXPECT_EQ(read(), before);
 }
 
 // On a scaled screen (the program run again with QT_SCALE_FACTOR 2 and 1.5)
