@@ -64,20 +64,33 @@ QSize AStatisticStatusBar::minimumSizeHint() const
     return size;
 }
 
+void AStatisticStatusBar::setKeptFirst(const QList<QLabel*>& boxes)
+{
+    m_keptFirst = boxes;
+    fitBoxes();
+}
+
 void AStatisticStatusBar::fitBoxes()
 {
+    if (m_boxes.isEmpty())
+        return;
     const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
     const int spacing = layout() ? qMax(0, layout()->spacing()) : 0;
     const int available = contentsRect().width() - margins.left() - margins.right();
+    QList<QLabel*> order = m_keptFirst;
+    for (QLabel* box : qAsConst(m_boxes))
+        if (!order.contains(box))
+            order.append(box);
+    order.removeOne(m_boxes.first());
+    std::stable_partition(order.begin(), order.end(), [](const QLabel* box) { return !box->text().isEmpty(); });
+    order.prepend(m_boxes.first());
     int used = 0;
-    bool fits = true;
-    for (QLabel* box : qAsConst(m_boxes)) {
-        used += box->minimumWidth();
-        // The first box always shows.
-        fits = fits && (box == m_boxes.first() || used <= available);
+    for (QLabel* box : qAsConst(order)) {
+        const bool fits = box == m_boxes.first() || used + box->minimumWidth() <= available;
+        if (fits)
+            used += box->minimumWidth() + spacing;
         if (box->isHidden() == fits)
             box->setVisible(fits);
-        used += spacing;
     }
 }
 
@@ -114,6 +127,10 @@ ImageStatisticStatusBar::ImageStatisticStatusBar(QWidget* parent) : AStatisticSt
     addBox(m_positionLabel);
     addBox(m_pixelLabel);
     addBox(m_zoomLabel);
+    // In a narrow window the pointer's readout and the zoom go before the
+    // counts; the readout is empty, and so gives way, while the pointer is
+    // not over the picture.
+    setKeptFirst({m_fpsLabel, m_positionLabel, m_pixelLabel, m_zoomLabel, m_countsLabel, m_sizeLabel, m_shownLabel});
 }
 
 QSize ImageStatisticStatusBar::sizeHint() const
@@ -280,6 +297,7 @@ void ImageStatisticStatusBar::update(StatusInfo* info)
         m_positionLabel->setText(m_positionFormat.arg(info->x).arg(info->y));
         m_pixelLabel->setText(formatPixelData(info->pixelData, &info->rgb));
     }
+    fitBoxes();
 }
 
 // The two formats are translated once, when the library is loaded.

@@ -21,9 +21,14 @@ public:
     QLabel* createLabel(const QString& sample);
 
 protected:
-    // Adds a box at the right end. Boxes that do not fit the bar's width are
-    // hidden from the right, so that no box is shown cut off.
+    // Adds a box at the right end. When not all boxes fit the bar's width,
+    // some are hidden, so that no box is shown cut off: the first box always
+    // shows; then the boxes with a text are kept, in the order of
+    // `setKeptFirst` (else from the left), while they fit, and then the empty
+    // ones. The boxes shown keep their places from left to right.
     void addBox(QLabel* box, int stretch = 0);
+    void setKeptFirst(const QList<QLabel*>& boxes);
+    void fitBoxes();
     void resizeEvent(QResizeEvent* event) override;
 
 public:
@@ -31,9 +36,8 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
-    void fitBoxes();
-
     QList<QLabel*> m_boxes;
+    QList<QLabel*> m_keptFirst;
 };
 
 // Frame rate, data rate, counts, size, pixel position and value, zoom.

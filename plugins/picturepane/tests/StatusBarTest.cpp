@@ -94,45 +94,76 @@ TEST(StatisticsBar, FormatsRatesAsTheViewerShowsThem)
     }
 }
 
-TEST(StatisticsBar, BoxesThatDoNotFitAreHiddenFromTheRight)
+// A bar narrower than all its boxes hides some rather than cut them: the
+// frame rate always shows; the pointer's position and value and the zoom stay
+// before the counts, the size and the painted rate, and the readout, empty
+// while the pointer is not over the picture, then gives way to them.
+TEST(StatisticsBar, BoxesThatDoNotFitGiveWayAndThePointersReadoutComesFirst)
 {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // Inside a window, as in the image window: the parent sets its width.
     QWidget window;
     window.resize(4000, 100);
     auto& bar = *new ImageStatisticStatusBar(&window);
     window.show();
-    const QList<QLabel*> order{bar.fpsLabel(),      bar.shownLabel(), bar.countsLabel(), bar.sizeLabel(),
-                               bar.positionLabel(), bar.pixelLabel(), bar.zoomLabel()};
+    ImageStatisticStatusBar::StatusInfo info;
+    info.showFps = info.showCounts = info.showSize = info.showZoom = true;
+    info.fps = 30.0;
+    info.bps = 360000000;
+    info.imagesGrabbed = 507;
+    info.width = 4096;
+    info.height = 3000;
+    info.zoom = 0.25;
+    info.pixelData.PixelDataType = 1; // mono
+    info.pixelData.Data[0] = 77;
+    const auto point = [&](bool over) {
+        info.showPixelInfo = over;
+        info.sizeChanged = info.zoomChanged = true;
+        bar.update(&info);
+    };
+    QLabel* const fps = bar.fpsLabel();
+    const QList<QLabel*> order{fps,
+                               bar.shownLabel(),
+                               bar.countsLabel(),
+                               bar.sizeLabel(),
+                               bar.positionLabel(),
+                               bar.pixelLabel(),
+                               bar.zoomLabel()};
     int all = 0;
     for (QLabel* box : order)
         all += box->minimumWidth() + 10;
-    const auto shown = [&](int width) {
+    const auto shownAt = [&](int width) {
         bar.setGeometry(0, 0, width, bar.sizeHint().height());
         QCoreApplication::processEvents();
-        int count = 0;
-        bool gap = false;
-        for (QLabel* box : order) {
-            // What shows is a prefix of the order and lies inside the bar.
-            if (!box->isVisible()) {
-                gap = true;
-                continue;
+        QList<QLabel*> shown;
+        for (QLabel* box : order)
+            if (box->isVisible()) {
+                if (box != fps) {
+                    EXPECT_LE(box->geometry().right(), bar.width()) << width << " box " << order.indexOf(box);
+                }
+                shown.append(box);
             }
-            EXPECT_FALSE(gap) << width << " box " << order.indexOf(box);
-            if (count > 0) {
-                EXPECT_LE(box->geometry().right(), bar.width()) << width;
-            }
-            ++count;
-        }
-        return count;
+        EXPECT_TRUE(shown.contains(fps)) << width;
+        return shown;
     };
-    EXPECT_EQ(shown(all + 400), order.size());
-    const int narrow = shown(order[0]->minimumWidth() + order[1]->minimumWidth() + order[2]->minimumWidth() + 30);
-    EXPECT_GE(narrow, 1);
-    EXPECT_LT(narrow, order.size());
-    EXPECT_EQ(shown(20), 1); // the frame rate stays
-    for (int width = 200; width < all + 400; width += 23)
-        shown(width);
-    EXPECT_EQ(shown(all + 400), order.size());
+    for (const bool over : {false, true}) {
+        point(over);
+        EXPECT_EQ(shownAt(all + 400).size(), order.size()) << over;
+        EXPECT_EQ(shownAt(20), QList<QLabel*>{fps}) << over;
+        for (int width = 200; width < all + 400; width += 23)
+            shownAt(width);
+    }
+    // Room for the frame rate, the readout and the zoom and little more.
+    const int narrow = fps->minimumWidth() + bar.positionLabel()->minimumWidth() + bar.pixelLabel()->minimumWidth()
+        + bar.zoomLabel()->minimumWidth() + std::min(bar.sizeLabel()->minimumWidth(), bar.countsLabel()->minimumWidth())
+        - 10;
+    point(true);
+    EXPECT_EQ(shownAt(narrow), (QList<QLabel*>{fps, bar.positionLabel(), bar.pixelLabel(), bar.zoomLabel()}));
+    point(false);
+    const QList<QLabel*> away = shownAt(narrow);
+    EXPECT_TRUE(away.contains(bar.countsLabel()));
+    EXPECT_TRUE(away.contains(bar.zoomLabel()));
+    EXPECT_FALSE(away.contains(bar.positionLabel()));
 
     // Built without a parent and then laid out, as the image window does: it
     // does not make its window as wide as all its boxes.
