@@ -130,6 +130,30 @@ TEST_F(EmulatedFeatures, PayloadAndFrameRateFollowTheSettings)
     EXPECT_TRUE(GenApi::IsWritable(Map().GetNode("Width")));
 }
 
+// A feature pane shows a value anew when its node calls back: the payload
+// size calls back when the image size or the pixel format changes it.
+TEST_F(EmulatedFeatures, PayloadSizeCallsBackWhenTheImageChangesIt)
+{
+    auto* payload = Node<GenApi::IInteger>(Map(), "PayloadSize");
+    int calls = 0;
+    const GenApi::CallbackHandleType handle =
+        GenApi::Register(Map().GetNode("PayloadSize"), [&calls](GenApi::INode*) { ++calls; });
+    const struct
+    {
+        const char* feature;
+        const char* value;
+        int64_t payload;
+    } changes[] = {{"Width", "64", 64 * 64}, {"Height", "32", 64 * 32}, {"PixelFormat", "RGB8", 64 * 32 * 3}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.feature);
+        const int before = calls;
+        Node<GenApi::IValue>(Map(), change.feature)->FromString(change.value);
+        EXPECT_GT(calls, before);
+        EXPECT_EQ(payload->GetValue(), change.payload);
+    }
+    GenApi::Deregister(handle);
+}
+
 TEST_F(EmulatedFeatures, UserDefinedNameIsKeptAndEnumerated)
 {
     Node<GenApi::IString>(Map(), "DeviceUserID")->SetValue("Left");

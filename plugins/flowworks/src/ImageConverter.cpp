@@ -13,6 +13,8 @@
 #include <QDebug>
 #include <QMutexLocker>
 
+#include <memory>
+
 namespace Plugin {
 namespace Flowworks {
 
@@ -151,6 +153,18 @@ void CImageConverter::convert(const Plugin::Flowbase::CNodeDataPtr& input)
         m_converter->Convert(output.pixelData(), output.sizeBytes(), source.GetBuffer(), source.GetImageSize(),
                              sourceType, source.GetWidth(), source.GetHeight(), source.GetPaddingX(),
                              Zelto::ImageOrientation_TopDown);
+        if (m_converter->GetOutputOrientation() == Zelto::OutputOrientation_BottomUp) {
+            // The picture is upside down: the camera's pixels go with it as
+            // a bottom-up view, so that the values read at a point of the
+            // picture (pixel readout, sharpness area, saved files) are those
+            // of the pixel shown there.
+            auto keep = std::make_shared<const Zelto::CZeltoImage>(source);
+            Zelto::CZeltoImage flipped;
+            flipped.AttachSharedBuffer(keep, const_cast<void*>(keep->GetBuffer()), keep->GetImageSize(), sourceType,
+                                       keep->GetWidth(), keep->GetHeight(), keep->GetPaddingX(),
+                                       Zelto::ImageOrientation_BottomUp);
+            output.setZeltoImage(flipped);
+        }
         emit nodeDataAvailable(Plugin::Flowbase::CNodeDataPtr(new CImageData(output)));
     } catch (const GenICam::GenericException& e) {
         qDebug().noquote() << "Failed to convert the image: " + QString::fromUtf8(e.GetDescription());

@@ -1,6 +1,7 @@
 #include "Flowworks/ImageDecompressorDataModel.h"
 
 #include "Flowworks/Image.h"
+#include "RepeatedNotice.h"
 
 #include <DeviceRoster/DeviceInfo.h>
 #include <DeviceRoster/Services.h>
@@ -49,6 +50,24 @@ CImage wrap(const Zelto::CZeltoImage& image)
     return CImage::ImageWithDeferredBuffer(format, image);
 }
 
+// The log's source of a compression notice: the camera.
+QString compressionCategory(const Plugin::Hubrix::InfoPtr& info)
+{
+    if (auto camera = info.dynamicCast<Plugin::DeviceRoster::ICameraInfo>())
+        return camera->getFriendlyName();
+    return QCoreApplication::translate("CImageDecompressorDataModel", "Image Compression");
+}
+
+void logOverflowCount(int count, const Plugin::Hubrix::InfoPtr& info)
+{
+    Core::Logging::logCritical(QCoreApplication::translate("CImageDecompressorDataModel",
+                                                           "%1 more images weren't compressed in the last second "
+                                                           "because the size of the resulting image would have "
+                                                           "exceeded the desired compression ratio.")
+                                   .arg(count),
+                               compressionCategory(info));
+}
+
 // The bytes a frame of that form needs at least.
 uint64_t requiredBytes(Zelto::EPixelType pixelType, uint32_t width, uint32_t height)
 {
@@ -56,7 +75,7 @@ uint64_t requiredBytes(Zelto::EPixelType pixelType, uint32_t width, uint32_t hei
 }
 } // namespace
 
-CImageDecompressorDataModel::CImageDecompressorDataModel()
+CImageDecompressorDataModel::CImageDecompressorDataModel() : m_overflows(new Internal::CRepeatedNotice)
 {
     setNodeKind(Plugin::Flowbase::ENodeKind::Processor);
     qRegisterMetaType<CNodeDataPtr>("CNodeDataPtr");
@@ -197,6 +216,11 @@ void CImageDecompressorDataModel::decompressionThread()
         CImage image;
         const bool produced = process(frame, work, image);
         frame.reset();
+        if (produced) {
+            // A frame with its image ends a run of frames without one.
+            if (const int told = m_overflows->end())
+                logOverflowCount(told, work.info);
+        }
         locker.relock();
         if (produced) {
             m_lastOutput = CNodeDataPtr(new CImageData(image));
@@ -250,16 +274,20 @@ bool CImageDecompressorDataModel::process(const CNodeDataPtr& frame, const SWork
             && Zelto::CImageDecompressor::GetCompressionInfo(compressionInfo, grabResult, Zelto::Endianness_Auto)) {
             if (compressionInfo.hasCompressedImage) {
                 if (compressionInfo.compressionStatus != Zelto::CompressionStatus_Ok) {
-                    QString category = QCoreApplication::translate("CImageDecompressorDataModel", "Image Compression");
-                    if (auto camera = work.info.dynamicCast<Plugin::DeviceRoster::ICameraInfo>())
-                        category = camera->getFriendlyName();
-                    Core::Logging::logCritical(
-                        QCoreApplication::translate(
-                            "CImageDecompressorDataModel",
-                            "The current image wasn't compressed because the size of the resulting image would have "
-                            "exceeded the desired compression ratio. Try increasing the image compression ratio to "
-                            "solve this problem."),
-                        category);
+                    // A camera that cannot compress any frame (a small image,
+                    // noise) would write this at every frame: the first is
+                    // written, the others are counted once a second.
+                    const int told = m_overflows->add();
+                    if (told < 0)
+                        Core::Logging::logCritical(
+                            QCoreApplication::translate(
+                                "CImageDecompressorDataModel",
+                                "The current image wasn't compressed because the size of the resulting image would "
+                                "have exceeded the desired compression ratio. Try increasing the image compression "
+                                "ratio to solve this problem."),
+                            compressionCategory(work.info));
+                    else if (told > 0)
+                        logOverflowCount(told, work.info);
                     return false;
                 }
                 Zelto::CZeltoImage& target = reusableImage();

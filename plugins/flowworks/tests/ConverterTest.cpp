@@ -232,3 +232,58 @@ TEST(ImageConverter, ShowsItsParametersInTheCamerasCollection)
     EXPECT_FALSE(roster.tunables->contains(gamma));
     camera->Close();
 }
+
+// A picture the converter turns upside down (its output orientation) reads
+// the camera pixel the screen shows: the value, its Bayer colour and the
+// shown colour belong to one pixel.
+TEST(ImageConverter, AFlippedPictureReadsThePixelItShows)
+{
+    auto camera = openCamera("Mono8");
+    CFakeRosterServices roster(&camera->GetNodeMap());
+    auto rosterService = QSharedPointer<CFakeRosterServices>(&roster, [](CFakeRosterServices*) {});
+    {
+        CImageConverterDataModel model;
+        model.setInfo(QSharedPointer<CFakeCameraInfo>::create());
+        model.injectParameterService(rosterService);
+        auto orientation = roster.tunables->get(QStringLiteral("@ImageFormatConverter/OutputOrientation"))
+                               .dynamicCast<Tunables::IEnumParameter>();
+        ASSERT_TRUE(orientation);
+        ASSERT_TRUE(orientation->trySetValue(QStringLiteral("BottomUp")));
+
+        // Grey: camera row y holds 40 y + x.
+        Zelto::CZeltoImage mono(Zelto::PixelType_Mono8, 4, 3);
+        for (uint32_t y = 0; y < 3; ++y)
+            for (uint32_t x = 0; x < 4; ++x)
+                mono.GetRow(y)[x] = uint8_t(40 * y + x);
+        const CImage grey = convertOne(model, imageData(mono));
+        ASSERT_TRUE(grey.isValid());
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) {
+                SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+                const int shown = qGray(grey.qImage().pixel(x, y));
+                EXPECT_EQ(shown, 40 * (2 - y) + x);
+                EXPECT_EQ(grey.zeltoImage().GetPixelData(uint32_t(x), uint32_t(y)).Data[0], shown);
+            }
+
+        // Bayer RG: the colour of the site is the camera row's.
+        Zelto::CZeltoImage bayer(Zelto::PixelType_BayerRG8, 4, 4);
+        for (uint32_t y = 0; y < 4; ++y)
+            for (uint32_t x = 0; x < 4; ++x)
+                bayer.GetRow(y)[x] = uint8_t(10 * y + x);
+        const CImage colour = convertOne(model, imageData(bayer));
+        ASSERT_TRUE(colour.isValid());
+        for (uint32_t y = 0; y < 4; ++y)
+            for (uint32_t x = 0; x < 4; ++x) {
+                SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+                const uint32_t row = 3 - y;
+                const Zelto::SPixelData p = colour.zeltoImage().GetPixelData(x, y);
+                EXPECT_EQ(p.Data[0], int32_t(10 * row + x));
+                const int32_t site = (row & 1) == 0
+                    ? ((x & 1) == 0 ? Zelto::SPixelData::PixelDataType_BayerR : Zelto::SPixelData::PixelDataType_BayerG)
+                    : ((x & 1) == 0 ? Zelto::SPixelData::PixelDataType_BayerG
+                                    : Zelto::SPixelData::PixelDataType_BayerB);
+                EXPECT_EQ(p.PixelDataType, site);
+            }
+    }
+    camera->Close();
+}

@@ -145,6 +145,46 @@ TEST(ImageDecompressor, CompressedFramesAreDecompressedOrReportedWhenTooLarge)
     EXPECT_TRUE(criticals[0].startsWith(QStringLiteral("@{Cam <1>};The current image wasn't compressed")));
 }
 
+// A camera that cannot compress any frame within its ratio (an image of a
+// few pixels) gives the notice at every frame: it is written once, not once
+// a frame.
+TEST(ImageDecompressor, ARunOfFramesWithoutImageIsNotedOnce)
+{
+    Fixture f("Mono8");
+    GenApi::INodeMap& map = f.camera->GetNodeMap();
+    node<GenApi::IEnumeration>(map, "ImageCompressionMode")->FromString("Lossless");
+    size_t size = 0;
+    Zelto::CImageDecompressor::GetCompressionDescriptor(nullptr, &size, map);
+    std::vector<uint8_t> descriptor(size);
+    Zelto::CImageDecompressor::GetCompressionDescriptor(descriptor.data(), &size, map);
+    f.decompressorService->decompressor.reset(new Zelto::CImageDecompressor(descriptor.data(), size));
+    node<GenApi::IFloat>(map, "ImageCompressionRatio")->SetValue(1.0);
+    std::vector<Zelto::CGrabResultPtr> overflows;
+    for (int i = 0; i < 6; ++i)
+        overflows.push_back(grabOne(*f.camera));
+
+    static QStringList criticals;
+    criticals.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtCriticalMsg)
+                criticals.append(m);
+        });
+    f.model.setInData(CNodeDataPtr(new Plugin::Flowbase::CZeltoGrabResultData(overflows[0])), 0);
+    EXPECT_TRUE(waitFor([] { return criticals.size() == 1; }));
+    for (size_t i = 1; i < overflows.size(); ++i)
+        f.model.setInData(CNodeDataPtr(new Plugin::Flowbase::CZeltoGrabResultData(overflows[i])), 0);
+    // A frame with its image ends the run.
+    node<GenApi::IFloat>(map, "ImageCompressionRatio")->SetValue(100.0);
+    const CImage image = f.feed(grabOne(*f.camera));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(image.isValid());
+    EXPECT_EQ(criticals.filter(QStringLiteral("The current image wasn't compressed")).size(), 1)
+        << criticals.join('\n').toStdString();
+    for (const QString& line : criticals.filter(QStringLiteral("in the last second")))
+        EXPECT_TRUE(line.startsWith(QStringLiteral("@{Cam <1>};"))) << line.toStdString();
+}
+
 TEST(ImageDecompressor, StopsCleanlyWithAFramePending)
 {
     Fixture f("Mono8");

@@ -15,6 +15,10 @@
 <context>
     <name>CImageDecompressorDataModel</name>
     <message>
+        <source>%1 more images weren't compressed in the last second because the size of the resulting image would have exceeded the desired compression ratio.</source>
+        <translation>圧縮後の画像サイズが指定の圧縮率を超えるため、直前の 1 秒間にさらに %1 枚の画像が圧縮されませんでした。</translation>
+    </message>
+    <message>
         <source>Image Compression</source>
         <translation>画像圧縮</translation>
     </message>

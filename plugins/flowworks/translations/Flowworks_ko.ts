@@ -15,6 +15,10 @@
 <context>
     <name>CImageDecompressorDataModel</name>
     <message>
+        <source>%1 more images weren't compressed in the last second because the size of the resulting image would have exceeded the desired compression ratio.</source>
+        <translation>압축된 이미지 크기가 원하는 압축률을 초과하므로 지난 1초 동안 이미지 %1개가 추가로 압축되지 않았습니다.</translation>
+    </message>
+    <message>
         <source>Image Compression</source>
         <translation>이미지 압축</translation>
     </message>

@@ -15,6 +15,10 @@
 <context>
     <name>CImageDecompressorDataModel</name>
     <message>
+        <source>%1 more images weren't compressed in the last second because the size of the resulting image would have exceeded the desired compression ratio.</source>
+        <translation>过去一秒内又有 %1 幅图像未被压缩，因为压缩后的图像大小会超出所需的压缩比。</translation>
+    </message>
+    <message>
         <source>Image Compression</source>
         <translation>图像压缩</translation>
     </message>

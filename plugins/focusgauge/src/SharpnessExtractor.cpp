@@ -202,8 +202,9 @@ double SharpnessExtractor::setBuffer(Zelto::CZeltoImage& image)
         return -1;
     m_sums = SSharpnessSums();
     try {
+        // The area is one of the picture as shown, which may be upside down.
         Extract(image.GetBuffer(), image.GetImageSize(), image.GetPixelType(), image.GetWidth(), image.GetHeight(),
-                image.GetPaddingX(), Zelto::ImageOrientation_TopDown);
+                image.GetPaddingX(), image.GetOrientation());
     } catch (const std::exception&) {
         // A conversion or cut the SDK refused: nothing was measured.
         return -1;

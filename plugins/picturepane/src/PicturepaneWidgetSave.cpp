@@ -181,8 +181,7 @@ void CPicturepaneWidget::writeImage(const CImage& image, const QString& fileName
     const size_t size =
         Zelto::ComputeBufferSize(sdk.GetPixelType(), sdk.GetWidth(), sdk.GetHeight(), sdk.GetPaddingX());
     Zelto::CImagePersistence::Save(format, fileName.toUtf8().constData(), sdk.GetBuffer(), size, sdk.GetPixelType(),
-                                   sdk.GetWidth(), sdk.GetHeight(), sdk.GetPaddingX(), Zelto::ImageOrientation_TopDown,
-                                   nullptr);
+                                   sdk.GetWidth(), sdk.GetHeight(), sdk.GetPaddingX(), sdk.GetOrientation(), nullptr);
 }
 
 } // namespace Internal

@@ -168,8 +168,22 @@ void CVideoMediaWriterAdapter::Open(const GenICam::gcstring& baseFileName)
         m_writer->SetParameter(m_width, m_height, m_pixelType, m_playbackFrameRate, m_quality);
         m_writer->Open(GetFileName().c_str());
     } catch (const GenICam::RuntimeException& e) {
-        throw FatalMediaWriterException(e.what(), __FILE__, __LINE__);
+        // The reason as the user reads it, without the exception's type
+        // and source place.
+        throw FatalMediaWriterException(e.GetDescription(), __FILE__, __LINE__);
     }
+}
+
+void CVideoMediaWriterAdapter::checkSize(uint32_t width, uint32_t height) const
+{
+    // A video holds frames of one size; a camera that takes another size
+    // while it records (a GigE camera's width changed while grabbing) ends
+    // the video with what it holds and says why.
+    if (width != m_width || height != m_height)
+        GCTHROW(RuntimeException,
+                "The camera's images changed from " + std::to_string(m_width) + " x " + std::to_string(m_height)
+                    + " to " + std::to_string(width) + " x " + std::to_string(height)
+                    + " pixels; a video keeps the size it was started with.");
 }
 
 bool CVideoMediaWriterAdapter::IsOpen() const { return m_writer->IsOpen(); }
@@ -180,10 +194,11 @@ void CVideoMediaWriterAdapter::Add(const void* buffer, size_t bufferSize, Zelto:
                                    uint32_t height, size_t rowPadding, Zelto::EImageOrientation orientation)
 {
     CDiskSpaceGuard::Check(m_baseFileName, bufferSize);
+    checkSize(width, height);
     try {
         m_writer->Add(buffer, bufferSize, pixelType, width, height, rowPadding, orientation);
     } catch (const GenICam::InvalidArgumentException& e) {
-        throw FatalMediaWriterException(e.what(), __FILE__, __LINE__);
+        throw FatalMediaWriterException(e.GetDescription(), __FILE__, __LINE__);
     }
 }
 
@@ -192,10 +207,12 @@ void CVideoMediaWriterAdapter::Add(const Zelto::IImage& image) { Add(image, -1);
 void CVideoMediaWriterAdapter::Add(const Zelto::IImage& image, int64_t frameIndex)
 {
     CDiskSpaceGuard::Check(m_baseFileName, image.GetImageSize());
+    if (image.IsValid())
+        checkSize(image.GetWidth(), image.GetHeight());
     try {
         m_writer->Add(image, frameIndex);
     } catch (const GenICam::InvalidArgumentException& e) {
-        throw FatalMediaWriterException(e.what(), __FILE__, __LINE__);
+        throw FatalMediaWriterException(e.GetDescription(), __FILE__, __LINE__);
     }
 }
 

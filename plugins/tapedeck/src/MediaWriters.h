@@ -91,6 +91,12 @@ public:
     // The file a user finds the recording in, when it is one file (empty for
     // image sequences, whose files share the base name).
     virtual GenICam::gcstring GetFileName() const { return GenICam::gcstring(); }
+    // The file Open makes of the base name, known before Open is called.
+    virtual GenICam::gcstring FileNameFor(const GenICam::gcstring& baseFileName) const
+    {
+        static_cast<void>(baseFileName);
+        return GenICam::gcstring();
+    }
 };
 
 // The writers of image sequences: a base name, an open flag that holds no
@@ -144,7 +150,11 @@ public:
                              int quality);
     ~CVideoMediaWriterAdapter() override;
     void Open(const GenICam::gcstring& baseFileName) override;
-    GenICam::gcstring GetFileName() const override { return m_baseFileName + ".mp4"; }
+    GenICam::gcstring GetFileName() const override { return FileNameFor(m_baseFileName); }
+    GenICam::gcstring FileNameFor(const GenICam::gcstring& baseFileName) const override
+    {
+        return baseFileName + ".mp4";
+    }
     bool IsOpen() const override;
     void Close() override;
     void Add(const void* buffer, size_t bufferSize, Zelto::EPixelType pixelType, uint32_t width, uint32_t height,
@@ -160,6 +170,7 @@ public:
 
 private:
     int64_t counter(const char* name) const;
+    void checkSize(uint32_t width, uint32_t height) const;
 
     GenICam::gcstring m_baseFileName;
 

@@ -184,7 +184,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
         m_shutDown = false;
     }
     const GenICam::gcstring base(m_baseFileName.toUtf8().constData());
-    const QString file = QString::fromUtf8(m_writer->GetFileName().c_str());
+    const QString file = QString::fromUtf8(m_writer->FileNameFor(base).c_str());
     const bool existed = !file.isEmpty() && QFileInfo::exists(file);
     QString cause;
     try {

@@ -595,6 +595,11 @@ TEST(Recording, FailuresEndTheRecordingWithTheirMessage)
          QStringLiteral(": disk full 100% <b>. The recording was stopped; the frames recorded until then have been "
                         "kept."),
          QStringLiteral("disk full 100% <b>")},
+        // A video the writer cannot make names the file it was to be, without
+        // the writer's exception type and source file.
+        {"video", dir.path(), [] { return new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 16385, 24, 85); },
+         false, QStringLiteral("The recording could not be started. The file %1/Cam_").arg(dir.path()),
+         QStringLiteral("A video frame of 16385x24 pixels is not supported.")},
         {"fatal", dir.path(), [] { return new CFailingWriter<FatalMediaWriterException>; }, true,
          QStringLiteral("An error occurred during recording. The codec reported a fatal error. The recording was "
                         "stopped.\n\nTry another codec or change the pixel format or image size."),
@@ -613,6 +618,12 @@ TEST(Recording, FailuresEndTheRecordingWithTheirMessage)
         EXPECT_EQ(controller.GetState(), ERecordingState::Error);
         const QString message = failures.at(0).at(0).toString();
         EXPECT_TRUE(message.contains(c.messagePart)) << message.toStdString();
+        if (QByteArray(c.name) == "video") {
+            EXPECT_TRUE(message.contains(QStringLiteral(".mp4 could not be created: A video frame of 16385x24 pixels "
+                                                        "is not supported.")))
+                << message.toStdString();
+        }
+        EXPECT_FALSE(message.contains(QStringLiteral("thrown"))) << message.toStdString();
         // The texts are the user's: no source file of the writer in them.
         EXPECT_FALSE(message.contains(QStringLiteral(".cpp"))) << message.toStdString();
         EXPECT_TRUE(failures.at(0).at(1).toString().contains(c.detailPart))
@@ -620,6 +631,44 @@ TEST(Recording, FailuresEndTheRecordingWithTheirMessage)
         EXPECT_FALSE(failures.at(0).at(1).toString().contains(QStringLiteral(".cpp")))
             << failures.at(0).at(1).toString().toStdString();
         EXPECT_TRUE(waitFor([&] { return o->isEditable(); }));
+    }
+}
+
+// A camera whose image size changes while it records (a GigE camera takes a
+// new width while grabbing) ends the video with the frames of the first size
+// and says what happened.
+TEST(Recording, AnImageSizeChangeEndsTheVideoAndSaysSo)
+{
+    QTemporaryDir dir;
+    auto camera = openCamera("Mono8", 32, 24);
+    const Zelto::CGrabResultPtr first = grabOne(*camera);
+    node<GenApi::IInteger>(camera->GetNodeMap(), "Width")->SetValue(16);
+    const Zelto::CGrabResultPtr narrower = grabOne(*camera);
+    ASSERT_EQ(narrower->GetWidth(), 16u);
+    auto o = options(dir.path(), EOutputType::Video);
+    CRecordingController controller(o, everyFrame(),
+                                    new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 32, 24, 85));
+    QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
+    controller.StartRecording(QStringLiteral("Cam"));
+    ASSERT_EQ(controller.GetState(), ERecordingState::Started);
+    controller.onCameraBufferAvailable(first);
+    controller.onCameraBufferAvailable(narrower);
+    ASSERT_TRUE(waitFor([&] { return failures.count() == 1; }));
+    EXPECT_EQ(controller.GetState(), ERecordingState::Error);
+    const QString message = failures.at(0).at(0).toString();
+    const QString file = controller.baseFileName() + QStringLiteral(".mp4");
+    EXPECT_TRUE(message.contains(QStringLiteral("A frame could not be written to %1: ").arg(file)))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("changed from 32 x 24 to 16 x 24 pixels"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("The recording was stopped; the frames recorded until then have been "
+                                                "kept.")))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("unknown"))) << message.toStdString();
+    EXPECT_FALSE(failures.at(0).at(1).toString().contains(QStringLiteral(".cpp")))
+        << failures.at(0).at(1).toString().toStdString();
+    controller.shutDown();
+    if (!run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty()) {
+        EXPECT_EQ(framesIn(file), 1);
     }
 }
 

@@ -373,7 +373,7 @@ void CVideoWriter::SetParameter(uint32_t width, uint32_t height, EPixelType inpu
 {
     if (IsOpen())
         GCTHROW(LogicalErrorException, "The video parameters cannot change while a file is open.");
-    if (width < 2 || height < 2 || width > 16384 || height > 16384)
+    if (width < 1 || height < 1 || width > 16384 || height > 16384)
         ThrowRuntime("A video frame of " + std::to_string(width) + "x" + std::to_string(height)
                      + " pixels is not supported.");
     if (!CImageFormatConverter::IsSupportedInputFormat(inputPixelType))

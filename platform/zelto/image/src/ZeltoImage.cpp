@@ -324,7 +324,8 @@ SPixelData CZeltoImage::GetPixelData(uint32_t x, uint32_t y) const
                 {SPixelData::PixelDataType_BayerB, SPixelData::PixelDataType_BayerG, SPixelData::PixelDataType_BayerG,
                  SPixelData::PixelDataType_BayerR},
             };
-            data.PixelDataType = kSites[GetPixelColorFilter(m_pixelType)][(y & 1) * 2 + (x & 1)];
+            // The phase names the colours of the buffer's first row.
+            data.PixelDataType = kSites[GetPixelColorFilter(m_pixelType)][(bufferRow & 1) * 2 + (x & 1)];
         } else {
             data.PixelDataType = SPixelData::PixelDataType_Mono;
         }

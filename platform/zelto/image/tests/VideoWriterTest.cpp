@@ -106,6 +106,34 @@ TEST(VideoWriter, ConvertsOtherPixelTypesAndPadsAnOddSize)
     EXPECT_NE(info.find("height=22"), std::string::npos) << info;
 }
 
+// An area of interest of one row or one column is a video too: padded to
+// two like any odd size.
+TEST(VideoWriter, OneRowAndOneColumnArePadded)
+{
+    if (!haveFfprobe())
+        GTEST_SKIP() << "ffprobe is not installed";
+    const struct
+    {
+        uint32_t width, height;
+        const char *paddedWidth, *paddedHeight;
+    } cases[] = {{640, 1, "width=640", "height=2"}, {1, 48, "width=2", "height=48"}, {1, 1, "width=2", "height=2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        TempDir dir;
+        const std::string name = dir.file("line.mp4");
+        CVideoWriter writer;
+        writer.SetParameter(c.width, c.height, PixelType_Mono8, 25.0, 85);
+        writer.Open(name.c_str());
+        for (int i = 0; i < 3; ++i)
+            writer.Add(frame(i, PixelType_Mono8, c.width, c.height));
+        writer.Close();
+        const std::string info = probe(name);
+        EXPECT_NE(info.find("nb_read_frames=3"), std::string::npos) << info;
+        EXPECT_NE(info.find(c.paddedWidth), std::string::npos) << info;
+        EXPECT_NE(info.find(c.paddedHeight), std::string::npos) << info;
+    }
+}
+
 TEST(VideoWriter, FramesPlacedInTimeKeepTheTimeOfTheMissingOnes)
 {
     if (!haveFfprobe())

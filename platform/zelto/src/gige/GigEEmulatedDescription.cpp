@@ -42,7 +42,12 @@ std::string BuildXml()
     x.Integer("Height", "HeightReg", "1", "3072", 1, CXmlBuilder::feature("Height of the image.", "px"));
     x.IntReg("PixelFormatReg", RegPixelFormat, 4, "RW");
     x.Enumeration("PixelFormat", "PixelFormatReg", {{"Mono8", Mono8}}, CXmlBuilder::feature("Format of the pixels."));
-    x.IntReg("PayloadSizeReg", RegPayloadSize, 4, "RO", false);
+    {
+        // Readers hear of a new size when the image size changes it.
+        SNodeOptions options = CXmlBuilder::hidden();
+        options.invalidators = "WidthReg HeightReg PixelFormatReg";
+        x.IntReg("PayloadSizeReg", RegPayloadSize, 4, "RO", false, options);
+    }
     x.Integer("PayloadSize", "PayloadSizeReg", "0", "100000000", 1, CXmlBuilder::feature("Bytes of one image.", "B"));
 
     x.Category("AcquisitionControl",

@@ -273,6 +273,11 @@ std::string BuildDeviceXml()
     x.Category("TransportLayerControl", {"PayloadSize"});
     {
         SNodeOptions options = Feature("Bytes of one buffer.", false, "B");
+        // Readers hear of a new size when a setting changes it.
+        options.invalidators = "WidthReg HeightReg PixelFormatReg ChunkModeActiveReg";
+#ifdef ZELTO_WITH_IMAGE
+        options.invalidators += " ImageCompressionModeReg";
+#endif
         x.IntReg("PayloadSize", RegPayloadSize, 4, "RO", false, options);
     }
     AddOpticsFeatures(x);

@@ -71,6 +71,34 @@ TEST(GigEEmulation, CamerasListedWithTheirAddresses)
     EXPECT_EQ(EmulatedCameras(0).size(), 0u);
 }
 
+// A feature pane shows a value anew when its node calls back: the payload
+// size calls back when the image size changes it.
+TEST(GigEEmulation, PayloadSizeCallsBackWhenTheImageSizeChangesIt)
+{
+    const DeviceInfoList cameras = EmulatedCameras(1);
+    ASSERT_EQ(cameras.size(), 1u);
+    auto camera = Open(cameras[0]);
+    GenApi::INodeMap& map = camera->GetNodeMap();
+    auto* payload = Node<GenApi::IInteger>(map, "PayloadSize");
+    EXPECT_EQ(payload->GetValue(), 320 * 240);
+    int calls = 0;
+    const GenApi::CallbackHandleType handle =
+        GenApi::Register(map.GetNode("PayloadSize"), [&calls](GenApi::INode*) { ++calls; });
+    const struct
+    {
+        const char* feature;
+        int64_t value, payload;
+    } changes[] = {{"Width", 160, 160 * 240}, {"Height", 1, 160}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.feature);
+        const int before = calls;
+        Node<GenApi::IInteger>(map, change.feature)->SetValue(change.value);
+        EXPECT_GT(calls, before);
+        EXPECT_EQ(payload->GetValue(), change.payload);
+    }
+    GenApi::Deregister(handle);
+}
+
 TEST(GigEEmulation, ResendsRecoverLostPackets)
 {
     const DeviceInfoList cameras = EmulatedCameras(1);

@@ -27,6 +27,9 @@ class IImageDecompressorService;
 namespace Flowworks {
 
 class CImage;
+namespace Internal {
+class CRepeatedNotice;
+}
 
 // The node "ImageDecompressor": grab results in, images out. Compressed
 // frames are decompressed, others pass without copying, failed grabs are
@@ -86,6 +89,9 @@ private:
     // Images that compressed frames are decompressed into (worker thread
     // only); one that nobody holds takes the next frame.
     std::vector<Zelto::CZeltoImage> m_decompressed;
+    // Frames a camera sent without an image because it could not compress
+    // them within its ratio (worker thread only).
+    std::unique_ptr<Internal::CRepeatedNotice> m_overflows;
 };
 
 } // namespace Flowworks
