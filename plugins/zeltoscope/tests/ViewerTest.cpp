@@ -622,6 +622,37 @@ TEST_F(Viewer, FeatureFilesStartAtHomeAndAFailedSaveSaysWhy)
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
+// A local file that cannot be read or written is named with the reason;
+// once the folder used last is gone, the dialogs start in the home folder.
+TEST_F(Viewer, FileAccessNamesTheLocalFileAndWhyItFailed)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureOpen(camera));
+    auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
+    FileAccessDialog dialog(tunables, nullptr);
+    ASSERT_GE(dialog.fileList()->count(), 1);
+    const QString cameraFile = dialog.fileList()->itemData(0).toString();
+    QTemporaryDir elsewhere;
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    {
+        QTemporaryDir folder;
+        const QString missing = folder.filePath(QStringLiteral("removed since chosen/Zürich 漢字.bin"));
+        EXPECT_FALSE(dialog.download(cameraFile, missing));
+        EXPECT_TRUE(dialog.errorText().contains(missing)) << dialog.errorText().toStdString();
+        EXPECT_TRUE(dialog.errorText().contains(QStringLiteral("No such file or directory")))
+            << dialog.errorText().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(missing));
+        const QString absent = folder.filePath(QStringLiteral("absent 'q'.bin"));
+        EXPECT_FALSE(dialog.upload(cameraFile, absent));
+        EXPECT_TRUE(dialog.errorText().contains(absent)) << dialog.errorText().toStdString();
+        EXPECT_EQ(FileAccessDialog::lastFolder().toStdString(), folder.path().toStdString());
+    }
+    EXPECT_EQ(FileAccessDialog::lastFolder().toStdString(), QDir::homePath().toStdString());
+    QDir::setCurrent(started);
+}
+
 TEST_F(Viewer, FileAccessMovesA3000ByteFileIntact)
 {
     const DR::CameraInfoPtr camera = firstCamera();
