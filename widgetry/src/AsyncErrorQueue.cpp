@@ -65,14 +65,15 @@ void report(AsyncErrorQueue::ErrorSeverity severity, const QString& message, con
         queue->reportErrorAsync(severity, message, details, parent);
 }
 
-QByteArray latin1(const QString& text) { return text.toLatin1(); }
+// The message handler reads the text as UTF-8: a file name in any script
+// keeps its characters.
+QByteArray utf8(const QString& text) { return text.toUtf8(); }
 } // namespace
 
 void showWarningMessage(const QString& caption, const QString& source, const QString& message, const QString& details,
                         QWidget* parent)
 {
-    qWarning("Warning: %s: %s : %s", latin1(source).constData(), latin1(caption).constData(),
-             latin1(message).constData());
+    qWarning("Warning: %s: %s : %s", utf8(source).constData(), utf8(caption).constData(), utf8(message).constData());
     report(AsyncErrorQueue::Warning, message, details, parent);
 }
 
@@ -84,8 +85,8 @@ void showWarningMessage(const QString& caption, const QString& source, const QSt
 void showCriticalMessage(const QString& caption, const QString& source, const QString& message, const QString& details,
                          QWidget* parent)
 {
-    qCritical("Critical message: %s : %s : %s : %s", latin1(source).constData(), latin1(caption).constData(),
-              latin1(message).constData(), latin1(details).constData());
+    qCritical("Critical message: %s : %s : %s : %s", utf8(source).constData(), utf8(caption).constData(),
+              utf8(message).constData(), utf8(details).constData());
     report(AsyncErrorQueue::Critical, message, details, parent);
 }
 
@@ -96,12 +97,12 @@ void showCriticalMessage(const QString& caption, const QString& source, const QS
 
 void showException(const QString& source, const std::exception& exception, QWidget*)
 {
-    showCriticalMessage(QObject::tr("Error"), source, QString::fromLatin1(exception.what()), nullptr);
+    showCriticalMessage(QObject::tr("Error"), source, QString::fromUtf8(exception.what()), nullptr);
 }
 
 void showException(const QString& source, const std::exception& exception, const QString& message, QWidget*)
 {
-    showCriticalMessage(QObject::tr("Error"), source, message, QString::fromLatin1(exception.what()), nullptr);
+    showCriticalMessage(QObject::tr("Error"), source, message, QString::fromUtf8(exception.what()), nullptr);
 }
 
 void showException(const QString& source, const Core::Exception::BaseException& exception, const QString& message,

@@ -32,6 +32,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 QValidator::State check(const QValidator& v, QString text)
@@ -462,4 +463,39 @@ TEST(AsyncErrorQueue, WorkerReportsAreShownInTheGuiThreadNewestFirst)
     EXPECT_EQ(delivered, nullptr);
     QObject::disconnect(second);
     QObject::disconnect(connection);
+}
+
+namespace {
+QStringList g_handledMessages;
+void collectMessage(QtMsgType, const QMessageLogContext&, const QString& text) { g_handledMessages << text; }
+} // namespace
+
+TEST(AsyncErrorQueue, NamesOutsideLatin1KeepTheirCharactersInDetailsAndTheLog)
+{
+    // An exception's text is UTF-8, as the file names it carries are.
+    const QString name = QStringLiteral("/home/an/Zürich 'q' \"d\" 漢字 🎥/ro folder/shot.png");
+    const std::runtime_error error(("Cannot create the file '" + name + "': Permission denied.").toUtf8().constData());
+    AsyncErrorQueue* queue = GetTheGlobalAsyncErrorQueue();
+    queue->clear();
+    QStringList shown;
+    const auto connection = QObject::connect(
+        queue, &AsyncErrorQueue::displayError, queue,
+        [&](AsyncErrorQueue::ErrorSeverity, QString message, QString detail, QWidget*) {
+            shown << message + QLatin1Char('|') + detail;
+        },
+        Qt::DirectConnection);
+    g_handledMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    showException(QStringLiteral("saveImage"), error, QStringLiteral("Failed to save image"), nullptr);
+    showException(QStringLiteral("saveImage"), error, nullptr);
+    showWarningMessage(QStringLiteral("Warning"), QStringLiteral("Save Image"), name, nullptr);
+    qInstallMessageHandler(previous);
+    QCoreApplication::processEvents();
+    QObject::disconnect(connection);
+    ASSERT_EQ(g_handledMessages.size(), 3);
+    for (const QString& line : qAsConst(g_handledMessages))
+        EXPECT_TRUE(line.contains(name)) << line.toStdString();
+    ASSERT_EQ(shown.size(), 3);
+    for (const QString& report : qAsConst(shown))
+        EXPECT_TRUE(report.contains(name)) << report.toStdString();
 }

@@ -84,8 +84,14 @@ void QMLFileDialog::onAccept()
     if (!dialog)
         return;
     QList<QUrl> urls;
-    for (const QString& file : dialog->selectedFiles())
-        urls << QUrl(file, QUrl::TolerantMode);
+    // The path as it is: a name may hold what an address would read as an
+    // escape ("%20"), a fragment ("#") or a query ("?"). The pages decode
+    // the address text back to the same path.
+    for (const QString& file : dialog->selectedFiles()) {
+        QUrl url;
+        url.setPath(file, QUrl::DecodedMode);
+        urls << url;
+    }
     if (!urls.isEmpty()) {
         setFileUrl(urls.size() == 1 ? urls.first() : QUrl());
         setFileUrls(urls);

@@ -7,6 +7,7 @@
 #include "colorcorrectionmodel.h"
 #include "colorcorrectiontooldlg.h"
 #include "qmldatamodelinterface.h"
+#include "qmlfiledialog.h"
 
 #include "DeviceInfoImpl.h"
 #include "DeviceRoster.h"
@@ -18,20 +19,28 @@
 #include <ZsTest/EventLoop.h>
 #include <ZsTest/ShownText.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -317,5 +326,51 @@ TEST(ChromafitPlugin, TheFailureBoxShowsCameraTextsAsTheyAre)
         const QString shown = shownText(withName->text(), withName->textFormat());
         EXPECT_TRUE(shown.contains(QStringLiteral("camera ") + text + QStringLiteral(". Another tool")))
             << shown.toStdString();
+    }
+}
+
+// A file or folder chosen in the wizard's file dialogs reaches it with its
+// name as it is on disk: signs and escapes of web addresses in a name are
+// part of the name.
+TEST(WizardFileDialogs, ChosenNamesArriveAsTheyAreOnDisk)
+{
+    qmlRegisterType<QMLFileDialog>("com.vardek.chromafit.filedialog", 1, 0, "QMLFileDialog");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Report%201 #2 Zürich 漢字 -x"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/settings%20v2?%E4%B8%AD.zefs");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    }
+    const std::pair<const char*, QString> dialogs[] = {{"qrc:/Chromix/qml/FiledialogCalibration.qml", file},
+                                                       {"qrc:/Chromix/qml/FiledialogSave.qml", folder}};
+    QQmlEngine engine;
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.first);
+        QQmlComponent component(&engine, QUrl(QLatin1String(dialog.first)));
+        std::unique_ptr<QObject> wrapper(component.create());
+        ASSERT_TRUE(wrapper) << component.errorString().toStdString();
+        QSignalSpy named(wrapper.get(), SIGNAL(signalFileName(QString)));
+        // The user picks the name in the dialog once it is up: goes to the
+        // folder and types the file's name (none for a folder).
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* shown = qobject_cast<QFileDialog*>(top);
+                auto* name = shown ? shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+                if (!name || !shown->isVisible())
+                    continue;
+                const QFileInfo chosen(dialog.second);
+                shown->setDirectory(chosen.isDir() ? chosen.filePath() : chosen.path());
+                name->setText(chosen.isDir() ? QString() : chosen.fileName());
+                QMetaObject::invokeMethod(shown, "accept");
+            }
+        });
+        chooser.start(20);
+        QMetaObject::invokeMethod(wrapper.get(), "openDialog");
+        chooser.stop();
+        ASSERT_EQ(named.count(), 1);
+        EXPECT_EQ(named.first().first().toString().toStdString(), dialog.second.toStdString());
     }
 }

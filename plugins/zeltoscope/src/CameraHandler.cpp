@@ -633,6 +633,10 @@ QString CZeltoscopeCameraHandler::featureStartFolder() const
     settings.beginGroup(QStringLiteral("CameraFeatures"));
     const QString stored = settings.value(QStringLiteral("CameraFeaturesDir")).toString();
     settings.endGroup();
+    // Nothing chosen yet: the home folder, not wherever the viewer was
+    // started from.
+    if (stored.isEmpty())
+        return QDir::homePath();
     const QDir folder = QFileInfo(stored).absoluteDir();
     const QString path = folder.absolutePath();
     if (path.isEmpty() || !folder.exists())
@@ -654,18 +658,26 @@ bool CZeltoscopeCameraHandler::saveFeaturesToFile(const DR::CameraInfoPtr& camer
         showErrorMessage(tr("Features could not be saved to %1.").arg(fileName), nullptr);
         return false;
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Core::Logging::logCritical(tr("Features could not be saved to %1.").arg(fileName), name);
+    // A file that cannot be written is said as plainly as a refused feature
+    // set, with the system's reason (a folder without write permission, one
+    // removed since it was chosen, a full disk).
+    const auto failed = [&](const QString& reason) {
+        const QString message = tr("Features could not be saved to %1.").arg(QDir::toNativeSeparators(fileName))
+            + QLatin1Char(' ') + reason;
+        Core::Logging::logCritical(message, name);
+        showErrorMessage(message, nullptr);
         return false;
-    }
+    };
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
     QTextStream stream(&file);
     stream << text;
     stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
-        Core::Logging::logCritical(tr("Features could not be saved to %1.").arg(fileName), name);
-        return false;
-    }
+    if (stream.status() != QTextStream::Ok)
+        return failed(file.errorString());
+    if (!file.commit())
+        return failed(file.errorString());
     return true;
 }
 

@@ -45,7 +45,9 @@ QString translate(const char* text) { return QCoreApplication::translate("FileAc
 QString FileAccessDialog::lastFolder()
 {
     QMutexLocker locker(&g_folderMutex);
-    return g_lastFolder.isEmpty() ? QDir::currentPath() : g_lastFolder;
+    // Nothing chosen yet, or the folder used last is gone: the home folder,
+    // not wherever the viewer was started from.
+    return g_lastFolder.isEmpty() || !QFileInfo(g_lastFolder).isDir() ? QDir::homePath() : g_lastFolder;
 }
 
 FileAccessDialog::FileAccessDialog(QSharedPointer<Tunables::ITunables> parameters, QWidget* parent)
@@ -249,7 +251,8 @@ bool FileAccessDialog::upload(const QString& cameraFile, const QString& localFil
     rememberFolder(localFile);
     QFile local(localFile);
     if (!local.open(QIODevice::ReadOnly)) {
-        m_errorText = tr("The selected file could not be read from disk.");
+        m_errorText =
+            tr("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(localFile), local.errorString());
         return false;
     }
     std::vector<char> buffer(kChunk);
@@ -292,7 +295,8 @@ bool FileAccessDialog::download(const QString& cameraFile, const QString& localF
     // a failed or cancelled transfer leaves the chosen name untouched.
     QSaveFile local(localFile);
     if (!local.open(QIODevice::WriteOnly)) {
-        m_errorText = tr("The selected file could not be opened for writing.");
+        m_errorText = tr("The file %1 could not be opened for writing: %2")
+                          .arg(QDir::toNativeSeparators(localFile), local.errorString());
         return false;
     }
     std::vector<char> buffer(kChunk);

@@ -39,6 +39,8 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -88,13 +90,16 @@ public:
                     texts.append(box->text());
                     shown.append(shownText(box->text(), box->textFormat()));
                 }
+                if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+                    folders.append(dialog->directory().absolutePath());
                 modal->close();
             }
         });
         m_timer.start(30);
     }
     QStringList texts;
-    QStringList shown; // the texts as the boxes showed them
+    QStringList shown;   // the texts as the boxes showed them
+    QStringList folders; // the folders file dialogs opened in
 
 private:
     QTimer m_timer;
@@ -586,6 +591,66 @@ TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
     EXPECT_FALSE(s_closer->texts.value(0).trimmed().isEmpty());
     EXPECT_TRUE(logContains(QStringLiteral("Features from %1 could not be processed by camera.").arg(corrupt)));
     width->trySetValue(original, Tunables::EIntegerValueCorrection::Nearest);
+}
+
+// Feature files start in the home folder, wherever the viewer was started
+// from; a file that cannot be written is said in a box with the reason.
+TEST_F(Viewer, FeatureFilesStartAtHomeAndAFailedSaveSaysWhy)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureOpen(camera));
+    QSettings().remove(QStringLiteral("CameraFeatures"));
+    QTemporaryDir elsewhere;
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    s_closer->folders.clear();
+    command(A_ZELTOSCOPE_CAMERA_SAVE_FEATURES)->trigger();
+    command(A_ZELTOSCOPE_CAMERA_LOAD_FEATURES)->trigger();
+    QDir::setCurrent(started);
+    EXPECT_EQ(s_closer->folders.join(QLatin1Char('|')).toStdString(),
+              QStringList({QDir::homePath(), QDir::homePath()}).join(QLatin1Char('|')).toStdString());
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("removed since chosen/Zürich 漢字.zefs"));
+    s_closer->texts.clear();
+    EXPECT_FALSE(handler()->saveFeaturesToFile(camera, file));
+    ASSERT_TRUE(waitFor([] { return !s_closer->texts.isEmpty(); }));
+    EXPECT_TRUE(s_closer->texts.first().contains(file)) << s_closer->texts.first().toStdString();
+    EXPECT_TRUE(s_closer->texts.first().contains(QStringLiteral("No such file or directory")))
+        << s_closer->texts.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// A local file that cannot be read or written is named with the reason;
+// once the folder used last is gone, the dialogs start in the home folder.
+TEST_F(Viewer, FileAccessNamesTheLocalFileAndWhyItFailed)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureOpen(camera));
+    auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
+    FileAccessDialog dialog(tunables, nullptr);
+    ASSERT_GE(dialog.fileList()->count(), 1);
+    const QString cameraFile = dialog.fileList()->itemData(0).toString();
+    QTemporaryDir elsewhere;
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    {
+        QTemporaryDir folder;
+        const QString missing = folder.filePath(QStringLiteral("removed since chosen/Zürich 漢字.bin"));
+        EXPECT_FALSE(dialog.download(cameraFile, missing));
+        EXPECT_TRUE(dialog.errorText().contains(missing)) << dialog.errorText().toStdString();
+        EXPECT_TRUE(dialog.errorText().contains(QStringLiteral("No such file or directory")))
+            << dialog.errorText().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(missing));
+        const QString absent = folder.filePath(QStringLiteral("absent 'q'.bin"));
+        EXPECT_FALSE(dialog.upload(cameraFile, absent));
+        EXPECT_TRUE(dialog.errorText().contains(absent)) << dialog.errorText().toStdString();
+        EXPECT_EQ(FileAccessDialog::lastFolder().toStdString(), folder.path().toStdString());
+    }
+    EXPECT_EQ(FileAccessDialog::lastFolder().toStdString(), QDir::homePath().toStdString());
+    QDir::setCurrent(started);
 }
 
 TEST_F(Viewer, FileAccessMovesA3000ByteFileIntact)

@@ -5,9 +5,11 @@
 #include "Errors.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <vector>
 
 #include <fcntl.h>
@@ -21,29 +23,78 @@ namespace {
 
 std::string reason() { return std::strerror(errno); }
 
+// Splits a path into its folder (with the slash, empty for the current
+// folder) and its last name.
+void split(const std::string& path, std::string& folder, std::string& base)
+{
+    const size_t slash = path.rfind('/');
+    folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    base = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The path a chain of symbolic links ends at, as the system follows it; the
+// path itself when it is no link. A link whose target is missing yet names
+// the file to create.
+std::string followLinks(const std::string& path)
+{
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info;
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::vector<char> link(size_t(info.st_size > 0 ? info.st_size : PATH_MAX) + 1);
+        const ssize_t length = ::readlink(current.c_str(), link.data(), link.size());
+        if (length < 0 || size_t(length) >= link.size())
+            return current;
+        const std::string target(link.data(), size_t(length));
+        std::string folder, base;
+        split(current, folder, base);
+        current = !target.empty() && target[0] == '/' ? target : folder + target;
+    }
+    return current; // a loop: the rename reports it
+}
+
 } // namespace
 
 CAtomicFile::CAtomicFile(const std::string& target) : m_target(target)
 {
     if (target.empty())
         ThrowInvalidArgument("The file name is empty.");
-    const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (base.empty())
+    std::string folder;
+    split(followLinks(target), folder, m_base);
+    if (m_base.empty())
         ThrowInvalidArgument("The file name '" + target + "' names a folder.");
+    m_folder = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0)
+        ThrowRuntime("Cannot create the file '" + target + "': " + reason() + ".");
     // A short temporary name: the target's name may be as long as the folder
     // allows, with no room left to add to it.
-    std::string pattern = folder + ".save-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    m_fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (m_fd < 0)
-        ThrowRuntime("Cannot create the file '" + target + "': " + reason() + ".");
-    m_temp = name.data();
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+        std::string name = ".save-";
+        for (int i = 0; i < 6; ++i)
+            name += letters[device() % (sizeof letters - 1)];
+        m_fd = ::openat(m_folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (m_fd >= 0)
+            m_temp = name;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (m_fd < 0) {
+        const std::string why = reason();
+        ::close(m_folder);
+        m_folder = -1;
+        ThrowRuntime("Cannot create the file '" + target + "': " + why + ".");
+    }
 }
 
-CAtomicFile::~CAtomicFile() { discard(); }
+CAtomicFile::~CAtomicFile()
+{
+    discard();
+    if (m_folder >= 0)
+        ::close(m_folder);
+}
 
 void CAtomicFile::write(const void* data, size_t size)
 {
@@ -67,20 +118,21 @@ void CAtomicFile::commit()
     // Keep the permissions of a file being replaced; a new file gets the
     // ones any other new file would get.
     struct stat existing;
-    const mode_t mode =
-        ::stat(m_target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : (0666 & ~GenApi::CurrentUmask());
+    const mode_t mode = ::fstatat(m_folder, m_base.c_str(), &existing, 0) == 0 ? (existing.st_mode & 07777)
+                                                                               : (0666 & ~GenApi::CurrentUmask());
     if (::fchmod(m_fd, mode) != 0 || ::fsync(m_fd) != 0)
         ThrowRuntime("Cannot write the file '" + m_target + "': " + reason() + ".");
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0) {
-        ::unlink(m_temp.c_str());
-        m_temp.clear();
-        ThrowRuntime("Cannot write the file '" + m_target + "': " + reason() + ".");
-    }
-    if (::rename(m_temp.c_str(), m_target.c_str()) != 0) {
         const std::string why = reason();
-        ::unlink(m_temp.c_str());
+        ::unlinkat(m_folder, m_temp.c_str(), 0);
+        m_temp.clear();
+        ThrowRuntime("Cannot write the file '" + m_target + "': " + why + ".");
+    }
+    if (::renameat(m_folder, m_temp.c_str(), m_folder, m_base.c_str()) != 0) {
+        const std::string why = reason();
+        ::unlinkat(m_folder, m_temp.c_str(), 0);
         m_temp.clear();
         ThrowRuntime("Cannot write the file '" + m_target + "': " + why + ".");
     }
@@ -94,7 +146,7 @@ void CAtomicFile::discard()
         m_fd = -1;
     }
     if (!m_temp.empty()) {
-        ::unlink(m_temp.c_str());
+        ::unlinkat(m_folder, m_temp.c_str(), 0);
         m_temp.clear();
     }
 }

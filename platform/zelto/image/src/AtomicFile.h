@@ -2,7 +2,10 @@
 
 // A file written under a temporary name beside its target and renamed over
 // the target only when complete, so readers never see a partial file and a
-// failed write leaves the chosen name untouched.
+// failed write leaves the chosen name untouched. A target that is a symbolic
+// link is written through: the file it points to is replaced, the link
+// stays. The folder is held open from the start, so a folder renamed while
+// the file is written still receives it under its name.
 
 #include <string>
 
@@ -32,7 +35,9 @@ public:
 
 private:
     std::string m_target;
-    std::string m_temp;
+    std::string m_base; // the name in the folder, links followed
+    std::string m_temp; // the temporary name in the folder
+    int m_folder = -1;
     int m_fd = -1;
 };
 

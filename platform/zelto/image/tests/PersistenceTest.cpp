@@ -281,3 +281,55 @@ TEST(Persistence, PngsWithATransparencyChunkAreRead)
         EXPECT_EQ(loaded.GetHeight(), 4u);
     }
 }
+
+TEST(Persistence, ALinkIsWrittenThroughAndStaysALink)
+{
+    TempDir dir;
+    ASSERT_EQ(mkdir(dir.file("targets").c_str(), 0755), 0);
+    const CZeltoImage old = randomImage(PixelType_Mono8, 3, 2);
+    const CZeltoImage image = randomImage(PixelType_Mono8, 6, 4);
+    const struct
+    {
+        EImageFileFormat format;
+        const char* suffix;
+    } formats[] = {{ImageFileFormat_Bmp, "bmp"}, {ImageFileFormat_Png, "png"}, {ImageFileFormat_Tiff, "tiff"}};
+    std::vector<std::string> made;
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.suffix);
+        // A link to an existing file (relative, through a second link) and
+        // one to a file still to be made.
+        const std::string real = std::string("targets/real.") + f.suffix;
+        const std::string fresh = std::string("targets/fresh.") + f.suffix;
+        const std::string link = std::string("link.") + f.suffix;
+        const std::string chained = std::string("chained.") + f.suffix;
+        const std::string dangling = std::string("dangling.") + f.suffix;
+        CImagePersistence::Save(f.format, dir.file(real).c_str(), old);
+        ASSERT_EQ(symlink(real.c_str(), dir.file(link).c_str()), 0);
+        ASSERT_EQ(symlink(link.c_str(), dir.file(chained).c_str()), 0);
+        ASSERT_EQ(symlink(fresh.c_str(), dir.file(dangling).c_str()), 0);
+        made.insert(made.end(), {real, fresh});
+        CImagePersistence::Save(f.format, dir.file(chained).c_str(), image);
+        CImagePersistence::Save(f.format, dir.file(dangling).c_str(), image);
+        for (const std::string& name : {link, chained, dangling}) {
+            struct stat info;
+            ASSERT_EQ(lstat(dir.file(name).c_str(), &info), 0);
+            EXPECT_TRUE(S_ISLNK(info.st_mode)) << name << " was replaced by a file";
+        }
+        for (const std::string& name : {real, fresh}) {
+            CZeltoImage loaded;
+            CImagePersistence::Load(dir.file(name).c_str(), loaded);
+            EXPECT_EQ(pixels(loaded), pixels(image)) << name;
+        }
+    }
+    std::vector<std::string> targets;
+    if (DIR* folder = opendir(dir.file("targets").c_str())) {
+        while (dirent* entry = readdir(folder))
+            if (std::strcmp(entry->d_name, ".") && std::strcmp(entry->d_name, ".."))
+                targets.push_back(entry->d_name);
+        closedir(folder);
+    }
+    EXPECT_EQ(targets.size(), made.size()) << "no temporary files left";
+    for (const std::string& name : made)
+        unlink(dir.file(name).c_str());
+    rmdir(dir.file("targets").c_str());
+}

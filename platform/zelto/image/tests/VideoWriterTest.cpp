@@ -230,3 +230,37 @@ TEST(VideoWriter, DestructorFinishesAnOpenFile)
     }
     EXPECT_GT(fileSize(name), 0);
 }
+
+TEST(VideoWriter, AFolderRenamedWhileRecordingReceivesTheVideoUnderItsName)
+{
+    TempDir dir;
+    const std::string before = dir.file("Zürich 漢字");
+    const std::string after = dir.file("Zürich 漢字 (moved)");
+    ASSERT_EQ(mkdir(before.c_str(), 0755), 0);
+    CVideoWriter writer;
+    writer.SetParameter(32, 32, PixelType_Mono8, 25.0, 50);
+    writer.Open((before + "/clip.mp4").c_str());
+    for (int i = 0; i < 10; ++i)
+        writer.Add(frame(i, PixelType_Mono8, 32, 32));
+    ASSERT_EQ(rename(before.c_str(), after.c_str()), 0);
+    for (int i = 10; i < 20; ++i)
+        writer.Add(frame(i, PixelType_Mono8, 32, 32));
+    EXPECT_NO_THROW(writer.Close());
+    EXPECT_EQ(writer.GetFrameCount(), 20);
+    EXPECT_EQ(fileSize(after + "/clip.mp4"), writer.GetBytesWritten());
+    std::vector<std::string> left;
+    if (DIR* folder = opendir(after.c_str())) {
+        while (dirent* entry = readdir(folder))
+            if (std::strcmp(entry->d_name, ".") && std::strcmp(entry->d_name, ".."))
+                left.push_back(entry->d_name);
+        closedir(folder);
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"clip.mp4"}) << "no temporary file left";
+    if (haveFfprobe()) {
+        const std::string info = probe(after + "/clip.mp4");
+        EXPECT_NE(info.find("nb_read_frames=20"), std::string::npos) << info;
+    }
+    for (const std::string& name : left)
+        unlink((after + "/" + name).c_str());
+    rmdir(after.c_str());
+}
