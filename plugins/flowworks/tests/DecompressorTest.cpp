@@ -44,6 +44,19 @@ struct Fixture
         return data ? data->image() : CImage();
     }
 
+    // The camera compresses without loss, the model decompresses with its
+    // descriptor.
+    void compressLossless()
+    {
+        GenApi::INodeMap& map = camera->GetNodeMap();
+        node<GenApi::IEnumeration>(map, "ImageCompressionMode")->FromString("Lossless");
+        size_t size = 0;
+        Zelto::CImageDecompressor::GetCompressionDescriptor(nullptr, &size, map);
+        std::vector<uint8_t> descriptor(size);
+        Zelto::CImageDecompressor::GetCompressionDescriptor(descriptor.data(), &size, map);
+        decompressorService->decompressor.reset(new Zelto::CImageDecompressor(descriptor.data(), size));
+    }
+
     void setInt(const char* name, int64_t value)
     {
         node<GenApi::IInteger>(camera->GetNodeMap(), name)->SetValue(value);
@@ -116,12 +129,7 @@ TEST(ImageDecompressor, CompressedFramesAreDecompressedOrReportedWhenTooLarge)
 {
     Fixture f("Mono8");
     GenApi::INodeMap& map = f.camera->GetNodeMap();
-    node<GenApi::IEnumeration>(map, "ImageCompressionMode")->FromString("Lossless");
-    size_t size = 0;
-    Zelto::CImageDecompressor::GetCompressionDescriptor(nullptr, &size, map);
-    std::vector<uint8_t> descriptor(size);
-    Zelto::CImageDecompressor::GetCompressionDescriptor(descriptor.data(), &size, map);
-    f.decompressorService->decompressor.reset(new Zelto::CImageDecompressor(descriptor.data(), size));
+    f.compressLossless();
 
     const CImage image = f.feed(grabOne(*f.camera));
     ASSERT_TRUE(image.isValid());
@@ -152,12 +160,7 @@ TEST(ImageDecompressor, ARunOfFramesWithoutImageIsNotedOnce)
 {
     Fixture f("Mono8");
     GenApi::INodeMap& map = f.camera->GetNodeMap();
-    node<GenApi::IEnumeration>(map, "ImageCompressionMode")->FromString("Lossless");
-    size_t size = 0;
-    Zelto::CImageDecompressor::GetCompressionDescriptor(nullptr, &size, map);
-    std::vector<uint8_t> descriptor(size);
-    Zelto::CImageDecompressor::GetCompressionDescriptor(descriptor.data(), &size, map);
-    f.decompressorService->decompressor.reset(new Zelto::CImageDecompressor(descriptor.data(), size));
+    f.compressLossless();
     node<GenApi::IFloat>(map, "ImageCompressionRatio")->SetValue(1.0);
     std::vector<Zelto::CGrabResultPtr> overflows;
     for (int i = 0; i < 6; ++i)

@@ -131,6 +131,21 @@ protected:
         }
     }
 
+    // The file access dialog of the first camera, opened, and the name of
+    // the camera's first file; null when there is none.
+    std::unique_ptr<FileAccessDialog> openFileAccess(QString& cameraFile)
+    {
+        const DR::CameraInfoPtr camera = firstCamera();
+        if (!camera || !ensureOpen(camera))
+            return nullptr;
+        auto dialog =
+            std::make_unique<FileAccessDialog>(service<DR::IDeviceParameterService>()->getTunables(camera), nullptr);
+        if (dialog->fileList()->count() < 1)
+            return nullptr;
+        cameraFile = dialog->fileList()->itemData(0).toString();
+        return dialog;
+    }
+
     // Every test ends where the next one begins: no camera open, the one
     // emulated camera of the start in the Devices pane.
     void TearDown() override
@@ -626,13 +641,10 @@ TEST_F(Viewer, FeatureFilesStartAtHomeAndAFailedSaveSaysWhy)
 // once the folder used last is gone, the dialogs start in the home folder.
 TEST_F(Viewer, FileAccessNamesTheLocalFileAndWhyItFailed)
 {
-    const DR::CameraInfoPtr camera = firstCamera();
-    ASSERT_TRUE(camera);
-    ASSERT_TRUE(ensureOpen(camera));
-    auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
-    FileAccessDialog dialog(tunables, nullptr);
-    ASSERT_GE(dialog.fileList()->count(), 1);
-    const QString cameraFile = dialog.fileList()->itemData(0).toString();
+    QString cameraFile;
+    const std::unique_ptr<FileAccessDialog> access = openFileAccess(cameraFile);
+    ASSERT_TRUE(access);
+    FileAccessDialog& dialog = *access;
     QTemporaryDir elsewhere;
     const QString started = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
@@ -655,13 +667,10 @@ TEST_F(Viewer, FileAccessNamesTheLocalFileAndWhyItFailed)
 
 TEST_F(Viewer, FileAccessMovesA3000ByteFileIntact)
 {
-    const DR::CameraInfoPtr camera = firstCamera();
-    ASSERT_TRUE(camera);
-    ASSERT_TRUE(ensureOpen(camera));
-    auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
-    FileAccessDialog dialog(tunables, nullptr);
-    ASSERT_GE(dialog.fileList()->count(), 1);
-    const QString cameraFile = dialog.fileList()->itemData(0).toString();
+    QString cameraFile;
+    const std::unique_ptr<FileAccessDialog> access = openFileAccess(cameraFile);
+    ASSERT_TRUE(access);
+    FileAccessDialog& dialog = *access;
 
     QTemporaryDir folder;
     QByteArray content(3000, '\0');
