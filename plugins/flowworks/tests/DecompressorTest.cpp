@@ -44,17 +44,10 @@ struct Fixture
         return data ? data->image() : CImage();
     }
 
-    // The camera compresses without loss, the model decompresses with its
-    // descriptor.
+    // The camera compresses without loss, the model decompresses its frames.
     void compressLossless()
     {
-        GenApi::INodeMap& map = camera->GetNodeMap();
-        node<GenApi::IEnumeration>(map, "ImageCompressionMode")->FromString("Lossless");
-        size_t size = 0;
-        Zelto::CImageDecompressor::GetCompressionDescriptor(nullptr, &size, map);
-        std::vector<uint8_t> descriptor(size);
-        Zelto::CImageDecompressor::GetCompressionDescriptor(descriptor.data(), &size, map);
-        decompressorService->decompressor.reset(new Zelto::CImageDecompressor(descriptor.data(), size));
+        decompressorService->decompressor = FlowworksTest::compressLossless(camera->GetNodeMap());
     }
 
     void setInt(const char* name, int64_t value)
@@ -138,16 +131,13 @@ TEST(ImageDecompressor, CompressedFramesAreDecompressedOrReportedWhenTooLarge)
     EXPECT_EQ(pixels[64 * 7 + 9], pattern(9, 7, 0));
 
     // A camera that cannot meet its ratio sends no image; the log names the camera.
-    static QStringList criticals;
-    criticals.clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
-            if (type == QtCriticalMsg)
-                criticals.append(m);
-        });
-    node<GenApi::IFloat>(map, "ImageCompressionRatio")->SetValue(1.0);
-    const CImage none = f.feed(grabOne(*f.camera), 500);
-    qInstallMessageHandler(previous);
+    const QStringList& criticals = CCriticalsCaught::texts();
+    CImage none;
+    {
+        CCriticalsCaught caught;
+        node<GenApi::IFloat>(map, "ImageCompressionRatio")->SetValue(1.0);
+        none = f.feed(grabOne(*f.camera), 500);
+    }
     EXPECT_FALSE(none.isValid());
     ASSERT_EQ(criticals.size(), 1);
     EXPECT_TRUE(criticals[0].startsWith(QStringLiteral("@{Cam <1>};The current image wasn't compressed")));
@@ -166,21 +156,18 @@ TEST(ImageDecompressor, ARunOfFramesWithoutImageIsNotedOnce)
     for (int i = 0; i < 6; ++i)
         overflows.push_back(grabOne(*f.camera));
 
-    static QStringList criticals;
-    criticals.clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
-            if (type == QtCriticalMsg)
-                criticals.append(m);
-        });
-    f.model.setInData(CNodeDataPtr(new Plugin::Flowbase::CZeltoGrabResultData(overflows[0])), 0);
-    EXPECT_TRUE(waitFor([] { return criticals.size() == 1; }));
-    for (size_t i = 1; i < overflows.size(); ++i)
-        f.model.setInData(CNodeDataPtr(new Plugin::Flowbase::CZeltoGrabResultData(overflows[i])), 0);
-    // A frame with its image ends the run.
-    node<GenApi::IFloat>(map, "ImageCompressionRatio")->SetValue(100.0);
-    const CImage image = f.feed(grabOne(*f.camera));
-    qInstallMessageHandler(previous);
+    const QStringList& criticals = CCriticalsCaught::texts();
+    CImage image;
+    {
+        CCriticalsCaught caught;
+        f.model.setInData(CNodeDataPtr(new Plugin::Flowbase::CZeltoGrabResultData(overflows[0])), 0);
+        EXPECT_TRUE(waitFor([&criticals] { return criticals.size() == 1; }));
+        for (size_t i = 1; i < overflows.size(); ++i)
+            f.model.setInData(CNodeDataPtr(new Plugin::Flowbase::CZeltoGrabResultData(overflows[i])), 0);
+        // A frame with its image ends the run.
+        node<GenApi::IFloat>(map, "ImageCompressionRatio")->SetValue(100.0);
+        image = f.feed(grabOne(*f.camera));
+    }
     EXPECT_TRUE(image.isValid());
     EXPECT_EQ(criticals.filter(QStringLiteral("The current image wasn't compressed")).size(), 1)
         << criticals.join('\n').toStdString();

@@ -36,14 +36,8 @@ struct Road
         , decompressorService(new CFakeDecompressorService)
     {
         GenApi::INodeMap& map = camera->GetNodeMap();
-        if (compressed) {
-            node<GenApi::IEnumeration>(map, "ImageCompressionMode")->FromString("Lossless");
-            size_t size = 0;
-            Zelto::CImageDecompressor::GetCompressionDescriptor(nullptr, &size, map);
-            std::vector<uint8_t> descriptor(size);
-            Zelto::CImageDecompressor::GetCompressionDescriptor(descriptor.data(), &size, map);
-            decompressorService->decompressor.reset(new Zelto::CImageDecompressor(descriptor.data(), size));
-        }
+        if (compressed)
+            decompressorService->decompressor = compressLossless(map);
         decompressor.setInfo(QSharedPointer<CFakeCameraInfo>::create());
         decompressor.injectImageDecompressorService(decompressorService);
         decompressor.injectParameterService(roster);

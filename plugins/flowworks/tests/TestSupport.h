@@ -13,12 +13,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSharedPointer>
+#include <QStringList>
 #include <QThread>
 
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace FlowworksTest {
 
@@ -58,6 +61,40 @@ inline Zelto::CGrabResultPtr grabOne(Zelto::CInstantCamera& camera)
         throw std::runtime_error("no frame");
     return result;
 }
+
+// Switches the camera to lossless compression and answers a decompressor
+// for its frames.
+inline QSharedPointer<const Zelto::CImageDecompressor> compressLossless(GenApi::INodeMap& map)
+{
+    GenApi::CEnumerationPtr(map.GetNode("ImageCompressionMode"))->FromString("Lossless");
+    size_t size = 0;
+    Zelto::CImageDecompressor::GetCompressionDescriptor(nullptr, &size, map);
+    std::vector<uint8_t> descriptor(size);
+    Zelto::CImageDecompressor::GetCompressionDescriptor(descriptor.data(), &size, map);
+    return QSharedPointer<const Zelto::CImageDecompressor>(new Zelto::CImageDecompressor(descriptor.data(), size));
+}
+
+// Collects the critical messages while it lives.
+struct CCriticalsCaught
+{
+    CCriticalsCaught()
+    {
+        texts().clear();
+        m_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtCriticalMsg)
+                texts().append(m);
+        });
+    }
+    ~CCriticalsCaught() { qInstallMessageHandler(m_previous); }
+    static QStringList& texts()
+    {
+        static QStringList caught;
+        return caught;
+    }
+
+private:
+    QtMessageHandler m_previous;
+};
 
 // The test pattern's value of channel c at (x, y).
 inline int pattern(uint32_t x, uint32_t y, int channel) { return int((x + y + 85u * unsigned(channel)) & 255u); }
