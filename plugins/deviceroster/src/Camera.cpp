@@ -439,14 +439,16 @@ void CCamera::prepareGrab()
             // terabyte).
             const qint64 most = std::max<qint64>(2, qint64(UINT32_MAX / uint64_t(payload)));
             if (count > most) {
+                // "@{camera};text" puts the line into the message log.
                 QSettings settings;
-                qWarning().noquote()
-                    << tr("The grab settings in %1 ask for %2 buffers of %3 bytes, more memory than a grab may use; "
-                          "the grab uses %4.")
-                           .arg(settings.fileName())
-                           .arg(count)
-                           .arg(payload)
-                           .arg(most);
+                const QString text =
+                    tr("The grab settings in %1 ask for %2 buffers of %3 bytes, more memory than a grab may use. The "
+                       "grab uses %4.")
+                        .arg(settings.fileName())
+                        .arg(count)
+                        .arg(payload)
+                        .arg(most);
+                qWarning().noquote() << QStringLiteral("@{%1};%2").arg(m_info->getFriendlyName(), text);
                 count = most;
             }
             m_camera->MaxNumBuffer.SetValue(count);

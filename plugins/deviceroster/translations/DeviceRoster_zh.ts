@@ -27,7 +27,7 @@
         <translation>发现用于解压缩的图像尺寸无效。</translation>
     </message>
     <message>
-        <source>The grab settings in %1 ask for %2 buffers of %3 bytes, more memory than a grab may use; the grab uses %4.</source>
+        <source>The grab settings in %1 ask for %2 buffers of %3 bytes, more memory than a grab may use. The grab uses %4.</source>
         <translation>%1 中的采集设置要求 %2 个 %3 字节的缓冲区，超出采集可用的内存；采集使用 %4 个。</translation>
     </message>
     <message>
