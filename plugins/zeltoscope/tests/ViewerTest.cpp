@@ -585,7 +585,10 @@ TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
     EXPECT_FALSE(handler()->loadFeaturesFromFile(camera, corrupt));
     EXPECT_EQ(width->getValue(), written);
     EXPECT_TRUE(waitFor([] { return !s_closer->texts.isEmpty(); }));
-    EXPECT_FALSE(s_closer->texts.value(0).trimmed().isEmpty());
+    // The box names the file and why it was refused.
+    EXPECT_TRUE(s_closer->texts.value(0).contains(corrupt)
+                && s_closer->texts.value(0).contains(QLatin1String("Not a feature stream")))
+        << s_closer->texts.value(0).toStdString();
     EXPECT_TRUE(logContains(QStringLiteral("Features from %1 could not be processed by camera.").arg(corrupt)));
     width->trySetValue(original, Tunables::EIntegerValueCorrection::Nearest);
 }
