@@ -10,23 +10,29 @@ namespace Detail {
 
 namespace {
 
-void ReadProps(const pugi::xml_node& element, NodeSpec& spec, Description& d);
+// How deep groups and embedded IntSwissKnife nodes may nest: each level is a
+// call of the readers below, and a description is outside input.
+constexpr int kMaxNesting = 64;
+
+void ReadProps(const pugi::xml_node& element, NodeSpec& spec, Description& d, int depth);
 
 // One child element of a node. An IntSwissKnife inside a register is one of
 // its address terms and a node of its own: it joins the description, and the
 // property keeps its name.
-PropSpec ReadProp(const pugi::xml_node& child, const std::string& owner, Description& d)
+PropSpec ReadProp(const pugi::xml_node& child, const std::string& owner, Description& d, int depth)
 {
     PropSpec prop;
     prop.name = child.name();
     if (prop.name == "IntSwissKnife") {
+        if (depth >= kMaxNesting)
+            Throw(kRuntime, "Description: node '" + owner + "' has IntSwissKnife nodes nested too deeply");
         NodeSpec knife;
         knife.type = prop.name;
         knife.name = child.attribute("Name").value();
         if (knife.name.empty())
             Throw(kRuntime, "Description: node '" + owner + "' has an IntSwissKnife without name");
         knife.standardNameSpace = std::strcmp(child.attribute("NameSpace").value(), "Standard") == 0;
-        ReadProps(child, knife, d);
+        ReadProps(child, knife, d, depth + 1);
         prop.text = knife.name;
         d.nodes.push_back(std::move(knife));
         return prop;
@@ -37,12 +43,12 @@ PropSpec ReadProp(const pugi::xml_node& child, const std::string& owner, Descrip
     return prop;
 }
 
-void ReadProps(const pugi::xml_node& element, NodeSpec& spec, Description& d)
+void ReadProps(const pugi::xml_node& element, NodeSpec& spec, Description& d, int depth)
 {
     for (const pugi::xml_node& child : element.children()) {
         if (child.type() != pugi::node_element)
             continue;
-        spec.props.push_back(ReadProp(child, spec.name, d));
+        spec.props.push_back(ReadProp(child, spec.name, d, depth));
     }
 }
 
@@ -50,7 +56,7 @@ bool IsContainer(const char* name) { return std::strcmp(name, "Group") == 0; }
 
 void CollectNodes(const pugi::xml_node& parent, Description& d, int depth)
 {
-    if (depth > 64)
+    if (depth > kMaxNesting)
         Throw(kRuntime, "Description: groups nested too deeply");
     for (const pugi::xml_node& element : parent.children()) {
         if (element.type() != pugi::node_element)
@@ -84,7 +90,7 @@ void CollectNodes(const pugi::xml_node& parent, Description& d, int depth)
                 subs.push_back(child);
                 continue;
             }
-            spec.props.push_back(ReadProp(child, spec.name, d));
+            spec.props.push_back(ReadProp(child, spec.name, d, 0));
         }
         if (isStruct) {
             // A StructReg is no node itself: each entry becomes a masked
@@ -96,7 +102,7 @@ void CollectNodes(const pugi::xml_node& parent, Description& d, int depth)
                 if (e.name.empty())
                     Throw(kRuntime, "Description: StructReg '" + spec.name + "' has an entry without name");
                 e.standardNameSpace = std::strcmp(entry.attribute("NameSpace").value(), "Standard") == 0;
-                ReadProps(entry, e, d);
+                ReadProps(entry, e, d, 0);
                 for (const PropSpec& p : spec.props)
                     if (!e.Find(p.name.c_str()) || p.name == "Address" || p.name == "pAddress"
                         || p.name == "IntSwissKnife")
@@ -119,7 +125,7 @@ void CollectNodes(const pugi::xml_node& parent, Description& d, int depth)
             e.name = "EnumEntry_" + d.nodes[static_cast<size_t>(index)].name + "_" + e.entrySymbolic;
             e.standardNameSpace = std::strcmp(entry.attribute("NameSpace").value(), "Standard") == 0;
             e.parent = index;
-            ReadProps(entry, e, d);
+            ReadProps(entry, e, d, 0);
             d.nodes.push_back(std::move(e));
         }
     }

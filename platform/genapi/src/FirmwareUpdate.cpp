@@ -162,6 +162,10 @@ public:
                 GCTHROW(FileNotFoundException, "The firmware package '" + path + "' does not exist.");
             if (error == ZIP_ER_OPEN || error == ZIP_ER_READ || error == ZIP_ER_MEMORY)
                 GCTHROW(FileIOException, "The firmware package '" + path + "' cannot be read: " + text);
+            // The consistency check meets a name given twice before the
+            // entries are looked at here.
+            if (error == ZIP_ER_EXISTS)
+                formatError(path, "two of its entries have the same name.");
             formatError(path, "it is no zip archive (" + text + ").");
         }
         const zip_int64_t count = zip_get_num_entries(m_archive.get(), 0);

@@ -313,6 +313,18 @@ TEST(BadInput, BrokenDescriptionsAreRefusedWithTheNodeNamed)
             + "</pFeature></Category><Category Name=\"R" + level + "\"><pFeature>" + next + "</pFeature></Category>";
     }
     all.push_back({"categories unfolding to millions of rows", Describe(shared), "more than 1048576 rows"});
+    // IntSwissKnife nodes embedded in one another, as an address term may
+    // be: a hundred thousand levels read no deeper than a few.
+    std::string knives;
+    for (int i = 99999; i >= 0; --i)
+        knives += "<IntSwissKnife Name=\"K" + std::to_string(i) + "\">";
+    knives += "<Formula>4</Formula>";
+    for (int i = 0; i < 100000; ++i)
+        knives += "</IntSwissKnife>";
+    all.push_back({"embedded knives nested deeply",
+                   Describe("<IntReg Name=\"R\"><Address>0</Address>" + knives
+                            + "<Length>4</Length><pPort>Device</pPort></IntReg>"),
+                   "node 'K99936' has IntSwissKnife nodes nested too deeply"});
     for (const Row& r : all) {
         try {
             CreateNodeMapFromXml(r.xml);

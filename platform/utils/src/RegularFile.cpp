@@ -32,6 +32,26 @@ bool fail(QString* error, const QString& path, const QString& why)
     return false;
 }
 
+// Non-blocking, so that a FIFO put there after a check does not hang the
+// open; what was opened is checked again. The descriptor, or -1.
+int openChecked(const QString& path, struct stat& info, QString* error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        fail(error, path,
+             errno == ENOENT ? QStringLiteral("does not exist")
+                             : QStringLiteral("cannot be opened: ") + QString::fromLocal8Bit(std::strerror(errno)));
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const mode_t mode = info.st_mode;
+        ::close(fd);
+        fail(error, path, kindOf(mode));
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 bool isRegularFile(const QString& path, QString* why)
@@ -70,21 +90,11 @@ bool readRegularFile(const QString& path, qint64 limit, QByteArray& data, QStrin
         data = file.readAll();
         return true;
     }
-    // Non-blocking, so that a FIFO put there after a check does not hang the
-    // open; what was opened is checked again.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return fail(error, path,
-                    errno == ENOENT
-                        ? QStringLiteral("does not exist")
-                        : QStringLiteral("cannot be opened: ") + QString::fromLocal8Bit(std::strerror(errno)));
     struct stat info
     {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const mode_t mode = info.st_mode;
-        ::close(fd);
-        return fail(error, path, kindOf(mode));
-    }
+    const int fd = openChecked(path, info, error);
+    if (fd < 0)
+        return false;
     if (info.st_size > limit) {
         ::close(fd);
         return fail(error, path, tooLarge);
@@ -110,6 +120,24 @@ bool readRegularFile(const QString& path, qint64 limit, QByteArray& data, QStrin
     }
     ::close(fd);
     data = result;
+    return true;
+}
+
+bool openRegularFile(const QString& path, QFile& file, QString* error)
+{
+    if (isResource(path)) {
+        file.setFileName(path);
+        return file.open(QIODevice::ReadOnly) || fail(error, path, QStringLiteral("cannot be opened"));
+    }
+    struct stat info
+    {};
+    const int fd = openChecked(path, info, error);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(error, path, QStringLiteral("cannot be opened"));
+    }
     return true;
 }
 

@@ -155,6 +155,27 @@ TEST(FirmwarePackage, RefusesDamagedAndHostilePackages)
         EXPECT_THROW(Read(cut), GenICam::FormatException) << kept;
     }
 
+    // Two entries of one name (written under two names, the second renamed
+    // in its local and central headers): which one is meant is unknown.
+    const std::string twice = FirmwareFile("twice.guf");
+    ASSERT_TRUE(WriteZip(twice, {{"manifest.txt", Bytes(manifest)}, {"image0.bin", image}, {"image0.biX", wrong}}));
+    {
+        std::ifstream twiceIn(twice, std::ios::binary);
+        std::string raw((std::istreambuf_iterator<char>(twiceIn)), std::istreambuf_iterator<char>());
+        for (size_t at = raw.find("image0.biX"); at != std::string::npos; at = raw.find("image0.biX", at))
+            raw[at + 9] = 'n';
+        std::ofstream(twice, std::ios::binary | std::ios::trunc).write(raw.data(), std::streamsize(raw.size()));
+    }
+    try {
+        Read(twice);
+        ADD_FAILURE() << "an entry given twice was accepted";
+    } catch (const GenICam::FormatException& e) {
+        EXPECT_NE(
+            std::string(e.GetDescription()).find("'" + twice + "' is not valid: two of its entries have the same name"),
+            std::string::npos)
+            << e.GetDescription();
+    }
+
     const std::string text = FirmwareFile("text.guf");
     FILE* file = std::fopen(text.c_str(), "w");
     std::fputs("not a zip archive", file);

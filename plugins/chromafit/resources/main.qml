@@ -172,6 +172,7 @@ Rectangle {
 
     MessageDialog {
         id: errorBox
+        objectName: "errorBox"
         title: qsTr("Color Calibrator")
         icon: StandardIcon.Critical
         modality: Qt.ApplicationModal

@@ -26,7 +26,8 @@ public:
     virtual bool GrabImage(QImage& image, bool single) = 0;
     virtual bool StopGrab() = 0;
     virtual bool LoadSettings(const QFile& file) = 0;
-    virtual bool LoadSettings(const QString& text) = 0;
+    // A refusal leaves the camera as it was; why, when given, says what the camera refused.
+    virtual bool LoadSettings(const QString& text, QString* why = nullptr) = 0;
     virtual bool SetNeutralSettings() = 0;
     virtual bool CreateSettingsBackup(bool second) = 0;
     virtual bool RestoreSettingsBackup(bool second) = 0;

@@ -92,7 +92,7 @@ bool ColorCorrectionModel::Close() { return m_impl->Close(); }
 bool ColorCorrectionModel::GrabImage(QImage& image, bool single) { return m_impl->GrabImage(image, single); }
 bool ColorCorrectionModel::StopGrab() { return m_impl->StopGrab(); }
 bool ColorCorrectionModel::LoadSettings(const QFile& file) { return m_impl->LoadSettings(file); }
-bool ColorCorrectionModel::LoadSettings(const QString& text) { return m_impl->LoadSettings(text); }
+bool ColorCorrectionModel::LoadSettings(const QString& text, QString* why) { return m_impl->LoadSettings(text, why); }
 bool ColorCorrectionModel::SetNeutralSettings() { return m_impl->SetNeutralSettings(); }
 bool ColorCorrectionModel::CreateSettingsBackup(bool second) { return m_impl->CreateSettingsBackup(second); }
 bool ColorCorrectionModel::RestoreSettingsBackup(bool second) { return m_impl->RestoreSettingsBackup(second); }

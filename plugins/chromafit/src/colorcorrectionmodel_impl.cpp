@@ -570,10 +570,19 @@ bool ColorCorrectionModelImpl::AutoAdjustGray80PercentPatch()
 
 // --- Camera settings ---------------------------------------------------------
 
-bool ColorCorrectionModelImpl::LoadSettings(const QString& text)
+bool ColorCorrectionModelImpl::LoadSettings(const QString& text, QString* why)
 {
-    return guarded("LoadSettings", "Error: Load settings to camera failed.", true,
-                   [&] { m_adjuster->loadNodemapSettings(text); });
+    if (why)
+        why->clear();
+    return guarded("LoadSettings", "Error: Load settings to camera failed.", true, [&] {
+        try {
+            m_adjuster->loadNodemapSettings(text);
+        } catch (const Core::Exception::BaseException& e) {
+            if (why)
+                *why = e.message();
+            throw;
+        }
+    });
 }
 
 bool ColorCorrectionModelImpl::LoadSettings(const QFile& file)

@@ -71,7 +71,7 @@ public:
     bool GrabImage(QImage& image, bool single) override;
     bool StopGrab() override;
     bool LoadSettings(const QFile& file) override;
-    bool LoadSettings(const QString& text) override;
+    bool LoadSettings(const QString& text, QString* why = nullptr) override;
     bool SetNeutralSettings() override;
     bool CreateSettingsBackup(bool second) override;
     bool RestoreSettingsBackup(bool second) override;

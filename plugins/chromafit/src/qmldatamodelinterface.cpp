@@ -139,14 +139,26 @@ bool QmlDataModelInterface::loadSettings(QString path)
     // The user picks the file: only a regular file of at most the size a
     // feature file may have is read (a FIFO would block the page, a device
     // or a huge file would be read without end).
+    // A refusal names the file and the reason, in the message log and in
+    // the page's error box (loadSettingsError).
     QByteArray data;
     QString why;
+    m_loadSettingsError.clear();
     if (!Utils::readRegularFile(path, Utils::kMaxFeatureFileSize, data, &why)) {
+        m_loadSettingsError = why;
         emit forwardLogMessage(why, Core::Logging::ELogLevel::Critical);
         return false;
     }
-    return m_model->LoadSettings(QString::fromUtf8(data));
+    if (m_model->LoadSettings(QString::fromUtf8(data), &why))
+        return true;
+    if (!why.isEmpty()) {
+        m_loadSettingsError = tr("The camera settings in %1 were not loaded: %2").arg(path, why);
+        emit forwardLogMessage(m_loadSettingsError, Core::Logging::ELogLevel::Critical);
+    }
+    return false;
 }
+
+QString QmlDataModelInterface::loadSettingsError() const { return m_loadSettingsError.toHtmlEscaped(); }
 
 void QmlDataModelInterface::cancel()
 {

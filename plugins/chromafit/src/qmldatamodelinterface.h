@@ -66,6 +66,9 @@ public:
     Q_INVOKABLE void updateTrapezoidList();
     Q_INVOKABLE void grabOriginalImage();
     Q_INVOKABLE bool loadSettings(QString path);
+    // Why the last loadSettings refused its file, naming it; escaped for a
+    // rich-text box.
+    Q_INVOKABLE QString loadSettingsError() const;
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void finish();
     Q_INVOKABLE bool setNeutralSettings();
@@ -146,6 +149,7 @@ private:
     QMutex m_listMutex;
     QJsonObject m_results;
     QString m_previousCalibrationFile;
+    QString m_loadSettingsError;
     QString m_calibrationFileToSave;
     QString m_summaryFileToSave;
     // The tool dialog's window container takes the view over and deletes it with itself.

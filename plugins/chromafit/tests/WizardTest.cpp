@@ -232,6 +232,69 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
     qunsetenv("ZELTO_MIRROX_SCENE");
 }
 
+// A previous calibration the camera refuses (a value out of range after one
+// it takes) leaves the camera as it was; the error box and the message log
+// name the file and the reason, and the grid page's live picture goes on.
+TEST(Wizard, ARefusedPreviousCalibrationIsNamedAndTheGridPageStaysLive)
+{
+    qputenv("ZELTO_MIRROX_SCENE", "ColorChart");
+    Zelto::Mirrox::ResetEmulation();
+    const auto info = emulatedCamera();
+    ASSERT_TRUE(info);
+    Internal::CDeviceRoster pool;
+    Internal::CInterfacePool interfaces;
+    auto status = QSharedPointer<Internal::CStatusService>::create(&pool, &interfaces);
+    auto control = QSharedPointer<Internal::CControlService>::create(&pool, &interfaces);
+    ColorCorrectionModel model;
+    model.injectCameraStatusService(status);
+    model.injectCameraControlService(control);
+    auto* backEnd = new QmlDataModelInterface(&model);
+    QStringList messages;
+    QObject::connect(backEnd, &QmlDataModelInterface::forwardLogMessage,
+                     [&](const QString& message, Core::Logging::ELogLevel) { messages << message; });
+    ASSERT_TRUE(model.Open(info));
+    backEnd->reset();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("previous <b>calibration.zefs"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("# GenApi feature stream, format 1\nGain\t3\nExposureTime\t-5\n");
+    }
+    {
+        ColorCorrectionToolDlg dialog(backEnd, nullptr);
+        dialog.resize(1100, 860);
+        dialog.show();
+        QQuickView* view = backEnd->view();
+        QObject* root = view->rootObject();
+        ASSERT_TRUE(root);
+        ASSERT_TRUE(waitFor([&] { return showsLivePictureAfter(view, 0); })) << "the live chart";
+        const double gain = model.GetGainValue(), exposure = model.GetExposureTimeValue();
+        ASSERT_NE(gain, 3.0);
+        backEnd->setPreviousCalibrationFile(file);
+        QMetaObject::invokeMethod(root, "next");
+        EXPECT_EQ(backEnd->activeStep(), 1);
+        QObject* box = root->findChild<QObject*>(QStringLiteral("errorBox"));
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(waitFor([&] { return box->property("visible").toBool(); }));
+        const QString shown = shownText(box->property("text").toString(), Qt::AutoText);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Could not load previous settings.")) && shown.contains(file)
+                    && shown.contains(QStringLiteral("ExposureTime")))
+            << shown.toStdString();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.first().contains(file) && messages.first().contains(QStringLiteral("ExposureTime")))
+            << messages.first().toStdString();
+        QMetaObject::invokeMethod(box, "close");
+        EXPECT_EQ(model.GetGainValue(), gain) << "the camera is as it was";
+        EXPECT_EQ(model.GetExposureTimeValue(), exposure);
+        const int picture = pictureNumber(view);
+        EXPECT_TRUE(waitFor([&] { return showsLivePictureAfter(view, picture); })) << "the grid page stays live";
+    }
+    delete backEnd;
+    model.Close();
+    qunsetenv("ZELTO_MIRROX_SCENE");
+}
+
 // A click into a field of the page can make the window manager focus the
 // dialog's own window; the keyboard goes back to the page and the field
 // keeps its cursor, so the first click is enough to type.

@@ -292,6 +292,10 @@
         <source>Summary has been saved successfully in </source>
         <translation>概要は正常に保存されました：</translation>
     </message>
+    <message>
+        <source>The camera settings in %1 were not loaded: %2</source>
+        <translation>%1 のカメラ設定は読み込まれませんでした：%2</translation>
+    </message>
 </context>
 <context>
     <name>SingleShotButton</name>

@@ -292,6 +292,10 @@
         <source>Summary has been saved successfully in </source>
         <translation>요약이 저장된 위치: </translation>
     </message>
+    <message>
+        <source>The camera settings in %1 were not loaded: %2</source>
+        <translation>%1의 카메라 설정을 불러오지 못했습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>SingleShotButton</name>

@@ -292,6 +292,10 @@
         <source>Summary has been saved successfully in </source>
         <translation>摘要已成功保存到 </translation>
     </message>
+    <message>
+        <source>The camera settings in %1 were not loaded: %2</source>
+        <translation>未加载 %1 中的相机设置：%2</translation>
+    </message>
 </context>
 <context>
     <name>SingleShotButton</name>

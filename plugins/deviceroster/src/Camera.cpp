@@ -432,6 +432,25 @@ void CCamera::prepareGrab()
             qint64 count = qint64(uint64_t(memory) / uint64_t(payload));
             count = std::min<qint64>(count, m_maxNumBuffers);
             count = std::max<qint64>(count, minimum);
+            // Each buffer is allocated when the grab starts. A minimum from a
+            // settings file edited by hand or from elsewhere asks for no more
+            // memory than the memory setting itself can (a minimum of 100,000
+            // buffers of a 12-megapixel camera asked for more than a
+            // terabyte).
+            const qint64 most = std::max<qint64>(2, qint64(UINT32_MAX / uint64_t(payload)));
+            if (count > most) {
+                // "@{camera};text" puts the line into the message log.
+                QSettings settings;
+                const QString text =
+                    tr("The grab settings in %1 ask for %2 buffers of %3 bytes, more memory than a grab may use. The "
+                       "grab uses %4.")
+                        .arg(settings.fileName())
+                        .arg(count)
+                        .arg(payload)
+                        .arg(most);
+                qWarning().noquote() << QStringLiteral("@{%1};%2").arg(m_info->getFriendlyName(), text);
+                count = most;
+            }
             m_camera->MaxNumBuffer.SetValue(count);
             m_camera->MaxNumQueuedBuffer.SetValue(count);
         }

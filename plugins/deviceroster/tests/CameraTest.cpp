@@ -147,7 +147,8 @@ TEST_F(CameraPoolTest, GrabsContinuouslyWithStatisticsAndAnnouncesThemOnceMoreAf
 
 // Buffer settings edited by hand: a minimum of one buffer or less, or no
 // memory, left the grab one buffer, which the image window keeps while it
-// shows the frame, so the grab stopped after its first image.
+// shows the frame, so the grab stopped after its first image; a minimum of
+// 100,000 buffers asked for more memory than the machine has.
 TEST_F(CameraPoolTest, BrokenBufferSettingsStillGrabWhileTheShownFrameIsHeld)
 {
     // Settings of this test's own, apart from the other tests of the program.
@@ -158,7 +159,7 @@ TEST_F(CameraPoolTest, BrokenBufferSettingsStillGrabWhileTheShownFrameIsHeld)
         int minimum;
         int maximum;
         QVariant memory;
-    } cases[] = {{1, 450, 8388608u}, {-1, 2147483647, -1}};
+    } cases[] = {{1, 450, 8388608u}, {-1, 2147483647, -1}, {100000, 450, 8388608u}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.minimum);
         QSettings settings;

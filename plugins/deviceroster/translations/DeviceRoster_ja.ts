@@ -27,6 +27,10 @@
         <translation>展開する画像のサイズが無効です。</translation>
     </message>
     <message>
+        <source>The grab settings in %1 ask for %2 buffers of %3 bytes, more memory than a grab may use. The grab uses %4.</source>
+        <translation>%1 の取得設定は %3 バイトのバッファーを %2 個要求していますが、取得に使えるメモリーを超えています。取得には %4 個を使います。</translation>
+    </message>
+    <message>
         <source>Unknown compression mode found.</source>
         <translation>不明な圧縮モードが見つかりました。</translation>
     </message>

@@ -27,6 +27,10 @@
         <translation>압축 해제할 이미지 크기가 잘못되었습니다.</translation>
     </message>
     <message>
+        <source>The grab settings in %1 ask for %2 buffers of %3 bytes, more memory than a grab may use. The grab uses %4.</source>
+        <translation>%1의 캡처 설정이 %3바이트 버퍼 %2개를 요구하여 캡처에 쓸 수 있는 메모리를 넘습니다. 캡처는 %4개를 사용합니다.</translation>
+    </message>
+    <message>
         <source>Unknown compression mode found.</source>
         <translation>알 수 없는 압축 모드가 발견되었습니다.</translation>
     </message>

@@ -27,6 +27,10 @@
         <translation>发现用于解压缩的图像尺寸无效。</translation>
     </message>
     <message>
+        <source>The grab settings in %1 ask for %2 buffers of %3 bytes, more memory than a grab may use. The grab uses %4.</source>
+        <translation>%1 中的采集设置要求 %2 个 %3 字节的缓冲区，超出采集可用的内存；采集使用 %4 个。</translation>
+    </message>
+    <message>
         <source>Unknown compression mode found.</source>
         <translation>发现未知的压缩模式。</translation>
     </message>

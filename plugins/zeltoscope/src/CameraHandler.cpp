@@ -689,9 +689,10 @@ bool CZeltoscopeCameraHandler::loadFeaturesFromFile(const DR::CameraInfoPtr& cam
     QString errorText;
     if (tunables->loadFeatureStream(fileName, errorText, QLatin1String(kCameraDevice)))
         return true;
-    showErrorMessage(errorText.trimmed(), nullptr);
-    Core::Logging::logCritical(tr("Features from %1 could not be processed by camera.").arg(fileName),
-                               camera->getFriendlyName());
+    // The box names the file, then what the camera or the reader refused.
+    const QString failed = tr("Features from %1 could not be processed by camera.").arg(fileName);
+    showErrorMessage(failed + QLatin1Char('\n') + errorText.trimmed(), nullptr);
+    Core::Logging::logCritical(failed, camera->getFriendlyName());
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <Diarist/Logging.h>
 #include <Tunables/ITunables.h>
 #include <Tunables/ZTCamera.h>
+#include <Utils/RegularFile.h>
 #include <Widgetry/ErrorHandling.h>
 
 #include <QComboBox>
@@ -249,10 +250,12 @@ bool FileAccessDialog::upload(const QString& cameraFile, const QString& localFil
 {
     m_errorText = QStringLiteral("");
     rememberFolder(localFile);
-    QFile local(localFile);
-    if (!local.open(QIODevice::ReadOnly)) {
-        m_errorText =
-            tr("The file %1 could not be read: %2").arg(QDir::toNativeSeparators(localFile), local.errorString());
+    // Only a regular file is sent: a FIFO would block this transfer and the
+    // dialog's closing for good, a device would be read without end.
+    QFile local;
+    QString why;
+    if (!Utils::openRegularFile(localFile, local, &why)) {
+        m_errorText = tr("The selected file could not be read from disk.") + QLatin1Char('\n') + why + QLatin1Char('.');
         return false;
     }
     std::vector<char> buffer(kChunk);

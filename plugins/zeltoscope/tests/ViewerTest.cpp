@@ -68,6 +68,8 @@
 #include <iostream>
 #include <random>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace DR = Plugin::DeviceRoster;
@@ -603,7 +605,10 @@ TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
     EXPECT_FALSE(handler()->loadFeaturesFromFile(camera, corrupt));
     EXPECT_EQ(width->getValue(), written);
     EXPECT_TRUE(waitFor([] { return !s_closer->texts.isEmpty(); }));
-    EXPECT_FALSE(s_closer->texts.value(0).trimmed().isEmpty());
+    // The box names the file and why it was refused.
+    EXPECT_TRUE(s_closer->texts.value(0).contains(corrupt)
+                && s_closer->texts.value(0).contains(QLatin1String("Not a feature stream")))
+        << s_closer->texts.value(0).toStdString();
     EXPECT_TRUE(logContains(QStringLiteral("Features from %1 could not be processed by camera.").arg(corrupt)));
     width->trySetValue(original, Tunables::EIntegerValueCorrection::Nearest);
 }
@@ -724,6 +729,57 @@ TEST_F(Viewer, FileAccessMovesA3000ByteFileIntact)
     ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(keptFile.readAll(), QByteArray("keep me"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 5);
+}
+
+TEST_F(Viewer, FileAccessUploadsOnlyRegularFiles)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureOpen(camera));
+    auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
+    FileAccessDialog dialog(tunables, nullptr);
+    ASSERT_GE(dialog.fileList()->count(), 1);
+    const QString cameraFile = dialog.fileList()->itemData(0).toString();
+    QTemporaryDir folder;
+    const QString stored = folder.filePath("stored.bin");
+    {
+        QFile out(stored);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("kept in the camera");
+    }
+    ASSERT_TRUE(dialog.upload(cameraFile, stored)) << dialog.errorText().toStdString();
+
+    // A FIFO without a writer, a device without end and a folder are refused
+    // at once, named, and the camera's file stays as it was.
+    const QString fifo = folder.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct
+    {
+        QString path;
+        const char* why;
+    } rows[] = {{fifo, "is a FIFO"}, {QStringLiteral("/dev/zero"), "is a device"}, {folder.path(), "is a folder"}};
+    for (const auto& row : rows) {
+        s_closer->texts.clear();
+        dialog.uploadAsync(cameraFile, row.path);
+        // The dialog's error box says what went wrong.
+        const bool told = waitFor([] { return !s_closer->texts.isEmpty(); });
+        if (!told) {
+            // Lets a transfer stuck in the FIFO's open go on, so that the
+            // dialog can close.
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        ASSERT_TRUE(told) << row.path.toStdString();
+        const QString text = s_closer->texts.value(0);
+        EXPECT_TRUE(text.contains(row.path) && text.contains(QLatin1String(row.why))) << text.toStdString();
+        ASSERT_TRUE(waitFor([&] { return !dialog.isTransferring(); }));
+        const QString back = folder.filePath("back.bin");
+        ASSERT_TRUE(dialog.download(cameraFile, back)) << dialog.errorText().toStdString();
+        QFile in(back);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), QByteArray("kept in the camera")) << row.path.toStdString();
+    }
 }
 
 TEST_F(Viewer, StoreAndRestoreReopensTheCamerasThatWereOpen)

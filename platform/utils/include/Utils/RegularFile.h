@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 // Files that the user may have replaced by anything: a link, a FIFO, a device
@@ -20,5 +21,9 @@ bool isRegularFile(const QString& path, QString* why = nullptr);
 // Reads a regular file whole, at most limit bytes. On failure data is left
 // empty and error says why, naming the file.
 bool readRegularFile(const QString& path, qint64 limit, QByteArray& data, QString* error = nullptr);
+
+// Opens a regular file for reading into file (closed with it), never blocking
+// on a FIFO. On failure file stays closed and error says why, naming the file.
+bool openRegularFile(const QString& path, QFile& file, QString* error = nullptr);
 
 } // namespace Utils

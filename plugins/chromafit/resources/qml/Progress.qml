@@ -73,6 +73,9 @@ Item {
         root.stopGrabbing()
         if (qmlModelInterface.previousCalibrationFile !== "" && !qmlModelInterface.loadSettings(qmlModelInterface.previousCalibrationFile)) {
             errorText = qsTr("Could not load previous settings.")
+            var why = qmlModelInterface.loadSettingsError()
+            if (why !== "")
+                errorText += "<br>" + why
             return false
         }
         if (!qmlModelInterface.setNeutralSettings()) {
@@ -167,6 +170,9 @@ Item {
             success = qmlModelInterface.createSettingsBackup() && qmlModelInterface.createSettingsBackup(true)
             if (success)
                 success = initStep2()
+            // The grid page stays: its live picture goes on.
+            if (!success && root.autoRefreshChecked)
+                root.startGrabbing()
         } else if (step === root.iStep2) {
             success = initStep3()
             if (!success) {
