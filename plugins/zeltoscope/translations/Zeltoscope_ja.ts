@@ -193,12 +193,12 @@ URL：%7
         <translation>ファイル %1 を書き込み用に開けませんでした: %2</translation>
     </message>
     <message>
-        <source>The file %1 could not be read: %2</source>
-        <translation>ファイル %1 を読み込めませんでした: %2</translation>
-    </message>
-    <message>
         <source>The selected file could not be complete written.</source>
         <translation>選択したファイルを最後まで書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The selected file could not be read from disk.</source>
+        <translation>選択したファイルをディスクから読み取れませんでした。</translation>
     </message>
     <message>
         <source>The selected file could not be written to the camera.</source>

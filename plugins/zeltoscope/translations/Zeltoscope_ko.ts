@@ -193,12 +193,12 @@ URL: %7
         <translation>파일 %1을(를) 쓰기용으로 열 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>The file %1 could not be read: %2</source>
-        <translation>파일 %1을(를) 읽을 수 없습니다: %2</translation>
-    </message>
-    <message>
         <source>The selected file could not be complete written.</source>
         <translation>선택한 파일을 완전히 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The selected file could not be read from disk.</source>
+        <translation>선택한 파일을 디스크에서 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>The selected file could not be written to the camera.</source>

@@ -193,12 +193,12 @@ URL：%7
         <translation>无法打开文件 %1 进行写入：%2</translation>
     </message>
     <message>
-        <source>The file %1 could not be read: %2</source>
-        <translation>无法读取文件 %1：%2</translation>
-    </message>
-    <message>
         <source>The selected file could not be complete written.</source>
         <translation>无法完整写入所选文件。</translation>
+    </message>
+    <message>
+        <source>The selected file could not be read from disk.</source>
+        <translation>无法从磁盘读取所选文件。</translation>
     </message>
     <message>
         <source>The selected file could not be written to the camera.</source>
