@@ -131,7 +131,7 @@ private:
             if (begin[len] == '.' || begin[len] == 'e' || begin[len] == 'E')
                 isFloat = true;
             if (isFloat) {
-                const double v = std::strtod(begin, &end);
+                const double v = StrToDouble(begin, &end);
                 m_tok.value = Number::Float(v);
             } else {
                 errno = 0;
