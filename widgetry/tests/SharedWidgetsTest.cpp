@@ -210,6 +210,22 @@ TEST(ValueWidgets, ComboSliderSnapsAndTheLogSliderMapsExactly)
     EXPECT_EQ(box.toolTip(), "Range: 0.0..10.0 (Increment: 0.5)");
 }
 
+// A user whose locale writes a decimal comma sees the limits and the
+// increment of a float feature written that way, the increment included.
+TEST(ValueWidgets, FloatEditorsShowTheIncrementInTheUsersLocale)
+{
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        FloatEditor editor(nullptr, QStringLiteral("Linear"));
+        editor.setLocale(locale);
+        editor.setRangeStepAndIncrement(0.5, 12.5, 0.25);
+        editor.updateToolTip();
+        const QString expected = QStringLiteral("Range: %1..%2 (Increment: %3)")
+                                     .arg(locale.toString(0.5), locale.toString(12.5), locale.toString(0.25));
+        EXPECT_EQ(editor.toolTip().toStdString(), expected.toStdString()) << qPrintable(locale.name());
+    }
+}
+
 // The integer editor in a scrolled pane: its spin box and its slider leave
 // the wheel to the pane until the user clicks into them or tabs to them.
 TEST(ValueWidgets, TheIntegerSliderTakesTheWheelOnlyWithTheFocus)
