@@ -309,8 +309,10 @@ private:
     {
         const std::string name = m_tok.text;
         std::string upper = name;
+        // ASCII only: a Turkish locale would leave 'i' as it is.
         for (char& c : upper)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
         Next();
         if (m_tok.kind == Token::LParen) {
             static const std::pair<const char*, Formula::Op> functions[] = {

@@ -99,3 +99,17 @@ TEST(Locale, FeatureStreamsReadTheSameInEveryLocale)
         EXPECT_DOUBLE_EQ(there.Float("Exposure").GetValue(), 12.125) << name;
     }
 }
+
+// Under a Turkish locale the C library's case mapping leaves 'i' and 'I'
+// alone; formula functions are still found whatever case they are written in.
+TEST(Locale, FormulaFunctionsAreFoundInATurkishLocale)
+{
+    ScopedLocale locale("tr_TR.UTF-8");
+    if (!locale.available())
+        GTEST_SKIP() << locale.why();
+    const auto map = CreateNodeMapFromXml(Describe(R"(
+      <SwissKnife Name="Lower"><Formula>sin(0) + sgn(-2) + sqrt(16)</Formula></SwissKnife>
+      <SwissKnife Name="Upper"><Formula>SIN(0) + SGN(-2) + SQRT(16)</Formula></SwissKnife>)"));
+    EXPECT_DOUBLE_EQ(CFloatPtr(map->GetNode("Lower"))->GetValue(), 3.0);
+    EXPECT_DOUBLE_EQ(CFloatPtr(map->GetNode("Upper"))->GetValue(), 3.0);
+}
