@@ -237,6 +237,13 @@ void ZeltoQtDoubleSpinBox::keyPressEvent(QKeyEvent* event)
 
 QValidator::State ZeltoQtDoubleSpinBox::validate(QString& input, int& pos) const
 {
+    // A '.' typed or pasted where the locale writes a decimal comma is the
+    // decimal separator the user meant: the box shows no digit grouping, so
+    // "2.5" is two and a half (a grouping '.' would be dropped, making 25).
+    const QChar decimal = locale().decimalPoint();
+    if (decimal != QLatin1Char('.') && !prefix().contains(QLatin1Char('.')) && !suffix().contains(QLatin1Char('.'))
+        && input.count(QLatin1Char('.')) == 1 && !input.contains(decimal))
+        input.replace(QLatin1Char('.'), decimal);
     const QValidator::State state = QDoubleSpinBox::validate(input, pos);
     if (state == QValidator::Invalid && Widgetry::isOutOfRange(this, input, minimum(), maximum()))
         return QValidator::Intermediate;
