@@ -117,6 +117,15 @@ void tryToolTip(F&& f)
 
 // ------------------------------------------------------------ spin boxes
 
+void Widgetry::takeDecimalPoint(const QDoubleSpinBox* box, QString& input)
+{
+    const QChar point = QLatin1Char('.');
+    const QChar decimal = box->locale().decimalPoint();
+    if (decimal != point && !box->prefix().contains(point) && !box->suffix().contains(point) && input.count(point) == 1
+        && !input.contains(decimal))
+        input.replace(point, decimal);
+}
+
 bool Widgetry::isOutOfRange(const QAbstractSpinBox* box, const QString& text, double minimum, double maximum,
                             double* number)
 {
@@ -237,6 +246,7 @@ void ZeltoQtDoubleSpinBox::keyPressEvent(QKeyEvent* event)
 
 QValidator::State ZeltoQtDoubleSpinBox::validate(QString& input, int& pos) const
 {
+    Widgetry::takeDecimalPoint(this, input);
     const QValidator::State state = QDoubleSpinBox::validate(input, pos);
     if (state == QValidator::Invalid && Widgetry::isOutOfRange(this, input, minimum(), maximum()))
         return QValidator::Intermediate;

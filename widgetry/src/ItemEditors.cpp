@@ -300,7 +300,7 @@ void FloatEditor::updateToolTip()
         const QString minText = Utils::formatDoubleValue(min, 0, flags, locale());
         const QString maxText = Utils::formatDoubleValue(max, 0, flags, locale());
         const QString incText = Utils::formatDoubleValue(increment, 0, flags, locale());
-        const QString text = QLocale::c().toDouble(incText) == 0.0
+        const QString text = locale().toDouble(incText) == 0.0
             ? tr("Range: %1..%2").arg(minText, maxText)
             : tr("Range: %1..%2 (Increment: %3)").arg(minText, maxText, incText);
         spinBox->setToolTip(text);

@@ -248,7 +248,7 @@ void FloatSliderEditor::updateToolTip()
         const QString maxText = Utils::formatDoubleValue(spinBox->maximum(), precision, flags, locale());
         const QString incText =
             values->hasIncrement ? Utils::formatDoubleValue(values->increment, precision, flags, locale()) : QString();
-        const QString text = incText.toDouble() == 0.0
+        const QString text = locale().toDouble(incText) == 0.0
             ? tr("Range: %1..%2").arg(minText, maxText)
             : tr("Range: %1..%2 (Increment: %3)").arg(minText, maxText, incText);
         spinBox->setToolTip(text);

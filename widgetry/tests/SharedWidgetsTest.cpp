@@ -210,6 +210,53 @@ TEST(ValueWidgets, ComboSliderSnapsAndTheLogSliderMapsExactly)
     EXPECT_EQ(box.toolTip(), "Range: 0.0..10.0 (Increment: 0.5)");
 }
 
+// A value typed into a float box means what its user meant, with the
+// locale's decimal comma or with a decimal point.
+TEST(ValueWidgets, FloatBoxesTakeADecimalPointOrTheLocalesComma)
+{
+    const struct
+    {
+        QLocale locale;
+        const char* typed;
+        double value;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "2.5", 2.5},
+        {QLocale(QLocale::German, QLocale::Germany), "2,5", 2.5},
+        {QLocale(QLocale::German, QLocale::Germany), "12", 12.0},
+        {QLocale(QLocale::French, QLocale::France), "0.75", 0.75},
+        {QLocale(QLocale::Russian, QLocale::Russia), "3.25", 3.25},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "2.5", 2.5},
+    };
+    for (const auto& c : cases) {
+        DoubleSpinBox box(nullptr, QStringLiteral("Linear"));
+        box.setLocale(c.locale);
+        box.setDecimals(2);
+        box.setRangeStepAndIncrement(0, 100, 0.25);
+        auto* spin = box.findChild<QDoubleSpinBox*>();
+        ASSERT_TRUE(spin);
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::fromLatin1(c.typed));
+        QTest::keyClick(spin, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(spin->value(), c.value) << qPrintable(c.locale.name()) << " " << c.typed;
+    }
+}
+
+// A user whose locale writes a decimal comma sees the limits and the
+// increment of a float feature written that way, the increment included.
+TEST(ValueWidgets, FloatEditorsShowTheIncrementInTheUsersLocale)
+{
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        FloatEditor editor(nullptr, QStringLiteral("Linear"));
+        editor.setLocale(locale);
+        editor.setRangeStepAndIncrement(0.5, 12.5, 0.25);
+        editor.updateToolTip();
+        const QString expected = QStringLiteral("Range: %1..%2 (Increment: %3)")
+                                     .arg(locale.toString(0.5), locale.toString(12.5), locale.toString(0.25));
+        EXPECT_EQ(editor.toolTip().toStdString(), expected.toStdString()) << qPrintable(locale.name());
+    }
+}
+
 // The integer editor in a scrolled pane: its spin box and its slider leave
 // the wheel to the pane until the user clicks into them or tabs to them.
 TEST(ValueWidgets, TheIntegerSliderTakesTheWheelOnlyWithTheFocus)

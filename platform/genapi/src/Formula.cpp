@@ -131,7 +131,7 @@ private:
             if (begin[len] == '.' || begin[len] == 'e' || begin[len] == 'E')
                 isFloat = true;
             if (isFloat) {
-                const double v = std::strtod(begin, &end);
+                const double v = StrToDouble(begin, &end);
                 m_tok.value = Number::Float(v);
             } else {
                 errno = 0;
@@ -309,8 +309,10 @@ private:
     {
         const std::string name = m_tok.text;
         std::string upper = name;
+        // ASCII only: a Turkish locale would leave 'i' as it is.
         for (char& c : upper)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
         Next();
         if (m_tok.kind == Token::LParen) {
             static const std::pair<const char*, Formula::Op> functions[] = {

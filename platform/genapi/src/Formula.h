@@ -15,6 +15,10 @@
 namespace GenApi {
 namespace Detail {
 
+// strtod as in the "C" locale: descriptions, formulas and feature files write
+// a decimal point whatever locale the process runs in.
+double StrToDouble(const char* text, char** end);
+
 struct Number
 {
     bool isFloat = false;

@@ -7,9 +7,46 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 
 namespace GenApi {
 namespace Detail {
+
+namespace {
+
+// The numbers of descriptions, formulas and feature files are written with a
+// decimal point and no grouping, whatever locale the hosting program set.
+locale_t ClassicLocale()
+{
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return classic;
+}
+
+// Puts the "C" locale on the calling thread for the lifetime of the scope.
+class ClassicNumbers
+{
+public:
+    ClassicNumbers() : m_previous(ClassicLocale() ? uselocale(ClassicLocale()) : locale_t(nullptr)) {}
+    ~ClassicNumbers()
+    {
+        if (m_previous)
+            uselocale(m_previous);
+    }
+    ClassicNumbers(const ClassicNumbers&) = delete;
+    ClassicNumbers& operator=(const ClassicNumbers&) = delete;
+
+private:
+    locale_t m_previous;
+};
+
+} // namespace
+
+double StrToDouble(const char* text, char** end)
+{
+    if (const locale_t classic = ClassicLocale())
+        return strtod_l(text, end, classic);
+    return std::strtod(text, end);
+}
 
 std::string FormatInt(int64_t value, ERepresentation representation)
 {
@@ -119,6 +156,7 @@ std::string FormatDouble(double value, EDisplayNotation notation, int64_t precis
 {
     char text[64];
     const int p = precision < 0 ? 6 : precision > 30 ? 30 : static_cast<int>(precision);
+    const ClassicNumbers classic;
     switch (notation) {
     case fnFixed:
         std::snprintf(text, sizeof text, "%.*f", p, value);
@@ -147,7 +185,7 @@ bool ParseDouble(const std::string& raw, double& value)
         return true;
     }
     char* end = nullptr;
-    value = std::strtod(t.c_str(), &end);
+    value = StrToDouble(t.c_str(), &end);
     return *end == 0;
 }
 } // namespace Detail

@@ -5,9 +5,20 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <locale.h>
+
 namespace mipisim {
 
 namespace {
+
+// The variable is read in the program that loaded the simulator, after that
+// program may have set a locale with a decimal comma; its numbers keep the
+// decimal point (a ',' separates the options).
+double toDouble(const std::string& text, char** end)
+{
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return classic ? strtod_l(text.c_str(), end, classic) : std::strtod(text.c_str(), end);
+}
 
 std::vector<std::string> split(const std::string& text, char separator)
 {
@@ -81,7 +92,7 @@ std::vector<NodeConfig> parseNodeConfigs(const std::string& text)
             } else if (key == "buffers") {
                 node.maxBuffers = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 0));
             } else if (key == "fps") {
-                node.fps = std::strtod(value.c_str(), nullptr);
+                node.fps = toDouble(value, nullptr);
             } else if (key == "vanish" || key == "eio" || key == "eiostuck" || key == "errorframe"
                        || key == "shortframe" || key == "longframe") {
                 char* end = nullptr;
@@ -104,7 +115,7 @@ std::vector<NodeConfig> parseNodeConfigs(const std::string& text)
                 good = node.formatFault != Fault::None;
             } else if (key == "speedup") {
                 char* end = nullptr;
-                node.speedUp = std::strtod(value.c_str(), &end);
+                node.speedUp = toDouble(value, &end);
                 if (end == value.c_str() || *end != '\0' || !std::isfinite(node.speedUp)) {
                     std::fprintf(stderr, "mipisim: speedup must be a finite number, not '%s'\n", value.c_str());
                     good = false;

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ZsTest/ScopedLocale.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -86,6 +87,19 @@ TEST_F(SimulatedDevice, ASpeedUpThatIsNoNumberDropsItsNodeWithAMessage)
     struct stat info
     {};
     EXPECT_EQ(stat("/dev/video4", &info), 0);
+}
+
+// The program that loads the simulator may run in a decimal-comma locale; the
+// numbers of the variable keep their decimal point there.
+TEST_F(SimulatedDevice, ASpeedUpWithADecimalPointIsReadInADecimalCommaLocale)
+{
+    ScopedLocale locale("de_DE.UTF-8");
+    if (!locale.available())
+        GTEST_SKIP() << locale.why();
+    setenv("MIPISIM_DEVICES", "video5=Alder5C,speedup=1.5,fps=7.5", 1);
+    struct stat info
+    {};
+    EXPECT_EQ(stat("/dev/video5", &info), 0);
 }
 
 // A ',' between two nodes is not taken silently: the message names what it

@@ -15,7 +15,9 @@ constexpr uint64_t MaxDescriptionSize = uint64_t(64) << 20;
 std::string ReadDescriptionUrl(const std::string& url, const PortReader& read)
 {
     std::string lower = url;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { // ASCII, in any locale
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     if (lower.compare(0, 6, "local:") == 0) {
         std::string rest = url.substr(6);
         const size_t query = rest.find('?');

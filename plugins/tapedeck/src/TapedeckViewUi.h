@@ -18,10 +18,24 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <Widgetry/ComboSlider.h>
 
 namespace Plugin {
 namespace Tapedeck {
 namespace Internal {
+
+// The playback rate's box: a '.' typed in a decimal-comma locale is the
+// decimal separator.
+class RateSpinBox : public QDoubleSpinBox
+{
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        Widgetry::takeDecimalPoint(this, input);
+        return QDoubleSpinBox::validate(input, pos);
+    }
+};
 
 // The form of the Recording Settings pane.
 class Ui_CTapedeckView
@@ -125,7 +139,7 @@ public:
         fixedFpsPlayback = new QCheckBox(tr("Set fixed playback speed:"), widget);
         fixedFpsPlayback->setObjectName(QStringLiteral("fixedFpsPlayback"));
         gridLayout_6->addWidget(fixedFpsPlayback, 1, 0);
-        fpsPlaybackRate = new QDoubleSpinBox(widget);
+        fpsPlaybackRate = new RateSpinBox(widget);
         fpsPlaybackRate->setObjectName(QStringLiteral("fpsPlaybackRate"));
         fpsPlaybackRate->setRange(0.01, 1000);
         fpsPlaybackRate->setValue(25);

@@ -18,6 +18,7 @@
 #include <QMetaProperty>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -167,6 +168,31 @@ TEST(RecordingPane, TheWheelScrollsThePaneAndStepsOnlyTheBoxInUse)
         ui.rbVideo->click();
         ui.fixedFpsPlayback->setChecked(true);
         run({{ui.fpsPlaybackRate, "fpsPlaybackRate"}, {ui.videoQuality, "videoQuality"}});
+    }
+}
+
+// A playback rate typed with a decimal point in a decimal-comma locale is the
+// rate the user meant, as is one typed with the locale's comma.
+TEST(RecordingPane, ThePlaybackRateTakesADecimalPointOrTheLocalesComma)
+{
+    CTapedeckView view;
+    Ui_CTapedeckView& ui = *view.ui();
+    auto options = QSharedPointer<CRecordingOptions>::create();
+    view.setRecordingOptions(options);
+    ui.fpsPlaybackRate->setEnabled(true);
+    for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        ui.fpsPlaybackRate->setLocale(locale);
+        for (const char* typed : {"12.5", "7,25"}) {
+            const QString text = QString::fromLatin1(typed).replace(QLatin1Char(','), locale.decimalPoint());
+            ui.fpsPlaybackRate->selectAll();
+            QTest::keyClicks(ui.fpsPlaybackRate, text);
+            QTest::keyClick(ui.fpsPlaybackRate, Qt::Key_Return);
+            const double expected =
+                QLocale::c().toDouble(QString::fromLatin1(typed).replace(QLatin1Char(','), QLatin1Char('.')));
+            EXPECT_DOUBLE_EQ(ui.fpsPlaybackRate->value(), expected) << qPrintable(locale.name()) << " " << typed;
+            EXPECT_DOUBLE_EQ(options->getFpsPlaybackRate(), expected) << qPrintable(locale.name()) << " " << typed;
+        }
     }
 }
 

@@ -12,15 +12,36 @@
 #include <stdexcept>
 #include <string>
 
+#include <locale.h>
+
 namespace IspFirmware {
 
 namespace {
+
+// The producer runs inside the consumer's process, which may have set a
+// locale with a decimal comma: the datarate is read, and its messages are
+// written, with a decimal point all the same.
+locale_t classicLocale()
+{
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return classic;
+}
+
+float toFloat(const char* text)
+{
+    const locale_t classic = classicLocale();
+    return classic ? strtof_l(text, nullptr, classic) : std::strtof(text, nullptr);
+}
 
 // Numbers in the datarate messages read as with "%f".
 std::string fixed6(double value)
 {
     char text[64];
+    const locale_t classic = classicLocale();
+    const locale_t previous = classic ? uselocale(classic) : locale_t(nullptr);
     std::snprintf(text, sizeof text, "%f", value);
+    if (previous)
+        uselocale(previous);
     return text;
 }
 
@@ -62,7 +83,7 @@ void loadIspFirmware(IspSensor& sensor, const mcm::CsiConfiguration& csi, const 
     if (std::getenv("ISP_LANE_FREQUENCY"))
         throw std::runtime_error("ISP_LANE_FREQUENCY is obsolete. Please use ISP_LANE_DATARATE");
     if (const char* text = std::getenv("ISP_LANE_DATARATE")) {
-        laneDatarate = std::strtof(text, nullptr);
+        laneDatarate = toFloat(text);
         userSupplied = true;
     }
 

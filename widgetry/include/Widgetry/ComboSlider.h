@@ -85,6 +85,12 @@ private:
 };
 
 namespace Widgetry {
+// For the validate() of a float spin box that shows no digit grouping: a
+// single '.' typed or pasted where the locale writes another decimal
+// separator becomes that separator, as the user meant "2.5" to be two and a
+// half (the box would otherwise drop the '.' as a grouping sign and take 25).
+WIDGETRY_EXPORT void takeDecimalPoint(const QDoubleSpinBox* box, QString& input);
+
 // The text of a spin box, without prefix and suffix, read as a number in its
 // locale; answers whether it is a number outside [minimum, maximum].
 WIDGETRY_EXPORT bool isOutOfRange(const QAbstractSpinBox* box, const QString& text, double minimum, double maximum,

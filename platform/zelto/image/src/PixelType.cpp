@@ -120,10 +120,14 @@ const PixelInfo* find(EPixelType pixelType)
     return nullptr;
 }
 
+// ASCII letters only, whatever the locale: a Turkish one pairs 'i' with a
+// dotted capital and 'I' with a dotless small letter.
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool equalsIgnoringCase(const char* a, const char* b)
 {
     for (; *a && *b; ++a, ++b) {
-        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
+        if (asciiLower(*a) != asciiLower(*b))
             return false;
     }
     return *a == *b;

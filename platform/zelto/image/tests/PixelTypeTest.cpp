@@ -1,4 +1,5 @@
 #include <Zelto/PixelType.h>
+#include <ZsTest/ScopedLocale.h>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,17 @@ TEST(PixelType, MapperAcceptsOlderNamesAndRefusesUnknownOnes)
     EXPECT_EQ(CPixelTypeMapper::GetZeltoPixelTypeByName(""), PixelType_Undefined);
     EXPECT_EQ(CPixelTypeMapper::GetZeltoPixelTypeByName(static_cast<const char*>(nullptr)), PixelType_Undefined);
     EXPECT_STREQ(CPixelTypeMapper::GetNameByPixelType(PixelType_Undefined), "");
+}
+
+// Names match whatever their case in any locale, a Turkish one included
+// (whose C library case mapping leaves 'i' and 'I' apart).
+TEST(PixelType, NamesMatchRegardlessOfCaseInATurkishLocale)
+{
+    ScopedLocale locale("tr_TR.UTF-8");
+    if (!locale.available())
+        GTEST_SKIP() << locale.why();
+    for (const char* name : {"Mono8signed", "MONO8SIGNED", "mono8signed"})
+        EXPECT_EQ(CPixelTypeMapper::GetZeltoPixelTypeByName(name), PixelType_Mono8signed) << name;
 }
 
 TEST(PixelType, UnknownTypesAnswerNothing)

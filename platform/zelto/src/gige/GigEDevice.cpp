@@ -23,7 +23,9 @@ namespace {
 bool IsDescriptionFileUrl(const std::string& url)
 {
     std::string lower = url;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { // ASCII, in any locale
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     if (lower.compare(0, 5, "file:") != 0)
         return true;
     const std::string path = lower.substr(0, lower.find('?'));

@@ -12,6 +12,7 @@
 
 #include <GenApi/GenApi.h>
 #include <GenICam/GCException.h>
+#include <ZsTest/ScopedLocale.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -483,6 +484,42 @@ TEST(GigEHostileCamera, FileDescriptionUrlReadsOnlyRegularFilesOfBoundedSize)
     EXPECT_LT(MaxResidentKiB() - residentBefore, 64 * 1024);
     for (const std::string& path : {fifo, device, sparse})
         std::remove(path.c_str());
+    ::rmdir(folder.c_str());
+}
+
+// The scheme of a "file:" URL is matched whatever its case and whatever the
+// user's locale (a Turkish one's C library leaves 'I' as it is): a file that
+// is no description is refused, a description is read.
+TEST(GigEHostileCamera, FileUrlsInCapitalsAreCheckedInATurkishLocale)
+{
+    ScopedLocale locale("tr_TR.UTF-8");
+    if (!locale.available())
+        GTEST_SKIP() << locale.why();
+    const std::string folder = ::testing::TempDir() + "zelto_turkish_" + std::to_string(::getpid());
+    ::mkdir(folder.c_str(), 0700);
+    const std::string secret = folder + "/secret.txt", description = folder + "/scripted.xml";
+    std::ofstream(secret) << "not for the camera\n";
+    std::ofstream(description) << Description();
+    CScriptedCamera camera(Address(8));
+    camera.SetUrl("FILE://" + secret);
+    {
+        std::unique_ptr<IZeltoDevice> consumer(CTlFactory::GetInstance().CreateDevice(InfoFor(Address(8))));
+        try {
+            consumer->Open();
+            ADD_FAILURE() << secret << " was read";
+        } catch (const GenICam::GenericException& e) {
+            EXPECT_NE(std::string(e.what()).find("not a description"), std::string::npos) << e.what();
+        }
+    }
+    camera.SetUrl("FILE://" + description);
+    {
+        std::unique_ptr<IZeltoDevice> consumer(CTlFactory::GetInstance().CreateDevice(InfoFor(Address(8))));
+        EXPECT_NO_THROW(consumer->Open());
+        if (consumer->IsOpen())
+            consumer->Close();
+    }
+    std::remove(secret.c_str());
+    std::remove(description.c_str());
     ::rmdir(folder.c_str());
 }
 

@@ -4,6 +4,8 @@
 #include "Fixture.h"
 #include "IspFirmware.h"
 
+#include <ZsTest/ScopedLocale.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -275,6 +277,25 @@ TEST_F(Ap1302ModuleTest, UserDatarateSelectsTheEntryBelowAndIsReported)
         }
     }
     EXPECT_TRUE(sim.bootVerdict().ok()) << sim.bootVerdict().describe();
+}
+
+// The producer is loaded into a consumer that may have set a decimal-comma
+// locale: the user's datarate keeps its decimal point and so does the message.
+TEST_F(Ap1302ModuleTest, UserDatarateReadsTheSameInADecimalCommaLocale)
+{
+    ScopedLocale locale("de_DE.UTF-8");
+    if (!locale.available())
+        GTEST_SKIP() << locale.why();
+    setenv("ISP_LANE_DATARATE", "1200.5", 1);
+    auto candidate = makeModule();
+    try {
+        candidate->Initialize();
+        ADD_FAILURE() << "1200.5 Mbps was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Choosen lane datarate is too high (1200.500000Mbps). Supported maximum is 1200.000000Mbps");
+    }
+    unsetenv("ISP_LANE_DATARATE");
 }
 
 TEST(CsiPllTable, ShapeAndListedEntries)
