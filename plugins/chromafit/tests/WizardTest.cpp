@@ -108,19 +108,37 @@ QString hover(QQuickView* view, const char* name)
 
 } // namespace
 
-TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
+namespace {
+// The calibration model with its services, on the emulated camera that sees
+// the colour chart.
+struct SChartCamera
 {
-    qputenv("ZELTO_MIRROX_SCENE", "ColorChart");
-    Zelto::Mirrox::ResetEmulation();
-    const auto info = emulatedCamera();
-    ASSERT_TRUE(info);
+    SChartCamera()
+    {
+        qputenv("ZELTO_MIRROX_SCENE", "ColorChart");
+        Zelto::Mirrox::ResetEmulation();
+        info = emulatedCamera();
+        model.injectCameraStatusService(status);
+        model.injectCameraControlService(control);
+    }
+
+    QSharedPointer<Internal::CCameraInfo> info;
     Internal::CDeviceRoster pool;
     Internal::CInterfacePool interfaces;
-    auto status = QSharedPointer<Internal::CStatusService>::create(&pool, &interfaces);
-    auto control = QSharedPointer<Internal::CControlService>::create(&pool, &interfaces);
+    QSharedPointer<Internal::CStatusService> status =
+        QSharedPointer<Internal::CStatusService>::create(&pool, &interfaces);
+    QSharedPointer<Internal::CControlService> control =
+        QSharedPointer<Internal::CControlService>::create(&pool, &interfaces);
     ColorCorrectionModel model;
-    model.injectCameraStatusService(status);
-    model.injectCameraControlService(control);
+};
+} // namespace
+
+TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
+{
+    SChartCamera chart;
+    const auto& info = chart.info;
+    ASSERT_TRUE(info);
+    ColorCorrectionModel& model = chart.model;
 
     g_previous = qInstallMessageHandler(collectWarnings);
     auto* backEnd = new QmlDataModelInterface(&model);
@@ -237,17 +255,10 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
 // name the file and the reason, and the grid page's live picture goes on.
 TEST(Wizard, ARefusedPreviousCalibrationIsNamedAndTheGridPageStaysLive)
 {
-    qputenv("ZELTO_MIRROX_SCENE", "ColorChart");
-    Zelto::Mirrox::ResetEmulation();
-    const auto info = emulatedCamera();
+    SChartCamera chart;
+    const auto& info = chart.info;
     ASSERT_TRUE(info);
-    Internal::CDeviceRoster pool;
-    Internal::CInterfacePool interfaces;
-    auto status = QSharedPointer<Internal::CStatusService>::create(&pool, &interfaces);
-    auto control = QSharedPointer<Internal::CControlService>::create(&pool, &interfaces);
-    ColorCorrectionModel model;
-    model.injectCameraStatusService(status);
-    model.injectCameraControlService(control);
+    ColorCorrectionModel& model = chart.model;
     auto* backEnd = new QmlDataModelInterface(&model);
     QStringList messages;
     QObject::connect(backEnd, &QmlDataModelInterface::forwardLogMessage,
