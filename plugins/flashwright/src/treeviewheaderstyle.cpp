@@ -102,8 +102,12 @@ CTreeViewHeaderView::CTreeViewHeaderView(QWidget* parent)
 
 CTreeViewHeaderView::~CTreeViewHeaderView()
 {
+    // A proxy style hands every event to its base style, a deferred delete
+    // too: deleteLater() would delete the base and keep this style for the
+    // rest of the run. The header lets go of the style first, then it goes
+    // at once.
     setStyle(nullptr);
-    m_style->deleteLater();
+    delete m_style;
 }
 
 QSize CTreeViewHeaderView::sizeHint() const

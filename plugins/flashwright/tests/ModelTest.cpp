@@ -4,7 +4,10 @@
 #include "FakeInfos.h"
 
 #include "firmwareupdatetreemodel.h"
+#include "treeviewheaderstyle.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <ZsTest/ShownText.h>
@@ -174,4 +177,16 @@ TEST_F(WizardModel, EntityCopiesAndTheFlatListOwnTheirEntities)
     EXPECT_EQ(list.getSelectedCameraList().size(), 1);
     list.setCameraDeviceList({});
     EXPECT_TRUE(copy.isNull()) << "a rebuild deletes the previous entities";
+}
+
+// The wizard's camera trees get a new header at each run; each takes its
+// look with it when it goes.
+TEST(WizardHeader, ItsStyleGoesWithIt)
+{
+    auto* header = new View::CTreeViewHeaderView;
+    const QPointer<QStyle> look = header->style();
+    ASSERT_TRUE(qobject_cast<Style::CTreeViewHeaderStyle*>(look.data()));
+    delete header;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(look.isNull());
 }

@@ -13,6 +13,7 @@
 #include "internal/model/FeatureTableModel.h"
 #include "internal/view/FeatureOptionsMenu.h"
 #include "internal/view/FeatureTableView.h"
+#include "internal/view/TreeViewHeaderView.h"
 #include "internal/view/UseCaseEdit.h"
 #include "src/NodeseekerWidget.h"
 #include "src/UseCaseService.h"
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -975,6 +977,28 @@ TEST(ExplorerTree, HeadingsSmallFontsAndNoMenuOverEmptySpace)
     EXPECT_EQ(menus.count(), 0);
     emit tree->customContextMenuRequested(tree->visualRect(widget.treeProxy()->index(0, 0)).center());
     EXPECT_EQ(menus.count(), 1);
+}
+
+// Every feature pane of every camera opened makes two such headers; each
+// takes its look with it when it goes, in a window with a style sheet (the
+// explorer's frame has one) and without.
+TEST(ExplorerHeader, ItsStyleGoesWithIt)
+{
+    for (const bool styled : {false, true}) {
+        SCOPED_TRACE(styled ? "under a style sheet" : "plain");
+        auto* frame = new QFrame;
+        if (styled)
+            frame->setStyleSheet(QStringLiteral("QFrame { background-color: white; }"));
+        auto* header = new Internal::View::CTreeViewHeaderView;
+        const QPointer<QStyle> look = header->style();
+        ASSERT_TRUE(qobject_cast<Internal::Style::CTreeViewHeaderStyle*>(look.data()));
+        header->setParent(frame);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        delete frame;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(look.isNull());
+    }
 }
 
 TEST(ParameterDump, FixedNodeMapMatchesTheGoldenText)

@@ -35,8 +35,13 @@ CTreeViewHeaderView::CTreeViewHeaderView(QWidget* parent) : QHeaderView(Qt::Hori
 
 CTreeViewHeaderView::~CTreeViewHeaderView()
 {
+    // A proxy style hands every event to its base style, a deferred delete
+    // too: deleteLater() would delete the base and keep this style, and the
+    // style sheet rules cached for it, for the rest of the run (one set for
+    // each feature pane of each camera ever opened). The header lets go of
+    // the style first, then it goes at once.
     setStyle(nullptr);
-    m_pStyle->deleteLater();
+    delete m_pStyle;
 }
 
 double CTreeViewHeaderView::screenScale()
