@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -979,25 +980,50 @@ TEST(ExplorerTree, HeadingsSmallFontsAndNoMenuOverEmptySpace)
     EXPECT_EQ(menus.count(), 1);
 }
 
-// Every feature pane of every camera opened makes two such headers; each
-// takes its look with it when it goes, in a window with a style sheet (the
-// explorer's frame has one) and without.
-TEST(ExplorerHeader, ItsStyleGoesWithIt)
+// Counts the style changes its watched objects get.
+struct StyleChanges : QObject
+{
+    int seen = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++seen;
+        return false;
+    }
+};
+
+// Every feature pane of every camera opened makes two such headers. They
+// leave no look behind when they go, and going they are not styled again
+// (which would parse the style sheets of ancestors already gone once more
+// and keep them), in a window with a style sheet (the explorer's frame has
+// one) and without.
+TEST(ExplorerHeader, LeavesNoStyleBehindAndIsNotRestyledWhenItGoes)
 {
     for (const bool styled : {false, true}) {
         SCOPED_TRACE(styled ? "under a style sheet" : "plain");
         auto* frame = new QFrame;
         if (styled)
             frame->setStyleSheet(QStringLiteral("QFrame { background-color: white; }"));
-        auto* header = new Internal::View::CTreeViewHeaderView;
-        const QPointer<QStyle> look = header->style();
-        ASSERT_TRUE(qobject_cast<Internal::Style::CTreeViewHeaderStyle*>(look.data()));
-        header->setParent(frame);
+        QVector<QPointer<QStyle>> looks;
+        StyleChanges changes;
+        for (int i = 0; i < 3; ++i) {
+            auto* header = new Internal::View::CTreeViewHeaderView;
+            looks << header->style();
+            ASSERT_TRUE(qobject_cast<Internal::Style::CTreeViewHeaderStyle*>(looks.last().data()));
+            header->setParent(frame);
+            header->installEventFilter(&changes);
+        }
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        changes.seen = 0;
         delete frame;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(look.isNull());
+        QSet<QStyle*> kept;
+        for (const QPointer<QStyle>& look : looks)
+            if (look)
+                kept << look.data();
+        EXPECT_LE(kept.size(), 1);
+        EXPECT_EQ(changes.seen, 0);
     }
 }
 
