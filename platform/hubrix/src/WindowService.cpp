@@ -65,7 +65,11 @@ CWindowService::CWindowService(CMenuService* menuService, QObject* parent)
     : IWindowService(parent), m_menuService(menuService)
 {}
 
-CWindowService::~CWindowService() { delete m_window.data(); }
+CWindowService::~CWindowService()
+{
+    m_destroying = true;
+    delete m_window.data();
+}
 
 void CWindowService::buildMainWindow()
 {
@@ -943,6 +947,8 @@ void CWindowService::refreshLayout()
 
 bool CWindowService::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_destroying)
+        return IWindowService::eventFilter(watched, event);
     if (watched == m_window && event->type() == QEvent::Close)
         notifyAboutToClose();
     // The tab bars of docked panels show whole titles; where they run out of
