@@ -176,12 +176,16 @@ int main(int argc, char** argv)
     if (!options.hardwareOpenGL)
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     if (!options.platformGiven) {
-        // Qt keeps using its argument strings until the process ends. A
-        // version or help request only prints: it needs no display, so it
-        // must not fail for want of one.
+        // Qt keeps using its argument strings until the process ends: they
+        // live as long (static storage, nothing to free). A version or help
+        // request only prints: it needs no display, so it must not fail for
+        // want of one.
+        static char platformOption[] = "-platform";
+        static char offscreen[] = "offscreen";
+        static char xcb[] = "xcb";
         const bool printOnly = options.versionRequested || options.helpRequested;
-        options.qtArguments.push_back(strdup("-platform"));
-        options.qtArguments.push_back(strdup(printOnly ? "offscreen" : "xcb"));
+        options.qtArguments.push_back(platformOption);
+        options.qtArguments.push_back(printOnly ? offscreen : xcb);
     }
     // Software OpenGL unless hardware OpenGL was asked for.
     if (!options.softwareOpenGL && !options.hardwareOpenGL) {

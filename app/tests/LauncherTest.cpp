@@ -495,7 +495,7 @@ TEST(HugePageHeap, TheHeapSettingJoinsTheCallersTunablesUnlessTheyChoseOne)
 TEST_F(LauncherTest, RestartsOnceWithTheHeapOnHugePagesAndHandsOnTheCallersTunables)
 {
     QFile mode(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
-    const bool onRequest = mode.open(QIODevice::ReadOnly) && mode.readAll().contains("[madvise]");
+    [[maybe_unused]] const bool onRequest = mode.open(QIODevice::ReadOnly) && mode.readAll().contains("[madvise]");
 #if defined(__SANITIZE_ADDRESS__)
     const bool heapFollows = false; // the sanitizer brings its own allocator
 #else

@@ -94,6 +94,19 @@ void CMenuService::unregisterAction(QAction* action, const Core::CId& id)
     }
 }
 
+void CMenuService::removeCommand(const Core::CId& id)
+{
+    CCommand* command = m_commands.value(id, nullptr);
+    if (!command || !command->isEmpty())
+        return;
+    m_commands.remove(id);
+    m_commandOrder.removeAll(id);
+    if (m_shortcutHost)
+        m_shortcutHost->removeAction(command->action());
+    delete command;
+    resolveSharedShortcuts();
+}
+
 ICommand* CMenuService::command(const Core::CId& id) const { return m_commands.value(id, nullptr); }
 
 QList<ICommand*> CMenuService::commands() const

@@ -30,6 +30,7 @@ public:
 
     ICommand* registerAction(QAction* action, const Core::CId& id, const CContext& contexts) override;
     void unregisterAction(QAction* action, const Core::CId& id) override;
+    void removeCommand(const Core::CId& id) override;
     ICommand* command(const Core::CId& id) const override;
     QList<ICommand*> commands() const override;
 

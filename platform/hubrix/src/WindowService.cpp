@@ -65,7 +65,11 @@ CWindowService::CWindowService(CMenuService* menuService, QObject* parent)
     : IWindowService(parent), m_menuService(menuService)
 {}
 
-CWindowService::~CWindowService() { delete m_window.data(); }
+CWindowService::~CWindowService()
+{
+    m_destroying = true;
+    delete m_window.data();
+}
 
 void CWindowService::buildMainWindow()
 {
@@ -462,8 +466,17 @@ void CWindowService::removeDockPanel(const Core::CId& id)
     m_placements.remove(id);
     if (!dock)
         return;
-    if (m_menuService)
-        m_menuService->unregisterAction(dock->toggleViewAction(), id.withSuffix(Constants::TOGGLE_VIEW_SUFFIX));
+    if (m_menuService) {
+        const Core::CId toggleId = id.withSuffix(Constants::TOGGLE_VIEW_SUFFIX);
+        m_menuService->unregisterAction(dock->toggleViewAction(), toggleId);
+        // A panel the Window menu lists keeps its (disabled) entry there; one
+        // it does not list, such as an image window (a new id for each
+        // camera opened), leaves no command behind.
+        const IActionContainer* windowMenu = m_menuService->actionContainer(Constants::M_WINDOW);
+        const ICommand* toggle = m_menuService->command(toggleId);
+        if (toggle && !(windowMenu && windowMenu->menu() && windowMenu->menu()->actions().contains(toggle->action())))
+            m_menuService->removeCommand(toggleId);
+    }
     restoreMinimum(dock->widget());
     if (auto* owner = qobject_cast<QMainWindow*>(dock->parentWidget()))
         owner->removeDockWidget(dock);
@@ -934,6 +947,8 @@ void CWindowService::refreshLayout()
 
 bool CWindowService::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_destroying)
+        return IWindowService::eventFilter(watched, event);
     if (watched == m_window && event->type() == QEvent::Close)
         notifyAboutToClose();
     // The tab bars of docked panels show whole titles; where they run out of

@@ -106,6 +106,9 @@ private:
     QPointer<QMainWindow> m_documentArea;
     QList<SPanelGroup> m_groups;
     bool m_applyingLayout = false;
+    // Set while the service takes its window down: the window is then no
+    // longer a main window, and its parts going are none of the filter's business.
+    bool m_destroying = false;
     int m_tabKey = 0; // Qt::Key_Tab or Qt::Key_Backtab while one is pressed in the window
 };
 

@@ -288,6 +288,26 @@ TEST_F(WindowServiceTest, PanelsGetToggleCommandsInTheWindowMenu)
     EXPECT_FALSE(toggle->action()->isEnabled());
 }
 
+// An image window gets a panel of a new id for each camera opened: a panel
+// the Window menu does not list leaves no command behind when it goes.
+TEST_F(WindowServiceTest, APanelOutsideTheWindowMenuLeavesNoCommandBehind)
+{
+    CMenuService menus;
+    menus.createMenu(Constants::M_WINDOW);
+    CWindowService windows(&menus);
+    windows.buildMainWindow();
+    windows.showMainWindow();
+    const int before = menus.commands().size();
+    for (const char* id : {"Test.Image.1", "Test.Image.2", "Test.Image.3"}) {
+        const Core::CId toggle = Core::CId(id).withSuffix(Constants::TOGGLE_VIEW_SUFFIX);
+        windows.addDockPanel(panel(id, DockDocument, false));
+        ASSERT_NE(menus.command(toggle), nullptr);
+        windows.removeDockPanel(id);
+        EXPECT_EQ(menus.command(toggle), nullptr) << id;
+    }
+    EXPECT_EQ(menus.commands().size(), before);
+}
+
 TEST_F(WindowServiceTest, FactoriesWaitForTheWindowAndPanelsHearAboutClosing)
 {
     CMenuService menus;

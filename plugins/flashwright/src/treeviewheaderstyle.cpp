@@ -88,10 +88,24 @@ void CTreeViewHeaderStyle::drawControl(ControlElement element, const QStyleOptio
 
 namespace View {
 
-CTreeViewHeaderView::CTreeViewHeaderView(QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent), m_style(new Style::CTreeViewHeaderStyle)
+namespace {
+
+// One look for every header of the wizard, kept for the whole run: a proxy
+// style hands every event to its base style, a deferred delete too, so a
+// style of its own per header could not go with deleteLater(); and taking it
+// away in the header's destructor would style the header once more while its
+// ancestors are going. The style holds no state of its own.
+Style::CTreeViewHeaderStyle* sharedHeaderStyle()
 {
-    setStyle(m_style);
+    static Style::CTreeViewHeaderStyle* const style = new Style::CTreeViewHeaderStyle;
+    return style;
+}
+
+} // namespace
+
+CTreeViewHeaderView::CTreeViewHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setStyle(sharedHeaderStyle());
     QFont headerFont = font();
     headerFont.setPointSize(11);
     headerFont.setWeight(75);
@@ -100,11 +114,7 @@ CTreeViewHeaderView::CTreeViewHeaderView(QWidget* parent)
     setTextElideMode(Qt::ElideRight);
 }
 
-CTreeViewHeaderView::~CTreeViewHeaderView()
-{
-    setStyle(nullptr);
-    m_style->deleteLater();
-}
+CTreeViewHeaderView::~CTreeViewHeaderView() = default;
 
 QSize CTreeViewHeaderView::sizeHint() const
 {

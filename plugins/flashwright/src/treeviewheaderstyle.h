@@ -37,9 +37,6 @@ public:
     ~CTreeViewHeaderView() override;
 
     QSize sizeHint() const override;
-
-private:
-    Style::CTreeViewHeaderStyle* m_style;
 };
 
 } // namespace View

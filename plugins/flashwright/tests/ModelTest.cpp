@@ -4,7 +4,11 @@
 #include "FakeInfos.h"
 
 #include "firmwareupdatetreemodel.h"
+#include "treeviewheaderstyle.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <ZsTest/ShownText.h>
@@ -174,4 +178,35 @@ TEST_F(WizardModel, EntityCopiesAndTheFlatListOwnTheirEntities)
     EXPECT_EQ(list.getSelectedCameraList().size(), 1);
     list.setCameraDeviceList({});
     EXPECT_TRUE(copy.isNull()) << "a rebuild deletes the previous entities";
+}
+
+// The wizard's camera trees get new headers; they leave no look behind when
+// they go, and going they are not styled again.
+TEST(WizardHeader, LeavesNoStyleBehindAndIsNotRestyledWhenItGoes)
+{
+    struct StyleChanges : QObject
+    {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::StyleChange)
+                ++seen;
+            return false;
+        }
+    } changes;
+    QVector<QPointer<QStyle>> looks;
+    for (int i = 0; i < 3; ++i) {
+        auto* header = new View::CTreeViewHeaderView;
+        looks << header->style();
+        ASSERT_TRUE(qobject_cast<Style::CTreeViewHeaderStyle*>(looks.last().data()));
+        header->installEventFilter(&changes);
+        delete header;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QSet<QStyle*> kept;
+    for (const QPointer<QStyle>& look : looks)
+        if (look)
+            kept << look.data();
+    EXPECT_LE(kept.size(), 1);
+    EXPECT_EQ(changes.seen, 0);
 }

@@ -21,7 +21,8 @@ namespace Flowworks {
 
 CFlowworksPlugin::CFlowworksPlugin() = default;
 
-CFlowworksPlugin::~CFlowworksPlugin() = default;
+// The option service keeps only a guarded pointer to the page.
+CFlowworksPlugin::~CFlowworksPlugin() { delete m_optionsPage.data(); }
 
 bool CFlowworksPlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> initializer)
 {

@@ -13,6 +13,7 @@
 #include "internal/model/FeatureTableModel.h"
 #include "internal/view/FeatureOptionsMenu.h"
 #include "internal/view/FeatureTableView.h"
+#include "internal/view/TreeViewHeaderView.h"
 #include "internal/view/UseCaseEdit.h"
 #include "src/NodeseekerWidget.h"
 #include "src/UseCaseService.h"
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,6 +41,7 @@
 #include <QPushButton>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -975,6 +978,53 @@ TEST(ExplorerTree, HeadingsSmallFontsAndNoMenuOverEmptySpace)
     EXPECT_EQ(menus.count(), 0);
     emit tree->customContextMenuRequested(tree->visualRect(widget.treeProxy()->index(0, 0)).center());
     EXPECT_EQ(menus.count(), 1);
+}
+
+// Counts the style changes its watched objects get.
+struct StyleChanges : QObject
+{
+    int seen = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++seen;
+        return false;
+    }
+};
+
+// Every feature pane of every camera opened makes two such headers. They
+// leave no look behind when they go, and going they are not styled again
+// (which would parse the style sheets of ancestors already gone once more
+// and keep them), in a window with a style sheet (the explorer's frame has
+// one) and without.
+TEST(ExplorerHeader, LeavesNoStyleBehindAndIsNotRestyledWhenItGoes)
+{
+    for (const bool styled : {false, true}) {
+        SCOPED_TRACE(styled ? "under a style sheet" : "plain");
+        auto* frame = new QFrame;
+        if (styled)
+            frame->setStyleSheet(QStringLiteral("QFrame { background-color: white; }"));
+        QVector<QPointer<QStyle>> looks;
+        StyleChanges changes;
+        for (int i = 0; i < 3; ++i) {
+            auto* header = new Internal::View::CTreeViewHeaderView;
+            looks << header->style();
+            ASSERT_TRUE(qobject_cast<Internal::Style::CTreeViewHeaderStyle*>(looks.last().data()));
+            header->setParent(frame);
+            header->installEventFilter(&changes);
+        }
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        changes.seen = 0;
+        delete frame;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QSet<QStyle*> kept;
+        for (const QPointer<QStyle>& look : looks)
+            if (look)
+                kept << look.data();
+        EXPECT_LE(kept.size(), 1);
+        EXPECT_EQ(changes.seen, 0);
+    }
 }
 
 TEST(ParameterDump, FixedNodeMapMatchesTheGoldenText)

@@ -148,7 +148,8 @@ void CPicturepanePlugin::registerDefaultActions(Plugin::Hubrix::IMenuService* me
          viewMenu, ViewToolsGroup},
     };
     for (const SRow& row : rows) {
-        auto* action = new QAction(tr(row.text));
+        // The placeholders go with the plug-in.
+        auto* action = new QAction(tr(row.text), this);
         action->setIcon(QIcon(QStringLiteral(":/picturepane/resources/") + QLatin1String(row.icon)));
         action->setShortcut(row.shortcut);
         if (row.applicationWide)
@@ -166,7 +167,7 @@ void CPicturepanePlugin::registerDefaultActions(Plugin::Hubrix::IMenuService* me
     connect(m_renderSwitch, &QAction::triggered, m_controlService.data(),
             &Internal::CPicturepaneControlService::toggleDisableRendering);
 
-    auto* optionsLink = new QAction(tr("Options..."));
+    auto* optionsLink = new QAction(tr("Options..."), this);
     menuService->registerAction(optionsLink, Core::CId(Constants::A_VIEW_OPTIONS_LINK), global);
     connect(optionsLink, &QAction::triggered, this, [this] {
         if (m_optionService)

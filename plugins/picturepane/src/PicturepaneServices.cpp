@@ -68,10 +68,12 @@ void CPicturepaneControlService::onPicturepaneWidgetCreated(DeviceRoster::Camera
     if (!pPicturepaneWidget)
         return;
     QMutexLocker locker(&m_registryLock);
-    connect(pPicturepaneWidget, &QObject::destroyed, this, &CPicturepaneControlService::onWidgetDestroyed,
-            Qt::UniqueConnection);
     if (m_widgets.contains(pPicturepaneWidget))
         return;
+    // The window's destroyed() comes when it is a plain object again: the
+    // window is known by the address kept here, never cast back from it.
+    connect(pPicturepaneWidget, &QObject::destroyed, this,
+            [this, pPicturepaneWidget] { forgetWidget(pPicturepaneWidget); });
     if (m_options) {
         pPicturepaneWidget->setGridSize(m_options->getGridSize());
         pPicturepaneWidget->setCrosshairXOffset(m_options->getCrosshairXOffset());
@@ -89,17 +91,12 @@ void CPicturepaneControlService::onPicturepaneWidgetCreated(DeviceRoster::Camera
     }
 }
 
-void CPicturepaneControlService::onWidgetDestroyed(QObject* sender)
+void CPicturepaneControlService::forgetWidget(CPicturepaneWidget* widget)
 {
-    if (!sender)
-        return;
-    // The object is being destroyed: only its address is used from here on.
-    auto* widget = static_cast<CPicturepaneWidget*>(sender);
     if (widget == m_activeWidget) {
         m_activeWidget = nullptr;
         m_bindings.clear();
     }
-    disconnect(sender, &QObject::destroyed, this, &CPicturepaneControlService::onWidgetDestroyed);
     QMutexLocker locker(&m_registryLock);
     m_widgets.remove(widget);
 }

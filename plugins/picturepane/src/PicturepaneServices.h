@@ -42,12 +42,13 @@ public:
 public Q_SLOTS:
     void setStatusBar(DeviceRoster::CameraInfoPtr ptrCameraInfo, QStatusBar* pStatusBar) override;
     void onActiveWidgetFocusChanged(DeviceRoster::CameraInfoPtr ptrCameraInfo);
-    void onWidgetDestroyed(QObject* sender);
     void onPicturepaneWidgetCreated(DeviceRoster::CameraInfoPtr ptrCameraInfo,
                                     Plugin::Picturepane::Internal::CPicturepaneWidget* pPicturepaneWidget);
     void toggleDisableRendering();
 
 private:
+    // A window in destruction: only its address is used.
+    void forgetWidget(CPicturepaneWidget* widget);
     void bind(CPicturepaneWidget* widget);
     void unbind(CPicturepaneWidget* widget);
 

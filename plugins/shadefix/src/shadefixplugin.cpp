@@ -43,7 +43,7 @@ bool CShadefixPlugin::postInitialize()
     m_menuService = m_initializer->getService<Plugin::Hubrix::IMenuService>();
     if (m_menuService) {
         Plugin::Hubrix::IActionContainer* cameraMenu = m_menuService->actionContainer(Core::CId(CameraMenuId));
-        auto* placeholder = new QAction(tr("Vignetting Correction"), nullptr);
+        auto* placeholder = new QAction(tr("Vignetting Correction"), this);
         placeholder->setIcon(QIcon(QStringLiteral(":/Shadefix/resources/vignetting.png")));
         placeholder->setEnabled(false);
         Plugin::Hubrix::ICommand* command =

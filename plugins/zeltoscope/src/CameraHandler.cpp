@@ -133,7 +133,8 @@ CZeltoscopeCameraHandler::~CZeltoscopeCameraHandler()
               set.recordingStartAction, set.fileAccessAction, set.monitorModeAction})
             delete action;
     m_deviceActions.clear();
-    qDeleteAll(m_retiredActions);
+    for (const QPointer<QAction>& action : qAsConst(m_retiredActions))
+        delete action.data();
     qDeleteAll(m_placeholders);
 }
 
@@ -408,8 +409,13 @@ void CZeltoscopeCameraHandler::cleanUpDevice(const DR::BaseInfoPtr& info)
         if (m_menuService)
             m_menuService->unregisterAction(entry.first, Core::CId(entry.second));
         entry.first->disconnect(this);
+        // Kept until the end of the run, the actions of every camera that
+        // went away (a GigE camera unplugged and plugged in again: a new set
+        // each time) added up.
+        entry.first->deleteLater();
         m_retiredActions.append(entry.first);
     }
+    m_retiredActions.removeAll(QPointer<QAction>());
     m_deviceActions.erase(it);
 }
 

@@ -154,8 +154,10 @@ private:
     CActiveNodeSceneHelper* m_sceneHelper = nullptr;
     // Collapses bursts of failed images per camera and kind.
     CRepeatedFailures* m_grabFailures;
-    // Actions no longer registered; deleted with the handler.
-    QList<QAction*> m_retiredActions;
+    // Actions of devices gone, deleted once control is back in the event
+    // loop (the device may go inside one of their own handlers); those still
+    // waiting go with the handler.
+    QList<QPointer<QAction>> m_retiredActions;
     QList<QAction*> m_placeholders;
 };
 

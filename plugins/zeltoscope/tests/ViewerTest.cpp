@@ -834,12 +834,15 @@ TEST_F(Viewer, EmulationPageChangesTheNumberOfCamerasInThePicker)
             if (camera->getSerialNumber().endsWith("0002"))
                 third = camera;
     ASSERT_TRUE(third);
-    EXPECT_TRUE(handler()->actionsOf(third));
+    ASSERT_TRUE(handler()->actionsOf(third));
+    const QPointer<QAction> thirdsOpen = handler()->actionsOf(third)->openCloseAction;
     spin->setValue(1);
     page->apply();
     EXPECT_TRUE(waitFor([] { return cameraItems().size() == 1; }));
-    // A removed camera loses its commands.
+    // A removed camera loses its commands, and its actions are freed (not
+    // kept until the viewer ends: cameras come and go all day).
     EXPECT_TRUE(waitFor([&] { return !handler()->actionsOf(third); }));
+    EXPECT_TRUE(waitFor([&] { return thirdsOpen.isNull(); }));
     delete page->widget();
 }
 

@@ -38,6 +38,10 @@ public:
     virtual ICommand* registerAction(QAction* action, const Core::CId& id, const CContext& contexts) = 0;
     // The action no longer carries the command, in any context.
     virtual void unregisterAction(QAction* action, const Core::CId& id) = 0;
+    // Forgets the command of that id once no action carries it any more (an
+    // id that is not used again, such as an image window's); a command that
+    // still has actions stays. Pointers to it are no longer valid.
+    virtual void removeCommand(const Core::CId& id) = 0;
     // The command of that id, or null.
     virtual ICommand* command(const Core::CId& id) const = 0;
     virtual QList<ICommand*> commands() const = 0;

@@ -22,22 +22,32 @@ QFont headerFont(QFont font)
     return font;
 }
 
+// One look for every header of the explorer, kept for the whole run. A
+// style of its own per header would have to go with the header: a proxy
+// style hands every event to its base style, a deferred delete too, so
+// deleteLater() deleted the base and kept the style (and the style sheet
+// rules cached for it) for every feature pane of every camera ever opened;
+// and taking the style away in the header's destructor styles the header
+// once more while its ancestors are going, which parses their style sheets
+// again and caches them for objects already gone. The style holds no state
+// of its own.
+Style::CTreeViewHeaderStyle* sharedHeaderStyle()
+{
+    static Style::CTreeViewHeaderStyle* const style = new Style::CTreeViewHeaderStyle;
+    return style;
+}
+
 } // namespace
 
 CTreeViewHeaderView::CTreeViewHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
-    m_pStyle = new Style::CTreeViewHeaderStyle;
-    setStyle(m_pStyle);
+    setStyle(sharedHeaderStyle());
     setFont(headerFont(font()));
     setDefaultAlignment(Qt::AlignLeft);
     setTextElideMode(Qt::ElideRight);
 }
 
-CTreeViewHeaderView::~CTreeViewHeaderView()
-{
-    setStyle(nullptr);
-    m_pStyle->deleteLater();
-}
+CTreeViewHeaderView::~CTreeViewHeaderView() = default;
 
 double CTreeViewHeaderView::screenScale()
 {

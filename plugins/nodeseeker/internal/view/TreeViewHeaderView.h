@@ -36,9 +36,6 @@ public:
 
     // The logical DPI of the primary screen divided by 96.
     static double screenScale();
-
-private:
-    Style::CTreeViewHeaderStyle* m_pStyle = nullptr;
 };
 
 } // namespace View
