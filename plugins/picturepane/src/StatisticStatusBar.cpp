@@ -85,13 +85,21 @@ void AStatisticStatusBar::fitBoxes()
     std::stable_partition(order.begin(), order.end(), [](const QLabel* box) { return !box->text().isEmpty(); });
     order.prepend(m_boxes.first());
     int used = 0;
+    bool changed = false;
     for (QLabel* box : qAsConst(order)) {
         const bool fits = box == m_boxes.first() || used + box->minimumWidth() <= available;
         if (fits)
             used += box->minimumWidth() + spacing;
-        if (box->isHidden() == fits)
+        if (box->isHidden() == fits) {
             box->setVisible(fits);
+            changed = true;
+        }
     }
+    // The boxes take their new places at once: a box shown again would
+    // otherwise keep, until the layout's turn comes, the place it had when
+    // it was hidden, over its neighbours.
+    if (changed && layout())
+        layout()->activate();
 }
 
 QLabel* AStatisticStatusBar::createLabel(const QString& sample)

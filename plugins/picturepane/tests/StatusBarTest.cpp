@@ -164,6 +164,18 @@ TEST(StatisticsBar, BoxesThatDoNotFitGiveWayAndThePointersReadoutComesFirst)
     EXPECT_TRUE(away.contains(bar.countsLabel()));
     EXPECT_TRUE(away.contains(bar.zoomLabel()));
     EXPECT_FALSE(away.contains(bar.positionLabel()));
+    // The boxes take their places as soon as they change, before any other
+    // event: none is drawn over another in the meantime.
+    for (const bool over : {true, false}) {
+        point(over);
+        QList<QRect> places;
+        for (QLabel* box : order)
+            if (box->isVisible()) {
+                for (const QRect& other : places)
+                    EXPECT_FALSE(box->geometry().intersects(other)) << over << " box " << order.indexOf(box);
+                places.append(box->geometry());
+            }
+    }
 
     // Built without a parent and then laid out, as the image window does: it
     // does not make its window as wide as all its boxes.
