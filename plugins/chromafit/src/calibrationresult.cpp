@@ -9,6 +9,10 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 inline void initExportResources() { Q_INIT_RESOURCE(exportresources); }
 
 namespace {
@@ -199,16 +203,31 @@ QString CalibrationResult::SafeFileNameComponent(const QString& name)
 
 bool CalibrationResult::CreateOutputFolder(QString folderWord, QString basePath, QString& folder)
 {
-    folder = withSeparator(basePath) + folderWord + QLatin1Char('_') + SafeFileNameComponent(m_cameraName)
+    const QString stem = withSeparator(basePath) + folderWord + QLatin1Char('_') + SafeFileNameComponent(m_cameraName)
         + QLatin1Char('_') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
-    QDir(folder).mkpath(QStringLiteral("."));
-    return QDir(folder).exists();
+    folder = stem;
+    if (!QDir(withSeparator(basePath)).mkpath(QStringLiteral(".")))
+        return false;
+    // The dated folder is this save's own, made new: one of the same name
+    // (another viewer's save of a camera of the same name in the same
+    // second, or an earlier save here) is never written into; a number is
+    // added instead. Made in one step, so that two viewers cannot both take
+    // the same name.
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        if (attempt > 1)
+            folder = stem + QLatin1Char('_') + QString::number(attempt);
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 bool CalibrationResult::CreateTextFile(QString folder, QString fileName, QString text)
 {
-    // Written whole or not at all: a second save in the same second replaces
-    // the file instead of leaving the tail of a longer one.
+    // Written whole or not at all: a second save to the same file replaces
+    // it instead of leaving the tail of a longer one.
     QSaveFile file(withSeparator(folder) + fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -2,6 +2,7 @@
 
 #include "calibrationresult.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,6 +121,66 @@ TEST(CalibrationResult, AFilePathIsTheFileWrittenAndAFolderGetsTheDatedFolder)
             EXPECT_EQ(folder.absoluteDir().absolutePath(), QDir(c.given).absolutePath());
             EXPECT_TRUE(folder.fileName().startsWith(c.summary ? QLatin1String("Calibration_Report_cam_")
                                                                : QLatin1String("Camera_Settings_Vardek_cam_")));
+        }
+    }
+}
+
+// Two viewers calibrating cameras of the same name save into the same base
+// folder: the dated folders of the other's saves (made here for every second
+// around this one, each with its files) are never written into. Each save
+// gets a folder of its own with its own files, and the other's stay as they
+// were.
+TEST(CalibrationResult, ASaveNeverWritesIntoADatedFolderThatIsThereAlready)
+{
+    QTemporaryDir base;
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList others;
+    for (int second = -2; second <= 30; ++second)
+        for (const char* word : {"Camera_Settings_Vardek", "Calibration_Report"}) {
+            const QString folder = base.path() + QLatin1Char('/') + QLatin1String(word) + QStringLiteral("_cam_")
+                + now.addSecs(second).toString(QStringLiteral("yyyyMMdd_hhmmss"));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            for (const char* name : {"Calibrated.zefs", "calibrated.zefs", "calibration_report.html"}) {
+                QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("the other viewer's\n");
+            }
+            others << folder;
+        }
+
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QStringList written;
+    for (const char* gamma : {"0.45", "0.6"}) {
+        CalibrationResult result(QStringLiteral("cam"));
+        QString stored = QStringLiteral("Gamma\t1");
+        QString actual = QStringLiteral("Gamma\t") + QLatin1String(gamma);
+        result.SetStoredSettings(stored);
+        result.SetActualSettings(actual);
+        QString settings, report;
+        ASSERT_TRUE(result.SaveSettingsToFilePath(base.path(), &settings));
+        ASSERT_TRUE(result.SaveSummaryToFilePath(base.path(), image, image, {}, &report));
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(file.readAll()), actual + QLatin1Char('\n'));
+        QFile copy(QDir(report).filePath(QStringLiteral("calibrated.zefs")));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(copy.readAll()), actual + QLatin1Char('\n'));
+        written << QFileInfo(settings).absolutePath() << QFileInfo(report).absoluteFilePath();
+    }
+    written.removeDuplicates();
+    EXPECT_EQ(written.size(), 4) << written.join(QLatin1Char(' ')).toStdString();
+    for (const QString& folder : qAsConst(written))
+        EXPECT_FALSE(others.contains(folder)) << folder.toStdString();
+    for (const QString& folder : qAsConst(others)) {
+        const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+        EXPECT_EQ(files, QStringList({"Calibrated.zefs", "calibrated.zefs", "calibration_report.html"}))
+            << folder.toStdString();
+        for (const QString& name : files) {
+            QFile file(QDir(folder).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("the other viewer's\n"))
+                << QDir(folder).filePath(name).toStdString();
         }
     }
 }
