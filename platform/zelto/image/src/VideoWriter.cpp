@@ -350,6 +350,34 @@ void padLuma(AVFrame& frame, uint32_t width, uint32_t height)
         std::memcpy(y + height * stride, y + (height - 1) * stride, static_cast<size_t>(frame.width));
 }
 
+// The scaler from the frame's pixels to the video's 4:2:0 YUV: BT.601 into
+// the limited range, as the stream says (see Open). The cameras' YUV uses
+// the full range of 0 to 255, as the image converter reads it; RGB and grey
+// are full range anyway. 8-bit BGR takes the exact path: the library's fast
+// one for it shifts colours (grey lost 5 levels of blue); for the other
+// inputs the fast path is as exact.
+SwsContext* makeScaler(int width, int height, AVPixelFormat input)
+{
+    SwsContext* scaler = sws_alloc_context();
+    if (!scaler)
+        return nullptr;
+    const bool yuvInput = input == AV_PIX_FMT_UYVY422 || input == AV_PIX_FMT_YUYV422;
+    av_opt_set_int(scaler, "srcw", width, 0);
+    av_opt_set_int(scaler, "srch", height, 0);
+    av_opt_set_int(scaler, "src_format", input, 0);
+    av_opt_set_int(scaler, "dstw", width, 0);
+    av_opt_set_int(scaler, "dsth", height, 0);
+    av_opt_set_int(scaler, "dst_format", AV_PIX_FMT_YUV420P, 0);
+    av_opt_set_int(scaler, "sws_flags", SWS_BILINEAR | (input == AV_PIX_FMT_BGR24 ? SWS_ACCURATE_RND : 0), 0);
+    av_opt_set_int(scaler, "src_range", yuvInput ? 1 : 0, 0);
+    av_opt_set_int(scaler, "dst_range", 0, 0);
+    if (sws_init_context(scaler, nullptr, nullptr) < 0) {
+        sws_freeContext(scaler);
+        return nullptr;
+    }
+    return scaler;
+}
+
 } // namespace
 
 CVideoWriter::CVideoWriter() : d(new Private) {}
@@ -444,6 +472,11 @@ void CVideoWriter::Open(const char* fileName)
     d->codec->width = static_cast<int>((d->width + 1) & ~1u);
     d->codec->height = static_cast<int>((d->height + 1) & ~1u);
     d->codec->pix_fmt = AV_PIX_FMT_YUV420P;
+    // The file says how its YUV becomes RGB: players that are not told
+    // guess, and most take BT.709 for large frames. The frames are made
+    // with the BT.601 matrix into the limited (studio) range.
+    d->codec->color_range = AVCOL_RANGE_MPEG;
+    d->codec->colorspace = AVCOL_SPC_SMPTE170M;
     d->codec->time_base = av_inv_q(rate);
     d->codec->framerate = rate;
     d->codec->gop_size = std::max(1, static_cast<int>(std::lround(d->frameRate)));
@@ -554,8 +587,7 @@ void CVideoWriter::Add(const void* buffer, size_t bufferSize, EPixelType pixelTy
     }
     if (!d->scaler || input != d->scalerInput) {
         sws_freeContext(d->scaler);
-        const int w = static_cast<int>(d->width), h = static_cast<int>(d->height);
-        d->scaler = sws_getContext(w, h, input, w, h, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        d->scaler = makeScaler(static_cast<int>(d->width), static_cast<int>(d->height), input);
         d->scalerInput = input;
         if (!d->scaler)
             d->fail("The video frame cannot be converted.");
