@@ -321,7 +321,9 @@ void CalibrationResult::GenerateSummary(QStringList& lines, QJsonObject results)
     const QString camera = m_cameraName.toHtmlEscaped();
     const QDateTime now = QDateTime::currentDateTime();
     lines << QStringLiteral("<!DOCTYPE html><html>");
-    lines << QStringLiteral("<head><title>Calibration Report for %1</title>").arg(camera);
+    // The page is written in UTF-8; browsers that are not told take their
+    // locale's default encoding.
+    lines << QStringLiteral("<head><meta charset=\"utf-8\"><title>Calibration Report for %1</title>").arg(camera);
     lines << QStringLiteral("<style>") + GetFileContent(QStringLiteral(":/Chromix/resources/summary.css"))
             + QStringLiteral("</style></head>");
     lines << QStringLiteral("<body>");

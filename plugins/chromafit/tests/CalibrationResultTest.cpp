@@ -184,3 +184,29 @@ TEST(CalibrationResult, ASaveNeverWritesIntoADatedFolderThatIsThereAlready)
         }
     }
 }
+
+// The report is UTF-8 and says so where a browser looks for it (in its
+// first 1024 bytes): without it, browsers that go by their locale's default
+// show camera names and translated headings as mojibake.
+TEST(CalibrationResult, TheReportSaysItIsUtf8)
+{
+    const QString camera = QStringLiteral("Kamera Z\u00fcrich \u6f22\u5b57");
+    CalibrationResult result(camera);
+    QString stored = QStringLiteral("Gamma\t1");
+    QString actual = QStringLiteral("Gamma\t0.45");
+    result.SetStoredSettings(stored);
+    result.SetActualSettings(actual);
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QTemporaryDir base;
+    const QString page = base.path() + QStringLiteral("/report.html");
+    ASSERT_TRUE(result.SaveSummaryToFilePath(page, image, image, {}, nullptr));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const int declared = text.indexOf("<meta charset=\"utf-8\">");
+    EXPECT_GE(declared, 0);
+    EXPECT_LT(declared, 1024);
+    const int name = text.indexOf(camera.toUtf8());
+    EXPECT_GT(name, declared) << "the camera's name, in UTF-8, after the declaration";
+}

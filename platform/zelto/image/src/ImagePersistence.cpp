@@ -73,6 +73,9 @@ struct Prepared
     EPixelType type = PixelType_Undefined;
     bool swapRedBlue = false;
     bool bottomUp = false;
+    // Bits of each 16-bit sample that carry the camera's value (its top
+    // ones, as the converter aligns them); 0 when all do.
+    uint32_t significantBits = 0;
 
     const uint8_t* row(uint32_t y, uint32_t height) const
     {
@@ -104,6 +107,8 @@ Prepared prepare(EImageFileFormat format, const void* buffer, size_t bufferSize,
     converter.Convert(prepared.converted, buffer, bufferSize, pixelType, width, height, paddingX, orientation);
     prepared.data = static_cast<const uint8_t*>(prepared.converted.GetBuffer());
     prepared.converted.GetStride(prepared.stride);
+    if (BitDepth(stored.type) == 16 && BitDepth(pixelType) < 16)
+        prepared.significantBits = BitDepth(pixelType);
     return prepared;
 }
 
@@ -257,7 +262,7 @@ void pngFlush(png_structp) {}
 // Plain data only between setjmp and its end: libpng reports errors by
 // jumping back, which skips destructors.
 bool writePng(PngContext& context, const uint8_t* const* rows, uint32_t width, uint32_t height, int colourType,
-              int bitDepth)
+              int bitDepth, uint32_t significantBits)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &context, pngError, pngWarning);
     if (!png) {
@@ -273,6 +278,14 @@ bool writePng(PngContext& context, const uint8_t* const* rows, uint32_t width, u
     png_set_IHDR(png, info, width, height, bitDepth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 3); // every frame may be saved: favour speed
+    if (significantBits > 0) {
+        // A 10- or 12-bit camera's samples fill the top bits of 16: readers
+        // that care can take them back to the camera's values.
+        png_color_8 significant{};
+        const auto bits = static_cast<png_byte>(significantBits);
+        significant.red = significant.green = significant.blue = significant.gray = bits;
+        png_set_sBIT(png, info, &significant);
+    }
     png_write_info(png, info);
     if (bitDepth == 16)
         png_set_swap(png); // our samples are little-endian
@@ -326,7 +339,7 @@ void savePng(CAtomicFile& file, const Prepared& image, uint32_t width, uint32_t 
     }
     PngContext context;
     context.fd = file.fd();
-    if (!writePng(context, rows.data(), width, height, colourType, bitDepth))
+    if (!writePng(context, rows.data(), width, height, colourType, bitDepth, image.significantBits))
         ThrowRuntime("Cannot write the PNG file '" + file.target() + "': " + context.error + ".");
 }
 
@@ -483,6 +496,10 @@ void saveTiff(CAtomicFile& file, const Prepared& image, uint32_t width, uint32_t
     TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
+    // Required of every baseline TIFF; 72 dpi, as the BMP files say.
+    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 72.0f);
+    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 72.0f);
+    TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
     if (samples == 4) {
         const uint16_t extra = EXTRASAMPLE_UNASSALPHA;
         TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, &extra);

@@ -19,6 +19,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -350,6 +351,46 @@ void padLuma(AVFrame& frame, uint32_t width, uint32_t height)
         std::memcpy(y + height * stride, y + (height - 1) * stride, static_cast<size_t>(frame.width));
 }
 
+// The scaler from the frame's pixels to the video's 4:2:0 YUV: BT.601 into
+// the limited range, as the stream says (see Open). RGB and grey are full
+// range; YUV keeps its values here and is brought into the limited range by
+// limitRange. 8-bit BGR takes the exact path: the library's fast one for it
+// shifts colours (grey lost 5 levels of blue); for the other inputs the
+// fast path is as exact.
+SwsContext* makeScaler(int width, int height, AVPixelFormat input)
+{
+    const int flags = SWS_BILINEAR | (input == AV_PIX_FMT_BGR24 ? SWS_ACCURATE_RND : 0);
+    return sws_getContext(width, height, input, width, height, AV_PIX_FMT_YUV420P, flags, nullptr, nullptr, nullptr);
+}
+
+bool isYuvInput(AVPixelFormat input) { return input == AV_PIX_FMT_UYVY422 || input == AV_PIX_FMT_YUYV422; }
+
+// The cameras' YUV uses the full range of 0 to 255 (as the image converter
+// reads it); the video's is the limited one: luma 16 to 235, chroma 16 to
+// 240 around 128. A table per plane is a fraction of the cost of the
+// scaler's own range conversion, which leaves its fast path.
+void limitRange(AVFrame& frame, uint32_t width, uint32_t height)
+{
+    static const auto tables = [] {
+        std::array<std::array<uint8_t, 256>, 2> t{};
+        for (int v = 0; v < 256; ++v) {
+            t[0][size_t(v)] = static_cast<uint8_t>(16 + (v * 219 + 127) / 255);
+            t[1][size_t(v)] = static_cast<uint8_t>(128 + std::lround((v - 128) * 224 / 255.0));
+        }
+        return t;
+    }();
+    const uint32_t chromaWidth = (width + 1) / 2, chromaHeight = (height + 1) / 2;
+    for (int plane = 0; plane < 3; ++plane) {
+        const auto& table = tables[plane == 0 ? 0 : 1];
+        const uint32_t w = plane == 0 ? width : chromaWidth, h = plane == 0 ? height : chromaHeight;
+        for (uint32_t y = 0; y < h; ++y) {
+            uint8_t* row = frame.data[plane] + size_t(y) * size_t(frame.linesize[plane]);
+            for (uint32_t x = 0; x < w; ++x)
+                row[x] = table[row[x]];
+        }
+    }
+}
+
 } // namespace
 
 CVideoWriter::CVideoWriter() : d(new Private) {}
@@ -444,6 +485,11 @@ void CVideoWriter::Open(const char* fileName)
     d->codec->width = static_cast<int>((d->width + 1) & ~1u);
     d->codec->height = static_cast<int>((d->height + 1) & ~1u);
     d->codec->pix_fmt = AV_PIX_FMT_YUV420P;
+    // The file says how its YUV becomes RGB: players that are not told
+    // guess, and most take BT.709 for large frames. The frames are made
+    // with the BT.601 matrix into the limited (studio) range.
+    d->codec->color_range = AVCOL_RANGE_MPEG;
+    d->codec->colorspace = AVCOL_SPC_SMPTE170M;
     d->codec->time_base = av_inv_q(rate);
     d->codec->framerate = rate;
     d->codec->gop_size = std::max(1, static_cast<int>(std::lround(d->frameRate)));
@@ -554,8 +600,7 @@ void CVideoWriter::Add(const void* buffer, size_t bufferSize, EPixelType pixelTy
     }
     if (!d->scaler || input != d->scalerInput) {
         sws_freeContext(d->scaler);
-        const int w = static_cast<int>(d->width), h = static_cast<int>(d->height);
-        d->scaler = sws_getContext(w, h, input, w, h, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        d->scaler = makeScaler(static_cast<int>(d->width), static_cast<int>(d->height), input);
         d->scalerInput = input;
         if (!d->scaler)
             d->fail("The video frame cannot be converted.");
@@ -566,6 +611,8 @@ void CVideoWriter::Add(const void* buffer, size_t bufferSize, EPixelType pixelTy
     const uint8_t* planes[4] = {data, nullptr, nullptr, nullptr};
     const int strides[4] = {static_cast<int>(stride), 0, 0, 0};
     sws_scale(d->scaler, planes, strides, 0, static_cast<int>(d->height), d->frame->data, d->frame->linesize);
+    if (isYuvInput(input))
+        limitRange(*d->frame, d->width, d->height);
     padLuma(*d->frame, d->width, d->height);
     d->frame->pts = d->nextPts++;
     d->encode(d->frame);

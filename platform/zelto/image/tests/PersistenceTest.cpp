@@ -6,6 +6,7 @@
 #include <GenICam/GCException.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <tiffio.h>
 
 #include <cstring>
 #include <fstream>
@@ -125,6 +126,65 @@ TEST(Persistence, ConvertsWhatAFormatCannotHold)
     EXPECT_FALSE(CImagePersistence::CanSaveWithoutConversion(ImageFileFormat_Tiff, bayer));
     EXPECT_TRUE(CImagePersistence::CanSaveWithoutConversion(ImageFileFormat_Bmp, PixelType_BGRa8, 1, 1, 0,
                                                             ImageOrientation_TopDown));
+}
+
+namespace {
+
+// The significant bits a PNG states (sBIT), 0 where it states none.
+int pngSignificantBits(const std::string& path)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return -1;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    int bits = -1;
+    if (!setjmp(png_jmpbuf(png))) {
+        png_init_io(png, file);
+        png_read_info(png, info);
+        png_color_8p significant = nullptr;
+        bits = 0;
+        if (png_get_sBIT(png, info, &significant) && significant)
+            bits = png_get_color_type(png, info) & PNG_COLOR_MASK_COLOR ? significant->green : significant->gray;
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return bits;
+}
+
+} // namespace
+
+// Image viewers, Python and the like read what the files say: a deep image
+// kept in 16 bits says how many of them the camera filled, and a TIFF has
+// the resolution baseline readers require.
+TEST(Persistence, FilesSayTheirDepthAndResolution)
+{
+    TempDir dir;
+    const struct
+    {
+        EPixelType type;
+        int pngBits; // 0: no sBIT needed, every bit is the camera's
+    } cases[] = {{PixelType_Mono8, 0},      {PixelType_Mono10, 10},  {PixelType_Mono12p, 12}, {PixelType_Mono16, 0},
+                 {PixelType_BayerRG12, 12}, {PixelType_BayerGB8, 0}, {PixelType_RGB8, 0},     {PixelType_YUV422_8, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CPixelTypeMapper::GetNameByPixelType(c.type));
+        const CZeltoImage image = randomImage(c.type, 8, 5);
+        CImagePersistence::Save(ImageFileFormat_Png, dir.file("d.png").c_str(), image);
+        EXPECT_EQ(pngSignificantBits(dir.file("d.png")), c.pngBits);
+
+        CImagePersistence::Save(ImageFileFormat_Tiff, dir.file("d.tiff").c_str(), image);
+        TIFF* tiff = TIFFOpen(dir.file("d.tiff").c_str(), "r");
+        ASSERT_NE(tiff, nullptr);
+        float x = 0, y = 0;
+        uint16_t unit = 0;
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &x), 1);
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_YRESOLUTION, &y), 1);
+        EXPECT_EQ(TIFFGetField(tiff, TIFFTAG_RESOLUTIONUNIT, &unit), 1);
+        EXPECT_EQ(x, 72.0f);
+        EXPECT_EQ(y, 72.0f);
+        EXPECT_EQ(unit, RESUNIT_INCH);
+        TIFFClose(tiff);
+    }
 }
 
 TEST(Persistence, RawWritesTheExactBytes)

@@ -1,3 +1,4 @@
+#include <Zelto/ImageFormatConverter.h>
 #include <Zelto/VideoWriter.h>
 #include <Zelto/ZeltoImage.h>
 
@@ -7,11 +8,20 @@
 #include <GenICam/GCException.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <sys/stat.h>
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
 
 using namespace Zelto;
 
@@ -52,6 +62,70 @@ CZeltoImage frame(int index, EPixelType type, uint32_t width, uint32_t height)
     return image;
 }
 
+// The first frame of a video as RGB, converted from YUV the way a player
+// does: with the matrix and range the file states. A file that states
+// neither leaves players to guess (most take BT.709 for large frames and
+// BT.601 for small ones); it gives an empty picture here.
+struct DecodedFrame
+{
+    AVColorRange range = AVCOL_RANGE_UNSPECIFIED;
+    AVColorSpace space = AVCOL_SPC_UNSPECIFIED;
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb; // width * height * 3, rows without padding
+    const uint8_t* at(int x, int y) const { return rgb.data() + (size_t(y) * size_t(width) + size_t(x)) * 3; }
+};
+
+DecodedFrame decodeFirstFrame(const std::string& file)
+{
+    DecodedFrame out;
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0)
+        return out;
+    AVCodecContext* codec = nullptr;
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    const AVCodec* decoder = nullptr;
+    const int index = avformat_find_stream_info(format, nullptr) < 0
+        ? -1
+        : av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    bool got = false;
+    if (index >= 0) {
+        const AVCodecParameters* parameters = format->streams[index]->codecpar;
+        out.range = parameters->color_range;
+        out.space = parameters->color_space;
+        codec = avcodec_alloc_context3(decoder);
+        avcodec_parameters_to_context(codec, parameters);
+        if (avcodec_open2(codec, decoder, nullptr) == 0) {
+            while (!got && av_read_frame(format, packet) >= 0) {
+                if (packet->stream_index == index && avcodec_send_packet(codec, packet) == 0)
+                    got = avcodec_receive_frame(codec, frame) == 0;
+                av_packet_unref(packet);
+            }
+            if (!got && avcodec_send_packet(codec, nullptr) == 0)
+                got = avcodec_receive_frame(codec, frame) == 0;
+        }
+    }
+    const bool stated = out.range != AVCOL_RANGE_UNSPECIFIED && out.space != AVCOL_SPC_UNSPECIFIED;
+    if (got && stated) {
+        out.width = frame->width;
+        out.height = frame->height;
+        out.rgb.resize(size_t(out.width) * size_t(out.height) * 3);
+        SwsContext* toRgb = sws_getContext(out.width, out.height, AVPixelFormat(frame->format), out.width, out.height,
+                                           AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr);
+        const int* matrix = sws_getCoefficients(out.space);
+        sws_setColorspaceDetails(toRgb, matrix, out.range == AVCOL_RANGE_JPEG, matrix, 1, 0, 1 << 16, 1 << 16);
+        uint8_t* planes[4] = {out.rgb.data(), nullptr, nullptr, nullptr};
+        const int strides[4] = {out.width * 3, 0, 0, 0};
+        sws_scale(toRgb, frame->data, frame->linesize, 0, out.height, planes, strides);
+        sws_freeContext(toRgb);
+    }
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+    avcodec_free_context(&codec);
+    avformat_close_input(&format);
+    return out;
+}
+
 } // namespace
 
 TEST(VideoWriter, HundredFramesAtTwentyFiveFps)
@@ -85,6 +159,109 @@ TEST(VideoWriter, HundredFramesAtTwentyFiveFps)
     EXPECT_NE(info.find("r_frame_rate=25/1"), std::string::npos) << info;
     EXPECT_NE(info.find("width=64"), std::string::npos) << info;
     EXPECT_EQ(dir.files().size(), 1u);
+}
+
+// A player shows the camera's pixels as the viewer does: black, grey and
+// white stay black, grey and white, colours stay those colours, whatever
+// the camera's pixel format (YUV cameras send full-range values). The file
+// states its matrix and range (players guess another matrix for large
+// untagged frames).
+TEST(VideoWriter, PlayersDecodeThePixelsTheCameraSent)
+{
+    struct Patch
+    {
+        uint8_t r, g, b;
+    };
+    // Flat patches of 16 x 16 pixels, large enough for 4:2:0 chroma and
+    // the encoder's blocks.
+    const Patch patches[] = {{0, 0, 0},     {128, 128, 128}, {255, 255, 255}, {64, 64, 64},
+                             {200, 40, 40}, {40, 160, 60},   {50, 70, 210},   {230, 200, 60}};
+    const int patchCount = int(sizeof patches / sizeof patches[0]);
+    // Full-range BT.601, as the cameras send YUV.
+    auto yuv = [](const Patch& p, uint8_t& y, uint8_t& u, uint8_t& v) {
+        const double luma = 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+        y = uint8_t(std::lround(luma));
+        u = uint8_t(std::lround(std::clamp(128 + (p.b - luma) / 1.772, 0.0, 255.0)));
+        v = uint8_t(std::lround(std::clamp(128 + (p.r - luma) / 1.402, 0.0, 255.0)));
+    };
+    const struct
+    {
+        EPixelType type;
+        bool grey;
+    } types[] = {{PixelType_Mono8, true},  {PixelType_RGB8, false},      {PixelType_BGR8, false},
+                 {PixelType_BGRa8, false}, {PixelType_YUV422_8, false},  {PixelType_YUV422_8_UYVY, false},
+                 {PixelType_Mono12, true}, {PixelType_YCbCr422_8, false}};
+    TempDir dir;
+    for (const auto& c : types) {
+        const uint32_t width = uint32_t(16 * patchCount), height = 32;
+        SCOPED_TRACE(CPixelTypeMapper::GetNameByPixelType(c.type));
+        CZeltoImage image(c.type, width, height);
+        size_t stride = 0;
+        image.GetStride(stride);
+        const uint32_t patchWidth = width / uint32_t(patchCount);
+        for (uint32_t y = 0; y < height; ++y) {
+            uint8_t* row = static_cast<uint8_t*>(image.GetBuffer()) + y * stride;
+            for (uint32_t x = 0; x < width; ++x) {
+                Patch p = patches[std::min<uint32_t>(x / patchWidth, uint32_t(patchCount - 1))];
+                if (c.grey)
+                    p.g = p.b = p.r;
+                switch (c.type) {
+                case PixelType_Mono8:
+                    row[x] = p.r;
+                    break;
+                case PixelType_Mono12: {
+                    const uint16_t value = uint16_t(p.r * 4095 / 255);
+                    std::memcpy(row + 2 * x, &value, 2);
+                    break;
+                }
+                case PixelType_RGB8:
+                    row[3 * x] = p.r, row[3 * x + 1] = p.g, row[3 * x + 2] = p.b;
+                    break;
+                case PixelType_BGR8:
+                    row[3 * x] = p.b, row[3 * x + 1] = p.g, row[3 * x + 2] = p.r;
+                    break;
+                case PixelType_BGRa8:
+                    row[4 * x] = p.b, row[4 * x + 1] = p.g, row[4 * x + 2] = p.r, row[4 * x + 3] = 255;
+                    break;
+                default: { // the 4:2:2 orders
+                    uint8_t yy, u, v;
+                    yuv(p, yy, u, v);
+                    const bool lumaFirst = c.type != PixelType_YUV422_8_UYVY;
+                    row[2 * x + (lumaFirst ? 0 : 1)] = yy;
+                    row[2 * x + (lumaFirst ? 1 : 0)] = x % 2 == 0 ? u : v;
+                    break;
+                }
+                }
+            }
+        }
+        // What the viewer shows of these pixels.
+        CImageFormatConverter converter;
+        converter.SetOutputPixelFormat(PixelType_RGB8);
+        CZeltoImage shown;
+        converter.Convert(shown, image);
+
+        const std::string name = dir.file("patches.mp4");
+        CVideoWriter writer;
+        writer.SetParameter(width, height, c.type, 25.0, 100);
+        writer.Open(name.c_str());
+        for (int i = 0; i < 3; ++i)
+            writer.Add(image);
+        writer.Close();
+        const DecodedFrame decoded = decodeFirstFrame(name);
+        EXPECT_EQ(decoded.range, AVCOL_RANGE_MPEG);
+        EXPECT_NE(decoded.space, AVCOL_SPC_UNSPECIFIED);
+        if (decoded.width != int(width)) {
+            ADD_FAILURE() << "no frame, or a file that does not state its colours";
+            continue;
+        }
+        for (int i = 0; i < patchCount; ++i) {
+            const uint32_t x = uint32_t(i) * patchWidth + patchWidth / 2, y = height / 2;
+            const uint8_t* expected = shown.GetRow(y) + 3 * x;
+            const uint8_t* got = decoded.at(int(x), int(y));
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(got[channel], expected[channel], 4) << "patch " << i << " channel " << channel;
+        }
+    }
 }
 
 TEST(VideoWriter, ConvertsOtherPixelTypesAndPadsAnOddSize)
