@@ -248,9 +248,32 @@ void CDevicepickerWidget::update()
         tree->verticalScrollBar()->setValue(oldScroll);
 }
 
+bool CDevicepickerWidget::isListed(const DR::BaseInfoPtr& info) const
+{
+    if (!m_enumerationService || !info)
+        return false;
+    for (const DR::TransportLayerInfoPtr& layer : m_enumerationService->enumerate()) {
+        if (!layer)
+            continue;
+        for (const DR::CameraInfoPtr& camera : layer->getCameraInfoList())
+            if (camera.data() == info.data())
+                return true;
+        for (const DR::InterfaceInfoPtr& interfaceInfo : layer->getInterfaceInfoList())
+            if (interfaceInfo.data() == info.data())
+                return true;
+    }
+    return false;
+}
+
 void CDevicepickerWidget::setOpenMark(const DR::BaseInfoPtr& info, bool open)
 {
     QMutexLocker locker(&m_mutex);
+    // A camera whose connection was lost has left the list before it is
+    // closed: its row goes with a fresh list.
+    if (!open && !isListed(info)) {
+        update();
+        return;
+    }
     bool found = false;
     for (const auto& item : qAsConst(m_items)) {
         if (!info || item->getInfo().data() != info.data())

@@ -82,6 +82,8 @@ public slots:
 private:
     void markBold(QTreeWidgetItem* item);
     void setOpenMark(const QSharedPointer<Plugin::DeviceRoster::IBaseInfo>& info, bool open);
+    // Whether the roster's enumeration lists the device.
+    bool isListed(const QSharedPointer<Plugin::DeviceRoster::IBaseInfo>& info) const;
 
     Ui_CDevicepickerWidget* m_ui;
     QRecursiveMutex m_mutex;

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,25 @@ TEST_F(ManyCameras, OpeningAndClosingACameraKeepsTheListInPlace)
         EXPECT_EQ(tree->currentItem(), row);
         EXPECT_EQ(row->font(0).bold(), open);
     }
+}
+
+// A camera whose connection is lost leaves the enumeration and is then
+// closed: its row goes, so that no one opens the camera that is gone.
+TEST_F(ManyCameras, ACameraLostWhileOpenLeavesTheList)
+{
+    const DR::CameraInfoPtr camera = cameraFarDown(9);
+    status->open.insert(camera.data());
+    emit status->deviceOpened(camera);
+    ASSERT_TRUE(rowOf(camera));
+    auto* layer = qobject_cast<DR::Internal::CTransportLayerInfo*>(enumeration->layers.first().data());
+    ASSERT_TRUE(layer);
+    layer->removeCamera(camera);
+    status->open.remove(camera.data());
+    emit status->cameraConnectionLost(camera);
+    emit status->deviceClosed(camera);
+    EXPECT_FALSE(rowOf(camera));
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        EXPECT_NE((*it)->text(0), camera->getFriendlyName());
 }
 
 // When the list changes (a camera comes or goes), the rebuilt list keeps the
