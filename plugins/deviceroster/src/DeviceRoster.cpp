@@ -91,7 +91,7 @@ CDeviceRoster::~CDeviceRoster()
         auto* camera = qobject_cast<ICamera*>(device.data());
         if (!camera)
             continue;
-        delete camera->findChild<CCameraRelay*>(QString(), Qt::FindDirectChildrenOnly);
+        delete m_relays.value(camera).data();
         disconnect(camera, nullptr, this, nullptr);
         connect(camera, &IDevice::deviceClosed, this, &CDeviceRoster::onDeviceClosed);
     }
@@ -113,6 +113,10 @@ CameraInfoPtr CDeviceRoster::activeCamera() const { return getActiveDeviceInfo()
 void CDeviceRoster::connectRelays(ICamera* camera)
 {
     auto* relay = new CCameraRelay(this, camera);
+    // Relays die with their cameras; their entries go when the next is made.
+    for (auto it = m_relays.begin(); it != m_relays.end();)
+        it = it.value() ? std::next(it) : m_relays.erase(it);
+    m_relays.insert(camera, relay);
     connect(camera, &ICamera::cameraGrabStart, relay, [relay] { relay->relay(&CDeviceRoster::cameraGrabStart); });
     connect(camera, &ICamera::cameraGrabStarted, relay, [relay] { relay->relay(&CDeviceRoster::cameraGrabStarted); });
     connect(camera, &ICamera::cameraGrabStopped, relay, [relay] { relay->relay(&CDeviceRoster::cameraGrabStopped); });
@@ -132,7 +136,7 @@ void CDeviceRoster::connectRelays(ICamera* camera)
 
 void CDeviceRoster::setRelaying(ICamera* camera, bool relaying)
 {
-    if (auto* relay = camera->findChild<CCameraRelay*>(QString(), Qt::FindDirectChildrenOnly))
+    if (CCameraRelay* relay = m_relays.value(camera).data())
         relay->setRelaying(relaying);
 }
 

@@ -2,7 +2,9 @@
 
 #include "DevicePool.h"
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
 
@@ -81,9 +83,11 @@ private:
     QSharedPointer<ICamera> availableCamera(const CameraInfoPtr& info) const;
     void connectRelays(ICamera* camera);
     // Whether the camera's signals are passed on (not while it is locked).
-    static void setRelaying(ICamera* camera, bool relaying);
+    void setRelaying(ICamera* camera, bool relaying);
 
     QList<QSharedPointer<ICamera>> m_listLockedCameras;
+    // The relay of each camera (a child of the camera), under the pool's lock.
+    QHash<const ICamera*, QPointer<CCameraRelay>> m_relays;
 };
 
 } // namespace Internal
