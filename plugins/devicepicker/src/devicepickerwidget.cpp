@@ -35,6 +35,9 @@ CDevicepickerWidget::CDevicepickerWidget(QWidget* parent) : QWidget(parent), m_u
         m_ui->refreshBtn->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     m_ui->treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     m_ui->treeWidget->header()->hide();
+    // Cameras of one model differ at the end of their names (the serial
+    // number): a narrow pane leaves out the start, not the end.
+    m_ui->treeWidget->setTextElideMode(Qt::ElideLeft);
     m_ui->label->hide();
 
     connect(m_ui->treeWidget, &QWidget::customContextMenuRequested, this, &CDevicepickerWidget::onContextMenuRequested);

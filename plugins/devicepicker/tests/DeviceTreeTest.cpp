@@ -11,6 +11,7 @@
 #include <DeviceRoster/Services.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QSet>
 #include <QTreeWidget>
@@ -140,6 +141,28 @@ TEST_F(ManyCameras, ACameraLostWhileOpenLeavesTheList)
     EXPECT_FALSE(rowOf(camera));
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         EXPECT_NE((*it)->text(0), camera->getFriendlyName());
+}
+
+// In a narrow pane every camera's row still shows what tells it from the
+// others of its model: the serial number at the end of its name.
+TEST_F(ManyCameras, ANarrowPaneShowsEachCamerasSerialNumber)
+{
+    picker.resize(190, 220);
+    QCoreApplication::processEvents();
+    int elided = 0;
+    for (const DR::TransportLayerInfoPtr& layer : qAsConst(enumeration->layers)) {
+        for (const DR::CameraInfoPtr& camera : layer->getCameraInfoList()) {
+            QTreeWidgetItem* row = rowOf(camera);
+            ASSERT_TRUE(row);
+            const QString name = row->text(0);
+            const QString serial = name.mid(name.lastIndexOf(QLatin1Char('(')));
+            const QString shown =
+                QFontMetrics(row->font(0)).elidedText(name, tree->textElideMode(), tree->visualItemRect(row).width());
+            elided += shown != name;
+            EXPECT_TRUE(shown.endsWith(serial)) << name.toStdString() << " shows " << shown.toStdString();
+        }
+    }
+    EXPECT_GT(elided, 0) << "the pane is narrower than the names";
 }
 
 // When the list changes (a camera comes or goes), the rebuilt list keeps the
