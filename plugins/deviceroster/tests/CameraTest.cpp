@@ -11,6 +11,7 @@
 #include <Utils/Exceptions.h>
 #include <Zelto/ZeltoBase.h>
 
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStringList>
@@ -21,6 +22,8 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace Plugin::DeviceRoster;
 using namespace Plugin::DeviceRoster::Internal;
@@ -305,6 +308,51 @@ TEST_F(CameraPoolTest, EachCameraIsRelayedOnItsOwnAndNotWhileLocked)
     for (int i = 0; i < count; ++i)
         EXPECT_FALSE(QObject::disconnect(cameras[i], nullptr, pool.get(), nullptr))
             << "camera " << i << " is connected to the pool itself";
+}
+
+// Every known camera, open or not, ends with the pool (at the viewer's end)
+// and keeps the buffer settings in the settings file. Unchanged, they are
+// not written again: each write rewrites the whole file, which holds more
+// the more cameras there are, so a line of cameras took seconds to quit.
+TEST_F(CameraPoolTest, CamerasThatEndLeaveUnchangedSettingsUnwritten)
+{
+    constexpr int count = 24;
+    qputenv("ZELTO_MIRROX", QByteArray::number(count));
+    Zelto::DeviceInfoList devices;
+    Zelto::CTlFactory::GetInstance().EnumerateDevices(devices);
+    const auto announce = [&] {
+        int known = 0;
+        for (int i = 0; i < count; ++i)
+            for (const auto& device : devices)
+                if (device.GetSerialNumber() == Zelto::Mirrox::SerialNumberOf(i)) {
+                    const auto camera = CCameraInfo::fromDeviceInfo(device);
+                    pool->announceDevice(camera);
+                    known += bool(pool->findDevice(camera));
+                }
+        return known;
+    };
+    // The first pool that ends writes the settings that are missing.
+    ASSERT_EQ(announce(), count);
+    pool.reset(new CDeviceRoster());
+    QSettings settings;
+    settings.sync();
+    ASSERT_EQ(settings.value(QStringLiteral("Grab/MinNumBuffersContinuousShot")).toInt(), 10);
+    ASSERT_EQ(settings.status(), QSettings::NoError);
+    const QString file = settings.fileName();
+    const auto identity = [&file] {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(file).constData(), &status) == 0
+            ? std::make_pair(status.st_ino, status.st_mtim.tv_nsec)
+            : std::make_pair(ino_t(0), long(0));
+    };
+    const auto before = identity();
+    ASSERT_NE(before.first, ino_t(0)) << file.toStdString();
+
+    ASSERT_EQ(announce(), count);
+    pool.reset(new CDeviceRoster());
+    settings.sync();
+    EXPECT_EQ(identity(), before) << "the settings file was written again";
+    EXPECT_EQ(settings.value(QStringLiteral("Grab/MaxNumBuffersContinuousShot")).toInt(), 450);
 }
 
 // A camera asks the pool while it holds its own lock (its grab-start
