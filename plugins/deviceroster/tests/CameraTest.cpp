@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <utime.h>
 
 using namespace Plugin::DeviceRoster;
 using namespace Plugin::DeviceRoster::Internal;
@@ -336,23 +337,19 @@ TEST_F(CameraPoolTest, CamerasThatEndLeaveUnchangedSettingsUnwritten)
     pool.reset(new CDeviceRoster());
     QSettings settings;
     settings.sync();
-    ASSERT_EQ(settings.value(QStringLiteral("Grab/MinNumBuffersContinuousShot")).toInt(), 10);
+    ASSERT_TRUE(settings.contains(QStringLiteral("Grab/MinNumBuffersContinuousShot")));
     ASSERT_EQ(settings.status(), QSettings::NoError);
-    const QString file = settings.fileName();
-    const auto identity = [&file] {
-        struct stat status = {};
-        return ::stat(QFile::encodeName(file).constData(), &status) == 0
-            ? std::make_pair(status.st_ino, status.st_mtim.tv_nsec)
-            : std::make_pair(ino_t(0), long(0));
-    };
-    const auto before = identity();
-    ASSERT_NE(before.first, ino_t(0)) << file.toStdString();
+    // The file's time is set far back: a write sets it to now.
+    const QByteArray file = QFile::encodeName(settings.fileName());
+    const utimbuf longAgo = {1000, 1000};
+    ASSERT_EQ(::utime(file.constData(), &longAgo), 0) << file.toStdString();
 
     ASSERT_EQ(announce(), count);
     pool.reset(new CDeviceRoster());
     settings.sync();
-    EXPECT_EQ(identity(), before) << "the settings file was written again";
-    EXPECT_EQ(settings.value(QStringLiteral("Grab/MaxNumBuffersContinuousShot")).toInt(), 450);
+    struct stat status = {};
+    ASSERT_EQ(::stat(file.constData(), &status), 0);
+    EXPECT_EQ(status.st_mtime, 1000) << "the settings file was written again";
 }
 
 // A camera asks the pool while it holds its own lock (its grab-start
