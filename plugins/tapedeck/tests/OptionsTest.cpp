@@ -87,6 +87,7 @@ TEST(RecordingOptions, SavingUnchangedOptionsLeavesTheSettingsFileUnwritten)
     CRecordingOptions restored;
     restored.tryRestoreFromSettings(name);
     EXPECT_EQ(restored.getSampleRate(), 5);
+    settings.remove(QStringLiteral("Tapedeck"));
 }
 
 TEST(RecordingOptions, SaveAndRestoreUnderTheCameraNameAsOneGroup)
