@@ -27,11 +27,18 @@ bool CModeratedCallbackDecouplerThread::pushParameterForDecoupledParameterDataCh
     Check copy = check;
     if (!copy)
         return false;
-    std::lock_guard<std::mutex> lock(m_queueMutex);
-    for (const Check& queued : qAsConst(m_queue))
-        if (queued == copy)
-            return false;
-    m_queue.append(std::move(copy));
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        for (const Check& queued : qAsConst(m_queue))
+            if (queued == copy)
+                return false;
+        m_queue.append(std::move(copy));
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_wakeMutex);
+        m_checksQueued = true;
+    }
+    m_wake.notify_all();
     return true;
 }
 
@@ -74,8 +81,22 @@ void CModeratedCallbackDecouplerThread::shutdown()
 void CModeratedCallbackDecouplerThread::run()
 {
     for (;;) {
+        // Asleep while nothing is queued: a camera's collection lives as
+        // long as the camera is known, open or not, and a line of cameras
+        // would otherwise keep as many threads waking every 30 ms.
+        {
+            std::unique_lock<std::mutex> lock(m_wakeMutex);
+            m_wake.wait(lock, [this] { return m_shutdownRequested || m_checksQueued; });
+            if (m_shutdownRequested)
+                return;
+        }
+        // Then the checks queued within 30 ms go together.
         if (waitForShutdown(30))
             return;
+        {
+            std::lock_guard<std::mutex> lock(m_wakeMutex);
+            m_checksQueued = false;
+        }
         for (;;) {
             CScopedObjectStateLock stateLock(m_objectState.data());
             Check check;

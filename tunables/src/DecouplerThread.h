@@ -20,7 +20,8 @@ namespace Internal {
 
 // Runs the parameters' change checks off the node callbacks: at most every
 // 30 ms, on its own thread, under the device's object-state lock. A check
-// that is already queued is not queued again.
+// that is already queued is not queued again. The thread sleeps while no
+// check is queued.
 class TUNABLES_EXPORT CModeratedCallbackDecouplerThread : public QThread
 {
     Q_OBJECT
@@ -31,7 +32,8 @@ public:
     ~CModeratedCallbackDecouplerThread() override;
 
     // Queues a check; false for an empty check or one already queued.
-    // Callable from node callbacks: takes only the queue's mutex.
+    // Callable from node callbacks: takes only the queue's mutex and the
+    // wake-up's, never the object-state lock.
     bool pushParameterForDecoupledParameterDataChangedSignalling(const Check& check);
     // Removes a queued check. Takes the object-state lock, so once it has
     // returned the thread is not running that check.
@@ -57,6 +59,8 @@ private:
     std::mutex m_wakeMutex;
     std::condition_variable m_wake;
     bool m_shutdownRequested = false;
+    // A check was queued since the thread last looked.
+    bool m_checksQueued = false;
 
     std::atomic<bool> m_started{false};
     std::mutex m_startMutex;

@@ -4,6 +4,8 @@
 #include <Tunables/GenICamExceptions.h>
 #include <Utils/Exceptions.h>
 
+#include <ZsTest/ThreadState.h>
+
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -128,6 +130,29 @@ TEST(Parameter, ChangesAreSignalledAtOnceAndDecoupledOnce)
     decoupled = 0;
     width->scheduleParameterDataChangedCheck(true);
     ASSERT_TRUE(TestDevice::waitFor([&] { return decoupled.load() == 1; }));
+}
+
+// The change-check thread of a camera's collection sleeps while nothing is
+// queued, without a timer (a line of cameras, opened once, kept as many
+// threads waking every 30 ms), and a queued check wakes it.
+TEST(Parameter, TheChangeCheckThreadSleepsUntilACheckIsQueued)
+{
+    CModeratedCallbackDecouplerThread decoupler(openState());
+    std::atomic<pid_t> thread{0};
+    std::atomic<int> runs{0};
+    const auto check = std::make_shared<std::function<bool()>>([&] {
+        thread = CurrentThreadId();
+        ++runs;
+        return true;
+    });
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(decoupler.pushParameterForDecoupledParameterDataChangedSignalling(check));
+        ASSERT_TRUE(TestDevice::waitFor([&] { return runs.load() == round; }, 10000)) << "round " << round;
+        EXPECT_TRUE(TestDevice::waitFor([&] { return ThreadWaitsWithoutTimeout(thread); }, 10000))
+            << "round " << round << ": the thread waits with a time-out";
+    }
+    decoupler.shutdown();
+    EXPECT_FALSE(decoupler.isRunning());
 }
 
 TEST(Parameter, EnumerationListsAndWrites)

@@ -12,8 +12,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMutexLocker>
+#include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QStyle>
+#include <QTreeWidgetItemIterator>
 
 using Plugin::Devicepicker::Internal::CDevicepickerWidgetDeviceItem;
 using Plugin::Devicepicker::Internal::CDevicepickerWidgetTransportLayerItem;
@@ -32,6 +35,9 @@ CDevicepickerWidget::CDevicepickerWidget(QWidget* parent) : QWidget(parent), m_u
         m_ui->refreshBtn->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     m_ui->treeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
     m_ui->treeWidget->header()->hide();
+    // Cameras of one model differ at the end of their names (the serial
+    // number): a narrow pane leaves out the start, not the end.
+    m_ui->treeWidget->setTextElideMode(Qt::ElideLeft);
     m_ui->label->hide();
 
     connect(m_ui->treeWidget, &QWidget::customContextMenuRequested, this, &CDevicepickerWidget::onContextMenuRequested);
@@ -132,6 +138,19 @@ void CDevicepickerWidget::markBold(QTreeWidgetItem* item)
     item->setData(0, Qt::FontRole, font);
 }
 
+namespace {
+// What an item of the tree stands for, the same object from one rebuild to
+// the next: the layer or the device description.
+const QObject* keyOf(QTreeWidgetItem* item)
+{
+    if (auto* layerItem = dynamic_cast<CDevicepickerWidgetTransportLayerItem*>(item))
+        return layerItem->getTransportLayerInfo().data();
+    if (auto* deviceItem = dynamic_cast<CDevicepickerWidgetDeviceItem*>(item))
+        return deviceItem->getInfo().data();
+    return nullptr;
+}
+} // namespace
+
 void CDevicepickerWidget::update()
 {
     QMutexLocker locker(&m_mutex);
@@ -146,8 +165,27 @@ void CDevicepickerWidget::update()
     m_ui->label->hide();
     emit showWarning(false);
 
+    QTreeWidget* const tree = m_ui->treeWidget;
+    // The rebuilt tree shows what the old one showed: the branches the user
+    // folded stay folded and the row at the top stays at the top, so that a
+    // camera coming or going does not move the row under the mouse. The old
+    // descriptions are held until then, so that no key is a new object's.
+    QVector<DR::BaseInfoPtr> oldInfos;
+    QVector<DR::TransportLayerInfoPtr> oldLayers;
+    QSet<const QObject*> folded;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (auto* layerItem = dynamic_cast<CDevicepickerWidgetTransportLayerItem*>(*it))
+            oldLayers.append(layerItem->getTransportLayerInfo());
+        else if (auto* deviceItem = dynamic_cast<CDevicepickerWidgetDeviceItem*>(*it))
+            oldInfos.append(deviceItem->getInfo());
+        if ((*it)->childCount() > 0 && !(*it)->isExpanded())
+            folded.insert(keyOf(*it));
+    }
+    const QObject* const topKey = keyOf(tree->itemAt(0, 0));
+    const int oldScroll = tree->verticalScrollBar()->value();
+
     m_items.clear();
-    m_ui->treeWidget->clear();
+    tree->clear();
 
     const QVector<DR::TransportLayerInfoPtr> layers = m_enumerationService->enumerate();
     for (int i = layers.size() - 1; i >= 0; --i) {
@@ -156,7 +194,7 @@ void CDevicepickerWidget::update()
             continue;
         QTreeWidgetItem* layerItem = nullptr;
         if (!camerasOnly) {
-            layerItem = new CDevicepickerWidgetTransportLayerItem(layer, m_ui->treeWidget);
+            layerItem = new CDevicepickerWidgetTransportLayerItem(layer, tree);
             layerItem->setData(0, Qt::DisplayRole, layer->getFriendlyName());
             for (const DR::InterfaceInfoPtr& interfaceInfo : layer->getInterfaceInfoList()) {
                 if (!interfaceInfo)
@@ -179,20 +217,79 @@ void CDevicepickerWidget::update()
                 markBold(item.data());
             item->setText(0, camera->getFriendlyName());
             if (camerasOnly)
-                m_ui->treeWidget->addTopLevelItem(item.data());
+                tree->addTopLevelItem(item.data());
             else if (interfaceItem)
                 interfaceItem->addChild(item.data());
             else
                 layerItem->addChild(item.data());
         }
     }
-    m_ui->treeWidget->expandAll();
+    tree->expandAll();
+    QTreeWidgetItem* top = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QObject* key = keyOf(*it);
+        if (folded.contains(key))
+            (*it)->setExpanded(false);
+        if (key && key == topKey)
+            top = *it;
+    }
+    // The active device is made current again without scrolling to it: the
+    // list stays where the user left it.
+    const bool autoScroll = tree->hasAutoScroll();
+    tree->setAutoScroll(false);
     m_rebuilding = false;
     if (m_statusService) {
         const DR::BaseInfoPtr active = m_statusService->getActiveDevice();
         if (active)
             setSeletectedDevice(active);
     }
+    tree->setAutoScroll(autoScroll);
+    tree->doItemsLayout();
+    if (top)
+        tree->scrollToItem(top, QAbstractItemView::PositionAtTop);
+    else
+        tree->verticalScrollBar()->setValue(oldScroll);
+}
+
+bool CDevicepickerWidget::isListed(const DR::BaseInfoPtr& info) const
+{
+    if (!m_enumerationService || !info)
+        return false;
+    for (const DR::TransportLayerInfoPtr& layer : m_enumerationService->enumerate()) {
+        if (!layer)
+            continue;
+        for (const DR::CameraInfoPtr& camera : layer->getCameraInfoList())
+            if (camera.data() == info.data())
+                return true;
+        for (const DR::InterfaceInfoPtr& interfaceInfo : layer->getInterfaceInfoList())
+            if (interfaceInfo.data() == info.data())
+                return true;
+    }
+    return false;
+}
+
+void CDevicepickerWidget::setOpenMark(const DR::BaseInfoPtr& info, bool open)
+{
+    QMutexLocker locker(&m_mutex);
+    // A camera whose connection was lost has left the list before it is
+    // closed: its row goes with a fresh list.
+    if (!open && !isListed(info)) {
+        update();
+        return;
+    }
+    bool found = false;
+    for (const auto& item : qAsConst(m_items)) {
+        if (!info || item->getInfo().data() != info.data())
+            continue;
+        QFont font = item->data(0, Qt::FontRole).value<QFont>();
+        font.setWeight(open ? 75 : QFont::Normal);
+        item->setData(0, Qt::FontRole, font);
+        found = true;
+    }
+    // A device the tree does not list yet (the list is older than the
+    // device) is shown by a fresh list.
+    if (!found)
+        update();
 }
 
 void CDevicepickerWidget::onCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
@@ -262,9 +359,11 @@ void CDevicepickerWidget::onRefreshButtonClicked()
         m_enumerationService->forceUpdate();
 }
 
-void CDevicepickerWidget::onDeviceOpened(QSharedPointer<DR::IBaseInfo>) { update(); }
+// Opening or closing a device changes its row only: the list is not built
+// again, so it keeps its place and its folded branches.
+void CDevicepickerWidget::onDeviceOpened(QSharedPointer<DR::IBaseInfo> info) { setOpenMark(info, true); }
 
-void CDevicepickerWidget::onDeviceClosed(QSharedPointer<DR::IBaseInfo>) { update(); }
+void CDevicepickerWidget::onDeviceClosed(QSharedPointer<DR::IBaseInfo> info) { setOpenMark(info, false); }
 
 void CDevicepickerWidget::updateToolTips()
 {

@@ -23,9 +23,10 @@ class CDevicepickerWidgetDeviceItem;
 } // namespace Plugin
 
 // The device tree of the Devices pane: transport layers, their interfaces
-// and cameras, rebuilt from the roster's enumeration result whenever it or a
-// device's open state changes. Open devices are bold; the roster's active
-// device is made current after each rebuild.
+// and cameras, rebuilt from the roster's enumeration result whenever it
+// changes. Open devices are bold; opening or closing one changes only its
+// row. A rebuild keeps the folded branches and the row at the top, and makes
+// the roster's active device current again without scrolling to it.
 class DEVICEPICKER_EXPORT CDevicepickerWidget : public QWidget
 {
     Q_OBJECT
@@ -80,6 +81,9 @@ public slots:
 
 private:
     void markBold(QTreeWidgetItem* item);
+    void setOpenMark(const QSharedPointer<Plugin::DeviceRoster::IBaseInfo>& info, bool open);
+    // Whether the roster's enumeration lists the device.
+    bool isListed(const QSharedPointer<Plugin::DeviceRoster::IBaseInfo>& info) const;
 
     Ui_CDevicepickerWidget* m_ui;
     QRecursiveMutex m_mutex;

@@ -250,11 +250,19 @@ CCamera::~CCamera()
     m_collectionState->setState(Tunables::EObjectState::Disposed);
     m_cameraLock->setState(Tunables::EObjectState::Disposed);
 
+    // The buffer settings are kept in the settings file for editing by
+    // hand, written only where they are missing or read otherwise: every
+    // known camera ends here (each at the viewer's end), and each write
+    // rewrites the whole file.
     QSettings settings;
     settings.beginGroup(GrabGroup);
-    settings.setValue(MinKey, m_minNumBuffers);
-    settings.setValue(MaxKey, m_maxNumBuffers);
-    settings.setValue(MemoryKey, m_usedBufferMemory);
+    const auto keep = [&settings](const QString& key, const QVariant& value) {
+        if (!settings.contains(key) || settings.value(key).toString() != value.toString())
+            settings.setValue(key, value);
+    };
+    keep(MinKey, m_minNumBuffers);
+    keep(MaxKey, m_maxNumBuffers);
+    keep(MemoryKey, m_usedBufferMemory);
     settings.endGroup();
 
     delete m_timer;

@@ -12,6 +12,8 @@
 #include <QHostAddress>
 #include <QTimer>
 
+#include <atomic>
+
 namespace Plugin {
 namespace DeviceRoster {
 namespace Internal {
@@ -22,6 +24,56 @@ QString poolTr(const char* text)
     return QCoreApplication::translate("Plugin::DeviceRoster::Internal::CDeviceRoster", text);
 }
 } // namespace
+
+// Passes a camera's signals on to the pool's own, with the camera's
+// description, while the camera is not locked. One per camera, a child of
+// the camera: the slots know their camera without asking which object sent
+// the signal (asking walks every connection that ends at the receiver, and
+// the pool would be the receiver of every camera's signals, once per frame
+// of each camera).
+class CCameraRelay : public QObject
+{
+public:
+    CCameraRelay(CDeviceRoster* pool, ICamera* camera) : QObject(camera), m_pool(pool), m_camera(camera) {}
+
+    // Signals delivered while the camera is locked are dropped, also those
+    // sent before the lock.
+    void setRelaying(bool relaying) { m_relaying = relaying; }
+
+    template <typename... Args, typename Emit>
+    void relay(Emit emitSignal, Args... args) const
+    {
+        if (!m_relaying)
+            return;
+        if (const CameraInfoPtr info = m_camera->getInfo().dynamicCast<ICameraInfo>())
+            (m_pool->*emitSignal)(info, args...);
+    }
+
+    void passOn(Zelto::CGrabResultPtr grabResult) const
+    {
+        if (m_relaying)
+            m_pool->onCameraImageGrabbed(m_camera, grabResult);
+    }
+    void passOnFailure() const
+    {
+        if (m_relaying)
+            m_pool->onCameraImageGrabFailed(m_camera);
+    }
+    void passOnOpenState(bool open) const
+    {
+        if (!m_relaying)
+            return;
+        if (open)
+            emit m_pool->deviceOpened(m_camera->getInfo());
+        else
+            emit m_pool->deviceClosed(m_camera->getInfo());
+    }
+
+private:
+    CDeviceRoster* const m_pool;
+    ICamera* const m_camera;
+    std::atomic<bool> m_relaying{true};
+};
 
 CDeviceRoster::CDeviceRoster(QObject* parent) : ADevicePool(parent)
 {
@@ -34,11 +86,12 @@ CDeviceRoster::~CDeviceRoster()
 {
     m_listLockedCameras.clear();
     // Cameras that die with the base pool still announce their close, but
-    // must not reach the slots of this part, which is gone by then.
+    // must not reach the relays of this part, which is gone by then.
     for (const auto& device : qAsConst(m_vecDevices)) {
         auto* camera = qobject_cast<ICamera*>(device.data());
         if (!camera)
             continue;
+        delete m_relays.value(camera).data();
         disconnect(camera, nullptr, this, nullptr);
         connect(camera, &IDevice::deviceClosed, this, &CDeviceRoster::onDeviceClosed);
     }
@@ -57,28 +110,34 @@ bool CDeviceRoster::isLocked(const QSharedPointer<ICamera>& camera) const
 
 CameraInfoPtr CDeviceRoster::activeCamera() const { return getActiveDeviceInfo().dynamicCast<ICameraInfo>(); }
 
-// The camera signals the pool passes on while the camera is not locked.
-template <typename Op>
-void CDeviceRoster::forEachRelay(Op op)
-{
-    op(&ICamera::cameraGrabStart, &CDeviceRoster::onCameraGrabStart);
-    op(&ICamera::cameraGrabStarted, &CDeviceRoster::onCameraGrabStarted);
-    op(&ICamera::cameraGrabStopped, &CDeviceRoster::onCameraGrabStopped);
-    op(&IDevice::deviceClosed, &CDeviceRoster::onDeviceClosed);
-    op(&IDevice::deviceOpened, &CDeviceRoster::onDeviceOpened);
-    op(&ICamera::cameraImageGrabbed, &CDeviceRoster::onCameraImageGrabbed);
-    op(&ICamera::cameraImageGrabFailed, &CDeviceRoster::onCameraImageGrabFailed);
-    op(&ICamera::cameraStatisticChanged, &CDeviceRoster::onCameraStatisticUpdated);
-}
-
 void CDeviceRoster::connectRelays(ICamera* camera)
 {
-    forEachRelay([this, camera](auto signal, auto slot) { connect(camera, signal, this, slot); });
+    auto* relay = new CCameraRelay(this, camera);
+    // Relays die with their cameras; their entries go when the next is made.
+    for (auto it = m_relays.begin(); it != m_relays.end();)
+        it = it.value() ? std::next(it) : m_relays.erase(it);
+    m_relays.insert(camera, relay);
+    connect(camera, &ICamera::cameraGrabStart, relay, [relay] { relay->relay(&CDeviceRoster::cameraGrabStart); });
+    connect(camera, &ICamera::cameraGrabStarted, relay, [relay] { relay->relay(&CDeviceRoster::cameraGrabStarted); });
+    connect(camera, &ICamera::cameraGrabStopped, relay, [relay] { relay->relay(&CDeviceRoster::cameraGrabStopped); });
+    connect(camera, &IDevice::deviceClosed, relay, [relay] { relay->passOnOpenState(false); });
+    connect(camera, &IDevice::deviceOpened, relay, [relay] { relay->passOnOpenState(true); });
+    connect(camera, &ICamera::cameraImageGrabbed, relay,
+            [relay](Zelto::CGrabResultPtr grabResult) { relay->passOn(grabResult); });
+    connect(camera, &ICamera::cameraImageGrabFailed, relay, [relay] { relay->passOnFailure(); });
+    connect(camera, &ICamera::cameraStatisticChanged, relay,
+            [relay](int grabbed, int failed, double fps, uint64_t bps, CCompressionStatistic compression) {
+                relay->relay(&CDeviceRoster::cameraStatisticUpdated, grabbed, failed, fps, bps, compression);
+            });
+    // Stays connected while the camera is locked: a lost camera leaves the
+    // pool either way.
+    connect(camera, &ICamera::cameraConnectionLost, relay, [this, camera] { onCameraConnectionLost(camera); });
 }
 
-void CDeviceRoster::disconnectRelays(ICamera* camera)
+void CDeviceRoster::setRelaying(ICamera* camera, bool relaying)
 {
-    forEachRelay([this, camera](auto signal, auto slot) { disconnect(camera, signal, this, slot); });
+    if (CCameraRelay* relay = m_relays.value(camera).data())
+        relay->setRelaying(relaying);
 }
 
 QSharedPointer<IDevice> CDeviceRoster::createDevice(BaseInfoPtr info)
@@ -94,40 +153,12 @@ QSharedPointer<IDevice> CDeviceRoster::createDevice(BaseInfoPtr info)
     QSharedPointer<CCamera> camera(new CCamera(cameraInfo, nullptr));
     m_vecDevices.append(camera);
     connectRelays(camera.data());
-    // Stays connected while the camera is locked: a lost camera leaves the
-    // pool either way.
-    connect(camera.data(), &ICamera::cameraConnectionLost, this, &CDeviceRoster::onCameraConnectionLost);
     return camera;
 }
 
-CameraInfoPtr CDeviceRoster::senderInfo() const
+void CDeviceRoster::onCameraConnectionLost(ICamera* sender)
 {
-    if (auto* camera = qobject_cast<ICamera*>(sender()))
-        return camera->getInfo().dynamicCast<ICameraInfo>();
-    return {};
-}
-
-void CDeviceRoster::onCameraGrabStart()
-{
-    if (auto info = senderInfo())
-        emit cameraGrabStart(info);
-}
-
-void CDeviceRoster::onCameraGrabStarted()
-{
-    if (auto info = senderInfo())
-        emit cameraGrabStarted(info);
-}
-
-void CDeviceRoster::onCameraGrabStopped()
-{
-    if (auto info = senderInfo())
-        emit cameraGrabStopped(info);
-}
-
-void CDeviceRoster::onCameraConnectionLost()
-{
-    const CameraInfoPtr info = senderInfo();
+    const CameraInfoPtr info = sender->getInfo().dynamicCast<ICameraInfo>();
     if (!info)
         return;
     const QSharedPointer<ICamera> camera = findCamera(info);
@@ -146,9 +177,9 @@ void CDeviceRoster::onCameraConnectionLost()
         QTimer::singleShot(0, this, [camera] {});
 }
 
-void CDeviceRoster::onCameraImageGrabbed(Zelto::CGrabResultPtr grabResult)
+void CDeviceRoster::onCameraImageGrabbed(ICamera* sender, Zelto::CGrabResultPtr grabResult)
 {
-    const CameraInfoPtr info = senderInfo();
+    const CameraInfoPtr info = sender->getInfo().dynamicCast<ICameraInfo>();
     if (!info)
         return;
     if (grabResult.IsValid() && !grabResult->GrabSucceeded()) {
@@ -159,21 +190,14 @@ void CDeviceRoster::onCameraImageGrabbed(Zelto::CGrabResultPtr grabResult)
     emit cameraImageGrabbed(info, grabResult);
 }
 
-void CDeviceRoster::onCameraImageGrabFailed()
+void CDeviceRoster::onCameraImageGrabFailed(ICamera* sender)
 {
-    const CameraInfoPtr info = senderInfo();
+    const CameraInfoPtr info = sender->getInfo().dynamicCast<ICameraInfo>();
     if (!info)
         return;
     if (auto* cameraInfo = dynamic_cast<CCameraInfo*>(info.data()))
         cameraInfo->setErrorString(poolTr("The image grab failed."));
     emit cameraImageGrabFailed(info);
-}
-
-void CDeviceRoster::onCameraStatisticUpdated(int imagesGrabbedCount, int imagesFailedCount, double fps, uint64_t bps,
-                                             CCompressionStatistic compressionStatistic)
-{
-    if (auto info = senderInfo())
-        emit cameraStatisticUpdated(info, imagesGrabbedCount, imagesFailedCount, fps, bps, compressionStatistic);
 }
 
 bool CDeviceRoster::openDevice(BaseInfoPtr info, bool monitorMode)
@@ -226,7 +250,7 @@ QSharedPointer<ICamera> CDeviceRoster::tryLock(CameraInfoPtr info)
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         if (isLocked(camera) || findCamera(info) != camera)
             return {};
-        disconnectRelays(camera.data());
+        setRelaying(camera.data(), false);
         m_listLockedCameras.append(camera);
     }
     emit cameraDetached(camera->getInfo().dynamicCast<ICameraInfo>());
@@ -239,7 +263,7 @@ bool CDeviceRoster::unlock(QSharedPointer<ICamera> camera)
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         if (!camera || !isCameraOpenExclusive(camera->getInfo().dynamicCast<ICameraInfo>()))
             return false;
-        connectRelays(camera.data());
+        setRelaying(camera.data(), true);
         m_listLockedCameras.removeOne(camera);
     }
     emit cameraAttached(camera->getInfo().dynamicCast<ICameraInfo>());

@@ -2,7 +2,9 @@
 
 #include "DevicePool.h"
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QVector>
 
@@ -11,6 +13,7 @@ namespace DeviceRoster {
 namespace Internal {
 
 class CCamera;
+class CCameraRelay;
 
 // The camera pool.
 class CDeviceRoster : public ADevicePool
@@ -66,30 +69,25 @@ Q_SIGNALS:
     void cameraDetached(CameraInfoPtr info);
     void cameraAttached(CameraInfoPtr info);
 
-private Q_SLOTS:
-    void onCameraGrabStart();
-    void onCameraGrabStarted();
-    void onCameraGrabStopped();
-    void onCameraConnectionLost();
-    void onCameraImageGrabbed(Zelto::CGrabResultPtr grabResult);
-    void onCameraImageGrabFailed();
-    void onCameraStatisticUpdated(int imagesGrabbedCount, int imagesFailedCount, double fps, uint64_t bps,
-                                  CCompressionStatistic compressionStatistic);
-
 private:
+    friend class CCameraRelay;
+    void onCameraConnectionLost(ICamera* sender);
+    void onCameraImageGrabbed(ICamera* sender, Zelto::CGrabResultPtr grabResult);
+    void onCameraImageGrabFailed(ICamera* sender);
+
     QSharedPointer<ICamera> findCamera(const BaseInfoPtr& info) const;
     QSharedPointer<CCamera> findCameraForQuery(const CameraInfoPtr& info) const;
     CameraInfoPtr activeCamera() const;
     bool isLocked(const QSharedPointer<ICamera>& camera) const;
     QVector<QSharedPointer<ICamera>> availableCameras() const;
     QSharedPointer<ICamera> availableCamera(const CameraInfoPtr& info) const;
-    template <typename Op>
-    static void forEachRelay(Op op);
     void connectRelays(ICamera* camera);
-    void disconnectRelays(ICamera* camera);
-    CameraInfoPtr senderInfo() const;
+    // Whether the camera's signals are passed on (not while it is locked).
+    void setRelaying(ICamera* camera, bool relaying);
 
     QList<QSharedPointer<ICamera>> m_listLockedCameras;
+    // The relay of each camera (a child of the camera), under the pool's lock.
+    QHash<const ICamera*, QPointer<CCameraRelay>> m_relays;
 };
 
 } // namespace Internal

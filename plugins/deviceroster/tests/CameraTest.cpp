@@ -11,15 +11,20 @@
 #include <Utils/Exceptions.h>
 #include <Zelto/ZeltoBase.h>
 
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStringList>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utime.h>
 
 using namespace Plugin::DeviceRoster;
 using namespace Plugin::DeviceRoster::Internal;
@@ -249,6 +254,102 @@ TEST_F(CameraPoolTest, ALockedCameraLeavesTheSharedTrafficUntilUnlocked)
     EXPECT_EQ(attached.count(), 1);
     EXPECT_EQ(pool->getOpenCameras().size(), 1);
     EXPECT_EQ(pool->getCompressionMode(info), 0);
+}
+
+// A line of cameras: each camera's signals reach the pool's own with that
+// camera's description, through a relay of that camera alone. Were the pool
+// itself the receiver of every camera's signals, finding which camera sent
+// one would walk all the connections into the pool (nine a camera, known
+// cameras included), once for each signal of each frame of each camera.
+// A locked camera's signals are dropped, also those sent before the lock.
+TEST_F(CameraPoolTest, EachCameraIsRelayedOnItsOwnAndNotWhileLocked)
+{
+    constexpr int count = 40;
+    qputenv("ZELTO_MIRROX", QByteArray::number(count));
+    Zelto::DeviceInfoList devices; // one enumeration for all of them
+    Zelto::CTlFactory::GetInstance().EnumerateDevices(devices);
+    QVector<CameraInfoPtr> infos;
+    QVector<ICamera*> cameras;
+    for (int i = 0; i < count; ++i) {
+        const auto device = std::find_if(devices.begin(), devices.end(), [i](const Zelto::CDeviceInfo& d) {
+            return d.GetSerialNumber() == Zelto::Mirrox::SerialNumberOf(i);
+        });
+        ASSERT_NE(device, devices.end()) << i;
+        const CameraInfoPtr camera = CCameraInfo::fromDeviceInfo(*device);
+        pool->announceDevice(camera);
+        infos << camera;
+        cameras << qobject_cast<ICamera*>(pool->findDevice(camera).data());
+        ASSERT_TRUE(cameras.last());
+    }
+    QVector<CameraInfoPtr> relayed;
+    QObject::connect(pool.get(), &CDeviceRoster::cameraStatisticUpdated,
+                     [&](CameraInfoPtr who, int, int, double, uint64_t, CCompressionStatistic) { relayed << who; });
+    for (int i = count - 1; i >= 0; --i)
+        emit cameras[i]->cameraStatisticChanged(i, 0, 1.0, 1, CCompressionStatistic());
+    ASSERT_EQ(relayed.size(), count);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(relayed[i], infos[count - 1 - i]) << i;
+
+    // A camera locked with a signal of its still queued, and then unlocked.
+    const CameraInfoPtr locked = infos[7];
+    ASSERT_TRUE(pool->openDevice(locked, false));
+    std::thread([camera = cameras[7]] {
+        emit camera->cameraStatisticChanged(1, 0, 1.0, 1, CCompressionStatistic());
+    }).join();
+    const auto held = pool->tryLock(locked);
+    ASSERT_TRUE(held);
+    emit cameras[7]->cameraStatisticChanged(2, 0, 1.0, 1, CCompressionStatistic());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(relayed.size(), count) << "nothing of a locked camera";
+    ASSERT_TRUE(pool->unlock(held));
+    emit cameras[7]->cameraStatisticChanged(3, 0, 1.0, 1, CCompressionStatistic());
+    ASSERT_EQ(relayed.size(), count + 1);
+    EXPECT_EQ(relayed.last(), locked);
+
+    for (int i = 0; i < count; ++i)
+        EXPECT_FALSE(QObject::disconnect(cameras[i], nullptr, pool.get(), nullptr))
+            << "camera " << i << " is connected to the pool itself";
+}
+
+// Every known camera, open or not, ends with the pool (at the viewer's end)
+// and keeps the buffer settings in the settings file. Unchanged, they are
+// not written again: each write rewrites the whole file, which holds more
+// the more cameras there are, so a line of cameras took seconds to quit.
+TEST_F(CameraPoolTest, CamerasThatEndLeaveUnchangedSettingsUnwritten)
+{
+    constexpr int count = 24;
+    qputenv("ZELTO_MIRROX", QByteArray::number(count));
+    Zelto::DeviceInfoList devices;
+    Zelto::CTlFactory::GetInstance().EnumerateDevices(devices);
+    const auto announce = [&] {
+        int known = 0;
+        for (int i = 0; i < count; ++i)
+            for (const auto& device : devices)
+                if (device.GetSerialNumber() == Zelto::Mirrox::SerialNumberOf(i)) {
+                    const auto camera = CCameraInfo::fromDeviceInfo(device);
+                    pool->announceDevice(camera);
+                    known += bool(pool->findDevice(camera));
+                }
+        return known;
+    };
+    // The first pool that ends writes the settings that are missing.
+    ASSERT_EQ(announce(), count);
+    pool.reset(new CDeviceRoster());
+    QSettings settings;
+    settings.sync();
+    ASSERT_TRUE(settings.contains(QStringLiteral("Grab/MinNumBuffersContinuousShot")));
+    ASSERT_EQ(settings.status(), QSettings::NoError);
+    // The file's time is set far back: a write sets it to now.
+    const QByteArray file = QFile::encodeName(settings.fileName());
+    const utimbuf longAgo = {1000, 1000};
+    ASSERT_EQ(::utime(file.constData(), &longAgo), 0) << file.toStdString();
+
+    ASSERT_EQ(announce(), count);
+    pool.reset(new CDeviceRoster());
+    settings.sync();
+    struct stat status = {};
+    ASSERT_EQ(::stat(file.constData(), &status), 0);
+    EXPECT_EQ(status.st_mtime, 1000) << "the settings file was written again";
 }
 
 // A camera asks the pool while it holds its own lock (its grab-start

@@ -123,9 +123,18 @@ TEST_F(NetworkToolsViewer, ActionCommandPaneListsTheOpenedGigECameras)
     auto* table = dock->findChild<QTableWidget*>(QStringLiteral("cameraTable"));
     ASSERT_TRUE(table);
     EXPECT_TRUE(waitFor([&] { return table->rowCount() == 2 && !table->cellWidget(0, 0); }));
-    // The narrow camera column elides the names: the tool tip gives them whole.
-    for (int row = 0; row < table->rowCount(); ++row)
-        EXPECT_EQ(shownText(table->item(row, 0)->toolTip()), table->item(row, 0)->text());
+    // The narrow camera column elides the names: the tool tip gives them
+    // whole, and the column keeps their ends, the serial numbers that tell
+    // cameras of one model apart (here at the width the pane has beside a
+    // wide image).
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString name = table->item(row, 0)->text();
+        EXPECT_EQ(shownText(table->item(row, 0)->toolTip()), name);
+        const QString shown = table->fontMetrics().elidedText(name, table->textElideMode(), 120);
+        EXPECT_NE(shown, name);
+        EXPECT_TRUE(shown.endsWith(name.mid(name.lastIndexOf(QLatin1Char('(')))))
+            << name.toStdString() << " shows " << shown.toStdString();
+    }
     window()->resize(1280, 900);
     dock->raise();
     processFor(300);

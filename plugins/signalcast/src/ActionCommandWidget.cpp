@@ -384,6 +384,9 @@ ActionCommandWidget::ActionCommandWidget(const QString& title, QWidget* parent, 
     table->setItemDelegateForColumn(2, new Internal::AlignIconDelegate(table));
     table->setShowGrid(false);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    // Cameras of one model differ at the end of their names (the serial
+    // number): the narrow column leaves out the start, not the end.
+    table->setTextElideMode(Qt::ElideLeft);
     table->setItemDelegate(new Internal::NoFocusDelegate(table));
     table->setStyleSheet(QStringLiteral("QTableWidget::item{ padding-left: 5px; border: 0px; }"));
     table->viewport()->installEventFilter(this);

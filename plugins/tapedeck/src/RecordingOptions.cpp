@@ -219,21 +219,28 @@ void CRecordingOptions::saveToSettings(const QString& name) const
         return;
     QSettings settings;
     settings.beginGroup(settingsGroup(name));
-    settings.setValue(QStringLiteral("outputType"), unsigned(getOutputType()));
-    settings.setValue(QStringLiteral("videoOutputType"), unsigned(getVideoOutputType()));
-    settings.setValue(QStringLiteral("imageOutputType"), unsigned(getImageOutputType()));
-    settings.setValue(QStringLiteral("fixedFpsPlaybackEnabled"), isFixedFpsPlaybackEnabled());
-    settings.setValue(QStringLiteral("fpsPlaybackRate"), getFpsPlaybackRate());
-    settings.setValue(QStringLiteral("compressionEnabled"), isCompressionEnabled());
-    settings.setValue(QStringLiteral("videoQuality"), getVideoQuality());
-    settings.setValue(QStringLiteral("queueBufferSize"), getQueueBufferSize());
-    settings.setValue(QStringLiteral("sampleRate"), getSampleRate());
-    settings.setValue(QStringLiteral("sampleRateUnit"), unsigned(getSampleRateUnit()));
-    settings.setValue(QStringLiteral("stopSamplingLimitEnabled"), isStopSamplingLimitEnabled());
-    settings.setValue(QStringLiteral("stopSamplingLimit"), getStopSamplingLimit());
-    settings.setValue(QStringLiteral("stopSamplingTimeUnit"), unsigned(getStopSamplingTimeUnit()));
-    settings.setValue(QStringLiteral("outputFolder"), getOutputFolder());
-    settings.setValue(QStringLiteral("aviCompressionOptions"), serializeCompressOptions());
+    // Only what is missing or reads otherwise is written: each write
+    // rewrites the whole settings file, and every open camera's options are
+    // saved when it closes (all of them when the viewer quits).
+    const auto keep = [&settings](const QString& key, const QVariant& value) {
+        if (!settings.contains(key) || settings.value(key).toString() != value.toString())
+            settings.setValue(key, value);
+    };
+    keep(QStringLiteral("outputType"), unsigned(getOutputType()));
+    keep(QStringLiteral("videoOutputType"), unsigned(getVideoOutputType()));
+    keep(QStringLiteral("imageOutputType"), unsigned(getImageOutputType()));
+    keep(QStringLiteral("fixedFpsPlaybackEnabled"), isFixedFpsPlaybackEnabled());
+    keep(QStringLiteral("fpsPlaybackRate"), getFpsPlaybackRate());
+    keep(QStringLiteral("compressionEnabled"), isCompressionEnabled());
+    keep(QStringLiteral("videoQuality"), getVideoQuality());
+    keep(QStringLiteral("queueBufferSize"), getQueueBufferSize());
+    keep(QStringLiteral("sampleRate"), getSampleRate());
+    keep(QStringLiteral("sampleRateUnit"), unsigned(getSampleRateUnit()));
+    keep(QStringLiteral("stopSamplingLimitEnabled"), isStopSamplingLimitEnabled());
+    keep(QStringLiteral("stopSamplingLimit"), getStopSamplingLimit());
+    keep(QStringLiteral("stopSamplingTimeUnit"), unsigned(getStopSamplingTimeUnit()));
+    keep(QStringLiteral("outputFolder"), getOutputFolder());
+    keep(QStringLiteral("aviCompressionOptions"), serializeCompressOptions());
     settings.endGroup();
 }
 

@@ -6,6 +6,7 @@
 #include <Zelto/VideoWriter.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -16,6 +17,8 @@
 
 #include <cmath>
 #include <functional>
+#include <sys/stat.h>
+#include <utime.h>
 
 using namespace Plugin::Tapedeck;
 
@@ -51,6 +54,40 @@ TEST(RecordingOptions, SettersSignalChangesOnlyAndNotWhileLocked)
     o.setEditable(true);
     o.setSampleRate(9);
     EXPECT_EQ(o.getSampleRate(), 9);
+}
+
+// Saving options that are stored already leaves the settings file alone
+// (each open camera's options are saved when it closes, and each write
+// rewrote the whole file); a changed option is written.
+TEST(RecordingOptions, SavingUnchangedOptionsLeavesTheSettingsFileUnwritten)
+{
+    const QString name = QStringLiteral("Line camera (0042)");
+    CRecordingOptions o;
+    o.setSampleRate(4);
+    o.saveToSettings(name);
+    QSettings settings;
+    settings.sync();
+    // The file's time is set far back: a write sets it to now.
+    const QByteArray file = QFile::encodeName(settings.fileName());
+    const utimbuf longAgo = {1000, 1000};
+    ASSERT_EQ(::utime(file.constData(), &longAgo), 0) << file.toStdString();
+    const auto written = [&file] {
+        struct stat status = {};
+        return ::stat(file.constData(), &status) == 0 && status.st_mtime != 1000;
+    };
+
+    o.saveToSettings(name);
+    settings.sync();
+    EXPECT_FALSE(written());
+
+    o.setSampleRate(5);
+    o.saveToSettings(name);
+    settings.sync();
+    EXPECT_TRUE(written());
+    CRecordingOptions restored;
+    restored.tryRestoreFromSettings(name);
+    EXPECT_EQ(restored.getSampleRate(), 5);
+    settings.remove(QStringLiteral("Tapedeck"));
 }
 
 TEST(RecordingOptions, SaveAndRestoreUnderTheCameraNameAsOneGroup)

@@ -25,3 +25,17 @@ inline bool ThreadWaitsInPoll(pid_t thread)
 #endif
     return number == SYS_ppoll;
 }
+
+// True while the thread sleeps in a futex wait without a time-out (an
+// untimed condition-variable or mutex wait): asleep until woken, with no
+// timer of its own. The fifth field of /proc's syscall line is the futex
+// call's time-out pointer.
+inline bool ThreadWaitsWithoutTimeout(pid_t thread)
+{
+    std::ifstream file("/proc/self/task/" + std::to_string(thread) + "/syscall");
+    long number = -1;
+    std::string address, operation, value, timeout;
+    if (!(file >> number >> address >> operation >> value >> timeout))
+        return false;
+    return number == SYS_futex && timeout == "0x0";
+}
