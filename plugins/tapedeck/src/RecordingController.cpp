@@ -173,7 +173,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
         }
         m_paused = Clock::duration(0);
         m_stopMarked = false;
-        m_lastFrameId = 0;
+        m_frameSeen = false;
         m_delivered = 0;
         m_accepted = 0;
         m_lost = 0;
@@ -227,7 +227,7 @@ void CRecordingController::PauseRecording(bool pause)
             m_pauseStart = m_now();
         } else if (!pause && paused) {
             m_paused += m_now() - m_pauseStart;
-            m_lastFrameId = 0; // frames during the pause are not missed ones
+            m_frameSeen = false; // frames during the pause are not missed ones
         }
     }
     SetState(pause ? ERecordingState::Paused : ERecordingState::Started);
@@ -241,11 +241,14 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
     const Clock::time_point now = m_now();
     // Frames the camera sent that never reached the recorder (its buffers
     // were all taken, the link lost them) count as dropped too.
-    const uint64_t id = grabResult->GetBlockID();
+    // The camera SDK counts them from the frame ids, across the wrap of a
+    // counter; those before the first frame of the recording (or of its
+    // resumption) are none of its business.
+    const int64_t skipped = grabResult->GetNumberOfSkippedImages();
     uint64_t missed = 0;
-    if (m_lastFrameId != 0 && id > m_lastFrameId + 1 && id - m_lastFrameId < (1u << 20))
-        missed = id - m_lastFrameId - 1;
-    m_lastFrameId = id;
+    if (m_frameSeen && skipped > 0 && skipped < (1 << 20))
+        missed = uint64_t(skipped);
+    m_frameSeen = true;
     m_delivered += missed + 1;
     m_lost += missed;
     // An incomplete frame (packets lost on the link) is dropped like one
