@@ -1,6 +1,6 @@
-#include <cerrno>
 #include "SimConfig.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -569,9 +569,9 @@ void SimNode::sensorLoop()
         // From a configured start on, as the clock runs (a timeval's seconds
         // are 64-bit: the sum is kept within them).
         const std::int64_t elapsed = stamp.count() - firstStamp;
-        buffer.timestampUs = m_config.firstTimestampUs < 0 ? stamp.count()
+        buffer.timestampUs = m_config.firstTimestampUs < 0    ? stamp.count()
             : m_config.firstTimestampUs > INT64_MAX - elapsed ? INT64_MAX
-                                                             : m_config.firstTimestampUs + elapsed;
+                                                              : m_config.firstTimestampUs + elapsed;
         m_done.push_back(index);
         signalLocked();
     }

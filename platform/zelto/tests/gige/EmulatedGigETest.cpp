@@ -490,9 +490,15 @@ TEST(GigEEmulation, SkippedFramesBetweenBlockIds)
         bool shortIds;
         uint64_t skipped;
     } cases[] = {
-        {10, 11, true, 0},          {10, 14, true, 3},          {0xFFFF, 1, true, 0},
-        {0xFFFE, 1, true, 1},       {0xFFFD, 3, true, 4},       {20002, 1, true, 0}, // started again
-        {5, 5, true, 0},            {10, 14, false, 3},         {0xFFFF, 0x10000, false, 0},
+        {10, 11, true, 0},
+        {10, 14, true, 3},
+        {0xFFFF, 1, true, 0},
+        {0xFFFE, 1, true, 1},
+        {0xFFFD, 3, true, 4},
+        {20002, 1, true, 0}, // started again
+        {5, 5, true, 0},
+        {10, 14, false, 3},
+        {0xFFFF, 0x10000, false, 0},
         {0xFFFF, 1, false, 0}, // 64-bit ids going back: started again
         {~uint64_t(0) - 1, ~uint64_t(0), false, 0},
     };
