@@ -50,8 +50,8 @@ inline bool SetWallClockShift(long seconds)
 } // namespace ZsTest
 
 // Skips the test where the wall clock cannot be moved.
-#define ZS_REQUIRE_WALL_CLOCK()                                                                                    \
-    do {                                                                                                           \
-        if (ZsTest::WallClockFile().empty())                                                                       \
-            GTEST_SKIP() << "runs under libfaketime only (zs_add_wall_clock_test; Debian package faketime)";      \
+#define ZS_REQUIRE_WALL_CLOCK()                                                                                        \
+    do {                                                                                                               \
+        if (ZsTest::WallClockFile().empty())                                                                           \
+            GTEST_SKIP() << "runs under libfaketime only (zs_add_wall_clock_test; Debian package faketime)";           \
     } while (0)
