@@ -33,8 +33,15 @@ function(zs_add_wall_clock_test name target filter)
     list(APPEND env LD_PRELOAD=${ZS_LIBFAKETIME} FAKETIME_TIMESTAMP_FILE=${file} FAKETIME_NO_CACHE=1
       DONT_FAKE_MONOTONIC=1 FAKETIME_FORCE_MONOTONIC_FIX=0)
   endif()
-  add_test(NAME ${name} COMMAND /usr/bin/env ${env} $<TARGET_FILE:${target}> --gtest_filter=${filter})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  # The program's own variables (zs_add_gtest's ENV, the plug-in tests'
+  # folders) come first.
+  get_target_property(emulator ${target} CROSSCOMPILING_EMULATOR)
+  if(NOT emulator)
+    set(emulator /usr/bin/env)
+  endif()
+  add_test(NAME ${name} COMMAND ${emulator} ${env} $<TARGET_FILE:${target}> --gtest_filter=${filter})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 RESOURCE_LOCK zelto_gige_loopback
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
 
 # zs_add_gtest(<name> SOURCES ... [LIBS ...] [ENV VAR=value ...] [TIMEOUT seconds])
