@@ -173,7 +173,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
         }
         m_paused = Clock::duration(0);
         m_stopMarked = false;
-        m_frameSeen = false;
+        m_lastFrameId = 0;
         m_delivered = 0;
         m_accepted = 0;
         m_lost = 0;
@@ -227,7 +227,7 @@ void CRecordingController::PauseRecording(bool pause)
             m_pauseStart = m_now();
         } else if (!pause && paused) {
             m_paused += m_now() - m_pauseStart;
-            m_frameSeen = false; // frames during the pause are not missed ones
+            m_lastFrameId = 0; // frames during the pause are not missed ones
         }
     }
     SetState(pause ? ERecordingState::Paused : ERecordingState::Started);
@@ -241,14 +241,15 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
     const Clock::time_point now = m_now();
     // Frames the camera sent that never reached the recorder (its buffers
     // were all taken, the link lost them) count as dropped too.
-    // The camera SDK counts them from the frame ids, across the wrap of a
-    // counter; those before the first frame of the recording (or of its
-    // resumption) are none of its business.
-    const int64_t skipped = grabResult->GetNumberOfSkippedImages();
+    // Counted from the frame ids, across the wrap of a 16-bit block id.
+    const uint64_t id = grabResult->GetBlockID();
     uint64_t missed = 0;
-    if (m_frameSeen && skipped > 0 && skipped < (1 << 20))
-        missed = uint64_t(skipped);
-    m_frameSeen = true;
+    if (m_lastFrameId != 0 && id != 0) {
+        const uint64_t skipped = grabResult->GetFramesSkippedSince(m_lastFrameId);
+        if (skipped < (1u << 20))
+            missed = skipped;
+    }
+    m_lastFrameId = id;
     m_delivered += missed + 1;
     m_lost += missed;
     // An incomplete frame (packets lost on the link) is dropped like one

@@ -166,7 +166,7 @@ private:
     bool m_stopMarked = false;
     // Frames the camera sent while recording (its frame numbers tell the
     // ones that never arrived) and frames the queue took.
-    bool m_frameSeen = false; // a frame came since the start or the resumption
+    uint64_t m_lastFrameId = 0;
     std::atomic<uint64_t> m_delivered{0};
     std::atomic<uint64_t> m_accepted{0};
     // Of the delivered frames: never arrived or arrived incomplete; chosen

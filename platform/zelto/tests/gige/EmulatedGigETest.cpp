@@ -408,6 +408,9 @@ TEST(GigEEmulation, CountersRunAcrossTheirLimits)
         ASSERT_TRUE(result->GrabSucceeded()) << result->GetErrorDescription();
         const uint64_t id = result->GetBlockID();
         EXPECT_EQ(result->GetNumberOfSkippedImages(), 0) << id;
+        if (!ids.empty()) {
+            EXPECT_EQ(result->GetFramesSkippedSince(ids.back()), 0u) << ids.back() << " then " << id;
+        }
         // Later than the frame before, on the clock that wraps.
         if (!ids.empty()) {
             EXPECT_GT(int64_t(result->GetTimeStamp() - previousTime), 0) << id;
@@ -452,6 +455,7 @@ TEST(GigEEmulation, CountersRunAcrossTheirLimits)
     ASSERT_LT(id, 65533u) << "the frame after the wrap";
     // 65534, 65535 and 1 .. id - 1.
     EXPECT_EQ(result->GetNumberOfSkippedImages(), int64_t(2 + id - 1)) << id;
+    EXPECT_EQ(result->GetFramesSkippedSince(65533), 2 + id - 1) << id;
     camera->StopGrabbing();
     camera->Close();
 }
