@@ -148,6 +148,7 @@ private:
     CUdpSocket m_stream;
     Clock::time_point m_epoch = Clock::now();
     uint64_t m_clockStart = 0; // the clock's reading at m_epoch
+    uint64_t m_ptpStart = 0;   // the shared clock's reading at g_ptpEpoch (a reset leaves it)
 
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
@@ -174,7 +175,7 @@ CEmulatedGigECamera::CEmulatedGigECamera(int index, uint32_t ip)
     // The counter steps before each frame: one less than the first id.
     const uint64_t firstBlock = EmulationStart("ZELTO_GIGE_EMULATION_BLOCK_ID", 1, 1, 0xFFFF);
     m_blockId = uint16_t(firstBlock == 1 ? 0xFFFF : firstBlock - 1);
-    m_clockStart = EmulationStart("ZELTO_GIGE_EMULATION_TIMESTAMP", 0, 0, ~uint64_t(0));
+    m_clockStart = m_ptpStart = EmulationStart("ZELTO_GIGE_EMULATION_TIMESTAMP", 0, 0, ~uint64_t(0));
     static const std::string xml = BuildXml();
     m_memory.assign(XmlAddress + ((xml.size() + 3) & ~size_t(3)), 0);
     std::memcpy(m_memory.data() + XmlAddress, xml.data(), xml.size());
@@ -244,8 +245,10 @@ CEmulatedGigECamera::~CEmulatedGigECamera()
 
 uint64_t CEmulatedGigECamera::Now() const
 {
-    const Clock::time_point epoch = Get(RegPtpEnable) ? g_ptpEpoch : m_epoch;
-    return m_clockStart + uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - epoch).count());
+    const bool ptp = Get(RegPtpEnable) != 0;
+    const Clock::time_point epoch = ptp ? g_ptpEpoch : m_epoch;
+    return (ptp ? m_ptpStart : m_clockStart)
+        + uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - epoch).count());
 }
 
 bool CEmulatedGigECamera::Writable(uint32_t address, size_t length) const
