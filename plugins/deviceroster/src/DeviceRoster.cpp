@@ -169,8 +169,8 @@ void CDeviceRoster::onCameraImageGrabFailed()
     emit cameraImageGrabFailed(info);
 }
 
-void CDeviceRoster::onCameraStatisticUpdated(int imagesGrabbedCount, int imagesFailedCount, double fps, uint64_t bps,
-                                             CCompressionStatistic compressionStatistic)
+void CDeviceRoster::onCameraStatisticUpdated(qint64 imagesGrabbedCount, qint64 imagesFailedCount, double fps,
+                                             uint64_t bps, CCompressionStatistic compressionStatistic)
 {
     if (auto info = senderInfo())
         emit cameraStatisticUpdated(info, imagesGrabbedCount, imagesFailedCount, fps, bps, compressionStatistic);

@@ -61,8 +61,8 @@ Q_SIGNALS:
     void cameraConnectionLost(CameraInfoPtr info);
     void cameraImageGrabbed(CameraInfoPtr info, Zelto::CGrabResultPtr grabResult);
     void cameraImageGrabFailed(CameraInfoPtr info);
-    void cameraStatisticUpdated(CameraInfoPtr cameraInfo, int imagesGrabbedCount, int imagesFailedCount, double fps,
-                                uint64_t bps, CCompressionStatistic compressionStatistic);
+    void cameraStatisticUpdated(CameraInfoPtr cameraInfo, qint64 imagesGrabbedCount, qint64 imagesFailedCount,
+                                double fps, uint64_t bps, CCompressionStatistic compressionStatistic);
     void cameraDetached(CameraInfoPtr info);
     void cameraAttached(CameraInfoPtr info);
 
@@ -73,7 +73,7 @@ private Q_SLOTS:
     void onCameraConnectionLost();
     void onCameraImageGrabbed(Zelto::CGrabResultPtr grabResult);
     void onCameraImageGrabFailed();
-    void onCameraStatisticUpdated(int imagesGrabbedCount, int imagesFailedCount, double fps, uint64_t bps,
+    void onCameraStatisticUpdated(qint64 imagesGrabbedCount, qint64 imagesFailedCount, double fps, uint64_t bps,
                                   CCompressionStatistic compressionStatistic);
 
 private:

@@ -29,6 +29,9 @@ protected:
     void addBox(QLabel* box, int stretch = 0);
     void setKeptFirst(const QList<QLabel*>& boxes);
     void fitBoxes();
+    // A box's text longer than the sample it was made for (a count of more
+    // digits): the box grows to fit it, and does not shrink back.
+    void widenFor(QLabel* box);
     void resizeEvent(QResizeEvent* event) override;
 
 public:
@@ -64,8 +67,8 @@ public:
         bool sizeChanged = false;
         bool showPixelInfo = false;
         bool zoomChanged = false;
-        quint32 imagesGrabbed = 0;
-        quint32 imagesFailed = 0;
+        quint64 imagesGrabbed = 0;
+        quint64 imagesFailed = 0;
         double shownFps = -1.0; // frames painted per second; negative: unknown
     };
 
@@ -90,7 +93,7 @@ public Q_SLOTS:
     void update(Plugin::Picturepane::Internal::ImageStatisticStatusBar::StatusInfo* info);
 
 private:
-    QString countsText(quint32 grabbed, quint32 failed) const;
+    QString countsText(quint64 grabbed, quint64 failed) const;
 
     QLabel* m_fpsLabel = nullptr;
     QLabel* m_zoomLabel = nullptr;

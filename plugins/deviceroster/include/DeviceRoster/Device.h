@@ -70,7 +70,9 @@ Q_SIGNALS:
     void cameraConnectionLost();
     void cameraImageGrabbed(const Zelto::CGrabResultPtr& grabResult);
     void cameraImageGrabFailed();
-    void cameraStatisticChanged(int imagesGrabbedCount, int imagesFailedCount, double fps, uint64_t bps,
+    // The counts are 64-bit: a camera grabbing at a high rate for weeks
+    // passes 2^32 images.
+    void cameraStatisticChanged(qint64 imagesGrabbedCount, qint64 imagesFailedCount, double fps, uint64_t bps,
                                 CCompressionStatistic compressionStatistic);
 };
 
