@@ -555,9 +555,9 @@ void CPicturepaneWidget::onStatisticUpdated(CJsonData statistic)
         m_compressionBar->setCompressionRatio(s.value(QStringLiteral("compression_ratio")).toDouble());
         m_compressionBar->setMinCompressionRatio(s.value(QStringLiteral("min_compression_ratio")).toDouble());
         m_compressionBar->setMaxCompressionRatio(s.value(QStringLiteral("max_compression_ratio")).toDouble());
-        m_compressionBar->setLosslessCount(s.value(QStringLiteral("lossless_count")).toInt());
-        m_compressionBar->setLossyCount(s.value(QStringLiteral("lossy_count")).toInt());
-        m_compressionBar->setFailedCount(s.value(QStringLiteral("failed_count")).toInt());
+        m_compressionBar->setLosslessCount(qint64(s.value(QStringLiteral("lossless_count")).toDouble()));
+        m_compressionBar->setLossyCount(qint64(s.value(QStringLiteral("lossy_count")).toDouble()));
+        m_compressionBar->setFailedCount(qint64(s.value(QStringLiteral("failed_count")).toDouble()));
     } else if (m_compressionBar) {
         m_layout->removeWidget(m_compressionBar);
         m_compressionBar->deleteLater();

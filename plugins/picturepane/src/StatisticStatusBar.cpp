@@ -334,7 +334,10 @@ CCompressionStatisticStatusBar::CCompressionStatisticStatusBar(QWidget* parent) 
     addBox(m_ratioLabel);
     addBox(m_countLabel);
     const auto ratioText = [this] { m_ratioLabel->setText(formatCompressionRatio()); };
-    const auto countText = [this] { m_countLabel->setText(formatCompressionCount()); };
+    const auto countText = [this] {
+        m_countLabel->setText(formatCompressionCount());
+        widenFor(m_countLabel);
+    };
     connect(this, &CCompressionStatisticStatusBar::compressionRatioChanged, this, ratioText);
     connect(this, &CCompressionStatisticStatusBar::minCompressionRatioChanged, this, ratioText);
     connect(this, &CCompressionStatisticStatusBar::maxCompressionRatioChanged, this, ratioText);
@@ -351,7 +354,7 @@ QString CCompressionStatisticStatusBar::formatCompressionRatio() const
 
 QString CCompressionStatisticStatusBar::formatCompressionCount() const
 {
-    const auto f = [](int v) { return Utils::formatIntegerValue(v, Utils::KeepGroupSeparators, QLocale()); };
+    const auto f = [](qint64 v) { return Utils::formatIntegerValue(v, Utils::KeepGroupSeparators, QLocale()); };
     return s_countFormat.arg(f(m_lossless), f(m_lossy), f(m_failed));
 }
 
@@ -379,7 +382,7 @@ void CCompressionStatisticStatusBar::setMaxCompressionRatio(double ratio)
     }
 }
 
-void CCompressionStatisticStatusBar::setLosslessCount(int count)
+void CCompressionStatisticStatusBar::setLosslessCount(qint64 count)
 {
     if (count != m_lossless) {
         m_lossless = count;
@@ -387,7 +390,7 @@ void CCompressionStatisticStatusBar::setLosslessCount(int count)
     }
 }
 
-void CCompressionStatisticStatusBar::setLossyCount(int count)
+void CCompressionStatisticStatusBar::setLossyCount(qint64 count)
 {
     if (count != m_lossy) {
         m_lossy = count;
@@ -395,7 +398,7 @@ void CCompressionStatisticStatusBar::setLossyCount(int count)
     }
 }
 
-void CCompressionStatisticStatusBar::setFailedCount(int count)
+void CCompressionStatisticStatusBar::setFailedCount(qint64 count)
 {
     if (count != m_failed) {
         m_failed = count;

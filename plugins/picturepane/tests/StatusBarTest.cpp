@@ -271,7 +271,7 @@ TEST(StatisticsBar, AGrabStartsWithoutTheRateOfTheGrabBefore)
 }
 
 // A camera that has grabbed for weeks at a high rate: counts beyond 32 bits
-// show as they are, whole.
+// show as they are, whole, the compressed frames' counts too.
 TEST(StatisticsBar, CountsBeyondThirtyTwoBitsShowAsTheyAre)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -290,5 +290,21 @@ TEST(StatisticsBar, CountsBeyondThirtyTwoBitsShowAsTheyAre)
     ASSERT_TRUE(waitFor([&] { return counts->isVisible(); }));
     EXPECT_GE(counts->contentsRect().width(), counts->fontMetrics().horizontalAdvance(counts->text()))
         << "the count is cut";
+    // So do the counts of a compressing camera.
+    CCompressionStatistic compression;
+    compression.compressionEnabled = true;
+    compression.compressionRatio = compression.minCompressionRatio = compression.maxCompressionRatio = 50.0;
+    compression.losslessCount = 3000000000LL;
+    compression.lossyCount = 2200000000LL;
+    compression.failedCount = 5;
+    h.sources.at(0)->onCameraStatisticUpdated(info, 5200000006LL, 5, 1000.0, 12345678, compression);
+    ASSERT_TRUE(waitFor([&] { return window->compressionBar() != nullptr; }));
+    QLabel* compressed = window->compressionBar()->countLabel();
+    ASSERT_TRUE(waitFor([&] {
+        return compressed->text() == QStringLiteral("Lossless: 3,000,000,000 Lossy: 2,200,000,000 Failed: 5");
+    })) << compressed->text().toStdString();
+    ASSERT_TRUE(waitFor([&] { return compressed->isVisible(); }));
+    EXPECT_GE(compressed->contentsRect().width(), compressed->fontMetrics().horizontalAdvance(compressed->text()))
+        << "the compressed counts are cut";
     delete window;
 }

@@ -17,9 +17,9 @@ struct CCompressionStatistic
     double compressionRatio = 0.0;
     double minCompressionRatio = 100.0;
     double maxCompressionRatio = 0.0;
-    int losslessCount = 0;
-    int lossyCount = 0;
-    int failedCount = 0;
+    qint64 losslessCount = 0;
+    qint64 lossyCount = 0;
+    qint64 failedCount = 0;
 };
 Q_DECLARE_METATYPE(CCompressionStatistic)
 Q_DECLARE_METATYPE(Zelto::CGrabResultPtr)
