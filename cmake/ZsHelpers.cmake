@@ -12,6 +12,38 @@ else()
   unset(ZS_XVFB_RUN)
 endif()
 
+# libfaketime moves the wall clock of a test program while it runs: tests of
+# what a wall clock set back or jumping forward does (an NTP step). Without
+# it those tests skip, saying why.
+find_library(ZS_LIBFAKETIME NAMES libfaketime.so.1
+  PATHS /usr/lib/x86_64-linux-gnu/faketime /usr/lib/aarch64-linux-gnu/faketime /usr/lib/faketime /usr/lib64/faketime
+  NO_DEFAULT_PATH)
+
+# zs_add_wall_clock_test(<name> <target> <gtest filter>)
+# Runs the tests of a GoogleTest program that the filter selects once more,
+# under libfaketime: the wall clock follows the offset written to the file
+# named by FAKETIME_TIMESTAMP_FILE (tests/support/ZsTest/WallClock.h), the
+# monotonic clock stays the machine's. Where libfaketime is missing, the run
+# is registered all the same and its tests skip.
+function(zs_add_wall_clock_test name target filter)
+  set(env QT_QPA_PLATFORM=offscreen)
+  if(ZS_LIBFAKETIME)
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}.faketime)
+    # Timed waits on the monotonic clock (Qt's) stay as they are.
+    list(APPEND env LD_PRELOAD=${ZS_LIBFAKETIME} FAKETIME_TIMESTAMP_FILE=${file} FAKETIME_NO_CACHE=1
+      DONT_FAKE_MONOTONIC=1 FAKETIME_FORCE_MONOTONIC_FIX=0)
+  endif()
+  # The program's own variables (zs_add_gtest's ENV, the plug-in tests'
+  # folders) come first.
+  get_target_property(emulator ${target} CROSSCOMPILING_EMULATOR)
+  if(NOT emulator)
+    set(emulator /usr/bin/env)
+  endif()
+  add_test(NAME ${name} COMMAND ${emulator} ${env} $<TARGET_FILE:${target}> --gtest_filter=${filter})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 RESOURCE_LOCK zelto_gige_loopback
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+endfunction()
+
 # zs_add_gtest(<name> SOURCES ... [LIBS ...] [ENV VAR=value ...] [TIMEOUT seconds])
 # Builds a GoogleTest program and registers its tests with CTest. Every test
 # runs on the offscreen platform, so widget tests need no display. A test's

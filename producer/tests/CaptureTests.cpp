@@ -317,6 +317,36 @@ TEST_F(CaptureTest, ThirtyUyvyFramesWithIncreasingIds)
     EXPECT_TRUE(png_image_write_to_file(&image, "mipisim_test_pattern.png", 0, rgb.data(), 0, nullptr));
 }
 
+// A driver that has run for weeks: its 32-bit sequence numbers wrap, and its
+// timestamps pass the 64-bit nanoseconds of the buffer information, which
+// wrap to 0. The frames keep coming in order with their times.
+TEST_F(CaptureTest, FramesGoOnInOrderWhenTheDriversCountersWrap)
+{
+    Acquire("video1=Alder5C,serial=SN:1234,fps=100,sequence=4294967290,timestamp=18446744073709351");
+    uint64_t lastId = 0, lastTime = 0;
+    int wraps = 0;
+    for (int i = 0; i < 40; ++i) {
+        BUFFER_HANDLE buffer = Wait();
+        ASSERT_NE(buffer, nullptr) << "frame " << i;
+        EXPECT_FALSE(BufferInfo<bool8_t>(buffer, BUFFER_INFO_IS_INCOMPLETE));
+        const uint64_t id = BufferInfo<uint64_t>(buffer, BUFFER_INFO_FRAMEID);
+        const uint64_t time = BufferInfo<uint64_t>(buffer, BUFFER_INFO_TIMESTAMP);
+        if (i == 0) {
+            EXPECT_EQ(time, 18446744073709351000u);
+        } else {
+            EXPECT_GT(id, lastId) << "frame " << i;
+            EXPECT_GT(int64_t(time - lastTime), 0) << "frame " << i << ": " << lastTime << " then " << time;
+            wraps += time < lastTime;
+        }
+        lastId = id;
+        lastTime = time;
+        ASSERT_EQ(gentl->DSQueueBuffer(ds, buffer), GC_ERR_SUCCESS);
+    }
+    EXPECT_EQ(wraps, 1);
+    ASSERT_EQ(Write(kAcquisitionStop, 1), GC_ERR_SUCCESS);
+    ASSERT_EQ(gentl->DSStopAcquisition(ds, ACQ_STOP_FLAGS_DEFAULT), GC_ERR_SUCCESS);
+}
+
 TEST_F(CaptureTest, FeatureWritesReachTheImageProcessor)
 {
     Use("video1=Alder5C,serial=SN:1234");

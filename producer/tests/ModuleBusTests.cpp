@@ -1,12 +1,15 @@
 // The camera-module bus below the camera: address windows and chunking of
 // the bus devices, the module controller's set-up and section walk over a
 // bridge that records every transfer, and the software register map.
+#include "McmLog.h"
 #include "ModuleBusDevice.h"
 #include "ModuleController.h"
 #include "Registers.h"
 
+#include <ZsTest/WallClock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -183,3 +186,21 @@ TEST(CameraRegisterMap, AccessesSplitOverRegistersAndTheConfigurationMapsStatuse
 }
 
 } // namespace
+
+// The module log's times count from its first line: a wall clock set back
+// (an NTP step) neither turns them negative nor back.
+TEST(ModuleLog, RelativeTimesRunOnWhenTheWallClockIsSetBack)
+{
+    ZS_REQUIRE_WALL_CLOCK();
+    const auto seconds = [] {
+        const std::string text = relativeTimestamp();
+        EXPECT_EQ(text.substr(0, 1), "+") << text;
+        return std::strtod(text.c_str() + 1, nullptr);
+    };
+    const double first = seconds();
+    ASSERT_TRUE(ZsTest::SetWallClockShift(-3600));
+    const double second = seconds();
+    ASSERT_TRUE(ZsTest::SetWallClockShift(0));
+    EXPECT_GE(second, first);
+    EXPECT_LT(second - first, 600.0);
+}

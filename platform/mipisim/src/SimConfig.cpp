@@ -1,5 +1,6 @@
 #include "SimConfig.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -105,6 +106,16 @@ std::vector<NodeConfig> parseNodeConfigs(const std::string& text)
                     : key == "shortframe"               ? node.shortFrame
                                                         : node.longFrame;
                 target = frame;
+            } else if (key == "sequence" || key == "timestamp") {
+                char* end = nullptr;
+                errno = 0;
+                const unsigned long long number = std::strtoull(value.c_str(), &end, 0);
+                good = end != value.c_str() && *end == '\0' && value[0] != '-' && errno == 0
+                    && (key == "timestamp" ? number <= kMaxTimestampUs : number <= 0xFFFFFFFFull);
+                if (key == "sequence")
+                    node.firstSequence = std::uint32_t(number);
+                else
+                    node.firstTimestampUs = std::int64_t(number);
             } else if (key == "sfmt") {
                 using Fault = NodeConfig::FormatFault;
                 node.formatFault = value == "size" ? Fault::Size

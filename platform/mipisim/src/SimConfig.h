@@ -22,6 +22,11 @@
 //   fps=N           frames per second of the sensor (default 100; 0: as fast as buffers return);
 //                   a lower frame-rate limit set in the AP1302 slows it down
 //   speedup=N       how much faster than real time the AP1302's clock runs (default 50)
+//   sequence=N      the sequence number of the first frame after VIDIOC_STREAMON
+//                   (default 0; the 32-bit counter wraps to 0)
+//   timestamp=US    the timestamp of the first frame after VIDIOC_STREAMON, in
+//                   microseconds (default: the monotonic clock's reading); later
+//                   frames are that much later as the monotonic clock says
 // MIPISIM_SHARED names a folder: processes that name the same one are
 // programs on one board, whose flock on a node conflicts as on the real
 // device node (without it, each process is a board of its own).
@@ -49,6 +54,9 @@
 
 namespace mipisim {
 
+// The largest first timestamp: a timeval's seconds and microseconds stay valid.
+constexpr std::uint64_t kMaxTimestampUs = 0x7FFFFFFFFFFFFFFFull;
+
 struct NodeConfig
 {
     std::string name; // e.g. "video0"
@@ -68,6 +76,9 @@ struct NodeConfig
     unsigned maxBuffers = 8;
     double fps = 100.0;
     double speedUp = 50.0;
+    // The first frame's sequence number and timestamp (-1: the clock's).
+    std::uint32_t firstSequence = 0;
+    std::int64_t firstTimestampUs = -1;
     // Simulated faults; 0 or None: off.
     std::uint64_t vanishAfter = 0;
     std::uint64_t eioAfter = 0;

@@ -321,6 +321,7 @@ int SimNode::ioctl(OpenFile& file, unsigned long request, void* argument)
         if (m_streaming)
             return 0;
         m_framesFilled = m_framesDequeued = 0;
+        m_sequence = m_config.firstSequence;
         m_dequeueFailed = false;
         m_streaming = true;
         m_stop = false;
@@ -369,7 +370,7 @@ int SimNode::requestBuffers(OpenFile& file, void* argument)
     for (std::uint32_t i = 0; i < count; ++i)
         m_buffers[i].offset = i * m_bufferStride;
     m_owner = &file;
-    m_sequence = 0;
+    m_sequence = m_config.firstSequence;
     // One row of the pattern, twice as wide as the image, so that any shift
     // of it is one contiguous copy.
     m_patternRow.resize(std::size_t(m_width) * 4);
@@ -512,6 +513,7 @@ void SimNode::sensorLoop()
     auto next = Clock::now();
     std::unique_lock<std::mutex> lock(m_mutex);
     std::uint64_t frame = 0;
+    std::int64_t firstStamp = -1; // the first frame's clock reading, microseconds
     std::int64_t cpu = threadCpuNs();
     while (!m_stop) {
         const auto period = framePeriod();
@@ -553,6 +555,8 @@ void SimNode::sensorLoop()
         sensorCpuNanoseconds() += cpuNow - cpu;
         cpu = cpuNow;
         const auto stamp = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch());
+        if (firstStamp < 0)
+            firstStamp = stamp.count();
         lock.lock();
         Buffer& buffer = m_buffers[index];
         const std::uint64_t filled = ++m_framesFilled;
@@ -562,7 +566,12 @@ void SimNode::sensorLoop()
                                                          : frameSize;
         buffer.sequence = sequence;
         buffer.flags = filled == m_config.errorFrame ? V4L2_BUF_FLAG_ERROR : 0;
-        buffer.timestampUs = stamp.count();
+        // From a configured start on, as the clock runs (a timeval's seconds
+        // are 64-bit: the sum is kept within them).
+        const std::int64_t elapsed = stamp.count() - firstStamp;
+        buffer.timestampUs = m_config.firstTimestampUs < 0    ? stamp.count()
+            : m_config.firstTimestampUs > INT64_MAX - elapsed ? INT64_MAX
+                                                              : m_config.firstTimestampUs + elapsed;
         m_done.push_back(index);
         signalLocked();
     }

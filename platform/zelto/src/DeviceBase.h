@@ -26,6 +26,9 @@ struct SFilledBuffer
     uint32_t paddingX = 0;
     int32_t pixelType = -1;
     uint64_t frameId = 0;
+    // The frame id is a standard GigE Vision block id: 16 bits, wrapping from
+    // 65535 to 1 (0 is not a block id).
+    bool shortFrameId = false;
     uint64_t timestamp = 0;
     int32_t payloadType = 1; // EPayloadType
     uint32_t errorCode = 0;  // 0: complete

@@ -35,6 +35,11 @@ struct SPoolBuffer
 
 class CGrabSession;
 
+// The frames a camera sent between frame ids `last` and `id` of two results
+// in a row: 0 where the counter went back (it started again). `shortIds`:
+// 16-bit GigE Vision block ids, which wrap from 65535 to 1.
+uint64_t FramesSkipped(uint64_t last, uint64_t id, bool shortIds);
+
 // What a CGrabResultData holds.
 struct SGrabResultState
 {

@@ -571,7 +571,7 @@ void CCamera::OnImageGrabbed(Zelto::CInstantCamera&, const Zelto::CGrabResultPtr
     const qint64 imageNumber = grabResult->GetImageNumber();
     double fps = 0.0;
     uint64_t bps = 0;
-    int failed = 0;
+    qint64 failed = 0;
     CCompressionStatistic compression;
     {
         std::lock_guard<std::mutex> lock(m_statisticMutex);
@@ -602,7 +602,7 @@ void CCamera::OnImageGrabbed(Zelto::CInstantCamera&, const Zelto::CGrabResultPtr
         failed = m_failedImageCount;
         compression = m_compressionStatistic;
     }
-    emit cameraStatisticChanged(int(imageNumber), failed, fps, bps, compression);
+    emit cameraStatisticChanged(imageNumber, failed, fps, bps, compression);
     emit cameraImageGrabbed(grabResult);
     emit invokeTimeout(imageNumber);
 }
@@ -611,7 +611,7 @@ void CCamera::onFrameGrabberTimeout()
 {
     double fps = 0.0;
     uint64_t bps = 0;
-    int failed = 0;
+    qint64 failed = 0;
     qint64 number = 0;
     CCompressionStatistic compression;
     {
@@ -622,7 +622,7 @@ void CCamera::onFrameGrabberTimeout()
         number = m_lastKnownImageNumber;
         compression = m_compressionStatistic;
     }
-    emit cameraStatisticChanged(int(number), failed, fps, bps, compression);
+    emit cameraStatisticChanged(number, failed, fps, bps, compression);
     if (isGrabbing())
         m_timer->start(m_timeoutInterval);
 }

@@ -126,7 +126,7 @@ private:
     mutable std::mutex m_statisticMutex;
     CCompressionStatistic m_compressionStatistic;
     FpsStatistic m_fpsStatistic;
-    int m_failedImageCount = 0;
+    qint64 m_failedImageCount = 0;
     qint64 m_lastKnownImageNumber = 0;
 
     QTimer* m_timer = nullptr;

@@ -73,8 +73,8 @@ void CCameraNodeDataModel::onCameraImageGrabbed(CameraInfoPtr cameraInfo, const 
     emit dataUpdated(0);
 }
 
-void CCameraNodeDataModel::onCameraStatisticUpdated(CameraInfoPtr cameraInfo, int imagesGrabbedCount,
-                                                    int imagesFailedCount, double fps, uint64_t bps,
+void CCameraNodeDataModel::onCameraStatisticUpdated(CameraInfoPtr cameraInfo, qint64 imagesGrabbedCount,
+                                                    qint64 imagesFailedCount, double fps, uint64_t bps,
                                                     CCompressionStatistic compressionStatistic)
 {
     if (!isOwnCamera(cameraInfo))

@@ -126,7 +126,7 @@ void CDeviceRoster::connectRelays(ICamera* camera)
             [relay](Zelto::CGrabResultPtr grabResult) { relay->passOn(grabResult); });
     connect(camera, &ICamera::cameraImageGrabFailed, relay, [relay] { relay->passOnFailure(); });
     connect(camera, &ICamera::cameraStatisticChanged, relay,
-            [relay](int grabbed, int failed, double fps, uint64_t bps, CCompressionStatistic compression) {
+            [relay](qint64 grabbed, qint64 failed, double fps, uint64_t bps, CCompressionStatistic compression) {
                 relay->relay(&CDeviceRoster::cameraStatisticUpdated, grabbed, failed, fps, bps, compression);
             });
     // Stays connected while the camera is locked: a lost camera leaves the

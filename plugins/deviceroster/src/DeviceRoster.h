@@ -64,8 +64,8 @@ Q_SIGNALS:
     void cameraConnectionLost(CameraInfoPtr info);
     void cameraImageGrabbed(CameraInfoPtr info, Zelto::CGrabResultPtr grabResult);
     void cameraImageGrabFailed(CameraInfoPtr info);
-    void cameraStatisticUpdated(CameraInfoPtr cameraInfo, int imagesGrabbedCount, int imagesFailedCount, double fps,
-                                uint64_t bps, CCompressionStatistic compressionStatistic);
+    void cameraStatisticUpdated(CameraInfoPtr cameraInfo, qint64 imagesGrabbedCount, qint64 imagesFailedCount,
+                                double fps, uint64_t bps, CCompressionStatistic compressionStatistic);
     void cameraDetached(CameraInfoPtr info);
     void cameraAttached(CameraInfoPtr info);
 

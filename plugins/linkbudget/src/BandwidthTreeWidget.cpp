@@ -267,7 +267,7 @@ void BandwidthTreeWidget::UpdateSampleDataViewRow(size_t index)
     bool stalled = false;
     if (item.fpsReceived == 0.0 && item.countStart.isValid()) {
         const double limit = item.fpsSent > 0 ? 3.0 / item.fpsSent : 2.0;
-        stalled = double(item.countStart.secsTo(QDateTime::currentDateTime())) > limit;
+        stalled = double(item.countStart.elapsed() / 1000) > limit;
     }
     row->setIcon(5, stalled ? m_warningIcon : QIcon());
     row->setIcon(7, item.errorCount > 0 ? m_errorIcon : QIcon());

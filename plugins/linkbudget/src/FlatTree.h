@@ -33,7 +33,7 @@ struct FlatTreeItem
     quint64 payloadBytesPerSecond = 0;
     quint64 bandwidthBytesPerSecond = 0;
     bool cameraDeviceRemoved = false;
-    QDateTime countStart;
+    QElapsedTimer countStart; // since counting began; invalid: not counting
     qint64 bandwidthLimit = -1;
     CBandwidthMeasuringCamera* pCamera = nullptr;
     bool isAdapter = false;

@@ -166,8 +166,9 @@ void CBandwidthMeasuringCamera::resetCounter()
     }
     if (m_lostFrameCounter && m_lostFrameCounter->isReadable())
         m_lostFrameBase = m_lostFrameCounter->getValue();
-    m_countStart =
-        m_statusService && m_statusService->isCameraGrabbing(m_cameraInfo) ? QDateTime::currentDateTime() : QDateTime();
+    m_countStart.invalidate();
+    if (m_statusService && m_statusService->isCameraGrabbing(m_cameraInfo))
+        m_countStart.start();
     m_bandwidthLimit = -1;
 }
 

@@ -5,7 +5,7 @@
 #include <Utils/FpsStatistic.h>
 #include <Ventrix/IPluginInitializer.h>
 
-#include <QDateTime>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QPointer>
 
@@ -25,7 +25,9 @@ struct SBandwidthSample
     quint64 payloadBytesPerSecond = 0;
     quint64 bandwidthBytesPerSecond = 0;
     bool cameraDeviceRemoved = false;
-    QDateTime countStart;
+    // Runs since counting began, on the monotonic clock (a wall clock set
+    // back or forward moves it not); invalid while nothing is counted.
+    QElapsedTimer countStart;
     qint64 bandwidthLimit = -1;
 };
 
@@ -89,7 +91,7 @@ private:
     quint64 m_expectedBytesPerSecond = 0;
     bool m_cameraDeviceRemoved = false;
     bool m_refreshExpectedRate = false;
-    QDateTime m_countStart;
+    QElapsedTimer m_countStart;
     qint64 m_lostFrameBase = 0;
     QSharedPointer<Tunables::IIntegerParameter> m_lostFrameCounter;
     qint64 m_bandwidthLimit = -1;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <ZsTest/EventLoop.h>
 #include <ZsTest/LogCollector.h>
 #include <ZsTest/PluginHarness.h>
+#include <ZsTest/WallClock.h>
 
 #include <gtest/gtest.h>
 
@@ -428,4 +430,51 @@ TEST_F(BandwidthManager, TheBandwidthEditorsFitTheirRows)
     EXPECT_TRUE(waitFor([&] { return squeezed().isEmpty(); })) << squeezed().join(", ").toStdString();
     screenshot(&dialog, QStringLiteral("linkbudget_editors"));
     dialog.done(0);
+}
+
+// A camera that sends nothing while it is measured is marked stalled after a
+// few frame times, also when the wall clock was set back meanwhile (an NTP
+// step): that time runs on the monotonic clock.
+TEST_F(BandwidthManager, ACameraThatSendsNothingIsMarkedStalledAfterTheWallClockWasSetBack)
+{
+    ZS_REQUIRE_WALL_CLOCK();
+    // The viewer has the camera open, waiting for an action command that
+    // never comes.
+    DR::CameraInfoPtr waiting;
+    for (const auto& layer : m_plugins->service<DR::ICameraEnumerationService>()->enumerate())
+        for (const auto& info : layer->getCameraInfoList())
+            if (info->getTLType() == "GEV" && !waiting)
+                waiting = info;
+    ASSERT_TRUE(waiting);
+    ASSERT_TRUE(m_plugins->service<DR::ICameraControlService>()->open(waiting, false));
+    const auto tunables = m_plugins->service<DR::IDeviceParameterService>()->getTunables(waiting);
+    ASSERT_TRUE(tunables);
+    tunables->get(Tunables::EnumParameterName(QStringLiteral("TriggerSource")))->setValue(QStringLiteral("Action1"));
+    tunables->get(Tunables::EnumParameterName(QStringLiteral("TriggerMode")))->setValue(QStringLiteral("On"));
+
+    BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
+    BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
+    const FlatTreeItem* camera = nullptr;
+    for (const FlatTreeItem& item : tree->flatTree()->items)
+        if (item.isCamera && item.cameraInfo == waiting)
+            camera = &item;
+    ASSERT_TRUE(camera);
+    camera->pTreeItem->setCheckState(0, Qt::Checked);
+    dialog.show();
+    ASSERT_TRUE(waitFor([&] { return dialog.form().btnStart->isEnabled(); }));
+    dialog.form().btnStart->click();
+    ASSERT_TRUE(dialog.isRunning());
+    // The count starts again once the camera grabs, then the clock goes back.
+    const auto status = m_plugins->service<DR::ICameraStatusService>();
+    ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(waiting); }));
+    dialog.form().btnReset->click();
+    ASSERT_TRUE(camera->countStart.isValid());
+    ASSERT_TRUE(ZsTest::SetWallClockShift(-3600));
+    const bool stalled = waitFor([&] { return !camera->pTreeItem->icon(5).isNull(); });
+    ASSERT_TRUE(ZsTest::SetWallClockShift(0));
+    EXPECT_TRUE(stalled);
+    EXPECT_EQ(camera->imageCount, 0u);
+    dialog.form().btnStop->click();
+    dialog.done(0);
+    m_plugins->service<DR::ICameraControlService>()->close(waiting);
 }

@@ -531,8 +531,9 @@ void CPicturepaneWidget::updateStatusBar() { m_statisticsBar->update(&m_statusIn
 void CPicturepaneWidget::onStatisticUpdated(CJsonData statistic)
 {
     const QJsonObject& s = statistic.jsonObject();
-    m_statusInfo.imagesGrabbed = quint32(s.value(QStringLiteral("images_grabbed")).toInt());
-    m_statusInfo.imagesFailed = quint32(s.value(QStringLiteral("images_failed")).toInt());
+    // Counts beyond 32 bits (weeks at a high rate) come as doubles, exact up to 2^53.
+    m_statusInfo.imagesGrabbed = quint64(std::max(0.0, s.value(QStringLiteral("images_grabbed")).toDouble()));
+    m_statusInfo.imagesFailed = quint64(std::max(0.0, s.value(QStringLiteral("images_failed")).toDouble()));
     if (!m_statisticsTimer->isActive()) {
         m_statusInfo.fps = s.value(QStringLiteral("fps")).toDouble();
         m_statusInfo.shownFps = m_renderWidget->shownFps();
@@ -554,9 +555,9 @@ void CPicturepaneWidget::onStatisticUpdated(CJsonData statistic)
         m_compressionBar->setCompressionRatio(s.value(QStringLiteral("compression_ratio")).toDouble());
         m_compressionBar->setMinCompressionRatio(s.value(QStringLiteral("min_compression_ratio")).toDouble());
         m_compressionBar->setMaxCompressionRatio(s.value(QStringLiteral("max_compression_ratio")).toDouble());
-        m_compressionBar->setLosslessCount(s.value(QStringLiteral("lossless_count")).toInt());
-        m_compressionBar->setLossyCount(s.value(QStringLiteral("lossy_count")).toInt());
-        m_compressionBar->setFailedCount(s.value(QStringLiteral("failed_count")).toInt());
+        m_compressionBar->setLosslessCount(qint64(s.value(QStringLiteral("lossless_count")).toDouble()));
+        m_compressionBar->setLossyCount(qint64(s.value(QStringLiteral("lossy_count")).toDouble()));
+        m_compressionBar->setFailedCount(qint64(s.value(QStringLiteral("failed_count")).toDouble()));
     } else if (m_compressionBar) {
         m_layout->removeWidget(m_compressionBar);
         m_compressionBar->deleteLater();

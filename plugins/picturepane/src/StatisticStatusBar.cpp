@@ -102,14 +102,28 @@ void AStatisticStatusBar::fitBoxes()
         layout()->activate();
 }
 
+namespace {
+// Room beside a box's text.
+constexpr int BoxPadding = 25;
+} // namespace
+
 QLabel* AStatisticStatusBar::createLabel(const QString& sample)
 {
     auto* label = new QLabel(sample);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setFixedSize(label->sizeHint().width() + 25, QFontMetrics(font()).height() + 10);
+    label->setFixedSize(label->sizeHint().width() + BoxPadding, QFontMetrics(font()).height() + 10);
     label->clear();
     return label;
+}
+
+void AStatisticStatusBar::widenFor(QLabel* box)
+{
+    const int needed = box->sizeHint().width() + BoxPadding;
+    if (needed <= box->minimumWidth())
+        return;
+    box->setFixedWidth(needed);
+    fitBoxes();
 }
 
 ImageStatisticStatusBar::ImageStatisticStatusBar(QWidget* parent) : AStatisticStatusBar(parent)
@@ -148,11 +162,11 @@ QSize ImageStatisticStatusBar::sizeHint() const
     return size;
 }
 
-QString ImageStatisticStatusBar::countsText(quint32 grabbed, quint32 failed) const
+QString ImageStatisticStatusBar::countsText(quint64 grabbed, quint64 failed) const
 {
     return QObject::tr("Images: %1; Errors: %2")
-        .arg(Utils::formatIntegerValue(grabbed, Utils::KeepGroupSeparators, QLocale()),
-             Utils::formatIntegerValue(failed, Utils::KeepGroupSeparators, QLocale()));
+        .arg(Utils::formatIntegerValue(qlonglong(grabbed), Utils::KeepGroupSeparators, QLocale()),
+             Utils::formatIntegerValue(qlonglong(failed), Utils::KeepGroupSeparators, QLocale()));
 }
 
 QString ImageStatisticStatusBar::formatFPS(double fps, unsigned long bps) const
@@ -292,6 +306,7 @@ void ImageStatisticStatusBar::update(StatusInfo* info)
     }
     if (info->showCounts) {
         m_countsLabel->setText(countsText(info->imagesGrabbed, info->imagesFailed));
+        widenFor(m_countsLabel);
     }
     if (info->sizeChanged && m_sizeShown) {
         info->sizeChanged = false;
@@ -319,7 +334,10 @@ CCompressionStatisticStatusBar::CCompressionStatisticStatusBar(QWidget* parent) 
     addBox(m_ratioLabel);
     addBox(m_countLabel);
     const auto ratioText = [this] { m_ratioLabel->setText(formatCompressionRatio()); };
-    const auto countText = [this] { m_countLabel->setText(formatCompressionCount()); };
+    const auto countText = [this] {
+        m_countLabel->setText(formatCompressionCount());
+        widenFor(m_countLabel);
+    };
     connect(this, &CCompressionStatisticStatusBar::compressionRatioChanged, this, ratioText);
     connect(this, &CCompressionStatisticStatusBar::minCompressionRatioChanged, this, ratioText);
     connect(this, &CCompressionStatisticStatusBar::maxCompressionRatioChanged, this, ratioText);
@@ -336,7 +354,7 @@ QString CCompressionStatisticStatusBar::formatCompressionRatio() const
 
 QString CCompressionStatisticStatusBar::formatCompressionCount() const
 {
-    const auto f = [](int v) { return Utils::formatIntegerValue(v, Utils::KeepGroupSeparators, QLocale()); };
+    const auto f = [](qint64 v) { return Utils::formatIntegerValue(v, Utils::KeepGroupSeparators, QLocale()); };
     return s_countFormat.arg(f(m_lossless), f(m_lossy), f(m_failed));
 }
 
@@ -364,7 +382,7 @@ void CCompressionStatisticStatusBar::setMaxCompressionRatio(double ratio)
     }
 }
 
-void CCompressionStatisticStatusBar::setLosslessCount(int count)
+void CCompressionStatisticStatusBar::setLosslessCount(qint64 count)
 {
     if (count != m_lossless) {
         m_lossless = count;
@@ -372,7 +390,7 @@ void CCompressionStatisticStatusBar::setLosslessCount(int count)
     }
 }
 
-void CCompressionStatisticStatusBar::setLossyCount(int count)
+void CCompressionStatisticStatusBar::setLossyCount(qint64 count)
 {
     if (count != m_lossy) {
         m_lossy = count;
@@ -380,7 +398,7 @@ void CCompressionStatisticStatusBar::setLossyCount(int count)
     }
 }
 
-void CCompressionStatisticStatusBar::setFailedCount(int count)
+void CCompressionStatisticStatusBar::setFailedCount(qint64 count)
 {
     if (count != m_failed) {
         m_failed = count;

@@ -29,6 +29,9 @@ protected:
     void addBox(QLabel* box, int stretch = 0);
     void setKeptFirst(const QList<QLabel*>& boxes);
     void fitBoxes();
+    // A box's text longer than the sample it was made for (a count of more
+    // digits): the box grows to fit it, and does not shrink back.
+    void widenFor(QLabel* box);
     void resizeEvent(QResizeEvent* event) override;
 
 public:
@@ -64,8 +67,8 @@ public:
         bool sizeChanged = false;
         bool showPixelInfo = false;
         bool zoomChanged = false;
-        quint32 imagesGrabbed = 0;
-        quint32 imagesFailed = 0;
+        quint64 imagesGrabbed = 0;
+        quint64 imagesFailed = 0;
         double shownFps = -1.0; // frames painted per second; negative: unknown
     };
 
@@ -90,7 +93,7 @@ public Q_SLOTS:
     void update(Plugin::Picturepane::Internal::ImageStatisticStatusBar::StatusInfo* info);
 
 private:
-    QString countsText(quint32 grabbed, quint32 failed) const;
+    QString countsText(quint64 grabbed, quint64 failed) const;
 
     QLabel* m_fpsLabel = nullptr;
     QLabel* m_zoomLabel = nullptr;
@@ -120,18 +123,18 @@ class CCompressionStatisticStatusBar : public AStatisticStatusBar
                    minCompressionRatioChanged)
     Q_PROPERTY(double maxCompressionRatio READ maxCompressionRatio WRITE setMaxCompressionRatio NOTIFY
                    maxCompressionRatioChanged)
-    Q_PROPERTY(int losslessCount READ losslessCount WRITE setLosslessCount NOTIFY losslessCountChanged)
-    Q_PROPERTY(int lossyCount READ lossyCount WRITE setLossyCount NOTIFY lossyCountChanged)
-    Q_PROPERTY(int failedCount READ failedCount WRITE setFailedCount NOTIFY failedCountChanged)
+    Q_PROPERTY(qint64 losslessCount READ losslessCount WRITE setLosslessCount NOTIFY losslessCountChanged)
+    Q_PROPERTY(qint64 lossyCount READ lossyCount WRITE setLossyCount NOTIFY lossyCountChanged)
+    Q_PROPERTY(qint64 failedCount READ failedCount WRITE setFailedCount NOTIFY failedCountChanged)
 public:
     explicit CCompressionStatisticStatusBar(QWidget* parent = nullptr);
 
     double compressionRatio() const { return m_ratio; }
     double minCompressionRatio() const { return m_minRatio; }
     double maxCompressionRatio() const { return m_maxRatio; }
-    int losslessCount() const { return m_lossless; }
-    int lossyCount() const { return m_lossy; }
-    int failedCount() const { return m_failed; }
+    qint64 losslessCount() const { return m_lossless; }
+    qint64 lossyCount() const { return m_lossy; }
+    qint64 failedCount() const { return m_failed; }
     QString formatCompressionRatio() const;
     QString formatCompressionCount() const;
     QLabel* ratioLabel() const { return m_ratioLabel; }
@@ -141,25 +144,25 @@ Q_SIGNALS:
     void compressionRatioChanged(double);
     void minCompressionRatioChanged(double);
     void maxCompressionRatioChanged(double);
-    void losslessCountChanged(int);
-    void lossyCountChanged(int);
-    void failedCountChanged(int);
+    void losslessCountChanged(qint64);
+    void lossyCountChanged(qint64);
+    void failedCountChanged(qint64);
 
 public Q_SLOTS:
     void setCompressionRatio(double ratio);
     void setMinCompressionRatio(double ratio);
     void setMaxCompressionRatio(double ratio);
-    void setLosslessCount(int count);
-    void setLossyCount(int count);
-    void setFailedCount(int count);
+    void setLosslessCount(qint64 count);
+    void setLossyCount(qint64 count);
+    void setFailedCount(qint64 count);
 
 private:
     double m_ratio = 0.0;
     double m_minRatio = 0.0;
     double m_maxRatio = 0.0;
-    int m_lossless = 0;
-    int m_lossy = 0;
-    int m_failed = 0;
+    qint64 m_lossless = 0;
+    qint64 m_lossy = 0;
+    qint64 m_failed = 0;
     QLabel* m_ratioLabel = nullptr;
     QLabel* m_countLabel = nullptr;
 };

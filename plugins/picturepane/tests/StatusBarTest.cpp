@@ -269,3 +269,42 @@ TEST(StatisticsBar, AGrabStartsWithoutTheRateOfTheGrabBefore)
     EXPECT_TRUE(waitFor([&] { return fps->text() == " 2.0 fps (0.2 MB/s) "; })) << fps->text().toStdString();
     delete window;
 }
+
+// A camera that has grabbed for weeks at a high rate: counts beyond 32 bits
+// show as they are, whole, the compressed frames' counts too.
+TEST(StatisticsBar, CountsBeyondThirtyTwoBitsShowAsTheyAre)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    CHarness h;
+    const auto info = QSharedPointer<CFakeCameraInfo>::create(QStringLiteral("Line camera"));
+    CPicturepaneWidget* window = h.openScene(info);
+    ASSERT_TRUE(window);
+    window->resize(1200, 600);
+    window->show();
+    emit h.statusService->cameraGrabStarted(info);
+    h.sources.at(0)->onCameraStatisticUpdated(info, 5000000123LL, 4294967297LL, 1000.0, 12345678,
+                                              CCompressionStatistic());
+    QLabel* counts = window->statisticsBar()->countsLabel();
+    const QString expected = QStringLiteral("Images: 5,000,000,123; Errors: 4,294,967,297");
+    ASSERT_TRUE(waitFor([&] { return counts->text() == expected; })) << counts->text().toStdString();
+    ASSERT_TRUE(waitFor([&] { return counts->isVisible(); }));
+    EXPECT_GE(counts->contentsRect().width(), counts->fontMetrics().horizontalAdvance(counts->text()))
+        << "the count is cut";
+    // So do the counts of a compressing camera.
+    CCompressionStatistic compression;
+    compression.compressionEnabled = true;
+    compression.compressionRatio = compression.minCompressionRatio = compression.maxCompressionRatio = 50.0;
+    compression.losslessCount = 3000000000LL;
+    compression.lossyCount = 2200000000LL;
+    compression.failedCount = 5;
+    h.sources.at(0)->onCameraStatisticUpdated(info, 5200000006LL, 5, 1000.0, 12345678, compression);
+    ASSERT_TRUE(waitFor([&] { return window->compressionBar() != nullptr; }));
+    QLabel* compressed = window->compressionBar()->countLabel();
+    ASSERT_TRUE(waitFor([&] {
+        return compressed->text() == QStringLiteral("Lossless: 3,000,000,000 Lossy: 2,200,000,000 Failed: 5");
+    })) << compressed->text().toStdString();
+    ASSERT_TRUE(waitFor([&] { return compressed->isVisible(); }));
+    EXPECT_GE(compressed->contentsRect().width(), compressed->fontMetrics().horizontalAdvance(compressed->text()))
+        << "the compressed counts are cut";
+    delete window;
+}

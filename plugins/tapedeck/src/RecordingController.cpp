@@ -241,10 +241,14 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
     const Clock::time_point now = m_now();
     // Frames the camera sent that never reached the recorder (its buffers
     // were all taken, the link lost them) count as dropped too.
+    // Counted from the frame ids, across the wrap of a 16-bit block id.
     const uint64_t id = grabResult->GetBlockID();
     uint64_t missed = 0;
-    if (m_lastFrameId != 0 && id > m_lastFrameId + 1 && id - m_lastFrameId < (1u << 20))
-        missed = id - m_lastFrameId - 1;
+    if (m_lastFrameId != 0 && id != 0) {
+        const uint64_t skipped = grabResult->GetFramesSkippedSince(m_lastFrameId);
+        if (skipped < (1u << 20))
+            missed = skipped;
+    }
     m_lastFrameId = id;
     m_delivered += missed + 1;
     m_lost += missed;

@@ -86,7 +86,9 @@ void CameraDevicePort::TriggerUpdateLoop()
     for (;;) {
         {
             std::unique_lock<std::mutex> update(m_updateMutex);
-            const auto deadline = std::chrono::system_clock::now() + std::chrono::milliseconds(500);
+            // On the monotonic clock: a wall clock set back must not hold
+            // the updates up for as long as it went back.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
             if (m_updateCondition.wait_until(update, deadline, [this] { return m_stop; }))
                 return;
         }

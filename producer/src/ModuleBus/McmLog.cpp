@@ -1,7 +1,7 @@
 #include "McmLog.h"
 
-#include <sys/time.h>
 #include <syslog.h>
+#include <time.h>
 
 #include <cstdarg>
 #include <cstdio>
@@ -34,7 +34,7 @@ FILE* kernelLogStream()
 }
 
 std::once_flag g_originOnce;
-timeval g_origin{};
+timespec g_origin{}; // the monotonic clock at the first line
 
 } // namespace
 
@@ -53,11 +53,13 @@ bool mcmTraceEnabled(std::uint32_t flag, int level)
 
 std::string relativeTimestamp()
 {
-    std::call_once(g_originOnce, [] { gettimeofday(&g_origin, nullptr); });
-    timeval now{};
-    gettimeofday(&now, nullptr);
+    // The time since the first line, on the monotonic clock: the wall clock
+    // may be set back or jump while the module runs.
+    std::call_once(g_originOnce, [] { clock_gettime(CLOCK_MONOTONIC, &g_origin); });
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
     long seconds = now.tv_sec - g_origin.tv_sec;
-    long micros = now.tv_usec - g_origin.tv_usec;
+    long micros = (now.tv_nsec - g_origin.tv_nsec) / 1000;
     if (micros < 0) {
         micros += 1000000;
         seconds -= 1;

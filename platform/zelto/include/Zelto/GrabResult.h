@@ -76,6 +76,10 @@ public:
     int64_t GetNumberOfSkippedImages() const;
     // The camera's frame counter (GenTL frame / block id).
     uint64_t GetBlockID() const;
+    // The frames the camera sent between the frame of block id `previous`
+    // and this one, across the wrap of a 16-bit GigE Vision block id (65535
+    // to 1); 0 where the counter went back (the camera started it again).
+    uint64_t GetFramesSkippedSince(uint64_t previous) const;
     uint64_t GetFrameNumber() const { return GetBlockID(); }
     uint64_t GetTimeStamp() const;
     // The buffer's context: its index in the camera's buffer pool.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -63,6 +64,32 @@ bool Unplugged(const std::string& serial)
     const char* dir = std::getenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
     return dir && *dir && ::access((std::string(dir) + "/" + serial).c_str(), F_OK) == 0;
 }
+
+// EMULATION: a camera that has run for a long time. ZELTO_GIGE_EMULATION_BLOCK_ID
+// gives the block id of a new camera's first frame (1 to 65535; the 16-bit
+// counter wraps to 1) and ZELTO_GIGE_EMULATION_TIMESTAMP its clock's reading
+// when it starts (ticks of 1 ns; the 64-bit clock wraps to 0), so that a test
+// sees the counters wrap after a few frames. Read when a camera is created.
+uint64_t EmulationStart(const char* name, uint64_t fallback, uint64_t low, uint64_t high)
+{
+    const char* text = std::getenv(name);
+    if (!text || !*text)
+        return fallback;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 0);
+    if (errno || !end || *end != '\0' || *text == '-' || value < low || value > high) {
+        std::fprintf(stderr, "Zelto emulation: %s=%s is not a number from %llu to %llu; %llu is used\n", name, text,
+                     static_cast<unsigned long long>(low), static_cast<unsigned long long>(high),
+                     static_cast<unsigned long long>(fallback));
+        return fallback;
+    }
+    return value;
+}
+
+// The camera's clock passed `time` (both wrap at 2^64: the later of two
+// readings less than half the range apart).
+bool Reached(uint64_t now, uint64_t time) { return int64_t(now - time) >= 0; }
 
 } // namespace
 
@@ -120,6 +147,8 @@ private:
     CUdpSocket m_broadcast;
     CUdpSocket m_stream;
     Clock::time_point m_epoch = Clock::now();
+    uint64_t m_clockStart = 0; // the clock's reading at m_epoch
+    uint64_t m_ptpStart = 0;   // the shared clock's reading at g_ptpEpoch (a reset leaves it)
 
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
@@ -143,6 +172,10 @@ private:
 CEmulatedGigECamera::CEmulatedGigECamera(int index, uint32_t ip)
     : m_index(index), m_ip(ip), m_serial(CGigEEmulation::SerialOf(index))
 {
+    // The counter steps before each frame: one less than the first id.
+    const uint64_t firstBlock = EmulationStart("ZELTO_GIGE_EMULATION_BLOCK_ID", 1, 1, 0xFFFF);
+    m_blockId = uint16_t(firstBlock == 1 ? 0xFFFF : firstBlock - 1);
+    m_clockStart = m_ptpStart = EmulationStart("ZELTO_GIGE_EMULATION_TIMESTAMP", 0, 0, ~uint64_t(0));
     static const std::string xml = BuildXml();
     m_memory.assign(XmlAddress + ((xml.size() + 3) & ~size_t(3)), 0);
     std::memcpy(m_memory.data() + XmlAddress, xml.data(), xml.size());
@@ -212,8 +245,10 @@ CEmulatedGigECamera::~CEmulatedGigECamera()
 
 uint64_t CEmulatedGigECamera::Now() const
 {
-    const Clock::time_point epoch = Get(RegPtpEnable) ? g_ptpEpoch : m_epoch;
-    return uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - epoch).count());
+    const bool ptp = Get(RegPtpEnable) != 0;
+    const Clock::time_point epoch = ptp ? g_ptpEpoch : m_epoch;
+    return (ptp ? m_ptpStart : m_clockStart)
+        + uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - epoch).count());
 }
 
 bool CEmulatedGigECamera::Writable(uint32_t address, size_t length) const
@@ -257,8 +292,10 @@ void CEmulatedGigECamera::AfterWrite(uint32_t address)
             Set(Bootstrap::TimestampValueHigh, uint32_t(now >> 32));
             Set(Bootstrap::TimestampValueLow, uint32_t(now));
         }
-        if (Get(address) & 1)
+        if (Get(address) & 1) {
             m_epoch = Clock::now();
+            m_clockStart = 0;
+        }
         Set(address, 0);
         break;
     case Bootstrap::StreamChannelPacketSize: {
@@ -308,7 +345,7 @@ void CEmulatedGigECamera::ControlLoop()
             // Scheduled actions that are due.
             const uint64_t now = Now();
             for (auto it = m_scheduled.begin(); it != m_scheduled.end();) {
-                if (it->time <= now) {
+                if (Reached(now, it->time)) {
                     Fire(now);
                     it = m_scheduled.erase(it);
                 } else {
@@ -495,7 +532,7 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
             Fire(now);
         } else {
             const uint64_t when = Get64(payload + 12);
-            if (when <= now)
+            if (Reached(now, when))
                 Fire(now);
             else if (m_scheduled.size() < MaxScheduledActions)
                 m_scheduled.push_back({when});

@@ -1186,6 +1186,7 @@ void CGvspReceiver::Deliver(SBlock& block, bool complete)
     out.context = block.buffer->context;
     out.payloadSize = block.filled;
     out.frameId = block.id;
+    out.shortFrameId = !block.extended;
     if (block.haveLeader) {
         out.width = block.leader.width;
         out.height = block.leader.height;

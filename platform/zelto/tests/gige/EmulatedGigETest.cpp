@@ -3,6 +3,7 @@
 // the PTP-like clock, heartbeat loss).
 #include "GigETestSupport.h"
 
+#include "GrabSession.h"
 #include "gige/GigEEmulation.h"
 #include "gige/GigEProtocol.h"
 #include "gige/GvcpChannel.h"
@@ -363,4 +364,149 @@ TEST(GigEEmulation, UnpluggedCameraIsLostAndComesBackWhenPluggedIn)
     }
     unsetenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
     rmdir(dir.c_str());
+}
+
+namespace {
+// Emulated cameras whose block id and clock start just below their limits.
+DeviceInfoList CamerasNearTheirLimits(int count, uint16_t firstBlock, uint64_t clockStart)
+{
+    setenv("ZELTO_GIGE_EMULATION_BLOCK_ID", std::to_string(firstBlock).c_str(), 1);
+    setenv("ZELTO_GIGE_EMULATION_TIMESTAMP", std::to_string(clockStart).c_str(), 1);
+    DeviceInfoList cameras = EmulatedCameras(count);
+    unsetenv("ZELTO_GIGE_EMULATION_BLOCK_ID");
+    unsetenv("ZELTO_GIGE_EMULATION_TIMESTAMP");
+    return cameras;
+}
+
+// A camera clock reading: the latched value as the 64-bit register holds it.
+uint64_t LatchedTime(CInstantCamera& camera)
+{
+    Node<GenApi::ICommand>(camera.GetNodeMap(), "GevTimestampControlLatch")->Execute();
+    return uint64_t(Node<GenApi::IInteger>(camera.GetNodeMap(), "GevTimestampValue")->GetValue());
+}
+} // namespace
+
+// A camera that has run for weeks: its 16-bit block id wraps from 65535 to
+// 1 and its 64-bit clock to 0 while it streams. Every frame comes in order
+// with its pixels, nothing counts as missed, skipped or resynchronised; the
+// frames the stream drops while the only buffer is held across the wrap
+// are counted as skipped, as many as there were.
+TEST(GigEEmulation, CountersRunAcrossTheirLimits)
+{
+    const uint64_t clockStart = ~uint64_t(0) - 200000000ull; // 0.2 s before the wrap
+    const DeviceInfoList cameras = CamerasNearTheirLimits(1, 65528, clockStart);
+    ASSERT_EQ(cameras.size(), 1u);
+    auto camera = Open(cameras[0], 64, 48);
+    EXPECT_GE(LatchedTime(*camera) - clockStart, 0u);
+    Node<GenApi::IFloat>(camera->GetNodeMap(), "AcquisitionFrameRate")->SetValue(100.0);
+    camera->StartGrabbing(40);
+    CGrabResultPtr result;
+    std::vector<uint64_t> ids;
+    uint64_t previousTime = 0;
+    while (camera->IsGrabbing()) {
+        ASSERT_TRUE(camera->RetrieveResult(5000, result, TimeoutHandling_Return));
+        ASSERT_TRUE(result->GrabSucceeded()) << result->GetErrorDescription();
+        const uint64_t id = result->GetBlockID();
+        EXPECT_EQ(result->GetNumberOfSkippedImages(), 0) << id;
+        if (!ids.empty()) {
+            EXPECT_EQ(result->GetFramesSkippedSince(ids.back()), 0u) << ids.back() << " then " << id;
+        }
+        // Later than the frame before, on the clock that wraps.
+        if (!ids.empty()) {
+            EXPECT_GT(int64_t(result->GetTimeStamp() - previousTime), 0) << id;
+        }
+        previousTime = result->GetTimeStamp();
+        const auto* pixels = static_cast<const uint8_t*>(result->GetBuffer());
+        int wrong = 0;
+        for (uint32_t y = 0; y < 48; ++y)
+            for (uint32_t x = 0; x < 64; ++x)
+                wrong += pixels[y * 64 + x] != uint8_t(x + y + id);
+        EXPECT_EQ(wrong, 0) << id;
+        ids.push_back(id);
+    }
+    ASSERT_EQ(ids.size(), 40u);
+    std::vector<uint64_t> expected;
+    for (uint64_t id = 65528, n = 0; n < 40; ++n, id = id == 0xFFFF ? 1 : id + 1)
+        expected.push_back(id);
+    EXPECT_EQ(ids, expected);
+    // The clock wrapped during the grab.
+    EXPECT_LT(previousTime, clockStart);
+    GenApi::INodeMap& stream = camera->GetStreamGrabberNodeMap();
+    for (const char* counter : {"Statistic_Missed_Frame_Count", "Statistic_Resynchronization_Count",
+                                "Statistic_Failed_Buffer_Count", "Statistic_Buffer_Underrun_Count"})
+        EXPECT_EQ(Node<GenApi::IInteger>(stream, counter)->GetValue(), 0) << counter;
+    camera->Close();
+
+    // Frames dropped for want of a buffer, on both sides of the wrap.
+    const DeviceInfoList again = CamerasNearTheirLimits(1, 65533, 0);
+    ASSERT_EQ(again.size(), 1u);
+    camera = Open(again[0], 64, 48);
+    Node<GenApi::IFloat>(camera->GetNodeMap(), "AcquisitionFrameRate")->SetValue(100.0);
+    camera->MaxNumBuffer.SetValue(1);
+    camera->StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+    CGrabResultPtr held;
+    ASSERT_TRUE(camera->RetrieveResult(5000, held));
+    ASSERT_EQ(held->GetBlockID(), 65533u);
+    auto* underruns = Node<GenApi::IInteger>(camera->GetStreamGrabberNodeMap(), "Statistic_Buffer_Underrun_Count");
+    ASSERT_TRUE(WaitUntil([&] { return underruns->GetValue() >= 4; }));
+    held.Release();
+    ASSERT_TRUE(camera->RetrieveResult(5000, result));
+    const uint64_t id = result->GetBlockID();
+    ASSERT_LT(id, 65533u) << "the frame after the wrap";
+    // 65534, 65535 and 1 .. id - 1.
+    EXPECT_EQ(result->GetNumberOfSkippedImages(), int64_t(2 + id - 1)) << id;
+    EXPECT_EQ(result->GetFramesSkippedSince(65533), 2 + id - 1) << id;
+    camera->StopGrabbing();
+    camera->Close();
+}
+
+// A scheduled action whose time lies beyond the wrap of the camera's clock
+// fires at that time, not at once.
+TEST(GigEEmulation, ScheduledActionAcrossTheClockWrapWaitsForItsTime)
+{
+    const DeviceInfoList cameras = CamerasNearTheirLimits(1, 1, ~uint64_t(0) - 2000000000ull);
+    ASSERT_EQ(cameras.size(), 1u);
+    auto camera = Open(cameras[0]);
+    ArmForActions(*camera);
+    camera->StartGrabbing();
+    ASSERT_GT(LatchedTime(*camera), ~uint64_t(0) / 2) << "the clock wrapped before the action was sent";
+    const uint64_t actionTime = 100000000ull; // 0.1 s after the wrap
+    ITransportLayer* tl = CTlFactory::GetInstance().CreateTl(GigEDeviceClass);
+    auto* gige = dynamic_cast<IGigETransportLayer*>(tl);
+    ASSERT_NE(gige, nullptr);
+    ActionCommandResult results[2] = {};
+    uint32_t count = 2;
+    ASSERT_TRUE(
+        gige->IssueScheduledActionCommand(0x1234, 7, 0x1, actionTime, "255.255.255.255", 1000, &count, results));
+    EXPECT_EQ(count, 1u);
+    CGrabResultPtr result;
+    ASSERT_TRUE(camera->RetrieveResult(5000, result, TimeoutHandling_Return));
+    EXPECT_GE(int64_t(result->GetTimeStamp() - actionTime), 0)
+        << "taken at " << result->GetTimeStamp() << ", scheduled for " << actionTime;
+    CTlFactory::GetInstance().ReleaseTl(tl);
+}
+
+TEST(GigEEmulation, SkippedFramesBetweenBlockIds)
+{
+    const struct
+    {
+        uint64_t last, id;
+        bool shortIds;
+        uint64_t skipped;
+    } cases[] = {
+        {10, 11, true, 0},
+        {10, 14, true, 3},
+        {0xFFFF, 1, true, 0},
+        {0xFFFE, 1, true, 1},
+        {0xFFFD, 3, true, 4},
+        {20002, 1, true, 0}, // started again
+        {5, 5, true, 0},
+        {10, 14, false, 3},
+        {0xFFFF, 0x10000, false, 0},
+        {0xFFFF, 1, false, 0}, // 64-bit ids going back: started again
+        {~uint64_t(0) - 1, ~uint64_t(0), false, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Internal::FramesSkipped(c.last, c.id, c.shortIds), c.skipped)
+            << c.last << " then " << c.id << (c.shortIds ? " (16-bit)" : "");
 }

@@ -33,8 +33,8 @@ public:
 
 public Q_SLOTS:
     void onCameraImageGrabbed(Plugin::DeviceRoster::CameraInfoPtr cameraInfo, const Zelto::CGrabResultPtr& grabResult);
-    void onCameraStatisticUpdated(Plugin::DeviceRoster::CameraInfoPtr cameraInfo, int imagesGrabbedCount,
-                                  int imagesFailedCount, double fps, uint64_t bps,
+    void onCameraStatisticUpdated(Plugin::DeviceRoster::CameraInfoPtr cameraInfo, qint64 imagesGrabbedCount,
+                                  qint64 imagesFailedCount, double fps, uint64_t bps,
                                   CCompressionStatistic compressionStatistic);
 
 private:

@@ -17,9 +17,9 @@ struct CCompressionStatistic
     double compressionRatio = 0.0;
     double minCompressionRatio = 100.0;
     double maxCompressionRatio = 0.0;
-    int losslessCount = 0;
-    int lossyCount = 0;
-    int failedCount = 0;
+    qint64 losslessCount = 0;
+    qint64 lossyCount = 0;
+    qint64 failedCount = 0;
 };
 Q_DECLARE_METATYPE(CCompressionStatistic)
 Q_DECLARE_METATYPE(Zelto::CGrabResultPtr)
@@ -70,7 +70,9 @@ Q_SIGNALS:
     void cameraConnectionLost();
     void cameraImageGrabbed(const Zelto::CGrabResultPtr& grabResult);
     void cameraImageGrabFailed();
-    void cameraStatisticChanged(int imagesGrabbedCount, int imagesFailedCount, double fps, uint64_t bps,
+    // The counts are 64-bit: a camera grabbing at a high rate for weeks
+    // passes 2^32 images.
+    void cameraStatisticChanged(qint64 imagesGrabbedCount, qint64 imagesFailedCount, double fps, uint64_t bps,
                                 CCompressionStatistic compressionStatistic);
 };
 

@@ -114,8 +114,8 @@ Q_SIGNALS:
     void cameraImageGrabbed(CameraInfoPtr info, Zelto::CGrabResultPtr grabResult);
     void cameraImageGrabFailed(CameraInfoPtr info);
     // The camera's statistics, at intervals while it grabs.
-    void cameraStatisticUpdated(CameraInfoPtr cameraInfo, int imagesGrabbedCount, int imagesFailedCount, double fps,
-                                uint64_t bps, CCompressionStatistic compressionStatistic);
+    void cameraStatisticUpdated(CameraInfoPtr cameraInfo, qint64 imagesGrabbedCount, qint64 imagesFailedCount,
+                                double fps, uint64_t bps, CCompressionStatistic compressionStatistic);
     // A user took the camera exclusively, or gave it back.
     void cameraDetached(CameraInfoPtr info);
     void cameraAttached(CameraInfoPtr info);
