@@ -138,11 +138,15 @@ std::string BuildXml()
     x.Command("PtpDataSetLatch", "PtpDataSetLatchReg", CXmlBuilder::feature("Latches the PTP status and offset."));
     x.Command("GevIEEE1588DataSetLatch", "PtpDataSetLatchReg",
               CXmlBuilder::feature("Latches the PTP status and offset."));
-    x.IntReg("PtpStatusReg", RegPtpStatus, 4, "RO", false);
+    // The latched values change when their latch runs: they say so, so that
+    // a pane showing them shows the new latch.
+    SNodeOptions latchedPtp = CXmlBuilder::hidden();
+    latchedPtp.invalidators = "PtpDataSetLatchReg";
+    x.IntReg("PtpStatusReg", RegPtpStatus, 4, "RO", false, latchedPtp);
     const std::vector<std::pair<std::string, int64_t>> states = {{"Disabled", 0}, {"Master", 1}, {"Slave", 2}};
     x.Enumeration("PtpStatus", "PtpStatusReg", states, CXmlBuilder::feature("Latched PTP state."));
     x.Enumeration("GevIEEE1588StatusLatched", "PtpStatusReg", states, CXmlBuilder::feature("Latched PTP state."));
-    x.IntReg("PtpOffsetReg", RegPtpOffset, 4, "RO", false);
+    x.IntReg("PtpOffsetReg", RegPtpOffset, 4, "RO", false, latchedPtp);
     x.Integer("PtpOffsetFromMaster", "PtpOffsetReg", "0", "4294967295", 1,
               CXmlBuilder::feature("Latched offset from the master clock.", "ns"));
 
@@ -157,7 +161,9 @@ std::string BuildXml()
               + "\" NameSpace=\"Standard\">\n    <ToolTip>Latches the camera's clock into the timestamp "
                 "value.</ToolTip>\n    <pValue>TimestampControlReg</pValue>\n    <CommandValue>2</CommandValue>\n"
                 "  </Command>\n");
-    x.IntReg("TimestampValueReg", Bootstrap::TimestampValueHigh, 8, "RO", false);
+    SNodeOptions latchedTime = CXmlBuilder::hidden();
+    latchedTime.invalidators = "TimestampControlReg";
+    x.IntReg("TimestampValueReg", Bootstrap::TimestampValueHigh, 8, "RO", false, latchedTime);
     x.Integer("GevTimestampValue", "TimestampValueReg", "0", "9223372036854775807", 1,
               CXmlBuilder::feature("The latched clock value.", "ticks"));
     x.Integer("TimestampLatchValue", "TimestampValueReg", "0", "9223372036854775807", 1,

@@ -100,6 +100,34 @@ TEST(GigEEmulation, PayloadSizeCallsBackWhenTheImageSizeChangesIt)
     GenApi::Deregister(handle);
 }
 
+// The latched values call back when their latch command runs, so that a
+// pane showing them shows the new latch at once.
+TEST(GigEEmulation, LatchedValuesCallBackWhenTheirLatchRuns)
+{
+    const DeviceInfoList cameras = EmulatedCameras(1);
+    ASSERT_EQ(cameras.size(), 1u);
+    auto camera = Open(cameras[0]);
+    GenApi::INodeMap& map = camera->GetNodeMap();
+    Node<GenApi::IBoolean>(map, "PtpEnable")->SetValue(true);
+    const struct
+    {
+        const char* command;
+        const char* value;
+    } latches[] = {{"TimestampLatch", "TimestampLatchValue"},
+                   {"GevTimestampControlLatch", "GevTimestampValue"},
+                   {"PtpDataSetLatch", "PtpStatus"},
+                   {"GevIEEE1588DataSetLatch", "PtpOffsetFromMaster"}};
+    for (const auto& latch : latches) {
+        SCOPED_TRACE(latch.command);
+        int calls = 0;
+        const GenApi::CallbackHandleType handle =
+            GenApi::Register(map.GetNode(latch.value), [&calls](GenApi::INode*) { ++calls; });
+        Node<GenApi::ICommand>(map, latch.command)->Execute();
+        EXPECT_GT(calls, 0) << latch.value;
+        GenApi::Deregister(handle);
+    }
+}
+
 TEST(GigEEmulation, ResendsRecoverLostPackets)
 {
     const DeviceInfoList cameras = EmulatedCameras(1);
