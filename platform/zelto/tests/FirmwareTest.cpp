@@ -13,9 +13,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
+
+#include <stdlib.h>
 
 using namespace Zelto;
 using namespace ZeltoTest;
@@ -33,7 +36,31 @@ struct SCollector : GenApi::IFirmwareUpdateInfoCollector
     std::vector<GenApi::CFirmwareUpdateInfo> infos;
 };
 
-std::string FirmwareFile(const std::string& name) { return ::testing::TempDir() + "/firmware_" + name; }
+// The packages of one run lie in a folder of their own, removed when the
+// program ends: a run by another user, or one at the same time, meets none
+// of them (a package left behind by another user cannot be written over).
+struct SPackageFolder
+{
+    SPackageFolder()
+    {
+        std::string pattern = ::testing::TempDir() + "zelto-firmware-XXXXXX";
+        if (::mkdtemp(&pattern[0]))
+            path = pattern;
+    }
+    ~SPackageFolder()
+    {
+        if (!path.empty())
+            std::filesystem::remove_all(path);
+    }
+    std::string path;
+};
+
+std::string FirmwareFile(const std::string& name)
+{
+    static const SPackageFolder folder;
+    EXPECT_FALSE(folder.path.empty()) << "no temporary folder for the packages";
+    return folder.path + "/" + name;
+}
 
 std::vector<GenApi::CFirmwareUpdateInfo> Read(const std::string& path, const char* option = nullptr)
 {
