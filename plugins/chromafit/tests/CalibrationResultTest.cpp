@@ -12,6 +12,29 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A calibration that took the gamma from 1 to the given value; answers the
+// settings text it saves.
+QString CalibrateGamma(CalibrationResult& result, const QString& gamma)
+{
+    QString stored = QStringLiteral("Gamma\t1");
+    QString actual = QStringLiteral("Gamma\t") + gamma;
+    result.SetStoredSettings(stored);
+    result.SetActualSettings(actual);
+    return actual;
+}
+
+// The pictures a report shows.
+QImage GreyPicture()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    return image;
+}
+
+} // namespace
+
 TEST(CalibrationResult, FiltersAndParsesSettingsTexts)
 {
     CalibrationResult result(QStringLiteral("cam"));
@@ -72,12 +95,8 @@ TEST(CalibrationResult, OutsideTextStaysOutOfPathsAndMarkup)
 TEST(CalibrationResult, AFilePathIsTheFileWrittenAndAFolderGetsTheDatedFolder)
 {
     CalibrationResult result(QStringLiteral("cam"));
-    QString stored = QStringLiteral("Gamma\t1");
-    QString actual = QStringLiteral("Gamma\t0.45");
-    result.SetStoredSettings(stored);
-    result.SetActualSettings(actual);
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::gray);
+    CalibrateGamma(result, QStringLiteral("0.45"));
+    const QImage image = GreyPicture();
     QTemporaryDir base;
     const QString root = base.path() + QLatin1Char('/');
     ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("folder.html")));
@@ -148,15 +167,11 @@ TEST(CalibrationResult, ASaveNeverWritesIntoADatedFolderThatIsThereAlready)
             others << folder;
         }
 
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::gray);
+    const QImage image = GreyPicture();
     QStringList written;
     for (const char* gamma : {"0.45", "0.6"}) {
         CalibrationResult result(QStringLiteral("cam"));
-        QString stored = QStringLiteral("Gamma\t1");
-        QString actual = QStringLiteral("Gamma\t") + QLatin1String(gamma);
-        result.SetStoredSettings(stored);
-        result.SetActualSettings(actual);
+        const QString actual = CalibrateGamma(result, QLatin1String(gamma));
         QString settings, report;
         ASSERT_TRUE(result.SaveSettingsToFilePath(base.path(), &settings));
         ASSERT_TRUE(result.SaveSummaryToFilePath(base.path(), image, image, {}, &report));
@@ -192,12 +207,8 @@ TEST(CalibrationResult, TheReportSaysItIsUtf8)
 {
     const QString camera = QStringLiteral("Kamera Z\u00fcrich \u6f22\u5b57");
     CalibrationResult result(camera);
-    QString stored = QStringLiteral("Gamma\t1");
-    QString actual = QStringLiteral("Gamma\t0.45");
-    result.SetStoredSettings(stored);
-    result.SetActualSettings(actual);
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::gray);
+    CalibrateGamma(result, QStringLiteral("0.45"));
+    const QImage image = GreyPicture();
     QTemporaryDir base;
     const QString page = base.path() + QStringLiteral("/report.html");
     ASSERT_TRUE(result.SaveSummaryToFilePath(page, image, image, {}, nullptr));
