@@ -40,8 +40,10 @@ function(zs_add_wall_clock_test name target filter)
     set(emulator /usr/bin/env)
   endif()
   add_test(NAME ${name} COMMAND ${emulator} ${env} $<TARGET_FILE:${target}> --gtest_filter=${filter})
+  # A sanitizer's runtime must be the first library loaded, before the
+  # preloaded clock: the sanitizer runs leave these tests out.
   set_tests_properties(${name} PROPERTIES TIMEOUT 600 RESOURCE_LOCK zelto_gige_loopback
-    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" LABELS no-sanitizer)
 endfunction()
 
 # zs_add_gtest(<name> SOURCES ... [LIBS ...] [ENV VAR=value ...] [TIMEOUT seconds])

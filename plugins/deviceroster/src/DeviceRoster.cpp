@@ -86,12 +86,15 @@ CDeviceRoster::~CDeviceRoster()
 {
     m_listLockedCameras.clear();
     // Cameras that die with the base pool still announce their close, but
-    // must not reach the relays of this part, which is gone by then.
+    // must not reach the relays of this part, which is gone by then. That
+    // holds for every relay: a lost camera has left the list and may be held
+    // only by a call still queued, which the base pool drops as it goes.
+    for (const auto& relay : qAsConst(m_relays))
+        delete relay.data();
     for (const auto& device : qAsConst(m_vecDevices)) {
         auto* camera = qobject_cast<ICamera*>(device.data());
         if (!camera)
             continue;
-        delete m_relays.value(camera).data();
         disconnect(camera, nullptr, this, nullptr);
         connect(camera, &IDevice::deviceClosed, this, &CDeviceRoster::onDeviceClosed);
     }
