@@ -206,7 +206,8 @@ void ZeltoQtSpinBox::focusOutEvent(QFocusEvent* event)
 
 void ZeltoQtSpinBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+    const bool pageKey = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (pageKey)
         pageKeyPressed = true;
     if (event->key() == Qt::Key_Escape) {
         QSpinBox::keyPressEvent(event);
@@ -216,6 +217,11 @@ void ZeltoQtSpinBox::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         refuseOutOfRange(this, minimum(), maximum(), -1);
     QSpinBox::keyPressEvent(event);
+    // A page key steps while it is handled, or not at all (at the end of the
+    // range, a held Page Up): it leaves no page behind for a later arrow,
+    // wheel or button step.
+    if (pageKey)
+        pageKeyPressed = false;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         event->accept();
 }

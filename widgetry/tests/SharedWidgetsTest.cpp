@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -208,6 +209,52 @@ TEST(ValueWidgets, ComboSliderSnapsAndTheLogSliderMapsExactly)
     EXPECT_EQ(box.toolTip(), "Range: 0.0..10.0");
     box.setRangeStepAndIncrement(0, 10, 0.5);
     EXPECT_EQ(box.toolTip(), "Range: 0.0..10.0 (Increment: 0.5)");
+}
+
+// A page key held at the end of the range (the keyboard repeats it) makes no
+// step; the next arrow key is one increment, not a page. Every step reaches
+// the owner, which writes it to the camera.
+TEST(ValueWidgets, APageKeyHeldAtTheEndOfTheRangeLeavesTheNextArrowOneIncrement)
+{
+    ComboSlider combo;
+    combo.setRangeAndStep(0, 2496, 8);
+    combo.setPageStep(124);
+    auto* spin = combo.findChild<QSpinBox*>();
+    QSignalSpy written(&combo, &ComboSlider::valueChanged);
+    const auto press = [&](int key, bool repeated) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(spin, &event);
+    };
+    struct Case
+    {
+        int start;
+        int pageKey;
+        int arrowKey;
+        int expected;
+    };
+    const Case cases[] = {
+        {2496, Qt::Key_PageUp, Qt::Key_Down, 2488},
+        {0, Qt::Key_PageDown, Qt::Key_Up, 8},
+        {1600, Qt::Key_PageUp, Qt::Key_Down, 2488}, // pages up to the end, then held on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        combo.setValue(c.start);
+        press(c.pageKey, false);
+        for (int i = 0; i < 5; ++i)
+            press(c.pageKey, true);
+        EXPECT_EQ(spin->value(), c.pageKey == Qt::Key_PageUp ? 2496 : 0);
+        press(c.arrowKey, false);
+        EXPECT_EQ(spin->value(), c.expected);
+        ASSERT_GT(written.count(), 0);
+        EXPECT_EQ(written.last().at(0).toInt(), c.expected);
+    }
+    // A page key away from the ends still moves a page.
+    combo.setValue(1600);
+    press(Qt::Key_PageDown, false);
+    EXPECT_EQ(spin->value(), 1600 - 124 * 8);
+    press(Qt::Key_Up, false);
+    EXPECT_EQ(spin->value(), 1600 - 124 * 8 + 8);
 }
 
 // A value typed into a float box means what its user meant, with the
