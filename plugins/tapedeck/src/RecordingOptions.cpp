@@ -165,6 +165,10 @@ void CRecordingOptions::tryRestoreFromSettings(const QString& name)
         return;
     QSettings settings;
     settings.beginGroup(settingsGroup(name));
+    m_stored.clear();
+    m_storedName = name;
+    for (const QString& key : settings.childKeys())
+        m_stored.insert(key, settings.value(key).toString());
     // A file edited by hand or left by another version may hold values that
     // the settings pane cannot show and a recording cannot use (a queue of
     // no frames drops every frame, an unknown output type records nothing):
@@ -221,10 +225,20 @@ void CRecordingOptions::saveToSettings(const QString& name) const
     settings.beginGroup(settingsGroup(name));
     // Only what is missing or reads otherwise is written: each write
     // rewrites the whole settings file, and every open camera's options are
-    // saved when it closes (all of them when the viewer quits).
-    const auto keep = [&settings](const QString& key, const QVariant& value) {
-        if (!settings.contains(key) || settings.value(key).toString() != value.toString())
+    // saved when it closes (all of them when the viewer quits). A value this
+    // object has not changed since it last read or wrote it is left as
+    // stored: another viewer with the same camera may have stored a new one.
+    if (m_storedName != name) {
+        m_stored.clear();
+        m_storedName = name;
+    }
+    const auto keep = [&](const QString& key, const QVariant& value) {
+        const QString text = value.toString();
+        const auto known = m_stored.constFind(key);
+        const bool unchanged = known != m_stored.constEnd() && *known == text;
+        if (!settings.contains(key) || (!unchanged && settings.value(key).toString() != text))
             settings.setValue(key, value);
+        m_stored.insert(key, text);
     };
     keep(QStringLiteral("outputType"), unsigned(getOutputType()));
     keep(QStringLiteral("videoOutputType"), unsigned(getVideoOutputType()));
