@@ -210,6 +210,11 @@ void CRecordingOptions::tryRestoreFromSettings(const QString& name)
     setStopSamplingTimeUnit(ETimeUnit(choice("stopSamplingTimeUnit", 3u, unsigned(ETimeUnit::Days))));
     setOutputFolder(settings.value(QStringLiteral("outputFolder"), homeFolder()).toString());
     settings.endGroup();
+    // An option not stored was read as its default: that is the value this
+    // object read, too.
+    for (const auto& entry : settingsValues())
+        if (!m_stored.contains(entry.first))
+            m_stored.insert(entry.first, entry.second.toString());
     if (!replaced.isEmpty())
         Core::Logging::log(Core::Logging::ELogLevel::Warning,
                            tr("The recording settings of \"%1\" held values that cannot be used, replaced were: %2.")
@@ -240,22 +245,28 @@ void CRecordingOptions::saveToSettings(const QString& name) const
             settings.setValue(key, value);
         m_stored.insert(key, text);
     };
-    keep(QStringLiteral("outputType"), unsigned(getOutputType()));
-    keep(QStringLiteral("videoOutputType"), unsigned(getVideoOutputType()));
-    keep(QStringLiteral("imageOutputType"), unsigned(getImageOutputType()));
-    keep(QStringLiteral("fixedFpsPlaybackEnabled"), isFixedFpsPlaybackEnabled());
-    keep(QStringLiteral("fpsPlaybackRate"), getFpsPlaybackRate());
-    keep(QStringLiteral("compressionEnabled"), isCompressionEnabled());
-    keep(QStringLiteral("videoQuality"), getVideoQuality());
-    keep(QStringLiteral("queueBufferSize"), getQueueBufferSize());
-    keep(QStringLiteral("sampleRate"), getSampleRate());
-    keep(QStringLiteral("sampleRateUnit"), unsigned(getSampleRateUnit()));
-    keep(QStringLiteral("stopSamplingLimitEnabled"), isStopSamplingLimitEnabled());
-    keep(QStringLiteral("stopSamplingLimit"), getStopSamplingLimit());
-    keep(QStringLiteral("stopSamplingTimeUnit"), unsigned(getStopSamplingTimeUnit()));
-    keep(QStringLiteral("outputFolder"), getOutputFolder());
-    keep(QStringLiteral("aviCompressionOptions"), serializeCompressOptions());
+    for (const auto& entry : settingsValues())
+        keep(entry.first, entry.second);
     settings.endGroup();
+}
+
+QVector<QPair<QString, QVariant>> CRecordingOptions::settingsValues() const
+{
+    return {{QStringLiteral("outputType"), unsigned(getOutputType())},
+            {QStringLiteral("videoOutputType"), unsigned(getVideoOutputType())},
+            {QStringLiteral("imageOutputType"), unsigned(getImageOutputType())},
+            {QStringLiteral("fixedFpsPlaybackEnabled"), isFixedFpsPlaybackEnabled()},
+            {QStringLiteral("fpsPlaybackRate"), getFpsPlaybackRate()},
+            {QStringLiteral("compressionEnabled"), isCompressionEnabled()},
+            {QStringLiteral("videoQuality"), getVideoQuality()},
+            {QStringLiteral("queueBufferSize"), getQueueBufferSize()},
+            {QStringLiteral("sampleRate"), getSampleRate()},
+            {QStringLiteral("sampleRateUnit"), unsigned(getSampleRateUnit())},
+            {QStringLiteral("stopSamplingLimitEnabled"), isStopSamplingLimitEnabled()},
+            {QStringLiteral("stopSamplingLimit"), getStopSamplingLimit()},
+            {QStringLiteral("stopSamplingTimeUnit"), unsigned(getStopSamplingTimeUnit())},
+            {QStringLiteral("outputFolder"), getOutputFolder()},
+            {QStringLiteral("aviCompressionOptions"), serializeCompressOptions()}};
 }
 
 QByteArray CRecordingOptions::serializeCompressOptions() const { return QByteArray(); }

@@ -7,8 +7,11 @@
 #include <QMetaType>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 namespace Plugin {
 namespace Tapedeck {
@@ -155,6 +158,8 @@ private:
     // answers whether it changed.
     template <class T>
     bool store(T& field, const T& value);
+    // The options under their settings keys, as they are written.
+    QVector<QPair<QString, QVariant>> settingsValues() const;
 
     EOutputType m_outputType = EOutputType::ImageSequence;
     EVideoOutputType m_videoOutputType = EVideoOutputType::Mp4;
