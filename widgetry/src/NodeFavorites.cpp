@@ -2,6 +2,52 @@
 
 #include <QSettings>
 
+namespace {
+
+using Item = FavoritesData::FavoritesDataItem;
+
+// The favourites a settings group holds, in their order; entries that cannot
+// be read are left out.
+QList<Item> storedFavorites(const QSettings& settings)
+{
+    QList<Item> items;
+    const int count = settings.value(QStringLiteral("NumberOfEntries"), 0).toInt();
+    for (int i = 0; i < count; ++i) {
+        const QString text = settings.value(QString::number(i)).toString();
+        if (text.isEmpty())
+            continue;
+        const QStringList parts = text.split(QLatin1Char('*'), Qt::SkipEmptyParts);
+        if (parts.size() != 3)
+            continue;
+        Item item;
+        item.name = QString::fromLatin1(parts.at(0).toLocal8Bit());
+        item.displayName = parts.at(1);
+        item.nodeMap = parts.at(2);
+        items << item;
+    }
+    return items;
+}
+
+bool holds(const QList<Item>& items, const Item& item)
+{
+    for (const Item& other : items)
+        if (other.isSameFavorite(item))
+            return true;
+    return false;
+}
+
+bool sameFavorites(const QList<Item>& a, const QList<Item>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (!a.at(i).isSameFavorite(b.at(i)))
+            return false;
+    return true;
+}
+
+} // namespace
+
 FavoritesData::FavoritesData(QObject* parent) : QObject(parent) {}
 
 FavoritesData::~FavoritesData() = default;
@@ -125,8 +171,10 @@ QString FavoritesData::getSettingsPath() const { return settingsPath; }
 void FavoritesData::setSettingsPath(const QString& path)
 {
     // The favourites belong under the new group too.
-    if (path != settingsPath)
+    if (path != settingsPath) {
         unsaved = true;
+        savedKnown = false;
+    }
     settingsPath = path;
 }
 
@@ -148,19 +196,11 @@ bool FavoritesData::LoadFavorites(const QString& group)
     QSettings settings;
     settings.beginGroup(group);
     settings.value(QStringLiteral("Version"), 1).toInt();
-    const int count = settings.value(QStringLiteral("NumberOfEntries"), 0).toInt();
-    for (int i = 0; i < count; ++i) {
-        const QString text = settings.value(QString::number(i)).toString();
-        if (text.isEmpty())
-            continue;
-        const QStringList parts = text.split(QLatin1Char('*'), Qt::SkipEmptyParts);
-        if (parts.size() != 3)
-            continue;
-        FavoritesDataItem item;
-        item.name = QString::fromLatin1(parts.at(0).toLocal8Bit());
-        item.displayName = parts.at(1);
-        item.nodeMap = parts.at(2);
+    for (const FavoritesDataItem& item : storedFavorites(settings))
         appendNode(item);
+    if (group == settingsPath) {
+        savedNodes = nodes;
+        savedKnown = true;
     }
     viewAllFavorites = settings.value(QStringLiteral("ViewAll"), false).toBool();
     expandedState = settings.value(QStringLiteral("Expanded"), true).toBool();
@@ -176,11 +216,28 @@ bool FavoritesData::SaveFavorites(const QString& group)
         return false;
     QSettings settings;
     settings.beginGroup(group);
+    // Another viewer may have written the favourites since this one read or
+    // wrote them: what it added or removed stays, and this one's additions
+    // and removals are made to that list. Without such a write the list goes
+    // as it is here, in its order.
+    QList<FavoritesDataItem> list = nodes;
+    if (group == settingsPath && savedKnown) {
+        const QList<FavoritesDataItem> stored = storedFavorites(settings);
+        if (!sameFavorites(stored, savedNodes)) {
+            list.clear();
+            for (const FavoritesDataItem& item : stored)
+                if (!holds(list, item) && (holds(nodes, item) || !holds(savedNodes, item)))
+                    list << item;
+            for (const FavoritesDataItem& item : nodes)
+                if (!holds(list, item) && !holds(savedNodes, item))
+                    list << item;
+        }
+    }
     settings.setValue(QStringLiteral("Version"), 3);
     const int oldCount = settings.value(QStringLiteral("NumberOfEntries"), 0).toInt();
-    settings.setValue(QStringLiteral("NumberOfEntries"), nodes.size());
-    for (int j = 0; j < nodes.size(); ++j) {
-        const FavoritesDataItem& item = nodes.at(j);
+    settings.setValue(QStringLiteral("NumberOfEntries"), list.size());
+    for (int j = 0; j < list.size(); ++j) {
+        const FavoritesDataItem& item = list.at(j);
         // An entry that could not be read back is not written, and no older
         // text may stay under its number to come back on the next load.
         if (item.name.isEmpty() || item.nodeMap.isEmpty()) {
@@ -192,13 +249,16 @@ bool FavoritesData::SaveFavorites(const QString& group)
         const QString displayName = item.displayName.isEmpty() ? item.name : item.displayName;
         settings.setValue(QString::number(j), QStringLiteral("%1*%2*%3").arg(item.name, displayName, item.nodeMap));
     }
-    for (int k = nodes.size(); k < oldCount; ++k)
+    for (int k = list.size(); k < oldCount; ++k)
         settings.remove(QString::number(k));
     settings.setValue(QStringLiteral("ViewAll"), viewAllFavorites ? 1 : 0);
     settings.setValue(QStringLiteral("Expanded"), expandedState ? 1 : 0);
     settings.endGroup();
-    if (group == settingsPath)
+    if (group == settingsPath) {
+        savedNodes = nodes;
+        savedKnown = true;
         unsaved = false;
+    }
     return true;
 }
 

@@ -518,6 +518,60 @@ TEST(NodetreeWidget, TheFilterJudgesEveryRowByWhatItsRolesSay)
     EXPECT_GT(rows, 2);
 }
 
+// Two viewers on one settings file, each with the favourites it read at its
+// start, quit one after the other: what each added or removed is kept, and
+// one that only folded its favourites leaves the other's list as it is.
+TEST(NodetreeWidget, FavouritesOfTwoViewersQuittingOneAfterTheOtherAreBothKept)
+{
+    using Item = FavoritesData::FavoritesDataItem;
+    const auto item = [](const char* name) {
+        return Item{QLatin1String(name), QLatin1String(name), QStringLiteral("@CameraDevice")};
+    };
+    const auto add = [&](const char* name) { return [&, name](FavoritesData& data) { data.appendNode(item(name)); }; };
+    const struct
+    {
+        const char* name;
+        std::function<void(FavoritesData&)> first, second;
+        QStringList kept;
+    } cases[] = {
+        {"both add", add("Width"), add("Height"), {"Gain", "Exposure", "Width", "Height"}},
+        {"one adds, the other folds the favourites",
+         add("Width"),
+         [](FavoritesData& data) { data.setExpanded(!data.getExpanded()); },
+         {"Gain", "Exposure", "Width"}},
+        {"one removes, the other adds",
+         [](FavoritesData& data) { data.removeNode(0); },
+         add("Height"),
+         {"Exposure", "Height"}},
+    };
+    const QString group = QStringLiteral("FavTwoViewers");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSettings().remove(group);
+        {
+            FavoritesData start;
+            start.setSettingsPath(group);
+            start.appendNode(item("Gain"));
+            start.appendNode(item("Exposure"));
+            ASSERT_TRUE(start.SaveFavoritesIfChanged());
+        }
+        FavoritesData first, second;
+        first.InitOnce(group);
+        second.InitOnce(group);
+        c.first(first);
+        c.second(second);
+        EXPECT_TRUE(first.SaveFavoritesIfChanged());
+        EXPECT_TRUE(second.SaveFavoritesIfChanged());
+        FavoritesData next;
+        next.InitOnce(group);
+        QStringList kept;
+        for (int i = 0; i < next.countNodes(); ++i)
+            kept << next.nodeAt(i)->name;
+        EXPECT_EQ(kept.join(QStringLiteral(", ")).toStdString(), c.kept.join(QStringLiteral(", ")).toStdString());
+    }
+    QSettings().remove(group);
+}
+
 TEST(NodetreeWidget, FavouritesRoundTripThroughTheSettingsAndTheTree)
 {
     FavoritesData store;

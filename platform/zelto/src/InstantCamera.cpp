@@ -377,7 +377,10 @@ void CInstantCamera::Open()
     if (m_open)
         return;
     FireConfiguration(&CConfigurationEventHandler::OnOpen);
-    m_device->Open();
+    if (MonitorModeActive.GetValue())
+        m_device->OpenToMonitor();
+    else
+        m_device->Open();
     m_deviceMap = m_device->GetNodeMap();
     m_tlMap = m_device->GetTLNodeMap();
     m_streamMap = m_device->GetStreamGrabberNodeMap();

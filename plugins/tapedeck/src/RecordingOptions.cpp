@@ -165,6 +165,10 @@ void CRecordingOptions::tryRestoreFromSettings(const QString& name)
         return;
     QSettings settings;
     settings.beginGroup(settingsGroup(name));
+    m_stored.clear();
+    m_storedName = name;
+    for (const QString& key : settings.childKeys())
+        m_stored.insert(key, settings.value(key).toString());
     // A file edited by hand or left by another version may hold values that
     // the settings pane cannot show and a recording cannot use (a queue of
     // no frames drops every frame, an unknown output type records nothing):
@@ -206,6 +210,11 @@ void CRecordingOptions::tryRestoreFromSettings(const QString& name)
     setStopSamplingTimeUnit(ETimeUnit(choice("stopSamplingTimeUnit", 3u, unsigned(ETimeUnit::Days))));
     setOutputFolder(settings.value(QStringLiteral("outputFolder"), homeFolder()).toString());
     settings.endGroup();
+    // An option not stored was read as its default: that is the value this
+    // object read, too.
+    for (const auto& entry : settingsValues())
+        if (!m_stored.contains(entry.first))
+            m_stored.insert(entry.first, entry.second.toString());
     if (!replaced.isEmpty())
         Core::Logging::log(Core::Logging::ELogLevel::Warning,
                            tr("The recording settings of \"%1\" held values that cannot be used, replaced were: %2.")
@@ -221,27 +230,43 @@ void CRecordingOptions::saveToSettings(const QString& name) const
     settings.beginGroup(settingsGroup(name));
     // Only what is missing or reads otherwise is written: each write
     // rewrites the whole settings file, and every open camera's options are
-    // saved when it closes (all of them when the viewer quits).
-    const auto keep = [&settings](const QString& key, const QVariant& value) {
-        if (!settings.contains(key) || settings.value(key).toString() != value.toString())
+    // saved when it closes (all of them when the viewer quits). A value this
+    // object has not changed since it last read or wrote it is left as
+    // stored: another viewer with the same camera may have stored a new one.
+    if (m_storedName != name) {
+        m_stored.clear();
+        m_storedName = name;
+    }
+    const auto keep = [&](const QString& key, const QVariant& value) {
+        const QString text = value.toString();
+        const auto known = m_stored.constFind(key);
+        const bool unchanged = known != m_stored.constEnd() && *known == text;
+        if (!settings.contains(key) || (!unchanged && settings.value(key).toString() != text))
             settings.setValue(key, value);
+        m_stored.insert(key, text);
     };
-    keep(QStringLiteral("outputType"), unsigned(getOutputType()));
-    keep(QStringLiteral("videoOutputType"), unsigned(getVideoOutputType()));
-    keep(QStringLiteral("imageOutputType"), unsigned(getImageOutputType()));
-    keep(QStringLiteral("fixedFpsPlaybackEnabled"), isFixedFpsPlaybackEnabled());
-    keep(QStringLiteral("fpsPlaybackRate"), getFpsPlaybackRate());
-    keep(QStringLiteral("compressionEnabled"), isCompressionEnabled());
-    keep(QStringLiteral("videoQuality"), getVideoQuality());
-    keep(QStringLiteral("queueBufferSize"), getQueueBufferSize());
-    keep(QStringLiteral("sampleRate"), getSampleRate());
-    keep(QStringLiteral("sampleRateUnit"), unsigned(getSampleRateUnit()));
-    keep(QStringLiteral("stopSamplingLimitEnabled"), isStopSamplingLimitEnabled());
-    keep(QStringLiteral("stopSamplingLimit"), getStopSamplingLimit());
-    keep(QStringLiteral("stopSamplingTimeUnit"), unsigned(getStopSamplingTimeUnit()));
-    keep(QStringLiteral("outputFolder"), getOutputFolder());
-    keep(QStringLiteral("aviCompressionOptions"), serializeCompressOptions());
+    for (const auto& entry : settingsValues())
+        keep(entry.first, entry.second);
     settings.endGroup();
+}
+
+QVector<QPair<QString, QVariant>> CRecordingOptions::settingsValues() const
+{
+    return {{QStringLiteral("outputType"), unsigned(getOutputType())},
+            {QStringLiteral("videoOutputType"), unsigned(getVideoOutputType())},
+            {QStringLiteral("imageOutputType"), unsigned(getImageOutputType())},
+            {QStringLiteral("fixedFpsPlaybackEnabled"), isFixedFpsPlaybackEnabled()},
+            {QStringLiteral("fpsPlaybackRate"), getFpsPlaybackRate()},
+            {QStringLiteral("compressionEnabled"), isCompressionEnabled()},
+            {QStringLiteral("videoQuality"), getVideoQuality()},
+            {QStringLiteral("queueBufferSize"), getQueueBufferSize()},
+            {QStringLiteral("sampleRate"), getSampleRate()},
+            {QStringLiteral("sampleRateUnit"), unsigned(getSampleRateUnit())},
+            {QStringLiteral("stopSamplingLimitEnabled"), isStopSamplingLimitEnabled()},
+            {QStringLiteral("stopSamplingLimit"), getStopSamplingLimit()},
+            {QStringLiteral("stopSamplingTimeUnit"), unsigned(getStopSamplingTimeUnit())},
+            {QStringLiteral("outputFolder"), getOutputFolder()},
+            {QStringLiteral("aviCompressionOptions"), serializeCompressOptions()}};
 }
 
 QByteArray CRecordingOptions::serializeCompressOptions() const { return QByteArray(); }

@@ -90,6 +90,42 @@ TEST(RecordingOptions, SavingUnchangedOptionsLeavesTheSettingsFileUnwritten)
     settings.remove(QStringLiteral("Tapedeck"));
 }
 
+// Two viewers with the same camera open save its options when they close it
+// or quit: the later one writes only what it changed, so that what the
+// other set stays; an option both changed is the later one's. So whether the
+// options were stored before the two started or not.
+TEST(RecordingOptions, AViewerSavingLaterKeepsTheOptionsTheOtherSet)
+{
+    const QString name = QStringLiteral("Shared camera (0815)");
+    for (const bool storedBefore : {true, false}) {
+        SCOPED_TRACE(storedBefore ? "stored before" : "never stored");
+        QSettings().remove(QStringLiteral("Tapedeck"));
+        if (storedBefore) {
+            CRecordingOptions start;
+            start.setSampleRate(4);
+            start.setVideoQuality(50);
+            start.setOutputFolder(QStringLiteral("/data/start"));
+            start.saveToSettings(name);
+        }
+        CRecordingOptions first, second;
+        first.tryRestoreFromSettings(name);
+        second.tryRestoreFromSettings(name);
+        first.setOutputFolder(QStringLiteral("/data/first"));
+        first.setVideoQuality(60);
+        second.setSampleRate(9);
+        second.setVideoQuality(70);
+        first.saveToSettings(name);
+        second.saveToSettings(name);
+        second.saveToSettings(name); // closed, then the viewer quits
+        CRecordingOptions next;
+        next.tryRestoreFromSettings(name);
+        EXPECT_EQ(next.getOutputFolder().toStdString(), "/data/first");
+        EXPECT_EQ(next.getSampleRate(), 9);
+        EXPECT_EQ(next.getVideoQuality(), 70);
+    }
+    QSettings().remove(QStringLiteral("Tapedeck"));
+}
+
 TEST(RecordingOptions, SaveAndRestoreUnderTheCameraNameAsOneGroup)
 {
     const QString name = QStringLiteral("Vardek a/b\\c 50% (123)");

@@ -15,9 +15,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -242,6 +245,16 @@ bool CZeltoscopeApp::postInitialize()
     Core::Logging::logInfo(tr("%1 %2 %3-Bit has been started.")
                                .arg(QStringLiteral("Zeltoscope"), QLatin1String(ZELTOSCOPE_VERSION))
                                .arg(64),
+                           QStringLiteral("Zeltoscope"));
+    // A settings folder this run cannot write (read-only, another user's,
+    // one that cannot be made) keeps nothing the user changes: said at the
+    // start, not found out at the next start.
+    const QSettings settings;
+    const QFileInfo folder(QFileInfo(settings.fileName()).absolutePath());
+    if (!settings.isWritable() || !folder.isDir() || !folder.isWritable())
+        Core::Logging::log(Core::Logging::ELogLevel::Warning,
+                           tr("The settings file %1 cannot be written: the settings changed in this run are not kept.")
+                               .arg(QDir::toNativeSeparators(settings.fileName())),
                            QStringLiteral("Zeltoscope"));
     return true;
 }

@@ -316,6 +316,10 @@ URL：%7
         <source>Reset Window Layout</source>
         <translation>ウィンドウ レイアウトのリセット</translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be written: the settings changed in this run are not kept.</source>
+        <translation>設定ファイル %1 に書き込めません: この実行中に変更した設定は保存されません。</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::Zeltoscope::CZeltoscopeCameraHandler</name>

@@ -316,6 +316,10 @@ URL: %7
         <source>Reset Window Layout</source>
         <translation>창 레이아웃 재설정</translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be written: the settings changed in this run are not kept.</source>
+        <translation>설정 파일 %1에 쓸 수 없습니다: 이번 실행에서 변경한 설정은 저장되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::Zeltoscope::CZeltoscopeCameraHandler</name>

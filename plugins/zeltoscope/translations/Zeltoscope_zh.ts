@@ -316,6 +316,10 @@ URL：%7
         <source>Reset Window Layout</source>
         <translation>重置窗口布局</translation>
     </message>
+    <message>
+        <source>The settings file %1 cannot be written: the settings changed in this run are not kept.</source>
+        <translation>无法写入设置文件 %1: 本次运行中更改的设置不会被保存。</translation>
+    </message>
 </context>
 <context>
     <name>Plugin::Zeltoscope::CZeltoscopeCameraHandler</name>

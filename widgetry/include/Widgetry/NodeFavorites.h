@@ -51,7 +51,10 @@ public:
 
     void InitOnce(const QString& group);
     bool LoadFavorites(const QString& group);
-    // Writes the favourites to the group whether or not they changed.
+    // Writes the favourites to the group whether or not they changed. Under
+    // the settings path, a list another viewer wrote since this one read or
+    // wrote it keeps that viewer's changes, with this one's additions and
+    // removals made to it.
     bool SaveFavorites(const QString& group);
     // Writes them to the settings path only when they changed since they
     // were loaded or last written; true when something was written.
@@ -68,6 +71,9 @@ signals:
 
 private:
     QList<FavoritesDataItem> nodes;
+    // The list as this process last read or wrote it under the settings path.
+    QList<FavoritesDataItem> savedNodes;
+    bool savedKnown = false;
     bool viewAllFavorites = true;
     bool expandedState = false;
     bool deferDataUpdatedSignals = false;

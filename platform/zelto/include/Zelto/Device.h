@@ -48,6 +48,11 @@ public:
     // Throws RuntimeException when the device cannot be opened (gone, in use,
     // failing), LogicalErrorException when it is open already.
     virtual void Open() = 0;
+    // Opens the device to watch a camera that another application may
+    // control (monitor mode): the device neither takes the camera's control
+    // nor writes to it on its own, so the controlling application goes on
+    // unharmed. A device without such control opens as with Open.
+    virtual void OpenToMonitor() { Open(); }
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
     // True once the device was lost (unplugged, reset, vanished); a lost

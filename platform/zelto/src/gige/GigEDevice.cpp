@@ -166,7 +166,7 @@ CGigEDevice::CGigEDevice(const CDeviceInfo& info) : m_info(info), m_tlPort(TlSiz
 
 CGigEDevice::~CGigEDevice() { Close(); }
 
-void CGigEDevice::Open()
+void CGigEDevice::Open(bool monitor)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_open)
@@ -178,16 +178,21 @@ void CGigEDevice::Open()
         throw GenICam::RuntimeException("The device record has no usable IP address.");
     const uint32_t local = LocalIpFor(ip);
     auto channel = std::make_unique<CGvcpChannel>(local, ip);
-    // Control access: refused while another application holds it.
+    // Control access: refused while another application holds it. A monitor
+    // only reads, and leaves the control where it is.
     const uint32_t privilege = channel->ReadReg(Bootstrap::ControlChannelPrivilege);
-    if (privilege & (PrivilegeControl | PrivilegeExclusive))
-        throw GenICam::RuntimeException("The camera at " + IpText(ip) + " is controlled by another application.");
-    try {
-        channel->WriteReg(Bootstrap::ControlChannelPrivilege, PrivilegeControl);
-    } catch (const GenICam::AccessException&) {
-        throw GenICam::RuntimeException("The camera at " + IpText(ip) + " is controlled by another application.");
+    if (!monitor) {
+        if (privilege & (PrivilegeControl | PrivilegeExclusive))
+            throw GenICam::RuntimeException("The camera at " + IpText(ip) + " is controlled by another application.");
+        try {
+            channel->WriteReg(Bootstrap::ControlChannelPrivilege, PrivilegeControl);
+        } catch (const GenICam::AccessException&) {
+            throw GenICam::RuntimeException("The camera at " + IpText(ip) + " is controlled by another application.");
+        }
     }
     const auto release = [&] {
+        if (monitor)
+            return;
         try {
             channel->WriteReg(Bootstrap::ControlChannelPrivilege, 0);
         } catch (const std::exception&) {
@@ -282,6 +287,7 @@ void CGigEDevice::Open()
         throw;
     }
     m_channel = std::move(channel);
+    m_monitor = monitor;
     ApplyTlSettings();
     ApplyStreamSettings();
     m_stopHeartbeat = false;
@@ -308,7 +314,7 @@ void CGigEDevice::Close()
         m_heartbeat.join();
     if (m_receiver)
         m_receiver->Stop();
-    if (!m_lost) {
+    if (!m_lost && !m_monitor) {
         try {
             m_channel->WriteReg(Bootstrap::StreamChannelPort, 0);
             m_channel->WriteReg(Bootstrap::ControlChannelPrivilege, 0);
@@ -336,7 +342,9 @@ void CGigEDevice::ApplyTlSettings()
     channel->SetSettings(settings);
     const uint32_t heartbeat = m_tlPort.GetU32(TlHeartbeat);
     try {
-        if (channel->ReadReg(Bootstrap::HeartbeatTimeout) != heartbeat)
+        // The camera's time-out belongs to the application that controls
+        // it; a monitor uses its own only to tell a lost camera.
+        if (!m_monitor && channel->ReadReg(Bootstrap::HeartbeatTimeout) != heartbeat)
             channel->WriteReg(Bootstrap::HeartbeatTimeout, heartbeat);
     } catch (const GenICam::GenericException&) {
         // A camera with a fixed heartbeat time-out keeps its own.
@@ -371,7 +379,7 @@ void CGigEDevice::HeartbeatLoop()
             // Reading the privilege register is the heartbeat.
             const uint32_t privilege = m_channel->ProbeReg(Bootstrap::ControlChannelPrivilege);
             answered = true;
-            privilegeLost = (privilege & (PrivilegeControl | PrivilegeExclusive)) == 0;
+            privilegeLost = !m_monitor && (privilege & (PrivilegeControl | PrivilegeExclusive)) == 0;
         } catch (const std::exception&) {
         }
         const auto now = std::chrono::steady_clock::now();

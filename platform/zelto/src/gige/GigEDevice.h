@@ -27,7 +27,8 @@ public:
     ~CGigEDevice() override;
 
     const CDeviceInfo& GetDeviceInfo() const override { return m_info; }
-    void Open() override;
+    void Open() override { Open(false); }
+    void OpenToMonitor() override { Open(true); }
     void Close() override;
     bool IsOpen() const override { return m_open; }
     bool IsRemoved() const override { return m_lost; }
@@ -56,6 +57,7 @@ public:
     void CancelWait() override { m_receiver->CancelWait(); }
 
 private:
+    void Open(bool monitor);
     void Lost(const std::string& why);
     void HeartbeatLoop();
     void ApplyTlSettings();
@@ -68,6 +70,8 @@ private:
     std::mutex m_mutex;
     std::atomic<bool> m_open{false};
     std::atomic<bool> m_lost{false};
+    // Open in monitor mode: the control stays with another application.
+    std::atomic<bool> m_monitor{false};
     size_t m_streamChannels = 0;
     bool m_canResend = false;
     std::unique_ptr<CGvcpChannel> m_channel;

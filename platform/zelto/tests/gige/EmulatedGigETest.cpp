@@ -333,6 +333,57 @@ TEST(GigEEmulation, CameraThatStopsAnsweringIsReportedLost)
     camera->Close();
 }
 
+// A second application watches a camera that the first one controls and
+// grabs from (monitor mode): it opens without taking the control, reads the
+// features but cannot write them, and the first one's grab goes on while the
+// monitor runs and after it closes. The first one closing frees the camera.
+TEST(GigEEmulation, MonitorWatchesACameraAnotherApplicationControls)
+{
+    const DeviceInfoList cameras = EmulatedCameras(1);
+    ASSERT_EQ(cameras.size(), 1u);
+    auto controller = Open(cameras[0], 160, 120);
+    controller->StartGrabbing();
+    const auto grabs = [&](int count) {
+        CGrabResultPtr result;
+        for (int i = 0; i < count; ++i)
+            if (!controller->RetrieveResult(5000, result, TimeoutHandling_Return) || !result->GrabSucceeded())
+                return false;
+        return true;
+    };
+    CInstantCamera second(CTlFactory::GetInstance().CreateDevice(cameras[0]));
+    const auto refused = [&] {
+        try {
+            second.Open();
+        } catch (const GenICam::GenericException& e) {
+            return std::string(e.GetDescription()).find("controlled by another application") != std::string::npos;
+        }
+        second.Close();
+        return false;
+    };
+    EXPECT_TRUE(refused());
+
+    CInstantCamera monitor(CTlFactory::GetInstance().CreateDevice(cameras[0]));
+    monitor.MonitorModeActive.SetValue(true);
+    ASSERT_NO_THROW(monitor.Open());
+    auto* width = Node<GenApi::IInteger>(monitor.GetNodeMap(), "Width");
+    EXPECT_EQ(width->GetValue(), 160);
+    EXPECT_THROW(width->SetValue(320), GenICam::AccessException);
+    // The monitor's heartbeat checks the camera every 1/6 s meanwhile.
+    Node<GenApi::IInteger>(monitor.GetTLNodeMap(), "HeartbeatTimeout")->SetValue(500);
+    EXPECT_TRUE(grabs(45));
+    EXPECT_FALSE(monitor.IsCameraDeviceRemoved());
+    EXPECT_EQ(Node<GenApi::IInteger>(controller->GetTLNodeMap(), "HeartbeatTimeout")->GetValue(), 3000);
+    monitor.Close();
+    EXPECT_TRUE(grabs(10));
+    EXPECT_FALSE(controller->IsCameraDeviceRemoved());
+    EXPECT_TRUE(refused());
+
+    controller->Close();
+    EXPECT_NO_THROW(second.Open());
+    EXPECT_EQ(Node<GenApi::IInteger>(second.GetNodeMap(), "Width")->GetValue(), 160);
+    second.Close();
+}
+
 TEST(GigEEmulation, UnpluggedCameraIsLostAndComesBackWhenPluggedIn)
 {
     char dirTemplate[] = "/tmp/zelto-unplugged-XXXXXX";

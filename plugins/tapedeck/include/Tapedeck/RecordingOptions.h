@@ -3,11 +3,15 @@
 #include "Tapedeck/TapedeckGlobal.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QMetaType>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 namespace Plugin {
 namespace Tapedeck {
@@ -102,7 +106,10 @@ public:
     // for an empty name. A stored value the settings pane cannot show (a
     // count out of its range, an unknown choice) is replaced, with a warning.
     void tryRestoreFromSettings(const QString& name);
-    // Writes every value under the settings name; nothing for an empty name.
+    // Writes the values under the settings name that are missing there or
+    // that changed since this object last read or wrote them there: a value
+    // another viewer stored meanwhile stays unless this one changed it too.
+    // Nothing for an empty name.
     void saveToSettings(const QString& name) const;
     // The settings group of a name: "Tapedeck/" and the name, with the
     // characters that would open nested groups ("/", "\") and "%"
@@ -151,6 +158,8 @@ private:
     // answers whether it changed.
     template <class T>
     bool store(T& field, const T& value);
+    // The options under their settings keys, as they are written.
+    QVector<QPair<QString, QVariant>> settingsValues() const;
 
     EOutputType m_outputType = EOutputType::ImageSequence;
     EVideoOutputType m_videoOutputType = EVideoOutputType::Mp4;
@@ -168,6 +177,10 @@ private:
     int m_videoQuality = 85;
     bool m_editable = true;
     mutable QMutex m_mutex;
+    // The stored texts of the values as this object last read or wrote them,
+    // and under which settings name (both used in the GUI thread only).
+    mutable QMap<QString, QString> m_stored;
+    mutable QString m_storedName;
 };
 
 } // namespace Tapedeck
