@@ -106,7 +106,10 @@ void RecordingStatusBar::update(StatusInfo* info)
 
 void RecordingStatusBar::fitBoxes()
 {
-    int used = kLead + m_stateLabel->minimumWidth();
+    // The state shows its whole text ("Recording paused" is longer than
+    // "Recording", and longer still in some languages): the number boxes
+    // give way to it as they do to the bar's width.
+    int used = kLead + neededWidth(m_stateLabel);
     bool fits = true;
     for (QLabel* box : {m_recordedLabel, m_bufferLabel, m_droppedLabel, m_skippedLabel}) {
         // A number longer than the sample's widens its box for good, so that

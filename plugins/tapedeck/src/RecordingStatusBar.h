@@ -57,10 +57,10 @@ private slots:
 private:
     QLabel* createLabel(const QString& sampleText, Qt::Alignment alignment, int minimumWidth, bool framed);
     QLabel* createStateLabel(const QString& sampleText, Qt::Alignment alignment);
-    // Shows the number boxes that fit the bar's width with their whole
-    // texts; those that do not are hidden from the right (skipped, dropped,
-    // buffer usage), so that no box is shown cut off or over another. The
-    // recorded frames always show.
+    // Shows the number boxes that fit the bar's width beside the whole state
+    // text with their whole texts; those that do not are hidden from the
+    // right (skipped, dropped, buffer usage), so that no box is shown cut off
+    // or over another. The recorded frames always show.
     void fitBoxes();
 
     QLabel* m_recordedLabel = nullptr;

@@ -275,13 +275,25 @@ TEST(RecordingStatusBar, BoxesShowTheirWholeTextsOrGiveWayFromTheRightInEveryLan
                 left = label->geometry().right();
                 ++count;
             }
+            // The state's text stays whole where the bar has room for it and
+            // the recorded frames: the other boxes give way to it.
+            if (width >= state->sizeHint().width() + order.first()->width() + 20) {
+                EXPECT_GE(state->width(), state->sizeHint().width())
+                    << language << " at " << width << ": " << bar.stateText().toStdString();
+            }
             return count;
         };
-        EXPECT_EQ(shown(2500), 4) << language;
-        for (int width : {700, 600, 520, 450, 380, 300})
-            EXPECT_GE(shown(width), 1) << language;
-        EXPECT_LT(shown(380), 4) << language;
-        EXPECT_EQ(shown(2500), 4) << language;
+        for (ERecordingState recordingState : {ERecordingState::Started, ERecordingState::Paused}) {
+            info.state = recordingState;
+            bar.update(&info);
+            state = box(bar.stateText());
+            ASSERT_TRUE(state) << language;
+            EXPECT_EQ(shown(2500), 4) << language;
+            for (int width : {700, 600, 520, 450, 380, 300})
+                EXPECT_GE(shown(width), 1) << language;
+            EXPECT_LT(shown(380), 4) << language;
+            EXPECT_EQ(shown(2500), 4) << language;
+        }
         QCoreApplication::removeTranslator(&translator);
     }
 }
