@@ -306,6 +306,59 @@ TEST(Wizard, ARefusedPreviousCalibrationIsNamedAndTheGridPageStaysLive)
     qunsetenv("ZELTO_MIRROX_SCENE");
 }
 
+// A calibration that fails on leaving the brightness page (a grid left off
+// the chart measures other colours than the chart's) gives the camera back
+// its settings from before the page and stays on it: its live picture goes
+// on with those settings, as its "Continuous Shot" says, instead of standing
+// still on the last picture taken before the failure.
+TEST(Wizard, AFailedCalibrationLeavesTheBrightnessPageLive)
+{
+    SChartCamera chart;
+    const auto& info = chart.info;
+    ASSERT_TRUE(info);
+    ColorCorrectionModel& model = chart.model;
+    auto* backEnd = new QmlDataModelInterface(&model);
+    ASSERT_TRUE(model.Open(info));
+    // The first grid of a fresh start: a tenth of the picture in from its
+    // edges, not on the chart.
+    ASSERT_TRUE(
+        model.SetGridPositon(CTrapezoid(QPoint(128, 96), QPoint(1152, 96), QPoint(128, 864), QPoint(1152, 864))));
+    backEnd->reset();
+    {
+        ColorCorrectionToolDlg dialog(backEnd, nullptr);
+        dialog.resize(1100, 860);
+        dialog.show();
+        QQuickView* view = backEnd->view();
+        QObject* root = view->rootObject();
+        ASSERT_TRUE(root);
+        ASSERT_TRUE(waitFor([&] { return showsLivePictureAfter(view, 0); })) << "the live chart";
+        QMetaObject::invokeMethod(root, "next");
+        ASSERT_EQ(backEnd->activeStep(), 2);
+        QSignalSpy adjusted(backEnd, &QmlDataModelInterface::autoAdjustGray80PercentPatchFinished);
+        QMetaObject::invokeMethod(root, "runAuto");
+        ASSERT_TRUE(adjusted.wait(60000));
+        int picture = pictureNumber(view);
+        ASSERT_TRUE(waitFor([&] { return showsLivePictureAfter(view, picture); })) << "the adjusted live chart";
+
+        QMetaObject::invokeMethod(root, "next");
+        EXPECT_EQ(backEnd->activeStep(), 2) << "the calibration failed and the page stays";
+        QObject* box = root->findChild<QObject*>(QStringLiteral("errorBox"));
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(waitFor([&] { return box->property("visible").toBool(); }));
+        EXPECT_EQ(box->property("text").toString(), QStringLiteral("Calibration process failed.<br>"));
+        QMetaObject::invokeMethod(box, "close");
+        // Two pictures in a row: the continuous grab, not one single shot.
+        for (int i = 0; i < 2; ++i) {
+            picture = pictureNumber(view);
+            EXPECT_TRUE(waitFor([&] { return showsLivePictureAfter(view, picture); }))
+                << "the brightness page stays live, picture " << i;
+        }
+    }
+    delete backEnd;
+    model.Close();
+    qunsetenv("ZELTO_MIRROX_SCENE");
+}
+
 // A click into a field of the page can make the window manager focus the
 // dialog's own window; the keyboard goes back to the page and the field
 // keeps its cursor, so the first click is enough to type.

@@ -180,6 +180,11 @@ Item {
                 root.stopGrabbing()
                 qmlModelInterface.restoreSettingsBackup()
                 initStep2()
+                // The brightness page stays: its live picture goes on with
+                // the restored settings, so that the picture, the sliders and
+                // the dial show the camera as it now is.
+                if (root.autoRefreshChecked)
+                    root.startGrabbing()
             }
         } else if (step === root.iStep3) {
             success = true
