@@ -126,3 +126,38 @@ function(zs_add_plugin_camera_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 600 RESOURCE_LOCK zelto_gige_loopback ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# zs_add_fuzz_target(<name> SOURCES ... CORPUS <folder> [LIBS ...] [COVER <targets>...] [ENV VAR=value ...])
+# A fuzz target: SOURCES define LLVMFuzzerTestOneInput (and may define
+# LLVMFuzzerInitialize). Always built as <name>_replay, a plain program that
+# feeds every file of CORPUS to the entry point, registered as the test
+# <name>.corpus: inputs that once found a fault stay in the suite, under any
+# compiler and under the sanitizer build. With ZS_WITH_FUZZ (clang) also
+# built as <name>, the libFuzzer program (in bin/), with the COVER targets
+# instrumented so that their coverage guides it:
+#   build-fuzz/bin/<name> -max_total_time=600 <corpus folder copy>
+function(zs_add_fuzz_target name)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS;COVER;ENV" ${ARGN})
+  if(NOT ARG_CORPUS)
+    message(FATAL_ERROR "zs_add_fuzz_target(${name}): CORPUS is required")
+  endif()
+  get_filename_component(corpus ${ARG_CORPUS} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  add_executable(${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/fuzz/FuzzReplay.cpp)
+  target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS} ZsTestSupport)
+  target_compile_definitions(${name}_replay PRIVATE ZS_FUZZ_REPLAY=1)
+  zs_warnings(${name}_replay)
+  set_target_properties(${name}_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name}.corpus COMMAND /usr/bin/env QT_QPA_PLATFORM=offscreen ${ARG_ENV}
+    $<TARGET_FILE:${name}_replay> ${corpus})
+  set_tests_properties(${name}.corpus PROPERTIES TIMEOUT 600 LABELS fuzz-corpus)
+  if(ZS_WITH_FUZZ)
+    foreach(covered IN LISTS ARG_COVER)
+      target_compile_options(${covered} PRIVATE -fsanitize=fuzzer-no-link)
+    endforeach()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ZsTestSupport)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  endif()
+endfunction()
