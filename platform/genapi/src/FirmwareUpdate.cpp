@@ -319,7 +319,8 @@ private:
                             context + " has a device version pattern longer than "
                                 + std::to_string(CFirmwareUpdater::MaxVersionPatternLength) + " characters.");
         info.m_image = value("Image");
-        if (!isSafeEntryName(info.m_image) || info.m_image == ManifestName)
+        // A name ending in '/' is a folder entry, whatever bytes it carries.
+        if (!isSafeEntryName(info.m_image) || info.m_image == ManifestName || info.m_image.back() == '/')
             formatError(m_path, context + " names no image inside the archive.");
         std::string sha = value("Sha256");
         std::transform(sha.begin(), sha.end(), sha.begin(), [](char c) { return char(std::tolower(c)); });

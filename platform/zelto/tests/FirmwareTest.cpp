@@ -124,6 +124,8 @@ TEST(FirmwarePackage, RefusesDamagedAndHostilePackages)
     noVersion.replace(noVersion.find("Version: 1.5.0"), 14, "Version:");
     std::string escaping = manifest;
     escaping.replace(escaping.find("image0.bin"), 10, "../image0.bin");
+    std::string folderImage = manifest;
+    folderImage.replace(folderImage.find("image0.bin"), 10, "image0.bin/");
     const std::string longPattern =
         Manifest({{"1.5.0", image, "Mirrox Emulation", "Emulated firmware", "",
                    std::string(GenApi::CFirmwareUpdater::MaxVersionPatternLength + 1, '*')}});
@@ -137,6 +139,9 @@ TEST(FirmwarePackage, RefusesDamagedAndHostilePackages)
          "leaves the archive"},
         {"image named outside the archive",
          {{"manifest.txt", Bytes(escaping)}, {"image0.bin", image}},
+         "names no image inside the archive"},
+        {"image named like a folder",
+         {{"manifest.txt", Bytes(folderImage)}, {"image0.bin/", image}},
          "names no image inside the archive"},
         {"compression bomb",
          {{"manifest.txt", Bytes(manifest)}, {"image0.bin", image}, {"zeros", std::vector<uint8_t>(8 << 20)}},
