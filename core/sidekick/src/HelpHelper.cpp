@@ -253,10 +253,12 @@ bool DocumentationHelper::OpenUrl(const QString& url, bool interactive)
     target.replace(QStringLiteral("t=en/"), QStringLiteral("t=en%2F"));
 
     // An offline page that is not there is named as missing: no browser
-    // could show it.
+    // could show it. Nor is there anything to show for a topic without an
+    // address (no documentation holds it).
     const QUrl targetUrl(target, QUrl::TolerantMode);
     const bool missing = targetUrl.isLocalFile() && !QFileInfo::exists(targetUrl.toLocalFile());
-    const QString page = missing ? QString() : RedirectPage(target);
+    const bool noPage = target.isEmpty();
+    const QString page = missing || noPage ? QString() : RedirectPage(target);
     bool opened = false;
     if (!page.isEmpty()) {
         auto* file =
@@ -272,7 +274,11 @@ bool DocumentationHelper::OpenUrl(const QString& url, bool interactive)
     }
     if (!opened && interactive) {
         const QString contact = Sidekick::Internal::supportContactUrl();
-        const QString text = missing
+        const QString text = noPage ? QCoreApplication::translate(
+                                 "QObject",
+                                 "<p>This help topic has no page in the Vardek Product Documentation.</p><p>If "
+                                 "you need help on it, please contact the Vardek support:</p>")
+            : missing
             ? QCoreApplication::translate("QObject",
                                           "<p>Error opening the Vardek Product Documentation.</p><p>The page %1 is "
                                           "missing.</p><p>Please check your installation. If you can't determine the "

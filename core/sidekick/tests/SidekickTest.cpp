@@ -262,6 +262,36 @@ TEST_F(SidekickTest, AMissingOfflinePageIsNamedAsMissing)
     EXPECT_TRUE(catcher->urls.isEmpty());
 }
 
+// A help topic that neither the offline help nor any documentation address
+// holds has no page: that is what the message says, not that the internet
+// or a browser failed.
+TEST_F(SidekickTest, AHelpTopicWithoutAPageSaysSo)
+{
+    DocumentationHelper::m_offlineBaseUrl.clear();
+    DocumentationHelper::m_onlineBaseUrl.clear();
+    struct COfflineHelp : IOfflineHelp
+    {
+        bool hasTopic(const QString&) const override { return false; }
+        bool openTopic(const QString&) override { return false; }
+    } offline;
+    DocumentationHelper::m_offlineHelp = &offline;
+    QString shown;
+    QTimer answer; // the user reads the message and presses OK
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    answer.start(10);
+    EXPECT_FALSE(DocumentationHelper::CallSoftwareHelp(QStringLiteral("zeltoNoSuchTopic")));
+    DocumentationHelper::m_offlineHelp = nullptr;
+    EXPECT_TRUE(shown.contains(QStringLiteral("This help topic has no page"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("internet"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("browser"))) << shown.toStdString();
+    EXPECT_TRUE(catcher->urls.isEmpty());
+}
+
 TEST_F(SidekickTest, HelpFilesOpenWithTheDesktopAndAreNeverRun)
 {
     QTemporaryDir dir;

@@ -16,6 +16,10 @@
         <translation>&lt;p&gt;Vardek 製品ドキュメントのオフライン版を開きます。&lt;/p&gt; &lt;p&gt;定期的に更新されるオンライン版もあり、最新の情報を提供しています。&lt;/p&gt;&lt;p&gt;代わりにオンライン版を開きますか？&lt;/p&gt;&lt;p&gt;後で設定を変更するには、&lt;b&gt;オプション&lt;/b&gt; ダイアログを使用してください。&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;This help topic has no page in the Vardek Product Documentation.&lt;/p&gt;&lt;p&gt;If you need help on it, please contact the Vardek support:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;このヘルプ トピックには Vardek 製品ドキュメントのページがありません。&lt;/p&gt;&lt;p&gt;この件でヘルプが必要な場合は、Vardek サポートにお問い合わせください：&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>Auto IP</source>
         <translation>自動 IP</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>&lt;p&gt;Vardek 제품 문서의 오프라인 버전을 엽니다.&lt;/p&gt; &lt;p&gt;정기적으로 업데이트되는 온라인 버전도 있으며 최신 정보를 제공합니다.&lt;/p&gt;&lt;p&gt;대신 온라인 버전을 여시겠습니까?&lt;/p&gt;&lt;p&gt;나중에 기본 설정을 변경하려면 &lt;b&gt;옵션&lt;/b&gt; 대화 상자로 이동하십시오.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;This help topic has no page in the Vardek Product Documentation.&lt;/p&gt;&lt;p&gt;If you need help on it, please contact the Vardek support:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;이 도움말 항목에는 Vardek 제품 설명서 페이지가 없습니다.&lt;/p&gt;&lt;p&gt;이에 대한 도움이 필요하면 Vardek 지원팀에 문의하십시오:&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>Auto IP</source>
         <translation>자동 IP</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>&lt;p&gt;正在打开 Vardek 产品文档的离线版本。&lt;/p&gt; &lt;p&gt;另有定期更新的在线版本，提供最新的信息。&lt;/p&gt;&lt;p&gt;是否改为打开在线版本？&lt;/p&gt;&lt;p&gt;以后如需更改此首选项，请转到&lt;b&gt;选项&lt;/b&gt;对话框。&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>&lt;p&gt;This help topic has no page in the Vardek Product Documentation.&lt;/p&gt;&lt;p&gt;If you need help on it, please contact the Vardek support:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;此帮助主题在 Vardek 产品文档中没有页面。&lt;/p&gt;&lt;p&gt;如需有关帮助，请联系 Vardek 支持：&lt;/p&gt;</translation>
+    </message>
+    <message>
         <source>Auto IP</source>
         <translation>自动 IP</translation>
     </message>
