@@ -30,7 +30,10 @@ bool IsRegularFile(const std::string& path, std::string* why, bool* missing)
     if (S_ISREG(info.st_mode))
         return true;
     if (why)
-        *why = S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file";
+        *why = S_ISDIR(info.st_mode)                         ? "is a folder"
+            : S_ISFIFO(info.st_mode)                         ? "is a FIFO, not a regular file"
+            : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "is a device, not a regular file"
+                                                             : "is not a regular file";
     return false;
 }
 

@@ -8,15 +8,31 @@
 // one image in the emulated cameras' format (Zelto::Mirrox::MakeFirmwareImage):
 // the camera checks that format when it restarts, so an image of any other
 // content is refused and the camera keeps its version.
+//
+// What would give a package that cannot work is refused with the reason and
+// exit status 2, nothing written: a version the camera cannot report back as
+// the manifest gives it (longer than the image holds, only white space,
+// control characters, a backslash), texts beyond what the package reader
+// takes, a model list that does not name the model the image is made for,
+// and an output path that is no regular file or lies in no folder.
 #include "FirmwarePackageWriter.h"
 
+#include <GenApi/FirmwareUpdate.h>
+#include <GenApi/RegularFile.h>
 #include <Zelto/Mirrox.h>
 
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
+
+using GenApi::CFirmwareUpdater;
 
 int Usage()
 {
@@ -27,12 +43,107 @@ int Usage()
     return 2;
 }
 
+int Refuse(const std::string& why)
+{
+    std::fprintf(stderr, "zs_firmware_package: %s; nothing was written\n", why.c_str());
+    return 2;
+}
+
 bool PlainText(const std::string& text)
 {
     for (const char c : text)
         if (c == '\n' || c == '\r')
             return false;
     return true;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    size_t begin = 0, end = text.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
+        ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+// A manifest value as the package reader takes it: trimmed, "\n" a line
+// break and "\\" a backslash. False for any other escape, which the reader
+// refuses.
+bool AsRead(const std::string& text, std::string& value)
+{
+    const std::string trimmed = Trimmed(text);
+    value.clear();
+    for (size_t i = 0; i < trimmed.size(); ++i) {
+        if (trimmed[i] != '\\') {
+            value += trimmed[i];
+            continue;
+        }
+        if (++i == trimmed.size() || (trimmed[i] != 'n' && trimmed[i] != '\\'))
+            return false;
+        value += trimmed[i] == 'n' ? '\n' : '\\';
+    }
+    return true;
+}
+
+// The items of a manifest list as the package reader takes them.
+std::vector<std::string> ListAsRead(const std::string& value)
+{
+    std::vector<std::string> items;
+    size_t begin = 0;
+    for (;;) {
+        const size_t comma = value.find(',', begin);
+        const std::string item = Trimmed(value.substr(begin, comma == std::string::npos ? comma : comma - begin));
+        if (!item.empty())
+            items.push_back(item);
+        if (comma == std::string::npos)
+            return items;
+        begin = comma + 1;
+    }
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Why the version cannot go into a package, or empty.
+std::string VersionFault(const std::string& version)
+{
+    if (Trimmed(version).empty())
+        return "the version is empty or only white space";
+    for (const char c : version)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return "the version holds a control character";
+    if (version.find('\\') != std::string::npos)
+        return "the version " + Quoted(version) + " holds a backslash, which the package's manifest reads as an escape";
+    if (version.size() > Zelto::Mirrox::FirmwareTextLength)
+        return "the version " + Quoted(version) + " is longer than " + std::to_string(Zelto::Mirrox::FirmwareTextLength)
+            + " characters: the camera would install it cut and report another version";
+    // The updater compares the version the camera then reports (its run of
+    // digits and dots) with the manifest's.
+    const std::string reported = GenApi::CFirmwareUpdateInfo().ExtractVersionFromDeviceFirmwareVersion(version);
+    if (reported != Trimmed(version))
+        return "the camera would report the version " + Quoted(version) + " as " + Quoted(reported)
+            + ", and the update would count as failed";
+    return std::string();
+}
+
+// Why the package cannot be written at path, or empty.
+std::string OutputFault(const std::string& path)
+{
+    struct stat info
+    {};
+    if (::stat(path.c_str(), &info) == 0) {
+        std::string why;
+        return GenApi::IsRegularFile(path, &why) ? std::string() : "the output path " + path + " " + why;
+    }
+    if (errno != ENOENT && errno != ENOTDIR)
+        return "the output path " + path + " cannot be written: " + std::strerror(errno);
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash ? slash : 1);
+    if (::stat(folder.c_str(), &info) != 0)
+        return "the folder " + folder + " of the output path does not exist";
+    if (!S_ISDIR(info.st_mode))
+        return "the output path " + path + " lies in " + folder + ", which is no folder";
+    return std::string();
 }
 
 } // namespace
@@ -62,8 +173,39 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zs_firmware_package: the version, model and texts must be single, non-empty lines\n");
         return 2;
     }
+    const std::string versionFault = VersionFault(version);
+    if (!versionFault.empty())
+        return Refuse(versionFault);
+    std::string models, descriptionRead, patterns;
+    if (!AsRead(model, models) || !AsRead(description, descriptionRead) || !AsRead(deviceVersions, patterns))
+        return Refuse("a backslash in the model, description or device versions starts an escape other than \"\\n\" "
+                      "or \"\\\\\", which the package reader refuses");
+    // The image holds one model, cut to its length; the camera takes it only
+    // when that is its own model name, and the package is offered only to
+    // the models it lists.
+    const std::string imageModel = model.substr(0, Zelto::Mirrox::FirmwareTextLength);
+    bool fits = false;
+    for (const std::string& listed : ListAsRead(models))
+        fits = fits || listed == imageModel;
+    if (!fits)
+        return Refuse("the image is made for the model " + Quoted(imageModel) + ", which the model list "
+                      + Quoted(model) + " does not name: give one model name of at most "
+                      + std::to_string(Zelto::Mirrox::FirmwareTextLength) + " characters");
+    for (const std::string& pattern : ListAsRead(patterns))
+        if (pattern.size() > CFirmwareUpdater::MaxVersionPatternLength)
+            return Refuse("the device version pattern " + Quoted(pattern) + " is longer than "
+                          + std::to_string(CFirmwareUpdater::MaxVersionPatternLength)
+                          + " characters, which the package reader refuses");
     const FirmwareTest::SUpdate update(version, Zelto::Mirrox::MakeFirmwareImage(version.c_str(), model.c_str()), model,
                                        description, std::string(), deviceVersions);
+    const std::string manifest = FirmwareTest::Manifest({update});
+    if (manifest.size() > CFirmwareUpdater::MaxManifestSize)
+        return Refuse("the description is too long: the package's manifest would hold "
+                      + std::to_string(manifest.size()) + " bytes, and the package reader takes at most "
+                      + std::to_string(CFirmwareUpdater::MaxManifestSize));
+    const std::string outputFault = OutputFault(path);
+    if (!outputFault.empty())
+        return Refuse(outputFault);
     if (!FirmwareTest::WritePackage(path, {update})) {
         std::fprintf(stderr, "zs_firmware_package: could not write %s\n", path.c_str());
         return 1;

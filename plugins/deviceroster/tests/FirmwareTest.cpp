@@ -13,13 +13,20 @@
 #include <Zelto/InstantCamera.h>
 #include <Zelto/ZeltoBase.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QMetaEnum>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace Plugin::DeviceRoster;
 using namespace Plugin::DeviceRoster::Internal;
@@ -234,6 +241,96 @@ TEST_F(RosterFirmware, TheToolsPackageUpdatesTheEmulatedCamera)
     ASSERT_TRUE(tool.waitForFinished(60000));
     EXPECT_NE(tool.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(dir.filePath("bad.guf")));
+}
+
+// What would give a package that cannot work (the camera installing another
+// version than the manifest names, a manifest the reader refuses, an image
+// for no listed model) and output paths that are no regular file or lie in
+// no folder are refused with the reason and a non-zero exit; nothing is
+// written, and what lay at the path is left as it was.
+TEST(FirmwarePackageTool, RefusesWhatWouldGiveAPackageThatCannotWork)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath("fifo.guf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A link to a device node of the test's own (the null device's numbers)
+    // where it may make one, never to the system's.
+    const QString device = dir.filePath("device.guf");
+    const QString node = dir.filePath("null");
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    } else {
+        ASSERT_EQ(mkfifo(QFile::encodeName(node).constData(), 0600), 0);
+    }
+    ASSERT_TRUE(QFile::link(node, device));
+    const QString folder = dir.filePath("folder.guf");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.guf"));
+    const QString fresh = dir.filePath("fresh.guf");
+    struct
+    {
+        const char* what;
+        QStringList arguments; // after the output path
+        QString path;          // the output path, fresh.guf when empty
+        const char* reason;
+    } cases[] = {
+        {"version over 32 characters", {QString(33, QLatin1Char('1'))}, {}, "longer than 32 characters"},
+        {"version of white space only", {QStringLiteral("   ")}, {}, "only white space"},
+        {"version with a control character", {QStringLiteral("1.5	0")}, {}, "control character"},
+        {"version with a backslash", {QStringLiteral("1.5\\0")}, {}, "backslash"},
+        {"version the camera reports otherwise", {QStringLiteral("v1.5")}, {}, "would report the version"},
+        {"description over 64 KiB",
+         {QStringLiteral("1.5"), QStringLiteral("--description"), QString(64 * 1024 + 1, QLatin1Char('x'))},
+         {},
+         "the description is too long"},
+        {"device-version pattern over 64 characters",
+         {QStringLiteral("1.5"), QStringLiteral("--device-versions"),
+          QStringLiteral("1.*, ") + QString(65, QLatin1Char('1'))},
+         {},
+         "longer than 64 characters"},
+        {"model list the image fits none of",
+         {QStringLiteral("1.5"), QStringLiteral("--model"), QStringLiteral("Mirrox Emulation, Other Model")},
+         {},
+         "does not name"},
+        {"model name the image holds cut",
+         {QStringLiteral("1.5"), QStringLiteral("--model"), QString(33, QLatin1Char('M'))},
+         {},
+         "does not name"},
+        {"escape the reader refuses",
+         {QStringLiteral("1.5"), QStringLiteral("--description"), QStringLiteral("a\\q")},
+         {},
+         "escape"},
+        {"output path a FIFO", {QStringLiteral("1.5")}, fifo, "is a FIFO"},
+        {"output path a link to a device", {QStringLiteral("1.5")}, device, root ? "is a device" : "is a FIFO"},
+        {"output path a folder", {QStringLiteral("1.5")}, folder, "is a folder"},
+        {"output path in a missing folder",
+         {QStringLiteral("1.5")},
+         dir.filePath("missing/update.guf"),
+         "does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = c.path.isEmpty() ? fresh : c.path;
+        QProcess tool;
+        tool.start(QStringLiteral(ZS_FIRMWARE_PACKAGE_TOOL), QStringList{path} + c.arguments);
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(tool.exitCode(), 0);
+        const QString error = QString::fromLocal8Bit(tool.readAllStandardError());
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(fresh));
+    }
+    EXPECT_EQ(QFileInfo(fifo).isFile(), false);
+    struct stat info
+    {};
+    ASSERT_EQ(lstat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(QFileInfo(device).symLinkTarget(), node);
+    ASSERT_EQ(stat(QFile::encodeName(node).constData(), &info), 0);
+    EXPECT_TRUE(root ? S_ISCHR(info.st_mode) : S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
 // Whichever step fails, the job reports the error (never success) and the

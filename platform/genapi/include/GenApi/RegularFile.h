@@ -12,7 +12,8 @@
 namespace GenApi {
 
 // True for a regular file (links followed). Otherwise false, with the reason
-// in `why` when given: "does not exist", "is a folder", "is not a regular file".
+// in `why` when given: "does not exist", "is a folder", "is a FIFO, not a
+// regular file", "is a device, not a regular file", "is not a regular file".
 bool IsRegularFile(const std::string& path, std::string* why = nullptr, bool* missing = nullptr);
 
 // The content of a regular file of at most `limit` bytes. Throws

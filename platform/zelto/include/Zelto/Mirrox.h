@@ -53,6 +53,9 @@ enum class EFirmwareFault
     FileUpload,  // the camera refuses the image while it is written
     DeviceReset, // the camera refuses the image at the restart and keeps its firmware
 };
+// The longest model name and version an image holds; an image keeps only
+// the first FirmwareTextLength characters of longer ones.
+constexpr size_t FirmwareTextLength = 32;
 // An image the emulated cameras of that model accept, installing version.
 ZELTO_API std::vector<uint8_t> MakeFirmwareImage(const gcstring& version, const gcstring& model = "Mirrox Emulation",
                                                  size_t payloadSize = 64 * 1024);

@@ -15,7 +15,7 @@ namespace {
 // The emulated image: a header the camera checks before it takes the image,
 // then the payload.
 constexpr char Magic[4] = {'Z', 'F', 'W', 'I'};
-constexpr size_t TextBytes = 32;
+constexpr size_t TextBytes = Zelto::Mirrox::FirmwareTextLength;
 constexpr size_t HeaderBytes = 4 + 4 + TextBytes + TextBytes + 4 + 8;
 
 uint64_t Fnv1a(const uint8_t* data, size_t size)
