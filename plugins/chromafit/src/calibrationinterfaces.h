@@ -81,9 +81,9 @@ public:
     virtual bool StoreSettingsInUserSet(const QString& name, bool setAsDefault) = 0;
     // The path is a folder to make the dated output folder in, or the file
     // to write (CalibrationResult::NamesFile); written receives what was
-    // written.
-    virtual bool SaveSettingsToFilePath(const QString& path, QString* written = nullptr) = 0;
-    virtual bool SaveSummaryToFilePath(const QString& path, QString* written = nullptr) = 0;
+    // written, error why nothing was.
+    virtual bool SaveSettingsToFilePath(const QString& path, QString* written = nullptr, QString* error = nullptr) = 0;
+    virtual bool SaveSummaryToFilePath(const QString& path, QString* written = nullptr, QString* error = nullptr) = 0;
 
 protected:
     ~CalibrationResultsInterface() = default;

@@ -1,5 +1,8 @@
 #include "calibrationresult.h"
 
+#include <Utils/RegularFile.h>
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -10,8 +13,11 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 inline void initExportResources() { Q_INIT_RESOURCE(exportresources); }
 
@@ -260,58 +266,242 @@ namespace {
 // The folder of a file path, made when missing.
 bool MakeFolderOf(const QFileInfo& file) { return QDir(file.absolutePath()).mkpath(QStringLiteral(".")); }
 
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// One file of a save: its name is the save's stem followed by the ending.
+struct SNewFile
+{
+    QString ending;
+    QByteArray data;
+};
+
+QByteArray textFile(const QString& text) { return (text + QLatin1Char('\n')).toUtf8(); }
+
+QByteArray pngFile(const QImage& image)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", -1))
+        return QByteArray();
+    return data;
+}
+
+// What is at a path a save would write: nothing (Free), a file of the
+// user's (Taken: a regular file, a link to one or a dangling link), or what
+// no save may replace (Refused: a FIFO, a device, a folder, a link to one;
+// why says which, in the words of the viewer's settings-file check).
+enum class EPlace
+{
+    Free,
+    Taken,
+    Refused
+};
+
+EPlace placeOf(const QString& path, QString& why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info
+    {};
+    if (::lstat(name.constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return EPlace::Free;
+        why = QStringLiteral("cannot be looked at: ") + systemError(errno);
+        return EPlace::Refused;
+    }
+    if (S_ISREG(info.st_mode))
+        return EPlace::Taken;
+    struct stat target
+    {};
+    if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &target) != 0 && errno == ENOENT)
+        return EPlace::Taken;
+    return Utils::isRegularFile(path, &why) ? EPlace::Taken : EPlace::Refused;
+}
+
+// Writes data to path as a new file: never over anything that is there
+// (made in one step, so that a file that appeared since the check is not
+// replaced either). clash tells that something was there.
+bool writeNewFile(const QString& path, const QByteArray& data, bool& clash, QString& error)
+{
+    clash = false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        clash = errno == EEXIST;
+        error =
+            QStringLiteral("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), systemError(errno));
+        return false;
+    }
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int code = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            ::unlink(QFile::encodeName(path).constData());
+            error = QStringLiteral("The file %1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(path), systemError(code));
+            return false;
+        }
+        done += n;
+    }
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(QFile::encodeName(path).constData());
+        error =
+            QStringLiteral("The file %1 cannot be written: %2").arg(QDir::toNativeSeparators(path), systemError(code));
+        return false;
+    }
+    return true;
+}
+
+// Writes the files of one save into folder under stem, all of them new:
+// files already there are never written over. When one of them is there
+// already, the save takes the next free stem ("report_2", "report_3", ...)
+// if renumber allows it, and fails otherwise. A name that is no regular file
+// (a FIFO, a device, a folder, a link to one) is refused, named in error, and
+// nothing is written. stem receives the stem used. Written all or none.
+bool writeNewFiles(const QString& folder, QString& stem, const QList<SNewFile>& files, bool renumber, QString& error)
+{
+    const QString given = stem;
+    const QDir dir(folder);
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString candidate = attempt == 1 ? given : given + QLatin1Char('_') + QString::number(attempt);
+        bool taken = false;
+        for (const SNewFile& file : files) {
+            const QString path = dir.filePath(candidate + file.ending);
+            QString why;
+            const EPlace place = placeOf(path, why);
+            if (place == EPlace::Refused && attempt == 1) {
+                error = QStringLiteral("The file %1 %2; it is left as it is, and nothing was saved.")
+                            .arg(QDir::toNativeSeparators(path), why);
+                return false;
+            }
+            taken = taken || place != EPlace::Free;
+        }
+        if (taken && !renumber) {
+            error =
+                QStringLiteral("The folder %1 holds files of this save already.").arg(QDir::toNativeSeparators(folder));
+            return false;
+        }
+        if (taken)
+            continue;
+        QStringList made;
+        bool clash = false;
+        for (const SNewFile& file : files) {
+            const QString path = dir.filePath(candidate + file.ending);
+            if (!writeNewFile(path, file.data, clash, error)) {
+                for (const QString& done : qAsConst(made))
+                    QFile::remove(done);
+                if (clash && renumber)
+                    break;
+                return false;
+            }
+            made << path;
+        }
+        if (clash)
+            continue;
+        stem = candidate;
+        return true;
+    }
+    error = QStringLiteral("The folder %1 holds no free name for %2 and its files.")
+                .arg(QDir::toNativeSeparators(folder), given);
+    return false;
+}
+
 } // namespace
 
-bool CalibrationResult::SaveSettingsToFilePath(const QString& basePath, QString* written)
+bool CalibrationResult::SaveSettingsToFilePath(const QString& basePath, QString* written, QString* error)
 {
+    QString why;
+    const auto failed = [&] {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QList<SNewFile> files = {{QString(), textFile(m_actualSettings)}};
     if (NamesFile(basePath, {QStringLiteral("zefs")})) {
         const QFileInfo file(basePath);
-        if (!MakeFolderOf(file) || !CreateTextFile(file.absolutePath(), file.fileName(), m_actualSettings))
-            return false;
+        if (!MakeFolderOf(file)) {
+            why = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(file.absolutePath()));
+            return failed();
+        }
+        // The settings file gets a new name rather than replace one there.
+        QString stem = file.completeBaseName();
+        const QList<SNewFile> named = {{QLatin1Char('.') + file.suffix(), files.first().data}};
+        if (!writeNewFiles(file.absolutePath(), stem, named, true, why))
+            return failed();
         if (written)
-            *written = QDir::toNativeSeparators(file.absoluteFilePath());
+            *written = QDir::toNativeSeparators(QDir(file.absolutePath()).filePath(stem + named.first().ending));
         return true;
     }
     QString folder;
-    if (!CreateOutputFolder(QStringLiteral("Camera_Settings_Vardek"), basePath, folder))
-        return false;
-    const QString fileName = QStringLiteral("Calibrated.zefs");
-    if (!CreateTextFile(folder, fileName, m_actualSettings))
-        return false;
+    if (!CreateOutputFolder(QStringLiteral("Camera_Settings_Vardek"), basePath, folder)) {
+        why = QStringLiteral("No output folder can be made in %1.").arg(QDir::toNativeSeparators(basePath));
+        return failed();
+    }
+    QString stem = QStringLiteral("Calibrated");
+    if (!writeNewFiles(folder, stem, {{QStringLiteral(".zefs"), files.first().data}}, false, why))
+        return failed();
     if (written)
-        *written = QDir::toNativeSeparators(withSeparator(folder) + fileName);
+        *written = QDir::toNativeSeparators(withSeparator(folder) + stem + QStringLiteral(".zefs"));
     return true;
 }
 
 bool CalibrationResult::SaveSummaryToFilePath(const QString& basePath, const QImage& before, const QImage& after,
-                                              QJsonObject results, QString* written)
+                                              QJsonObject results, QString* written, QString* error)
 {
-    // The report page and, by default, its companions' names in the folder.
-    QString folder;
-    QString page = QStringLiteral("calibration_report.html");
-    QString prefix;
-    if (NamesFile(basePath, {QStringLiteral("html"), QStringLiteral("htm")})) {
-        const QFileInfo file(basePath);
-        if (!MakeFolderOf(file))
-            return false;
-        folder = file.absolutePath();
-        page = file.fileName();
-        prefix = file.completeBaseName() + QLatin1Char('_');
-    } else if (!CreateOutputFolder(QStringLiteral("Calibration_Report"), basePath, folder)) {
+    QString why;
+    const auto failed = [&] {
+        if (error)
+            *error = why;
         return false;
-    }
-    if (!CreateTextFile(folder, prefix + QStringLiteral("calibrated.zefs"), m_actualSettings)
-        || !CreateTextFile(folder, prefix + QStringLiteral("original.zefs"), m_storedSettings))
-        return false;
+    };
     QStringList lines;
     GenerateSummary(lines, results);
-    if (!CreateTextFile(folder, page, lines.join(QLatin1Char('\n'))))
-        return false;
-    if (!CreateImageFile(folder, prefix + QStringLiteral("calibrated.png"), after)
-        || !CreateImageFile(folder, prefix + QStringLiteral("original.png"), before))
-        return false;
+    const QByteArray page = textFile(lines.join(QLatin1Char('\n')));
+    const QByteArray calibratedImage = pngFile(after), originalImage = pngFile(before);
+    if (calibratedImage.isEmpty() || originalImage.isEmpty()) {
+        why = QStringLiteral("The pictures of the report cannot be encoded.");
+        return failed();
+    }
+    // The report page and its companions under one stem: the page's base
+    // name and an underscore before the companions' names, or, in the dated
+    // folder, the default names.
+    if (NamesFile(basePath, {QStringLiteral("html"), QStringLiteral("htm")})) {
+        const QFileInfo file(basePath);
+        if (!MakeFolderOf(file)) {
+            why = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(file.absolutePath()));
+            return failed();
+        }
+        const QString pageEnding = QLatin1Char('.') + file.suffix();
+        const QList<SNewFile> files = {{pageEnding, page},
+                                       {QStringLiteral("_calibrated.zefs"), textFile(m_actualSettings)},
+                                       {QStringLiteral("_original.zefs"), textFile(m_storedSettings)},
+                                       {QStringLiteral("_calibrated.png"), calibratedImage},
+                                       {QStringLiteral("_original.png"), originalImage}};
+        QString stem = file.completeBaseName();
+        if (!writeNewFiles(file.absolutePath(), stem, files, true, why))
+            return failed();
+        if (written)
+            *written = QDir::toNativeSeparators(QDir(file.absolutePath()).filePath(stem + pageEnding));
+        return true;
+    }
+    QString folder;
+    if (!CreateOutputFolder(QStringLiteral("Calibration_Report"), basePath, folder)) {
+        why = QStringLiteral("No output folder can be made in %1.").arg(QDir::toNativeSeparators(basePath));
+        return failed();
+    }
+    const QList<SNewFile> files = {{QStringLiteral("calibration_report.html"), page},
+                                   {QStringLiteral("calibrated.zefs"), textFile(m_actualSettings)},
+                                   {QStringLiteral("original.zefs"), textFile(m_storedSettings)},
+                                   {QStringLiteral("calibrated.png"), calibratedImage},
+                                   {QStringLiteral("original.png"), originalImage}};
+    QString stem;
+    if (!writeNewFiles(folder, stem, files, false, why))
+        return failed();
     if (written)
-        *written = QDir::toNativeSeparators(prefix.isEmpty() ? folder : withSeparator(folder) + page);
+        *written = QDir::toNativeSeparators(folder);
     return true;
 }
 

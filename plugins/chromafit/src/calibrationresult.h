@@ -22,9 +22,14 @@ public:
     // it under its base name ("summary.html" gives "summary_calibrated.zefs",
     // ...). Any other base path is the folder in which the dated output
     // folder is made. written receives the file or folder written.
-    bool SaveSettingsToFilePath(const QString& basePath, QString* written = nullptr);
+    // Files already there are never written over: when one of the names is
+    // taken, the save takes the next free base name ("summary_2.html" with
+    // "summary_2_calibrated.zefs", ...), which written then names. A name
+    // that is no regular file (a FIFO, a device, a folder, a link to one) is
+    // left as it is and the save fails, with error naming it.
+    bool SaveSettingsToFilePath(const QString& basePath, QString* written = nullptr, QString* error = nullptr);
     bool SaveSummaryToFilePath(const QString& basePath, const QImage& before, const QImage& after, QJsonObject results,
-                               QString* written = nullptr);
+                               QString* written = nullptr, QString* error = nullptr);
     // True when the path is not an existing folder and ends in one of the
     // suffixes (without the dot, case ignored).
     static bool NamesFile(const QString& path, const QStringList& suffixes);

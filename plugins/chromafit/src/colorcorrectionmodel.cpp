@@ -34,13 +34,13 @@ bool ColorCorrectionModel::StoreSettingsInUserSet(const QString& name, bool setA
 {
     return m_impl->StoreSettingsInUserSet(name, setAsDefault);
 }
-bool ColorCorrectionModel::SaveSettingsToFilePath(const QString& path, QString* written)
+bool ColorCorrectionModel::SaveSettingsToFilePath(const QString& path, QString* written, QString* error)
 {
-    return m_impl->SaveSettingsToFilePath(path, written);
+    return m_impl->SaveSettingsToFilePath(path, written, error);
 }
-bool ColorCorrectionModel::SaveSummaryToFilePath(const QString& path, QString* written)
+bool ColorCorrectionModel::SaveSummaryToFilePath(const QString& path, QString* written, QString* error)
 {
-    return m_impl->SaveSummaryToFilePath(path, written);
+    return m_impl->SaveSummaryToFilePath(path, written, error);
 }
 bool ColorCorrectionModel::AutoAdjustGray80PercentPatch() { return m_impl->AutoAdjustGray80PercentPatch(); }
 CTrapezoid ColorCorrectionModel::GetGridPosition() { return m_impl->GetGridPosition(); }

@@ -26,8 +26,8 @@ public:
     QJsonObject GetCalibrationsResultsJson() override;
     QJsonObject GetAvailableUserSetsJson() override;
     bool StoreSettingsInUserSet(const QString& name, bool setAsDefault) override;
-    bool SaveSettingsToFilePath(const QString& path, QString* written = nullptr) override;
-    bool SaveSummaryToFilePath(const QString& path, QString* written = nullptr) override;
+    bool SaveSettingsToFilePath(const QString& path, QString* written = nullptr, QString* error = nullptr) override;
+    bool SaveSummaryToFilePath(const QString& path, QString* written = nullptr, QString* error = nullptr) override;
 
     bool AutoAdjustGray80PercentPatch() override;
     CTrapezoid GetGridPosition() override;

@@ -729,21 +729,22 @@ bool ColorCorrectionModelImpl::StoreSettingsInUserSet(const QString& name, bool 
                     [&] { m_adjuster->setUserSet(name, true, setAsDefault); });
 }
 
-bool ColorCorrectionModelImpl::SaveSettingsToFilePath(const QString& path, QString* written)
+bool ColorCorrectionModelImpl::SaveSettingsToFilePath(const QString& path, QString* written, QString* error)
 {
     QMutexLocker lock(&m_lock);
     if (!isCameraOpen() || !m_result)
         return false;
-    return m_result->SaveSettingsToFilePath(path, written);
+    return m_result->SaveSettingsToFilePath(path, written, error);
 }
 
-bool ColorCorrectionModelImpl::SaveSummaryToFilePath(const QString& path, QString* written)
+bool ColorCorrectionModelImpl::SaveSummaryToFilePath(const QString& path, QString* written, QString* error)
 {
     QMutexLocker lock(&m_lock);
     if (!isCameraOpen() || !m_result)
         return false;
     const QJsonObject results = GetCalibrationsResultsJson();
-    return m_result->SaveSummaryToFilePath(path, m_initialImage.qImage(), m_lastImage.qImage(), results, written);
+    return m_result->SaveSummaryToFilePath(path, m_initialImage.qImage(), m_lastImage.qImage(), results, written,
+                                           error);
 }
 
 void ColorCorrectionModelImpl::storeLastGridPosition()

@@ -160,6 +160,8 @@ bool QmlDataModelInterface::loadSettings(QString path)
 
 QString QmlDataModelInterface::loadSettingsError() const { return m_loadSettingsError.toHtmlEscaped(); }
 
+QString QmlDataModelInterface::saveError() const { return m_saveError.toHtmlEscaped(); }
+
 void QmlDataModelInterface::cancel()
 {
     m_model->StopGrab();
@@ -185,11 +187,14 @@ template <class F>
 bool QmlDataModelInterface::saveWithMessages(F&& save, const QString& success, const QString& failure)
 {
     BusyCursor busy;
-    QString written;
-    const bool ok = save(&written);
+    QString written, error;
+    const bool ok = save(&written, &error);
+    m_saveError = ok ? QString() : error;
     // The success names what was written (the file or the dated folder),
-    // not the path the user gave.
-    emit forwardLogMessage(ok ? success + written : failure,
+    // not the path the user gave; a failure says why, naming the file.
+    emit forwardLogMessage(ok                    ? success + written
+                               : error.isEmpty() ? failure
+                                                 : failure + QStringLiteral(": ") + error,
                            ok ? Core::Logging::ELogLevel::Info : Core::Logging::ELogLevel::Critical);
     return ok;
 }
@@ -199,7 +204,9 @@ bool QmlDataModelInterface::saveSettingsToFilePath()
     if (m_calibrationFileToSave.isEmpty())
         return true;
     return saveWithMessages(
-        [&](QString* written) { return m_model->SaveSettingsToFilePath(m_calibrationFileToSave, written); },
+        [&](QString* written, QString* error) {
+            return m_model->SaveSettingsToFilePath(m_calibrationFileToSave, written, error);
+        },
         tr("Settings have been saved successfully in "),
         tr("Settings couldn\u2019t be saved in ") + m_calibrationFileToSave);
 }
@@ -207,7 +214,7 @@ bool QmlDataModelInterface::saveSettingsToFilePath()
 bool QmlDataModelInterface::storeSettingsInUserSet(QString name, bool setAsDefault)
 {
     return saveWithMessages(
-        [&](QString* written) {
+        [&](QString* written, QString*) {
             *written = name;
             return m_model->StoreSettingsInUserSet(name, setAsDefault);
         },
@@ -219,7 +226,9 @@ bool QmlDataModelInterface::saveSummaryToFilePath()
     if (m_summaryFileToSave.isEmpty())
         return true;
     return saveWithMessages(
-        [&](QString* written) { return m_model->SaveSummaryToFilePath(m_summaryFileToSave, written); },
+        [&](QString* written, QString* error) {
+            return m_model->SaveSummaryToFilePath(m_summaryFileToSave, written, error);
+        },
         tr("Summary has been saved successfully in "), tr("Summary couldn\u2019t be saved in ") + m_summaryFileToSave);
 }
 

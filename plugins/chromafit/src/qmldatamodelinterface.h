@@ -69,6 +69,9 @@ public:
     // Why the last loadSettings refused its file, naming it; escaped for a
     // rich-text box.
     Q_INVOKABLE QString loadSettingsError() const;
+    // Why the last save to a file or user set failed (naming the file), as
+    // HTML; empty after a save that succeeded.
+    Q_INVOKABLE QString saveError() const;
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void finish();
     Q_INVOKABLE bool setNeutralSettings();
@@ -150,6 +153,7 @@ private:
     QJsonObject m_results;
     QString m_previousCalibrationFile;
     QString m_loadSettingsError;
+    QString m_saveError;
     QString m_calibrationFileToSave;
     QString m_summaryFileToSave;
     // The tool dialog's window container takes the view over and deletes it with itself.

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 namespace {
 
 // A calibration that took the gamma from 1 to the given value; answers the
@@ -31,6 +35,13 @@ QImage GreyPicture()
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::gray);
     return image;
+}
+
+// The file's bytes, empty when it cannot be read.
+QByteArray Content(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -198,6 +209,126 @@ TEST(CalibrationResult, ASaveNeverWritesIntoADatedFolderThatIsThereAlready)
                 << QDir(folder).filePath(name).toStdString();
         }
     }
+}
+
+// A page or settings path, or a companion of the page, that is a FIFO, a
+// device node or a link to one is refused with a message naming it, and left
+// as it is; nothing of the save is written beside it.
+TEST(CalibrationResult, ASaveRefusesAPathThatIsNoRegularFile)
+{
+    CalibrationResult result(QStringLiteral("cam"));
+    CalibrateGamma(result, QStringLiteral("0.45"));
+    const QImage image = GreyPicture();
+    const bool root = geteuid() == 0;
+    struct
+    {
+        const char* given;   // the path the user gives
+        const char* special; // the special file in its folder
+        char kind;           // 'p' FIFO, 'c' device node, 'l' link to a device node (the test's own ones)
+        const char* why;
+    } cases[] = {
+        {"report.html", "report.html", 'p', "is a FIFO"},
+        {"report.html", "report.html", 'l', "is a device"},
+        {"report.html", "report_original.zefs", 'p', "is a FIFO"},
+        {"report.html", "report_calibrated.png", 'l', "is a device"},
+        {"report.html", "report_calibrated.zefs", 'c', "is a device"},
+        {"cal.zefs", "cal.zefs", 'p', "is a FIFO"},
+        {"cal.zefs", "cal.zefs", 'l', "is a device"},
+        {"cal.zefs", "cal.zefs", 'c', "is a device"},
+    };
+    for (const auto& c : cases) {
+        // Device nodes of the test's own (the null device's numbers), never
+        // a link to the system's: a save that follows the link would replace
+        // the system's null device.
+        if (c.kind != 'p' && !root)
+            continue;
+        SCOPED_TRACE(std::string(c.given) + " with " + c.special + " of kind " + c.kind);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString special = folder.filePath(QLatin1String(c.special));
+        const QByteArray name = QFile::encodeName(special);
+        QTemporaryDir devices;
+        ASSERT_TRUE(devices.isValid());
+        const QString device = c.kind == 'l' ? devices.filePath(QStringLiteral("null")) : special;
+        if (c.kind == 'p') {
+            ASSERT_EQ(mkfifo(name.constData(), 0600), 0);
+        } else {
+            ASSERT_EQ(mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+        }
+        if (c.kind == 'l') {
+            ASSERT_TRUE(QFile::link(device, special));
+        }
+        const QString given = folder.filePath(QLatin1String(c.given));
+        QString written, error;
+        const bool summary = given.endsWith(QLatin1String(".html"));
+        EXPECT_FALSE(summary ? result.SaveSummaryToFilePath(given, image, image, {}, &written, &error)
+                             : result.SaveSettingsToFilePath(given, &written, &error));
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(special))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.why))) << error.toStdString();
+        struct stat info
+        {};
+        ASSERT_EQ(lstat(name.constData(), &info), 0);
+        EXPECT_TRUE(c.kind == 'p'       ? S_ISFIFO(info.st_mode)
+                        : c.kind == 'c' ? S_ISCHR(info.st_mode)
+                                        : S_ISLNK(info.st_mode));
+        ASSERT_EQ(stat(QFile::encodeName(device).constData(), &info), 0);
+        EXPECT_TRUE(c.kind == 'p' ? S_ISFIFO(info.st_mode) : S_ISCHR(info.st_mode)) << "the device is left as it is";
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{QLatin1String(c.special)});
+    }
+}
+
+// Files already beside a page or settings path (an earlier report of the
+// same name, another tool's files) are never written over: the save takes
+// the next free name for all its files and says so in what it wrote.
+TEST(CalibrationResult, ASaveNeverWritesOverFilesThatAreThere)
+{
+    CalibrationResult result(QStringLiteral("cam"));
+    CalibrateGamma(result, QStringLiteral("0.45"));
+    const QImage image = GreyPicture();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir dir(folder.path());
+    const QStringList users = {"report_original.zefs", "cal.zefs", "report_3.html", "elsewhere.txt"};
+    for (const QString& name : users) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's " + name.toUtf8());
+    }
+    // A dangling link is the user's too.
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere.txt"), dir.filePath("gone.txt")));
+    ASSERT_TRUE(QFile::remove(dir.filePath("elsewhere.txt")));
+    ASSERT_TRUE(QFile::link(dir.filePath("gone.txt"), dir.filePath("dangling.zefs")));
+
+    QString written;
+    // report.html is free but one of its companions is not: the whole save
+    // moves on to report_2, then past the user's report_3 to report_4.
+    ASSERT_TRUE(result.SaveSummaryToFilePath(dir.filePath("report.html"), image, image, {}, &written));
+    EXPECT_EQ(written, QDir::toNativeSeparators(dir.filePath("report_2.html")));
+    ASSERT_TRUE(result.SaveSummaryToFilePath(dir.filePath("report.html"), image, image, {}, &written));
+    EXPECT_EQ(written, QDir::toNativeSeparators(dir.filePath("report_4.html")));
+    for (const char* stem : {"report_2", "report_4"}) {
+        EXPECT_TRUE(Content(dir.filePath(QLatin1String(stem) + ".html")).startsWith("<!DOCTYPE html>")) << stem;
+        EXPECT_EQ(Content(dir.filePath(QLatin1String(stem) + "_calibrated.zefs")), "Gamma\t0.45\n") << stem;
+        EXPECT_EQ(Content(dir.filePath(QLatin1String(stem) + "_original.zefs")), "Gamma\t1\n") << stem;
+        for (const char* png : {"_calibrated.png", "_original.png"})
+            EXPECT_FALSE(QImage(dir.filePath(QLatin1String(stem) + png)).isNull()) << stem << png;
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("report.html")));
+
+    ASSERT_TRUE(result.SaveSettingsToFilePath(dir.filePath("cal.zefs"), &written));
+    EXPECT_EQ(written, QDir::toNativeSeparators(dir.filePath("cal_2.zefs")));
+    EXPECT_EQ(Content(written), "Gamma\t0.45\n");
+    ASSERT_TRUE(result.SaveSettingsToFilePath(dir.filePath("dangling.zefs"), &written));
+    EXPECT_EQ(written, QDir::toNativeSeparators(dir.filePath("dangling_2.zefs")));
+
+    for (const QString& name : users) {
+        if (name != QLatin1String("elsewhere.txt")) {
+            EXPECT_EQ(Content(dir.filePath(name)), "the user's " + name.toUtf8()) << name.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("elsewhere.txt"))) << "nothing written through the dangling link";
+    EXPECT_TRUE(QFileInfo(dir.filePath("dangling.zefs")).isSymLink());
 }
 
 // The report is UTF-8 and says so where a browser looks for it (in its

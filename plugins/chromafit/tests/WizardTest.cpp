@@ -228,6 +228,29 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
         EXPECT_EQ(hover(view, "saveButton"), "Execute all selected save options.");
         screenshot(view, "chromafit_save_page_tooltip.png");
         {
+            // Save with a report path that is a FIFO: the box names it and
+            // why; the FIFO stays.
+            QTemporaryDir saves;
+            const QString fifo = saves.filePath(QStringLiteral("report.html"));
+            ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            backEnd->setSummaryFileToSave(fifo);
+            QObject* save = root->findChild<QObject*>(QStringLiteral("saveButton"));
+            QObject* box = root->findChild<QObject*>(QStringLiteral("errorBox"));
+            ASSERT_TRUE(save && box);
+            QMetaObject::invokeMethod(save, "clicked");
+            EXPECT_TRUE(waitFor([&] { return box->property("visible").toBool(); }));
+            const QString shown = shownText(box->property("text").toString(), Qt::AutoText);
+            EXPECT_TRUE(shown.contains(QStringLiteral("Couldn't save summary!")) && shown.contains(fifo)
+                        && shown.contains(QStringLiteral("is a FIFO")))
+                << shown.toStdString();
+            QMetaObject::invokeMethod(box, "close");
+            struct stat kept
+            {};
+            ASSERT_EQ(lstat(QFile::encodeName(fifo).constData(), &kept), 0);
+            EXPECT_TRUE(S_ISFIFO(kept.st_mode));
+            backEnd->setSummaryFileToSave(QString());
+        }
+        {
             // At the dialog's smallest size the file fields end before the
             // user set's label.
             dialog.resize(0, 0);

@@ -18,10 +18,11 @@ Rectangle {
             return
         }
         var error = ""
+        // Each failure says why, naming the file.
         if (!qmlModelInterface.saveSettingsToFilePath())
-            error = qsTr("Couldn't save settings to file path!<br>")
+            error = qsTr("Couldn't save settings to file path!<br>") + qmlModelInterface.saveError() + "<br>"
         if (!qmlModelInterface.saveSummaryToFilePath())
-            error = qsTr("Couldn't save summary!<br>")
+            error += qsTr("Couldn't save summary!<br>") + qmlModelInterface.saveError() + "<br>"
         if (userSetCombo.currentIndex > 0) {
             if (root.autoRefreshChecked)
                 root.stopGrabbing()
