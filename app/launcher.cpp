@@ -14,13 +14,9 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <sys/auxv.h>
-#include <unistd.h>
 
 namespace Launcher {
 
@@ -37,77 +33,7 @@ void toConsole(FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
-constexpr char tunablesVariable[] = "GLIBC_TUNABLES";
-constexpr char hugePageTunable[] = "glibc.malloc.hugetlb";
-// Set only between the program's start and its restart: empty when the caller
-// had no GLIBC_TUNABLES, '=' and the caller's value when it had one.
-constexpr char restartVariable[] = "ZELTOSCOPE_RESTARTED_FROM_TUNABLES";
-
-// Whether the kernel makes huge pages only for memory that asks for them
-// ("madvise" chosen in its setting). With "always" the heap gets them
-// anyway, and with "never" not at all: the C library's setting changes
-// nothing then.
-bool kernelGivesHugePagesOnRequest()
-{
-    FILE* file = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "re");
-    if (!file)
-        return false;
-    char line[128] = {};
-    const bool read = std::fgets(line, sizeof line, file) != nullptr;
-    std::fclose(file);
-    return read && std::strstr(line, "[madvise]") != nullptr;
-}
-
-void restoreCallersTunables(const char* saved)
-{
-    if (saved[0] == '=')
-        setenv(tunablesVariable, saved + 1, 1);
-    else
-        unsetenv(tunablesVariable);
-    unsetenv(restartVariable);
-}
-
 } // namespace
-
-std::optional<std::string> hugePageHeapTunables(const char* current)
-{
-    const std::string tunables = current ? current : "";
-    // Tunables are "name=value" pairs separated by colons.
-    size_t start = 0;
-    while (start <= tunables.size()) {
-        const size_t end = std::min(tunables.find(':', start), tunables.size());
-        const std::string entry = tunables.substr(start, end - start);
-        if (entry.compare(0, entry.find('='), hugePageTunable) == 0)
-            return std::nullopt;
-        start = end + 1;
-    }
-    const std::string setting = std::string(hugePageTunable) + "=1";
-    return tunables.empty() ? setting : tunables + ':' + setting;
-}
-
-void restartWithHugePageHeap(char** argv)
-{
-    if (const char* saved = std::getenv(restartVariable)) {
-        restoreCallersTunables(saved);
-        return;
-    }
-    if (getauxval(AT_SECURE) != 0 || !kernelGivesHugePagesOnRequest())
-        return;
-    // Under valgrind the program's own file is the tool's: a restart would
-    // end the run, and the tool brings its own allocator anyway.
-    const char* preload = std::getenv("LD_PRELOAD");
-    if (preload && std::strstr(preload, "vgpreload"))
-        return;
-    const char* current = std::getenv(tunablesVariable);
-    const std::optional<std::string> tunables = hugePageHeapTunables(current);
-    if (!tunables)
-        return;
-    const std::string saved = current ? std::string("=") + current : std::string();
-    setenv(restartVariable, saved.c_str(), 1);
-    setenv(tunablesVariable, tunables->c_str(), 1);
-    execv("/proc/self/exe", argv);
-    restoreCallersTunables(saved.c_str());
-}
 
 Options parseCommandLine(int argc, char** argv)
 {

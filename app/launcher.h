@@ -6,9 +6,6 @@
 #include <Qt>
 
 #include <functional>
-
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace Core {
@@ -35,29 +32,6 @@ struct Options
 
 // Never fails: whatever is no option of ours goes to Qt.
 Options parseCommandLine(int argc, char** argv);
-
-// The viewer's heap lives on huge pages where the kernel offers them on
-// request: most of what a camera's feature tree, image windows and panes
-// allocate is fresh memory, and taking it 4 KiB page by page cost more than
-// the work itself the first time (on a virtual machine, about half of the
-// first feature tree's time). The C library takes that choice only when the
-// program starts, from its GLIBC_TUNABLES variable, so the program starts
-// itself once more with it.
-//
-// The GLIBC_TUNABLES value to restart with, given the one the program was
-// started with (null: none); nothing when the caller chose a heap page
-// setting of their own ("glibc.malloc.hugetlb=0" keeps the small pages).
-std::optional<std::string> hugePageHeapTunables(const char* current);
-
-// First thing in main(): replaces this process with the same program and
-// arguments under hugePageHeapTunables(), unless it is that restart already,
-// the caller chose otherwise, the kernel does not give huge pages on request
-// only (with "always" the heap has them already), the program runs with
-// raised privileges (the loader ignores the variable then) or under valgrind.
-// The restarted process puts GLIBC_TUNABLES back as the caller had it, so
-// that what it starts runs as the caller would run it. If the restart fails,
-// the program goes on as it was started.
-void restartWithHugePageHeap(char** argv);
 
 // Settings files larger than this are not read: a settings file of a few
 // hundred kilobytes is large, and reading and rewriting a huge one at every

@@ -115,9 +115,7 @@ sigset_t quitSignalSet()
 }
 
 // First thing in main(): the signals wait, blocked, until catchQuitSignals()
-// takes them, also across the restart of the program (a blocked signal stays
-// pending through exec, where a handler would be reset), so that one sent
-// while the viewer starts is not its death.
+// takes them, so that one sent while the viewer starts is not its death.
 void holdQuitSignals()
 {
     const sigset_t set = quitSignalSet();
@@ -169,7 +167,6 @@ void quitOnSignals(QCoreApplication& app)
 int main(int argc, char** argv)
 {
     holdQuitSignals();
-    restartWithHugePageHeap(argv);
     catchQuitSignals();
     Options options = parseCommandLine(argc, argv);
 

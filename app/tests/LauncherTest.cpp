@@ -11,7 +11,6 @@
 
 #include "launcher.h"
 
-#include <optional>
 #include <string>
 
 #include <csignal>
@@ -368,8 +367,7 @@ TEST_F(LauncherTest, TermHangUpAndInterruptEndTheRunAsAQuitDoes)
 }
 
 // A signal that comes while the viewer starts, before it can take it (as
-// one sent to a caller that holds it back, or in the moment the program
-// starts itself once more), ends the run as a quit does once the viewer is
+// one sent to a caller that holds it back), ends the run as a quit does once the viewer is
 // up; a signal its caller ignores (`nohup`, a job a script started in the
 // background) stays ignored, and the viewer ends only at the next one.
 TEST_F(LauncherTest, SignalsThatComeWhileItStartsOrThatTheCallerIgnoresAreHandledAsTheCallerMeant)
@@ -468,31 +466,10 @@ TEST_F(LauncherTest, PreparesQtBeforeThePluginsComeIn)
         << hardware.err.toStdString();
 }
 
-TEST(HugePageHeap, TheHeapSettingJoinsTheCallersTunablesUnlessTheyChoseOne)
-{
-    struct Case
-    {
-        const char* current;
-        std::optional<std::string> restartWith;
-    };
-    const Case cases[] = {
-        {nullptr, "glibc.malloc.hugetlb=1"},
-        {"", "glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.hugetlbx=3:glibc.malloc.tcache_count=0",
-         "glibc.malloc.hugetlbx=3:glibc.malloc.tcache_count=0:glibc.malloc.hugetlb=1"},
-        {"glibc.malloc.hugetlb=0", std::nullopt},
-        {"glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2", std::nullopt},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Launcher::hugePageHeapTunables(c.current), c.restartWith) << (c.current ? c.current : "(none)");
-}
-
-// The launcher starts itself once more with its heap on huge pages where
-// the kernel gives them only on request; its plug-ins (and whatever they
-// start) see GLIBC_TUNABLES as the caller set it. A caller's own heap page
-// setting is kept.
-TEST_F(LauncherTest, RestartsOnceWithTheHeapOnHugePagesAndHandsOnTheCallersTunables)
+// The launcher runs once, as it was started: it does not start itself again
+// with another heap setting. Its heap is on huge pages only when the caller
+// asks for it, and its plug-ins see GLIBC_TUNABLES as the caller set it.
+TEST_F(LauncherTest, RunsOnceAsTheCallerStartedIt)
 {
     QFile mode(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
     [[maybe_unused]] const bool onRequest = mode.open(QIODevice::ReadOnly) && mode.readAll().contains("[madvise]");
@@ -510,9 +487,9 @@ TEST_F(LauncherTest, RestartsOnceWithTheHeapOnHugePagesAndHandsOnTheCallersTunab
         bool huge;
     };
     const Case cases[] = {
-        {QString(), QStringLiteral("unset"), heapFollows},
-        {QStringLiteral("glibc.malloc.arena_max=4"), QStringLiteral("glibc.malloc.arena_max=4"), heapFollows},
-        {QStringLiteral("glibc.malloc.hugetlb=0"), QStringLiteral("glibc.malloc.hugetlb=0"), false},
+        {QString(), QStringLiteral("unset"), false},
+        {QStringLiteral("glibc.malloc.arena_max=4"), QStringLiteral("glibc.malloc.arena_max=4"), false},
+        {QStringLiteral("glibc.malloc.hugetlb=1"), QStringLiteral("glibc.malloc.hugetlb=1"), heapFollows},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seen.toStdString());
@@ -522,7 +499,7 @@ TEST_F(LauncherTest, RestartsOnceWithTheHeapOnHugePagesAndHandsOnTheCallersTunab
              c.tunables.isEmpty() ? QStringLiteral("GLIBC_TUNABLES") : QStringLiteral("GLIBC_TUNABLES=") + c.tunables});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         EXPECT_EQ(linesWith(r.err, QStringLiteral("Fixture: initialize Frame")).size(), 1) << r.err.toStdString();
-        const QString expected = QStringLiteral("Fixture: heap[%1||%2] Frame")
+        const QString expected = QStringLiteral("Fixture: heap[%1|%2] Frame")
                                      .arg(c.seen, c.huge ? QStringLiteral("huge") : QStringLiteral("small"));
         EXPECT_EQ(linesWith(r.err, QStringLiteral("Fixture: heap[")).size(), 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(expected)) << r.err.toStdString();

@@ -7,15 +7,11 @@
 // (the first build too), and building within two times a plain Qt tree of the
 // same shape. Rows are made when their parent is first expanded, so a tree
 // shown folded costs only its top levels.
-// Run with QT_QPA_PLATFORM=offscreen [ZS_BENCH_PASSES=n]. Like the viewer,
-// the bench restarts itself with its heap on huge pages (both trees);
-// GLIBC_TUNABLES=glibc.malloc.hugetlb=0 times them on small pages.
+// Run with QT_QPA_PLATFORM=offscreen [ZS_BENCH_PASSES=n].
 #include <Widgetry/NodetreeView.h>
 #include <Widgetry/NodetreeWidget.h>
 
 #include <Tunables/Tunables.h>
-
-#include "launcher.h"
 
 #include <GenApi/GenApi.h>
 #include <GenApi/MemoryPort.h>
@@ -261,7 +257,6 @@ BENCHMARK(SearchGain)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv)
 {
-    Launcher::restartWithHugePageHeap(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

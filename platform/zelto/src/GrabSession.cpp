@@ -1,6 +1,7 @@
 #include "GrabSession.h"
 
 #include <GenICam/GCException.h>
+#include <Zelto/HugePages.h>
 
 #include <cstring>
 
@@ -9,10 +10,13 @@ namespace Zelto::Internal {
 std::atomic<int64_t> SPoolBuffer::live{0};
 
 SPoolBuffer::SPoolBuffer(size_t bytes, size_t poolIndex)
-    // Zeroed: the pages are touched now, at StartGrabbing, and not by the
-    // first frames, which would otherwise arrive late.
-    : memory(new uint8_t[bytes ? bytes : 1]()), size(bytes), index(poolIndex)
+    : memory(new uint8_t[bytes ? bytes : 1]), size(bytes), index(poolIndex)
 {
+    // Zeroed: the pages are touched now, at StartGrabbing, and not by the
+    // first frames, which would otherwise arrive late; a large frame's pages
+    // are huge ones where the kernel gives them on request.
+    AdviseHugePages(memory.get(), bytes);
+    std::memset(memory.get(), 0, bytes ? bytes : 1);
     ++live;
 }
 

@@ -6,7 +6,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -438,4 +441,43 @@ TEST_F(InstantCamera, InstanceParametersAreInTheirNodeMapAndChecked)
     EXPECT_TRUE(CBooleanParameter(map, "NoSuchFeature").GetValueOrDefault(true));
     camera.MonitorModeActive.SetValue(true);
     EXPECT_TRUE(CBooleanParameter(map, "MonitorModeActive").GetValue());
+}
+
+namespace {
+
+// The VmFlags of the mapping of this process that holds the address.
+std::string MappingFlagsOf(const void* address)
+{
+    std::ifstream maps("/proc/self/smaps");
+    const uintptr_t at = reinterpret_cast<uintptr_t>(address);
+    bool inside = false;
+    for (std::string line; std::getline(maps, line);) {
+        unsigned long begin = 0, end = 0;
+        char dash = 0;
+        std::istringstream head(line);
+        if (head >> std::hex >> begin >> dash >> end && dash == '-' && line.find(' ') > line.find('-'))
+            inside = at >= begin && at < end;
+        else if (inside && line.rfind("VmFlags:", 0) == 0)
+            return line + ' ';
+    }
+    return std::string();
+}
+
+} // namespace
+
+// A grab buffer of a large frame asks for huge pages (where the kernel gives
+// them only on request, that is what puts it on them).
+TEST(GrabBuffers, ALargeFramesBufferAsksForHugePages)
+{
+    std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string mode;
+    std::getline(setting, mode);
+    if (mode.find("[never]") != std::string::npos || mode.empty())
+        GTEST_SKIP() << "the kernel gives no transparent huge pages";
+    const size_t twelveMegapixelRgb = size_t(4096) * 3000 * 3;
+    Internal::SPoolBuffer large(twelveMegapixelRgb, 0);
+    EXPECT_NE(MappingFlagsOf(large.memory.get() + twelveMegapixelRgb / 2).find(" hg "), std::string::npos)
+        << MappingFlagsOf(large.memory.get() + twelveMegapixelRgb / 2);
+    EXPECT_EQ(large.memory[0], 0);
+    EXPECT_EQ(large.memory[twelveMegapixelRgb - 1], 0);
 }

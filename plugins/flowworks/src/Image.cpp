@@ -1,5 +1,7 @@
 #include "Flowworks/Image.h"
 
+#include <Zelto/HugePages.h>
+
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -20,6 +22,8 @@ void CImage::SBuffer::allocate(size_t bytes)
         data = static_cast<uint8_t*>(std::calloc(bytes, 1));
         if (!data)
             throw std::bad_alloc();
+        // A frame-sized buffer of the display, filled frame after frame.
+        Zelto::AdviseHugePages(data, bytes);
         size = bytes;
     }
 }
