@@ -969,6 +969,7 @@ void CGvspReceiver::HandlePacket(const SGvspPacket& packet, std::chrono::steady_
         if (offset + packet.dataSize > block->buffer->size)
             break;
         ok = true;
+        block->highestPayload = std::max(block->highestPayload, pid);
         if (!block->Has(pid)) {
             // The socket may have put it in its place already.
             if (packet.data != block->buffer->memory + offset)
@@ -1061,6 +1062,7 @@ CGvspReceiver::SBlock* CGvspReceiver::FindOrOpen(uint64_t id, bool extended, std
     block->leader = SImageLeader();
     block->trailerId = 0;
     block->highest = 0;
+    block->highestPayload = 0;
     block->filled = 0;
     block->shortPacket = 0;
     block->resendRounds = 0;
@@ -1141,9 +1143,20 @@ bool CGvspReceiver::Misplaced(const SBlock& block) const
     return block.shortPacket && block.shortPacket + 1 < LastPacketId(block);
 }
 
+bool CGvspReceiver::BeyondTrailer(const SBlock& block)
+{
+    return block.haveTrailer && block.highestPayload >= block.trailerId;
+}
+
 void CGvspReceiver::CheckBlock(SBlock& block, std::chrono::steady_clock::time_point now, bool timedOut)
 {
-    const bool misplaced = Misplaced(block);
+    // Complete: the leader, every payload packet from 1 to the one before
+    // the trailer and the trailer came, none beyond it, and only the last
+    // payload packet may be short; then every byte up to the end of the
+    // last payload packet is one the camera sent for this block. Packets
+    // asked for again cannot mend a block whose packets contradict
+    // themselves.
+    const bool misplaced = Misplaced(block) || BeyondTrailer(block);
     const bool complete = block.haveTrailer && !misplaced && MissingCount(block) == 0;
     if (!complete && !misplaced) {
         if (!block.haveTrailer && !timedOut)
@@ -1203,10 +1216,15 @@ void CGvspReceiver::Deliver(SBlock& block, bool complete)
         ++m_stats.failedBuffers;
         m_stats.failedPackets += missing;
         out.errorCode = IncompleteBuffer;
-        out.errorText = Misplaced(block)
-            ? "The buffer was incompletely grabbed: payload packet " + std::to_string(block.shortPacket)
-                + " was shorter than the packet size."
-            : "The buffer was incompletely grabbed: " + std::to_string(missing) + " packets are missing.";
+        if (BeyondTrailer(block))
+            out.errorText = "The buffer was incompletely grabbed: payload packet "
+                + std::to_string(block.highestPayload) + " lies beyond the trailer (packet "
+                + std::to_string(block.trailerId) + ").";
+        else if (Misplaced(block))
+            out.errorText = "The buffer was incompletely grabbed: payload packet " + std::to_string(block.shortPacket)
+                + " was shorter than the packet size.";
+        else
+            out.errorText = "The buffer was incompletely grabbed: " + std::to_string(missing) + " packets are missing.";
     }
     block.buffer = nullptr;
     m_output.push_back(std::move(out));

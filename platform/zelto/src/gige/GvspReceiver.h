@@ -153,13 +153,14 @@ private:
         bool haveLeader = false;
         bool haveTrailer = false;
         SImageLeader leader;
-        uint64_t trailerId = 0;     // from the trailer; 0 while unknown
-        uint64_t packets = 0;       // packet ids tracked: 0 .. packets - 1 (leader, payload, trailer)
-        uint64_t dataPerPacket = 1; // payload bytes per packet in this block
-        std::vector<uint64_t> bits; // received packet ids
-        uint64_t highest = 0;       // highest packet id received
-        size_t filled = 0;          // highest end offset written
-        uint64_t shortPacket = 0;   // lowest payload packet id shorter than the packet size; 0: none
+        uint64_t trailerId = 0;      // from the trailer; 0 while unknown
+        uint64_t packets = 0;        // packet ids tracked: 0 .. packets - 1 (leader, payload, trailer)
+        uint64_t dataPerPacket = 1;  // payload bytes per packet in this block
+        std::vector<uint64_t> bits;  // received packet ids
+        uint64_t highest = 0;        // highest packet id received
+        uint64_t highestPayload = 0; // highest payload packet id received; 0: none
+        size_t filled = 0;           // highest end offset written
+        uint64_t shortPacket = 0;    // lowest payload packet id shorter than the packet size; 0: none
         uint32_t resendRounds = 0;
         std::chrono::steady_clock::time_point lastActivity;
         std::chrono::steady_clock::time_point resendDeadline;
@@ -224,6 +225,9 @@ private:
     // A payload packet before the last was short: the bytes behind it are
     // not the camera's.
     bool Misplaced(const SBlock& block) const;
+    // A payload packet came with the trailer's id or a later one: the block
+    // is not what its trailer says.
+    static bool BeyondTrailer(const SBlock& block);
     void LogOnce(const std::string& text);
 
     CUdpSocket m_socket;

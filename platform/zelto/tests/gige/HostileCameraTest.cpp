@@ -366,6 +366,67 @@ TEST(GigEHostileCamera, PayloadSmallThenLargerAndATrailerThatNeverComes)
     consumer.Close();
 }
 
+TEST(GigEHostileCamera, PayloadPacketsBeyondTheTrailerGiveNoSuccessfulGrab)
+{
+    // Packets of 768 bytes: a 64x48 frame is 4 payload packets and the
+    // trailer 5. Every other frame the camera sends payload 1, 2 and 4 and
+    // a trailer of id 3. Every grab that succeeds holds exactly its frame's
+    // bytes, whichever way the receiver takes the stream; the others fail.
+    constexpr uint32_t Data = 768;
+    for (const char* path : {"packet ring", "socket"}) {
+        SCOPED_TRACE(path);
+        if (std::string(path) == "socket")
+            ::setenv("ZELTO_GIGE_RECEIVER", "socket", 1);
+        CScriptedCamera camera(Address(10));
+        camera.Set32(Bootstrap::StreamChannelPacketSize, Data + GvspOverhead);
+        CInstantCamera consumer(CTlFactory::GetInstance().CreateDevice(InfoFor(Address(10))));
+        consumer.Open();
+        consumer.MaxNumBuffer.SetValue(3);
+        consumer.StartGrabbing();
+        ::unsetenv("ZELTO_GIGE_RECEIVER");
+        ASSERT_TRUE(camera.Streaming());
+        const auto image = [](uint16_t block) {
+            std::vector<uint8_t> bytes(64 * 48);
+            for (size_t i = 0; i < bytes.size(); ++i)
+                bytes[i] = uint8_t(block * 29 + i * 11 + i / 257 + 1);
+            return bytes;
+        };
+        SImageLeader leader;
+        leader.payloadType = PayloadTypeImage;
+        leader.pixelFormat = Mono8;
+        leader.width = 64;
+        leader.height = 48;
+        int good = 0, failed = 0;
+        for (uint16_t block = 1; block <= 12; ++block) {
+            const bool broken = block % 2;
+            const std::vector<uint8_t> bytes = image(block);
+            camera.Send(MakeImageLeader(block, leader));
+            for (uint32_t pid : broken ? std::vector<uint32_t>{1, 2, 4} : std::vector<uint32_t>{1, 2, 3, 4}) {
+                std::vector<uint8_t> packet = MakeGvspHeader(block, FormatPayload, pid);
+                packet.insert(packet.end(), bytes.begin() + (pid - 1) * Data, bytes.begin() + pid * Data);
+                camera.Send(packet);
+            }
+            camera.Send(MakeTrailer(block, broken ? 3 : 5, PayloadTypeImage, 48));
+            CGrabResultPtr result;
+            ASSERT_TRUE(consumer.RetrieveResult(5000, result, TimeoutHandling_Return)) << "block " << block;
+            EXPECT_EQ(result->GetBlockID(), block);
+            if (!result->GrabSucceeded()) {
+                ++failed;
+                continue;
+            }
+            ++good;
+            EXPECT_FALSE(broken) << "block " << block << " succeeded";
+            ASSERT_EQ(result->GetPayloadSize(), bytes.size()) << "block " << block;
+            EXPECT_EQ(std::memcmp(result->GetBuffer(), bytes.data(), bytes.size()), 0)
+                << "block " << block << ": bytes no packet of the frame carried";
+        }
+        EXPECT_EQ(good, 6);
+        EXPECT_EQ(failed, 6);
+        consumer.StopGrabbing();
+        consumer.Close();
+    }
+}
+
 TEST(GigEHostileCamera, ReceiverBookkeepingFollowsTheBufferNotTheCamera)
 {
     // The expected payload says 1 TiB; the buffer has 1000 bytes; the camera
