@@ -23,6 +23,11 @@
 // the ring's payload is copied into the buffer at its offset. The receiver's
 // lock is taken once per batch of packets, not per packet.
 // ZELTO_GIGE_RECEIVER=socket keeps to the socket.
+//
+// Each way in has a file of its own: the packet ring in GvspPacketRing.cpp
+// (with the IP and UDP checks of what it captures in GvspIpChecks.cpp), the
+// socket's batched call in GvspSocketReceive.cpp; the block assembly both
+// feed, the buffers and the choice of the way are in GvspReceiver.cpp.
 #pragma once
 
 #include "../DeviceBase.h"
