@@ -424,8 +424,24 @@ CGvspReceiver::SBlock* CGvspReceiver::FindOrOpen(uint64_t id, bool extended, std
     block->dataPerPacket = DataPerPacket(extended);
     block->buffer = nullptr;
     block->packets = 0;
+    SBuffer* buffer = nullptr;
     if (!m_input.empty()) {
-        SBuffer* buffer = m_input.front();
+        buffer = m_input.front();
+        m_input.pop_front();
+    } else {
+        // No buffer queued: the oldest block that only waits for packets
+        // asked for again gives its buffer to this one and is dropped, so
+        // that blocks which may never be mended do not keep every buffer
+        // from the whole ones behind them. Either way a block goes.
+        for (SBlock* waiting : m_blocks)
+            if (waiting->buffer && waiting->resendPending) {
+                buffer = waiting->buffer;
+                Close(*waiting);
+                break;
+            }
+        ++m_stats.bufferUnderruns;
+    }
+    if (buffer) {
         // The map of packet ids follows from the buffer, never from what
         // the camera says: leader, payload packets, trailer.
         const uint64_t packets = (uint64_t(buffer->size) + block->dataPerPacket - 1) / block->dataPerPacket + 2;
@@ -435,9 +451,6 @@ CGvspReceiver::SBlock* CGvspReceiver::FindOrOpen(uint64_t id, bool extended, std
         std::fill(block->bits.begin(), block->bits.begin() + ptrdiff_t(words), uint64_t(0));
         block->packets = packets;
         block->buffer = buffer;
-        m_input.pop_front();
-    } else {
-        ++m_stats.bufferUnderruns;
     }
     m_blocks.push_back(block);
     return m_current = block;

@@ -52,7 +52,7 @@ struct SStreamStatistics
 {
     uint64_t totalBuffers = 0;    // delivered, complete or not
     uint64_t failedBuffers = 0;   // delivered incomplete
-    uint64_t bufferUnderruns = 0; // blocks dropped: no buffer queued
+    uint64_t bufferUnderruns = 0; // blocks dropped: no buffer queued (or given to a newer block)
     uint64_t failedPackets = 0;   // packets missing in delivered buffers
     uint64_t missedFrames = 0;    // block ids never seen
     uint64_t resynchronizations = 0;
