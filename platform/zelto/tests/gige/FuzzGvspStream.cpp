@@ -13,7 +13,7 @@
 // different buffers (ids, outcome, size, text or bytes).
 //
 // Input: three bytes of set-up (header kind, packet size, buffers, expected
-// payload, first block id), then records of four bytes: leader, payload
+// payload, resends, first block id), then records of four bytes: leader, payload
 // packet, trailer, a packet of any format and status, the consumer taking
 // what was handed over, a time-out pass, a packet from a stranger, a forged
 // IP packet on the ring's way.
@@ -125,11 +125,15 @@ struct SWay
     std::vector<std::vector<uint8_t>> memory;
     std::vector<void*> handles;
     std::vector<SDelivery> deliveries;
+    std::vector<std::vector<uint64_t>> requests; // packets asked for again: block, first, last
     uint8_t poison = 0xA5;
 
     void Init(const SReceiverSettings& settings, size_t buffers, size_t bufferSize, size_t expected)
     {
         receiver->SetSettings(settings);
+        receiver->SetResendRequest([this](uint64_t block, uint32_t first, uint32_t last, bool) {
+            requests.push_back({block, first, last});
+        });
         if (expected)
             receiver->SetExpectedPayload(expected);
         memory.assign(buffers, std::vector<uint8_t>(bufferSize, poison));
@@ -269,7 +273,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     SReceiverSettings settings;
     settings.packetSize = uint32_t(dpp + (extended ? GvspOverheadExtended : GvspOverhead));
-    settings.resend = false;
+    // Time-outs far beyond the time an input takes: only the time-out
+    // passes of the input end them, an hour apart, the same on every way.
+    settings.resend = h1 & 8;
+    settings.resendTimeoutMs = 10000;
+    settings.packetTimeoutMs = 20000;
+    const auto start = std::chrono::steady_clock::now();
+    int passes = 0;
 
     SWay plain("plain datagrams", std::make_unique<CGvspReceiver>(Camera));
     SWay ring("packet ring", std::make_unique<CGvspReceiver>(Camera));
@@ -376,7 +386,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         case 5: {
             sync();
-            const auto later = std::chrono::steady_clock::now() + std::chrono::hours(1);
+            const auto later = start + std::chrono::hours(++passes);
             for (SWay* way : ways)
                 way->receiver->Tick(later);
             break;
@@ -397,12 +407,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         }
     }
+    // Every block ends: time-out passes until no resend round is left.
     sync();
-    const auto later = std::chrono::steady_clock::now() + std::chrono::hours(1);
-    for (SWay* way : ways) {
-        way->receiver->Tick(later);
-        way->Take();
+    for (int round = 0; round <= int(settings.maxResendRounds) + 1; ++round) {
+        const auto later = start + std::chrono::hours(++passes);
+        for (SWay* way : ways) {
+            way->receiver->Tick(later);
+            way->Take();
+        }
     }
+    for (SWay* way : ways)
+        if (way->requests != plain.requests)
+            Fail(std::string(way->name) + " and plain datagrams ask for different packets again");
     for (SWay* way : ways)
         if (!(way->deliveries == plain.deliveries)) {
             std::string what = std::string(way->name) + " and plain datagrams hand over different buffers:";
