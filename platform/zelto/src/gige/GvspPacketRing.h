@@ -17,7 +17,7 @@ namespace Zelto::Internal::GigE {
 constexpr uint32_t RingBlockSize = 1u << 20;
 constexpr uint32_t RingBlockCount = 16;
 constexpr uint32_t RingFrameSize = 2048;
-constexpr uint32_t RingBlockTimeoutMs = 4;
+constexpr uint32_t RingBlockTimeoutMs = HoldBackMs;
 
 // A TPACKET_V3 receive ring on the interface that reaches the camera, with a
 // kernel filter that lets only the camera's stream to our port in.

@@ -48,6 +48,11 @@
 
 namespace Zelto::Internal::GigE {
 
+// The longest either way in holds received packets back before the block
+// assembly sees them (the packet ring hands over its blocks of packets when
+// full or after this; the socket sleeps no longer between calls).
+constexpr uint32_t HoldBackMs = 4;
+
 struct SStreamStatistics
 {
     uint64_t totalBuffers = 0;    // delivered, complete or not

@@ -3,7 +3,6 @@
 // into their places in the consumer's buffers, runs of joined datagrams
 // (UDP_GRO) cut into the camera's packets; what comes otherwise is handed to
 // the block assembly as any other datagram.
-#include "GvspPacketRing.h"
 #include "GvspReceiver.h"
 
 #include <arpa/inet.h>
@@ -308,7 +307,7 @@ std::chrono::microseconds CGvspReceiver::GatherTime(size_t bytes, std::chrono::s
     // meanwhile (the kernel counts up to about three times a datagram's bytes
     // against it), and never longer than the packet ring holds a block of
     // packets back: a frame is handed over as soon on either path.
-    constexpr double MaxSeconds = RingBlockTimeoutMs / 1000.0;
+    constexpr double MaxSeconds = HoldBackMs / 1000.0;
     const auto now = std::chrono::steady_clock::now();
     const double seconds = std::chrono::duration<double>(now - since).count();
     since = now;
