@@ -38,6 +38,9 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEProtocol.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GvcpChannel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GvspReceiver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gige/GvspIpChecks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gige/GvspPacketRing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gige/GvspSocketReceive.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigETransportLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEInterface.cpp

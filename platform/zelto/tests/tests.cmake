@@ -75,3 +75,26 @@ gtest_discover_tests(zelto_gige_tests
   DISCOVERY_MODE PRE_TEST
   DISCOVERY_TIMEOUT 60
   PROPERTIES TIMEOUT 600 RESOURCE_LOCK zelto_gige_loopback ENVIRONMENT "ZELTO_MIRROX=0")
+
+# Fuzz targets of the GigE layer: stream packets into the block assembly
+# through each way in, and control-channel answers.
+zs_add_fuzz_target(zelto_gvsp_fuzz
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/gige/FuzzGvspStream.cpp
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/gige/fuzz/gvsp_stream
+  LIBS Zelto
+  COVER Zelto)
+foreach(target IN ITEMS zelto_gvsp_fuzz_replay zelto_gvsp_fuzz)
+  if(TARGET ${target})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)
+  endif()
+endforeach()
+zs_add_fuzz_target(zelto_gvcp_fuzz
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/gige/FuzzGvcpReplies.cpp
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/gige/fuzz/gvcp_replies
+  LIBS Zelto
+  COVER Zelto)
+foreach(target IN ITEMS zelto_gvcp_fuzz_replay zelto_gvcp_fuzz)
+  if(TARGET ${target})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)
+  endif()
+endforeach()

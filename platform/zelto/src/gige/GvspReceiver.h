@@ -23,6 +23,11 @@
 // the ring's payload is copied into the buffer at its offset. The receiver's
 // lock is taken once per batch of packets, not per packet.
 // ZELTO_GIGE_RECEIVER=socket keeps to the socket.
+//
+// Each way in has a file of its own: the packet ring in GvspPacketRing.cpp
+// (with the IP and UDP checks of what it captures in GvspIpChecks.cpp), the
+// socket's batched call in GvspSocketReceive.cpp; the block assembly both
+// feed, the buffers and the choice of the way are in GvspReceiver.cpp.
 #pragma once
 
 #include "../DeviceBase.h"
@@ -43,11 +48,16 @@
 
 namespace Zelto::Internal::GigE {
 
+// The longest either way in holds received packets back before the block
+// assembly sees them (the packet ring hands over its blocks of packets when
+// full or after this; the socket sleeps no longer between calls).
+constexpr uint32_t HoldBackMs = 4;
+
 struct SStreamStatistics
 {
     uint64_t totalBuffers = 0;    // delivered, complete or not
     uint64_t failedBuffers = 0;   // delivered incomplete
-    uint64_t bufferUnderruns = 0; // blocks dropped: no buffer queued
+    uint64_t bufferUnderruns = 0; // blocks dropped: no buffer queued (or given to a newer block)
     uint64_t failedPackets = 0;   // packets missing in delivered buffers
     uint64_t missedFrames = 0;    // block ids never seen
     uint64_t resynchronizations = 0;
@@ -153,13 +163,14 @@ private:
         bool haveLeader = false;
         bool haveTrailer = false;
         SImageLeader leader;
-        uint64_t trailerId = 0;     // from the trailer; 0 while unknown
-        uint64_t packets = 0;       // packet ids tracked: 0 .. packets - 1 (leader, payload, trailer)
-        uint64_t dataPerPacket = 1; // payload bytes per packet in this block
-        std::vector<uint64_t> bits; // received packet ids
-        uint64_t highest = 0;       // highest packet id received
-        size_t filled = 0;          // highest end offset written
-        uint64_t shortPacket = 0;   // lowest payload packet id shorter than the packet size; 0: none
+        uint64_t trailerId = 0;      // from the trailer; 0 while unknown
+        uint64_t packets = 0;        // packet ids tracked: 0 .. packets - 1 (leader, payload, trailer)
+        uint64_t dataPerPacket = 1;  // payload bytes per packet in this block
+        std::vector<uint64_t> bits;  // received packet ids
+        uint64_t highest = 0;        // highest packet id received
+        uint64_t highestPayload = 0; // highest payload packet id received; 0: none
+        size_t filled = 0;           // highest end offset written
+        uint64_t shortPacket = 0;    // lowest payload packet id shorter than the packet size; 0: none
         uint32_t resendRounds = 0;
         std::chrono::steady_clock::time_point lastActivity;
         std::chrono::steady_clock::time_point resendDeadline;
@@ -224,6 +235,9 @@ private:
     // A payload packet before the last was short: the bytes behind it are
     // not the camera's.
     bool Misplaced(const SBlock& block) const;
+    // A payload packet came with the trailer's id or a later one: the block
+    // is not what its trailer says.
+    static bool BeyondTrailer(const SBlock& block);
     void LogOnce(const std::string& text);
 
     CUdpSocket m_socket;

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <set>
 
 using namespace Zelto;
 using namespace Zelto::Internal::GigE;
@@ -366,6 +367,67 @@ TEST(GigEHostileCamera, PayloadSmallThenLargerAndATrailerThatNeverComes)
     consumer.Close();
 }
 
+TEST(GigEHostileCamera, PayloadPacketsBeyondTheTrailerGiveNoSuccessfulGrab)
+{
+    // Packets of 768 bytes: a 64x48 frame is 4 payload packets and the
+    // trailer 5. Every other frame the camera sends payload 1, 2 and 4 and
+    // a trailer of id 3. Every grab that succeeds holds exactly its frame's
+    // bytes, whichever way the receiver takes the stream; the others fail.
+    constexpr uint32_t Data = 768;
+    for (const char* path : {"packet ring", "socket"}) {
+        SCOPED_TRACE(path);
+        if (std::string(path) == "socket")
+            ::setenv("ZELTO_GIGE_RECEIVER", "socket", 1);
+        CScriptedCamera camera(Address(10));
+        camera.Set32(Bootstrap::StreamChannelPacketSize, Data + GvspOverhead);
+        CInstantCamera consumer(CTlFactory::GetInstance().CreateDevice(InfoFor(Address(10))));
+        consumer.Open();
+        consumer.MaxNumBuffer.SetValue(3);
+        consumer.StartGrabbing();
+        ::unsetenv("ZELTO_GIGE_RECEIVER");
+        ASSERT_TRUE(camera.Streaming());
+        const auto image = [](uint16_t block) {
+            std::vector<uint8_t> bytes(64 * 48);
+            for (size_t i = 0; i < bytes.size(); ++i)
+                bytes[i] = uint8_t(block * 29 + i * 11 + i / 257 + 1);
+            return bytes;
+        };
+        SImageLeader leader;
+        leader.payloadType = PayloadTypeImage;
+        leader.pixelFormat = Mono8;
+        leader.width = 64;
+        leader.height = 48;
+        int good = 0, failed = 0;
+        for (uint16_t block = 1; block <= 12; ++block) {
+            const bool broken = block % 2;
+            const std::vector<uint8_t> bytes = image(block);
+            camera.Send(MakeImageLeader(block, leader));
+            for (uint32_t pid : broken ? std::vector<uint32_t>{1, 2, 4} : std::vector<uint32_t>{1, 2, 3, 4}) {
+                std::vector<uint8_t> packet = MakeGvspHeader(block, FormatPayload, pid);
+                packet.insert(packet.end(), bytes.begin() + (pid - 1) * Data, bytes.begin() + pid * Data);
+                camera.Send(packet);
+            }
+            camera.Send(MakeTrailer(block, broken ? 3 : 5, PayloadTypeImage, 48));
+            CGrabResultPtr result;
+            ASSERT_TRUE(consumer.RetrieveResult(5000, result, TimeoutHandling_Return)) << "block " << block;
+            EXPECT_EQ(result->GetBlockID(), block);
+            if (!result->GrabSucceeded()) {
+                ++failed;
+                continue;
+            }
+            ++good;
+            EXPECT_FALSE(broken) << "block " << block << " succeeded";
+            ASSERT_EQ(result->GetPayloadSize(), bytes.size()) << "block " << block;
+            EXPECT_EQ(std::memcmp(result->GetBuffer(), bytes.data(), bytes.size()), 0)
+                << "block " << block << ": bytes no packet of the frame carried";
+        }
+        EXPECT_EQ(good, 6);
+        EXPECT_EQ(failed, 6);
+        consumer.StopGrabbing();
+        consumer.Close();
+    }
+}
+
 TEST(GigEHostileCamera, ReceiverBookkeepingFollowsTheBufferNotTheCamera)
 {
     // The expected payload says 1 TiB; the buffer has 1000 bytes; the camera
@@ -403,6 +465,79 @@ TEST(GigEHostileCamera, ReceiverBookkeepingFollowsTheBufferNotTheCamera)
     EXPECT_EQ(stats.bufferUnderruns, 1u);
     // 1000 bytes of 100 per packet, leader and trailer: 12 ids, 11 missing.
     EXPECT_EQ(stats.failedPackets, 11u);
+}
+
+TEST(GigEHostileCamera, BlocksWaitingForResendsLeaveTheBuffersToWholeOnes)
+{
+    // Frames 10 ms apart (the receiver's clock given by the test); every
+    // other one misses payload packet 2 and the camera never answers the
+    // requests for it. Three buffers, which the consumer queues again at
+    // once: every whole frame is handed over complete, with its own bytes.
+    constexpr size_t Data = 100, Packets = 4, Bytes = Data * Packets;
+    CGvspReceiver receiver(Address(9));
+    SReceiverSettings settings;
+    settings.packetSize = uint32_t(Data + GvspOverhead);
+    settings.resend = true;
+    settings.resendTimeoutMs = 100;
+    settings.maxResendRounds = 3;
+    receiver.SetSettings(settings);
+    int requests = 0;
+    receiver.SetResendRequest([&](uint64_t, uint32_t, uint32_t, bool) { ++requests; });
+    receiver.SetExpectedPayload(Bytes);
+    std::vector<std::vector<uint8_t>> memory(3, std::vector<uint8_t>(Bytes));
+    std::vector<void*> handles;
+    for (size_t i = 0; i < memory.size(); ++i) {
+        handles.push_back(receiver.Announce(memory[i].data(), Bytes, reinterpret_cast<void*>(i)));
+        receiver.Queue(handles.back());
+    }
+    const auto byte = [](uint64_t block, size_t i) { return uint8_t(block * 41 + i * 7 + i / 253 + 3); };
+    std::set<uint64_t> complete;
+    const auto take = [&] {
+        Zelto::Internal::SFilledBuffer out;
+        while (receiver.Wait(0, out) == Zelto::Internal::EWaitResult::Filled) {
+            const auto index = reinterpret_cast<size_t>(out.context);
+            if (out.errorCode == 0) {
+                complete.insert(out.frameId);
+                EXPECT_EQ(out.payloadSize, Bytes);
+                size_t wrong = 0;
+                for (size_t i = 0; i < Bytes; ++i)
+                    wrong += memory[index][i] != byte(out.frameId, i);
+                EXPECT_EQ(wrong, 0u) << "block " << out.frameId;
+            }
+            receiver.Queue(handles[index]);
+        }
+    };
+    SImageLeader leader;
+    leader.payloadType = PayloadTypeImage;
+    leader.pixelFormat = Mono8;
+    leader.width = 20;
+    leader.height = 20;
+    const auto start = std::chrono::steady_clock::now();
+    const auto feed = [&](const std::vector<uint8_t>& packet, std::chrono::steady_clock::time_point now) {
+        receiver.HandleDatagram(packet.data(), packet.size(), Address(9), now);
+    };
+    for (uint16_t block = 1; block <= 20; ++block) {
+        const auto now = start + std::chrono::milliseconds(10 * block);
+        feed(MakeImageLeader(block, leader), now);
+        for (uint32_t pid = 1; pid <= Packets; ++pid) {
+            if (block % 2 && pid == 2)
+                continue;
+            std::vector<uint8_t> packet = MakeGvspHeader(block, FormatPayload, pid);
+            for (size_t i = 0; i < Data; ++i)
+                packet.push_back(byte(block, (pid - 1) * Data + i));
+            feed(packet, now);
+        }
+        feed(MakeTrailer(block, uint32_t(Packets + 1), PayloadTypeImage, 20), now);
+        receiver.Tick(now);
+        take();
+    }
+    receiver.Tick(start + std::chrono::seconds(10));
+    take();
+    for (uint64_t block = 2; block <= 20; block += 2)
+        EXPECT_TRUE(complete.count(block)) << "whole block " << block << " was not handed over complete";
+    for (uint64_t block = 1; block <= 20; block += 2)
+        EXPECT_FALSE(complete.count(block)) << "block " << block;
+    EXPECT_GT(requests, 0);
 }
 
 TEST(GigEHostileCamera, ExtendedBlockIdAtTheEndOfTheRangeStopsNoLaterBlock)

@@ -227,6 +227,10 @@ public:
         ASSERT_EQ(::sendmsg(m_camera.Fd(), &message, 0), ssize_t(joined.size()));
     }
 
+    // The memory of the buffer a handed-over buffer's context names.
+    const std::vector<uint8_t>& Memory(void* context) const { return m_memory[reinterpret_cast<size_t>(context)]; }
+    void Requeue(void* context) { receiver->Queue(m_handles[reinterpret_cast<size_t>(context)]); }
+
     std::unique_ptr<CGvspReceiver> receiver;
 
 private:
@@ -442,5 +446,171 @@ TEST(GigEHostileStream, PayloadTheSocketPlacesAheadEndsUpWhereItBelongs)
             EXPECT_TRUE(stream.Check(3, image(3)));
         }
         EXPECT_TRUE(stream.Check(4, image(4)));
+    }
+}
+
+TEST(GigEHostileStream, AFrameHandedOverAsCompleteHoldsExactlyItsOwnPackets)
+{
+    // A table of packet sequences (leader L, payload packets by id, trailer
+    // T with its id), each frame followed by a whole one, through every way
+    // in: the packet ring, the socket's batched call (a burst taken in one
+    // call, its payload placed ahead) and plain datagrams. The image of each
+    // frame differs by frame and position and the buffers are reused, so a
+    // byte no packet of the frame carried shows; complete only when every
+    // payload packet before the trailer came and none lies beyond it.
+    constexpr size_t Packets = 4;
+    constexpr size_t Bytes = Packets * DataPerPacket - 100;
+    const auto image = [](uint16_t block) {
+        std::vector<uint8_t> bytes(Bytes);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = uint8_t(block * 37 + i * 13 + i / 509 + 1);
+        return bytes;
+    };
+    struct SPacket
+    {
+        char kind;                // 'L', 'P' or 'T'
+        uint32_t pid;             // payload and trailer: the packet id
+        size_t size = ~size_t(0); // payload: data bytes (default: as the image has them)
+    };
+    const auto payloadOf = [&](uint16_t block, const SPacket& p) {
+        std::vector<uint8_t> packet;
+        if (p.kind == 'L') {
+            SImageLeader leader;
+            leader.payloadType = PayloadTypeImage;
+            leader.pixelFormat = 0x01080001;
+            leader.width = Width;
+            leader.height = Height;
+            return MakeImageLeader(block, leader);
+        }
+        if (p.kind == 'T')
+            return MakeTrailer(block, p.pid, PayloadTypeImage, Height);
+        const std::vector<uint8_t> bytes = image(block);
+        const size_t offset = std::min(bytes.size(), (p.pid - 1) * DataPerPacket);
+        const size_t size = std::min(p.size, std::min(DataPerPacket, bytes.size() - offset));
+        packet = MakeGvspHeader(block, FormatPayload, p.pid);
+        packet.insert(packet.end(), bytes.begin() + ptrdiff_t(offset), bytes.begin() + ptrdiff_t(offset + size));
+        return packet;
+    };
+    const std::vector<SPacket> whole = {{'L', 0}, {'P', 1}, {'P', 2}, {'P', 3}, {'P', 4}, {'T', 5}};
+    const struct
+    {
+        const char* what;
+        std::vector<SPacket> packets;
+        size_t completeBytes; // 0: handed over incomplete
+    } cases[] = {
+        {"in order", whole, Bytes},
+        {"payload 1, 2, 4 and a trailer of id 3", {{'L', 0}, {'P', 1}, {'P', 2}, {'P', 4}, {'T', 3}}, 0},
+        {"a trailer of id 1 after an empty payload packet", {{'L', 0}, {'P', 1}, {'P', 2, 0}, {'T', 1}}, 0},
+        {"a trailer with the id of a payload packet", {{'L', 0}, {'P', 1}, {'P', 2}, {'P', 3}, {'T', 3}}, 0},
+        {"a payload packet beyond the trailer of a frame that ends early",
+         {{'L', 0}, {'P', 1}, {'P', 2}, {'P', 4}, {'P', 3}, {'T', 3}},
+         0},
+        {"a frame of two packets, as its trailer says", {{'L', 0}, {'P', 1}, {'P', 2}, {'T', 3}}, 2 * DataPerPacket},
+        {"the last payload packet short", {{'L', 0}, {'P', 1}, {'P', 2, 100}, {'T', 3}}, DataPerPacket + 100},
+        {"a payload packet lost", {{'L', 0}, {'P', 1}, {'P', 3}, {'P', 4}, {'T', 5}}, 0},
+        {"a payload packet twice", {{'L', 0}, {'P', 1}, {'P', 2}, {'P', 2}, {'P', 3}, {'P', 4}, {'T', 5}}, Bytes},
+        {"payload packets in reverse", {{'L', 0}, {'P', 4}, {'P', 3}, {'P', 2}, {'P', 1}, {'T', 5}}, Bytes},
+        {"the leader lost", {{'P', 1}, {'P', 2}, {'P', 3}, {'P', 4}, {'T', 5}}, 0},
+        {"a short payload packet in the middle", {{'L', 0}, {'P', 1}, {'P', 2, 500}, {'P', 3}, {'P', 4}, {'T', 5}}, 0},
+    };
+    // Each way: send a frame's datagrams; take the next handed-over buffer
+    // (its bytes copied, the buffer queued again).
+    struct SWay
+    {
+        const char* name;
+        std::function<void(const std::vector<std::vector<uint8_t>>&)> send;
+        std::function<bool(SFilledBuffer&, std::vector<uint8_t>&)> take;
+    };
+    constexpr size_t Buffers = 3;
+    CStream ring(true, 2 * Bytes, true, Buffers);
+    CStream socket(false, 2 * Bytes, false, Buffers);
+    CGvspReceiver plain(HostileStream::Camera);
+    SReceiverSettings settings = ring.receiver->Settings();
+    plain.SetSettings(settings);
+    std::vector<std::vector<uint8_t>> plainMemory(Buffers, std::vector<uint8_t>(2 * Bytes));
+    std::vector<void*> plainHandles;
+    for (size_t i = 0; i < Buffers; ++i) {
+        plainHandles.push_back(
+            plain.Announce(plainMemory[i].data(), plainMemory[i].size(), reinterpret_cast<void*>(i)));
+        plain.Queue(plainHandles.back());
+    }
+    for (CGvspReceiver* receiver : {ring.receiver.get(), socket.receiver.get(), &plain})
+        receiver->SetExpectedPayload(Bytes);
+    const auto streamTake = [](CStream& stream) {
+        return [&stream](SFilledBuffer& out, std::vector<uint8_t>& bytes) {
+            if (stream.receiver->Wait(10000, out) != EWaitResult::Filled)
+                return false;
+            const std::vector<uint8_t>& memory = stream.Memory(out.context);
+            bytes.assign(memory.begin(), memory.begin() + ptrdiff_t(std::min(out.payloadSize, memory.size())));
+            stream.Requeue(out.context);
+            return true;
+        };
+    };
+    std::vector<SWay> ways = {
+        {"packet ring",
+         [&](const std::vector<std::vector<uint8_t>>& datagrams) {
+             for (const auto& d : datagrams)
+                 ring.Send(d);
+         },
+         streamTake(ring)},
+        {"socket, one call for the burst",
+         [&](const std::vector<std::vector<uint8_t>>& datagrams) {
+             for (const auto& d : datagrams)
+                 socket.Send(d);
+             size_t taken = 0;
+             EXPECT_TRUE(WaitUntil([&] {
+                 taken += size_t(std::max(0, socket.receiver->ReceiveQueued()));
+                 return taken >= datagrams.size();
+             }));
+         },
+         streamTake(socket)},
+        {"plain datagrams",
+         [&](const std::vector<std::vector<uint8_t>>& datagrams) {
+             for (const auto& d : datagrams)
+                 plain.HandleDatagram(d.data(), d.size(), HostileStream::Camera);
+         },
+         [&](SFilledBuffer& out, std::vector<uint8_t>& bytes) {
+             if (plain.Wait(0, out) != EWaitResult::Filled)
+                 return false;
+             const std::vector<uint8_t>& memory = plainMemory[reinterpret_cast<size_t>(out.context)];
+             bytes.assign(memory.begin(), memory.begin() + ptrdiff_t(std::min(out.payloadSize, memory.size())));
+             plain.Queue(plainHandles[reinterpret_cast<size_t>(out.context)]);
+             return true;
+         }},
+    };
+    if (ring.receiver->Mode() != EReceiveMode::PacketRing) {
+        std::printf("packet ring not available (run as root): only the socket and plain datagrams are tested\n");
+        ways.erase(ways.begin());
+    }
+    for (const SWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        uint16_t block = 1;
+        // Each case twice, so that the buffers hold other frames' bytes.
+        for (int round = 0; round < 2; ++round)
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.what);
+                std::vector<std::vector<uint8_t>> datagrams;
+                for (const SPacket& p : c.packets)
+                    datagrams.push_back(payloadOf(block, p));
+                for (const SPacket& p : whole)
+                    datagrams.push_back(payloadOf(uint16_t(block + 1), p));
+                way.send(datagrams);
+                for (const size_t expected : {c.completeBytes, Bytes}) {
+                    SFilledBuffer out;
+                    std::vector<uint8_t> bytes;
+                    ASSERT_TRUE(way.take(out, bytes)) << "block " << block << " was not handed over";
+                    EXPECT_EQ(out.frameId, block);
+                    EXPECT_EQ(out.errorCode == 0, expected != 0) << "block " << block << ": " << out.errorText;
+                    if (out.errorCode == 0) {
+                        const std::vector<uint8_t> sent = image(block);
+                        EXPECT_EQ(bytes.size(), expected) << "block " << block;
+                        size_t wrong = 0;
+                        for (size_t i = 0; i < bytes.size(); ++i)
+                            wrong += i >= sent.size() || bytes[i] != sent[i];
+                        EXPECT_EQ(wrong, 0u) << "block " << block << ": bytes no packet of the frame carried";
+                    }
+                    ++block;
+                }
+            }
     }
 }

@@ -1,0 +1,434 @@
+// Fuzz target: GigE stream packets into the block assembly through each way
+// in, side by side: plain datagrams (HandleDatagram), the packet ring's way
+// (each datagram wrapped in IPv4 and UDP, at times in fragments, through the
+// ring's IP and UDP checks, with forged IP packets beside them that the checks
+// must drop) and the socket's batched call (real datagrams on the loopback of
+// a network namespace of the target's own, taken by ReceiveQueued, whose plan
+// puts payload straight into the buffers).
+//
+// Every payload byte a packet carries is a function of its block id and its
+// offset in the block, and buffers are filled with other bytes before they
+// are queued again. Aborts when a buffer handed over as complete holds a byte
+// that is not its own block's at that offset, or when the ways hand over
+// different buffers (ids, outcome, size, text or bytes).
+//
+// Input: three bytes of set-up (header kind, packet size, buffers, expected
+// payload, resends, first block id), then records of four bytes: leader, payload
+// packet, trailer, a packet of any format and status, the consumer taking
+// what was handed over, a time-out pass, a packet from a stranger, a forged
+// IP packet on the ring's way.
+#include "gige/GigEProtocol.h"
+#include "gige/GvcpChannel.h"
+#include "gige/GvspIpChecks.h"
+#include "gige/GvspReceiver.h"
+
+#include <fcntl.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Zelto::Internal::GigE;
+using Zelto::Internal::EWaitResult;
+using Zelto::Internal::SFilledBuffer;
+
+namespace {
+
+constexpr uint32_t Local = 0x7F000001;    // 127.0.0.1
+constexpr uint32_t Camera = 0x7F000401;   // 127.0.4.1
+constexpr uint32_t Stranger = 0x7F000402; // 127.0.4.2
+constexpr uint16_t RingPort = 40000;      // the port the ring's checks take
+constexpr uint16_t CameraPort = 50000;
+
+bool g_network = false;
+
+// A network namespace of our own with its loopback up: the socket's way
+// sends only there.
+bool WriteSelf(const char* name, const std::string& text)
+{
+    const int fd = ::open((std::string("/proc/self/") + name).c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+    ::close(fd);
+    return written;
+}
+
+// A user without the privilege makes the namespace inside a user namespace
+// of its own, keeping its ids, where the system allows that.
+bool EnterPrivateNetwork()
+{
+    if (::unshare(CLONE_NEWNET) != 0) {
+        const std::string uid = std::to_string(::geteuid());
+        const std::string gid = std::to_string(::getegid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0 || !WriteSelf("uid_map", uid + " " + uid + " 1\n")
+            || !WriteSelf("setgroups", "deny") || !WriteSelf("gid_map", gid + " " + gid + " 1\n"))
+            return false;
+    }
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0)
+        return false;
+    ifreq request{};
+    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+    bool up = ::ioctl(fd, SIOCGIFFLAGS, &request) == 0;
+    request.ifr_flags |= IFF_UP;
+    up = up && ::ioctl(fd, SIOCSIFFLAGS, &request) == 0;
+    ::close(fd);
+    return up;
+}
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    std::fprintf(stderr, "GVSP fuzz: %s\n", what.c_str());
+    std::abort();
+}
+
+uint8_t Pattern(uint64_t block, uint64_t offset)
+{
+    uint64_t x = block * 0x9E3779B97F4A7C15ull + offset * 0xBF58476D1CE4E5B9ull + 0x94D049BB133111EBull;
+    x ^= x >> 29;
+    x *= 0xBF58476D1CE4E5B9ull;
+    return uint8_t(x ^ (x >> 32));
+}
+
+struct SDelivery
+{
+    uint64_t frameId = 0;
+    uint32_t errorCode = 0;
+    std::string errorText;
+    size_t payloadSize = 0;
+    std::vector<uint8_t> bytes; // complete ones only
+    bool operator==(const SDelivery& o) const
+    {
+        return frameId == o.frameId && errorCode == o.errorCode && errorText == o.errorText
+            && payloadSize == o.payloadSize && bytes == o.bytes;
+    }
+};
+
+// One way in: a receiver with its buffers.
+struct SWay
+{
+    SWay(const char* wayName, std::unique_ptr<CGvspReceiver> r) : name(wayName), receiver(std::move(r)) {}
+
+    const char* name;
+    std::unique_ptr<CGvspReceiver> receiver;
+    std::vector<std::vector<uint8_t>> memory;
+    std::vector<void*> handles;
+    std::vector<SDelivery> deliveries;
+    std::vector<std::vector<uint64_t>> requests; // packets asked for again: block, first, last
+    uint8_t poison = 0xA5;
+
+    void Init(const SReceiverSettings& settings, size_t buffers, size_t bufferSize, size_t expected)
+    {
+        receiver->SetSettings(settings);
+        receiver->SetResendRequest([this](uint64_t block, uint32_t first, uint32_t last, bool) {
+            requests.push_back({block, first, last});
+        });
+        if (expected)
+            receiver->SetExpectedPayload(expected);
+        memory.assign(buffers, std::vector<uint8_t>(bufferSize, poison));
+        for (size_t i = 0; i < buffers; ++i) {
+            handles.push_back(receiver->Announce(memory[i].data(), bufferSize, reinterpret_cast<void*>(i)));
+            receiver->Queue(handles.back());
+        }
+    }
+
+    // The consumer: takes what was handed over, checks it, queues it again.
+    void Take()
+    {
+        SFilledBuffer out;
+        while (receiver->Wait(0, out) == EWaitResult::Filled) {
+            const auto index = reinterpret_cast<size_t>(out.context);
+            if (index >= memory.size())
+                Fail(std::string(name) + ": a buffer the consumer never gave");
+            std::vector<uint8_t>& bytes = memory[index];
+            SDelivery d;
+            d.frameId = out.frameId;
+            d.errorCode = out.errorCode;
+            d.errorText = out.errorText;
+            d.payloadSize = out.payloadSize;
+            if (out.payloadSize > bytes.size())
+                Fail(std::string(name) + ": a payload larger than its buffer");
+            if (out.errorCode == 0) {
+                for (size_t i = 0; i < out.payloadSize; ++i)
+                    if (bytes[i] != Pattern(out.frameId, i))
+                        Fail(std::string(name) + ": block " + std::to_string(out.frameId)
+                             + " handed over as complete holds at offset " + std::to_string(i)
+                             + " a byte no packet of it carried");
+                d.bytes.assign(bytes.begin(), bytes.begin() + ptrdiff_t(out.payloadSize));
+            }
+            deliveries.push_back(std::move(d));
+            poison = uint8_t(poison * 5 + 1);
+            std::fill(bytes.begin(), bytes.end(), poison);
+            receiver->Queue(handles[index]);
+        }
+    }
+};
+
+uint16_t Checksum(const std::vector<uint8_t>& bytes, size_t from, size_t to, uint32_t sum = 0)
+{
+    for (size_t i = from; i < to; i += 2)
+        sum += uint32_t(bytes[i] << 8 | (i + 1 < to ? bytes[i + 1] : 0));
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    return uint16_t(~sum);
+}
+
+// The IP packets a datagram from the camera to us travels in: whole, or in
+// fragments of `piece` bytes (a multiple of 8).
+std::vector<std::vector<uint8_t>> IpPackets(const std::vector<uint8_t>& payload, uint16_t id, size_t piece,
+                                            uint32_t from = Camera, uint32_t to = Local, uint16_t port = RingPort,
+                                            bool goodChecksum = true)
+{
+    std::vector<uint8_t> udp;
+    Put16(udp, CameraPort);
+    Put16(udp, port);
+    Put16(udp, uint16_t(8 + payload.size()));
+    Put16(udp, 0);
+    udp.insert(udp.end(), payload.begin(), payload.end());
+    std::vector<uint8_t> pseudo;
+    Put32(pseudo, from);
+    Put32(pseudo, to);
+    Put16(pseudo, IPPROTO_UDP);
+    Put16(pseudo, uint16_t(udp.size()));
+    pseudo.insert(pseudo.end(), udp.begin(), udp.end());
+    uint16_t sum = Checksum(pseudo, 0, pseudo.size());
+    if (sum == 0)
+        sum = 0xFFFF;
+    if (!goodChecksum)
+        sum ^= 0x0101;
+    udp[6] = uint8_t(sum >> 8);
+    udp[7] = uint8_t(sum);
+    if (!piece)
+        piece = udp.size();
+    std::vector<std::vector<uint8_t>> packets;
+    for (size_t offset = 0; offset < udp.size(); offset += piece) {
+        const size_t length = std::min(piece, udp.size() - offset);
+        const bool more = offset + length < udp.size();
+        std::vector<uint8_t> ip = {0x45, 0};
+        Put16(ip, uint16_t(20 + length));
+        Put16(ip, id);
+        Put16(ip, uint16_t((more ? 0x2000 : 0) | offset / 8));
+        ip.insert(ip.end(), {64, IPPROTO_UDP, 0, 0});
+        Put32(ip, from);
+        Put32(ip, to);
+        const uint16_t header = Checksum(ip, 0, 20);
+        ip[10] = uint8_t(header >> 8);
+        ip[11] = uint8_t(header);
+        ip.insert(ip.end(), udp.begin() + ptrdiff_t(offset), udp.begin() + ptrdiff_t(offset + length));
+        packets.push_back(std::move(ip));
+    }
+    return packets;
+}
+
+class CInput
+{
+public:
+    CInput(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    bool Left(size_t n) const { return m_at + n <= m_size; }
+    uint8_t Next() { return m_at < m_size ? m_data[m_at++] : 0; }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_at = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Made at the first input, before the target starts a thread of its own.
+    static const bool network = [] {
+        g_network = EnterPrivateNetwork();
+        if (!g_network)
+            std::fprintf(stderr, "GVSP fuzz: no network namespace of our own: the socket's way is left out\n");
+        return g_network;
+    }();
+    (void)network;
+    if (size < 3)
+        return 0;
+    CInput in(data, size);
+    const uint8_t h0 = in.Next(), h1 = in.Next(), h2 = in.Next();
+    const bool extended = h0 & 1;
+    static const size_t dataSizes[] = {16, 24, 40, 100};
+    const size_t dpp = dataSizes[(h0 >> 1) & 3];
+    const size_t buffers = 1 + ((h0 >> 3) & 3);
+    const size_t bufferSize = std::max<size_t>(1, (1 + h1 % 8) * dpp - h2 % dpp);
+    const size_t expected = (h0 & 0x20) ? std::max<size_t>(1, bufferSize - (h1 >> 4)) : 0;
+    static const uint64_t standardBases[] = {1, 65520, 30000, 0};
+    static const uint64_t extendedBases[] = {1, ~uint64_t(0) - 20, 1000000, 0};
+    const uint64_t base = (extended ? extendedBases : standardBases)[(h0 >> 6) & 3];
+    const size_t header = extended ? GvspExtendedHeaderSize : GvspHeaderSize;
+
+    SReceiverSettings settings;
+    settings.packetSize = uint32_t(dpp + (extended ? GvspOverheadExtended : GvspOverhead));
+    // Time-outs far beyond the time an input takes: only the time-out
+    // passes of the input end them, an hour apart, the same on every way.
+    settings.resend = h1 & 8;
+    settings.resendTimeoutMs = 10000;
+    settings.packetTimeoutMs = 20000;
+    const auto start = std::chrono::steady_clock::now();
+    int passes = 0;
+
+    SWay plain("plain datagrams", std::make_unique<CGvspReceiver>(Camera));
+    SWay ring("packet ring", std::make_unique<CGvspReceiver>(Camera));
+    SWay socket("socket", nullptr);
+    std::vector<SWay*> ways = {&plain, &ring};
+    CUdpSocket camera, stranger;
+    if (g_network) {
+        socket.receiver = std::make_unique<CGvspReceiver>(Local, Camera);
+        camera.Open(Camera, 0);
+        stranger.Open(Stranger, 0);
+        ways.push_back(&socket);
+    }
+    for (SWay* way : ways)
+        way->Init(settings, buffers, bufferSize, expected);
+    CIpUdpFilter filter;
+    filter.camera = Camera;
+    filter.local = Local;
+    filter.localPort = RingPort;
+    uint16_t ipId = 0;
+    size_t sentToSocket = 0;
+
+    const auto ringTake = [&](const std::vector<uint8_t>& ip) {
+        size_t payloadSize = 0;
+        if (const uint8_t* payload = filter.Payload(ip.data(), ip.size(), false, payloadSize))
+            ring.receiver->HandleDatagram(payload, payloadSize, Camera);
+    };
+    // A datagram from the camera (or a stranger) on every way.
+    const auto send = [&](const std::vector<uint8_t>& datagram, bool fromStranger, size_t piece) {
+        plain.receiver->HandleDatagram(datagram.data(), datagram.size(), fromStranger ? Stranger : Camera);
+        for (const auto& ip : IpPackets(datagram, ++ipId, piece, fromStranger ? Stranger : Camera))
+            ringTake(ip);
+        if (g_network) {
+            (fromStranger ? stranger : camera).SendTo(Local, socket.receiver->Port(), datagram.data(), datagram.size());
+            ++sentToSocket;
+        }
+    };
+    // The socket's way takes what waits in its socket, as one call or a few.
+    const auto sync = [&] {
+        if (!g_network)
+            return;
+        size_t taken = 0;
+        for (int tries = 0; taken < sentToSocket && tries < 100000; ++tries)
+            taken += size_t(std::max(0, socket.receiver->ReceiveQueued()));
+        if (taken != sentToSocket)
+            Fail("the socket lost datagrams on the loopback");
+        sentToSocket = 0;
+    };
+    const auto packet = [&](uint64_t block, uint8_t format, uint32_t pid, uint16_t status, size_t bytes) {
+        std::vector<uint8_t> p;
+        Put16(p, status);
+        if (extended) {
+            Put16(p, 0);
+            Put32(p, 0x80000000u | uint32_t(format & 0x7F) << 24);
+            Put64(p, block);
+            Put32(p, pid);
+        } else {
+            Put16(p, uint16_t(block));
+            Put32(p, uint32_t(format & 0x7F) << 24 | (pid & 0x00FFFFFFu));
+        }
+        if (format == FormatLeader) {
+            const std::vector<uint8_t> leader = MakeImageLeader(0, SImageLeader{PayloadTypeImage, 0, 0x01080001, 8, 8});
+            p.insert(p.end(), leader.begin() + GvspHeaderSize, leader.end());
+            p.resize(header + std::min<size_t>(bytes, GvspImageLeaderSize));
+        } else if (format == FormatTrailer) {
+            const std::vector<uint8_t> trailer = MakeTrailer(0, 0, PayloadTypeImage, 8);
+            p.insert(p.end(), trailer.begin() + GvspHeaderSize, trailer.end());
+            p.resize(header + std::min<size_t>(bytes, 8));
+        } else {
+            const uint64_t offset = pid ? (uint64_t(pid) - 1) * dpp : 0;
+            for (size_t i = 0; i < bytes; ++i)
+                p.push_back(Pattern(block, offset + i));
+        }
+        return p;
+    };
+    const auto blockOf = [&](uint8_t b) {
+        const uint64_t id = base + (b & 31);
+        return extended ? id : id & 0xFFFF;
+    };
+
+    while (in.Left(4)) {
+        const uint8_t op = in.Next(), a = in.Next(), b = in.Next(), c = in.Next();
+        const uint64_t block = blockOf(a);
+        const uint32_t pid = b % 16;
+        const size_t piece = (b & 0x80) ? 8 * (1 + (c & 3)) : 0;
+        switch (op % 8) {
+        case 0:
+            send(packet(block, FormatLeader, 0, 0, GvspImageLeaderSize), false, piece);
+            break;
+        case 1:
+            send(packet(block, FormatPayload, pid, 0, c % (dpp + 2)), false, piece);
+            break;
+        case 2:
+            send(packet(block, FormatTrailer, pid, 0, 8), false, piece);
+            break;
+        case 3: {
+            static const uint16_t statuses[] = {0, 0x8000, StatusPacketUnavailable, 0x0100};
+            send(packet(block, uint8_t(b >> 4), c % 16, statuses[(b >> 2) & 3], c >> 2), false, 0);
+            break;
+        }
+        case 4:
+            sync();
+            for (SWay* way : ways)
+                way->Take();
+            break;
+        case 5: {
+            sync();
+            const auto later = start + std::chrono::hours(++passes);
+            for (SWay* way : ways)
+                way->receiver->Tick(later);
+            break;
+        }
+        case 6:
+            send(packet(block, (b & 1) ? FormatTrailer : FormatPayload, pid, 0, c % (dpp + 1)), true, 0);
+            break;
+        case 7: {
+            // Only the ring sees IP packets that are not the camera's
+            // datagrams to us; its checks must drop each.
+            const std::vector<uint8_t> forged = packet(block, FormatPayload, pid, 0, dpp);
+            const int kind = c % 4;
+            const auto ip = IpPackets(forged, ++ipId, 0, kind == 0 ? Stranger : Camera, kind == 1 ? 0x7F000002 : Local,
+                                      kind == 2 ? RingPort + 1 : RingPort, kind != 3)
+                                .front();
+            ringTake(ip);
+            break;
+        }
+        }
+    }
+    // Every block ends: time-out passes until no resend round is left.
+    sync();
+    for (int round = 0; round <= int(settings.maxResendRounds) + 1; ++round) {
+        const auto later = start + std::chrono::hours(++passes);
+        for (SWay* way : ways) {
+            way->receiver->Tick(later);
+            way->Take();
+        }
+    }
+    for (SWay* way : ways)
+        if (way->requests != plain.requests)
+            Fail(std::string(way->name) + " and plain datagrams ask for different packets again");
+    for (SWay* way : ways)
+        if (!(way->deliveries == plain.deliveries)) {
+            std::string what = std::string(way->name) + " and plain datagrams hand over different buffers:";
+            for (const SWay* w : {&plain, way}) {
+                what += std::string("\n  ") + w->name + ":";
+                for (const SDelivery& d : w->deliveries)
+                    what += " [" + std::to_string(d.frameId) + (d.errorCode ? " incomplete " : " complete ")
+                        + std::to_string(d.payloadSize) + "]";
+            }
+            Fail(what);
+        }
+    return 0;
+}
