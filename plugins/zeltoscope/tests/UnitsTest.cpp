@@ -235,9 +235,14 @@ TEST(MessageLogInAWindow, AClickedFullLogStaysAtItsNewestMessageAndDropsItsOldes
 TEST(RepeatedFailures, OneKindFromOneSourceIsCountedAndAQuietIntervalEndsTheBurst)
 {
     QStringList written;
-    Plugin::Zeltoscope::CRepeatedFailures failures(60000, [&](const QString& name, const QString& text, int count) {
-        written << QStringLiteral("%1|%2|%3").arg(name).arg(count).arg(text);
-    });
+    int entries = 0;
+    Plugin::Zeltoscope::CRepeatedFailures failures(
+        60000, [&](const QString& name, const QString& text, int count, int entryId) {
+            // The burst's counting entry: made once, then replaced.
+            const int id = entryId != 0 ? entryId : ++entries;
+            written << QStringLiteral("%1|%2|%3|%4").arg(name).arg(count).arg(text).arg(id);
+            return id;
+        });
     const QString missing = QStringLiteral("The buffer was incompletely grabbed: %1 packets are missing.");
     struct Case
     {
@@ -256,11 +261,12 @@ TEST(RepeatedFailures, OneKindFromOneSourceIsCountedAndAQuietIntervalEndsTheBurs
     EXPECT_TRUE(written.isEmpty());
 
     failures.tick();
-    EXPECT_EQ(written, QStringList({QStringLiteral("Cam a|2|") + missing.arg(7)}));
-    // Still in the burst: counted again.
+    EXPECT_EQ(written, QStringList({QStringLiteral("Cam a|2|") + missing.arg(7) + "|1"}));
+    // Still in the burst: counted again, into the same entry.
     EXPECT_FALSE(failures.admit(QStringLiteral("a"), QStringLiteral("Cam a"), missing.arg(1)));
     failures.tick();
-    EXPECT_EQ(written.size(), 2);
+    ASSERT_EQ(written.size(), 2);
+    EXPECT_EQ(written.at(1), QStringLiteral("Cam a|1|") + missing.arg(1) + "|1");
     // An interval without failures ends the burst.
     failures.tick();
     EXPECT_TRUE(failures.admit(QStringLiteral("a"), QStringLiteral("Cam a"), missing.arg(1)));
@@ -270,6 +276,6 @@ TEST(RepeatedFailures, OneKindFromOneSourceIsCountedAndAQuietIntervalEndsTheBurs
     EXPECT_FALSE(failures.admit(QStringLiteral("a"), QStringLiteral("Cam a"), missing.arg(2)));
     written.clear();
     failures.flush(QStringLiteral("b"));
-    EXPECT_EQ(written, QStringList({QStringLiteral("Cam b|1|") + missing.arg(3)}));
+    EXPECT_EQ(written, QStringList({QStringLiteral("Cam b|1|") + missing.arg(3) + "|2"}));
     EXPECT_TRUE(failures.admit(QStringLiteral("b"), QStringLiteral("Cam b"), missing.arg(3)));
 }
