@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -161,10 +162,13 @@ void NodetreeDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
 {
     auto* itemEditor = dynamic_cast<AbstractItemEditor*>(editor);
     if (index.column() == 1 && itemEditor) {
+        // Taken before the write: a command may close the camera while it
+        // runs, and its rows go with it.
+        const QPointer<NodetreeINodeItem> item =
+            extension ? qobject_cast<NodetreeINodeItem*>(extension->getNodetreeItem(index)) : nullptr;
         model->setData(index, itemEditor->editorData(), Qt::EditRole);
         // A value the feature's limits do not allow: the same tip at the
         // cell as a number box gives, and the editor shows the kept value.
-        auto* item = extension ? qobject_cast<NodetreeINodeItem*>(extension->getNodetreeItem(index)) : nullptr;
         if (item && item->lastWriteRefused()) {
             // Once the editor has closed: its closing takes the focus, which
             // would hide a tip shown now.

@@ -1203,8 +1203,10 @@ TEST_F(Viewer, ARunOfFailuresKeepsOneCountingRowAndAHintLoggedMeanwhileInView)
     const DR::CameraInfoPtr camera = firstCamera();
     ASSERT_TRUE(camera);
     auto status = service<DR::ICameraStatusService>();
+    ASSERT_TRUE(waitFor([] { return window() && window()->isVisible(); }));
     auto* log = window()->findChild<ZS::CLoggingWidget*>();
     ASSERT_TRUE(log);
+    ASSERT_TRUE(waitFor([&] { return log->isVisible(); }));
     QStandardItemModel* model = log->model();
     const QString name = camera->getFriendlyName();
     const QString counting = QStringLiteral("Image acquisition on \"%1\" failed ").arg(name);
@@ -1241,8 +1243,10 @@ TEST_F(Viewer, ARunOfFailuresKeepsOneCountingRowAndAHintLoggedMeanwhileInView)
     const int row = hintRow();
     ASSERT_GE(row, 0);
     EXPECT_LT(row, 3);
-    const QRect place = log->getWidget()->visualRect(model->index(row, 3));
-    EXPECT_TRUE(log->getWidget()->viewport()->rect().contains(place.topLeft())) << "the hint is in view";
+    const QRect place = log->getWidget()->visualRect(model->index(row, 0));
+    const QRect viewport = log->getWidget()->viewport()->rect();
+    EXPECT_TRUE(viewport.contains(place.topLeft()))
+        << "the hint is in view: at " << place.top() << " of " << viewport.height();
     saveScreenshot(window(), "zeltoscope_failure_run_and_hint");
     emit status->cameraGrabStopped(camera);
 }
