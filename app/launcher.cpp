@@ -77,7 +77,7 @@ Options parseCommandLine(int argc, char** argv)
 }
 
 QStringList guardSettingsFiles(const QString& configFolder, const QString& organization, const QStringList& knownFiles,
-                               const std::function<QString()>& makeRunFolder)
+                               const std::function<QString()>& makeRunFolder, QStringList* warnings)
 {
     const QDir folder(configFolder + QLatin1Char('/') + organization);
     QStringList refused;
@@ -99,8 +99,14 @@ QStringList guardSettingsFiles(const QString& configFolder, const QString& organ
             why = QStringLiteral("is larger than %1 MB").arg(MaxSettingsFileSize / (1024 * 1024));
         }
         refused << path;
-        qWarning("The settings file %s %s; it is left as it is, and this run uses default settings in its place.",
-                 qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(why));
+        const QString warning =
+            QStringLiteral("The settings file %1 %2; it is left as it is, and this run uses default settings in its "
+                           "place.")
+                .arg(QDir::toNativeSeparators(path), why);
+        if (warnings)
+            *warnings << warning;
+        else
+            qWarning("%s", qUtf8Printable(warning));
     }
     if (refused.isEmpty())
         return refused;

@@ -216,6 +216,20 @@ int main(int argc, char** argv)
     // is made only then: a run that ends without its destructors (the X
     // server gone, a signal) leaves nothing behind otherwise.
     std::unique_ptr<QTemporaryDir> runSettings;
+    // The warnings go to the message log once the plug-ins are loaded (its
+    // pane listens from then on), and to standard error with them; a run
+    // that ends before says them on its way out.
+    struct SSettingsWarnings
+    {
+        QStringList texts;
+        void say()
+        {
+            for (const QString& text : qAsConst(texts))
+                Core::Logging::log(Core::Logging::ELogLevel::Warning, text, QStringLiteral("Zeltoscope"));
+            texts.clear();
+        }
+        ~SSettingsWarnings() { say(); }
+    } settingsWarnings;
     guardSettingsFiles(
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), QLatin1String(organizationName),
         {QStringLiteral("Global.conf"), QStringLiteral("Ventrix.conf"), applicationTitle() + QStringLiteral(".conf")},
@@ -223,7 +237,8 @@ int main(int argc, char** argv)
             runSettings =
                 std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zeltoscope-settings-XXXXXX"));
             return runSettings->path();
-        });
+        },
+        &settingsWarnings.texts);
 
     QSettings settings(QLatin1String(organizationName), QStringLiteral("Global"));
 
@@ -281,6 +296,7 @@ int main(int argc, char** argv)
     }
 
     pluginService.loadPlugins();
+    settingsWarnings.say();
     if (corePlugin->hasError()) {
         showError(corePlugin->errorString());
         return 1;

@@ -327,6 +327,29 @@ TEST_F(LauncherTest, SettingsFilesThatCannotServeAreLeftAloneWithAWarning)
     EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link was replaced";
 }
 
+// The warning about a settings file that cannot serve reaches the message
+// log (every listener of the logging core, once the plug-ins are loaded),
+// and standard error once.
+TEST_F(LauncherTest, ASettingsFileThatCannotServeIsNamedInTheMessageLog)
+{
+    const QString folder = home() + QStringLiteral("/.config/Vardek");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString global = folder + QStringLiteral("/Global.conf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(global).constData(), 0600), 0);
+    RunResult r = run(
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--pluginpath"), fixtures("main")},
+        {QStringLiteral("ZS_FIXTURE_QUIT=Zeltoscope"), QStringLiteral("ZS_FIXTURE_LISTEN=Frame")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString warning = QStringLiteral("The settings file %1 ").arg(global);
+    EXPECT_EQ(linesWith(r.err, warning).size(), 1) << r.err.toStdString();
+    const QStringList heard = linesWith(r.out, QStringLiteral("heard Zeltoscope: ") + warning);
+    ASSERT_EQ(heard.size(), 1) << r.out.toStdString();
+    EXPECT_TRUE(heard.first().endsWith(QLatin1String("uses default settings in its place."))) << "whole";
+    EXPECT_EQ(linesWith(r.out, QStringLiteral("heard Fixture: initialize Zeltoscope")).size(), 1)
+        << "the listener hears the plug-ins' lines too";
+    QFile::remove(global);
+}
+
 // A run whose settings files all serve makes nothing in the temporary
 // folder, so that a run ended past its destructors (as Qt ends one whose X
 // server went away) leaves nothing there either.

@@ -54,8 +54,11 @@ bool handleEditorKeys(QAbstractSpinBox* box, QKeyEvent* event, const std::functi
     return false;
 }
 
-// A number outside the range is refused: the box keeps its value (Qt puts the
-// last valid value back once the edit ends) and the range is shown beside it.
+// The feature a box edits, for its refusals (see Widgetry::setRefusalSource).
+const char* const kRefusalSource = "zsRefusalSource";
+
+// A number outside the range is refused: the box keeps its value and shows it
+// again, and the range is shown beside it.
 void refuseOutOfRange(QAbstractSpinBox* box, double minimum, double maximum, int decimals)
 {
     double number = 0.0;
@@ -67,8 +70,13 @@ void refuseOutOfRange(QAbstractSpinBox* box, double minimum, double maximum, int
                             : Utils::formatDoubleValue(v, decimals, Utils::TrimTrailingZeros, locale);
     };
     const QString message = Widgetry::refusedValueMessage(format(number), format(minimum), format(maximum));
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), message, nullptr, QRect(), 6000);
-    qInfo("%s", qPrintable(message));
+    Widgetry::showRefusal(box, message, box->property(kRefusalSource).toString());
+    // The text shows the value kept at once, not the refused one until the
+    // box loses the focus.
+    if (auto* integer = qobject_cast<QSpinBox*>(box))
+        integer->setValue(integer->value());
+    else if (auto* real = qobject_cast<QDoubleSpinBox*>(box))
+        real->setValue(real->value());
 }
 
 // The width a spin box needs for twelve digits.
@@ -162,6 +170,28 @@ QString Widgetry::refusedValueMessage(const QString& value, const QString& minim
     return QCoreApplication::translate("ZeltoQtSpinBox",
                                        "%1 is out of range: allowed are %2 to %3. The value was not changed.")
         .arg(value, minimum, maximum);
+}
+
+void Widgetry::showRefusalTip(const QPoint& globalPosition, const QString& message)
+{
+    QToolTip::showText(globalPosition, message, nullptr, QRect(), 6000);
+}
+
+void Widgetry::showRefusal(QWidget* at, const QString& message, const QString& source)
+{
+    if (at)
+        showRefusalTip(at->mapToGlobal(QPoint(0, at->height())), message);
+    // "@{source};text" puts the line into the message log under the source.
+    if (source.isEmpty())
+        qInfo("%s", qUtf8Printable(message));
+    else
+        qInfo("@{%s};%s", qUtf8Printable(source), qUtf8Printable(message));
+}
+
+void Widgetry::setRefusalSource(QAbstractSpinBox* box, const QString& source)
+{
+    if (box)
+        box->setProperty(kRefusalSource, source);
 }
 
 QString Widgetry::integerRefusal(const QString& text, qint64 minimum, qint64 maximum, qint64 increment)

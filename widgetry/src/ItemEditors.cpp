@@ -198,6 +198,7 @@ bool FloatEditor::initMemberVariables(QSharedPointer<Tunables::IParameter> param
 
 void FloatEditor::setEditorData(AbstractItemEditor::EditorData d)
 {
+    Widgetry::setRefusalSource(spinBox, nameOf(d.parameter));
     floatParameter = d.parameter.dynamicCast<Tunables::IFloatParameter>();
     if (!floatParameter || !isType(d.parameterData, Tunables::EParameterType::Float)) {
         qDebug("%s is called with non-float node", "setEditorData");

@@ -1,4 +1,5 @@
 #include "Widgetry/NodetreeDelegate.h"
+#include "Widgetry/ComboSlider.h"
 #include "Widgetry/ItemEditors.h"
 #include "Widgetry/NodetreeHighlighter.h"
 #include "Widgetry/NodetreeItem.h"
@@ -6,8 +7,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 bool isSliderRepresentation(const QSharedPointer<Tunables::IParameter>& parameter)
@@ -158,7 +162,23 @@ void NodetreeDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
 {
     auto* itemEditor = dynamic_cast<AbstractItemEditor*>(editor);
     if (index.column() == 1 && itemEditor) {
+        // Taken before the write: a command may close the camera while it
+        // runs, and its rows go with it.
+        const QPointer<NodetreeINodeItem> item =
+            extension ? qobject_cast<NodetreeINodeItem*>(extension->getNodetreeItem(index)) : nullptr;
         model->setData(index, itemEditor->editorData(), Qt::EditRole);
+        // A value the feature's limits do not allow: the same tip at the
+        // cell as a number box gives, and the editor shows the kept value.
+        if (item && item->lastWriteRefused()) {
+            // Once the editor has closed: its closing takes the focus, which
+            // would hide a tip shown now.
+            const QPoint at = editor->mapToGlobal(QPoint(0, editor->height()));
+            const QString message = item->lastRefusal();
+            QTimer::singleShot(0, editor->parentWidget(), [at, message] { Widgetry::showRefusalTip(at, message); });
+            if (auto* line = qobject_cast<QLineEdit*>(editor))
+                line->setModified(false);
+            itemEditor->setEditorData(AbstractItemEditor::EditorData{item->node(), item->getParameterData()});
+        }
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);

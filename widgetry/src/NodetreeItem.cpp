@@ -686,6 +686,7 @@ QVariant NodetreeINodeItem::data(int column, int role)
 void NodetreeINodeItem::setData(int column, const QVariant& value, int role)
 {
     writeRefused = false;
+    lastRefusalText.clear();
     if (column != 1 || role != Qt::EditRole || !parameter || parameter->isEmpty() || !parameter->isWriteable())
         return;
     if (static_cast<EEditorType>(editorType()) == EEditorType::Command) {
@@ -726,11 +727,10 @@ bool NodetreeINodeItem::refusesInteger(const QString& text)
         Widgetry::integerRefusal(text, integer->getMinimum(), integer->getMaximum(), integer->getIncrement());
     if (refusal.isEmpty())
         return false;
-    // "@{source};text" puts the line into the message log with the
-    // feature's name as its source.
-    QString said = refusal;
-    said.replace(QLatin1Char(';'), QLatin1Char(','));
-    qInfo("@{%s};%s", qPrintable(parameter->getName()), qPrintable(said));
+    // The line goes into the message log with the feature's name as its
+    // source; the editor's delegate shows it at the cell (lastRefusal).
+    lastRefusalText = refusal;
+    Widgetry::showRefusal(nullptr, refusal, parameter->getName());
     parameter->scheduleParameterDataChangedCheck(true);
     return true;
 }

@@ -21,6 +21,7 @@ IntSliderEditor::IntSliderEditor(QWidget* parent) : ComboSlider(parent) {}
 
 void IntSliderEditor::setEditorData(AbstractItemEditor::EditorData d)
 {
+    Widgetry::setRefusalSource(spinBox, nameOf(d.parameter));
     if (!isType(d.parameterData, Tunables::EParameterType::Integer)) {
         qDebug("%s is called with non-integer node????", "setEditorData");
         return;
@@ -111,6 +112,7 @@ bool FloatSliderEditor::initMemberVariables(QSharedPointer<Tunables::IParameter>
 
 void FloatSliderEditor::setEditorData(AbstractItemEditor::EditorData d)
 {
+    Widgetry::setRefusalSource(spinBox, nameOf(d.parameter));
     if (!d.parameter.dynamicCast<Tunables::IFloatParameter>()
         || !isType(d.parameterData, Tunables::EParameterType::Float)) {
         qDebug("%s is called with non-float node????", "setEditorData");

@@ -15,11 +15,14 @@
 #include <Widgetry/WheelGuard.h>
 #include <ZsTest/Wheel.h>
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QPointer>
 #include <QScrollBar>
@@ -27,6 +30,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
@@ -805,4 +809,96 @@ TEST(NodetreeWidget, SavedColumnWidthsAndClipboardText)
     EXPECT_TRUE(lines.contains(rootLine)) << QApplication::clipboard()->text().toStdString();
     const QString gain = QStringLiteral("    ") + QStringLiteral("Gain [dB]").leftJustified(36) + QLatin1Char('\t');
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(gain); }));
+}
+
+namespace {
+// The lines logged while it lives, as the logging core receives them.
+struct LoggedLines
+{
+    LoggedLines()
+    {
+        lines().clear();
+        previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { lines() << text; });
+    }
+    ~LoggedLines() { qInstallMessageHandler(previous); }
+    static QStringList& lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+    QtMessageHandler previous;
+};
+} // namespace
+
+// A value out of range typed into an integer and into a float with real
+// keys: the same tip at the cell, a line for the message log under the
+// feature's name, and the value kept shown at once.
+TEST(NodetreeWidget, ARefusedValueIsSaidAtItsCellAndInTheLogAndTheKeptValueShows)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera);
+    tree.widget.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tree.widget));
+    struct Case
+    {
+        const char* feature;
+        const char* typed;
+        const char* said;
+    };
+    for (const Case& c : {Case{"Width", "100000", "100000 is out of range: allowed are "},
+                          Case{"ExposureTime", "99999999", "99999999.0 is out of range: allowed are "},
+                          Case{"Gain", "99", "99.0 is out of range: allowed are "}}) {
+        const QString name = QStringLiteral("@CameraDevice/") + c.feature;
+        const QString kept = valueOf(camera, name);
+        const QModelIndex cell = tree.cell(name);
+        ASSERT_TRUE(cell.isValid()) << c.feature;
+        tree.view.scrollTo(cell);
+        QCoreApplication::processEvents();
+        QToolTip::hideText();
+        LoggedLines logged;
+        // Into the cell's editor as a user does: a click (into the number
+        // box of an editor that stays open), the keys, Return.
+        auto* box = tree.view.indexWidget(cell) ? tree.view.indexWidget(cell)->findChild<QAbstractSpinBox*>() : nullptr;
+        if (box)
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        else
+            QTest::mouseClick(tree.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                              tree.view.visualRect(cell).center());
+        QWidget* editor = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            editor = QApplication::focusWidget();
+            return editor && tree.view.viewport()->isAncestorOf(editor);
+        })) << c.feature;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The tip, at the cell.
+        EXPECT_TRUE(waitFor([] { return QToolTip::isVisible(); }, 10000)) << c.feature;
+        EXPECT_TRUE(QToolTip::text().startsWith(QLatin1String(c.said))) << QToolTip::text().toStdString();
+        EXPECT_TRUE(QToolTip::text().endsWith(QLatin1String("The value was not changed.")));
+        // The message log's line, under the feature's name.
+        EXPECT_EQ(
+            logged.lines().filter(QStringLiteral("@{%1};%2").arg(QLatin1String(c.feature), QToolTip::text())).size(), 1)
+            << c.feature << ": " << logged.lines().join('\n').toStdString();
+        // The kept value, shown at once: in the editor still open, or in the cell.
+        EXPECT_EQ(valueOf(camera, name), kept);
+        QWidget* open = tree.view.indexWidget(cell);
+        QString shown;
+        if (auto* line = qobject_cast<QLineEdit*>(open))
+            shown = line->text();
+        else if (box)
+            shown = box->text();
+        else
+            shown = cell.data().toString();
+        EXPECT_EQ(QLocale().toDouble(shown.trimmed()), QLocale().toDouble(kept))
+            << c.feature << ": shows " << shown.toStdString() << ", kept " << kept.toStdString();
+        const QString folder = QString::fromLocal8Bit(qgetenv("ZS_SCREENSHOT_DIR"));
+        if (!folder.isEmpty())
+            tree.widget.grab().save(folder + QStringLiteral("/nodetree_refused_%1.png").arg(QLatin1String(c.feature)));
+        QToolTip::hideText();
+        QTest::mouseClick(tree.view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree.view.visualRect(tree.row(name)).center());
+    }
 }

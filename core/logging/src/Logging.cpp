@@ -57,11 +57,14 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext& context, con
     QString category = context.category ? QString::fromUtf8(context.category) : QString();
     QString message = text;
 
+    // The category ends at the first "};" and the text is all that follows,
+    // semicolons included (a reason such as "... free in <folder>; a
+    // recording keeps ..."). An empty text leaves the message as it is.
     if ((category == QLatin1String("default") || category.isEmpty()) && message.startsWith(QLatin1String("@{"))) {
-        const QStringList parts = message.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        if (parts.size() == 2 && parts.at(0).endsWith(QLatin1Char('}'))) {
-            category = parts.at(0).mid(2, parts.at(0).size() - 3);
-            message = parts.at(1);
+        const int end = message.indexOf(QLatin1String("};"), 2);
+        if (end >= 2 && end + 2 < message.size()) {
+            category = message.mid(2, end - 2);
+            message = message.mid(end + 2);
         }
     }
 

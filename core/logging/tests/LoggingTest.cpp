@@ -120,10 +120,21 @@ TEST_F(LoggingTest, PrefixRulesDecideCategoryAndForwarding)
         Entry entry;
     };
     const Case cases[] = {
-        {"plain", "[Warning] default: plain", false, {}},   {"@{c};a;b", "[Warning] default: @{c};a;b", false, {}},
-        {"@{c};;x", "[Warning] c: x", true, {2, "x", "c"}}, {"@{c};", "[Warning] default: @{c};", false, {}},
-        {"@{};x", "[Warning] : x", true, {2, "x", ""}},     {"@{default};x", "[Warning] default: x", false, {}},
+        {"plain", "[Warning] default: plain", false, {}},
+        {"@{c};", "[Warning] default: @{c};", false, {}},
+        {"@{};x", "[Warning] : x", true, {2, "x", ""}},
+        {"@{default};x", "[Warning] default: x", false, {}},
         {"@{c;x", "[Warning] default: @{c;x", false, {}},
+        // The text is all that follows the category, semicolons and all.
+        {"@{c};a;b", "[Warning] c: a;b", true, {2, "a;b", "c"}},
+        {"@{c};;x", "[Warning] c: ;x", true, {2, ";x", "c"}},
+        {"@{Disk};2 MiB free in /rec; a recording keeps at least 32 MiB free",
+         "[Warning] Disk: 2 MiB free in /rec; a recording keeps at least 32 MiB free",
+         true,
+         {2, "2 MiB free in /rec; a recording keeps at least 32 MiB free", "Disk"}},
+        {"@{c};x};y", "[Warning] c: x};y", true, {2, "x};y", "c"}},
+        // A camera named with a semicolon of its own.
+        {"@{left;top};opened", "[Warning] left;top: opened", true, {2, "opened", "left;top"}},
     };
     for (const Case& k : cases) {
         listener.entries.clear();

@@ -537,13 +537,18 @@ void CNodetreeWidget::readStoredFeatureNames(const QSettings& settings, const QS
         if (++total <= MaxStoredFeatureNames)
             list.append(Tunables::ParameterName(name));
     }
+    // "@{source};text" puts the line into the message log, as the other
+    // warnings about settings files.
     if (!readable)
-        qWarning().noquote() << "The feature list" << key << "in" << settings.fileName()
-                             << "cannot be read; it is kept as stored.";
+        qWarning().noquote() << QStringLiteral("@{Zeltoscope};The feature list %1 in %2 cannot be read; it is kept as "
+                                               "stored.")
+                                    .arg(key, settings.fileName());
     else if (total > MaxStoredFeatureNames)
-        qWarning().noquote() << "The feature list" << key << "in" << settings.fileName() << "names" << total
-                             << "features; the first" << MaxStoredFeatureNames
-                             << "are used, the list is kept as stored.";
+        qWarning().noquote() << QStringLiteral("@{Zeltoscope};The feature list %1 in %2 names %3 features; the first "
+                                               "%4 are used, the list is kept as stored.")
+                                    .arg(key, settings.fileName())
+                                    .arg(total)
+                                    .arg(MaxStoredFeatureNames);
     m_storedListPartial = !readable || total > MaxStoredFeatureNames;
     m_storedListRead = list;
     setUserTabParameterNameList(list);

@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -1180,7 +1181,14 @@ TEST(UserTab, StoredListsAreReadInBothFormsBoundedAndNeverErased)
             } else {
                 EXPECT_EQ(read, c.read) << c.name;
             }
+            // Each in the message log (a category of its own), whole.
             EXPECT_EQ(Warnings::lines().filter("UserTabFeatureNameList1").size(), c.warnings)
+                << c.name << ": " << Warnings::lines().join('\n').toStdString();
+            EXPECT_EQ(Warnings::lines()
+                          .filter(QRegularExpression("^@\\{Zeltoscope\\};The feature list "
+                                                     "\\S*UserTabFeatureNameList1 .*kept as stored\\.$"))
+                          .size(),
+                      c.warnings)
                 << c.name << ": " << Warnings::lines().join('\n').toStdString();
         }
         const QVariant after = QSettings().value("Nodeseeker/UserTabFeatureNameList1");

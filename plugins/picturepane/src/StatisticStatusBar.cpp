@@ -105,6 +105,16 @@ void AStatisticStatusBar::fitBoxes()
 namespace {
 // Room beside a box's text.
 constexpr int BoxPadding = 25;
+
+// The width a box of plain text needs for its text, its frame and the
+// padding. Measured on the text itself: a label's size hint is never below
+// its minimum width, so a box sized by its hint would grow at every update.
+int widthFor(const QLabel* box)
+{
+    const QRect text = QFontMetrics(box->font()).boundingRect(QRect(0, 0, 4000, 4000), Qt::TextSingleLine, box->text());
+    const int frame = box->width() - box->contentsRect().width();
+    return text.width() + 2 * box->margin() + frame + BoxPadding;
+}
 } // namespace
 
 QLabel* AStatisticStatusBar::createLabel(const QString& sample)
@@ -112,6 +122,7 @@ QLabel* AStatisticStatusBar::createLabel(const QString& sample)
     auto* label = new QLabel(sample);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Not fixed yet, so the hint is the sample's (which may be rich text).
     label->setFixedSize(label->sizeHint().width() + BoxPadding, QFontMetrics(font()).height() + 10);
     label->clear();
     return label;
@@ -119,7 +130,7 @@ QLabel* AStatisticStatusBar::createLabel(const QString& sample)
 
 void AStatisticStatusBar::widenFor(QLabel* box)
 {
-    const int needed = box->sizeHint().width() + BoxPadding;
+    const int needed = widthFor(box);
     if (needed <= box->minimumWidth())
         return;
     box->setFixedWidth(needed);

@@ -9,12 +9,15 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLocale>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace PicturepaneTest;
@@ -307,4 +310,79 @@ TEST(StatisticsBar, CountsBeyondThirtyTwoBitsShowAsTheyAre)
     EXPECT_GE(compressed->contentsRect().width(), compressed->fontMetrics().horizontalAdvance(compressed->text()))
         << "the compressed counts are cut";
     delete window;
+}
+
+namespace {
+// A box shows its whole text, and is no wider than its sample or than that
+// text needs with its frame and a padding.
+void expectWholeAndBounded(const QLabel* box, int sampleWidth, const std::string& where)
+{
+    ASSERT_TRUE(box->isVisible()) << where;
+    const int text = box->fontMetrics().horizontalAdvance(box->text());
+    EXPECT_GE(box->contentsRect().width(), text) << where;
+    EXPECT_LE(box->width(), std::max(sampleWidth, text + 80)) << where;
+    EXPECT_LE(box->geometry().right(), box->parentWidget()->width()) << where;
+}
+} // namespace
+
+// The counts of a grab, one update per frame for hundreds of frames, in a
+// window of the image window's width: the counts box stays shown, its text
+// whole, its width that of its text.
+TEST(StatisticsBarAsAGrab, TheCountsBoxStaysShownWholeAndBoundedForHundredsOfUpdates)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addStretch(1);
+    auto* bar = new ImageStatisticStatusBar();
+    layout->addWidget(bar);
+    window.resize(1280, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ImageStatisticStatusBar::StatusInfo info;
+    info.showFps = info.showCounts = info.showSize = info.showZoom = true;
+    info.fps = 30.0;
+    info.bps = 9216000;
+    info.width = 640;
+    info.height = 480;
+    info.zoom = 1.0;
+    info.sizeChanged = info.zoomChanged = true;
+    const int sample = bar->countsLabel()->width();
+    // Counts past the sample's digits on the way.
+    for (quint64 frame = 1; frame <= 700; ++frame) {
+        info.imagesGrabbed = frame < 650 ? frame : frame * 1000003u;
+        info.imagesFailed = frame / 7;
+        bar->update(&info);
+        QCoreApplication::processEvents();
+        expectWholeAndBounded(bar->countsLabel(), sample, "frame " + std::to_string(frame));
+        if (HasFailure())
+            return;
+    }
+    EXPECT_TRUE(bar->fpsLabel()->isVisible());
+    EXPECT_TRUE(bar->sizeLabel()->isVisible());
+}
+
+TEST(StatisticsBarAsAGrab, TheCompressionCountsBoxStaysShownWholeAndBoundedForHundredsOfUpdates)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addStretch(1);
+    auto* bar = new CCompressionStatisticStatusBar();
+    layout->addWidget(bar);
+    window.resize(1280, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int ratioSample = bar->ratioLabel()->width(), countSample = bar->countLabel()->width();
+    for (qint64 frame = 1; frame <= 700; ++frame) {
+        bar->setCompressionRatio(40.0 + double(frame % 10));
+        bar->setLosslessCount(frame < 650 ? frame : frame * 1000003);
+        if (frame % 5 == 0)
+            bar->setFailedCount(frame / 5);
+        QCoreApplication::processEvents();
+        expectWholeAndBounded(bar->countLabel(), countSample, "frame " + std::to_string(frame));
+        expectWholeAndBounded(bar->ratioLabel(), ratioSample, "frame " + std::to_string(frame));
+        if (HasFailure())
+            return;
+    }
 }

@@ -15,13 +15,18 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QMap>
 #include <QMetaProperty>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 using namespace Plugin::Tapedeck;
 using namespace Plugin::Tapedeck::Internal;
@@ -225,6 +230,52 @@ TEST(RecordingStatusBar, ShowsCountsUsageAndState)
     bar.update(&error);
     EXPECT_TRUE(bar.stateText().contains(QStringLiteral("<img src='' />")));
     EXPECT_GE(bar.minimumHeight(), 28);
+}
+
+// A recording's bar, one update per frame for hundreds of frames, in a window
+// of the image window's width: every box stays shown, its text whole and its
+// width bounded.
+TEST(RecordingStatusBar, BoxesStayShownWholeAndBoundedForHundredsOfUpdates)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addStretch(1);
+    auto* bar = new RecordingStatusBar();
+    layout->addWidget(bar);
+    window.resize(1280, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    RecordingStatusBar::StatusInfo info{0, 0, 100, 0, ERecordingState::Started, 0};
+    bar->update(&info);
+    QCoreApplication::processEvents();
+    QList<QLabel*> boxes;
+    QMap<QLabel*, int> samples;
+    for (QLabel* label : bar->findChildren<QLabel*>())
+        if (label->text() == bar->recordedText() || label->text() == bar->bufferUsageText()
+            || label->text() == bar->droppedText() || label->text() == bar->skippedText()) {
+            boxes << label;
+            samples.insert(label, label->width());
+        }
+    ASSERT_EQ(boxes.size(), 4);
+    for (quint64 frame = 1; frame <= 700; ++frame) {
+        // Counts past the samples' digits on the way.
+        info.recordedFrames = frame < 650 ? frame : frame * 1000003u;
+        info.queuedImages = frame % 101;
+        info.droppedFrames = frame / 9;
+        info.skippedFrames = frame / 3;
+        bar->update(&info);
+        QCoreApplication::processEvents();
+        for (QLabel* box : qAsConst(boxes)) {
+            const std::string where = "frame " + std::to_string(frame) + ": " + box->text().toStdString();
+            ASSERT_TRUE(box->isVisible()) << where;
+            const int text = box->fontMetrics().horizontalAdvance(box->text());
+            EXPECT_GE(box->contentsRect().width(), text) << where;
+            EXPECT_LE(box->width(), std::max(samples.value(box), text + 80)) << where;
+            EXPECT_LE(box->geometry().right(), bar->width()) << where;
+        }
+        if (HasFailure())
+            return;
+    }
 }
 
 TEST(RecordingStatusBar, BoxesShowTheirWholeTextsOrGiveWayFromTheRightInEveryLanguage)

@@ -57,16 +57,27 @@ CZeltoscopeCameraHandler::CZeltoscopeCameraHandler(const QPointer<Core::Plugin::
     , m_initializer(initializer)
     , m_grabFailures(new CRepeatedFailures(
           1000,
-          [](const QString& name, const QString& error, int count) {
-              Core::Logging::logCritical(
-                  count == 1 ? tr("Image acquisition on \"%1\" failed once more in the last second. Error: \"%2\"")
-                                   .arg(name, error)
-                             : tr("Image acquisition on \"%1\" failed %2 more times in the last second. Last "
-                                  "error: \"%3\"")
-                                   .arg(name)
-                                   .arg(count)
-                                   .arg(error),
-                  name);
+          [this](const QString& name, const QString& error, int count, int entryId) {
+              const QString text = count == 1
+                  ? tr("Image acquisition on \"%1\" failed once more in the last second. Error: \"%2\"")
+                        .arg(name, error)
+                  : tr("Image acquisition on \"%1\" failed %2 more times in the last second. Last "
+                       "error: \"%3\"")
+                        .arg(name)
+                        .arg(count)
+                        .arg(error);
+              if (!m_loggingService) {
+                  Core::Logging::logCritical(text, name);
+                  return 0;
+              }
+              // One entry of the message log per run of failures, its time
+              // and count replaced each second: a new row each second would
+              // push the hints logged meanwhile out of view. Standard error
+              // gets each line as before.
+              Core::Logging::Detail::logger().critical("%s", qUtf8Printable(text));
+              const int drawn =
+                  m_loggingService->logUpdateMessage(Core::Logging::ELogLevel::Critical, name, text, entryId, {});
+              return entryId != 0 ? entryId : drawn;
           },
           this))
 {
@@ -83,6 +94,7 @@ CZeltoscopeCameraHandler::CZeltoscopeCameraHandler(const QPointer<Core::Plugin::
         m_tapedeckService = initializer->getService<Plugin::Tapedeck::ITapedeckService>();
         m_tapedeckOptionsService = initializer->getService<Plugin::Tapedeck::ITapedeckOptionsService>();
         m_picturepaneStatusService = initializer->getService<Plugin::Picturepane::IPicturepaneStatusService>();
+        m_loggingService = initializer->getService<ILoggingService>();
     }
     // The keeper connects to the roster first, so its slots run first.
     m_sceneHelper = new CActiveNodeSceneHelper(m_statusService, m_nodeService, this);

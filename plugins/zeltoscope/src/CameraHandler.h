@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Zeltoscope/IDeviceStateService.h"
+#include "Zeltoscope/ILoggingService.h"
 #include "Zeltoscope/ZeltoscopeGlobal.h"
 
 #include <DeviceRoster/Services.h>
@@ -137,6 +138,7 @@ private:
     QPointer<Core::Plugin::IPluginInitializer> m_initializer;
     QSharedPointer<Plugin::DeviceRoster::ICameraControlService> m_controlService;
     QSharedPointer<Plugin::DeviceRoster::ICameraStatusService> m_statusService;
+    QSharedPointer<ILoggingService> m_loggingService;
     QSharedPointer<Plugin::DeviceRoster::ICameraEnumerationService> m_enumerationService;
     QSharedPointer<Plugin::DeviceRoster::ICameraStreamControlService> m_streamControlService;
     QSharedPointer<Plugin::DeviceRoster::IDeviceParameterService> m_parameterService;

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QThread>
@@ -140,7 +141,6 @@ CLoggingWidget::CLoggingWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget
     m_icons[1] = QIcon(QStringLiteral(":/widgetry/Resources/Info_16.png"));
     m_icons[2] = QIcon(QStringLiteral(":/widgetry/Resources/Warning_16_black.png"));
     m_icons[3] = QIcon(QStringLiteral(":/widgetry/Resources/Error_16.png"));
-    m_counter = 0;
     QSettings settings;
     settings.beginGroup(QStringLiteral("LogWindow"));
     bool readable = false;
@@ -234,6 +234,12 @@ void CLoggingWidget::placeEntry(ELogLevel level, const QString& source, const QS
     for (QStandardItem* item : row)
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
 
+    // Rows put in above the view's current row, or the current row taken
+    // out at the cap, would move the view; it stays where the user left it
+    // (at its newest message when it was not scrolled).
+    QScrollBar* scrollBar = m_view->verticalScrollBar();
+    const int scrolled = scrollBar->value();
+
     bool replaced = false;
     if (updateId != 0) {
         levelItem->setData(updateId, IdRole);
@@ -256,13 +262,25 @@ void CLoggingWidget::placeEntry(ELogLevel level, const QString& source, const QS
     if (header->sortIndicatorSection() != 1 || header->sortIndicatorOrder() != Qt::DescendingOrder)
         m_model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
 
-    const int previous = m_counter;
-    ++m_counter;
-    if (m_counter > m_maximum) {
-        m_counter = previous;
-        if (previous < m_model->rowCount())
-            m_model->removeRow(previous);
+    // At the cap the oldest message goes, whatever column the log is sorted
+    // by: the earliest time (the fixed-width text sorts chronologically),
+    // of two at the same time the one logged first.
+    while (m_model->rowCount() > m_maximum) {
+        int oldest = 0;
+        for (int r = 1; r < m_model->rowCount(); ++r)
+            if (isOlder(r, oldest))
+                oldest = r;
+        m_model->removeRow(oldest);
     }
+    scrollBar->setValue(scrolled);
+}
+
+bool CLoggingWidget::isOlder(int row, int than) const
+{
+    const QString time = m_model->item(row, 1)->text(), otherTime = m_model->item(than, 1)->text();
+    if (time != otherTime)
+        return time < otherTime;
+    return m_model->item(row, 0)->data(IdRole).toInt() < m_model->item(than, 0)->data(IdRole).toInt();
 }
 
 void CLoggingWidget::clearAll()

@@ -85,6 +85,8 @@ protected:
 private:
     void placeEntry(Core::Logging::ELogLevel level, const QString& source, const QString& message, int updateId,
                     int newId, const QDateTime& time);
+    // Whether the entry of `row` was logged before that of `than`.
+    bool isOlder(int row, int than) const;
     // Runs `work` in the widget's thread, at once when called there.
     template <class F>
     void inGuiThread(F work);
@@ -95,7 +97,6 @@ private:
     QAction* m_copyAction = nullptr;
     QStandardItemModel* m_model = nullptr;
     QIcon m_icons[4];
-    int m_counter = 0;
     int m_maximum = 200;
     QSharedPointer<ILoggingService> m_service;
 };

@@ -47,7 +47,7 @@ void CRepeatedFailures::flush(const QString& source)
         const SBurst burst = *it;
         it = m_bursts.erase(it);
         if (burst.count > 0 && m_writer)
-            m_writer(burst.sourceName, burst.text, burst.count);
+            m_writer(burst.sourceName, burst.text, burst.count, burst.entryId);
     }
     if (m_bursts.isEmpty())
         m_timer.stop();
@@ -55,21 +55,28 @@ void CRepeatedFailures::flush(const QString& source)
 
 void CRepeatedFailures::tick()
 {
-    QList<SBurst> counted;
+    QList<QPair<Key, SBurst>> counted;
     for (auto it = m_bursts.begin(); it != m_bursts.end();) {
         if (it->count == 0) {
             it = m_bursts.erase(it);
             continue;
         }
-        counted << *it;
+        counted << qMakePair(it.key(), *it);
         it->count = 0;
         ++it;
     }
     if (m_bursts.isEmpty())
         m_timer.stop();
-    if (m_writer)
-        for (const SBurst& burst : qAsConst(counted))
-            m_writer(burst.sourceName, burst.text, burst.count);
+    if (!m_writer)
+        return;
+    for (const auto& entry : qAsConst(counted)) {
+        const SBurst& burst = entry.second;
+        const int id = m_writer(burst.sourceName, burst.text, burst.count, burst.entryId);
+        // The burst's next count replaces this entry.
+        auto it = m_bursts.find(entry.first);
+        if (it != m_bursts.end())
+            it->entryId = id;
+    }
 }
 
 } // namespace Zeltoscope

@@ -15,17 +15,20 @@ namespace Zeltoscope {
 
 // Keeps a burst of failures of one kind from one source (a camera losing
 // packets on every frame) from flooding the message log: the first failure
-// is written at once, the ones after it are counted and written as one line
-// per interval. Failures whose texts differ only in their figures ("12
-// packets are missing", "13 packets are missing") are of one kind. A burst
-// ends with the first interval that brings no failure of its kind.
+// is written at once, the ones after it are counted and written once per
+// interval into one entry of the burst, replaced in place. Failures whose
+// texts differ only in their figures ("12 packets are missing", "13 packets
+// are missing") are of one kind. A burst ends with the first interval that
+// brings no failure of its kind.
 class ZELTOSCOPE_EXPORT CRepeatedFailures : public QObject
 {
     Q_OBJECT
 public:
     // Writes the line that counts `count` failures of a burst; `text` is the
-    // latest of them.
-    using CountWriter = std::function<void(const QString& sourceName, const QString& text, int count)>;
+    // latest of them. `entryId` is the burst's counting entry (0 before its
+    // first count); the writer answers the id of the entry it wrote, which
+    // the burst's next count replaces.
+    using CountWriter = std::function<int(const QString& sourceName, const QString& text, int count, int entryId)>;
 
     CRepeatedFailures(int intervalMs, CountWriter writer, QObject* parent = nullptr);
 
@@ -45,6 +48,7 @@ private:
         QString sourceName;
         QString text;
         int count = 0;
+        int entryId = 0;
     };
     using Key = QPair<QString, QString>;
 

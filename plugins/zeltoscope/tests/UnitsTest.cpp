@@ -10,8 +10,13 @@
 #include <Zelto/Info.h>
 
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -169,14 +174,75 @@ TEST(MessageLog, EntriesAreCappedReplacedAndQueuedFromOtherThreads)
     QSettings().remove("LogWindow");
 }
 
+// A full log that the user clicked into, in a real window: the view stays at
+// its newest message while hundreds more come, and the cap takes the oldest
+// message out, whatever column the log is sorted by.
+TEST(MessageLogInAWindow, AClickedFullLogStaysAtItsNewestMessageAndDropsItsOldest)
+{
+    QSettings().remove("LogWindow");
+    CLoggingWidget log;
+    log.resize(900, 100); // about three rows, as in the main window
+    log.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    QTreeView* view = log.getWidget();
+    QStandardItemModel* model = log.model();
+    QScrollBar* bar = view->verticalScrollBar();
+    int logged = 0;
+    const auto logMore = [&](int count) {
+        for (int i = 0; i < count; ++i, ++logged)
+            log.logNewMessage(ELogLevel::Info, logged % 2 ? "b camera" : "a camera", QString::number(logged),
+                              QDateTime());
+        QCoreApplication::processEvents();
+    };
+    const auto topText = [&] {
+        const QModelIndex top = view->indexAt(QPoint(4, 4));
+        return top.isValid() ? model->item(top.row(), 3)->text() : QString();
+    };
+    logMore(20);
+    ASSERT_TRUE(waitFor([&] { return view->indexAt(QPoint(4, 4)).isValid(); }));
+    const QModelIndex clicked = view->indexAt(QPoint(4, 4 + view->visualRect(model->index(0, 0)).height()));
+    ASSERT_TRUE(clicked.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(clicked.sibling(clicked.row(), 3)).center());
+    ASSERT_EQ(view->currentIndex().row(), clicked.row());
+    for (int round = 0; round < 30; ++round) {
+        logMore(10);
+        ASSERT_EQ(bar->value(), bar->minimum()) << logged;
+        ASSERT_EQ(topText(), QString::number(logged - 1)) << "the newest message shows at " << logged;
+    }
+    EXPECT_EQ(model->rowCount(), 200);
+    saveScreenshot(&log, "message_log_full_after_a_click");
+
+    // Sorted by source with a click on its header: the cap still takes the
+    // oldest messages, so the log holds the newest 200.
+    QHeaderView* header = view->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2));
+    ASSERT_EQ(header->sortIndicatorSection(), 2);
+    logMore(150);
+    QSet<int> kept;
+    for (int r = 0; r < model->rowCount(); ++r)
+        kept.insert(model->item(r, 3)->text().toInt());
+    QSet<int> newest;
+    for (int i = logged - 200; i < logged; ++i)
+        newest.insert(i);
+    EXPECT_EQ(kept, newest);
+    QSettings().remove("LogWindow");
+}
+
 // Bursts of failures: which ones are of one kind, and what each interval
 // writes. The interval is driven by hand (tick) here.
 TEST(RepeatedFailures, OneKindFromOneSourceIsCountedAndAQuietIntervalEndsTheBurst)
 {
     QStringList written;
-    Plugin::Zeltoscope::CRepeatedFailures failures(60000, [&](const QString& name, const QString& text, int count) {
-        written << QStringLiteral("%1|%2|%3").arg(name).arg(count).arg(text);
-    });
+    int entries = 0;
+    Plugin::Zeltoscope::CRepeatedFailures failures(
+        60000, [&](const QString& name, const QString& text, int count, int entryId) {
+            // The burst's counting entry: made once, then replaced.
+            const int id = entryId != 0 ? entryId : ++entries;
+            written << QStringLiteral("%1|%2|%3|%4").arg(name).arg(count).arg(text).arg(id);
+            return id;
+        });
     const QString missing = QStringLiteral("The buffer was incompletely grabbed: %1 packets are missing.");
     struct Case
     {
@@ -195,11 +261,12 @@ TEST(RepeatedFailures, OneKindFromOneSourceIsCountedAndAQuietIntervalEndsTheBurs
     EXPECT_TRUE(written.isEmpty());
 
     failures.tick();
-    EXPECT_EQ(written, QStringList({QStringLiteral("Cam a|2|") + missing.arg(7)}));
-    // Still in the burst: counted again.
+    EXPECT_EQ(written, QStringList({QStringLiteral("Cam a|2|") + missing.arg(7) + "|1"}));
+    // Still in the burst: counted again, into the same entry.
     EXPECT_FALSE(failures.admit(QStringLiteral("a"), QStringLiteral("Cam a"), missing.arg(1)));
     failures.tick();
-    EXPECT_EQ(written.size(), 2);
+    ASSERT_EQ(written.size(), 2);
+    EXPECT_EQ(written.at(1), QStringLiteral("Cam a|1|") + missing.arg(1) + "|1");
     // An interval without failures ends the burst.
     failures.tick();
     EXPECT_TRUE(failures.admit(QStringLiteral("a"), QStringLiteral("Cam a"), missing.arg(1)));
@@ -209,6 +276,6 @@ TEST(RepeatedFailures, OneKindFromOneSourceIsCountedAndAQuietIntervalEndsTheBurs
     EXPECT_FALSE(failures.admit(QStringLiteral("a"), QStringLiteral("Cam a"), missing.arg(2)));
     written.clear();
     failures.flush(QStringLiteral("b"));
-    EXPECT_EQ(written, QStringList({QStringLiteral("Cam b|1|") + missing.arg(3)}));
+    EXPECT_EQ(written, QStringList({QStringLiteral("Cam b|1|") + missing.arg(3) + "|2"}));
     EXPECT_TRUE(failures.admit(QStringLiteral("b"), QStringLiteral("Cam b"), missing.arg(3)));
 }

@@ -17,6 +17,7 @@
 
 #include <DeviceRoster/Services.h>
 #include <Devicepicker/IDeviceSelectorService.h>
+#include <Diarist/Logging.h>
 #include <Hubrix/ICommand.h>
 #include <Hubrix/IMenuService.h>
 #include <Hubrix/IWindowService.h>
@@ -1154,8 +1155,8 @@ TEST_F(Viewer, BringingAnImageTabToTheFrontMakesItsCameraActive)
 }
 
 // A camera that fails on every frame writes its first failure at once, then
-// one line a second that counts the others; its grab stop writes what is
-// still counted.
+// one line a second that counts the others, into one entry replaced in
+// place; its grab stop writes what is still counted.
 TEST_F(Viewer, RepeatedGrabFailuresOfACameraCollapseIntoCountingLines)
 {
     const DR::CameraInfoPtr camera = firstCamera();
@@ -1187,10 +1188,67 @@ TEST_F(Viewer, RepeatedGrabFailuresOfACameraCollapseIntoCountingLines)
     emit status->cameraImageGrabFailed(camera);
     emit status->cameraGrabStopped(camera);
     EXPECT_TRUE(waitFor([&] { return lines(onceMore) == counts + 1; }));
+    EXPECT_EQ(lines(counted), 0) << "the stop's count replaced the burst's counting entry";
     emit status->cameraImageGrabFailed(camera);
     EXPECT_TRUE(waitFor([&] { return lines(failed) == before + 2; }));
     emit status->cameraGrabStopped(camera);
-    EXPECT_EQ(lines(counted), 1);
+    EXPECT_EQ(lines(onceMore), counts + 1);
+}
+
+// As many failures as 80 s of a failing 30 fps camera, over several seconds:
+// one counting row, replaced each second, and a hint logged meanwhile stays
+// among the top rows of the message log, in view.
+TEST_F(Viewer, ARunOfFailuresKeepsOneCountingRowAndAHintLoggedMeanwhileInView)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    auto status = service<DR::ICameraStatusService>();
+    ASSERT_TRUE(waitFor([] { return window() && window()->isVisible(); }));
+    auto* log = window()->findChild<ZS::CLoggingWidget*>();
+    ASSERT_TRUE(log);
+    ASSERT_TRUE(waitFor([&] { return log->isVisible(); }));
+    QStandardItemModel* model = log->model();
+    const QString name = camera->getFriendlyName();
+    const QString counting = QStringLiteral("Image acquisition on \"%1\" failed ").arg(name);
+    const auto countingRows = [&](const QString& count) {
+        QList<int> rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString text = model->item(r, 3)->text();
+            if (text.startsWith(counting + count) && text.contains(QLatin1String("more times in the last second")))
+                rows << r;
+        }
+        return rows;
+    };
+    const QString hint =
+        QStringLiteral("Problem: frames of \"%1\" are incomplete. Tip: lower the packet size.").arg(name);
+    const auto hintRow = [&] {
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->item(r, 3)->text() == hint)
+                return r;
+        return -1;
+    };
+    int failures = 0;
+    for (int second = 0; failures < 80 * 30; ++second) {
+        // A count of its own each second, so that each update shows.
+        const int now = 400 + second;
+        for (int i = 0; i < now; ++i, ++failures)
+            emit status->cameraImageGrabFailed(camera);
+        if (second == 1)
+            Core::Logging::log(Core::Logging::ELogLevel::Warning, hint, name);
+        const QString count = QString::number(second == 0 ? now - 1 : now);
+        ASSERT_TRUE(waitFor([&] { return !countingRows(count + QLatin1Char(' ')).isEmpty(); }, 30000))
+            << "second " << second;
+    }
+    EXPECT_EQ(countingRows(QString()).size(), 1);
+    const int row = hintRow();
+    ASSERT_GE(row, 0);
+    EXPECT_LT(row, 3);
+    const QRect place = log->getWidget()->visualRect(model->index(row, 0));
+    const QRect viewport = log->getWidget()->viewport()->rect();
+    EXPECT_TRUE(viewport.contains(place.topLeft()))
+        << "the hint is in view: at " << place.top() << " of " << viewport.height();
+    saveScreenshot(window(), "zeltoscope_failure_run_and_hint");
+    emit status->cameraGrabStopped(camera);
 }
 
 TEST_F(Viewer, ShutdownClosesGrabbingCamerasAndSavesTheLayout)

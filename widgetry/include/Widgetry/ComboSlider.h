@@ -106,6 +106,19 @@ WIDGETRY_EXPORT QString refusedValueMessage(const QString& value, const QString&
 // starts at the minimum), said as refusedValueMessage says it; empty when it
 // can be written. Decimal, or hexadecimal with "0x".
 WIDGETRY_EXPORT QString integerRefusal(const QString& text, qint64 minimum, qint64 maximum, qint64 increment);
+
+// Tells the user at a place of the screen (below the left edge of the box or
+// cell, for six seconds) why a value was refused.
+WIDGETRY_EXPORT void showRefusalTip(const QPoint& globalPosition, const QString& message);
+
+// Tells the user why a value was refused: the tip at `at` (where given), and
+// a line for the message log under `source` (the feature's name), or for
+// standard error only without a source.
+WIDGETRY_EXPORT void showRefusal(QWidget* at, const QString& message, const QString& source);
+
+// The source under which the message log gets the refusals of the box (the
+// name of the feature it edits); without one they go to standard error only.
+WIDGETRY_EXPORT void setRefusalSource(QAbstractSpinBox* box, const QString& source);
 } // namespace Widgetry
 
 // Reports focus changes of the spin box it is installed on.

@@ -194,6 +194,8 @@ public:
     // The last setData wrote nothing because the integer's limits do not
     // allow the value (the user was told why, nothing was thrown).
     bool lastWriteRefused() const { return writeRefused; }
+    // Why, as the user is told.
+    QString lastRefusal() const { return lastRefusalText; }
 
 signals:
     void nodeUpdated(int row, NodetreeINodeItem* item);
@@ -232,6 +234,7 @@ private:
     bool implemented = false;
     bool useUtf8 = false;
     bool writeRefused = false;
+    QString lastRefusalText;
     NodetreeHighlighter* highlighter = nullptr;
     mutable QString unit;
     mutable bool namesLoaded = false;
