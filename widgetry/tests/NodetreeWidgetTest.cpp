@@ -29,8 +29,12 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -569,6 +573,106 @@ TEST(NodetreeWidget, FavouritesOfTwoViewersQuittingOneAfterTheOtherAreBothKept)
             kept << next.nodeAt(i)->name;
         EXPECT_EQ(kept.join(QStringLiteral(", ")).toStdString(), c.kept.join(QStringLiteral(", ")).toStdString());
     }
+    QSettings().remove(group);
+}
+
+namespace {
+std::atomic<int> g_favouriteWarnings{0};
+QtMessageHandler g_previousFavouriteHandler = nullptr;
+
+void countFavouriteWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("favourites")))
+        ++g_favouriteWarnings;
+    else if (g_previousFavouriteHandler)
+        g_previousFavouriteHandler(type, context, message);
+}
+
+// Runs the work on a thread of its own: true when it ended within a bound
+// that only ends a hang. A hung work is left running, on its own objects.
+bool endsInTime(std::function<void()> work)
+{
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> ended = done->get_future();
+    std::thread thread([work, done] {
+        work();
+        done->set_value();
+    });
+    if (ended.wait_for(std::chrono::seconds(90)) != std::future_status::ready) {
+        thread.detach();
+        return false;
+    }
+    thread.join();
+    return true;
+}
+} // namespace
+
+// A favourites group whose count the file does not back, or that holds far
+// more entries than a user collects, is read up to the bound with one
+// warning and saved in a time that grows with the entries the file holds;
+// the save leaves exactly the written entries, also after another viewer
+// wrote the long list anew.
+TEST(NodetreeWidget, DamagedOrLongFavouriteListsLoadAndSaveInBoundedTime)
+{
+    const QString group = QStringLiteral("FavDamaged");
+    const auto entry = [](int i) { return QStringLiteral("F%1*F%1*@CameraDevice").arg(i); };
+    const struct
+    {
+        const char* name;
+        qint64 storedCount;
+        int entries;
+        int loaded;
+        int warnings;
+    } cases[] = {
+        {"a count the file does not back", 2147483647, 3, 3, 0},
+        {"one entry beyond the bound", FavoritesData::MaxStoredFavorites + 1, FavoritesData::MaxStoredFavorites + 1,
+         FavoritesData::MaxStoredFavorites, 1},
+        {"100,000 entries", 100000, 100000, FavoritesData::MaxStoredFavorites, 1},
+    };
+    g_previousFavouriteHandler = qInstallMessageHandler(countFavouriteWarnings);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto writeList = [&](int first) {
+            QSettings settings;
+            settings.remove(group);
+            settings.beginGroup(group);
+            for (int i = 0; i < c.entries; ++i)
+                settings.setValue(QString::number(i), entry(first + i));
+            settings.setValue(QStringLiteral("NumberOfEntries"), c.storedCount);
+        };
+        writeList(0);
+        g_favouriteWarnings = 0;
+        auto loaded = std::make_shared<int>(-1);
+        auto store = std::make_shared<FavoritesData>();
+        ASSERT_TRUE(endsInTime([store, group, loaded] {
+            store->InitOnce(group);
+            *loaded = store->countNodes();
+        })) << "loading hung";
+        EXPECT_EQ(*loaded, c.loaded);
+        EXPECT_EQ(g_favouriteWarnings.load(), c.warnings);
+
+        // Another viewer writes the list anew; this one removes its first
+        // favourite and adds one, then quits.
+        writeList(1);
+        store->removeNode(0);
+        store->appendNode({QStringLiteral("Added"), QStringLiteral("Added"), QStringLiteral("@CameraDevice")});
+        ASSERT_TRUE(endsInTime([store] { store->SaveFavoritesIfChanged(); })) << "saving hung";
+        QSettings settings;
+        settings.beginGroup(group);
+        const int count = settings.value(QStringLiteral("NumberOfEntries")).toInt();
+        EXPECT_GE(count, 1);
+        EXPECT_LE(count, 2 * FavoritesData::MaxStoredFavorites + 1);
+        EXPECT_EQ(settings.value(QString::number(count - 1)).toString(), "Added*Added*@CameraDevice");
+        int numbered = 0;
+        for (const QString& key : settings.childKeys()) {
+            bool number = false;
+            key.toLongLong(&number);
+            numbered += number ? 1 : 0;
+        }
+        EXPECT_EQ(numbered, count) << "stale entries are left";
+        EXPECT_EQ(g_favouriteWarnings.load(), c.warnings) << "saving warns again";
+    }
+    qInstallMessageHandler(g_previousFavouriteHandler);
     QSettings().remove(group);
 }
 
