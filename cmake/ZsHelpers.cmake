@@ -156,6 +156,9 @@ function(zs_add_fuzz_target name)
   if(ZS_WITH_FUZZ)
     foreach(covered IN LISTS ARG_COVER)
       target_compile_options(${covered} PRIVATE -fsanitize=fuzzer-no-link)
+      # A shared precompiled header is built without the instrumentation,
+      # which clang refuses to mix with it.
+      set_target_properties(${covered} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
     endforeach()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ZsTestSupport)
