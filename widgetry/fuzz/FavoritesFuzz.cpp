@@ -91,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QSettings settings;
         settings.beginGroup(kGroup);
         const int count = settings.value(QStringLiteral("NumberOfEntries")).toInt();
+        if (count != written.size())
+            std::fprintf(stderr, "count %d, %d written\n", count, int(written.size()));
         check(count == written.size(), "the count is the list written");
         for (const QString& key : settings.childKeys()) {
             bool number = false;

@@ -27,13 +27,18 @@ QList<int> entryNumbers(const QSettings& settings, int count)
     return numbers;
 }
 
-// The favourites a settings group holds, in their order; entries that cannot
-// be read are left out, and so are all after the first
-// FavoritesData::MaxStoredFavorites. *total gets the number of readable
-// entries the group holds.
+using Key = QPair<QString, QString>;
+
+Key keyOf(const Item& item) { return Key(item.name, item.nodeMap); }
+
+// The favourites a settings group holds, in their order, as a load takes
+// them: entries that cannot be read and repeated ones are left out, and so
+// are all after the first FavoritesData::MaxStoredFavorites. *total gets the
+// number of different readable entries the group holds.
 QList<Item> storedFavorites(const QSettings& settings, int* total = nullptr)
 {
     QList<Item> items;
+    QSet<Key> taken;
     const int count = settings.value(QStringLiteral("NumberOfEntries"), 0).toInt();
     int readable = 0;
     for (int i : entryNumbers(settings, count)) {
@@ -43,22 +48,20 @@ QList<Item> storedFavorites(const QSettings& settings, int* total = nullptr)
         const QStringList parts = text.split(QLatin1Char('*'), Qt::SkipEmptyParts);
         if (parts.size() != 3)
             continue;
-        if (++readable > FavoritesData::MaxStoredFavorites)
-            continue;
         Item item;
         item.name = QString::fromLatin1(parts.at(0).toLocal8Bit());
         item.displayName = parts.at(1);
         item.nodeMap = parts.at(2);
-        items << item;
+        if (item.name.isEmpty() || taken.contains(keyOf(item)))
+            continue;
+        taken.insert(keyOf(item));
+        if (++readable <= FavoritesData::MaxStoredFavorites)
+            items << item;
     }
     if (total)
         *total = readable;
     return items;
 }
-
-using Key = QPair<QString, QString>;
-
-Key keyOf(const Item& item) { return Key(item.name, item.nodeMap); }
 
 QSet<Key> keysOf(const QList<Item>& items)
 {
