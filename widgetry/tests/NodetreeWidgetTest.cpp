@@ -15,6 +15,7 @@
 #include <Widgetry/WheelGuard.h>
 #include <ZsTest/Wheel.h>
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -178,6 +179,35 @@ TEST(NodetreeWidget, EditorsOfEveryTypeWriteToTheCamera)
     button->click();
     EXPECT_EQ(written.count(), 1);
     EXPECT_TRUE(waitFor([&] { return !button->isChecked(); }));
+}
+
+// The list of an enumeration opens as wide as its longest entry, however
+// narrow the value column: PixelFormat's entries that differ in the middle
+// are all shown whole. Opened with a click, as a user does.
+TEST(NodetreeWidget, AnEnumerationListOpensAsWideAsItsLongestEntry)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera);
+    tree.widget.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tree.widget));
+    tree.view.setColumnWidth(0, 500);
+    auto* format = tree.editorOf<EnumEditor>(QStringLiteral("@CameraDevice/PixelFormat"));
+    ASSERT_TRUE(format);
+    ASSERT_GT(format->count(), 1);
+    ASSERT_TRUE(waitFor([&] { return format->isVisible() && format->width() < 200; })) << format->width();
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(format, Qt::LeftButton, {}, format->rect().center());
+        QAbstractItemView* list = format->view();
+        ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
+        for (int i = 0; i < format->count(); ++i) {
+            const QModelIndex entry = list->model()->index(i, 0);
+            EXPECT_LE(list->sizeHintForIndex(entry).width(), list->viewport()->width())
+                << format->itemText(i).toStdString() << " is cut in a list " << list->viewport()->width() << " wide";
+        }
+        QTest::keyClick(list, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !list->isVisible(); }));
+    }
 }
 
 // A wheel over a value the user has not picked scrolls the tree and leaves

@@ -26,6 +26,7 @@
 #include <Widgetry/NodetreeServiceClasses.h>
 
 #include <QAbstractItemModelTester>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QBrush>
@@ -41,9 +42,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QScreen>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -345,6 +346,71 @@ TEST(ExplorerTree, CategoryNavigatorMarksUseCaseAndSearchWithoutHiding)
     EXPECT_TRUE(widget.useCaseBox()->isHidden());
     EXPECT_FALSE(widget.unavailableBox()->isHidden());
     EXPECT_FALSE(widget.refreshButton()->isHidden());
+}
+
+// A click into a value editor of the table makes its row the current one, so
+// the documentation follows the feature being edited; PixelFormat's list
+// opens as wide as its longest entry. Real clicks, as a user's.
+TEST(ExplorerTable, AClickIntoAValueEditorMakesItsRowCurrentAndItsListOpensWhole)
+{
+    WidgetryTest::EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Legacy::NodetreeWidget widget(QString(), camera.info, nullptr, GenApi::Guru, false);
+    widget.setIsFilteredTreeWidget(true);
+    widget.addTunables(camera.tunables, "Camera", "@CameraDevice", false);
+    widget.setParameterFilterList({Tunables::ParameterName("@CameraDevice/Width"),
+                                   Tunables::ParameterName("@CameraDevice/PixelFormat"),
+                                   Tunables::ParameterName("@CameraDevice/Gain")});
+    widget.resize(360, 300);
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    QStringList documented;
+    QObject::connect(&widget, &Legacy::NodetreeWidget::onCurrentChanged, &widget,
+                     [&](QSharedPointer<Tunables::IParameter> parameter) {
+                         documented << (parameter ? parameter->getName() : QStringLiteral("(none)"));
+                     });
+    auto* view = widget.table();
+    const auto editorOf = [&](const char* name) -> QWidget* {
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex cell = view->model()->index(row, 1);
+            if (view->model()->index(row, 0).data(Legacy::FullNameRole).toString() == QLatin1String(name))
+                return view->indexWidget(cell);
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return editorOf("@CameraDevice/Gain") && editorOf("@CameraDevice/PixelFormat"); }));
+    // The documentation shows something else first.
+    view->setCurrentIndex(view->model()->index(0, 0));
+    documented.clear();
+
+    // Into the spin box of Gain's editor.
+    QWidget* gain = editorOf("@CameraDevice/Gain");
+    auto* spin = gain->findChild<QAbstractSpinBox*>();
+    QWidget* target = spin ? static_cast<QWidget*>(spin) : gain;
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+    ASSERT_TRUE(waitFor([&] { return !documented.isEmpty(); })) << "the documentation did not follow";
+    EXPECT_EQ(documented.last(), "Gain");
+    EXPECT_EQ(view->currentIndex().data(Legacy::FullNameRole).toString(), "@CameraDevice/Gain");
+
+    // PixelFormat's list, opened with a click: current, and every entry whole.
+    auto* format = qobject_cast<QComboBox*>(editorOf("@CameraDevice/PixelFormat"));
+    ASSERT_TRUE(format);
+    ASSERT_GT(format->count(), 1);
+    QTest::mouseClick(format, Qt::LeftButton, {}, format->rect().center());
+    QAbstractItemView* list = format->view();
+    ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
+    if (!qEnvironmentVariableIsEmpty("ZS_SCREENSHOTS")) {
+        QDir().mkpath(qEnvironmentVariable("ZS_SCREENSHOTS"));
+        list->window()->grab().save(qEnvironmentVariable("ZS_SCREENSHOTS") + "/explorer-pixelformat-list.png");
+        widget.grab().save(qEnvironmentVariable("ZS_SCREENSHOTS") + "/explorer-pixelformat-table.png");
+    }
+    EXPECT_EQ(documented.last(), "PixelFormat");
+    for (int i = 0; i < format->count(); ++i)
+        EXPECT_LE(list->sizeHintForIndex(list->model()->index(i, 0)).width(), list->viewport()->width())
+            << format->itemText(i).toStdString() << " is cut in a list " << list->viewport()->width() << " wide";
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !list->isVisible(); }));
 }
 
 TEST(ExplorerTable, RowsMoveByKeysAndByTheContextMenu)
@@ -1051,8 +1117,7 @@ TEST(ExplorerSearchLine, HintIconsAndMarginAsDrawn)
         const int left = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 7;
         const QRect room(QPoint(left, 0), QPoint(edit->width() - 31, edit->height() - 1));
         const double scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
-        const QString elided =
-            QFontMetrics(edit->font()).elidedText(hint, Qt::ElideRight, int(room.width() / scale));
+        const QString elided = QFontMetrics(edit->font()).elidedText(hint, Qt::ElideRight, int(room.width() / scale));
         if (width < edit->sizeHint().width())
             EXPECT_TRUE(elided.endsWith(QChar(0x2026))) << elided.toStdString();
         else
