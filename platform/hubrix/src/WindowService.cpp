@@ -697,7 +697,8 @@ void CWindowService::fitOpenedPanel(QDockWidget* dock)
             const int needed = qMax(dock->minimumSizeHint().width(), dock->minimumWidth());
             if (dock->width() > needed)
                 m_window->resizeDocks({dock}, {needed}, Qt::Horizontal);
-        } else if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) {
+        } else if ((area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) && dock->widget()
+                   && dock->widget()->property(PanelOpensAtSizeHintHeight).toBool()) {
             // The height the panel asks for (a form of groups in rows asks
             // for its first row).
             const int needed = qMax(dock->sizeHint().height(), dock->minimumSizeHint().height());
