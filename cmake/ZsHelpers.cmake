@@ -146,13 +146,19 @@ function(zs_add_fuzz_target name)
   target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS} ZsTestSupport)
   target_compile_definitions(${name}_replay PRIVATE ZS_FUZZ_REPLAY=1)
   zs_warnings(${name}_replay)
-  set_target_properties(${name}_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The driver's weak LLVMFuzzerInitialize must not share a unity file with
+  # the target's definition (GCC then warns that its address is never null).
+  set_target_properties(${name}_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    UNITY_BUILD OFF)
   add_test(NAME ${name}.corpus COMMAND /usr/bin/env QT_QPA_PLATFORM=offscreen ${ARG_ENV}
     $<TARGET_FILE:${name}_replay> ${corpus})
   set_tests_properties(${name}.corpus PROPERTIES TIMEOUT 600 LABELS fuzz-corpus)
   if(ZS_WITH_FUZZ)
     foreach(covered IN LISTS ARG_COVER)
       target_compile_options(${covered} PRIVATE -fsanitize=fuzzer-no-link)
+      # A shared precompiled header is built without the instrumentation,
+      # which clang refuses to mix with it.
+      set_target_properties(${covered} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
     endforeach()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ZsTestSupport)

@@ -73,6 +73,15 @@ EnumEditor::~EnumEditor()
 
 void EnumEditor::showPopup()
 {
+    // The list opens as wide as its longest entry, whatever the width of
+    // the cell: entries that differ only in the middle ("BayerGB12Packed",
+    // "BayerGR12Packed") would read alike cut short.
+    QAbstractItemView* list = view();
+    int widest = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        widest += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(widest);
+    list->setTextElideMode(Qt::ElideNone);
     QComboBox::showPopup();
     popup = QApplication::activePopupWidget();
     if (popup)

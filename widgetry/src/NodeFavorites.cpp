@@ -1,18 +1,47 @@
 #include "Widgetry/NodeFavorites.h"
 
+#include <QDebug>
+#include <QPair>
+#include <QSet>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace {
 
 using Item = FavoritesData::FavoritesDataItem;
 
-// The favourites a settings group holds, in their order; entries that cannot
-// be read are left out.
-QList<Item> storedFavorites(const QSettings& settings)
+// The numbered entry keys the group holds below the stored count, in their
+// order. The count is only a limit: the loop is over the keys the file
+// holds, so a damaged count costs nothing.
+QList<int> entryNumbers(const QSettings& settings, int count)
+{
+    QList<int> numbers;
+    for (const QString& key : settings.childKeys()) {
+        bool ok = false;
+        const int number = key.toInt(&ok);
+        if (ok && number >= 0 && number < count && key == QString::number(number))
+            numbers << number;
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+using Key = QPair<QString, QString>;
+
+Key keyOf(const Item& item) { return Key(item.name, item.nodeMap); }
+
+// The favourites a settings group holds, in their order, as a load takes
+// them: entries that cannot be read and repeated ones are left out, and so
+// are all after the first FavoritesData::MaxStoredFavorites. *total gets the
+// number of different readable entries the group holds.
+QList<Item> storedFavorites(const QSettings& settings, int* total = nullptr)
 {
     QList<Item> items;
+    QSet<Key> taken;
     const int count = settings.value(QStringLiteral("NumberOfEntries"), 0).toInt();
-    for (int i = 0; i < count; ++i) {
+    int readable = 0;
+    for (int i : entryNumbers(settings, count)) {
         const QString text = settings.value(QString::number(i)).toString();
         if (text.isEmpty())
             continue;
@@ -23,17 +52,24 @@ QList<Item> storedFavorites(const QSettings& settings)
         item.name = QString::fromLatin1(parts.at(0).toLocal8Bit());
         item.displayName = parts.at(1);
         item.nodeMap = parts.at(2);
-        items << item;
+        if (item.name.isEmpty() || taken.contains(keyOf(item)))
+            continue;
+        taken.insert(keyOf(item));
+        if (++readable <= FavoritesData::MaxStoredFavorites)
+            items << item;
     }
+    if (total)
+        *total = readable;
     return items;
 }
 
-bool holds(const QList<Item>& items, const Item& item)
+QSet<Key> keysOf(const QList<Item>& items)
 {
-    for (const Item& other : items)
-        if (other.isSameFavorite(item))
-            return true;
-    return false;
+    QSet<Key> keys;
+    keys.reserve(items.size());
+    for (const Item& item : items)
+        keys.insert(keyOf(item));
+    return keys;
 }
 
 bool sameFavorites(const QList<Item>& a, const QList<Item>& b)
@@ -196,8 +232,20 @@ bool FavoritesData::LoadFavorites(const QString& group)
     QSettings settings;
     settings.beginGroup(group);
     settings.value(QStringLiteral("Version"), 1).toInt();
-    for (const FavoritesDataItem& item : storedFavorites(settings))
-        appendNode(item);
+    int total = 0;
+    const QList<FavoritesDataItem> stored = storedFavorites(settings, &total);
+    if (total > MaxStoredFavorites)
+        qWarning().noquote() << "The favourites in" << settings.fileName() << "hold" << total << "features; the first"
+                             << MaxStoredFavorites << "are used.";
+    // One check per entry against those taken, and one notification for
+    // the whole list.
+    QSet<QPair<QString, QString>> taken = keysOf(nodes);
+    for (const FavoritesDataItem& item : stored) {
+        if (item.name.isEmpty() || taken.contains(keyOf(item)))
+            continue;
+        taken.insert(keyOf(item));
+        nodes << item;
+    }
     if (group == settingsPath) {
         savedNodes = nodes;
         savedKnown = true;
@@ -225,16 +273,33 @@ bool FavoritesData::SaveFavorites(const QString& group)
         const QList<FavoritesDataItem> stored = storedFavorites(settings);
         if (!sameFavorites(stored, savedNodes)) {
             list.clear();
-            for (const FavoritesDataItem& item : stored)
-                if (!holds(list, item) && (holds(nodes, item) || !holds(savedNodes, item)))
+            const QSet<Key> here = keysOf(nodes);
+            const QSet<Key> saved = keysOf(savedNodes);
+            QSet<Key> taken;
+            for (const FavoritesDataItem& item : stored) {
+                const Key key = keyOf(item);
+                if (!taken.contains(key) && (here.contains(key) || !saved.contains(key))) {
+                    taken.insert(key);
                     list << item;
-            for (const FavoritesDataItem& item : nodes)
-                if (!holds(list, item) && !holds(savedNodes, item))
+                }
+            }
+            for (const FavoritesDataItem& item : nodes) {
+                const Key key = keyOf(item);
+                if (!taken.contains(key) && !saved.contains(key)) {
+                    taken.insert(key);
                     list << item;
+                }
+            }
         }
     }
     settings.setValue(QStringLiteral("Version"), 3);
     const int oldCount = settings.value(QStringLiteral("NumberOfEntries"), 0).toInt();
+    // The numbered keys beyond the new list that the file holds: a shorter
+    // list leaves no stale entries behind, whatever count the file gave.
+    QList<int> stale;
+    for (int k : entryNumbers(settings, oldCount))
+        if (k >= list.size())
+            stale << k;
     settings.setValue(QStringLiteral("NumberOfEntries"), list.size());
     for (int j = 0; j < list.size(); ++j) {
         const FavoritesDataItem& item = list.at(j);
@@ -249,7 +314,7 @@ bool FavoritesData::SaveFavorites(const QString& group)
         const QString displayName = item.displayName.isEmpty() ? item.name : item.displayName;
         settings.setValue(QString::number(j), QStringLiteral("%1*%2*%3").arg(item.name, displayName, item.nodeMap));
     }
-    for (int k = list.size(); k < oldCount; ++k)
+    for (int k : stale)
         settings.remove(QString::number(k));
     settings.setValue(QStringLiteral("ViewAll"), viewAllFavorites ? 1 : 0);
     settings.setValue(QStringLiteral("Expanded"), expandedState ? 1 : 0);

@@ -15,6 +15,7 @@
 #include <Widgetry/WheelGuard.h>
 #include <ZsTest/Wheel.h>
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
@@ -33,8 +34,12 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +183,35 @@ TEST(NodetreeWidget, EditorsOfEveryTypeWriteToTheCamera)
     button->click();
     EXPECT_EQ(written.count(), 1);
     EXPECT_TRUE(waitFor([&] { return !button->isChecked(); }));
+}
+
+// The list of an enumeration opens as wide as its longest entry, however
+// narrow the value column: PixelFormat's entries that differ in the middle
+// are all shown whole. Opened with a click, as a user does.
+TEST(NodetreeWidget, AnEnumerationListOpensAsWideAsItsLongestEntry)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera);
+    tree.widget.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tree.widget));
+    tree.view.setColumnWidth(0, 500);
+    auto* format = tree.editorOf<EnumEditor>(QStringLiteral("@CameraDevice/PixelFormat"));
+    ASSERT_TRUE(format);
+    ASSERT_GT(format->count(), 1);
+    ASSERT_TRUE(waitFor([&] { return format->isVisible() && format->width() < 200; })) << format->width();
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(format, Qt::LeftButton, {}, format->rect().center());
+        QAbstractItemView* list = format->view();
+        ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
+        for (int i = 0; i < format->count(); ++i) {
+            const QModelIndex entry = list->model()->index(i, 0);
+            EXPECT_LE(list->sizeHintForIndex(entry).width(), list->viewport()->width())
+                << format->itemText(i).toStdString() << " is cut in a list " << list->viewport()->width() << " wide";
+        }
+        QTest::keyClick(list, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !list->isVisible(); }));
+    }
 }
 
 // A wheel over a value the user has not picked scrolls the tree and leaves
@@ -573,6 +607,106 @@ TEST(NodetreeWidget, FavouritesOfTwoViewersQuittingOneAfterTheOtherAreBothKept)
             kept << next.nodeAt(i)->name;
         EXPECT_EQ(kept.join(QStringLiteral(", ")).toStdString(), c.kept.join(QStringLiteral(", ")).toStdString());
     }
+    QSettings().remove(group);
+}
+
+namespace {
+std::atomic<int> g_favouriteWarnings{0};
+QtMessageHandler g_previousFavouriteHandler = nullptr;
+
+void countFavouriteWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("favourites")))
+        ++g_favouriteWarnings;
+    else if (g_previousFavouriteHandler)
+        g_previousFavouriteHandler(type, context, message);
+}
+
+// Runs the work on a thread of its own: true when it ended within a bound
+// that only ends a hang. A hung work is left running, on its own objects.
+bool endsInTime(std::function<void()> work)
+{
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> ended = done->get_future();
+    std::thread thread([work, done] {
+        work();
+        done->set_value();
+    });
+    if (ended.wait_for(std::chrono::seconds(90)) != std::future_status::ready) {
+        thread.detach();
+        return false;
+    }
+    thread.join();
+    return true;
+}
+} // namespace
+
+// A favourites group whose count the file does not back, or that holds far
+// more entries than a user collects, is read up to the bound with one
+// warning and saved in a time that grows with the entries the file holds;
+// the save leaves exactly the written entries, also after another viewer
+// wrote the long list anew.
+TEST(NodetreeWidget, DamagedOrLongFavouriteListsLoadAndSaveInBoundedTime)
+{
+    const QString group = QStringLiteral("FavDamaged");
+    const auto entry = [](int i) { return QStringLiteral("F%1*F%1*@CameraDevice").arg(i); };
+    const struct
+    {
+        const char* name;
+        qint64 storedCount;
+        int entries;
+        int loaded;
+        int warnings;
+    } cases[] = {
+        {"a count the file does not back", 2147483647, 3, 3, 0},
+        {"one entry beyond the bound", FavoritesData::MaxStoredFavorites + 1, FavoritesData::MaxStoredFavorites + 1,
+         FavoritesData::MaxStoredFavorites, 1},
+        {"100,000 entries", 100000, 100000, FavoritesData::MaxStoredFavorites, 1},
+    };
+    g_previousFavouriteHandler = qInstallMessageHandler(countFavouriteWarnings);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto writeList = [&](int first) {
+            QSettings settings;
+            settings.remove(group);
+            settings.beginGroup(group);
+            for (int i = 0; i < c.entries; ++i)
+                settings.setValue(QString::number(i), entry(first + i));
+            settings.setValue(QStringLiteral("NumberOfEntries"), c.storedCount);
+        };
+        writeList(0);
+        g_favouriteWarnings = 0;
+        auto loaded = std::make_shared<int>(-1);
+        auto store = std::make_shared<FavoritesData>();
+        ASSERT_TRUE(endsInTime([store, group, loaded] {
+            store->InitOnce(group);
+            *loaded = store->countNodes();
+        })) << "loading hung";
+        EXPECT_EQ(*loaded, c.loaded);
+        EXPECT_EQ(g_favouriteWarnings.load(), c.warnings);
+
+        // Another viewer writes the list anew; this one removes its first
+        // favourite and adds one, then quits.
+        writeList(1);
+        store->removeNode(0);
+        store->appendNode({QStringLiteral("Added"), QStringLiteral("Added"), QStringLiteral("@CameraDevice")});
+        ASSERT_TRUE(endsInTime([store] { store->SaveFavoritesIfChanged(); })) << "saving hung";
+        QSettings settings;
+        settings.beginGroup(group);
+        const int count = settings.value(QStringLiteral("NumberOfEntries")).toInt();
+        EXPECT_GE(count, 1);
+        EXPECT_LE(count, 2 * FavoritesData::MaxStoredFavorites + 1);
+        EXPECT_EQ(settings.value(QString::number(count - 1)).toString(), "Added*Added*@CameraDevice");
+        int numbered = 0;
+        for (const QString& key : settings.childKeys()) {
+            bool number = false;
+            key.toLongLong(&number);
+            numbered += number ? 1 : 0;
+        }
+        EXPECT_EQ(numbered, count) << "stale entries are left";
+        EXPECT_EQ(g_favouriteWarnings.load(), c.warnings) << "saving warns again";
+    }
+    qInstallMessageHandler(g_previousFavouriteHandler);
     QSettings().remove(group);
 }
 

@@ -657,27 +657,73 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
     return true;
 }
 
-// A side panel the user opens takes the width it needs, not the width its
-// content would like (a column of 550 pixels beside a small image), and the
-// middle of the window keeps its half.
+// Whether the panel has its column (left, right) or its row (top, bottom) to
+// itself: no other panel of its area shows beside it along the window's
+// side, the tabs of its own group aside.
+bool CWindowService::hasLineToItself(QDockWidget* dock) const
+{
+    const Qt::DockWidgetArea area = m_window->dockWidgetArea(dock);
+    const bool column = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+    const QList<QDockWidget*> tabs = m_window->tabifiedDockWidgets(dock);
+    for (const Core::CId& id : qAsConst(m_panelOrder)) {
+        QDockWidget* other = dockPanel(id);
+        if (!other || other == dock || isDocument(id) || other->isHidden() || other->isFloating()
+            || other->parentWidget() != m_window || tabs.contains(other) || m_window->dockWidgetArea(other) != area
+            || !m_window->rect().intersects(other->geometry()))
+            continue;
+        const bool overlaps = column
+            ? other->x() < dock->x() + dock->width() && dock->x() < other->x() + other->width()
+            : other->y() < dock->y() + dock->height() && dock->y() < other->y() + other->height();
+        if (overlaps)
+            return false;
+    }
+    return true;
+}
+
+// A side panel the user opens takes the size it needs, not the size its
+// content would like (a column of 550 pixels beside a small image), but only
+// where it has the column (or, at the top and bottom, the row) to itself:
+// the panels it shares one with keep it as it is. The middle of the window
+// keeps its half.
 void CWindowService::fitOpenedPanel(QDockWidget* dock)
 {
     if (!m_window || !dock || dock->isHidden() || dock->isFloating() || dock->parentWidget() != m_window)
         return;
+    if (QLayout* layout = m_window->layout())
+        layout->activate();
     const Qt::DockWidgetArea area = m_window->dockWidgetArea(dock);
-    if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) {
-        const int needed = qMax(dock->minimumSizeHint().width(), dock->minimumWidth());
-        if (dock->width() > needed)
-            m_window->resizeDocks({dock}, {needed}, Qt::Horizontal);
+    if (hasLineToItself(dock)) {
+        if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) {
+            const int needed = qMax(dock->minimumSizeHint().width(), dock->minimumWidth());
+            if (dock->width() > needed)
+                m_window->resizeDocks({dock}, {needed}, Qt::Horizontal);
+        } else if ((area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) && dock->widget()
+                   && dock->widget()->property(PanelOpensAtSizeHintHeight).toBool()) {
+            // The height the panel asks for (a form of groups in rows asks
+            // for its first row).
+            const int needed = qMax(dock->sizeHint().height(), dock->minimumSizeHint().height());
+            // The window may place a few pixels off the size asked for (the
+            // tab bar of a group): the difference is asked for again.
+            int asked = needed;
+            for (int i = 0; i < 3 && needed > 0 && dock->height() != needed; ++i) {
+                m_window->resizeDocks({dock}, {asked}, Qt::Vertical);
+                if (QLayout* layout = m_window->layout())
+                    layout->activate();
+                asked += needed - dock->height();
+            }
+        }
     }
     keepMiddleHalf();
 }
 
 // On a screen of 1280 x 800 and more, the middle (the image windows) keeps at
-// least half of the window's width, and the image window in front at least
-// half of the window's area (without one, the middle itself): the side columns
-// give up what they take beyond that, each in proportion to its width, down to
-// their minimums.
+// least half of the window's width and half of its height, and the image
+// window in front at least half of the window's area (without one, the middle
+// itself) as far as the side columns allow: the side columns (the areas at
+// the top and bottom) give up what they take beyond that, each in proportion
+// to its size. An automatic share never narrows a column below the size hint
+// of a panel in front in it (nor one the user made narrower any further):
+// only the user's drag does.
 void CWindowService::keepMiddleHalf()
 {
     if (!m_window)
@@ -693,6 +739,50 @@ void CWindowService::keepMiddleHalf()
             layout->activate();
     };
     layOut();
+    // The panels of the window's side areas that show, in front of their tabs.
+    const auto shownPanels = [this](bool columns) {
+        QList<QDockWidget*> docks;
+        for (const Core::CId& id : qAsConst(m_panelOrder)) {
+            QDockWidget* dock = dockPanel(id);
+            if (!dock || isDocument(id) || dock->isHidden() || dock->isFloating() || dock->parentWidget() != m_window
+                || !m_window->rect().intersects(dock->geometry()))
+                continue;
+            const Qt::DockWidgetArea area = m_window->dockWidgetArea(dock);
+            const bool column = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+            const bool row = area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
+            if (columns ? column : row)
+                docks.append(dock);
+        }
+        return docks;
+    };
+
+    // The middle's height: the areas at the top and bottom give up what they
+    // take beyond half of the window's height, down to their minimums.
+    for (int pass = 0; pass < 4; ++pass) {
+        const int shortfall = (m_window->height() + 1) / 2 - middle->height();
+        const QList<QDockWidget*> docks = shownPanels(false);
+        if (shortfall <= 0 || docks.isEmpty())
+            break;
+        // Docks side by side in one row share its top edge and its height.
+        QMap<int, int> rows;
+        for (QDockWidget* dock : docks)
+            rows.insert(dock->y(), dock->height());
+        int total = 0;
+        for (const int height : qAsConst(rows))
+            total += height;
+        if (total <= 0)
+            break;
+        const double factor = qMax(0.0, double(total - shortfall) / total);
+        QList<int> heights;
+        for (QDockWidget* dock : docks)
+            heights.append(qMax(1, int(dock->height() * factor)));
+        const int before = middle->height();
+        m_window->resizeDocks(docks, heights, Qt::Vertical);
+        layOut();
+        if (middle->height() <= before)
+            break;
+    }
+
     const double halfArea = 0.5 * m_window->width() * m_window->height();
     const auto wantedWidth = [&] {
         QWidget* image = middle;
@@ -708,47 +798,49 @@ void CWindowService::keepMiddleHalf()
                 qMax(wanted, qMax(0, middle->width() - image->width()) + int(std::ceil(halfArea / image->height())));
         return qMin(wanted, m_window->width());
     };
-    // A column that stays wider than asked is at its minimum and gives no
-    // more: the others give the rest in the next pass.
-    // (The image windows follow the middle's width a pass later: the width
-    // wanted is taken once.)
+    // A column that stays wider than asked is at its floor (its size hint or
+    // its minimum) and gives no more: the others give the rest in the next
+    // pass. (The image windows follow the middle's width a pass later: the
+    // width wanted is taken once.)
     const int wanted = wantedWidth();
-    QSet<QDockWidget*> atMinimum;
+    QSet<int> atFloor; // columns, by their left edge
     for (int pass = 0; pass < 4; ++pass) {
         const int shortfall = wanted - middle->width();
         if (shortfall <= 0)
             return;
+        // Docks stacked in one column share its left edge and its width; the
+        // column goes no narrower than the widest size hint among them, or
+        // than it is when it is narrower already.
+        QMap<int, int> columns, floors;
         QList<QDockWidget*> docks;
-        QList<int> widths;
-        // Docks stacked in one column share its left edge and its width.
-        QMap<int, int> columns;
-        for (const Core::CId& id : qAsConst(m_panelOrder)) {
-            QDockWidget* dock = dockPanel(id);
-            if (!dock || isDocument(id) || dock->isHidden() || dock->isFloating() || dock->parentWidget() != m_window
-                || !m_window->rect().intersects(dock->geometry()) || atMinimum.contains(dock))
-                continue;
-            const Qt::DockWidgetArea area = m_window->dockWidgetArea(dock);
-            if (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea)
+        for (QDockWidget* dock : shownPanels(true)) {
+            if (atFloor.contains(dock->x()))
                 continue;
             docks.append(dock);
-            widths.append(dock->width());
             columns.insert(dock->x(), dock->width());
+            floors.insert(dock->x(), qMax(floors.value(dock->x()), qMin(dock->width(), dock->sizeHint().width())));
         }
         int total = 0;
-        for (const int width : qAsConst(columns))
-            total += width;
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+            total += it.value() - floors.value(it.key());
         if (docks.isEmpty() || total <= 0)
             return;
-        // One factor narrows every column alike; rounding down leaves the
-        // pixel to the middle.
+        // One factor takes from every column alike what it holds beyond its
+        // floor; rounding down leaves the pixel to the middle.
         const double factor = qMax(0.0, double(total - shortfall) / total);
-        for (int i = 0; i < widths.size(); ++i)
-            widths[i] = qMax(1, int(widths.at(i) * factor));
+        QList<int> widths;
+        for (QDockWidget* dock : qAsConst(docks)) {
+            const int floor = floors.value(dock->x());
+            widths.append(qMax(1, floor + int((columns.value(dock->x()) - floor) * factor)));
+        }
+        QList<int> edges;
+        for (QDockWidget* dock : qAsConst(docks))
+            edges.append(dock->x());
         m_window->resizeDocks(docks, widths, Qt::Horizontal);
         layOut();
         for (int i = 0; i < docks.size(); ++i)
-            if (docks.at(i)->width() > widths.at(i))
-                atMinimum.insert(docks.at(i));
+            if (widths.at(i) <= floors.value(edges.at(i)) || docks.at(i)->width() > widths.at(i))
+                atFloor.insert(docks.at(i)->x());
     }
 }
 

@@ -88,6 +88,7 @@ private:
     void followFrontTabs();
     void raiseFrontPanels();
     void applyPanelShares();
+    bool hasLineToItself(QDockWidget* dock) const;
     void fitOpenedPanel(QDockWidget* dock);
     void keepMiddleHalf();
     void keepOnScreen();

@@ -100,7 +100,8 @@ bool CNodetreeUseCaseService::readFile(const QString& path, QString* why)
                 continue;
             const QString text = entry.value(Constants::NODESEEKER_TEXT_PROPERTY).toString();
             const QString code = entry.value(Constants::NODESEEKER_LANGUAGE_CODE_PROPERTY).toString();
-            if (code.isEmpty() || texts.contains(code)) {
+            // A name without text would be an empty row of the use-case list.
+            if (code.isEmpty() || text.isEmpty() || texts.contains(code)) {
                 qDebug().noquote() << "Language code already known or broken. Dropping " + code + "," + text;
                 continue;
             }

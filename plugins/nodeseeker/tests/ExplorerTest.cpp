@@ -9,6 +9,7 @@
 #include "internal/legacy/NodetreeModel.h"
 #include "internal/legacy/NodetreeProxyModel.h"
 #include "internal/legacy/NodetreeWidget.h"
+#include "internal/legacy/SearchEdit.h"
 #include "internal/legacy/StringHelpers.h"
 #include "internal/model/FeatureTableModel.h"
 #include "internal/view/FeatureOptionsMenu.h"
@@ -25,6 +26,7 @@
 #include <Widgetry/NodetreeServiceClasses.h>
 
 #include <QAbstractItemModelTester>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QBrush>
@@ -37,11 +39,13 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -343,6 +347,71 @@ TEST(ExplorerTree, CategoryNavigatorMarksUseCaseAndSearchWithoutHiding)
     EXPECT_TRUE(widget.useCaseBox()->isHidden());
     EXPECT_FALSE(widget.unavailableBox()->isHidden());
     EXPECT_FALSE(widget.refreshButton()->isHidden());
+}
+
+// A click into a value editor of the table makes its row the current one, so
+// the documentation follows the feature being edited; PixelFormat's list
+// opens as wide as its longest entry. Real clicks, as a user's.
+TEST(ExplorerTable, AClickIntoAValueEditorMakesItsRowCurrentAndItsListOpensWhole)
+{
+    WidgetryTest::EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Legacy::NodetreeWidget widget(QString(), camera.info, nullptr, GenApi::Guru, false);
+    widget.setIsFilteredTreeWidget(true);
+    widget.addTunables(camera.tunables, "Camera", "@CameraDevice", false);
+    widget.setParameterFilterList({Tunables::ParameterName("@CameraDevice/Width"),
+                                   Tunables::ParameterName("@CameraDevice/PixelFormat"),
+                                   Tunables::ParameterName("@CameraDevice/Gain")});
+    widget.resize(360, 300);
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    QStringList documented;
+    QObject::connect(&widget, &Legacy::NodetreeWidget::onCurrentChanged, &widget,
+                     [&](QSharedPointer<Tunables::IParameter> parameter) {
+                         documented << (parameter ? parameter->getName() : QStringLiteral("(none)"));
+                     });
+    auto* view = widget.table();
+    const auto editorOf = [&](const char* name) -> QWidget* {
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex cell = view->model()->index(row, 1);
+            if (view->model()->index(row, 0).data(Legacy::FullNameRole).toString() == QLatin1String(name))
+                return view->indexWidget(cell);
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return editorOf("@CameraDevice/Gain") && editorOf("@CameraDevice/PixelFormat"); }));
+    // The documentation shows something else first.
+    view->setCurrentIndex(view->model()->index(0, 0));
+    documented.clear();
+
+    // Into the spin box of Gain's editor.
+    QWidget* gain = editorOf("@CameraDevice/Gain");
+    auto* spin = gain->findChild<QAbstractSpinBox*>();
+    QWidget* target = spin ? static_cast<QWidget*>(spin) : gain;
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+    ASSERT_TRUE(waitFor([&] { return !documented.isEmpty(); })) << "the documentation did not follow";
+    EXPECT_EQ(documented.last(), "Gain");
+    EXPECT_EQ(view->currentIndex().data(Legacy::FullNameRole).toString(), "@CameraDevice/Gain");
+
+    // PixelFormat's list, opened with a click: current, and every entry whole.
+    auto* format = qobject_cast<QComboBox*>(editorOf("@CameraDevice/PixelFormat"));
+    ASSERT_TRUE(format);
+    ASSERT_GT(format->count(), 1);
+    QTest::mouseClick(format, Qt::LeftButton, {}, format->rect().center());
+    QAbstractItemView* list = format->view();
+    ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
+    if (!qEnvironmentVariableIsEmpty("ZS_SCREENSHOTS")) {
+        QDir().mkpath(qEnvironmentVariable("ZS_SCREENSHOTS"));
+        list->window()->grab().save(qEnvironmentVariable("ZS_SCREENSHOTS") + "/explorer-pixelformat-list.png");
+        widget.grab().save(qEnvironmentVariable("ZS_SCREENSHOTS") + "/explorer-pixelformat-table.png");
+    }
+    EXPECT_EQ(documented.last(), "PixelFormat");
+    for (int i = 0; i < format->count(); ++i)
+        EXPECT_LE(list->sizeHintForIndex(list->model()->index(i, 0)).width(), list->viewport()->width())
+            << format->itemText(i).toStdString() << " is cut in a list " << list->viewport()->width() << " wide";
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !list->isVisible(); }));
 }
 
 TEST(ExplorerTable, RowsMoveByKeysAndByTheContextMenu)
@@ -998,6 +1067,75 @@ struct StyleChanges : QObject
 // (which would parse the style sheets of ancestors already gone once more
 // and keep them), in a window with a style sheet (the explorer's frame has
 // one) and without.
+// The explorer's search line: its text starts 7 pixels into the field, the
+// magnifier fills 7/10 and the clear button 7/12 of icons made from the
+// widget's height, and the hint is drawn after the margin, out of the icons'
+// 30 pixels, cut with an ellipsis where the field is too narrow for it.
+TEST(ExplorerSearchLine, HintIconsAndMarginAsDrawn)
+{
+    QWidget window;
+    auto* edit = new Legacy::SearchEdit(&window);
+    const int side = edit->height() - 2; // the height at construction
+    EXPECT_EQ(edit->textMargins(), QMargins(7, 0, 0, 0));
+    const QList<QAction*> actions = edit->actions();
+    ASSERT_EQ(actions.size(), 2);
+    const auto iconSize = [](QAction* action) {
+        const QList<QSize> sizes = action->icon().availableSizes();
+        return sizes.isEmpty() ? QSize() : sizes.first();
+    };
+    EXPECT_EQ(iconSize(actions.at(0)), QSize(side, side) * 10 / 7) << "magnifier";
+    const QSize cross = edit->style()->standardIcon(QStyle::SP_TitleBarCloseButton).pixmap(side, side).size();
+    EXPECT_EQ(iconSize(actions.at(1)), cross * 12 / 7) << "clear button";
+    // The magnifier is the plug-in's own lens, centred on its canvas.
+    const QImage lens = QIcon(QStringLiteral(":/nodeseeker/icons/lens.svg")).pixmap(side, side).toImage();
+    ASSERT_FALSE(lens.isNull());
+    const QImage canvas = actions.at(0)->icon().pixmap(iconSize(actions.at(0))).toImage();
+    const QPoint offset = QRect(QPoint(), canvas.size()).center() - QRect(QPoint(), lens.size()).center();
+    EXPECT_EQ(canvas.copy(QRect(offset, lens.size())).convertToFormat(QImage::Format_ARGB32),
+              lens.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_TRUE(actions.at(0)->isVisible());
+    EXPECT_FALSE(actions.at(0)->isEnabled());
+    EXPECT_FALSE(actions.at(1)->isVisible());
+
+    QString hint = QStringLiteral("Search for a feature by its name or its display name");
+    edit->setShadowDisplayString(hint);
+    window.resize(400, 60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const int width : {edit->sizeHint().width(), 120, 60}) {
+        SCOPED_TRACE(width);
+        edit->setGeometry(0, 0, width, edit->sizeHint().height());
+        const QImage shown = edit->grab().toImage();
+        // The same field without a hint, with the hint drawn as it should be.
+        QString none;
+        edit->setShadowDisplayString(none);
+        QImage expected = edit->grab().toImage();
+        edit->setShadowDisplayString(hint);
+        QPainter painter(&expected);
+        painter.setFont(edit->font());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(edit->palette().color(QPalette::Disabled, QPalette::Text));
+        const int left = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 7;
+        const QRect room(QPoint(left, 0), QPoint(edit->width() - 31, edit->height() - 1));
+        const double scale = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 96.0;
+        const QString elided = QFontMetrics(edit->font()).elidedText(hint, Qt::ElideRight, int(room.width() / scale));
+        if (width < edit->sizeHint().width())
+            EXPECT_TRUE(elided.endsWith(QChar(0x2026))) << elided.toStdString();
+        else
+            EXPECT_EQ(elided, hint);
+        painter.drawText(room, Qt::AlignVCenter, elided);
+        painter.end();
+        EXPECT_EQ(shown, expected) << "the hint is not drawn as \"" << elided.toStdString() << "\" at " << left;
+    }
+    // With text: the clear button instead of the magnifier, and no hint.
+    edit->setText(QStringLiteral("gain"));
+    EXPECT_FALSE(actions.at(0)->isVisible());
+    EXPECT_TRUE(actions.at(1)->isVisible());
+    actions.at(1)->trigger();
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_TRUE(actions.at(0)->isVisible());
+}
+
 TEST(ExplorerHeader, LeavesNoStyleBehindAndIsNotRestyledWhenItGoes)
 {
     for (const bool styled : {false, true}) {

@@ -73,7 +73,14 @@ QSize CFlowLayout::minimumSize() const
     return size;
 }
 
-int CFlowLayout::doLayout(const QRect& rect, bool testOnly) const
+int CFlowLayout::firstRowHeight(int width) const
+{
+    int first = 0;
+    doLayout(QRect(0, 0, width, 0), true, &first);
+    return first;
+}
+
+int CFlowLayout::doLayout(const QRect& rect, bool testOnly, int* firstRow) const
 {
     int left, top, right, bottom;
     getContentsMargins(&left, &top, &right, &bottom);
@@ -92,6 +99,8 @@ int CFlowLayout::doLayout(const QRect& rect, bool testOnly) const
         const QSize hint = item->sizeHint();
         int nextX = x + hint.width() + spaceX;
         if (nextX - spaceX > area.right() && lineHeight > 0) {
+            if (firstRow && y == area.y())
+                *firstRow = y + lineHeight - rect.y() + bottom;
             x = area.x();
             y = y + lineHeight + spaceY;
             nextX = x + hint.width() + spaceX;
@@ -102,6 +111,8 @@ int CFlowLayout::doLayout(const QRect& rect, bool testOnly) const
         x = nextX;
         lineHeight = qMax(lineHeight, hint.height());
     }
+    if (firstRow && y == area.y())
+        *firstRow = y + lineHeight - rect.y() + bottom;
     return y + lineHeight - rect.y() + bottom;
 }
 

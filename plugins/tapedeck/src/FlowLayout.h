@@ -31,8 +31,10 @@ public:
     QSize sizeHint() const override;
     QLayoutItem* takeAt(int index) override;
 
+    // The height of the first row of items at the width, with the margins.
+    int firstRowHeight(int width) const;
     // The height the items need in rect; places them unless testOnly.
-    int doLayout(const QRect& rect, bool testOnly) const;
+    int doLayout(const QRect& rect, bool testOnly, int* firstRow = nullptr) const;
 
 private:
     int smartSpacing(QStyle::PixelMetric pm) const;

@@ -29,6 +29,9 @@ Plugin::Hubrix::SDockPanelFactoryProduct CDockPanelFactory::createDockPanel()
 {
     Plugin::Hubrix::SDockPanelFactoryProduct product;
     product.widget = m_view.data();
+    // It opens as high as its first row of groups.
+    if (m_view)
+        m_view->setProperty(Plugin::Hubrix::PanelOpensAtSizeHintHeight, true);
     product.title = tr("Recording Settings");
     product.id = Core::CId("Tapedeck.Widget.Settings");
     product.placement = 2;

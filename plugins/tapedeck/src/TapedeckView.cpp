@@ -59,6 +59,18 @@ CTapedeckView::CTapedeckView(QWidget* parent)
 
 CTapedeckView::~CTapedeckView() { delete m_ui; }
 
+QSize CTapedeckView::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    const int width = m_ui->scrollArea->viewport()->width();
+    if (width <= 0)
+        return hint;
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    hint.setHeight(m_ui->flowLayout->firstRowHeight(width) + 2 * m_ui->scrollArea->frameWidth() + margins.top()
+                   + margins.bottom());
+    return hint;
+}
+
 void CTapedeckView::initOsSpecificOptions()
 {
     if (Zelto::CVideoWriter::IsSupported())

@@ -25,6 +25,9 @@ class CTapedeckView : public QWidget
 public:
     explicit CTapedeckView(QWidget* parent = nullptr);
     ~CTapedeckView() override;
+    // The height of the first row of groups at the pane's width: the pane
+    // opens that high.
+    QSize sizeHint() const override;
 
     QSharedPointer<CRecordingOptions> getRecordingOptions() const { return m_options; }
     void injectSupportService(QSharedPointer<Plugin::Support::ISupportService> service);

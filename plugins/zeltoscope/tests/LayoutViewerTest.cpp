@@ -28,13 +28,19 @@
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <iostream>
 
 namespace DR = Plugin::DeviceRoster;
@@ -111,9 +117,36 @@ protected:
                 return dock;
         return nullptr;
     }
+    // Whether every side column of the window is as narrow as the automatic
+    // share makes it: at the widest size hint of the panes in front in it.
+    bool sideColumnsAtTheirHints() const
+    {
+        QMap<int, int> widths, hints;
+        for (QDockWidget* dock : window()->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const Qt::DockWidgetArea area = window()->dockWidgetArea(dock);
+            if (dock->isHidden() || dock->isFloating() || !window()->rect().intersects(dock->geometry())
+                || (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
+                continue;
+            widths.insert(dock->x(), dock->width());
+            hints.insert(dock->x(), qMax(hints.value(dock->x()), dock->sizeHint().width()));
+        }
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+            if (it.value() > hints.value(it.key()) + 1)
+                return false;
+        return true;
+    }
+    // Whether the front image window holds half of the window's area, or as
+    // much as the side columns give: they go no narrower than their panes'
+    // size hints.
+    bool imageHasItsShare(const char* picture) const
+    {
+        const double share = imageShare(picture);
+        return share >= 0.5 || (share >= 0.4 && sideColumnsAtTheirHints());
+    }
     // The front image window's part of the main window's area, once the
-    // layout has settled (it has when the image holds half of the window, or
-    // not within the wait); it sits in the middle of the window.
+    // layout has settled (it has when the image holds half of the window or
+    // the side columns are at their size hints, or not within the wait); it
+    // sits in the middle of the window.
     double imageShare(const char* picture) const
     {
         const auto share = [this] {
@@ -122,7 +155,7 @@ protected:
                 return 0.0;
             return double(dock->width()) * dock->height() / (double(window()->width()) * window()->height());
         };
-        waitFor([&] { return share() >= 0.5; });
+        waitFor([&] { return share() >= 0.5 || (share() > 0 && sideColumnsAtTheirHints()); });
         saveScreenshot(window(),
                        QStringLiteral("layout-%1x%2-%3")
                            .arg(screenSize().width())
@@ -140,6 +173,50 @@ protected:
         return share();
     }
     static QSize screenSize() { return QGuiApplication::primaryScreen()->size(); }
+    QString picture(const char* name) const
+    {
+        return QStringLiteral("layout-%1x%2-%3")
+            .arg(window()->width())
+            .arg(window()->height())
+            .arg(QLatin1String(name));
+    }
+    // The events and zero timers a layout change leaves are handled.
+    static void settle()
+    {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+    static QString plain(QString text) { return text.remove(QLatin1Char('&')); }
+    // The entry of the Window menu, chosen with the mouse as a user does:
+    // a click on the menu's title, then one on the entry.
+    bool chooseFromWindowMenu(const QString& entry) const
+    {
+        QMenuBar* bar = window()->menuBar();
+        QAction* title = nullptr;
+        for (QAction* action : bar->actions())
+            if (plain(action->text()) == QLatin1String("Window"))
+                title = action;
+        if (!title || !title->menu())
+            return false;
+        QMenu* menu = title->menu();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        if (!waitFor([menu] { return menu->isVisible(); }))
+            return false;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions())
+            if (plain(action->text()) == entry)
+                chosen = action;
+        if (!chosen) {
+            menu->close();
+            return false;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        const bool closed = waitFor([menu] { return !menu->isVisible(); });
+        settle();
+        return closed;
+    }
 
     QTimer m_closer;
 };
@@ -163,9 +240,9 @@ TEST_F(LayoutViewer, FirstStartOneAndTwoCamerasAndAReset)
                    QStringLiteral("layout-%1x%2-first-start").arg(screenSize().width()).arg(screenSize().height()));
 
     ASSERT_TRUE(startCamera(0));
-    EXPECT_GE(imageShare("one-camera"), 0.5);
+    EXPECT_TRUE(imageHasItsShare("one-camera"));
     ASSERT_TRUE(startCamera(1));
-    EXPECT_GE(imageShare("two-cameras"), 0.5);
+    EXPECT_TRUE(imageHasItsShare("two-cameras"));
 
     // The Sharpness Indicator opened beside the image takes its own minimum
     // width, and the middle keeps half of the window's width.
@@ -189,7 +266,7 @@ TEST_F(LayoutViewer, FirstStartOneAndTwoCamerasAndAReset)
     ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window(); }));
     command(A_ZELTOSCOPE_WINDOW_RESET_LAYOUT)->trigger();
     processFor(300);
-    EXPECT_GE(imageShare("after-reset"), 0.5);
+    EXPECT_TRUE(imageHasItsShare("after-reset"));
     // Shutting down saves the layout for the next start.
 }
 
@@ -208,7 +285,97 @@ TEST_F(LayoutViewer, AfterARestart)
     // or more.
     EXPECT_GE(service<HX::IWindowService>()->documentArea()->width(), window()->width() / 2 - 2);
     ASSERT_TRUE(startCamera(0));
-    EXPECT_GE(imageShare("restart-one-camera"), 0.5);
+    EXPECT_TRUE(imageHasItsShare("restart-one-camera"));
     ASSERT_TRUE(startCamera(1));
-    EXPECT_GE(imageShare("restart-two-cameras"), 0.5);
+    EXPECT_TRUE(imageHasItsShare("restart-two-cameras"));
+}
+
+// Side panes opened from the Window menu keep the columns: Feature
+// Properties, a tab beside the documentation in the left column, leaves the
+// column's width alone; the Sharpness Indicator, alone in the right column,
+// takes its own minimum, and the share the middle wants does not narrow the
+// left column below the Devices pane's size hint; closing both leaves the
+// column as it was. Recording Settings, opened in the bottom area, gets the
+// height of its first row of groups, and the image keeps half the height.
+TEST_F(LayoutViewer, FirstStartSidePanesOpenedFromTheWindowMenuKeepTheColumns)
+{
+    ASSERT_TRUE(startCamera(0));
+    auto windows = service<HX::IWindowService>();
+    QDockWidget* devices = windows->dockPanel(Core::CId("Devicepicker.Widget"));
+    QDockWidget* properties = windows->dockPanel(Core::CId("FeatureProperties.Widget"));
+    QDockWidget* sharpness = windows->dockPanel(Core::CId("Focusgauge.Widget"));
+    QDockWidget* recording = windows->dockPanel(Core::CId("Tapedeck.Widget.Settings"));
+    ASSERT_TRUE(devices && properties && sharpness && recording);
+    settle();
+    const int before = devices->width();
+    const int floor = qMin(before, devices->sizeHint().width());
+    QWidget* middle = windows->documentArea();
+    std::cout << "left column " << before << ", Devices size hint " << devices->sizeHint().width() << ", window "
+              << window()->width() << "x" << window()->height() << std::endl;
+    saveScreenshot(window(), picture("panes-before"));
+
+    // Opening and closing the panes again narrows the column no further
+    // than the first time did.
+    int narrowest = before;
+    const auto step = [&](int round, const char* what) {
+        if (round == 0)
+            narrowest = qMin(narrowest, devices->width());
+        else
+            EXPECT_GE(devices->width(), narrowest - 1) << what << ": the column shrank again";
+        EXPECT_GE(devices->width(), floor) << what << ": the left column went below the Devices pane's size hint";
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round ? "opened again" : "opened first");
+        ASSERT_TRUE(chooseFromWindowMenu(properties->windowTitle()));
+        ASSERT_TRUE(waitFor([&] { return properties->isVisible(); }));
+        settle();
+        step(round, "Feature Properties opened");
+        saveScreenshot(window(), picture("panes-feature-properties"));
+
+        ASSERT_TRUE(chooseFromWindowMenu(sharpness->windowTitle()));
+        ASSERT_TRUE(waitFor([&] { return sharpness->isVisible(); }));
+        settle();
+        step(round, "Sharpness Indicator opened");
+        EXPECT_LE(sharpness->width(), sharpness->minimumSizeHint().width() + 8);
+        EXPECT_GE(middle->width(), window()->width() / 2 - 2);
+        saveScreenshot(window(), picture("panes-sharpness-indicator"));
+
+        ASSERT_TRUE(chooseFromWindowMenu(sharpness->windowTitle()));
+        ASSERT_TRUE(chooseFromWindowMenu(properties->windowTitle()));
+        ASSERT_TRUE(waitFor([&] { return !sharpness->isVisible() && !properties->isVisible(); }));
+        settle();
+        step(round, "both closed");
+    }
+
+    ASSERT_TRUE(chooseFromWindowMenu(recording->windowTitle()));
+    ASSERT_TRUE(waitFor([&] { return recording->isVisible() && window()->rect().intersects(recording->geometry()); }));
+    settle();
+    saveScreenshot(window(), picture("panes-recording-settings"));
+    auto* scroll = recording->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll && scroll->widget());
+    QList<QWidget*> groups;
+    for (const char* name : {"videoWidget", "imageWidget", "samplingWidget", "outputWidget"})
+        if (auto* group = scroll->widget()->findChild<QWidget*>(QLatin1String(name)))
+            groups.append(group);
+    ASSERT_EQ(groups.size(), 4);
+    int firstRowTop = INT_MAX, firstRowBottom = 0, secondRowTop = INT_MAX;
+    for (QWidget* group : groups)
+        firstRowTop = qMin(firstRowTop, group->y());
+    for (QWidget* group : groups) {
+        if (group->y() == firstRowTop)
+            firstRowBottom = qMax(firstRowBottom, group->geometry().bottom());
+        else
+            secondRowTop = qMin(secondRowTop, group->y());
+    }
+    const int shown = scroll->viewport()->height() + scroll->widget()->mapTo(scroll->viewport(), QPoint()).y() * -1;
+    std::cout << "Recording Settings: viewport " << scroll->viewport()->height() << ", first row " << firstRowTop << "-"
+              << firstRowBottom << ", second row at " << secondRowTop << ", middle " << middle->height() << " of "
+              << window()->height() << "; pane " << recording->height() << " asks " << recording->sizeHint().height()
+              << ", content " << recording->widget()->sizeHint().height() << std::endl;
+    EXPECT_GE(shown, firstRowBottom + 1) << "the first row of groups is cut";
+    if (secondRowTop != INT_MAX) {
+        EXPECT_LT(scroll->viewport()->height(), secondRowTop + (firstRowBottom - firstRowTop) / 2)
+            << "the pane opened taller than its first row";
+    }
+    EXPECT_GE(middle->height(), window()->height() / 2 - 2) << "the image lost half the height";
 }

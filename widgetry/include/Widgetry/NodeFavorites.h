@@ -23,6 +23,10 @@ public:
         }
     };
 
+    // The most favourites a settings group is read with; a longer list is
+    // read up to this length with one warning.
+    static constexpr int MaxStoredFavorites = 1000;
+
     explicit FavoritesData(QObject* parent = nullptr);
     ~FavoritesData() override;
 

@@ -23,6 +23,12 @@ enum EDockPlacement
     DockDefault = 5   // right, tabbed with the panels there
 };
 
+// A panel at the top or bottom of the window whose widget holds this property
+// as true opens at the height of its size hint when the user opens it where
+// it has the row to itself (a form of groups in rows asks for its first row);
+// other panels keep the height the area has.
+constexpr const char* PanelOpensAtSizeHintHeight = "hubrixOpensAtSizeHintHeight";
+
 // What a dock-panel factory hands to the window service. The window service
 // owns the widget once placed.
 struct SDockPanelFactoryProduct

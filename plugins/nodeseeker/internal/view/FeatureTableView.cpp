@@ -10,6 +10,7 @@
 #include <Utils/Exceptions.h>
 #include <Widgetry/NodetreeView.h>
 
+#include <QEvent>
 #include <QHeaderView>
 
 #include <exception>
@@ -90,10 +91,39 @@ void CFeatureTableView::updateEditor(int row)
     const QModelIndex cell = m_proxy->index(row, 1);
     auto* item = qobject_cast<Legacy::NodetreeINodeItem*>(m_proxy->getNodetreeItem(cell));
     const bool wanted = item && item->usePersistentEditor() && int(item->getAccessMode()) > int(GenApi::NA);
-    if (wanted && !isPersistentEditorOpen(cell))
+    if (wanted && !isPersistentEditorOpen(cell)) {
         openPersistentEditor(cell);
-    else if (!wanted && isPersistentEditorOpen(cell))
+        followClicksInto(indexWidget(cell));
+    } else if (!wanted && isPersistentEditorOpen(cell))
         closePersistentEditor(cell);
+}
+
+// A click into a value editor (or the keyboard focus reaching it) makes its
+// row the current one, so that what follows the current row (the
+// documentation) shows the feature being edited.
+void CFeatureTableView::followClicksInto(QWidget* editor)
+{
+    if (!editor)
+        return;
+    editor->installEventFilter(this);
+    for (QWidget* part : editor->findChildren<QWidget*>())
+        part->installEventFilter(this);
+}
+
+bool CFeatureTableView::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) && watched->isWidgetType()) {
+        // The editor is the part's ancestor that sits on the viewport.
+        auto* editor = static_cast<QWidget*>(watched);
+        while (editor && editor->parentWidget() != viewport())
+            editor = editor->parentWidget();
+        if (editor) {
+            const QModelIndex cell = indexAt(editor->geometry().center());
+            if (cell.isValid() && indexWidget(cell) == editor && currentIndex().row() != cell.row())
+                setCurrentIndex(cell);
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void CFeatureTableView::updateEditors()

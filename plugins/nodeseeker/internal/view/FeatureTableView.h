@@ -52,8 +52,10 @@ protected:
                      const QVector<int>& roles = QVector<int>()) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
     QStyleOptionViewItem viewOptions() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void followClicksInto(QWidget* editor);
     void updateEditor(int row);
     void updateEditors();
 
