@@ -98,6 +98,11 @@ class CEmulatedGigECamera
 public:
     CEmulatedGigECamera(int index, uint32_t ip);
     ~CEmulatedGigECamera();
+    std::vector<std::pair<uint32_t, uint32_t>> Writes() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {m_writes.begin(), m_writes.end()};
+    }
 
 private:
     struct SFrame
@@ -131,9 +136,24 @@ private:
     void ControlLoop();
     void StreamLoop();
     void Handle(const uint8_t* data, size_t size, uint32_t fromIp, uint16_t fromPort);
-    // Runs the side effects of a write (under the lock); false refuses it.
+    // Runs the side effects of a write (under the lock) and notes it.
     void AfterWrite(uint32_t address);
     bool Writable(uint32_t address, size_t length) const;
+    // While TLParamsLocked is 1 (the application streams) the stream's
+    // packet size stays as it is, as on a real camera: a write that changes
+    // it is refused.
+    bool LockedAgainst(uint32_t address, uint32_t value) const
+    {
+        return address == Bootstrap::StreamChannelPacketSize && Get(RegTLParamsLocked) != 0
+            && ((value ^ Get(address)) & 0xFFFF) != 0;
+    }
+    bool LockedAgainst(uint32_t address, const uint8_t* data, size_t length) const
+    {
+        for (size_t i = 0; i + 4 <= length; i += 4)
+            if (LockedAgainst(uint32_t(address + i), Get32(data + i)))
+                return true;
+        return false;
+    }
     void Fire(uint64_t time);
     void SendFrame(const SFrame& frame, std::unique_lock<std::mutex>& lock);
     void SendPacket(const std::vector<uint8_t>& packet, uint32_t ip, uint16_t port, uint64_t delayNs, uint64_t limit);
@@ -163,7 +183,8 @@ private:
     uint16_t m_controllerPort = 0;
     Clock::time_point m_lastControl;
     uint16_t m_blockId = 0;
-    std::deque<std::shared_ptr<const SFrame>> m_cache; // recent frames, for resends
+    std::deque<std::shared_ptr<const SFrame>> m_cache;  // recent frames, for resends
+    std::deque<std::pair<uint32_t, uint32_t>> m_writes; // emulation: see WritesTo
     uint32_t m_random = 0x1234567u;
     Clock::time_point m_nextPacket = Clock::now();
     std::thread m_controlThread, m_streamThread;
@@ -263,6 +284,9 @@ bool CEmulatedGigECamera::Writable(uint32_t address, size_t length) const
 
 void CEmulatedGigECamera::AfterWrite(uint32_t address)
 {
+    m_writes.emplace_back(address, Get(address));
+    if (m_writes.size() > 4096)
+        m_writes.pop_front();
     switch (address) {
     case RegWidth:
     case RegHeight:
@@ -339,6 +363,7 @@ void CEmulatedGigECamera::ControlLoop()
             if (Get(Bootstrap::ControlChannelPrivilege)
                 && Clock::now() - m_lastControl > std::chrono::milliseconds(Get(Bootstrap::HeartbeatTimeout))) {
                 Set(Bootstrap::ControlChannelPrivilege, 0);
+                Set(RegTLParamsLocked, 0);
                 m_acquiring = false;
                 m_controllerIp = 0;
             }
@@ -449,18 +474,22 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
                         break;
                     }
                     Set(address, value & (PrivilegeControl | PrivilegeExclusive));
+                    m_writes.emplace_back(address, Get(address));
                     m_controllerIp = value ? fromIp : 0;
                     m_controllerPort = value ? fromPort : 0;
                     m_lastControl = Clock::now();
-                    if (!value)
+                    if (!value) {
+                        // The application that streamed is gone: so is its lock.
                         m_acquiring = false;
+                        Set(RegTLParamsLocked, 0);
+                    }
                     continue;
                 }
                 if (controlled && !isController) {
                     status = StatusAccessDenied;
                     break;
                 }
-                if (!Writable(address, 4)) {
+                if (!Writable(address, 4) || LockedAgainst(address, value)) {
                     status = StatusWriteProtect;
                     break;
                 }
@@ -495,7 +524,7 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
         const size_t count = length >= 4 ? length - 4 : 0;
         if (controlled && !isController)
             status = StatusAccessDenied;
-        else if (count == 0 || !Writable(address, count))
+        else if (count == 0 || !Writable(address, count) || LockedAgainst(address, payload + 4, count))
             status = StatusWriteProtect;
         else {
             std::memcpy(m_memory.data() + address, payload + 4, count);
@@ -699,6 +728,14 @@ namespace {
 std::mutex g_mutex;
 std::vector<std::unique_ptr<CEmulatedGigECamera>> g_cameras;
 } // namespace
+
+std::vector<std::pair<uint32_t, uint32_t>> CGigEEmulation::WritesTo(int index)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (index < 0 || index >= int(g_cameras.size()))
+        return {};
+    return g_cameras[size_t(index)]->Writes();
+}
 
 std::string CGigEEmulation::SerialOf(int index)
 {
