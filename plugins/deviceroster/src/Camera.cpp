@@ -575,9 +575,15 @@ void CCamera::OnImageGrabbed(Zelto::CInstantCamera&, const Zelto::CGrabResultPtr
     CCompressionStatistic compression;
     {
         std::lock_guard<std::mutex> lock(m_statisticMutex);
-        m_fpsStatistic.addSample(grabResult->GetPayloadSize());
-        if (!grabResult->GrabSucceeded())
+        // The frame rate counts the frames delivered: a failed result is a
+        // moment without a frame, so a stream whose frames all fail shows a
+        // falling rate, not the camera's.
+        if (grabResult->GrabSucceeded()) {
+            m_fpsStatistic.addSample(grabResult->GetPayloadSize());
+        } else {
+            m_fpsStatistic.addNoSample();
             ++m_failedImageCount;
+        }
         Zelto::CompressionInfo_t info;
         if (!Zelto::CImageDecompressor::GetCompressionInfo(info, grabResult, Zelto::Endianness_Auto)) {
             m_compressionStatistic.compressionEnabled = false;
