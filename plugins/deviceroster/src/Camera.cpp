@@ -493,6 +493,14 @@ void CCamera::startGrabbing()
             if (auto p = m_tunables->get(Tunables::EnumParameterName(QStringLiteral("TransmissionType"))))
                 p->trySetValue(QStringLiteral("UseCameraConfig"));
             m_camera->StartGrabbing(Zelto::GrabStrategy_OneByOne, Zelto::GrabLoop_ProvidedByInstantCamera);
+            // A monitor receives what the controlling application has the
+            // camera send: without that stream the grab shows nothing. Said
+            // once per grab, in the message log ("@{camera};text").
+            qInfo().noquote() << QStringLiteral("@{%1};%2")
+                                     .arg(m_info->getFriendlyName(),
+                                          tr("Grabbing in monitor mode: images come only while the application that "
+                                             "controls the camera "
+                                             "streams to this viewer."));
         } catch (const std::exception& e) {
             const auto* g = dynamic_cast<const GenICam::GenericException*>(&e);
             reportError("Could't start grabbing in monitor mode. Reason: ",
