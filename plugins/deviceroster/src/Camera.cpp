@@ -297,6 +297,15 @@ bool CCamera::isConnected() const
     return m_camera && m_camera->IsOpen() && !m_camera->IsCameraDeviceRemoved();
 }
 
+bool CCamera::isResponding() const
+{
+    Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
+    if (!m_camera || !m_camera->IsOpen() || m_camera->IsCameraDeviceRemoved())
+        return false;
+    const Zelto::IZeltoDevice* device = m_camera->GetDevice();
+    return device && device->IsResponding();
+}
+
 bool CCamera::isGrabbing() const
 {
     Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
@@ -337,6 +346,11 @@ bool CCamera::open(bool monitorMode)
         if (!Zelto::CBooleanParameter(m_camera->GetInstantCameraNodeMap(), "ClearBufferModeEnable").TrySetValue(true))
             qDebug("Couldn't set ClearBufferModeEnable to true");
         attachZeltoDeviceToTunables();
+        // A camera that fell silent while it was opened is not open: its
+        // loss would only be found later, after every reader of its
+        // features had failed on it.
+        if (!isResponding())
+            throw GenICam::RuntimeException("The camera stopped answering while it was opened.");
     } catch (const std::exception& e) {
         const auto* genicam = dynamic_cast<const GenICam::GenericException*>(&e);
         reportError("Camera could not be opened. Reason: ",

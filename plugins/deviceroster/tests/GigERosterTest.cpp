@@ -117,6 +117,44 @@ TEST(RosterGigE, ACameraThatStopsAnsweringWhileItOpensHoldsTheGuiThreadForOneReq
     qunsetenv("ZELTO_GIGE_EMULATION");
 }
 
+// A camera that falls silent while it is being opened (after it gave its
+// control and its description, before the open is done) is not opened: one
+// clear failure, nothing announced as opened, and no loss reported later.
+TEST(RosterGigE, ACameraThatFallsSilentWhileItOpensIsNotOpened)
+{
+    qputenv("ZELTO_MIRROX", "0");
+    qputenv("ZELTO_GIGE_EMULATION", "1");
+    qunsetenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
+    CDeviceRoster pool;
+    CInterfacePool interfaces;
+    CCameraEnumerationService service(&pool, &interfaces);
+    CameraInfoPtr gige;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& layer : service.enumerate())
+            for (const auto& c : layer->getCameraInfoList())
+                if (c->getTLType() == "GEV")
+                    gige = c;
+        return bool(gige);
+    }));
+    QSignalSpy opened(&pool, &ADevicePool::deviceOpened);
+    QSignalSpy lost(&pool, &CDeviceRoster::cameraConnectionLost);
+    // The heartbeat time-out is the last register the open reads.
+    qputenv("ZELTO_GIGE_EMULATION_VANISH_AFTER", "0x938");
+    EXPECT_FALSE(pool.openDevice(gige, false));
+    EXPECT_EQ(opened.count(), 0);
+    EXPECT_FALSE(pool.isDeviceOpen(gige));
+    EXPECT_TRUE(gige->errorString().contains(QStringLiteral("stopped answering while it was opened")))
+        << qPrintable(gige->errorString());
+    gige->clearError();
+    // Answering again, it opens.
+    qunsetenv("ZELTO_GIGE_EMULATION_VANISH_AFTER");
+    EXPECT_TRUE(waitFor([&] { return pool.openDevice(gige, false); }, 20000)) << qPrintable(gige->errorString());
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(lost.count(), 0);
+    pool.closeDevice(BaseInfoPtr(gige));
+    qunsetenv("ZELTO_GIGE_EMULATION");
+}
+
 // A grab in monitor mode shows only what the application that controls the
 // camera has it stream: the message log says so, once per grab.
 TEST(RosterGigE, AMonitorGrabSaysOnceThatImagesComeOnlyWhileTheControllerStreams)

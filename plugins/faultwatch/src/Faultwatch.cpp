@@ -83,6 +83,11 @@ void CFaultwatch::guarded(const DR::BaseInfoPtr& device, F&& f)
     } catch (const std::exception& e) {
         text = QString::fromLocal8Bit(e.what());
     }
+    // A camera that fell silent is reported once, for the camera (a failed
+    // open, or its loss), not again by its problem detectors.
+    if (const DR::CameraInfoPtr camera = device.dynamicCast<DR::ICameraInfo>())
+        if (m_statusService && !m_statusService->isCameraResponding(camera))
+            return;
     Core::Logging::log(Core::Logging::ELogLevel::Warning, tr("Camera problem detection failed: %1").arg(text),
                        device ? device->getFriendlyName() : QStringLiteral("Faultwatch"));
 }

@@ -44,9 +44,15 @@ constexpr size_t ResendCacheFrames = 8;
 // emulated camera vanish: from then on it answers nothing (no discovery, no
 // heartbeat, no register), as if its cable were pulled, until the variable
 // is cleared.
-bool VanishAt(uint64_t& address)
+// EMULATION: a camera that falls silent right after a call. While
+// ZELTO_GIGE_EMULATION_VANISH_AFTER names a register address, the first
+// access that touches it is answered, and then the camera vanishes as with
+// ZELTO_GIGE_EMULATION_VANISH_AT: 0x938 (the heartbeat time-out, which the
+// SDK reads as the last step of opening a camera) makes a camera fall silent
+// while it is being opened, after it gave its control and description.
+bool VanishAt(uint64_t& address, const char* name = "ZELTO_GIGE_EMULATION_VANISH_AT")
 {
-    const char* text = std::getenv("ZELTO_GIGE_EMULATION_VANISH_AT");
+    const char* text = std::getenv(name);
     if (!text || !*text)
         return false;
     char* end = nullptr;
@@ -410,21 +416,30 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
     uint16_t status = StatusSuccess;
     uint16_t ack = 0;
     std::unique_lock<std::mutex> lock(m_mutex);
-    uint64_t vanishAt = 0;
-    if (!VanishAt(vanishAt))
+    uint64_t vanishAt = 0, vanishAfter = 0;
+    const bool vanishesAt = VanishAt(vanishAt);
+    const bool vanishesAfter = VanishAt(vanishAfter, "ZELTO_GIGE_EMULATION_VANISH_AFTER");
+    bool vanishAfterAnswer = false;
+    if (!vanishesAt && !vanishesAfter)
         m_vanished = false;
     else if (!m_vanished) {
-        auto touches = [&](uint64_t address, uint64_t count) {
-            return address <= vanishAt && vanishAt < address + count;
+        const auto touches = [&](uint64_t at) {
+            const auto within = [at](uint64_t address, uint64_t count) {
+                return address <= at && at < address + count;
+            };
+            bool touched = false;
+            if (header.command == ReadRegCmd || header.command == WriteRegCmd) {
+                const size_t step = header.command == ReadRegCmd ? 4 : 8;
+                for (size_t i = 0; i + 4 <= length; i += step)
+                    touched = touched || within(Get32(payload + i), 4);
+            } else if (header.command == ReadMemCmd && length >= 8)
+                touched = within(Get32(payload), Get16(payload + 6));
+            else if (header.command == WriteMemCmd && length > 4)
+                touched = within(Get32(payload), length - 4);
+            return touched;
         };
-        if (header.command == ReadRegCmd || header.command == WriteRegCmd) {
-            const size_t step = header.command == ReadRegCmd ? 4 : 8;
-            for (size_t i = 0; i + 4 <= length; i += step)
-                m_vanished = m_vanished || touches(Get32(payload + i), 4);
-        } else if (header.command == ReadMemCmd && length >= 8)
-            m_vanished = touches(Get32(payload), Get16(payload + 6));
-        else if (header.command == WriteMemCmd && length > 4)
-            m_vanished = touches(Get32(payload), length - 4);
+        m_vanished = vanishesAt && touches(vanishAt);
+        vanishAfterAnswer = vanishesAfter && touches(vanishAfter);
     }
     if (m_vanished)
         return;
@@ -576,8 +591,13 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
         break;
     }
     lock.unlock();
-    if (!(flags & FlagAckRequired))
+    if (!(flags & FlagAckRequired)) {
+        if (vanishAfterAnswer) {
+            std::lock_guard<std::mutex> relock(m_mutex);
+            m_vanished = true;
+        }
         return;
+    }
     std::vector<uint8_t> packet;
     Put16(packet, status);
     Put16(packet, ack);
@@ -585,6 +605,10 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
     Put16(packet, header.id);
     packet.insert(packet.end(), answer.begin(), answer.end());
     m_control.SendTo(fromIp, fromPort, packet.data(), packet.size());
+    if (vanishAfterAnswer) {
+        std::lock_guard<std::mutex> relock(m_mutex);
+        m_vanished = true;
+    }
 }
 
 std::vector<uint8_t> CEmulatedGigECamera::PacketOf(const SFrame& frame, uint32_t pid, uint32_t dataPerPacket) const
