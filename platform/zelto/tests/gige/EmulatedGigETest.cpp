@@ -411,8 +411,12 @@ TEST(GigEEmulation, PacketSizeIsLockedWhileTheCameraStreams)
                     return false;
             return true;
         };
+        // Panes showing the feature hear of the lock.
+        std::atomic<int> calls{0};
+        GenApi::Register(map.GetNode("GevSCPSPacketSize"), [&](GenApi::INode*) { ++calls; });
         camera->StartGrabbing();
         EXPECT_TRUE(grabs(3));
+        EXPECT_GT(calls.load(), 0);
         EXPECT_FALSE(GenApi::IsWritable(packetSize));
         EXPECT_THROW(packetSize->SetValue(3000), GenICam::AccessException);
         // The camera itself refuses a write of the register.
