@@ -27,24 +27,6 @@ quint32 maskOf(int bits) { return bits <= 0 ? 0u : bits >= 32 ? 0xffffffffu : ~(
 
 // ------------------------------------------------------------ validators
 
-QIpAddressValidator::QIpAddressValidator(QObject* parent) : QValidator(parent) {}
-
-QValidator::State QIpAddressValidator::validate(QString& input, int&) const
-{
-    const int dots = input.count(QLatin1Char('.'));
-    if (dots > 3)
-        return Invalid;
-    if (dots < 3)
-        return Intermediate;
-    for (const QString& part : input.split(QLatin1Char('.')))
-        if (part.trimmed().isEmpty())
-            return Intermediate;
-    QHostAddress address;
-    if (!address.setAddress(input) || address.protocol() != QAbstractSocket::IPv4Protocol)
-        return Invalid;
-    return address.toIPv4Address() < 0x100u ? Intermediate : Acceptable;
-}
-
 QIpNetmaskValidator::QIpNetmaskValidator(QObject* parent) : QValidator(parent) {}
 
 QValidator::State QIpNetmaskValidator::validate(QString& input, int& pos) const
@@ -57,10 +39,9 @@ QValidator::State QIpNetmaskValidator::validate(QString& input, int& pos) const
     const State state = QIpAddressValidator().validate(input, pos);
     if (state != Acceptable)
         return state;
-    QHostAddress address;
-    if (!address.setAddress(input))
+    quint32 mask = 0;
+    if (!QIpAddressValidator::parse(input, mask))
         return Invalid;
-    const quint32 mask = address.toIPv4Address();
     int ones = 0;
     while (ones < 32 && (mask & (0x80000000u >> ones)))
         ++ones;
@@ -84,11 +65,8 @@ QValidator::State QIpAddressWithNetmaskValidator::validate(QString& input, int& 
 {
     if (input.trimmed().isEmpty())
         return allowNullAddress ? Acceptable : Intermediate;
-    QHostAddress address;
-    if (!address.setAddress(input) || address.protocol() != QAbstractSocket::IPv4Protocol)
-        return Intermediate;
-    const quint32 ip = address.toIPv4Address();
-    if (ip == 0)
+    quint32 ip = 0;
+    if (QIpAddressValidator::parse(input, ip) && ip == 0)
         return allowNullAddress ? Acceptable : Intermediate;
     const State state = QIpAddressValidator().validate(input, pos);
     if (state != Acceptable)
@@ -108,8 +86,8 @@ QValidator::State QIpAddressWithNetmaskValidator::validate(QString& input, int& 
     if (QIpNetmaskValidator().validate(maskText, maskPos) != Acceptable)
         return Intermediate;
     if (!allowBroadcastAddress) {
-        QHostAddress maskAddress;
-        const quint32 mask = maskAddress.setAddress(maskText) ? maskAddress.toIPv4Address() : 0u;
+        quint32 mask = 0;
+        QIpAddressValidator::parse(maskText, mask);
         if (ip == (ip & mask) || ip == (ip | ~mask))
             return Intermediate;
     }
@@ -327,8 +305,8 @@ void IpAddressWidget::enableButtons()
 
 QString IpAddressWidget::subnetFromAddress(const QString& address)
 {
-    QHostAddress parsed;
-    const quint32 ip = parsed.setAddress(address) ? parsed.toIPv4Address() : 0u;
+    quint32 ip = 0;
+    QIpAddressValidator::parse(address, ip);
     if ((ip & 0x80000000u) == 0)
         return QStringLiteral("255.0.0.0");
     if ((ip & 0xc0000000u) == 0x80000000u)

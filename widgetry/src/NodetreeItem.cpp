@@ -29,6 +29,11 @@ bool guarded(const char* firstLine, const char* operation, F&& f)
     try {
         f();
         return true;
+    } catch (const GenICam::TimeoutException&) {
+        // The camera does not answer: that is reported once, for the camera
+        // (a failed open, or its loss), not again by every feature read.
+    } catch (const Core::Exception::TimeoutException&) {
+        // Likewise, as the parameter layer passes it on.
     } catch (const GenICam::GenericException& e) {
         logFailure(firstLine, operation, &e);
     } catch (const std::exception& e) {

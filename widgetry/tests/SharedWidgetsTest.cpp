@@ -65,6 +65,20 @@ TEST(Validators, AddressMaskAndMacTables)
         {address, "0.0.0.7", I},
         {address, "0.0.1.0", A},
         {address, "10.1", I},
+        // Dotted decimal only, the SDK's reading: no octal, hexadecimal,
+        // four-digit or signed parts, nothing around the address.
+        {address, "012.0.0.1", X},
+        {address, "10.0.0.01", X},
+        {address, "0x7f.0.0.1", X},
+        {address, "1.2.3.0255", X},
+        {address, "1000.0.0.1", X},
+        {address, "+1.2.3.4", X},
+        {address, " 1.2.3.4", X},
+        {address, "1.2.3.4 ", X},
+        {address, "0.0.0.0", I},
+        {address, "10.0.0.0", A},
+        {mask, "0255.255.255.0", X},
+        {mask, "255.255.255.00", X},
         {mask, "255.255.255.0", A},
         {mask, "/24", A},
         {mask, "/33", I},
@@ -114,6 +128,8 @@ TEST(Validators, AddressMaskAndMacTables)
     EXPECT_EQ(check(host, "127.0.0.1"), I);
     EXPECT_EQ(check(host, "224.0.0.1"), I);
     EXPECT_EQ(check(host, ""), I);
+    EXPECT_EQ(check(host, "0192.168.1.1"), X);
+    EXPECT_EQ(check(host, "192.168.1.010"), X);
     host.setAllowBroadcastAddress(true);
     EXPECT_EQ(check(host, "192.168.1.255"), A);
     host.setAllowLoopbackAddress(true);

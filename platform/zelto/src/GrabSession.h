@@ -79,6 +79,9 @@ public:
     bool Stop();
     // The maximum number of images was delivered.
     bool Done() const { return m_done.load(); }
+    // The grab watches a camera another application controls: it writes
+    // nothing to the camera, at its start or at its end.
+    bool MonitorMode() const { return m_settings.monitorMode; }
     // True once, for the caller that should announce the end of the grab.
     bool TryBeginFinish() { return !m_finishing.exchange(true); }
 

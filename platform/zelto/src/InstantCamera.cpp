@@ -549,7 +549,8 @@ void CInstantCamera::FinishGrab(const std::shared_ptr<Internal::CGrabSession>& s
         return;
     FireConfiguration(&CConfigurationEventHandler::OnGrabStop);
     session->Stop();
-    SetParamsLocked(false);
+    if (!session->MonitorMode())
+        SetParamsLocked(false);
     {
         std::lock_guard<std::mutex> lock(m_sessionMutex);
         if (m_session == session)

@@ -297,6 +297,15 @@ bool CCamera::isConnected() const
     return m_camera && m_camera->IsOpen() && !m_camera->IsCameraDeviceRemoved();
 }
 
+bool CCamera::isResponding() const
+{
+    Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
+    if (!m_camera || !m_camera->IsOpen() || m_camera->IsCameraDeviceRemoved())
+        return false;
+    const Zelto::IZeltoDevice* device = m_camera->GetDevice();
+    return device && device->IsResponding();
+}
+
 bool CCamera::isGrabbing() const
 {
     Tunables::CScopedObjectStateLock lock(m_cameraLock.data());
@@ -337,6 +346,11 @@ bool CCamera::open(bool monitorMode)
         if (!Zelto::CBooleanParameter(m_camera->GetInstantCameraNodeMap(), "ClearBufferModeEnable").TrySetValue(true))
             qDebug("Couldn't set ClearBufferModeEnable to true");
         attachZeltoDeviceToTunables();
+        // A camera that fell silent while it was opened is not open: its
+        // loss would only be found later, after every reader of its
+        // features had failed on it.
+        if (!isResponding())
+            throw GenICam::RuntimeException("The camera stopped answering while it was opened.");
     } catch (const std::exception& e) {
         const auto* genicam = dynamic_cast<const GenICam::GenericException*>(&e);
         reportError("Camera could not be opened. Reason: ",
@@ -493,6 +507,14 @@ void CCamera::startGrabbing()
             if (auto p = m_tunables->get(Tunables::EnumParameterName(QStringLiteral("TransmissionType"))))
                 p->trySetValue(QStringLiteral("UseCameraConfig"));
             m_camera->StartGrabbing(Zelto::GrabStrategy_OneByOne, Zelto::GrabLoop_ProvidedByInstantCamera);
+            // A monitor receives what the controlling application has the
+            // camera send: without that stream the grab shows nothing. Said
+            // once per grab, in the message log ("@{camera};text").
+            qInfo().noquote() << QStringLiteral("@{%1};%2")
+                                     .arg(m_info->getFriendlyName(),
+                                          tr("Grabbing in monitor mode: images come only while the application that "
+                                             "controls the camera "
+                                             "streams to this viewer."));
         } catch (const std::exception& e) {
             const auto* g = dynamic_cast<const GenICam::GenericException*>(&e);
             reportError("Could't start grabbing in monitor mode. Reason: ",
@@ -575,9 +597,15 @@ void CCamera::OnImageGrabbed(Zelto::CInstantCamera&, const Zelto::CGrabResultPtr
     CCompressionStatistic compression;
     {
         std::lock_guard<std::mutex> lock(m_statisticMutex);
-        m_fpsStatistic.addSample(grabResult->GetPayloadSize());
-        if (!grabResult->GrabSucceeded())
+        // The frame rate counts the frames delivered: a failed result is a
+        // moment without a frame, so a stream whose frames all fail shows a
+        // falling rate, not the camera's.
+        if (grabResult->GrabSucceeded()) {
+            m_fpsStatistic.addSample(grabResult->GetPayloadSize());
+        } else {
+            m_fpsStatistic.addNoSample();
             ++m_failedImageCount;
+        }
         Zelto::CompressionInfo_t info;
         if (!Zelto::CImageDecompressor::GetCompressionInfo(info, grabResult, Zelto::Endianness_Auto)) {
             m_compressionStatistic.compressionEnabled = false;

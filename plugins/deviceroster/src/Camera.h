@@ -72,6 +72,7 @@ public:
     bool isOpen() const override;
     QSharedPointer<Tunables::ITunables> getTunables() const override;
     bool isGrabbing() const override;
+    bool isResponding() const override;
     bool isMonitorModeActive() const override;
 
     bool open(bool monitorMode) override;

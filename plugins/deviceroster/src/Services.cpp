@@ -98,6 +98,15 @@ bool CStatusService::isCameraGrabbing(CameraInfoPtr info)
     return m_cameraPool->isCameraGrabbing(info);
 }
 
+bool CStatusService::isCameraResponding(CameraInfoPtr info)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!info || !m_cameraPool)
+        return false;
+    const auto camera = m_cameraPool->findDevice(info).dynamicCast<ICamera>();
+    return camera && camera->isResponding();
+}
+
 qint64 CStatusService::getCountGrabbing()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -25,6 +25,7 @@ public:
     BaseInfoPtr getActiveDevice() override;
     bool isCameraOpenExclusive(CameraInfoPtr info) override;
     bool isCameraGrabbing(CameraInfoPtr info) override;
+    bool isCameraResponding(CameraInfoPtr info) override;
     qint64 getCountGrabbing() override;
 
 private:

@@ -150,6 +150,39 @@ TEST_F(CameraPoolTest, GrabsContinuouslyWithStatisticsAndAnnouncesThemOnceMoreAf
     EXPECT_LT(rates.last(), rates[once - 1]);
 }
 
+// A grab whose frames all fail (a lossy link) delivers none: its frame rate
+// stays 0 while the failed count rises, the whole grab long; it read the
+// camera's rate. Frames that come through again count again.
+TEST_F(CameraPoolTest, FailedFramesAreNotCountedInTheFrameRate)
+{
+    int failedSeen = 0;
+    double worst = 0.0;
+    double last = 0.0;
+    int updates = 0;
+    QObject::connect(pool.get(), &CDeviceRoster::cameraStatisticUpdated,
+                     [&](CameraInfoPtr, int, int failed, double fps, uint64_t, CCompressionStatistic) {
+                         ++updates;
+                         last = fps;
+                         if (failed > failedSeen) {
+                             failedSeen = failed;
+                             worst = std::max(worst, fps);
+                         }
+                     });
+    ASSERT_TRUE(pool->openDevice(info, false));
+    const auto tunables = pool->findDevice(info)->getTunables();
+    const auto loss =
+        tunables->get(Tunables::IntegerParameterName(QStringLiteral("@CameraDevice/EmulatedFrameLossRate")));
+    ASSERT_TRUE(loss);
+    ASSERT_TRUE(loss->trySetValue(1000));
+    pool->startGrabbing(info);
+    ASSERT_TRUE(waitFor([&] { return failedSeen >= 60; }, 60000));
+    EXPECT_EQ(worst, 0.0) << failedSeen << " failed frames";
+    ASSERT_TRUE(loss->trySetValue(0));
+    updates = 0;
+    EXPECT_TRUE(waitFor([&] { return updates > 10 && last > 0.0; }, 30000));
+    pool->stopGrabbing(info);
+}
+
 // Buffer settings edited by hand: a minimum of one buffer or less, or no
 // memory, left the grab one buffer, which the image window keeps while it
 // shows the frame, so the grab stopped after its first image; a minimum of

@@ -11,6 +11,7 @@
 #include <Tunables/ITunables.h>
 #include <Tunables/Tunables.h>
 #include <Zelto/GigE.h>
+#include <ZsTest/LogCollector.h>
 
 #include <QFile>
 #include <QSignalSpy>
@@ -113,6 +114,88 @@ TEST(RosterGigE, ACameraThatStopsAnsweringWhileItOpensHoldsTheGuiThreadForOneReq
     // One unanswered request holds the GUI thread for its tries, about 0.8 s
     // on a quiet machine; every read waiting its tries held it for 28 s.
     EXPECT_LT(lateness.worstMs(), kHeldEventLoopMs) << reads << " reads, " << failed << " failed";
+    qunsetenv("ZELTO_GIGE_EMULATION");
+}
+
+// A camera that falls silent while it is being opened (after it gave its
+// control and its description, before the open is done) is not opened: one
+// clear failure, nothing announced as opened, and no loss reported later.
+TEST(RosterGigE, ACameraThatFallsSilentWhileItOpensIsNotOpened)
+{
+    qputenv("ZELTO_MIRROX", "0");
+    qputenv("ZELTO_GIGE_EMULATION", "1");
+    qunsetenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
+    CDeviceRoster pool;
+    CInterfacePool interfaces;
+    CCameraEnumerationService service(&pool, &interfaces);
+    CameraInfoPtr gige;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& layer : service.enumerate())
+            for (const auto& c : layer->getCameraInfoList())
+                if (c->getTLType() == "GEV")
+                    gige = c;
+        return bool(gige);
+    }));
+    QSignalSpy opened(&pool, &ADevicePool::deviceOpened);
+    QSignalSpy lost(&pool, &CDeviceRoster::cameraConnectionLost);
+    // The heartbeat time-out is the last register the open reads.
+    qputenv("ZELTO_GIGE_EMULATION_VANISH_AFTER", "0x938");
+    EXPECT_FALSE(pool.openDevice(gige, false));
+    EXPECT_EQ(opened.count(), 0);
+    EXPECT_FALSE(pool.isDeviceOpen(gige));
+    EXPECT_TRUE(gige->errorString().contains(QStringLiteral("stopped answering while it was opened")))
+        << qPrintable(gige->errorString());
+    gige->clearError();
+    // Answering again, it opens.
+    qunsetenv("ZELTO_GIGE_EMULATION_VANISH_AFTER");
+    EXPECT_TRUE(waitFor([&] { return pool.openDevice(gige, false); }, 20000)) << qPrintable(gige->errorString());
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(lost.count(), 0);
+    pool.closeDevice(BaseInfoPtr(gige));
+    qunsetenv("ZELTO_GIGE_EMULATION");
+}
+
+// A grab in monitor mode shows only what the application that controls the
+// camera has it stream: the message log says so, once per grab.
+TEST(RosterGigE, AMonitorGrabSaysOnceThatImagesComeOnlyWhileTheControllerStreams)
+{
+    qputenv("ZELTO_MIRROX", "0");
+    qputenv("ZELTO_GIGE_EMULATION", "1");
+    qunsetenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
+    CDeviceRoster pool;
+    CInterfacePool interfaces;
+    CCameraEnumerationService service(&pool, &interfaces);
+    CameraInfoPtr gige;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& layer : service.enumerate())
+            for (const auto& c : layer->getCameraInfoList())
+                if (c->getTLType() == "GEV")
+                    gige = c;
+        return bool(gige);
+    }));
+    CLogCollector log;
+    const QString text = QStringLiteral("images come only while the application that controls the camera streams");
+    ASSERT_TRUE(pool.openDevice(gige, true)) << qPrintable(gige->errorString());
+    for (int grab = 1; grab <= 2; ++grab) {
+        pool.startGrabbing(gige);
+        ASSERT_TRUE(waitFor([&] { return pool.isCameraGrabbing(gige); }));
+        pool.stopGrabbing(gige);
+        ASSERT_TRUE(waitFor([&] { return !pool.isCameraGrabbing(gige); }));
+        const QStringList lines = log.matching(text);
+        ASSERT_EQ(lines.size(), grab) << qPrintable(lines.join(QLatin1Char('\n')));
+        EXPECT_EQ(lines.last(),
+                  QStringLiteral("1|%1|").arg(gige->getFriendlyName()) + QStringLiteral("Grabbing in monitor mode: ")
+                      + text + QStringLiteral(" to this viewer."));
+    }
+    pool.closeDevice(BaseInfoPtr(gige));
+    // A grab of the viewer's own does not say it.
+    ASSERT_TRUE(pool.openDevice(gige, false));
+    pool.startGrabbing(gige);
+    ASSERT_TRUE(waitFor([&] { return pool.isCameraGrabbing(gige); }));
+    pool.stopGrabbing(gige);
+    ASSERT_TRUE(waitFor([&] { return !pool.isCameraGrabbing(gige); }));
+    EXPECT_EQ(log.matching(text).size(), 2);
+    pool.closeDevice(BaseInfoPtr(gige));
     qunsetenv("ZELTO_GIGE_EMULATION");
 }
 

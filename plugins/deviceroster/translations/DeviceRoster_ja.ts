@@ -15,6 +15,10 @@
 <context>
     <name>Plugin::DeviceRoster::Internal::CCamera</name>
     <message>
+        <source>Grabbing in monitor mode: images come only while the application that controls the camera streams to this viewer.</source>
+        <translation>モニターモードで取得中: カメラを制御しているアプリケーションがこのビューアーにストリーミングしている間だけ画像が届きます。</translation>
+    </message>
+    <message>
         <source>Invalid compression descriptor hash size found.</source>
         <translation>圧縮記述子ハッシュのサイズが無効です。</translation>
     </message>

@@ -15,6 +15,10 @@
 <context>
     <name>Plugin::DeviceRoster::Internal::CCamera</name>
     <message>
+        <source>Grabbing in monitor mode: images come only while the application that controls the camera streams to this viewer.</source>
+        <translation>모니터 모드로 취득 중: 카메라를 제어하는 애플리케이션이 이 뷰어로 스트리밍하는 동안에만 이미지가 들어옵니다.</translation>
+    </message>
+    <message>
         <source>Invalid compression descriptor hash size found.</source>
         <translation>압축 설명자 해시 크기가 잘못되었습니다.</translation>
     </message>

@@ -15,6 +15,10 @@
 <context>
     <name>Plugin::DeviceRoster::Internal::CCamera</name>
     <message>
+        <source>Grabbing in monitor mode: images come only while the application that controls the camera streams to this viewer.</source>
+        <translation>正在以监视模式采集：只有当控制相机的应用程序向此查看器传输图像流时，才会收到图像。</translation>
+    </message>
+    <message>
         <source>Invalid compression descriptor hash size found.</source>
         <translation>发现无效的压缩描述符哈希大小。</translation>
     </message>

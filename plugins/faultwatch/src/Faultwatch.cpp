@@ -12,6 +12,8 @@
 #include <Zelto/GrabResult.h>
 #include <Zelto/TlFactory.h>
 
+#include <QPointer>
+
 namespace Plugin {
 namespace Faultwatch {
 namespace Internal {
@@ -83,8 +85,24 @@ void CFaultwatch::guarded(const DR::BaseInfoPtr& device, F&& f)
     } catch (const std::exception& e) {
         text = QString::fromLocal8Bit(e.what());
     }
-    Core::Logging::log(Core::Logging::ELogLevel::Warning, tr("Camera problem detection failed: %1").arg(text),
-                       device ? device->getFriendlyName() : QStringLiteral("Faultwatch"));
+    const QString source = device ? device->getFriendlyName() : QStringLiteral("Faultwatch");
+    const QString line = tr("Camera problem detection failed: %1").arg(text);
+    const DR::CameraInfoPtr camera = device.dynamicCast<DR::ICameraInfo>();
+    if (!camera || !m_statusService || m_statusService->isCameraResponding(camera)) {
+        Core::Logging::log(Core::Logging::ELogLevel::Warning, line, source);
+        return;
+    }
+    // The camera fell silent. When that happened while it was opened, the
+    // open fails, says so once and closes the camera right away: the
+    // detectors then add nothing. A camera still open gets the warning.
+    QPointer<CFaultwatch> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, camera, line, source] {
+            if (self && self->m_statusService && self->m_statusService->isDeviceOpen(camera))
+                Core::Logging::log(Core::Logging::ELogLevel::Warning, line, source);
+        },
+        Qt::QueuedConnection);
 }
 
 CFaultwatch::CFaultwatch(QPointer<Core::Plugin::IPluginInitializer> initializer, QObject* parent) : QObject(parent)

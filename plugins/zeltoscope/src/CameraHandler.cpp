@@ -276,7 +276,19 @@ bool CZeltoscopeCameraHandler::openZeltoscopeControlledDevice(const DR::BaseInfo
     auto it = m_deviceActions.find(info);
     if (it != m_deviceActions.end())
         it->isZeltoscopeControlled = true;
-    if (m_controlService->open(info, monitorMode)) {
+    bool opened = m_controlService->open(info, monitorMode);
+    QString error;
+    // A camera that fell silent while it was opened (and while the panes
+    // read it) is not open: it is closed again before its loss is found, with
+    // one message instead of one per feature read.
+    const DR::CameraInfoPtr opening = info.dynamicCast<DR::ICameraInfo>();
+    if (opened && opening && m_statusService && !m_statusService->isCameraResponding(opening)) {
+        error = tr("\"%1\" could not be opened: the camera stopped answering while it was opened.")
+                    .arg(info->getFriendlyName());
+        m_controlService->close(info);
+        opened = false;
+    }
+    if (opened) {
         if (const DR::CameraInfoPtr camera = info.dynamicCast<DR::ICameraInfo>()) {
             if (m_deviceSelectorService)
                 m_deviceSelectorService->setSelectedDevice(camera);
@@ -291,7 +303,8 @@ bool CZeltoscopeCameraHandler::openZeltoscopeControlledDevice(const DR::BaseInfo
         it->isZeltoscopeControlled = false;
     // A device that failed without saying why still gets a message that says
     // which one it was.
-    QString error = info->errorString();
+    if (error.isEmpty())
+        error = info->errorString();
     if (error.isEmpty())
         error = tr("\"%1\" could not be opened.").arg(info->getFriendlyName());
     Core::Logging::logCritical(error, info->getFriendlyName());
@@ -357,8 +370,19 @@ void CZeltoscopeCameraHandler::onDeviceOpened(const DR::BaseInfoPtr& info)
     }
     if (!controlled)
         return;
+    // A camera that fell silent while it was opened is not opened: the open
+    // reports it (openZeltoscopeControlledDevice) and closes it again.
+    const auto responding = [&] {
+        const DR::CameraInfoPtr camera = info.dynamicCast<DR::ICameraInfo>();
+        return !camera || !m_statusService || m_statusService->isCameraResponding(camera);
+    };
+    if (!responding())
+        return;
     for (const auto& nodetree : qAsConst(m_nodetreeServices))
         nodetree->registerDevice(info);
+    if (!responding())
+        return;
+    set.reportedOpen = true;
     Core::Logging::logInfo(tr("\"%1\" has been opened.").arg(info->getFriendlyName()), info->getFriendlyName());
 }
 
@@ -382,9 +406,11 @@ void CZeltoscopeCameraHandler::onDeviceClosing(const DR::BaseInfoPtr& info)
     if (set.isZeltoscopeControlled) {
         for (const auto& nodetree : qAsConst(m_nodetreeServices))
             nodetree->unregisterDevice(info);
-        Core::Logging::logInfo(tr("\"%1\" has been closed.").arg(info->getFriendlyName()), info->getFriendlyName());
+        if (set.reportedOpen)
+            Core::Logging::logInfo(tr("\"%1\" has been closed.").arg(info->getFriendlyName()), info->getFriendlyName());
     }
     set.isZeltoscopeControlled = false;
+    set.reportedOpen = false;
 }
 
 void CZeltoscopeCameraHandler::cleanUpDevice(const DR::BaseInfoPtr& info)

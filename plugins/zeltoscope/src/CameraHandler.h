@@ -53,6 +53,8 @@ struct SCameraActionsContext
     QAction* fileAccessAction = nullptr;
     QAction* monitorModeAction = nullptr;
     bool isZeltoscopeControlled = false;
+    // "has been opened" was logged: only then is "has been closed".
+    bool reportedOpen = false;
     bool isSingleShot = false;
 };
 

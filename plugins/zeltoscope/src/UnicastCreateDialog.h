@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Zeltoscope/ZeltoscopeGlobal.h"
+
 #include <QDialog>
 
 class QDialogButtonBox;
@@ -8,7 +10,7 @@ class QLineEdit;
 class QVBoxLayout;
 
 // Asks for the IPv4 address of a GigE camera beyond the local subnet.
-class CUnicastCreateDialog : public QDialog
+class ZELTOSCOPE_EXPORT CUnicastCreateDialog : public QDialog
 {
     Q_OBJECT
     Q_PROPERTY(QString ipAddress READ ipAddress WRITE setIpAddress)

@@ -5,12 +5,17 @@
 #include "LoggingWidget.h"
 #include "MirroxCount.h"
 #include "RepeatedFailures.h"
+#include "UnicastCreateDialog.h"
 #include "devicetooltip.h"
 
+#include <Zelto/GigE.h>
 #include <Zelto/Info.h>
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
@@ -278,4 +283,44 @@ TEST(RepeatedFailures, OneKindFromOneSourceIsCountedAndAQuietIntervalEndsTheBurs
     failures.flush(QStringLiteral("b"));
     EXPECT_EQ(written, QStringList({QStringLiteral("Cam b|1|") + missing.arg(3) + "|2"}));
     EXPECT_TRUE(failures.admit(QStringLiteral("b"), QStringLiteral("Cam b"), missing.arg(3)));
+}
+
+// The address typed into "Add Remote GigE Camera" is the address the SDK
+// contacts: keys that would make a text the SDK reads otherwise (or not at
+// all) are refused as they are typed, and Ok stays off until the text is a
+// whole address in dotted decimal.
+TEST(UnicastCreateDialog, TypedAddressesHaveTheSdksReading)
+{
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+        bool ok;
+    } cases[] = {
+        {"12.0.0.1", "12.0.0.1", true},          {"012.0.0.1", "0.0.0.1", false},
+        {"10.0.0.01", "10.0.0.0", true},         {"0x7f.0.0.1", "0.0.0.1", false},
+        {"1.2.3.0255", "1.2.3.0", true},         {"1000.2.3.4", "100.2.3.4", true},
+        {"192.168.1.300", "192.168.1.30", true}, {"1.2.3.4.5", "1.2.3.45", true},
+        {" 10.0.0.1", "10.0.0.1", true},         {"127.1", "127.1", false},
+    };
+    for (const auto& c : cases) {
+        CUnicastCreateDialog dialog(nullptr);
+        dialog.show();
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        ASSERT_TRUE(edit && ok);
+        edit->setFocus();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(ok->isEnabled(), c.ok) << c.typed;
+        // What Ok hands on is the address the SDK reads from the text.
+        const QByteArray text = dialog.ipAddress().toLatin1();
+        uint32_t ip = 0;
+        if (c.ok) {
+            EXPECT_TRUE(Zelto::ParseIpAddress(text.constData(), size_t(text.size()), ip)) << c.typed;
+            EXPECT_EQ(
+                QStringLiteral("%1.%2.%3.%4").arg(ip >> 24).arg((ip >> 16) & 0xFF).arg((ip >> 8) & 0xFF).arg(ip & 0xFF),
+                dialog.ipAddress());
+        }
+    }
 }

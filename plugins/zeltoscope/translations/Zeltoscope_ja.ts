@@ -328,6 +328,10 @@ URL：%7
         <translation>&quot;%1&quot; を開けませんでした。</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; could not be opened: the camera stopped answering while it was opened.</source>
+        <translation>&quot;%1&quot; を開けませんでした: 開いている間にカメラが応答しなくなりました。</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; has been closed.</source>
         <translation>「%1」を閉じました。</translation>
     </message>

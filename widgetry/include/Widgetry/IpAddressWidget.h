@@ -9,12 +9,18 @@ class QLineEdit;
 class QLabel;
 class QDialogButtonBox;
 
-// An IPv4 address in dotted form; "0.0.0.x" is only Intermediate.
+// An IPv4 address in dotted decimal form, read as the SDK reads it
+// (Zelto::ParseIpAddress); "0.0.0.x" is only Intermediate. A keystroke that
+// cannot lead to such an address (another character, a leading zero, a
+// part of four digits or above 255, a fourth dot) is Invalid.
 class WIDGETRY_EXPORT QIpAddressValidator : public QValidator
 {
 public:
     explicit QIpAddressValidator(QObject* parent = nullptr);
     State validate(QString& input, int& pos) const override;
+    // The address of a text in the one reading the fields and the SDK share;
+    // false for anything that is not dotted decimal.
+    static bool parse(const QString& text, quint32& address);
 };
 
 // A subnet mask, dotted (contiguous, 1 to 30 leading ones) or as "/n" (0 to 32).

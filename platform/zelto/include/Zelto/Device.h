@@ -58,6 +58,10 @@ public:
     // True once the device was lost (unplugged, reset, vanished); a lost
     // device stays lost, only a new device object reaches it again.
     virtual bool IsRemoved() const = 0;
+    // False once the camera left a request unanswered through all its tries
+    // and has not been heard from since (it may be counted lost later), and
+    // once it is lost. A device that cannot tell answers !IsRemoved().
+    virtual bool IsResponding() const { return !IsRemoved(); }
 
     // The camera's features ("@CameraDevice"); valid while the device is open.
     virtual GenApi::INodeMap* GetNodeMap() = 0;

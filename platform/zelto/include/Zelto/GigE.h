@@ -3,6 +3,9 @@
 
 #include <Zelto/Info.h>
 
+#include <cstddef>
+#include <cstdint>
+
 namespace Zelto {
 
 inline constexpr const char* GigEDeviceClass = "VardekGigE";
@@ -16,5 +19,13 @@ inline constexpr const char* GigETLType = "GEV";
 ZELTO_API void SetGigEDiscoveryInterfaces(const gcstring& interfaceNames);
 // The list in effect (the setting, else the environment, else "lo").
 ZELTO_API gcstring GetGigEDiscoveryInterfaces();
+
+// Reads an IPv4 address as the transport layer reads every address text:
+// dotted decimal, four numbers from 0 to 255 separated by dots, each "0" or
+// without leading zeros, and nothing else (no spaces, signs, hexadecimal or
+// octal forms, fewer parts). "012.0.0.1" is refused, as it reads as octal in
+// some programs and as decimal in others. The address comes back in host
+// byte order. Address fields that hand a text to the SDK check it with this.
+ZELTO_API bool ParseIpAddress(const char* text, size_t length, uint32_t& address);
 
 } // namespace Zelto

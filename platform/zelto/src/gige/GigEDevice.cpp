@@ -399,6 +399,12 @@ void CGigEDevice::HeartbeatLoop()
     }
 }
 
+bool CGigEDevice::IsResponding() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !m_lost && m_channel && !m_channel->Silent();
+}
+
 void CGigEDevice::Lost(const std::string& why)
 {
     if (m_lost.exchange(true))

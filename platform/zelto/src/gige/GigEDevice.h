@@ -32,6 +32,7 @@ public:
     void Close() override;
     bool IsOpen() const override { return m_open; }
     bool IsRemoved() const override { return m_lost; }
+    bool IsResponding() const override;
     GenApi::INodeMap* GetNodeMap() override { return m_deviceMap.get(); }
     GenApi::INodeMap* GetTLNodeMap() override { return m_tlMap.get(); }
     GenApi::INodeMap* GetStreamGrabberNodeMap() override { return m_streamMap.get(); }
@@ -67,7 +68,7 @@ private:
     void Execute(const char* command);
 
     CDeviceInfo m_info;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::atomic<bool> m_open{false};
     std::atomic<bool> m_lost{false};
     // Open in monitor mode: the control stays with another application.

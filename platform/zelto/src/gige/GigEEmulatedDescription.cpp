@@ -96,8 +96,13 @@ std::string BuildXml()
                 "TLParamsLocked"});
     // The packet size is the low half of the stream channel's packet-size register.
     x.IntReg("GevSCPSPacketSizeReg", Bootstrap::StreamChannelPacketSize + 2, 2, "RW", false);
-    x.Integer("GevSCPSPacketSize", "GevSCPSPacketSizeReg", "576", "65532", 4,
-              CXmlBuilder::feature("Bytes of a stream packet, IP and UDP headers included.", "B"));
+    {
+        // The receiver sizes its packets by it: locked while the application
+        // streams (TLParamsLocked), as on a real camera.
+        SNodeOptions options = CXmlBuilder::feature("Bytes of a stream packet, IP and UDP headers included.", "B");
+        options.isLocked = "TLParamsLocked";
+        x.Integer("GevSCPSPacketSize", "GevSCPSPacketSizeReg", "576", "65532", 4, options);
+    }
     x.IntReg("GevSCPDReg", Bootstrap::StreamChannelPacketDelay, 4, "RW");
     x.Integer("GevSCPD", "GevSCPDReg", "0", "100000000", 1,
               CXmlBuilder::feature("Delay between stream packets.", "ticks"));

@@ -44,9 +44,15 @@ constexpr size_t ResendCacheFrames = 8;
 // emulated camera vanish: from then on it answers nothing (no discovery, no
 // heartbeat, no register), as if its cable were pulled, until the variable
 // is cleared.
-bool VanishAt(uint64_t& address)
+// EMULATION: a camera that falls silent right after a call. While
+// ZELTO_GIGE_EMULATION_VANISH_AFTER names a register address, the first
+// access that touches it is answered, and then the camera vanishes as with
+// ZELTO_GIGE_EMULATION_VANISH_AT: 0x938 (the heartbeat time-out, which the
+// SDK reads as the last step of opening a camera) makes a camera fall silent
+// while it is being opened, after it gave its control and description.
+bool VanishAt(uint64_t& address, const char* name = "ZELTO_GIGE_EMULATION_VANISH_AT")
 {
-    const char* text = std::getenv("ZELTO_GIGE_EMULATION_VANISH_AT");
+    const char* text = std::getenv(name);
     if (!text || !*text)
         return false;
     char* end = nullptr;
@@ -98,6 +104,11 @@ class CEmulatedGigECamera
 public:
     CEmulatedGigECamera(int index, uint32_t ip);
     ~CEmulatedGigECamera();
+    std::vector<std::pair<uint32_t, uint32_t>> Writes() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return {m_writes.begin(), m_writes.end()};
+    }
 
 private:
     struct SFrame
@@ -131,9 +142,24 @@ private:
     void ControlLoop();
     void StreamLoop();
     void Handle(const uint8_t* data, size_t size, uint32_t fromIp, uint16_t fromPort);
-    // Runs the side effects of a write (under the lock); false refuses it.
+    // Runs the side effects of a write (under the lock) and notes it.
     void AfterWrite(uint32_t address);
     bool Writable(uint32_t address, size_t length) const;
+    // While TLParamsLocked is 1 (the application streams) the stream's
+    // packet size stays as it is, as on a real camera: a write that changes
+    // it is refused.
+    bool LockedAgainst(uint32_t address, uint32_t value) const
+    {
+        return address == Bootstrap::StreamChannelPacketSize && Get(RegTLParamsLocked) != 0
+            && ((value ^ Get(address)) & 0xFFFF) != 0;
+    }
+    bool LockedAgainst(uint32_t address, const uint8_t* data, size_t length) const
+    {
+        for (size_t i = 0; i + 4 <= length; i += 4)
+            if (LockedAgainst(uint32_t(address + i), Get32(data + i)))
+                return true;
+        return false;
+    }
     void Fire(uint64_t time);
     void SendFrame(const SFrame& frame, std::unique_lock<std::mutex>& lock);
     void SendPacket(const std::vector<uint8_t>& packet, uint32_t ip, uint16_t port, uint64_t delayNs, uint64_t limit);
@@ -163,7 +189,8 @@ private:
     uint16_t m_controllerPort = 0;
     Clock::time_point m_lastControl;
     uint16_t m_blockId = 0;
-    std::deque<std::shared_ptr<const SFrame>> m_cache; // recent frames, for resends
+    std::deque<std::shared_ptr<const SFrame>> m_cache;  // recent frames, for resends
+    std::deque<std::pair<uint32_t, uint32_t>> m_writes; // emulation: see WritesTo
     uint32_t m_random = 0x1234567u;
     Clock::time_point m_nextPacket = Clock::now();
     std::thread m_controlThread, m_streamThread;
@@ -263,6 +290,9 @@ bool CEmulatedGigECamera::Writable(uint32_t address, size_t length) const
 
 void CEmulatedGigECamera::AfterWrite(uint32_t address)
 {
+    m_writes.emplace_back(address, Get(address));
+    if (m_writes.size() > 4096)
+        m_writes.pop_front();
     switch (address) {
     case RegWidth:
     case RegHeight:
@@ -339,6 +369,7 @@ void CEmulatedGigECamera::ControlLoop()
             if (Get(Bootstrap::ControlChannelPrivilege)
                 && Clock::now() - m_lastControl > std::chrono::milliseconds(Get(Bootstrap::HeartbeatTimeout))) {
                 Set(Bootstrap::ControlChannelPrivilege, 0);
+                Set(RegTLParamsLocked, 0);
                 m_acquiring = false;
                 m_controllerIp = 0;
             }
@@ -385,21 +416,30 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
     uint16_t status = StatusSuccess;
     uint16_t ack = 0;
     std::unique_lock<std::mutex> lock(m_mutex);
-    uint64_t vanishAt = 0;
-    if (!VanishAt(vanishAt))
+    uint64_t vanishAt = 0, vanishAfter = 0;
+    const bool vanishesAt = VanishAt(vanishAt);
+    const bool vanishesAfter = VanishAt(vanishAfter, "ZELTO_GIGE_EMULATION_VANISH_AFTER");
+    bool vanishAfterAnswer = false;
+    if (!vanishesAt && !vanishesAfter)
         m_vanished = false;
     else if (!m_vanished) {
-        auto touches = [&](uint64_t address, uint64_t count) {
-            return address <= vanishAt && vanishAt < address + count;
+        const auto touches = [&](uint64_t at) {
+            const auto within = [at](uint64_t address, uint64_t count) {
+                return address <= at && at < address + count;
+            };
+            bool touched = false;
+            if (header.command == ReadRegCmd || header.command == WriteRegCmd) {
+                const size_t step = header.command == ReadRegCmd ? 4 : 8;
+                for (size_t i = 0; i + 4 <= length; i += step)
+                    touched = touched || within(Get32(payload + i), 4);
+            } else if (header.command == ReadMemCmd && length >= 8)
+                touched = within(Get32(payload), Get16(payload + 6));
+            else if (header.command == WriteMemCmd && length > 4)
+                touched = within(Get32(payload), length - 4);
+            return touched;
         };
-        if (header.command == ReadRegCmd || header.command == WriteRegCmd) {
-            const size_t step = header.command == ReadRegCmd ? 4 : 8;
-            for (size_t i = 0; i + 4 <= length; i += step)
-                m_vanished = m_vanished || touches(Get32(payload + i), 4);
-        } else if (header.command == ReadMemCmd && length >= 8)
-            m_vanished = touches(Get32(payload), Get16(payload + 6));
-        else if (header.command == WriteMemCmd && length > 4)
-            m_vanished = touches(Get32(payload), length - 4);
+        m_vanished = vanishesAt && touches(vanishAt);
+        vanishAfterAnswer = vanishesAfter && touches(vanishAfter);
     }
     if (m_vanished)
         return;
@@ -449,18 +489,22 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
                         break;
                     }
                     Set(address, value & (PrivilegeControl | PrivilegeExclusive));
+                    m_writes.emplace_back(address, Get(address));
                     m_controllerIp = value ? fromIp : 0;
                     m_controllerPort = value ? fromPort : 0;
                     m_lastControl = Clock::now();
-                    if (!value)
+                    if (!value) {
+                        // The application that streamed is gone: so is its lock.
                         m_acquiring = false;
+                        Set(RegTLParamsLocked, 0);
+                    }
                     continue;
                 }
                 if (controlled && !isController) {
                     status = StatusAccessDenied;
                     break;
                 }
-                if (!Writable(address, 4)) {
+                if (!Writable(address, 4) || LockedAgainst(address, value)) {
                     status = StatusWriteProtect;
                     break;
                 }
@@ -495,7 +539,7 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
         const size_t count = length >= 4 ? length - 4 : 0;
         if (controlled && !isController)
             status = StatusAccessDenied;
-        else if (count == 0 || !Writable(address, count))
+        else if (count == 0 || !Writable(address, count) || LockedAgainst(address, payload + 4, count))
             status = StatusWriteProtect;
         else {
             std::memcpy(m_memory.data() + address, payload + 4, count);
@@ -547,8 +591,13 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
         break;
     }
     lock.unlock();
-    if (!(flags & FlagAckRequired))
+    if (!(flags & FlagAckRequired)) {
+        if (vanishAfterAnswer) {
+            std::lock_guard<std::mutex> relock(m_mutex);
+            m_vanished = true;
+        }
         return;
+    }
     std::vector<uint8_t> packet;
     Put16(packet, status);
     Put16(packet, ack);
@@ -556,6 +605,10 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
     Put16(packet, header.id);
     packet.insert(packet.end(), answer.begin(), answer.end());
     m_control.SendTo(fromIp, fromPort, packet.data(), packet.size());
+    if (vanishAfterAnswer) {
+        std::lock_guard<std::mutex> relock(m_mutex);
+        m_vanished = true;
+    }
 }
 
 std::vector<uint8_t> CEmulatedGigECamera::PacketOf(const SFrame& frame, uint32_t pid, uint32_t dataPerPacket) const
@@ -699,6 +752,14 @@ namespace {
 std::mutex g_mutex;
 std::vector<std::unique_ptr<CEmulatedGigECamera>> g_cameras;
 } // namespace
+
+std::vector<std::pair<uint32_t, uint32_t>> CGigEEmulation::WritesTo(int index)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (index < 0 || index >= int(g_cameras.size()))
+        return {};
+    return g_cameras[size_t(index)]->Writes();
+}
 
 std::string CGigEEmulation::SerialOf(int index)
 {

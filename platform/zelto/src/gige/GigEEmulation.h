@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Zelto::Internal::GigE {
 
@@ -26,6 +28,10 @@ public:
     // The address of camera i.
     static uint32_t AddressOf(int index) { return (127u << 24) | (1u << 8) | uint32_t(index + 1); }
     static std::string SerialOf(int index);
+    // EMULATION: the register writes camera i took (address and value, in
+    // the order they came, at most the last 4096), so that a test can check
+    // what a program wrote to a camera; empty for a camera that does not run.
+    static std::vector<std::pair<uint32_t, uint32_t>> WritesTo(int index);
 };
 
 } // namespace Zelto::Internal::GigE

@@ -1,5 +1,7 @@
 #include "GigEProtocol.h"
 
+#include <Zelto/GigE.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -201,31 +203,35 @@ std::string IpText(uint32_t ip)
     return text;
 }
 
-bool ParseIp(const std::string& text, uint32_t& ip)
+bool ParseIp(const std::string& text, uint32_t& ip) { return ParseIpAddress(text.data(), text.size(), ip); }
+
+} // namespace Zelto::Internal::GigE
+
+bool Zelto::ParseIpAddress(const char* text, size_t length, uint32_t& address)
 {
+    if (!text)
+        return false;
     uint32_t result = 0;
     size_t pos = 0;
     for (int part = 0; part < 4; ++part) {
         if (part > 0) {
-            if (pos >= text.size() || text[pos] != '.')
+            if (pos >= length || text[pos] != '.')
                 return false;
             ++pos;
         }
-        size_t digits = 0;
+        const size_t first = pos;
         uint32_t value = 0;
-        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < 3) {
+        while (pos < length && text[pos] >= '0' && text[pos] <= '9' && pos - first < 3) {
             value = value * 10 + uint32_t(text[pos] - '0');
             ++pos;
-            ++digits;
         }
-        if (digits == 0 || value > 255)
+        const size_t digits = pos - first;
+        if (digits == 0 || value > 255 || (digits > 1 && text[first] == '0'))
             return false;
         result = result << 8 | value;
     }
-    if (pos != text.size())
+    if (pos != length)
         return false;
-    ip = result;
+    address = result;
     return true;
 }
-
-} // namespace Zelto::Internal::GigE

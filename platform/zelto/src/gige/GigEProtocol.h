@@ -215,8 +215,9 @@ inline void Put64(std::vector<uint8_t>& out, uint64_t v)
 // record's texts are made so.
 std::string CameraText(const std::string& text);
 
-// Dotted text of an address in host byte order, and back (false for
-// anything that is not four decimal numbers up to 255).
+// Dotted text of an address in host byte order, and back (Zelto::ParseIpAddress:
+// false for anything that is not four decimal numbers up to 255 without
+// leading zeros).
 std::string IpText(uint32_t ip);
 bool ParseIp(const std::string& text, uint32_t& ip);
 

@@ -87,6 +87,9 @@ public:
     // never waits for the channel.
     void RequestResend(uint16_t streamChannel, uint64_t blockId, uint32_t first, uint32_t last, bool extended);
 
+    // The last request went unanswered through all its tries (and nothing
+    // was heard from the camera since).
+    bool Silent() const { return m_silent.load(); }
     // Successful exchanges since creation (the heartbeat watches this).
     uint64_t Answers() const { return m_answers.load(); }
 

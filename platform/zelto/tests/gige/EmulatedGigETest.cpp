@@ -384,6 +384,92 @@ TEST(GigEEmulation, MonitorWatchesACameraAnotherApplicationControls)
     second.Close();
 }
 
+// The stream's packet size stays as it is while the camera streams (locked
+// by TLParamsLocked, as on a real camera): the feature is read-only, the
+// camera refuses the register write, and every frame keeps arriving whole,
+// on both ways in. After the grab the new size is taken, and the next grab
+// streams with it.
+TEST(GigEEmulation, PacketSizeIsLockedWhileTheCameraStreams)
+{
+    for (const char* receiver : {"", "socket"}) {
+        SCOPED_TRACE(*receiver ? receiver : "packet ring where it opens");
+        if (*receiver)
+            setenv("ZELTO_GIGE_RECEIVER", receiver, 1);
+        else
+            unsetenv("ZELTO_GIGE_RECEIVER");
+        const DeviceInfoList cameras = EmulatedCameras(1);
+        ASSERT_EQ(cameras.size(), 1u);
+        auto camera = Open(cameras[0], 320, 240);
+        GenApi::INodeMap& map = camera->GetNodeMap();
+        auto* packetSize = Node<GenApi::IInteger>(map, "GevSCPSPacketSize");
+        packetSize->SetValue(1500);
+        const auto grabs = [&](int count) {
+            CGrabResultPtr result;
+            for (int i = 0; i < count; ++i)
+                if (!camera->RetrieveResult(5000, result, TimeoutHandling_Return) || !result->GrabSucceeded()
+                    || result->GetPayloadSize() != 320u * 240u)
+                    return false;
+            return true;
+        };
+        // Panes showing the feature hear of the lock.
+        std::atomic<int> calls{0};
+        GenApi::Register(map.GetNode("GevSCPSPacketSize"), [&](GenApi::INode*) { ++calls; });
+        camera->StartGrabbing();
+        EXPECT_TRUE(grabs(3));
+        EXPECT_GT(calls.load(), 0);
+        EXPECT_FALSE(GenApi::IsWritable(packetSize));
+        EXPECT_THROW(packetSize->SetValue(3000), GenICam::AccessException);
+        // The camera itself refuses a write of the register.
+        auto* port = dynamic_cast<GenApi::IPort*>(map.GetNode("Device"));
+        ASSERT_NE(port, nullptr);
+        const uint8_t bigger[4] = {0, 0, 0x0B, 0xB8}; // 3000
+        EXPECT_ANY_THROW(port->Write(bigger, Internal::GigE::Bootstrap::StreamChannelPacketSize, 4));
+        EXPECT_TRUE(grabs(30));
+        camera->StopGrabbing();
+        EXPECT_EQ(packetSize->GetValue(), 1500);
+
+        ASSERT_TRUE(GenApi::IsWritable(packetSize));
+        packetSize->SetValue(3000);
+        camera->StartGrabbing();
+        EXPECT_TRUE(grabs(5));
+        camera->StopGrabbing();
+        EXPECT_EQ(packetSize->GetValue(), 3000);
+        camera->Close();
+    }
+    unsetenv("ZELTO_GIGE_RECEIVER");
+}
+
+// A monitor writes nothing to the camera it watches: not when its grab
+// starts, not when it stops, also on a camera nobody controls (which would
+// take the write).
+TEST(GigEEmulation, MonitorGrabWritesNothingToTheCamera)
+{
+    const DeviceInfoList cameras = EmulatedCameras(1);
+    ASSERT_EQ(cameras.size(), 1u);
+    ASSERT_TRUE(Internal::GigE::CGigEEmulation::WritesTo(0).empty());
+    CInstantCamera monitor(CTlFactory::GetInstance().CreateDevice(cameras[0]));
+    monitor.MonitorModeActive.SetValue(true);
+    ASSERT_NO_THROW(monitor.Open());
+    for (const EGrabLoop loop : {GrabLoop_ProvidedByUser, GrabLoop_ProvidedByInstantCamera}) {
+        monitor.StartGrabbing(GrabStrategy_OneByOne, loop);
+        EXPECT_TRUE(monitor.IsGrabbing());
+        monitor.StopGrabbing();
+        EXPECT_FALSE(monitor.IsGrabbing());
+    }
+    monitor.Close();
+    for (const auto& [address, value] : Internal::GigE::CGigEEmulation::WritesTo(0))
+        ADD_FAILURE() << "the monitor wrote " << value << " to 0x" << std::hex << address;
+    // The writes are seen: a controlling application's grab writes the lock.
+    auto controller = Open(cameras[0], 160, 120);
+    const uint32_t lock = 0x1050; // the emulated camera's TLParamsLocked (RegTLParamsLocked)
+    controller->StartGrabbing();
+    controller->StopGrabbing();
+    controller->Close();
+    const auto writes = Internal::GigE::CGigEEmulation::WritesTo(0);
+    EXPECT_GT(std::count(writes.begin(), writes.end(), std::make_pair(lock, 1u)), 0);
+    EXPECT_GT(std::count(writes.begin(), writes.end(), std::make_pair(lock, 0u)), 0);
+}
+
 TEST(GigEEmulation, UnpluggedCameraIsLostAndComesBackWhenPluggedIn)
 {
     char dirTemplate[] = "/tmp/zelto-unplugged-XXXXXX";

@@ -109,6 +109,41 @@ TEST(GigEProtocol, ControlHeadersAndDiscoveryRecordsAreCheckedBeforeReading)
     EXPECT_EQ(ip, (127u << 24) | (1u << 8) | 2u);
 }
 
+// Address texts have one reading, dotted decimal: a form that other programs
+// read as octal or hexadecimal, or with a part of four digits, is refused
+// rather than read as some other address.
+TEST(GigEProtocol, AddressTextsAreDottedDecimalOnly)
+{
+    const struct
+    {
+        const char* text;
+        bool valid;
+        uint32_t ip;
+    } cases[] = {
+        {"127.0.1.2", true, 0x7F000102u}, {"0.0.0.0", true, 0},     {"255.255.255.255", true, 0xFFFFFFFFu},
+        {"10.0.0.1", true, 0x0A000001u},  {"012.0.0.1", false, 0},  {"10.0.0.01", false, 0},
+        {"1.00.2.3", false, 0},           {"0x7f.0.0.1", false, 0}, {"0X7F.0.0.1", false, 0},
+        {"1.2.3.0255", false, 0},         {"1000.2.3.4", false, 0}, {"+1.2.3.4", false, 0},
+        {"1.2.3.-4", false, 0},           {"2130706433", false, 0}, {"127.1", false, 0},
+        {"1.2.3.4.", false, 0},           {"1.2.3.256", false, 0},  {"1.2.3.4\n", false, 0},
+    };
+    for (const auto& c : cases) {
+        uint32_t ip = 0xDEADBEEFu;
+        EXPECT_EQ(ParseIp(c.text, ip), c.valid) << c.text;
+        EXPECT_EQ(Zelto::ParseIpAddress(c.text, std::strlen(c.text), ip), c.valid) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(ip, c.ip) << c.text;
+            EXPECT_EQ(IpText(ip), c.text);
+        } else {
+            EXPECT_EQ(ip, 0xDEADBEEFu) << c.text;
+        }
+    }
+    // A text with a zero byte inside is not the address before it.
+    uint32_t ip = 0;
+    EXPECT_FALSE(ParseIp(std::string("1.2.3.4\0.5", 9), ip));
+    EXPECT_FALSE(Zelto::ParseIpAddress(nullptr, 0, ip));
+}
+
 TEST(GigEProtocol, MalformedStreamPacketsAreDroppedAndCounted)
 {
     SReceiverFixture f;

@@ -57,6 +57,10 @@ public:
 
     virtual bool isGrabbing() const = 0;
     virtual bool isMonitorModeActive() const = 0;
+    // False while an open camera leaves requests unanswered (before its loss
+    // is reported, or when it answers again); a camera that cannot tell
+    // answers isConnected().
+    virtual bool isResponding() const { return isConnected(); }
 
 public Q_SLOTS:
     virtual void startGrabbing() = 0;

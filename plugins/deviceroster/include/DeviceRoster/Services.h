@@ -101,6 +101,9 @@ public:
     // ICameraControlService::tryLock); the roster then leaves it alone.
     virtual bool isCameraOpenExclusive(CameraInfoPtr info) = 0;
     virtual bool isCameraGrabbing(CameraInfoPtr info) = 0;
+    // The open camera answers its requests (ICamera::isResponding); a camera
+    // that fell silent while it was opened is not opened.
+    virtual bool isCameraResponding(CameraInfoPtr info) { return isDeviceOpen(info); }
     // How many cameras not held exclusively are grabbing.
     virtual qint64 getCountGrabbing() = 0;
 
