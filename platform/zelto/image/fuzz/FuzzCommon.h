@@ -95,6 +95,9 @@ inline Zelto::EPixelType OutputTypeOf(uint32_t index)
     return types[index % (sizeof types / sizeof types[0])];
 }
 
+// memcmp that takes null pointers for no bytes.
+inline bool SameBytes(const void* a, const void* b, size_t size) { return size == 0 || std::memcmp(a, b, size) == 0; }
+
 [[noreturn]] inline void Broken(const char* what)
 {
     std::fprintf(stderr, "invariant broken: %s\n", what);

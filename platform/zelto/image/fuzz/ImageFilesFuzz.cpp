@@ -72,7 +72,7 @@ CZeltoImage startImage()
 bool sameImage(const CZeltoImage& a, const CZeltoImage& b)
 {
     return a.GetPixelType() == b.GetPixelType() && a.GetWidth() == b.GetWidth() && a.GetHeight() == b.GetHeight()
-        && a.GetImageSize() == b.GetImageSize() && std::memcmp(a.GetBuffer(), b.GetBuffer(), a.GetImageSize()) == 0;
+        && a.GetImageSize() == b.GetImageSize() && ZeltoFuzz::SameBytes(a.GetBuffer(), b.GetBuffer(), a.GetImageSize());
 }
 
 void loadFile(const uint8_t* data, size_t size, const std::string& name)
@@ -130,8 +130,8 @@ void loadRaw(ZeltoFuzz::Reader in, const std::string& name)
     const size_t full = ComputeBufferSize(type, width, height, padding);
     ZS_FUZZ_CHECK(image.GetImageSize() == full);
     ZS_FUZZ_CHECK(in.restSize() <= full);
-    ZS_FUZZ_CHECK(in.restSize() >= full - padding); // the last row's padding may be missing
-    ZS_FUZZ_CHECK(std::memcmp(image.GetBuffer(), in.rest(), in.restSize()) == 0);
+    ZS_FUZZ_CHECK(in.restSize() + padding >= full); // the last row's padding may be missing
+    ZS_FUZZ_CHECK(ZeltoFuzz::SameBytes(image.GetBuffer(), in.rest(), in.restSize()));
 }
 
 } // namespace
@@ -148,7 +148,7 @@ const bool limited = [] {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string name = folder() + "/input";
-    if (size >= 4 && std::memcmp(data, "RAW", 4) == 0)
+    if (size >= 4 && ZeltoFuzz::SameBytes(data, "RAW", 4))
         loadRaw(ZeltoFuzz::Reader(data + 4, size - 4), name);
     else
         loadFile(data, size, name);

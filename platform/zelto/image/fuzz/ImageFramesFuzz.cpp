@@ -42,7 +42,7 @@ bool unchanged(const CZeltoImage& image)
 {
     const CZeltoImage start = startImage();
     return image.GetPixelType() == start.GetPixelType() && image.GetWidth() == 2 && image.GetHeight() == 2
-        && std::memcmp(image.GetBuffer(), start.GetBuffer(), start.GetImageSize()) == 0;
+        && ZeltoFuzz::SameBytes(image.GetBuffer(), start.GetBuffer(), start.GetImageSize());
 }
 
 void decompress(ZeltoFuzz::Reader in)
@@ -103,7 +103,7 @@ void decompress(ZeltoFuzz::Reader in)
         ZS_FUZZ_CHECK(bufferDone || image.GetImageSize() > buffer.size());
         if (bufferDone) {
             ZS_FUZZ_CHECK(size == image.GetImageSize());
-            ZS_FUZZ_CHECK(std::memcmp(buffer.data(), image.GetBuffer(), size) == 0);
+            ZS_FUZZ_CHECK(ZeltoFuzz::SameBytes(buffer.data(), image.GetBuffer(), size));
         }
     } else {
         ZS_FUZZ_CHECK(!bufferDone);
@@ -122,7 +122,8 @@ std::vector<uint8_t> pixelsOf(const ZeltoFuzz::Reader& in, size_t size)
 void roundTrip(ZeltoFuzz::Reader in)
 {
     const EPixelType type = ZeltoFuzz::PixelTypeOf(in.u8());
-    const uint32_t width = in.u16() % 1024, height = in.u16() % 1024;
+    // An image has pixels: frames without are refused by the decompressor.
+    const uint32_t width = 1 + in.u16() % 1024, height = 1 + in.u16() % 1024;
     const size_t padding = in.u8() % 16;
     const bool compress = in.u8() & 1;
     size_t imageSize = 0;
@@ -143,12 +144,18 @@ void roundTrip(ZeltoFuzz::Reader in)
     } catch (const GenICam::GenericException&) {
         return;
     }
+    // A tiny image may not pack within twice its size: the frame then says so.
+    CompressionInfo_t info;
+    ZS_FUZZ_CHECK(CImageDecompressor::GetCompressionInfo(info, payload.data(), payload.size()));
+    if (info.compressionStatus == CompressionStatus_BufferOverflow)
+        return;
+    ZS_FUZZ_CHECK(info.compressionStatus == CompressionStatus_Ok);
     const CImageDecompressor decompressor(descriptor.data(), descriptor.size());
     CZeltoImage image;
     decompressor.DecompressImage(image, payload.data(), payload.size());
     ZS_FUZZ_CHECK(image.GetPixelType() == type && image.GetWidth() == width && image.GetHeight() == height);
     ZS_FUZZ_CHECK(image.GetImageSize() == imageSize);
-    ZS_FUZZ_CHECK(std::memcmp(image.GetBuffer(), pixels.data(), imageSize) == 0);
+    ZS_FUZZ_CHECK(ZeltoFuzz::SameBytes(image.GetBuffer(), pixels.data(), imageSize));
 }
 
 void convert(ZeltoFuzz::Reader in)
@@ -199,7 +206,7 @@ void convert(ZeltoFuzz::Reader in)
     if (!imageDone)
         return;
     ZS_FUZZ_CHECK(sized);
-    ZS_FUZZ_CHECK(given >= imageSize - padding); // the last row's padding may be missing
+    ZS_FUZZ_CHECK(given + padding >= imageSize); // the last row's padding may be missing
     ZS_FUZZ_CHECK(image.IsValid() && image.GetPixelType() == output && image.GetWidth() == width
                   && image.GetHeight() == height);
     ZS_FUZZ_CHECK(image.GetImageSize() == ComputeBufferSize(output, width, height, outputPadding));
@@ -207,12 +214,12 @@ void convert(ZeltoFuzz::Reader in)
     std::vector<uint8_t> buffer(needed + 1, 0x5A);
     converter.Convert(buffer.data(), needed, pixels.data(), pixels.size(), type, width, height, padding, orientation);
     ZS_FUZZ_CHECK(buffer[needed] == 0x5A);
-    ZS_FUZZ_CHECK(std::memcmp(buffer.data(), image.GetBuffer(), needed) == 0);
+    ZS_FUZZ_CHECK(ZeltoFuzz::SameBytes(buffer.data(), image.GetBuffer(), needed));
     // The same type, no padding, the same orientation: a copy.
     const bool sameOrientation = ((settings >> 13) & 3) % 3 == 0
         || (((settings >> 13) & 3) % 3 == 1) == (orientation == ImageOrientation_TopDown);
     if (type == output && padding == 0 && outputPadding == 0 && sameOrientation && !(settings & 0x1E00))
-        ZS_FUZZ_CHECK(std::memcmp(image.GetBuffer(), pixels.data(), needed) == 0);
+        ZS_FUZZ_CHECK(ZeltoFuzz::SameBytes(image.GetBuffer(), pixels.data(), needed));
 }
 
 } // namespace
