@@ -215,10 +215,11 @@ void convert(ZeltoFuzz::Reader in)
     converter.Convert(buffer.data(), needed, pixels.data(), pixels.size(), type, width, height, padding, orientation);
     ZS_FUZZ_CHECK(buffer[needed] == 0x5A);
     ZS_FUZZ_CHECK(ZeltoFuzz::SameBytes(buffer.data(), image.GetBuffer(), needed));
-    // The same type, no padding, the same orientation: a copy.
+    // The same type, no padding, the same orientation, no shift and no
+    // gamma curve: a copy.
     const bool sameOrientation = ((settings >> 13) & 3) % 3 == 0
         || (((settings >> 13) & 3) % 3 == 1) == (orientation == ImageOrientation_TopDown);
-    if (type == output && padding == 0 && outputPadding == 0 && sameOrientation && !(settings & 0x1E00))
+    if (type == output && padding == 0 && outputPadding == 0 && sameOrientation && !(settings & 0x1E08))
         ZS_FUZZ_CHECK(ZeltoFuzz::SameBytes(image.GetBuffer(), pixels.data(), needed));
 }
 
