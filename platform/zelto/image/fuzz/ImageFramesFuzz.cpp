@@ -83,8 +83,11 @@ void decompress(ZeltoFuzz::Reader in)
         imageDone = false;
         ZS_FUZZ_CHECK(unchanged(image));
     }
-    std::vector<uint8_t> buffer(kMaxImage, 0x5A);
-    size_t size = buffer.size();
+    // Room for the image the trailer names (within bounds), and one byte
+    // more to see that nothing is written past it.
+    const size_t room = hasTrailer ? std::min(info.decompressedImageSize, kMaxImage) : 16;
+    std::vector<uint8_t> buffer(room + 1, 0x5A);
+    size_t size = room;
     bool bufferDone = true;
     try {
         decompressor.DecompressImage(buffer.data(), &size, payload.data(), payload.size());
@@ -100,9 +103,10 @@ void decompress(ZeltoFuzz::Reader in)
         ZS_FUZZ_CHECK(image.GetImageSize()
                       == ComputeBufferSize(info.pixelType, info.width, info.height, info.paddingX));
         // The buffer form fails only for want of room.
-        ZS_FUZZ_CHECK(bufferDone || image.GetImageSize() > buffer.size());
+        ZS_FUZZ_CHECK(bufferDone || image.GetImageSize() > room);
         if (bufferDone) {
             ZS_FUZZ_CHECK(size == image.GetImageSize());
+            ZS_FUZZ_CHECK(buffer[room] == 0x5A);
             ZS_FUZZ_CHECK(ZeltoFuzz::SameBytes(buffer.data(), image.GetBuffer(), size));
         }
     } else {
