@@ -93,7 +93,11 @@ std::vector<NodeConfig> parseNodeConfigs(const std::string& text)
             } else if (key == "buffers") {
                 node.maxBuffers = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 0));
             } else if (key == "fps") {
-                node.fps = toDouble(value, nullptr);
+                // 0: as fast as buffers return; else a rate the sensor can run at.
+                char* end = nullptr;
+                node.fps = toDouble(value, &end);
+                good = end != value.c_str() && *end == '\0' && std::isfinite(node.fps)
+                    && (node.fps == 0 || (node.fps >= kMinFps && node.fps <= kMaxFps));
             } else if (key == "vanish" || key == "eio" || key == "eiostuck" || key == "errorframe"
                        || key == "shortframe" || key == "longframe") {
                 char* end = nullptr;

@@ -19,8 +19,8 @@
 //   nocsi=1         the CSI-2 lane information control is not answered
 //   lanes=N         CSI-2 data lanes (default 4); linkfreq=HZ (default 400000000)
 //   buffers=N       the most driver buffers the node grants (default 8)
-//   fps=N           frames per second of the sensor (default 100; 0: as fast as buffers return);
-//                   a lower frame-rate limit set in the AP1302 slows it down
+//   fps=N           frames per second of the sensor (default 100; 0: as fast as buffers return;
+//                   else from 0.01 to 10000); a lower frame-rate limit set in the AP1302 slows it down
 //   speedup=N       how much faster than real time the AP1302's clock runs (default 50)
 //   sequence=N      the sequence number of the first frame after VIDIOC_STREAMON
 //                   (default 0; the 32-bit counter wraps to 0)
@@ -56,6 +56,9 @@ namespace mipisim {
 
 // The largest first timestamp: a timeval's seconds and microseconds stay valid.
 constexpr std::uint64_t kMaxTimestampUs = 0x7FFFFFFFFFFFFFFFull;
+// The frame rates the simulated sensor runs at (besides 0, as fast as buffers return).
+constexpr double kMinFps = 0.01;
+constexpr double kMaxFps = 10000.0;
 
 struct NodeConfig
 {

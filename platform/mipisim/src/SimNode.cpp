@@ -537,9 +537,13 @@ void SimNode::sensorLoop()
         }
         if (m_config.vanishAfter && m_framesFilled >= m_config.vanishAfter) {
             // Unplugged: the sensor stops, the streaming descriptor stays
-            // ready (as poll reports an error) and every call fails.
-            m_vanished = true;
+            // ready (as poll reports an error) and every call fails. The
+            // sensor's last write to the descriptor comes before the node
+            // reads as gone: a consumer hears of it only from a call that
+            // fails, and may then close the descriptor at once, which the
+            // sensor no longer touches.
             signalLocked();
+            m_vanished = true;
             break;
         }
         ++frame;

@@ -116,6 +116,15 @@ TEST_F(SimulatedDevice, AnEntryNotUnderstoodIsNamedOnStandardError)
         {"video0=Camera", "'video0=Camera' is not understood\n"},
         {"video0=Alder5C,sfmt=wide", "'sfmt=wide' is not understood\n"},
         {"video0=Alder5C,vanish=soon", "'vanish=soon' is not understood\n"},
+        // Frame rates that are no number, not finite, or outside the sensor's range.
+        {"video0=Alder5C,fps=nan", "'fps=nan' is not understood\n"},
+        {"video0=Alder5C,fps=inf", "'fps=inf' is not understood\n"},
+        {"video0=Alder5C,fps=1e-300", "'fps=1e-300' is not understood\n"},
+        {"video0=Alder5C,fps=abc", "'fps=abc' is not understood\n"},
+        {"video0=Alder5C,fps=", "'fps=' is not understood\n"},
+        {"video0=Alder5C,fps=30x", "'fps=30x' is not understood\n"},
+        {"video0=Alder5C,fps=-30", "'fps=-30' is not understood\n"},
+        {"video0=Alder5C,fps=1e6", "'fps=1e6' is not understood\n"},
     };
     for (const auto& c : cases) {
         setenv("MIPISIM_DEVICES", c.devices, 1);
@@ -125,6 +134,13 @@ TEST_F(SimulatedDevice, AnEntryNotUnderstoodIsNamedOnStandardError)
         EXPECT_NE(stat("/dev/video0", &info), 0) << c.devices;
         const std::string text = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    }
+    // The ends of the frame-rate range, and 0 (as fast as buffers return), are taken.
+    for (const char* devices : {"video0=Alder5C,fps=0", "video0=Alder5C,fps=0.01", "video0=Alder5C,fps=10000"}) {
+        setenv("MIPISIM_DEVICES", devices, 1);
+        struct stat info
+        {};
+        EXPECT_EQ(stat("/dev/video0", &info), 0) << devices;
     }
 }
 

@@ -498,9 +498,24 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
     EXPECT_EQ(parameters->get(Tunables::ZTCamera::ShadefixMode)->getValue(), "Off");
     EXPECT_FALSE(s_log->contains("completed successfully"));
 
+    // A scene that is not a flat field (the focus target: a star inside a
+    // chequer board) is refused with the reason; the correction stays off.
+    parameters->get(Tunables::ZTCamera::ExposureTime)->setValue(exposure);
+    parameters->get(QStringLiteral("@CameraDevice/EmulatedScene"))->parseAndSetValue(QStringLiteral("FocusTarget"));
+    action->trigger();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return s_log->contains("Vignetting correction failed to determine parameters")
+                && s_log->contains("not of an evenly lit, featureless scene");
+        },
+        30000));
+    ASSERT_TRUE(waitFor([&] { return worker->isAvailable() && status->isCameraGrabbing(cam); }, 10000));
+    EXPECT_EQ(parameters->get(Tunables::ZTCamera::ShadefixMode)->getValue(), "Off");
+    EXPECT_FALSE(s_log->contains("completed successfully"));
+    parameters->get(QStringLiteral("@CameraDevice/EmulatedScene"))->parseAndSetValue(QStringLiteral("FlatField"));
+
     // With light, the run succeeds: the full sensor is measured, the table
     // uploaded and loaded, the correction switched on.
-    parameters->get(Tunables::ZTCamera::ExposureTime)->setValue(exposure);
     command->action()->trigger(); // the Camera menu's entry
     ASSERT_TRUE(waitFor(
         [&] { return s_log->contains("Vignetting correction has completed successfully with an error value of"); },

@@ -271,6 +271,9 @@ Checked checkFrame(const Expected& descriptor, const void* payload, size_t paylo
     c.type = static_cast<EPixelType>(c.trailer.pixelType);
     if (!IsKnownPixelType(c.type))
         ThrowRuntime("The compressed frame names an " + PixelTypeText(c.type) + ".");
+    if (c.trailer.width == 0 || c.trailer.height == 0)
+        ThrowRuntime("The compressed frame is corrupt: it names an image of " + std::to_string(c.trailer.width) + " x "
+                     + std::to_string(c.trailer.height) + " pixels.");
     const Layout layout = ComputeLayout(c.type, c.trailer.width, c.trailer.height, c.trailer.paddingX);
     if (c.trailer.imageSize != layout.fullSize)
         ThrowRuntime("The compressed frame is corrupt: its image size does not match its dimensions.");

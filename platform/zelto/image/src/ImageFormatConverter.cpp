@@ -363,8 +363,12 @@ void CImageFormatConverter::Private::planarRow16(const uint8_t* src, size_t srcS
 void CImageFormatConverter::Private::convert(uint8_t* dst, size_t dstStride, const uint8_t* src, size_t srcStride,
                                              EPixelType srcType, uint32_t width, uint32_t height, bool flip)
 {
-    if (width == 0 || height == 0)
+    if (width == 0 || height == 0) {
+        // No pixels: the rows are nothing but their padding, zero as every row's.
+        if (height != 0 && dstStride != 0)
+            std::memset(dst, 0, dstStride * height);
         return;
+    }
     const uint32_t depth = IsYUV(srcType) ? 8 : BitDepth(srcType);
     if (isOutput8(p.outputType))
         prepareLut8(depth);

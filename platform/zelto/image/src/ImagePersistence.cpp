@@ -20,6 +20,7 @@
 #include <mutex>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Zelto {
@@ -522,6 +523,59 @@ void saveTiff(CAtomicFile& file, const Prepared& image, uint32_t width, uint32_t
         ThrowRuntime("Cannot write the TIFF file '" + file.target() + "': " + t_tiffError + ".");
 }
 
+// The most one byte of a strip's data can unpack to with the compression:
+// deflate 1032, LZW codes of at least 9 bits for at most 4096 bytes, PackBits
+// 128 bytes from 2; a generous bound for the others.
+uint64_t tiffUnpackRatio(uint16_t compression)
+{
+    switch (compression) {
+    case COMPRESSION_NONE:
+        return 1;
+    case COMPRESSION_PACKBITS:
+        return 64;
+    case COMPRESSION_DEFLATE:
+    case COMPRESSION_ADOBE_DEFLATE:
+        return 1032;
+    case COMPRESSION_LZW:
+        return 4096;
+    default:
+        return 65536;
+    }
+}
+
+// The header names the image's size, the strips (or tiles) hold its data:
+// before the image is allocated, its data must lie inside the file and be
+// enough for that size, so that a small damaged file cannot ask for
+// gigabytes.
+void checkTiffHoldsImage(TIFF* tiff, const std::string& name, uint64_t imageBytes)
+{
+    struct stat info
+    {};
+    if (fstat(TIFFFileno(tiff), &info) != 0)
+        ThrowRuntime("Cannot read the TIFF file '" + name + "': " + std::strerror(errno) + ".");
+    const uint64_t fileSize = uint64_t(info.st_size);
+    const bool tiled = TIFFIsTiled(tiff) != 0;
+    const uint32_t pieces = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    const std::string damaged = "The TIFF file '" + name + "' is damaged: ";
+    const std::string image = "an image of " + std::to_string(imageBytes) + " bytes.";
+    if (pieces == 0 || pieces > fileSize) // every strip or tile holds a byte at least
+        ThrowRuntime(damaged + "its " + std::to_string(fileSize) + " bytes cannot hold " + image);
+    uint64_t stored = 0;
+    for (uint32_t i = 0; i < pieces; ++i) {
+        int failed = 0;
+        const uint64_t offset = TIFFGetStrileOffsetWithErr(tiff, i, &failed);
+        const uint64_t count = failed ? 0 : TIFFGetStrileByteCountWithErr(tiff, i, &failed);
+        if (failed || offset > fileSize || count > fileSize - offset)
+            ThrowRuntime(damaged + "its image data lie beyond the end of the file.");
+        stored += count;
+    }
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    const uint64_t ratio = tiffUnpackRatio(compression);
+    if (stored < imageBytes / ratio + (imageBytes % ratio != 0))
+        ThrowRuntime(damaged + "its " + std::to_string(stored) + " bytes of image data cannot hold " + image);
+}
+
 void loadTiff(const std::string& name, IReusableImage& image)
 {
     installTiffHandlers();
@@ -557,6 +611,7 @@ void loadTiff(const std::string& name, IReusableImage& image)
     const size_t rowBytes = size_t(width) * samples * bits / 8;
     if (scanline <= 0 || size_t(scanline) < rowBytes)
         ThrowRuntime("The TIFF file '" + name + "' is damaged.");
+    checkTiffHoldsImage(tiff, name, uint64_t(rowBytes) * height);
     image.Reset(type, width, height, 0, ImageOrientation_TopDown);
     size_t stride = 0;
     image.GetStride(stride);
@@ -704,6 +759,9 @@ void CImagePersistence::LoadRaw(const char* fileName, IReusableImage& image, EPi
 {
     if (!fileName || !*fileName)
         ThrowInvalidArgument("The file name is empty.");
+    if (width == 0 || height == 0)
+        ThrowInvalidArgument("An image of " + std::to_string(width) + " x " + std::to_string(height)
+                             + " pixels has no pixels to load.");
     const Layout layout = ComputeLayout(pixelType, width, height, paddingX);
     const std::vector<uint8_t> data = readWholeFile(fileName, layout.fullSize);
     if (data.size() < layout.minSize)

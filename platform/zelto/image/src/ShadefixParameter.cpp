@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace Zelto {
@@ -18,6 +20,13 @@ namespace {
 constexpr uint32_t kGrid = 16; // cells per row and column
 constexpr size_t kHeaderSize = 20;
 constexpr double kMaxGain = 8.0;
+constexpr uint32_t kBlocksPerCell = 4; // per row and column, for the checks of the scene
+// What an evenly lit, featureless scene stays within: the relative spread of
+// neighbouring pixels, a step in the cell map (natural logarithm), and the
+// non-uniformity left after correction.
+constexpr double kMaxTexture = 0.1;
+constexpr double kMaxStep = 0.025;
+constexpr double kMaxResidual = 0.03;
 
 void put16(unsigned char* p, uint32_t v)
 {
@@ -29,6 +38,13 @@ void put32(unsigned char* p, uint32_t v)
 {
     put16(p, v & 0xFFFF);
     put16(p + 2, v >> 16);
+}
+
+std::string percent(double share)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %%", share * 100.0);
+    return text;
 }
 
 } // namespace
@@ -58,27 +74,46 @@ void ComputeShadefixParameter(IImage& image, unsigned char* buffer, unsigned lon
     CZeltoImage samples;
     converter.Convert(samples, image);
 
-    // Mean of every cell and channel.
+    // Sums of every cell and channel, and finer: sums and sums of squares of
+    // every block of a grid four times as fine (at least two pixels a block).
+    const uint32_t blocksX = std::min(kGrid * kBlocksPerCell, width / 2);
+    const uint32_t blocksY = std::min(kGrid * kBlocksPerCell, height / 2);
     std::vector<double> means(size_t(kGrid) * kGrid * channels, 0.0);
+    std::vector<double> blockSums(size_t(blocksX) * blocksY * channels, 0.0);
+    std::vector<double> blockSquares(blockSums.size(), 0.0);
+    std::vector<uint32_t> blockOfColumn(width);
+    for (uint32_t x = 0; x < width; ++x)
+        blockOfColumn[x] = uint32_t(uint64_t(x) * blocksX / width);
     size_t saturated = 0;
     for (uint32_t y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uint16_t*>(samples.GetRow(y));
         const uint32_t cy = y * kGrid / height;
+        const uint32_t by = uint32_t(uint64_t(y) * blocksY / height);
         for (uint32_t x = 0; x < width; ++x) {
             const uint32_t cx = x * kGrid / width;
+            const size_t block = (size_t(by) * blocksX + blockOfColumn[x]) * channels;
             for (uint32_t c = 0; c < channels; ++c) {
                 const uint16_t v = row[size_t(x) * channels + c];
                 means[(size_t(cy) * kGrid + cx) * channels + c] += v;
+                blockSums[block + c] += v;
+                blockSquares[block + c] += double(v) * v;
                 saturated += v >= 0xFF00;
             }
         }
     }
+    // Pixels of each cell and block, as the loop above assigned them.
+    auto counts = [](uint32_t parts, uint32_t pixels) {
+        std::vector<uint32_t> n(parts, 0);
+        for (uint32_t i = 0; i < pixels; ++i)
+            ++n[uint64_t(i) * parts / pixels];
+        return n;
+    };
+    const std::vector<uint32_t> cellColumns = counts(kGrid, width), cellRows = counts(kGrid, height);
+    const std::vector<uint32_t> blockColumns = counts(blocksX, width), blockRows = counts(blocksY, height);
     for (uint32_t cy = 0; cy < kGrid; ++cy) {
-        const uint32_t rows = (cy + 1) * height / kGrid - cy * height / kGrid;
         for (uint32_t cx = 0; cx < kGrid; ++cx) {
-            const uint32_t cols = (cx + 1) * width / kGrid - cx * width / kGrid;
             for (uint32_t c = 0; c < channels; ++c)
-                means[(size_t(cy) * kGrid + cx) * channels + c] /= double(rows) * cols;
+                means[(size_t(cy) * kGrid + cx) * channels + c] /= double(cellRows[cy]) * cellColumns[cx];
         }
     }
     if (saturated > size_t(width) * height * channels / 100)
@@ -93,6 +128,56 @@ void ComputeShadefixParameter(IImage& image, unsigned char* buffer, unsigned lon
             Internal::ThrowRuntime("The image for the vignetting correction is too dark.");
     }
 
+    // A flat field varies little from pixel to pixel: the spread of the
+    // pixels around the means of their blocks, relative to those means.
+    std::vector<double> blockMeans(blockSums.size(), 0.0);
+    double spread = 0, level = 0;
+    for (uint32_t by = 0; by < blocksY; ++by) {
+        for (uint32_t bx = 0; bx < blocksX; ++bx) {
+            const double n = double(blockRows[by]) * blockColumns[bx];
+            for (uint32_t c = 0; c < channels; ++c) {
+                const size_t i = (size_t(by) * blocksX + bx) * channels + c;
+                const double mean = blockSums[i] / n;
+                blockMeans[i] = mean;
+                spread += std::max(0.0, blockSquares[i] - n * mean * mean);
+                level += n * mean * mean;
+            }
+        }
+    }
+    const double texture = level > 0 ? std::sqrt(spread / level) : 0.0;
+    if (texture > kMaxTexture)
+        Internal::ThrowRuntime("The image is not of an evenly lit, featureless scene: its brightness varies by "
+                               + percent(texture) + " between neighbouring pixels (at most " + percent(kMaxTexture)
+                               + " is taken). Take the image of a flat field, for instance a diffuser in front of "
+                                 "the lens.");
+
+    // Lens fall-off changes the light smoothly across the image: from cell
+    // to cell the logarithm of the light bends, but its bend changes little
+    // (third differences). A step between two cells shows as twice its size.
+    const int64_t grid = kGrid;
+    double step = 0;
+    auto logMean = [&](int64_t cx, int64_t cy, uint32_t c) {
+        return std::log(std::max(means[(size_t(cy) * kGrid + size_t(cx)) * channels + c], 1.0));
+    };
+    for (uint32_t c = 0; c < channels; ++c) {
+        for (int64_t a = 0; a < grid; ++a) {
+            for (int64_t b = 1; b + 2 < grid; ++b) {
+                const double across =
+                    logMean(b + 2, a, c) - 3 * logMean(b + 1, a, c) + 3 * logMean(b, a, c) - logMean(b - 1, a, c);
+                const double down =
+                    logMean(a, b + 2, c) - 3 * logMean(a, b + 1, c) + 3 * logMean(a, b, c) - logMean(a, b - 1, c);
+                step = std::max(step, std::max(std::abs(across), std::abs(down)) / 2);
+            }
+        }
+    }
+    if (step > kMaxStep)
+        Internal::ThrowRuntime("The image is not of an evenly lit, featureless scene: its brightness does not change "
+                               "smoothly across the image (a step of "
+                               + percent(std::expm1(step)) + " between neighbouring areas, at most "
+                               + percent(std::expm1(kMaxStep))
+                               + " is taken). Take the image of a flat field, for instance a diffuser in front of "
+                                 "the lens.");
+
     unsigned char* p = buffer;
     std::memcpy(p, "ZSFT", 4);
     put16(p + 4, 1);
@@ -102,16 +187,50 @@ void ComputeShadefixParameter(IImage& image, unsigned char* buffer, unsigned lon
     put32(p + 12, width);
     put32(p + 16, height);
     p += kHeaderSize;
-    double sumSquares = 0;
+    std::vector<double> gains(means.size());
     for (size_t i = 0; i < means.size(); ++i) {
         const double mean = std::max(means[i], 1.0);
         const double gain = std::min(target[i % channels] / mean, kMaxGain);
-        const uint32_t fixed = static_cast<uint32_t>(std::lround(gain * 4096.0));
-        put16(p + 2 * i, std::min<uint32_t>(fixed, 0xFFFF));
-        const double corrected = mean * (fixed / 4096.0) / target[i % channels] - 1.0;
-        sumSquares += corrected * corrected;
+        const uint32_t fixed = std::min<uint32_t>(static_cast<uint32_t>(std::lround(gain * 4096.0)), 0xFFFF);
+        put16(p + 2 * i, fixed);
+        gains[i] = fixed / 4096.0;
     }
-    error = std::sqrt(sumSquares / double(means.size()));
+
+    // What is left after correction, finer than the cells: every block's
+    // mean under the gain the camera applies there (interpolated between the
+    // cell centres, extrapolated linearly beyond the outer ones), relative
+    // to the target.
+    auto cellCoordinate = [](uint32_t block, uint32_t blocks, uint32_t pixels, size_t& first) {
+        const double centre = (double(block) + 0.5) * pixels / blocks;
+        const double u = centre * kGrid / pixels - 0.5;
+        first = size_t(std::clamp<int64_t>(int64_t(std::floor(u)), 0, int64_t(kGrid) - 2));
+        return u - double(first);
+    };
+    double sumSquares = 0;
+    for (uint32_t by = 0; by < blocksY; ++by) {
+        size_t j = 0;
+        const double fy = cellCoordinate(by, blocksY, height, j);
+        for (uint32_t bx = 0; bx < blocksX; ++bx) {
+            size_t i = 0;
+            const double fx = cellCoordinate(bx, blocksX, width, i);
+            for (uint32_t c = 0; c < channels; ++c) {
+                auto g = [&](size_t col, size_t row) { return gains[(row * kGrid + col) * channels + c]; };
+                const double top = g(i, j) + (g(i + 1, j) - g(i, j)) * fx;
+                const double bottom = g(i, j + 1) + (g(i + 1, j + 1) - g(i, j + 1)) * fx;
+                const double gain = std::max(0.0, top + (bottom - top) * fy);
+                const double left = blockMeans[(size_t(by) * blocksX + bx) * channels + c] * gain / target[c] - 1.0;
+                sumSquares += left * left;
+            }
+        }
+    }
+    const double residual = std::sqrt(sumSquares / double(blockMeans.size()));
+    if (residual > kMaxResidual)
+        Internal::ThrowRuntime("The image is not of an evenly lit, featureless scene: after correction its "
+                               "brightness still varies by "
+                               + percent(residual) + " (at most " + percent(kMaxResidual)
+                               + " is taken). Take the image of a flat field, for instance a diffuser in front of "
+                                 "the lens.");
+    error = residual;
 }
 
 } // namespace internal

@@ -418,6 +418,11 @@ TEST(Converter, PaddingOrientationAndImages)
     for (int i = 13; i < 16; ++i)
         EXPECT_EQ(out[i], 0);
     EXPECT_EQ(out[16], 9);
+    // Rows without pixels are padding only, zero as well, in a buffer as in an image.
+    std::vector<uint8_t> none(9, 0xEE);
+    const uint8_t source[3] = {5, 5, 5};
+    converter.Convert(none.data(), none.size(), source, 3, PixelType_Mono8, 0, 3, 1, ImageOrientation_TopDown);
+    EXPECT_EQ(none, std::vector<uint8_t>(9, 0));
 
     // Bottom-up source to top-down output flips the rows.
     converter.SetOutputPaddingX(0);

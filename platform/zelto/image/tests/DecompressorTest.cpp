@@ -191,6 +191,43 @@ TEST(DecompressorBounds, AFrameClaimingMoreThanItsDataCanHoldIsRefused)
                  GenICam::RuntimeException);
 }
 
+// A frame whose trailer names an image without pixels (0 x 8, 32 x 0,
+// 0 x 0; no body) is refused in both forms, and the image stays as it was.
+TEST_F(Decompressor, AFrameNamingAnImageWithoutPixelsIsRefused)
+{
+    const Frame frame = makeFrame(compressor, 1.0, false);
+    for (const auto& size : {std::pair<uint32_t, uint32_t>{0, 8}, {32, 0}, {0, 0}}) {
+        SCOPED_TRACE(std::to_string(size.first) + " x " + std::to_string(size.second));
+        std::vector<uint8_t> payload(frame.payload.end() - 64, frame.payload.end());
+        uint8_t* t = payload.data();
+        auto put32 = [](uint8_t* p, uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                p[i] = static_cast<uint8_t>(v >> (8 * i));
+        };
+        std::fill(t + 8, t + 24, 0); // image and body of 0 bytes
+        put32(t + 28, size.first);
+        put32(t + 32, size.second);
+        put32(t + 36, 0);
+        put32(t + 48, static_cast<uint32_t>(crc32(0, nullptr, 0)));
+        put32(t + 56, static_cast<uint32_t>(crc32(0, t, 56)));
+        CZeltoImage kept(PixelType_Mono8, 2, 2);
+        static_cast<uint8_t*>(kept.GetBuffer())[0] = 42;
+        try {
+            decompressor.DecompressImage(kept, payload.data(), payload.size());
+            ADD_FAILURE() << "decompressed";
+        } catch (const GenICam::RuntimeException& e) {
+            EXPECT_NE(std::string(e.GetDescription()).find("names an image of"), std::string::npos)
+                << e.GetDescription();
+        }
+        EXPECT_EQ(kept.GetWidth(), 2u);
+        EXPECT_EQ(static_cast<const uint8_t*>(kept.GetBuffer())[0], 42);
+        uint8_t out[4] = {};
+        size_t outSize = sizeof out;
+        EXPECT_THROW(decompressor.DecompressImage(out, &outSize, payload.data(), payload.size()),
+                     GenICam::RuntimeException);
+    }
+}
+
 TEST_F(Decompressor, DescriptorQueries)
 {
     size_t size = 0;

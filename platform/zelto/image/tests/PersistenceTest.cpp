@@ -46,6 +46,40 @@ std::vector<uint8_t> fileBytes(const std::string& name)
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+// A little-endian TIFF of one 8-bit grey strip: its header names the size,
+// the strip the data; the strip's offset and length say where it lies.
+std::vector<uint8_t> tiffFile(uint32_t width, uint32_t height, uint16_t compression, uint32_t stripOffset,
+                              uint32_t stripBytes, size_t fileSize)
+{
+    std::vector<uint8_t> f(std::max<size_t>(fileSize, 8 + 2 + 9 * 12 + 4), 0);
+    auto put = [&](size_t at, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            f[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    f[0] = 'I', f[1] = 'I';
+    put(2, 42, 2);
+    put(4, 8, 4);
+    const uint16_t tags[][3] = {{256, 4, 0}, {257, 4, 0}, {258, 3, 8}, {259, 3, 0}, {262, 3, 1},
+                                {273, 4, 0}, {277, 3, 1}, {278, 4, 0}, {279, 4, 0}};
+    put(8, 9, 2);
+    for (int i = 0; i < 9; ++i) {
+        const size_t e = 10 + 12 * size_t(i);
+        put(e, tags[i][0], 2);
+        put(e + 2, tags[i][1], 2);
+        put(e + 4, 1, 4);
+        const uint32_t value = tags[i][0] == 256 ? width
+            : tags[i][0] == 257                  ? height
+            : tags[i][0] == 259                  ? compression
+            : tags[i][0] == 273                  ? stripOffset
+            : tags[i][0] == 278                  ? height
+            : tags[i][0] == 279                  ? stripBytes
+                                                 : tags[i][2];
+        put(e + 8, value, tags[i][1] == 3 ? 2 : 4);
+    }
+    put(10 + 12 * 9, 0, 4); // no next directory
+    return f;
+}
+
 } // namespace
 
 TEST(Persistence, RoundTripsKeepEveryPixel)
@@ -392,4 +426,73 @@ TEST(Persistence, ALinkIsWrittenThroughAndStaysALink)
     for (const std::string& name : made)
         unlink(dir.file(name).c_str());
     rmdir(dir.file("targets").c_str());
+}
+
+// A small TIFF whose header names a huge image is refused as damaged before
+// the image is allocated: its strip cannot hold the image (uncompressed or
+// packed as tightly as its compression can), or lies beyond the end of the
+// file. A file that holds its image still loads.
+TEST(Persistence, ATiffThatCannotHoldItsImageIsRefusedBeforeAllocating)
+{
+    TempDir dir;
+    const std::string path = dir.file("t.tiff");
+    const struct
+    {
+        uint32_t width, height;
+        uint16_t compression;
+        uint32_t offset, bytes;
+        size_t fileSize;
+        const char* text; // of the refusal, or empty
+    } cases[] = {
+        {58373, 58371, COMPRESSION_NONE, 200, 1848, 2048, "cannot hold an image of 3407290383 bytes"},
+        {58373, 58371, COMPRESSION_ADOBE_DEFLATE, 200, 1848, 2048, "cannot hold"},
+        {58373, 58371, COMPRESSION_LZW, 200, 1848, 2048, "cannot hold"},
+        {58373, 58371, COMPRESSION_NONE, 200, 3407290383u, 2048, "cannot hold"},
+        {58373, 58371, COMPRESSION_ADOBE_DEFLATE, 200, 3407290383u, 2048, "beyond the end of the file"},
+        {58373, 58371, COMPRESSION_ADOBE_DEFLATE, 4000, 10, 2048, "beyond the end of the file"},
+        {40, 30, COMPRESSION_NONE, 200, 1199, 1399, "damaged"},
+        {40, 30, COMPRESSION_NONE, 200, 1200, 1400, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", compression "
+                     + std::to_string(c.compression) + ", strip of " + std::to_string(c.bytes) + " bytes at "
+                     + std::to_string(c.offset));
+        std::vector<uint8_t> bytes = tiffFile(c.width, c.height, c.compression, c.offset, c.bytes, c.fileSize);
+        for (size_t i = c.offset; i < bytes.size(); ++i)
+            bytes[i] = static_cast<uint8_t>(i);
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        CZeltoImage loaded(PixelType_Mono16, 3, 2);
+        if (!*c.text) {
+            CImagePersistence::Load(path.c_str(), loaded);
+            EXPECT_EQ(loaded.GetWidth(), c.width);
+            EXPECT_EQ(std::memcmp(loaded.GetBuffer(), bytes.data() + c.offset, c.bytes), 0);
+            continue;
+        }
+        try {
+            CImagePersistence::Load(path.c_str(), loaded);
+            ADD_FAILURE() << "loaded";
+        } catch (const GenICam::RuntimeException& e) {
+            const std::string text = e.GetDescription();
+            EXPECT_NE(text.find("is damaged"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.text), std::string::npos) << text;
+        }
+        EXPECT_EQ(loaded.GetWidth(), 3u);
+        EXPECT_EQ(loaded.GetPixelType(), PixelType_Mono16);
+    }
+}
+
+// A raw image without pixels is refused before anything is read or copied.
+TEST(Persistence, ARawImageWithoutPixelsIsRefused)
+{
+    TempDir dir;
+    std::ofstream(dir.file("empty.raw"), std::ios::binary);
+    CZeltoImage loaded(PixelType_Mono8, 4, 4);
+    for (const auto& size : {std::pair<uint32_t, uint32_t>{0, 4}, {4, 0}, {0, 0}}) {
+        SCOPED_TRACE(std::to_string(size.first) + " x " + std::to_string(size.second));
+        EXPECT_THROW(
+            CImagePersistence::LoadRaw(dir.file("empty.raw").c_str(), loaded, PixelType_Mono8, size.first, size.second),
+            GenICam::InvalidArgumentException);
+        EXPECT_EQ(loaded.GetWidth(), 4u);
+    }
 }

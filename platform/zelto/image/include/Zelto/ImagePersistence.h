@@ -46,7 +46,8 @@ public:
     // Reads a BMP, TIFF or PNG file (recognised by its contents) into the
     // image: Mono8, Mono16, RGB8, RGB16, BGR8 (24-bit BMP) or BGRa8.
     static void Load(const char* fileName, IReusableImage& image);
-    // Reads a raw file of the given form.
+    // Reads a raw file of the given form; an image without pixels (a width
+    // or height of 0) is refused.
     static void LoadRaw(const char* fileName, IReusableImage& image, EPixelType pixelType, uint32_t width,
                         uint32_t height, size_t paddingX = 0);
 };

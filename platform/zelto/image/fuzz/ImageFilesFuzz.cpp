@@ -1,0 +1,157 @@
+// Fuzz target: image files as a user hands them to the SDK's loaders.
+//
+// The input is a file (BMP, TIFF, PNG or anything else) given to
+// CImagePersistence::Load, or, after the prefix "RAW\0", a raw file with its
+// form in front (pixel type, width and height of 16 bits, padding) for
+// LoadRaw. Besides "no crash" it checks what the loaders promise:
+// - a refusal is a GenICam exception, not one of memory (a small file cannot
+//   ask for more memory than it can hold: libFuzzer's malloc limit, and in
+//   the plain replay a 1 GiB address-space limit, make that one show), and
+//   leaves the target image as it was;
+// - a loaded image is valid, of a type the formats hold, no larger than
+//   the file can hold, and comes back unchanged through a TIFF;
+// - a raw image holds exactly the file's bytes.
+#include "FuzzCommon.h"
+
+#include <Zelto/ImagePersistence.h>
+#include <Zelto/ZeltoImage.h>
+
+#include <GenICam/GCException.h>
+
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define ZS_FUZZ_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZS_FUZZ_SANITIZED 1
+#endif
+
+using namespace Zelto;
+
+namespace {
+
+const std::string& folder()
+{
+    static const std::string path = [] {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/zeltoimage-fuzz-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (!mkdtemp(name.data()))
+            ZeltoFuzz::Broken("no temporary folder");
+        return std::string(name.data());
+    }();
+    return path;
+}
+
+void writeFile(const std::string& name, const uint8_t* data, size_t size)
+{
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ZS_FUZZ_CHECK(fd >= 0);
+    ZS_FUZZ_CHECK(size == 0 || ::write(fd, data, size) == ssize_t(size));
+    ::close(fd);
+}
+
+// A small image the loads start from: a failed load must leave it so.
+CZeltoImage startImage()
+{
+    CZeltoImage image(PixelType_Mono16, 3, 2);
+    for (size_t i = 0; i < image.GetImageSize(); ++i)
+        static_cast<uint8_t*>(image.GetBuffer())[i] = uint8_t(i * 37 + 1);
+    return image;
+}
+
+bool sameImage(const CZeltoImage& a, const CZeltoImage& b)
+{
+    return a.GetPixelType() == b.GetPixelType() && a.GetWidth() == b.GetWidth() && a.GetHeight() == b.GetHeight()
+        && a.GetImageSize() == b.GetImageSize() && ZeltoFuzz::SameBytes(a.GetBuffer(), b.GetBuffer(), a.GetImageSize());
+}
+
+void loadFile(const uint8_t* data, size_t size, const std::string& name)
+{
+    writeFile(name, data, size);
+    const CZeltoImage before = startImage();
+    CZeltoImage image = startImage();
+    try {
+        CImagePersistence::Load(name.c_str(), image);
+    } catch (const GenICam::BadAllocException&) {
+        ZeltoFuzz::Broken("a file asked for more memory than it can hold");
+    } catch (const GenICam::GenericException&) {
+        ZS_FUZZ_CHECK(sameImage(image, before));
+        return;
+    }
+    ZS_FUZZ_CHECK(image.IsValid());
+    const EPixelType type = image.GetPixelType();
+    ZS_FUZZ_CHECK(type == PixelType_Mono8 || type == PixelType_Mono16 || type == PixelType_RGB8packed
+                  || type == PixelType_RGB16packed || type == PixelType_BGR8packed || type == PixelType_BGRA8packed);
+    ZS_FUZZ_CHECK(image.GetWidth() > 0 && image.GetHeight() > 0);
+    ZS_FUZZ_CHECK(image.GetImageSize()
+                  == ComputeBufferSize(type, image.GetWidth(), image.GetHeight(), image.GetPaddingX()));
+    // No format packs more than 65536 bytes of image into one of the file.
+    ZS_FUZZ_CHECK(image.GetImageSize() / 65536 <= size);
+    if (image.GetImageSize() > (size_t(1) << 22)
+        || !CImagePersistence::CanSaveWithoutConversion(ImageFileFormat_Tiff, image))
+        return;
+    // What was loaded survives a TIFF unchanged.
+    const std::string copy = name + ".tiff";
+    CImagePersistence::Save(ImageFileFormat_Tiff, copy.c_str(), image);
+    CZeltoImage again;
+    CImagePersistence::Load(copy.c_str(), again);
+    ZS_FUZZ_CHECK(sameImage(again, image));
+    ::unlink(copy.c_str());
+}
+
+void loadRaw(ZeltoFuzz::Reader in, const std::string& name)
+{
+    const EPixelType type = ZeltoFuzz::PixelTypeOf(in.u8());
+    const uint32_t width = in.u16();
+    const uint32_t height = in.u16();
+    const size_t padding = in.u8() % 8;
+    writeFile(name, in.rest(), in.restSize());
+    const CZeltoImage before = startImage();
+    CZeltoImage image = startImage();
+    try {
+        CImagePersistence::LoadRaw(name.c_str(), image, type, width, height, padding);
+    } catch (const GenICam::GenericException&) {
+        ZS_FUZZ_CHECK(sameImage(image, before));
+        return;
+    }
+    ZS_FUZZ_CHECK(width > 0 && height > 0);
+    ZS_FUZZ_CHECK(image.IsValid() && image.GetPixelType() == type && image.GetWidth() == width
+                  && image.GetHeight() == height);
+    const size_t full = ComputeBufferSize(type, width, height, padding);
+    ZS_FUZZ_CHECK(image.GetImageSize() == full);
+    ZS_FUZZ_CHECK(in.restSize() <= full);
+    ZS_FUZZ_CHECK(in.restSize() + padding >= full); // the last row's padding may be missing
+    ZS_FUZZ_CHECK(ZeltoFuzz::SameBytes(image.GetBuffer(), in.rest(), in.restSize()));
+}
+
+} // namespace
+
+#if defined(ZS_FUZZ_REPLAY) && !defined(ZS_FUZZ_SANITIZED)
+namespace {
+const bool limited = [] {
+    const rlimit limit{rlim_t(1) << 30, rlim_t(1) << 30};
+    return setrlimit(RLIMIT_AS, &limit) == 0;
+}();
+} // namespace
+#endif
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string name = folder() + "/input";
+    if (size >= 4 && ZeltoFuzz::SameBytes(data, "RAW", 4))
+        loadRaw(ZeltoFuzz::Reader(data + 4, size - 4), name);
+    else
+        loadFile(data, size, name);
+    ::unlink(name.c_str());
+    return 0;
+}
