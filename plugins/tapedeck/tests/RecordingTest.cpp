@@ -592,8 +592,7 @@ TEST(Recording, FailuresEndTheRecordingWithTheirMessage)
          QStringLiteral("The recording could not be started. The file %1/Cam_").arg(dir.path()),
          QStringLiteral("Unsupported format.")},
         {"write", dir.path(), [] { return new CFailingWriter<GenICam::RuntimeException>; }, false,
-         QStringLiteral(": disk full 100% <b>. The recording was stopped; the frames recorded until then have been "
-                        "kept."),
+         QStringLiteral(": disk full 100% <b>. The recording was stopped; no image had been written."),
          QStringLiteral("disk full 100% <b>")},
         // A video the writer cannot make names the file it was to be, without
         // the writer's exception type and source file.
@@ -660,8 +659,10 @@ TEST(Recording, AnImageSizeChangeEndsTheVideoAndSaysSo)
     EXPECT_TRUE(message.contains(QStringLiteral("A frame could not be written to %1: ").arg(file)))
         << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("changed from 32 x 24 to 16 x 24 pixels"))) << message.toStdString();
-    EXPECT_TRUE(message.endsWith(QStringLiteral("The recording was stopped; the frames recorded until then have been "
-                                                "kept.")))
+    // What the file holds is told as it is on the disk.
+    EXPECT_TRUE(message.endsWith(QStringLiteral("The recording was stopped; its file %1 keeps the 1 frames written "
+                                                "until then and plays with them.")
+                                     .arg(file)))
         << message.toStdString();
     EXPECT_FALSE(message.contains(QStringLiteral("unknown"))) << message.toStdString();
     EXPECT_FALSE(failures.at(0).at(1).toString().contains(QStringLiteral(".cpp")))
@@ -778,7 +779,7 @@ TEST(Recording, DisksThatCannotTakeTheRecordingAreNamedAndLeaveNoEmptyFile)
          -1},
         {"file entries", entries, EOutputType::ImageSequence,
          QStringLiteral("The disk of the folder %1 can take no more files: it has no free file entries (inodes) left. "
-                        "The recording was stopped; the frames recorded until then have been kept.")
+                        "The recording was stopped; the 3 images written until then have been kept.")
              .arg(entries),
          3},
     };

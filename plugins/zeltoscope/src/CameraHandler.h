@@ -53,6 +53,7 @@ struct SCameraActionsContext
     QAction* monitorModeAction = nullptr;
     bool isZeltoscopeControlled = false;
     bool isSingleShot = false;
+    bool isRecording = false; // a recording was reported started and has not ended
 };
 
 // Turns the camera commands into calls on the device roster and keeps their
