@@ -189,6 +189,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
     QString cause;
     try {
         m_writer->Open(base);
+        m_opened = true;
         SetState(ERecordingState::Started);
         QMutexLocker lock(&m_imageMutex);
         m_firstFramePending = true;
@@ -433,6 +434,11 @@ bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, 
         return false;
     }
     m_shutDown = true;
+    // A recording that never started has no file to tell of.
+    if (!m_opened) {
+        m_grabResult.Release();
+        return true;
+    }
     // The writer thread has finished the file (or kept what a failure left
     // of it): what it holds is told as it is on the disk.
     const QString closeError = QString::fromLocal8Bit(m_sink->closeError().c_str());
