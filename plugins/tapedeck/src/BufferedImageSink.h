@@ -148,7 +148,7 @@ private:
     int m_held = 0;                           // queued frames in camera buffers
     const int m_maxHeld;
     const uint64_t m_copyBudget;
-    uint64_t m_copyBytes = 0; // of the reused buffers
+    uint64_t m_copyBytes = 0;  // of the reused buffers
     uint64_t m_frameBytes = 0; // of the frame queued last
     int64_t m_endFrameIndex = -1;
     std::string m_closeError;

@@ -456,20 +456,19 @@ bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, 
                 : tr("The recording %1 received no frames. No file was kept.").arg(name));
     } else {
         const uint64_t skipped = framesSkipped();
-        log(skipped == 0
-                ? tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were "
-                     "dropped.")
-                      .arg(name)
-                      .arg(frames)
-                      .arg(quint64(m_delivered))
-                      .arg(framesDropped())
-                : tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were "
-                     "dropped and %5 were skipped by the chosen sampling.")
-                      .arg(name)
-                      .arg(frames)
-                      .arg(quint64(m_delivered))
-                      .arg(framesDropped())
-                      .arg(skipped));
+        log(skipped == 0 ? tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were "
+                              "dropped.")
+                               .arg(name)
+                               .arg(frames)
+                               .arg(quint64(m_delivered))
+                               .arg(framesDropped())
+                         : tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were "
+                              "dropped and %5 were skipped by the chosen sampling.")
+                               .arg(name)
+                               .arg(frames)
+                               .arg(quint64(m_delivered))
+                               .arg(framesDropped())
+                               .arg(skipped));
     }
     m_grabResult.Release();
     return true;

@@ -182,7 +182,7 @@ private:
     bool m_slowWriterTold = false;
     bool m_shutDown = false;
     bool m_opened = false; // the writer's file was begun
-    QString m_failedDisk; // the disk's problem when a write failed (writer thread)
+    QString m_failedDisk;  // the disk's problem when a write failed (writer thread)
     std::atomic<bool> m_endedUnasked{false};
     QPointer<RecordingStatusBar> m_statusBar;
     QTimer m_statisticsTimer;

@@ -101,12 +101,12 @@ int framesIn(const QString& file)
 QList<double> frameTimes(const QString& file)
 {
     int exitCode = -1;
-    const QString info = run(QStringLiteral("ffprobe"),
-                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                              QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                              QStringLiteral("frame=best_effort_timestamp_time"), QStringLiteral("-of"),
-                              QStringLiteral("csv=p=0"), file},
-                             &exitCode);
+    const QString info =
+        run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+             QStringLiteral("-show_entries"), QStringLiteral("frame=best_effort_timestamp_time"), QStringLiteral("-of"),
+             QStringLiteral("csv=p=0"), file},
+            &exitCode);
     QList<double> times;
     if (exitCode != 0)
         return times;

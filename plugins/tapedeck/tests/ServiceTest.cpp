@@ -375,9 +375,8 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
         r.options->setVideoOutputType(EVideoOutputType::Mp4);
         r.options->setOutputFolder(folder);
         std::atomic<CVideoMediaWriterAdapter*> writer{nullptr};
-        r.service->setWriterFactory([&writer] {
-            return writer = new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 64, 48, 85);
-        });
+        r.service->setWriterFactory(
+            [&writer] { return writer = new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 64, 48, 85); });
         r.service->setFinishMilliseconds(300);
         ASSERT_TRUE(r.start());
         ASSERT_TRUE(writer.load());

@@ -21,10 +21,11 @@ extern "C" {
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cmath>
-#include <cstring>
+#include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cmath>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -225,16 +226,24 @@ public:
             fragmentPackets = 0;
             ThrowRuntime("The disk is full: the video keeps the frames written so far.");
         }
-        try {
-            file->write(pending.data(), pending.size());
-        } catch (const GenICam::GenericException& e) {
-            pending.clear();
-            // A write that stopped part-way is taken back, where the disk
-            // still allows it.
-            if (::lseek(file->fd(), 0, SEEK_END) != fileEnd)
-                if (::ftruncate(file->fd(), fileEnd) == 0)
+        const uint8_t* p = pending.data();
+        const size_t total = pending.size();
+        size_t left = total;
+        while (left > 0) {
+            const ssize_t n = ::write(file->fd(), p, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                const std::string why = std::strerror(n < 0 ? errno : EIO);
+                pending.clear();
+                // A write that stopped part-way is taken back, where the
+                // disk still allows it.
+                if (left != total && ::ftruncate(file->fd(), fileEnd) == 0)
                     ::lseek(file->fd(), fileEnd, SEEK_SET);
-            fail(e.GetDescription());
+                fail("Cannot write the video file: " + why + ".");
+            }
+            p += n;
+            left -= size_t(n);
         }
         fileEnd += int64_t(pending.size());
         bytesWritten = fileEnd;
@@ -341,8 +350,7 @@ public:
                 firstDts = packet->dts;
             // A frame lasts until the next one, so that the frames keep their
             // places in the video's time across fragments.
-            if (held->data && packet->dts != AV_NOPTS_VALUE && held->dts != AV_NOPTS_VALUE
-                && packet->dts > held->dts)
+            if (held->data && packet->dts != AV_NOPTS_VALUE && held->dts != AV_NOPTS_VALUE && packet->dts > held->dts)
                 held->duration = packet->dts - held->dts;
             writeHeld(false);
             av_packet_move_ref(held, packet);
@@ -754,7 +762,10 @@ void CVideoWriter::Add(const IImage& image, int64_t frameIndex)
         image.GetPaddingX(), image.GetOrientation());
 }
 
-void CVideoWriter::SetEndFrameIndex(int64_t frameIndex) { d->endIndex = frameIndex < 0 ? frameIndex : frameIndex - d->shift; }
+void CVideoWriter::SetEndFrameIndex(int64_t frameIndex)
+{
+    d->endIndex = frameIndex < 0 ? frameIndex : frameIndex - d->shift;
+}
 
 bool CVideoWriter::CanAddWithoutConversion(EPixelType pixelType, uint32_t width, uint32_t height, size_t,
                                            EImageOrientation orientation) const

@@ -205,8 +205,7 @@ TEST(VideoWriter, HundredFramesAtTwentyFiveFps)
     EXPECT_LT(writer.GetFramesInFile(), 100);
     EXPECT_EQ(fileSize(name), writer.GetBytesWritten());
     const std::string partial = probe(name);
-    EXPECT_NE(partial.find("nb_read_frames=" + std::to_string(writer.GetFramesInFile())), std::string::npos)
-        << partial;
+    EXPECT_NE(partial.find("nb_read_frames=" + std::to_string(writer.GetFramesInFile())), std::string::npos) << partial;
     writer.Close();
     EXPECT_EQ(writer.GetFramesInFile(), 100);
     EXPECT_FALSE(writer.IsOpen());
