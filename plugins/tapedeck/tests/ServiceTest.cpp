@@ -11,14 +11,17 @@
 #include <Zelto/Mirrox.h>
 #include <ZsTest/LogCollector.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -353,11 +356,12 @@ TEST(RecordingService, QuittingWhileAWriteHangsWaitsABoundedTimeAndSaysWhatWasKe
 }
 
 // The viewer quits while the recording's disk stalls (a disk of its own,
-// ZS_FAILING_DISK, frozen by the test): with frames still queued, and in
-// the video's final close with the queue written. Quitting waits a bounded
-// time and serves the window meanwhile, the log says what the file holds,
-// and the file plays with those frames under its name while the disk is
-// still stalled. Once the disk goes on, the file is finished.
+// ZS_FAILING_DISK, frozen by the test): with frames still queued, in the
+// video's final close with the queue written, and in the final close of a
+// recording that its camera's close at the quit ended. Quitting waits a
+// bounded time and serves the window meanwhile, the log says what the file
+// holds, and the file plays with those frames under its name while the
+// disk is still stalled. Once the disk goes on, the file is finished.
 TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
 {
     const QString disk = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK"));
@@ -365,12 +369,21 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
         GTEST_SKIP() << "runs as RecordingService.StalledDisk, on a loop-mounted file system of its own (as root)";
     if (QProcess::execute(QStringLiteral("ffprobe"), {QStringLiteral("-version")}) != 0)
         GTEST_SKIP() << "ffprobe is not installed";
-    for (const bool queued : {true, false}) {
-        SCOPED_TRACE(queued ? "frames queued" : "the final close");
+    enum class EStall
+    {
+        Queued,
+        Close,
+        CameraClosed
+    };
+    for (const EStall stall : {EStall::Queued, EStall::Close, EStall::CameraClosed}) {
+        const bool queued = stall == EStall::Queued;
+        const char* const names[] = {"queued", "close", "camera-closed"};
+        const char* const name = names[int(stall)];
+        SCOPED_TRACE(name);
         QTemporaryDir dir;
         CLogCollector log;
         SRecording r(dir, 1000);
-        const QString folder = disk + (queued ? QStringLiteral("/queued") : QStringLiteral("/close"));
+        const QString folder = disk + QLatin1Char('/') + QLatin1String(name);
         r.options->setOutputType(EOutputType::Video);
         r.options->setVideoOutputType(EVideoOutputType::Mp4);
         r.options->setOutputFolder(folder);
@@ -401,9 +414,24 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
         CEventLoopLateness lateness;
         QElapsedTimer quitting;
         quitting.start();
+        bool windowShown = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                windowShown = windowShown || (qobject_cast<QProgressDialog*>(w) && w->isVisible());
+        });
+        watch.start(50);
+        if (stall == EStall::CameraClosed) {
+            // The camera closes first as the viewer quits: its recording
+            // ends, and the service's thread finishes the file.
+            emit r.status->deviceClosing(r.info);
+            flush(*r.service);
+        }
         r.service.reset();
+        watch.stop();
         EXPECT_LT(quitting.elapsed(), 30000);
         EXPECT_LT(lateness.worstMs(), kHeldEventLoopMs);
+        EXPECT_TRUE(windowShown) << "the window says what is left while the viewer closes";
         EXPECT_EQ(log.matching(QStringLiteral("could not be finished: a write to its disk has not returned. It holds "
                                               "%1 frames so far")
                                    .arg(kept))

@@ -1,8 +1,9 @@
 #!/bin/sh
 # with-failing-disk.sh <folder> <command...>
-# Runs the command with a small ext4 file system of its own (a loop-mounted
-# image below the folder, in a private mount namespace) mounted on
-# <folder>/disk and named in ZS_FAILING_DISK. The disk fails as a real one
+# Runs the command with an ext4 file system of its own (a loop-mounted
+# image of 256 MiB below the folder, room beyond the recording's reserve of
+# free space, in a private mount namespace) mounted on <folder>/disk and
+# named in ZS_FAILING_DISK. The disk fails as a real one
 # does when the test writes to ZS_FAILING_DISK_ERROR (the file system's
 # error trigger: it turns read-only), and stalls when the test freezes it
 # (FIFREEZE). The disk is thawed, unmounted and removed afterwards. Where
@@ -15,7 +16,7 @@ image="$folder/disk.img.$$"
 disk="$folder/disk"
 mkdir -p "$disk"
 if [ "$(id -u)" = 0 ] && command -v mkfs.ext4 >/dev/null && [ -e /dev/loop-control ] &&
-    truncate -s 64M "$image" 2>/dev/null && mkfs.ext4 -q -F "$image" >/dev/null 2>&1 &&
+    truncate -s 256M "$image" 2>/dev/null && mkfs.ext4 -q -F "$image" >/dev/null 2>&1 &&
     unshare --mount true 2>/dev/null; then
     unshare --mount /bin/sh -c '
         image=$1 disk=$2
