@@ -356,7 +356,7 @@ TEST(RecordingService, QuittingWhileAWriteHangsWaitsABoundedTimeAndSaysWhatWasKe
 }
 
 // The viewer quits while the recording's disk stalls (a disk of its own,
-// ZS_FAILING_DISK, frozen by the test): with frames still queued, in the
+// ZS_STALLING_DISK, frozen by the test): with frames still queued, in the
 // video's final close with the queue written, and in the final close of a
 // recording that its camera's close at the quit ended. Quitting waits a
 // bounded time and serves the window meanwhile, the log says what the file
@@ -364,7 +364,7 @@ TEST(RecordingService, QuittingWhileAWriteHangsWaitsABoundedTimeAndSaysWhatWasKe
 // disk is still stalled. Once the disk goes on, the file is finished.
 TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
 {
-    const QString disk = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK"));
+    const QString disk = QString::fromLocal8Bit(qgetenv("ZS_STALLING_DISK"));
     if (disk.isEmpty())
         GTEST_SKIP() << "runs as RecordingService.StalledDisk, on a loop-mounted file system of its own (as root)";
     if (QProcess::execute(QStringLiteral("ffprobe"), {QStringLiteral("-version")}) != 0)
