@@ -425,7 +425,10 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
             // The camera closes first as the viewer quits: its recording
             // ends, and the service's thread finishes the file.
             emit r.status->deviceClosing(r.info);
-            flush(*r.service);
+            ASSERT_TRUE(waitFor([&] {
+                const CRecordingController* c = r.service->controllerOf(r.info);
+                return c && c->GetState() == ERecordingState::Stopped;
+            }));
         }
         r.service.reset();
         watch.stop();
