@@ -42,6 +42,7 @@ bool CBufferedImageSink::Add(const Zelto::CGrabResultPtr& grabResult, int64_t fr
         return false;
     {
         QMutexLocker lock(&m_mutex);
+        m_frameBytes = grabResult->GetPayloadSize();
         if (m_held < m_maxHeld && int64_t(m_queue.size()) < m_capacity) {
             SFrame frame;
             frame.grabResult = grabResult;
@@ -85,6 +86,7 @@ bool CBufferedImageSink::Add(const Zelto::IImage& image, int64_t frameIndex)
         if (!image.IsValid())
             return false;
         QMutexLocker lock(&m_mutex);
+        m_frameBytes = image.GetImageSize();
         Zelto::CZeltoImage* buffer = int64_t(m_queue.size()) >= m_capacity ? nullptr : freeBuffer(image.GetImageSize());
         if (!buffer) {
             ++m_droppedCount;
@@ -156,6 +158,63 @@ uint64_t CBufferedImageSink::finish(int milliseconds)
     return discarded;
 }
 
+void CBufferedImageSink::setEndFrameIndex(int64_t frameIndex)
+{
+    QMutexLocker lock(&m_mutex);
+    m_endFrameIndex = frameIndex;
+}
+
+std::string CBufferedImageSink::closeError() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_closeError;
+}
+
+double CBufferedImageSink::GetUsage() const
+{
+    QMutexLocker lock(&m_mutex);
+    double usage = m_capacity > 0 ? double(m_queue.size()) / double(m_capacity) : 0.0;
+    if (m_frameBytes > 0) {
+        // Frames in camera buffers, and copies that a queued frame or the
+        // write holds, of all the budget allows for frames of this size.
+        uint64_t busy = uint64_t(m_held);
+        for (const Zelto::CZeltoImage& buffer : m_buffers)
+            busy += buffer.IsUnique() ? 0 : 1;
+        const uint64_t places = uint64_t(m_maxHeld) + std::max<uint64_t>(1, m_copyBudget / m_frameBytes);
+        usage = std::max(usage, double(busy) / double(places));
+    }
+    return std::min(1.0, usage);
+}
+
+void CBufferedImageSink::closeWriter()
+{
+    int64_t end = -1;
+    {
+        // Counts as a write: an owner that must not wait leaves the sink to
+        // end by itself.
+        QMutexLocker lock(&m_mutex);
+        m_writing = true;
+        end = m_endFrameIndex;
+    }
+    std::string error;
+    try {
+        if (m_writer && m_writer->IsOpen()) {
+            if (end >= 0)
+                m_writer->SetEndFrameIndex(end);
+            m_writer->Close();
+        }
+    } catch (const GenICam::GenericException& e) {
+        error = e.GetDescription();
+    } catch (const std::exception& e) {
+        error = e.what();
+    } catch (...) {
+        error = "The file could not be finished.";
+    }
+    QMutexLocker lock(&m_mutex);
+    m_closeError = error;
+    m_writing = false;
+}
+
 int64_t CBufferedImageSink::GetWrittenBuffers() const { return m_writer ? m_writer->GetCountOfAddedImages() : 0; }
 
 bool CBufferedImageSink::RegisterQueueEmptyProgressCallee(IQueueEmptyProgressCallee* callee)
@@ -180,6 +239,15 @@ void CBufferedImageSink::DeregisterWriteFrameFailedCallee(IWriteFrameFailedCalle
 void CBufferedImageSink::run()
 {
     qDebug() << "BufferedImageSink thread started.";
+    enum class EFailure
+    {
+        None,
+        Fatal,
+        Limit,
+        Write
+    } failed = EFailure::None;
+    std::string text;
+    bool hasText = false;
     for (;;) {
         SFrame frame;
         {
@@ -193,17 +261,10 @@ void CBufferedImageSink::run()
             --m_queuedCount;
             m_writing = true;
         }
-        // A failure is told once the frame is let go, so that whoever hears
-        // it finds the thread ending, not writing.
-        enum class EFailure
-        {
-            None,
-            Fatal,
-            Limit,
-            Write
-        } failed = EFailure::Write;
-        std::string text;
-        bool hasText = false;
+        // A failure is told once the frame is let go and the writer closed,
+        // so that whoever hears it finds the thread ending, not writing, and
+        // the file as it stays.
+        failed = EFailure::Write;
         try {
             if (frame.grabResult.IsValid()) {
                 Zelto::CZeltoImage attached;
@@ -235,20 +296,24 @@ void CBufferedImageSink::run()
             frame = SFrame();
             m_writing = false;
         }
-        if (failed != EFailure::None) {
-            // A failed write ends the thread.
-            if (IWriteFrameFailedCallee* failure = m_failureCallee) {
-                if (failed == EFailure::Fatal)
-                    failure->FatalErrorOccured(text.c_str());
-                else if (failed == EFailure::Limit)
-                    failure->FileLimitReached();
-                else
-                    failure->WriteFrameFailed(hasText ? text.c_str() : nullptr);
-            }
-            break;
-        }
+        if (failed != EFailure::None)
+            break; // a failed write ends the thread
         if (IQueueEmptyProgressCallee* drain = m_drainCallee)
             drain->QueueEmptyProgress(static_cast<unsigned long>(m_queuedCount.load()));
+    }
+    if (failed != EFailure::None)
+        if (IWriteFrameFailedCallee* failure = m_failureCallee)
+            failure->WriteFailing();
+    closeWriter();
+    if (failed != EFailure::None) {
+        if (IWriteFrameFailedCallee* failure = m_failureCallee) {
+            if (failed == EFailure::Fatal)
+                failure->FatalErrorOccured(text.c_str());
+            else if (failed == EFailure::Limit)
+                failure->FileLimitReached();
+            else
+                failure->WriteFrameFailed(hasText ? text.c_str() : nullptr);
+        }
     }
     qDebug() << "BufferedImageSink thread ending";
 }

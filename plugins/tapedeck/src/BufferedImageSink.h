@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <deque>
+#include <string>
 
 namespace Plugin {
 namespace Tapedeck {
@@ -23,7 +24,9 @@ class IMediaWriter;
 // many as the capacity and the copy budget allow (a few hundred megabytes:
 // an encoder that is behind is not helped by gigabytes of waiting frames),
 // and nothing is allocated per frame once the buffers exist. The writer
-// thread starts with the sink.
+// thread starts with the sink, and it closes the writer when it ends (the
+// queue written, a stop, a failed write), so that finishing the file, which
+// may wait for the disk, never runs on the thread that ends the recording.
 class CBufferedImageSink : public QThread
 {
     Q_OBJECT
@@ -37,13 +40,18 @@ public:
     protected:
         ~IQueueEmptyProgressCallee() = default;
     };
-    // Told once when writing fails; the writer thread then ends.
+    // Told once when writing fails, after the writer was closed with what it
+    // holds; the writer thread then ends.
     class IWriteFrameFailedCallee
     {
     public:
         virtual void WriteFrameFailed(const char* text) = 0;
         virtual void FileLimitReached() = 0;
         virtual void FatalErrorOccured(const char* text) = 0;
+        // Told in the writer thread right after the failed write, before the
+        // writer is closed (which may change what the disk shows, as the
+        // room a file held ahead is given back).
+        virtual void WriteFailing() {}
 
     protected:
         ~IWriteFrameFailedCallee() = default;
@@ -91,8 +99,20 @@ public:
     // does not wait for a write).
     bool stopUnlessWriting();
 
+    // Where the video's time ends, handed to the writer before the thread
+    // closes it.
+    void setEndFrameIndex(int64_t frameIndex);
+    // Why the writer could not be closed as a complete file; empty when it
+    // could (or before it is closed).
+    std::string closeError() const;
+
     int64_t GetWrittenBuffers() const;
     uint64_t GetQueuedCount() const { return m_queuedCount; }
+    // How full the queue is, 0 to 1: the fuller of its two bounds, the
+    // frames it may hold and the buffers its copy budget gives frames of
+    // the size last queued (with the camera buffers it may hold). A frame is
+    // dropped when either is full.
+    double GetUsage() const;
     int64_t GetCapacity() const { return m_capacity; }
     uint64_t GetDroppedCount() const { return m_droppedCount; }
 
@@ -114,6 +134,8 @@ private:
     };
     // A reused buffer that no queued frame holds (under the lock).
     Zelto::CZeltoImage* freeBuffer(size_t bytes);
+    // Closes the writer in the writer thread and keeps the outcome.
+    void closeWriter();
 
     bool m_stop = false;
     bool m_finishing = false; // end once the queue is empty
@@ -126,7 +148,10 @@ private:
     int m_held = 0;                           // queued frames in camera buffers
     const int m_maxHeld;
     const uint64_t m_copyBudget;
-    uint64_t m_copyBytes = 0; // of the reused buffers
+    uint64_t m_copyBytes = 0;  // of the reused buffers
+    uint64_t m_frameBytes = 0; // of the frame queued last
+    int64_t m_endFrameIndex = -1;
+    std::string m_closeError;
     std::atomic<IQueueEmptyProgressCallee*> m_drainCallee{nullptr};
     std::atomic<IWriteFrameFailedCallee*> m_failureCallee{nullptr};
     const int64_t m_capacity;

@@ -87,6 +87,9 @@ public:
                                          size_t rowPadding, Zelto::EImageOrientation orientation) = 0;
     virtual bool CanAddWithoutConversion(const Zelto::IImage& image) = 0;
     virtual int64_t GetCountOfAddedImages() const = 0;
+    // The images the files hold now: a video holds those of the fragments
+    // written to it, so that it plays with them should it not be finished.
+    virtual int64_t GetCountOfKeptImages() const { return GetCountOfAddedImages(); }
     virtual int64_t GetImageDataBytesWritten() const = 0;
     // The file a user finds the recording in, when it is one file (empty for
     // image sequences, whose files share the base name).
@@ -166,6 +169,7 @@ public:
                                  Zelto::EImageOrientation orientation) override;
     bool CanAddWithoutConversion(const Zelto::IImage& image) override;
     int64_t GetCountOfAddedImages() const override;
+    int64_t GetCountOfKeptImages() const override { return m_writer->GetFramesInFile(); }
     int64_t GetImageDataBytesWritten() const override;
 
 private:

@@ -189,6 +189,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
     QString cause;
     try {
         m_writer->Open(base);
+        m_opened = true;
         SetState(ERecordingState::Started);
         QMutexLocker lock(&m_imageMutex);
         m_firstFramePending = true;
@@ -383,7 +384,13 @@ void CRecordingController::beginShutDown()
     QMutexLocker lock(&m_imageMutex);
     m_imageController->Stop();
     markStopTime();
-    // The writer thread writes what is queued and ends; nothing waits here.
+    // The video ends with the last frame the camera delivered: frames
+    // dropped at the end keep their time, and a camera that fell silent
+    // before the stop adds no frozen stretch.
+    if (m_timed && m_selected > 0)
+        m_sink->setEndFrameIndex(m_lastFrameIndex + 1);
+    // The writer thread writes what is queued, finishes the file and ends;
+    // nothing waits here.
     m_sink->beginFinish();
 }
 
@@ -416,55 +423,52 @@ bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, 
     const GenICam::gcstring file = m_writer->GetFileName();
     const QString name = QDir::toNativeSeparators(file.empty() ? m_baseFileName : QString::fromUtf8(file.c_str()));
     if (m_sink->isRunning()) {
+        // The file holds the frames written to it so far and plays with them.
         Core::Logging::log(Core::Logging::ELogLevel::Warning,
                            tr("The recording %1 could not be finished: a write to its disk has not returned. It "
                               "holds %2 frames so far. The file is closed once the write returns.")
                                .arg(name)
-                               .arg(m_sink->GetWrittenBuffers()),
+                               .arg(m_writer->GetCountOfKeptImages()),
                            category);
         m_grabResult.Release();
         return false;
     }
     m_shutDown = true;
-    // The video ends with the last frame the camera delivered: frames
-    // dropped at the end keep their time, and a camera that fell silent
-    // before the stop adds no frozen stretch.
-    if (m_timed && m_selected > 0)
-        m_writer->SetEndFrameIndex(m_lastFrameIndex + 1);
-    if (m_writer->IsOpen()) {
-        try {
-            m_writer->Close();
-            const int64_t frames = m_writer->GetCountOfAddedImages();
-            if (frames == 0 && !file.empty()) {
-                // A file without a frame plays nowhere: it is not kept.
-                QFile::remove(QString::fromUtf8(file.c_str()));
-                log(tr("The recording %1 received no frames. No file was kept.").arg(name));
-            } else {
-                const uint64_t skipped = framesSkipped();
-                log(skipped == 0
-                        ? tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were "
-                             "dropped.")
-                              .arg(name)
-                              .arg(frames)
-                              .arg(quint64(m_delivered))
-                              .arg(framesDropped())
-                        : tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were "
-                             "dropped and %5 were skipped by the chosen sampling.")
-                              .arg(name)
-                              .arg(frames)
-                              .arg(quint64(m_delivered))
-                              .arg(framesDropped())
-                              .arg(skipped));
-            }
-        } catch (const GenICam::GenericException& e) {
-            Core::Logging::logCritical(tr("The recording file %1 could not be finished: %2")
-                                           .arg(name, QString::fromLocal8Bit(e.GetDescription())),
-                                       category);
-        } catch (const std::exception& e) {
-            Core::Logging::logCritical(
-                tr("The recording file %1 could not be finished: %2").arg(name, QString::fromLocal8Bit(e.what())),
-                category);
-        }
+    // A recording that never started has no file to tell of.
+    if (!m_opened) {
+        m_grabResult.Release();
+        return true;
+    }
+    // The writer thread has finished the file (or kept what a failure left
+    // of it): what it holds is told as it is on the disk.
+    const QString closeError = QString::fromLocal8Bit(m_sink->closeError().c_str());
+    if (!closeError.isEmpty() && m_state != ERecordingState::Error)
+        Core::Logging::logCritical(tr("The recording file %1 could not be finished: %2").arg(name, closeError),
+                                   category);
+    const int64_t frames = m_writer->GetCountOfKeptImages();
+    const QString path = QString::fromUtf8(file.c_str());
+    if (frames == 0 && !file.empty()) {
+        // A file without a frame plays nowhere: it is not kept.
+        if (QFileInfo::exists(path))
+            QFile::remove(path);
+        log(QFileInfo::exists(path)
+                ? tr("The recording %1 received no frames; its file could not be removed.").arg(name)
+                : tr("The recording %1 received no frames. No file was kept.").arg(name));
+    } else {
+        const uint64_t skipped = framesSkipped();
+        log(skipped == 0 ? tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were "
+                              "dropped.")
+                               .arg(name)
+                               .arg(frames)
+                               .arg(quint64(m_delivered))
+                               .arg(framesDropped())
+                         : tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were "
+                              "dropped and %5 were skipped by the chosen sampling.")
+                               .arg(name)
+                               .arg(frames)
+                               .arg(quint64(m_delivered))
+                               .arg(framesDropped())
+                               .arg(skipped));
     }
     m_grabResult.Release();
     return true;
@@ -495,10 +499,35 @@ QString CRecordingController::diskProblem(uint64_t bytes) const
     return QString();
 }
 
+QString CRecordingController::keptText() const
+{
+    // Told from the writer thread once it has closed the writer: the files
+    // hold what they will hold.
+    const int64_t kept = m_writer->GetCountOfKeptImages();
+    const GenICam::gcstring file = m_writer->GetFileName();
+    if (file.empty())
+        return kept > 0 ? tr("The recording was stopped; the %1 images written until then have been kept.").arg(kept)
+                        : tr("The recording was stopped; no image had been written.");
+    const QString path = QString::fromUtf8(file.c_str());
+    const QString name = QDir::toNativeSeparators(path);
+    const bool exists = QFileInfo::exists(path);
+    if (kept > 0 && exists)
+        return tr("The recording was stopped; its file %1 keeps the %2 frames written until then and plays with "
+                  "them.")
+            .arg(name)
+            .arg(kept);
+    if (exists)
+        return tr("The recording was stopped; no frame had been written to its file %1, which could not be removed.")
+            .arg(name);
+    return tr("The recording was stopped; no frame had been written, and no file was left.");
+}
+
+void CRecordingController::WriteFailing() { m_failedDisk = diskProblem(0); }
+
 void CRecordingController::WriteFrameFailed(const char* text)
 {
     const QString detail = QString::fromLocal8Bit(text ? text : "");
-    QString problem = diskProblem(0);
+    QString problem = m_failedDisk.isEmpty() ? diskProblem(0) : m_failedDisk;
     if (problem.isEmpty()) {
         const GenICam::gcstring file = m_writer->GetFileName();
         problem = tr("A frame could not be written to %1%2")
@@ -507,7 +536,7 @@ void CRecordingController::WriteFrameFailed(const char* text)
         if (!problem.endsWith(QLatin1Char('.')))
             problem += QLatin1Char('.');
     }
-    fail(tr("%1 The recording was stopped; the frames recorded until then have been kept.").arg(problem), detail);
+    fail(problem + QLatin1Char(' ') + keptText(), detail);
 }
 
 void CRecordingController::FileLimitReached()
@@ -520,7 +549,7 @@ void CRecordingController::FatalErrorOccured(const char* text)
 {
     const QString detail = QString::fromLocal8Bit(text ? text : "");
     // A writer that failed for want of a disk says so.
-    if (!diskProblem(0).isEmpty()) {
+    if (!m_failedDisk.isEmpty() || !diskProblem(0).isEmpty()) {
         WriteFrameFailed(text);
         return;
     }
@@ -540,6 +569,7 @@ void CRecordingController::UpdateStatistics()
     m_statistics.imagesWritten = quint64(std::max<int64_t>(0, m_sink->GetWrittenBuffers()));
     m_statistics.imagesQueued = m_sink->GetQueuedCount();
     m_statistics.queueCapacity = quint64(std::max<int64_t>(0, m_sink->GetCapacity()));
+    m_statistics.queueUsage = m_sink->GetUsage();
     m_statistics.framesDropped = framesDropped();
     m_statistics.framesSkipped = framesSkipped();
     m_statistics.state = state;
@@ -572,6 +602,7 @@ void CRecordingController::onUpdateStatisticsTimer()
     m_statusInfo.recordedFrames = m_statistics.imagesWritten;
     m_statusInfo.queuedImages = m_statistics.imagesQueued;
     m_statusInfo.bufferCapacity = m_statistics.queueCapacity;
+    m_statusInfo.bufferUsage = m_statistics.queueUsage;
     m_statusInfo.droppedFrames = m_statistics.framesDropped;
     m_statusInfo.skippedFrames = m_statistics.framesSkipped;
     m_statusInfo.state = m_statistics.state;

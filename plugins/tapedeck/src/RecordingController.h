@@ -43,6 +43,7 @@ public:
         quint64 imagesWritten = 0;
         quint64 imagesQueued = 0;
         quint64 queueCapacity = 0;
+        double queueUsage = 0; // 0..1, the fuller of the queue's bounds (frames, bytes)
         quint64 framesDropped = 0;
         quint64 framesSkipped = 0; // left out by the chosen sampling
         ERecordingState state = ERecordingState::Initializing;
@@ -106,6 +107,7 @@ public:
     void WriteFrameFailed(const char* text) override;
     void FileLimitReached() override;
     void FatalErrorOccured(const char* text) override;
+    void WriteFailing() override;
 
 public slots:
     void onCameraBufferAvailable(const Zelto::CGrabResultPtr& grabResult);
@@ -133,6 +135,8 @@ private:
     // The reason a write failed or a file could not be made, from the state
     // of the disk; empty when the disk is not to blame.
     QString diskProblem(uint64_t bytes) const;
+    // What the writer's files hold after a failure, as the user finds them.
+    QString keptText() const;
 
     IMediaWriter* m_writer;
     IMediaImageController* m_imageController;
@@ -177,6 +181,8 @@ private:
     bool m_currentSelected = false;
     bool m_slowWriterTold = false;
     bool m_shutDown = false;
+    bool m_opened = false; // the writer's file was begun
+    QString m_failedDisk;  // the disk's problem when a write failed (writer thread)
     std::atomic<bool> m_endedUnasked{false};
     QPointer<RecordingStatusBar> m_statusBar;
     QTimer m_statisticsTimer;

@@ -95,8 +95,12 @@ void RecordingStatusBar::update(StatusInfo* info)
     SetStatusText(info->state, false);
     m_state = info->state;
     m_recordedLabel->setText(m_recordedTemplate.arg(info->recordedFrames));
-    // No capacity, no usage (rather than a division by zero).
-    const double usage = info->bufferCapacity ? double(info->queuedImages) / double(info->bufferCapacity) * 100.0 : 0.0;
+    // The buffer is bounded by frames and by bytes: the fuller bound shows
+    // (frames are dropped when either is full). No capacity, no usage
+    // (rather than a division by zero).
+    const double usage = info->bufferUsage >= 0 ? qBound(0.0, info->bufferUsage, 1.0) * 100.0
+        : info->bufferCapacity                  ? double(info->queuedImages) / double(info->bufferCapacity) * 100.0
+                                                : 0.0;
     m_bufferLabel->setText(m_bufferTemplate.arg(usage, 0, 'f', 0));
     m_droppedLabel->setText(m_droppedTemplate.arg(info->droppedFrames));
     m_skippedLabel->setText(m_skippedTemplate.arg(info->skippedFrames));

@@ -27,6 +27,9 @@ public:
         quint64 droppedFrames = 0;
         ERecordingState state = ERecordingState::Initializing;
         quint64 skippedFrames = 0; // left out by the chosen sampling
+        // How full the buffer is, 0..1: the fuller of its bounds (frames and
+        // bytes); below 0, queued images of the capacity.
+        double bufferUsage = -1;
     };
 
     explicit RecordingStatusBar(QWidget* parent = nullptr);

@@ -41,8 +41,44 @@ CTapedeckService::CTapedeckService(QObject* parent)
 CTapedeckService::~CTapedeckService()
 {
     m_thread.quit();
-    m_thread.wait();
+    // The thread may be finishing a recording that its camera's close ended
+    // (the viewer quits): that waits for the disk within its bound, and the
+    // window says so meanwhile.
+    if (!m_thread.wait(50)) {
+        std::unique_ptr<QProgressDialog> progress = progressWindow();
+        do {
+            if (progress) {
+                quint64 left = 0;
+                {
+                    QMutexLocker lock(&m_mutex);
+                    for (const auto& entry : qAsConst(m_controllers))
+                        left += entry.second->framesLeft();
+                }
+                progress->setLabelText(
+                    tr("Finishing the recordings before the viewer closes: %1 frames left to write.").arg(left));
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+            }
+        } while (!m_thread.wait(10));
+    }
     finishAll();
+}
+
+std::unique_ptr<QProgressDialog> CTapedeckService::progressWindow() const
+{
+    // Only where there is a display: the launcher marks a run whose display
+    // is gone, where showing a window would end the process at once.
+    const bool displayLost = QCoreApplication::instance()->property("zeltoscope.displayLost").toBool();
+    const bool gui = qobject_cast<QApplication*>(QCoreApplication::instance())
+        && QThread::currentThread() == QCoreApplication::instance()->thread() && !displayLost;
+    if (!gui)
+        return nullptr;
+    std::unique_ptr<QProgressDialog> progress(new QProgressDialog);
+    progress->setWindowTitle(tr("Video Recording"));
+    progress->setCancelButton(nullptr);
+    progress->setRange(0, 0);
+    progress->setMinimumDuration(0);
+    progress->show();
+    return progress;
 }
 
 void CTapedeckService::finishAll()
@@ -95,14 +131,8 @@ void CTapedeckService::finishAll()
             discarded = true;
             deadline = QDeadlineTimer(1000);
         }
-        if (gui && !progress) {
-            progress.reset(new QProgressDialog);
-            progress->setWindowTitle(tr("Video Recording"));
-            progress->setCancelButton(nullptr);
-            progress->setRange(0, 0);
-            progress->setMinimumDuration(0);
-            progress->show();
-        }
+        if (gui && !progress)
+            progress = progressWindow();
         if (progress)
             progress->setLabelText(
                 tr("Finishing the recordings before the viewer closes: %1 frames left to write.").arg(left));

@@ -11,6 +11,9 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
+
+class QProgressDialog;
 
 namespace Plugin {
 namespace Picturepane {
@@ -85,6 +88,9 @@ private:
     // Ends every recording when the service goes: waits for their queues
     // at most the finish time in all, showing what is left.
     void finishAll();
+    // The window that says how much is left to write while the viewer
+    // closes; none without a display or off the GUI thread.
+    std::unique_ptr<QProgressDialog> progressWindow() const;
 
     // Keyed by the identity of the roster's info object.
     QMap<Plugin::DeviceRoster::ICameraInfo*, QPair<Plugin::DeviceRoster::CameraInfoPtr, CRecordingController*>>

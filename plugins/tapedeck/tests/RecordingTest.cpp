@@ -96,6 +96,25 @@ int framesIn(const QString& file)
     return exitCode == 0 && at >= 0 ? info.mid(at + 15).section(QLatin1Char('\n'), 0, 0).toInt() : -1;
 }
 
+// The times (seconds) of the frames of a video in the order a player shows
+// them; empty when it cannot read the file.
+QList<double> frameTimes(const QString& file)
+{
+    int exitCode = -1;
+    const QString info =
+        run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+             QStringLiteral("-show_entries"), QStringLiteral("frame=best_effort_timestamp_time"), QStringLiteral("-of"),
+             QStringLiteral("csv=p=0"), file},
+            &exitCode);
+    QList<double> times;
+    if (exitCode != 0)
+        return times;
+    for (const QString& line : info.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        times << line.trimmed().toDouble();
+    return times;
+}
+
 // Blocks in Add until released; counts what it wrote.
 class CGatedWriter : public IMediaWriter
 {
@@ -487,6 +506,76 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
     QFile::remove(disk + QStringLiteral("/other-program.bin"));
 }
 
+// A disk of its own (a small ext4 file system that the test command mounts,
+// named by ZS_FAILING_DISK) fails half-way through a video: it turns
+// read-only, as a disk with errors does, and refuses every later write. The
+// video plays under its name with the frames written before, in their
+// order; the message and the summary say how many; no temporary file is
+// left.
+TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWritten)
+{
+    const QString disk = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK"));
+    const QString trigger = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK_ERROR"));
+    if (disk.isEmpty() || trigger.isEmpty())
+        GTEST_SKIP() << "runs as Recording.DiskTurningReadOnly, on a loop-mounted file system of its own (as root)";
+    if (run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    CLogCollector log;
+    auto camera = openCamera("Mono8", 320, 240);
+    auto* writer = new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 320, 240, 85);
+    const QString folder = disk + QStringLiteral("/videos");
+    QString file;
+    QString message;
+    int64_t kept = 0;
+    {
+        CRecordingController controller(options(folder, EOutputType::Video, 1000), everyFrame(), writer);
+        QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
+        controller.StartRecording(QStringLiteral("Read-only"));
+        ASSERT_EQ(controller.GetState(), ERecordingState::Started);
+        file = controller.baseFileName() + QStringLiteral(".mp4");
+        feed(*camera, controller, 100);
+        ASSERT_TRUE(waitFor([&] { return writer->GetCountOfAddedImages() == 100; }));
+        ASSERT_GT(writer->GetCountOfKeptImages(), 0);
+
+        // The disk fails and turns read-only.
+        QFile error(trigger);
+        ASSERT_TRUE(error.open(QIODevice::WriteOnly)) << trigger.toStdString();
+        ASSERT_GT(error.write("test: the disk fails"), 0);
+        error.close();
+        for (int i = 0; i < 30 && failures.isEmpty(); ++i) {
+            feed(*camera, controller, 10);
+            waitFor([&] { return !failures.isEmpty(); }, 500);
+        }
+        ASSERT_EQ(failures.count(), 1);
+        message = failures.at(0).at(0).toString();
+        kept = writer->GetCountOfKeptImages();
+        controller.shutDown(true);
+    }
+    EXPECT_GE(kept, 50) << "the frames of the fragments written before the failure";
+    EXPECT_TRUE(message.contains(QStringLiteral("The recording was stopped; its file %1 keeps the %2 frames written "
+                                                "until then and plays with them.")
+                                     .arg(file)
+                                     .arg(kept)))
+        << message.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(file)) << "the recording is kept under its name: " << file.toStdString();
+    const QList<double> times = frameTimes(file);
+    EXPECT_EQ(times.size(), kept);
+    for (int i = 1; i < times.size(); ++i)
+        EXPECT_GT(times.at(i), times.at(i - 1)) << "frame " << i << " in its place";
+    int exitCode = -1;
+    const QString decode = run(QStringLiteral("ffmpeg"),
+                               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
+                                QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
+                               &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(decode.trimmed().isEmpty()) << decode.toStdString();
+    EXPECT_EQ(log.matching(QStringLiteral("The recording %1 holds %2 frames.").arg(file).arg(kept)).size(), 1);
+    EXPECT_TRUE(log.matching(QStringLiteral("could not be finished")).isEmpty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QFileInfo(file).fileName()})
+        << "no temporary file is left";
+}
+
 TEST(Recording, TiffSequenceHoldsEveryFrameWithItsPixels)
 {
     QTemporaryDir dir;
@@ -566,6 +655,32 @@ TEST(Recording, ASlowWriterDropsAndCountsFramesAndStoppingDrainsTheQueue)
     controller.shutDown();
 }
 
+// The queue is bounded by frames and by the bytes of its copies: with large
+// frames the bytes fill first, and the buffer usage shows that bound, full
+// while frames are dropped for it, not the share of the frame count.
+TEST(Recording, TheBufferUsageShowsTheFullerOfTheQueuesBounds)
+{
+    QTemporaryDir dir;
+    auto camera = openCamera("Mono8", 2048, 2048); // 4 MiB a frame
+    auto* writer = new CGatedWriter;
+    CRecordingController controller(options(dir.path(), EOutputType::ImageSequence, 100), everyFrame(), writer);
+    controller.StartRecording(QStringLiteral("Large"));
+    ASSERT_EQ(controller.GetState(), ERecordingState::Started);
+    RecordingStatusBar* bar = controller.getRecordingStatusBar();
+    ASSERT_TRUE(bar);
+    feed(*camera, controller, 30);
+    ASSERT_TRUE(waitFor([&] {
+        controller.UpdateStatistics();
+        return controller.GetStatistics().framesDropped > 0;
+    }));
+    EXPECT_LT(controller.GetStatistics().imagesQueued, 30u);
+    EXPECT_TRUE(waitFor([&] { return bar->bufferUsageText() == QStringLiteral(" Buffer usage 100 % "); }))
+        << bar->bufferUsageText().toStdString();
+    writer->gate.release(1000);
+    ASSERT_TRUE(stopped(controller));
+    controller.shutDown();
+}
+
 TEST(Recording, FailuresEndTheRecordingWithTheirMessage)
 {
     QTemporaryDir dir;
@@ -592,8 +707,7 @@ TEST(Recording, FailuresEndTheRecordingWithTheirMessage)
          QStringLiteral("The recording could not be started. The file %1/Cam_").arg(dir.path()),
          QStringLiteral("Unsupported format.")},
         {"write", dir.path(), [] { return new CFailingWriter<GenICam::RuntimeException>; }, false,
-         QStringLiteral(": disk full 100% <b>. The recording was stopped; the frames recorded until then have been "
-                        "kept."),
+         QStringLiteral(": disk full 100% <b>. The recording was stopped; no image had been written."),
          QStringLiteral("disk full 100% <b>")},
         // A video the writer cannot make names the file it was to be, without
         // the writer's exception type and source file.
@@ -660,8 +774,10 @@ TEST(Recording, AnImageSizeChangeEndsTheVideoAndSaysSo)
     EXPECT_TRUE(message.contains(QStringLiteral("A frame could not be written to %1: ").arg(file)))
         << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("changed from 32 x 24 to 16 x 24 pixels"))) << message.toStdString();
-    EXPECT_TRUE(message.endsWith(QStringLiteral("The recording was stopped; the frames recorded until then have been "
-                                                "kept.")))
+    // What the file holds is told as it is on the disk.
+    EXPECT_TRUE(message.endsWith(QStringLiteral("The recording was stopped; its file %1 keeps the 1 frames written "
+                                                "until then and plays with them.")
+                                     .arg(file)))
         << message.toStdString();
     EXPECT_FALSE(message.contains(QStringLiteral("unknown"))) << message.toStdString();
     EXPECT_FALSE(failures.at(0).at(1).toString().contains(QStringLiteral(".cpp")))
@@ -778,7 +894,7 @@ TEST(Recording, DisksThatCannotTakeTheRecordingAreNamedAndLeaveNoEmptyFile)
          -1},
         {"file entries", entries, EOutputType::ImageSequence,
          QStringLiteral("The disk of the folder %1 can take no more files: it has no free file entries (inodes) left. "
-                        "The recording was stopped; the frames recorded until then have been kept.")
+                        "The recording was stopped; the 3 images written until then have been kept.")
              .arg(entries),
          3},
     };

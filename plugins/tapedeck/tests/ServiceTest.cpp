@@ -11,18 +11,32 @@
 #include <Zelto/Mirrox.h>
 #include <ZsTest/LogCollector.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace FlowworksTest;
 using namespace Plugin::Tapedeck;
@@ -156,6 +170,71 @@ struct SRecording
     Zelto::CGrabResultPtr frame;
 };
 
+// Frames ffprobe counts in a video; -1 when it cannot read the file.
+int framesInVideo(const QString& file)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                 QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"),
+                 QStringLiteral("default=nw=1:nk=1"), file});
+    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const int frames = probe.readAllStandardOutput().trimmed().toInt(&ok);
+    return ok ? frames : -1;
+}
+
+// Holds every write to a file system until it is let go (as a stalled disk
+// does), by freezing it; let go at the end, and after a minute at the
+// latest, so that code that waits for the disk without a bound fails the
+// test instead of hanging it.
+class CFrozenDisk
+{
+public:
+    explicit CFrozenDisk(const QString& folder) : m_fd(::open(folder.toLocal8Bit().constData(), O_RDONLY))
+    {
+        m_frozen = m_fd >= 0 && ::ioctl(m_fd, FIFREEZE, 0) == 0;
+        m_watchdog = std::thread([this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait_for(lock, std::chrono::seconds(60), [this] { return !m_frozen; });
+            thawLocked();
+        });
+    }
+    ~CFrozenDisk()
+    {
+        thaw();
+        m_watchdog.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool frozen() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_frozen;
+    }
+    void thaw()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        thawLocked();
+        m_wake.notify_all();
+    }
+
+private:
+    void thawLocked()
+    {
+        if (m_frozen)
+            ::ioctl(m_fd, FITHAW, 0);
+        m_frozen = false;
+    }
+
+    int m_fd;
+    bool m_frozen = false;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::thread m_watchdog;
+};
+
 } // namespace
 
 // However the camera ends - its connection lost, closed, removed from the
@@ -274,6 +353,100 @@ TEST(RecordingService, QuittingWhileAWriteHangsWaitsABoundedTimeAndSaysWhatWasKe
     EXPECT_FALSE(gate->released);
     gate->open.release(10);
     EXPECT_TRUE(waitFor([&] { return gate->released.load(); }));
+}
+
+// The viewer quits while the recording's disk stalls (a disk of its own,
+// ZS_STALLING_DISK, frozen by the test): with frames still queued, in the
+// video's final close with the queue written, and in the final close of a
+// recording that its camera's close at the quit ended. Quitting waits a
+// bounded time and serves the window meanwhile, the log says what the file
+// holds, and the file plays with those frames under its name while the
+// disk is still stalled. Once the disk goes on, the file is finished.
+TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
+{
+    const QString disk = QString::fromLocal8Bit(qgetenv("ZS_STALLING_DISK"));
+    if (disk.isEmpty())
+        GTEST_SKIP() << "runs as RecordingService.StalledDisk, on a loop-mounted file system of its own (as root)";
+    if (QProcess::execute(QStringLiteral("ffprobe"), {QStringLiteral("-version")}) != 0)
+        GTEST_SKIP() << "ffprobe is not installed";
+    enum class EStall
+    {
+        Queued,
+        Close,
+        CameraClosed
+    };
+    for (const EStall stall : {EStall::Queued, EStall::Close, EStall::CameraClosed}) {
+        const bool queued = stall == EStall::Queued;
+        const char* const names[] = {"queued", "close", "camera-closed"};
+        const char* const name = names[int(stall)];
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        CLogCollector log;
+        SRecording r(dir, 1000);
+        const QString folder = disk + QLatin1Char('/') + QLatin1String(name);
+        r.options->setOutputType(EOutputType::Video);
+        r.options->setVideoOutputType(EVideoOutputType::Mp4);
+        r.options->setOutputFolder(folder);
+        std::atomic<CVideoMediaWriterAdapter*> writer{nullptr};
+        r.service->setWriterFactory(
+            [&writer] { return writer = new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 64, 48, 85); });
+        r.service->setFinishMilliseconds(300);
+        ASSERT_TRUE(r.start());
+        ASSERT_TRUE(writer.load());
+        r.frames(60);
+        ASSERT_TRUE(waitFor([&] { return writer.load()->GetCountOfAddedImages() == 60; }));
+        // The writer waits for frames now: what the file holds stays.
+        const int64_t kept = writer.load()->GetCountOfKeptImages();
+        ASSERT_GT(kept, 0);
+        const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+        const QString file = QDir(folder).filePath(files.first());
+
+        CFrozenDisk frozen(folder);
+        ASSERT_TRUE(frozen.frozen());
+        if (queued) {
+            r.frames(200); // the writer stalls on the next fragment
+            ASSERT_TRUE(waitFor([&] {
+                const CRecordingController* c = r.service->controllerOf(r.info);
+                return c && c->framesLeft() > 0;
+            }));
+        }
+        CEventLoopLateness lateness;
+        QElapsedTimer quitting;
+        quitting.start();
+        bool windowShown = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                windowShown = windowShown || (qobject_cast<QProgressDialog*>(w) && w->isVisible());
+        });
+        watch.start(50);
+        if (stall == EStall::CameraClosed) {
+            // The camera closes first as the viewer quits: its recording
+            // ends, and the service's thread finishes the file.
+            emit r.status->deviceClosing(r.info);
+            ASSERT_TRUE(waitFor([&] {
+                const CRecordingController* c = r.service->controllerOf(r.info);
+                return c && c->GetState() == ERecordingState::Stopped;
+            }));
+        }
+        r.service.reset();
+        watch.stop();
+        EXPECT_LT(quitting.elapsed(), 30000);
+        EXPECT_LT(lateness.worstMs(), kHeldEventLoopMs);
+        EXPECT_TRUE(windowShown) << "the window says what is left while the viewer closes";
+        EXPECT_EQ(log.matching(QStringLiteral("could not be finished: a write to its disk has not returned. It holds "
+                                              "%1 frames so far")
+                                   .arg(kept))
+                      .size(),
+                  1);
+        // The file plays with them under its name, beside no temporary file.
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), files);
+        EXPECT_EQ(framesInVideo(file), kept);
+
+        frozen.thaw();
+        EXPECT_TRUE(waitFor([&] { return framesInVideo(file) > kept; }));
+    }
 }
 
 TEST(RecordingService, RecordsTheRostersFramesPausesAndStopsWithTheGrab)

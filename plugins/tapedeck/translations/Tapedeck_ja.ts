@@ -120,10 +120,6 @@
 <context>
     <name>Plugin::Tapedeck::Internal::CRecordingController</name>
     <message>
-        <source>%1 The recording was stopped; the frames recorded until then have been kept.</source>
-        <translation>%1録画を停止しました。それまでに録画したフレームは保持されています。</translation>
-    </message>
-    <message>
         <source>A frame could not be written to %1%2</source>
         <translation>フレームを %1 に書き込めませんでした%2</translation>
     </message>
@@ -188,6 +184,10 @@ Try another codec or change the pixel format or image size.</source>
         <translation>録画 %1 はフレームを受信しませんでした。ファイルは保持されていません。</translation>
     </message>
     <message>
+        <source>The recording %1 received no frames; its file could not be removed.</source>
+        <translation>録画 %1 はフレームを受信しませんでした。ファイルを削除できませんでした。</translation>
+    </message>
+    <message>
         <source>The recording cannot keep up with the camera: the frames chosen for it come faster than they can be written, and those that find the queue full are dropped. A longer sampling interval or a smaller image keeps them all.</source>
         <translation>録画がカメラに追いつけません：録画用に選ばれたフレームが書き込みより速く届き、キューがいっぱいのときに届いたフレームは破棄されます。サンプリング間隔を長くするか画像を小さくすると、すべてのフレームを保持できます。</translation>
     </message>
@@ -202,6 +202,26 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source>The recording was stopped due to insufficient memory. Detail: %1</source>
         <translation>メモリ不足のため録画を停止しました。詳細：%1</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; its file %1 keeps the %2 frames written until then and plays with them.</source>
+        <translation>録画を停止しました。ファイル %1 にはそれまでに書き込まれた %2 フレームが保持され、再生できます。</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; no frame had been written to its file %1, which could not be removed.</source>
+        <translation>録画を停止しました。ファイル %1 にはフレームが書き込まれておらず、ファイルを削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; no frame had been written, and no file was left.</source>
+        <translation>録画を停止しました。フレームは書き込まれておらず、ファイルは残っていません。</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; no image had been written.</source>
+        <translation>録画を停止しました。画像は書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; the %1 images written until then have been kept.</source>
+        <translation>録画を停止しました。それまでに書き込まれた %1 枚の画像は保持されています。</translation>
     </message>
 </context>
 <context>

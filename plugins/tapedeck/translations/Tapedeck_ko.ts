@@ -120,10 +120,6 @@
 <context>
     <name>Plugin::Tapedeck::Internal::CRecordingController</name>
     <message>
-        <source>%1 The recording was stopped; the frames recorded until then have been kept.</source>
-        <translation>%1 녹화를 중지했습니다. 그때까지 녹화한 프레임은 보존되었습니다.</translation>
-    </message>
-    <message>
         <source>A frame could not be written to %1%2</source>
         <translation>%1에 프레임을 쓸 수 없습니다%2</translation>
     </message>
@@ -188,6 +184,10 @@ Try another codec or change the pixel format or image size.</source>
         <translation>녹화 %1에서 프레임을 받지 못했습니다. 파일을 보존하지 않았습니다.</translation>
     </message>
     <message>
+        <source>The recording %1 received no frames; its file could not be removed.</source>
+        <translation>녹화 %1에서 프레임을 받지 못했습니다. 해당 파일을 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>The recording cannot keep up with the camera: the frames chosen for it come faster than they can be written, and those that find the queue full are dropped. A longer sampling interval or a smaller image keeps them all.</source>
         <translation>녹화가 카메라를 따라가지 못합니다: 녹화용으로 선택된 프레임이 쓰는 속도보다 빠르게 들어오며, 대기열이 가득 찼을 때 들어온 프레임은 누락됩니다. 샘플링 간격을 늘리거나 이미지를 작게 하면 모든 프레임을 유지할 수 있습니다.</translation>
     </message>
@@ -202,6 +202,26 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source>The recording was stopped due to insufficient memory. Detail: %1</source>
         <translation>메모리가 부족하여 녹화를 중지했습니다. 세부 정보: %1</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; its file %1 keeps the %2 frames written until then and plays with them.</source>
+        <translation>녹화가 중지되었습니다. 파일 %1에 그때까지 기록된 %2개 프레임이 보존되며 재생할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; no frame had been written to its file %1, which could not be removed.</source>
+        <translation>녹화가 중지되었습니다. 파일 %1에 기록된 프레임이 없으며 해당 파일을 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; no frame had been written, and no file was left.</source>
+        <translation>녹화가 중지되었습니다. 기록된 프레임이 없으며 남은 파일도 없습니다.</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; no image had been written.</source>
+        <translation>녹화가 중지되었습니다. 기록된 이미지가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; the %1 images written until then have been kept.</source>
+        <translation>녹화가 중지되었습니다. 그때까지 기록된 %1개 이미지가 보존되었습니다.</translation>
     </message>
 </context>
 <context>

@@ -120,10 +120,6 @@
 <context>
     <name>Plugin::Tapedeck::Internal::CRecordingController</name>
     <message>
-        <source>%1 The recording was stopped; the frames recorded until then have been kept.</source>
-        <translation>%1录制已停止；此前录制的帧已保留。</translation>
-    </message>
-    <message>
         <source>A frame could not be written to %1%2</source>
         <translation>无法将帧写入 %1%2</translation>
     </message>
@@ -188,6 +184,10 @@ Try another codec or change the pixel format or image size.</source>
         <translation>录制 %1 未收到任何帧。未保留文件。</translation>
     </message>
     <message>
+        <source>The recording %1 received no frames; its file could not be removed.</source>
+        <translation>录制 %1 未收到任何帧；其文件无法删除。</translation>
+    </message>
+    <message>
         <source>The recording cannot keep up with the camera: the frames chosen for it come faster than they can be written, and those that find the queue full are dropped. A longer sampling interval or a smaller image keeps them all.</source>
         <translation>录制跟不上相机：为录制选取的帧到达速度快于写入速度，遇到队列已满的帧将被丢弃。延长采样间隔或减小图像尺寸即可保留所有帧。</translation>
     </message>
@@ -202,6 +202,26 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source>The recording was stopped due to insufficient memory. Detail: %1</source>
         <translation>由于内存不足，录制已停止。详细信息：%1</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; its file %1 keeps the %2 frames written until then and plays with them.</source>
+        <translation>录制已停止；其文件 %1 保留了此前写入的 %2 帧，可以播放这些帧。</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; no frame had been written to its file %1, which could not be removed.</source>
+        <translation>录制已停止；其文件 %1 尚未写入任何帧，且该文件无法删除。</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; no frame had been written, and no file was left.</source>
+        <translation>录制已停止；尚未写入任何帧，未留下文件。</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; no image had been written.</source>
+        <translation>录制已停止；尚未写入任何图像。</translation>
+    </message>
+    <message>
+        <source>The recording was stopped; the %1 images written until then have been kept.</source>
+        <translation>录制已停止；此前写入的 %1 幅图像已保留。</translation>
     </message>
 </context>
 <context>

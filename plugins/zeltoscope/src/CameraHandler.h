@@ -56,6 +56,7 @@ struct SCameraActionsContext
     // "has been opened" was logged: only then is "has been closed".
     bool reportedOpen = false;
     bool isSingleShot = false;
+    bool isRecording = false; // a recording was reported started and has not ended
 };
 
 // Turns the camera commands into calls on the device roster and keeps their

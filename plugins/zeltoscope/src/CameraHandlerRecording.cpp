@@ -40,8 +40,13 @@ void CZeltoscopeCameraHandler::onTapedeckStartTriggered()
     // A failure while the recording is prepared (a parameter that cannot be
     // read or set) ends here with a message, never in the event loop.
     try {
-        if (m_statusService && m_streamControlService && !m_statusService->isCameraGrabbing(camera))
+        if (m_statusService && m_streamControlService && !m_statusService->isCameraGrabbing(camera)) {
+            // The recording grabs continuously, whatever the last grab command was.
+            auto it = m_deviceActions.find(camera);
+            if (it != m_deviceActions.end())
+                it->isSingleShot = false;
             m_streamControlService->startGrabbing(camera);
+        }
         m_tapedeckService->startRecording(camera, options);
     } catch (const Core::Exception::BaseException& e) {
         showCriticalMessage(tr("Recording Error"), QStringLiteral("onTapedeckStartTriggered"),
@@ -66,6 +71,7 @@ void CZeltoscopeCameraHandler::onRecordingStarted(const DR::CameraInfoPtr& camer
         return;
     it->recordingStartAction->setEnabled(false);
     it->recordingPauseAction->setEnabled(it->isZeltoscopeControlled);
+    it->isRecording = true;
     const QString name = camera->getFriendlyName();
     Core::Logging::logInfo(tr("Recording has been started."), name);
     if (!m_tapedeckOptionsService)
@@ -95,7 +101,10 @@ void CZeltoscopeCameraHandler::onRecordingStopped(const DR::CameraInfoPtr& camer
     it->recordingStartAction->setEnabled(it->isZeltoscopeControlled);
     it->recordingPauseAction->setEnabled(false);
     it->recordingPauseAction->setChecked(false);
-    Core::Logging::logInfo(tr("Recording has been stopped."), camera->getFriendlyName());
+    // A recording that failed to start never ran: it is not told as stopped.
+    if (it->isRecording)
+        Core::Logging::logInfo(tr("Recording has been stopped."), camera->getFriendlyName());
+    it->isRecording = false;
 }
 
 void CZeltoscopeCameraHandler::onRecordingFailed(const DR::CameraInfoPtr& camera, const QString& errorMessage,

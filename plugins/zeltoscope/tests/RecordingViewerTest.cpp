@@ -343,6 +343,58 @@ TEST_F(RecordingViewer, ACameraThatVanishesWhileRecordingEndsItsRecordingWithAWa
     Zelto::Mirrox::SetPresent(camera->getZeltoDeviceInfo().GetSerialNumber(), true);
 }
 
+// The record command on a camera whose last grab was a single shot grabs
+// continuously, and the log says so; a recording that cannot start (its
+// folder cannot be made) is told by its message and never logged as
+// stopped, since it never ran.
+TEST_F(RecordingViewer, TheRecordCommandLogsTheContinuousGrabAndNoStopOfARecordingThatNeverRan)
+{
+    CLogCollector log;
+    const DR::CameraInfoPtr camera = openCamera();
+    ASSERT_TRUE(camera);
+    const QString name = camera->getFriendlyName();
+    auto status = service<DR::ICameraStatusService>();
+    QAction* singleShot = command(A_ZELTOSCOPE_CAMERA_SINGLE_SHOT);
+    ASSERT_TRUE(singleShot);
+    ASSERT_TRUE(waitFor([&] { return singleShot->isEnabled(); }));
+    singleShot->trigger();
+    const QString singleShotLine = QStringLiteral("Single shot on \"%1\" has been started.").arg(name);
+    ASSERT_TRUE(waitFor([&] { return log.lines().contains(singleShotLine); }));
+    ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera) && singleShot->isEnabled(); }));
+
+    // A folder below a file cannot be made.
+    const QString blocker = QDir(recordingFolder()).filePath(QStringLiteral("not-a-folder"));
+    ASSERT_TRUE(QDir().mkpath(recordingFolder()));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    auto options = service<TD::ITapedeckOptionsService>()->getRecordingOptions(camera);
+    ASSERT_TRUE(options);
+    options->setOutputType(TD::EOutputType::Video);
+    options->setOutputFolder(blocker + QStringLiteral("/videos"));
+    QAction* record = command(A_ZELTOSCOPE_TAPEDECK_START);
+    ASSERT_TRUE(waitFor([&] { return record->isEnabled(); }));
+    ASSERT_TRUE(pressInWindow(Qt::Key_F10));
+    ASSERT_TRUE(waitFor([&] { return m_boxes.filter(QStringLiteral("could not be created")).size() == 1; }))
+        << m_boxes.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(waitFor([&] { return record->isEnabled(); }));
+    const QStringList lines = log.lines();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Continuous shot on \"%1\" has been started.").arg(name)))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines.count(singleShotLine), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(lines.contains(QStringLiteral("Recording has been stopped.")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(lines.contains(QStringLiteral("Recording has been started.")));
+    EXPECT_TRUE(lines.filter(QStringLiteral("The recording ")).isEmpty()) << "no summary of a recording that never ran";
+
+    ASSERT_TRUE(waitFor([&] { return command(A_ZELTOSCOPE_CAMERA_STOP_GRAB)->isEnabled(); }));
+    ASSERT_TRUE(pressInWindow(Qt::Key_F8));
+    ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(camera); }));
+    QFile::remove(blocker);
+    command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
+    EXPECT_TRUE(waitFor([&] { return !status->isDeviceOpen(camera); }));
+}
+
 TEST_F(RecordingViewer, TheSettingsSurviveARestart)
 {
     ASSERT_TRUE(waitFor([&] { return window() && window()->isVisible(); }));

@@ -56,7 +56,7 @@ std::string followLinks(const std::string& path)
 
 } // namespace
 
-CAtomicFile::CAtomicFile(const std::string& target) : m_target(target)
+CAtomicFile::CAtomicFile(const std::string& target, EMode mode) : m_target(target)
 {
     if (target.empty())
         ThrowInvalidArgument("The file name is empty.");
@@ -67,6 +67,22 @@ CAtomicFile::CAtomicFile(const std::string& target) : m_target(target)
     m_folder = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0)
         ThrowRuntime("Cannot create the file '" + target + "': " + reason() + ".");
+    if (mode == EMode::InPlaceIfNew) {
+        // Permissions as any other new file gets them (the umask applies).
+        m_fd = ::openat(m_folder, m_base.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd >= 0) {
+            m_inPlace = true;
+            return;
+        }
+        if (errno != EEXIST) {
+            const std::string why = reason();
+            ::close(m_folder);
+            m_folder = -1;
+            ThrowRuntime("Cannot create the file '" + target + "': " + why + ".");
+        }
+        // A file of that name exists: it is replaced once the new one is
+        // complete.
+    }
     // A short temporary name: the target's name may be as long as the folder
     // allows, with no room left to add to it.
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -115,6 +131,16 @@ void CAtomicFile::commit()
 {
     if (m_fd < 0)
         ThrowRuntime("The file '" + m_target + "' was already closed.");
+    if (m_inPlace) {
+        const int fd = m_fd;
+        m_fd = -1;
+        m_inPlace = false; // written: it stays whatever follows
+        const bool synced = ::fsync(fd) == 0;
+        const std::string why = reason();
+        if (::close(fd) != 0 || !synced)
+            ThrowRuntime("Cannot write the file '" + m_target + "': " + (synced ? reason() : why) + ".");
+        return;
+    }
     // Keep the permissions of a file being replaced; a new file gets the
     // ones any other new file would get.
     struct stat existing;
@@ -145,10 +171,33 @@ void CAtomicFile::discard()
         ::close(m_fd);
         m_fd = -1;
     }
+    if (m_inPlace) {
+        ::unlinkat(m_folder, m_base.c_str(), 0);
+        m_inPlace = false;
+    }
     if (!m_temp.empty()) {
         ::unlinkat(m_folder, m_temp.c_str(), 0);
         m_temp.clear();
     }
+}
+
+bool CAtomicFile::keep()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (m_inPlace) {
+        m_inPlace = false;
+        return true;
+    }
+    if (m_temp.empty())
+        return false;
+    const bool renamed = ::renameat(m_folder, m_temp.c_str(), m_folder, m_base.c_str()) == 0;
+    if (!renamed)
+        ::unlinkat(m_folder, m_temp.c_str(), 0);
+    m_temp.clear();
+    return renamed;
 }
 
 } // namespace Internal

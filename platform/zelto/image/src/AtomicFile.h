@@ -6,6 +6,14 @@
 // link is written through: the file it points to is replaced, the link
 // stays. The folder is held open from the start, so a folder renamed while
 // the file is written still receives it under its name.
+//
+// A file that grows while it is written and is usable at every step (a
+// video written in fragments) is written in place instead, under its own
+// name from the start, when no file of that name exists yet: whatever was
+// written before a failure (a disk that turns read-only or fails) stays
+// under the name, and no temporary file is left on a disk that refuses
+// every later write. A file of that name that exists is still replaced
+// only when the new one is complete.
 
 #include <string>
 
@@ -15,9 +23,14 @@ namespace Internal {
 class CAtomicFile
 {
 public:
-    // Creates the temporary file exclusively; throws RuntimeException when
-    // the folder cannot take it.
-    explicit CAtomicFile(const std::string& target);
+    enum class EMode
+    {
+        Replace,     // under a temporary name until committed
+        InPlaceIfNew // under the target's name when it does not exist yet
+    };
+    // Creates the file (the temporary one, or the target itself in place)
+    // exclusively; throws RuntimeException when the folder cannot take it.
+    explicit CAtomicFile(const std::string& target, EMode mode = EMode::Replace);
     ~CAtomicFile(); // removes the temporary file unless committed
     CAtomicFile(const CAtomicFile&) = delete;
     CAtomicFile& operator=(const CAtomicFile&) = delete;
@@ -30,8 +43,15 @@ public:
     // Flushes to disk, gives the file the usual permissions and renames it
     // over the target. After a failure the target is unchanged.
     void commit();
-    // Drops the temporary file.
+    // Drops the temporary file, or the file written in place.
     void discard();
+    // Ends the writing of a file that could not be completed and keeps what
+    // it holds: a file written in place stays under its name as it is; a
+    // temporary file is renamed over the target if the folder still allows
+    // it. True when the target holds the file now.
+    bool keep();
+    // True when the file is written under the target's name.
+    bool inPlace() const { return m_inPlace; }
 
 private:
     std::string m_target;
@@ -39,6 +59,7 @@ private:
     std::string m_temp; // the temporary name in the folder
     int m_folder = -1;
     int m_fd = -1;
+    bool m_inPlace = false;
 };
 
 } // namespace Internal

@@ -21,9 +21,13 @@ extern "C" {
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -161,57 +165,102 @@ public:
     AVPixelFormat scalerInput = AV_PIX_FMT_NONE;
     uint8_t* ioBuffer = nullptr;
     bool failed = false;
+    std::string failure; // why, once failed
     int64_t nextPts = 0;
-    // Room for the index written at Close is held in the file beyond what
-    // is written (allocated, not part of its length), so that a disk that
-    // another program fills cannot keep the video from being finished.
+    // The video's time runs in frames of the playback rate; a frame lasts at
+    // most maxGap of them in the file (a sample's duration has 32 bits), so a
+    // longer pause is shortened to that by moving the later frames forward.
+    int64_t maxGap = 0;
+    int64_t shift = 0; // frames taken out of pauses too long for the file
+    // The video is written in fragments, each playable once it is in the
+    // file, so that a file whose disk fails (turns read-only, stalls, is
+    // full) plays with the fragments written before. A fragment's bytes are
+    // gathered here and written in one piece: a fragment is either whole in
+    // the file or not in it.
+    std::vector<uint8_t> pending;
+    int64_t fragmentPackets = 0; // in the muxer, not yet in the file
+    std::chrono::steady_clock::time_point fragmentStart;
+    // Room for the fragment and for the end of the file is held in the file
+    // beyond what is written (allocated, not part of its length), so that a
+    // disk that another program fills cannot cut a fragment.
     bool diskFull = false;
     bool canReserve = true; // false where the file system cannot allocate ahead
     int64_t reservedEnd = 0;
+    int64_t fileEnd = 0; // bytes in the file
 
     CImageFormatConverter converter;
     CZeltoImage converted;
 
     std::atomic<int64_t> frameCount{0};
+    std::atomic<int64_t> framesInFile{0};
     std::atomic<int64_t> bytesWritten{0};
 
     std::mutex mapMutex;
     std::unique_ptr<CCounterPort> counterPort;
     std::unique_ptr<GenApi::INodeMap> nodeMap;
 
+    // The muxer's output, gathered until a whole piece of the file is ready.
     static int writePacket(void* opaque, uint8_t* data, int size)
     {
         auto* self = static_cast<Private*>(opaque);
-        const uint8_t* p = data;
-        int left = size;
-        while (left > 0) {
-            const ssize_t n = ::write(self->file->fd(), p, static_cast<size_t>(left));
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return AVERROR(errno);
-            }
-            p += n;
-            left -= static_cast<int>(n);
-        }
-        // The muxer goes back to patch sizes; count the file's length.
-        const off_t end = ::lseek(self->file->fd(), 0, SEEK_CUR);
-        if (end > self->bytesWritten)
-            self->bytesWritten = end;
+        self->pending.insert(self->pending.end(), data, data + size);
         return size;
     }
 
-    static int64_t seek(void* opaque, int64_t offset, int whence)
+    // Writes what the muxer gave since the last piece, in one go, after the
+    // room for it is held. A failed write leaves the file as it was before
+    // (a disk that fails refuses the whole write); a full disk writes
+    // nothing. Either ends the writing.
+    void writePending()
     {
-        auto* self = static_cast<Private*>(opaque);
-        if (whence & AVSEEK_SIZE) {
-            const off_t here = ::lseek(self->file->fd(), 0, SEEK_CUR);
-            const off_t end = ::lseek(self->file->fd(), 0, SEEK_END);
-            ::lseek(self->file->fd(), here, SEEK_SET);
-            return end;
+        avio_flush(format->pb);
+        if (pending.empty())
+            return;
+        if (diskFull || failed) {
+            pending.clear();
+            return;
         }
-        const off_t at = ::lseek(self->file->fd(), offset, whence & ~AVSEEK_FORCE);
-        return at < 0 ? AVERROR(errno) : at;
+        if (!reserve(int64_t(pending.size()))) {
+            diskFull = true;
+            pending.clear();
+            fragmentPackets = 0;
+            ThrowRuntime("The disk is full: the video keeps the frames written so far.");
+        }
+        const uint8_t* p = pending.data();
+        const size_t total = pending.size();
+        size_t left = total;
+        while (left > 0) {
+            const ssize_t n = ::write(file->fd(), p, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                const std::string why = std::strerror(n < 0 ? errno : EIO);
+                pending.clear();
+                // A write that stopped part-way is taken back, where the
+                // disk still allows it.
+                if (left != total && ::ftruncate(file->fd(), fileEnd) == 0)
+                    ::lseek(file->fd(), fileEnd, SEEK_SET);
+                fail("Cannot write the video file: " + why + ".");
+            }
+            p += n;
+            left -= size_t(n);
+        }
+        fileEnd += int64_t(pending.size());
+        bytesWritten = fileEnd;
+        pending.clear();
+        framesInFile += fragmentPackets;
+        fragmentPackets = 0;
+    }
+
+    // Ends the fragment of the packets given to the muxer so far and writes it.
+    void writeFragment()
+    {
+        if (fragmentPackets == 0)
+            return;
+        const int result = av_write_frame(format, nullptr);
+        if (result < 0)
+            fail("Cannot write the video file: " + avError(result) + ".");
+        writePending();
     }
 
     void release()
@@ -237,8 +286,9 @@ public:
         stream = nullptr;
     }
 
-    // Bytes the index at Close may need: a generous fixed part and a bound
-    // per frame of the sample tables.
+    // Bytes the end of the file may need: the last fragment (a generous
+    // fixed part and a bound per frame of its tables) and the index of the
+    // fragments.
     int64_t trailerReserve() const { return (int64_t(256) << 10) + 64 * (frameCount + 64); }
 
     // Makes sure the file has room for `bytes` more at the current position
@@ -247,7 +297,7 @@ public:
     {
         if (!canReserve)
             return true;
-        const int64_t needed = avio_tell(format->pb) + bytes + trailerReserve();
+        const int64_t needed = fileEnd + bytes + trailerReserve();
         if (needed <= reservedEnd)
             return true;
         // Ahead in steps of a few megabytes, so that a frame rarely costs a
@@ -289,49 +339,61 @@ public:
             if (result == AVERROR(EAGAIN))
                 return;
             if (result == AVERROR_EOF) {
-                writeHeld(true, true);
+                writeHeld(true);
                 return;
             }
             if (result < 0)
                 fail("The video encoder failed: " + avError(result) + ".");
-            // Each frame lasts one frame of the playback rate, the last one
-            // too, so the video's duration covers its last frame.
             if (packet->duration <= 0)
                 packet->duration = 1;
             if (firstDts == AV_NOPTS_VALUE)
                 firstDts = packet->dts;
-            writeHeld(false, input == nullptr);
+            // A frame lasts until the next one, so that the frames keep their
+            // places in the video's time across fragments.
+            if (held->data && packet->dts != AV_NOPTS_VALUE && held->dts != AV_NOPTS_VALUE && packet->dts > held->dts)
+                held->duration = packet->dts - held->dts;
+            writeHeld(false);
             av_packet_move_ref(held, packet);
         }
     }
 
-    // Writes the held packet (in the encoder's time base). The last one
-    // lasts until the end of the video: the file's length is the decoding
-    // time of its last packet, counted from the first, plus its duration.
-    void writeHeld(bool last, bool draining)
+    // Writes the held packet (in the encoder's time base) into the current
+    // fragment. The last one lasts until the end of the video: the file's
+    // length is the decoding time of its last packet, counted from the
+    // first, plus its duration. A fragment ends before a key frame and
+    // after a second of writing, so that little is lost should the disk
+    // fail.
+    void writeHeld(bool last)
     {
         if (!held->data)
             return;
         if (last && endIndex > 0 && held->dts != AV_NOPTS_VALUE && firstDts != AV_NOPTS_VALUE)
-            held->duration = std::max(held->duration, endIndex - (held->dts - firstDts));
+            held->duration = std::max(held->duration, std::min(endIndex - (held->dts - firstDts), maxGap));
+        held->duration = std::min<int64_t>(held->duration, maxGap);
+        if (diskFull || failed) {
+            av_packet_unref(held);
+            return;
+        }
+        if ((held->flags & AV_PKT_FLAG_KEY) && fragmentPackets > 0)
+            writeFragment();
         av_packet_rescale_ts(held, codec->time_base, stream->time_base);
         held->stream_index = stream->index;
-        if (diskFull || !reserve(held->size)) {
-            diskFull = true;
-            av_packet_unref(held);
-            if (draining)
-                return;
-            ThrowRuntime("The disk is full: the video keeps the frames written so far.");
-        }
         const int result = av_interleaved_write_frame(format, held);
         av_packet_unref(held);
         if (result < 0)
             fail("Cannot write the video file: " + avError(result) + ".");
+        if (fragmentPackets++ == 0)
+            fragmentStart = std::chrono::steady_clock::now();
+        if (!last && std::chrono::steady_clock::now() - fragmentStart >= std::chrono::seconds(1))
+            writeFragment();
     }
 
     [[noreturn]] void fail(const std::string& message)
     {
-        failed = true;
+        if (!failed) {
+            failed = true;
+            failure = message;
+        }
         ThrowRuntime(message);
     }
 };
@@ -361,6 +423,31 @@ SwsContext* makeScaler(int width, int height, AVPixelFormat input)
 {
     const int flags = SWS_BILINEAR | (input == AV_PIX_FMT_BGR24 ? SWS_ACCURATE_RND : 0);
     return sws_getContext(width, height, input, width, height, AV_PIX_FMT_YUV420P, flags, nullptr, nullptr, nullptr);
+}
+
+// The playback rate as a fraction with a small denominator (1 for whole
+// rates, 1001 for 30000/1001): the file counts time in steps of that
+// fraction, and the longest a frame can last in it (a pause) is 2^31 steps,
+// so a small denominator holds long pauses. The nearest such fraction
+// where none is exact (at most a few millionths away).
+AVRational videoRate(double fps)
+{
+    AVRational best{0, 1};
+    double bestError = -1;
+    for (int den = 1; den <= 1001; ++den) {
+        const double num = std::round(fps * den);
+        if (num < 1)
+            continue;
+        const double error = std::fabs(num / den - fps);
+        if (bestError < 0 || error < bestError) {
+            bestError = error;
+            best = AVRational{static_cast<int>(num), den};
+        }
+        if (error <= fps * 1e-9)
+            break;
+    }
+    av_reduce(&best.num, &best.den, best.num, best.den, INT_MAX);
+    return best;
 }
 
 bool isYuvInput(AVPixelFormat input) { return input == AV_PIX_FMT_UYVY422 || input == AV_PIX_FMT_YUYV422; }
@@ -446,20 +533,29 @@ void CVideoWriter::Open(const char* fileName)
 
     // Everything is made before the file exists, except the I/O itself.
     d->failed = false;
+    d->failure.clear();
     d->diskFull = false;
     d->canReserve = true;
     d->reservedEnd = 0;
+    d->fileEnd = 0;
+    d->pending.clear();
+    d->fragmentPackets = 0;
     d->nextPts = 0;
+    d->shift = 0;
     d->frameCount = 0;
+    d->framesInFile = 0;
     d->bytesWritten = 0;
     try {
-        d->file = std::make_unique<CAtomicFile>(fileName);
+        // Under its name from the start: what was written stays playable
+        // there whatever happens to the disk later.
+        d->file = std::make_unique<CAtomicFile>(fileName, CAtomicFile::EMode::InPlaceIfNew);
     } catch (const GenICam::GenericException& e) {
         ThrowRuntime(e.GetDescription());
     }
     auto failOpen = [&](const std::string& message) {
         d->release();
-        d->file.reset();
+        d->file.reset(); // the file begun is removed
+        d->pending.clear();
         ThrowRuntime(message);
     };
 
@@ -470,7 +566,9 @@ void CVideoWriter::Open(const char* fileName)
     d->ioBuffer = static_cast<uint8_t*>(av_malloc(ioSize));
     if (!d->ioBuffer)
         failOpen("Out of memory opening the video file.");
-    d->format->pb = avio_alloc_context(d->ioBuffer, ioSize, 1, d.get(), nullptr, &Private::writePacket, &Private::seek);
+    // Written front to back: the muxer never goes back into what is in the
+    // file.
+    d->format->pb = avio_alloc_context(d->ioBuffer, ioSize, 1, d.get(), nullptr, &Private::writePacket, nullptr);
     if (!d->format->pb)
         failOpen("Out of memory opening the video file.");
     d->ioBuffer = nullptr; // owned by the I/O context now
@@ -478,7 +576,9 @@ void CVideoWriter::Open(const char* fileName)
     d->codec = avcodec_alloc_context3(encoder);
     if (!d->codec)
         failOpen("Out of memory opening the video file.");
-    const AVRational rate = av_d2q(d->frameRate, 100000);
+    const AVRational rate = videoRate(d->frameRate);
+    // A stream step is a frame's 1/den; some frames of reordering aside.
+    d->maxGap = std::max<int64_t>(1, (INT_MAX - 1) / rate.den - 64);
     d->codec->codec_id = encoder->id;
     // 4:2:0 video needs even sizes: an odd size is padded by repeating the
     // last column or row, never cropped.
@@ -534,9 +634,21 @@ void CVideoWriter::Open(const char* fileName)
     if (result < 0)
         failOpen("Out of memory opening the video file.");
 
-    result = avformat_write_header(d->format, nullptr);
+    // Fragments of the video that play each once written, and a file that
+    // plays without its final index (written at Close); the file's clock
+    // counts steps of the playback rate's fraction (see videoRate).
+    AVDictionary* muxerOptions = nullptr;
+    av_dict_set(&muxerOptions, "movflags", "frag_custom+empty_moov+default_base_moof", 0);
+    av_dict_set_int(&muxerOptions, "video_track_timescale", rate.num, 0);
+    result = avformat_write_header(d->format, &muxerOptions);
+    av_dict_free(&muxerOptions);
     if (result < 0)
         failOpen("Cannot write the video file '" + std::string(fileName) + "': " + avError(result) + ".");
+    try {
+        d->writePending();
+    } catch (const GenICam::GenericException& e) {
+        failOpen("Cannot write the video file '" + std::string(fileName) + "': " + e.GetDescription());
+    }
 }
 
 bool CVideoWriter::IsOpen() const { return d->format != nullptr; }
@@ -548,27 +660,36 @@ void CVideoWriter::Close()
     std::string error;
     if (!d->failed) {
         try {
-            if (!d->diskFull)
+            // A full disk ends the file with the fragments written; the rest
+            // is written only where there is room.
+            if (!d->diskFull) {
                 d->encode(nullptr);
-            const int result = av_write_trailer(d->format);
-            if (result < 0)
-                error = "Cannot finish the video file: " + avError(result) + ".";
-            else
-                avio_flush(d->format->pb);
-            if (error.empty() && d->format->pb->error < 0)
-                error = "Cannot write the video file: " + avError(d->format->pb->error) + ".";
+                const int result = av_write_trailer(d->format);
+                if (result < 0)
+                    error = "Cannot finish the video file: " + avError(result) + ".";
+                else
+                    d->writePending();
+            }
         } catch (const GenICam::GenericException& e) {
             error = e.GetDescription();
         }
     } else {
-        error = "The video file was dropped after a failed frame.";
+        error = d->failure;
     }
     d->release();
+    d->pending.clear();
     std::unique_ptr<CAtomicFile> file = std::move(d->file);
-    if (!error.empty())
-        ThrowRuntime(error); // the temporary file goes with `file`
     d->releaseReserve(file.get());
-    file->commit();
+    if (error.empty()) {
+        file->commit();
+        return;
+    }
+    // The fragments written stay and play; a file without a frame goes.
+    if (d->framesInFile > 0)
+        file->keep();
+    else
+        file->discard();
+    ThrowRuntime(error);
 }
 
 void CVideoWriter::Add(const void* buffer, size_t bufferSize, EPixelType pixelType, uint32_t width, uint32_t height,
@@ -577,7 +698,7 @@ void CVideoWriter::Add(const void* buffer, size_t bufferSize, EPixelType pixelTy
     if (!IsOpen())
         ThrowRuntime("No video file is open.");
     if (d->failed)
-        ThrowRuntime("The video file was dropped after a failed frame.");
+        ThrowRuntime(d->failure);
     if (d->diskFull)
         ThrowRuntime("The disk is full: the video keeps the frames written so far.");
     if (width != d->width || height != d->height)
@@ -625,13 +746,26 @@ void CVideoWriter::Add(const IImage& image, int64_t frameIndex)
 {
     if (!image.IsValid())
         ThrowInvalidArgument("The frame is not a valid image.");
-    if (IsOpen() && frameIndex > d->nextPts)
-        d->nextPts = frameIndex;
+    if (IsOpen() && frameIndex >= 0) {
+        // A pause longer than a frame can last in the file is shortened to
+        // that: the frames after it keep their order and their spacing.
+        int64_t placed = frameIndex - d->shift;
+        const int64_t last = d->nextPts - 1;
+        if (placed - last > d->maxGap) {
+            d->shift += placed - last - d->maxGap;
+            placed = last + d->maxGap;
+        }
+        if (placed > d->nextPts)
+            d->nextPts = placed;
+    }
     Add(image.GetBuffer(), image.GetImageSize(), image.GetPixelType(), image.GetWidth(), image.GetHeight(),
         image.GetPaddingX(), image.GetOrientation());
 }
 
-void CVideoWriter::SetEndFrameIndex(int64_t frameIndex) { d->endIndex = frameIndex; }
+void CVideoWriter::SetEndFrameIndex(int64_t frameIndex)
+{
+    d->endIndex = frameIndex < 0 ? frameIndex : frameIndex - d->shift;
+}
 
 bool CVideoWriter::CanAddWithoutConversion(EPixelType pixelType, uint32_t width, uint32_t height, size_t,
                                            EImageOrientation orientation) const
@@ -648,6 +782,8 @@ bool CVideoWriter::CanAddWithoutConversion(const IImage& image) const
 }
 
 int64_t CVideoWriter::GetFrameCount() const { return d->frameCount; }
+
+int64_t CVideoWriter::GetFramesInFile() const { return d->framesInFile; }
 
 int64_t CVideoWriter::GetBytesWritten() const { return d->bytesWritten; }
 

@@ -126,6 +126,62 @@ DecodedFrame decodeFirstFrame(const std::string& file)
     return out;
 }
 
+// The times (seconds) of the frames a player shows, in the order it shows
+// them, and their first bytes (each test frame differs from the others).
+struct ShownFrame
+{
+    double time = 0;
+    uint8_t firstLuma = 0;
+};
+
+std::vector<ShownFrame> shownFrames(const std::string& file)
+{
+    std::vector<ShownFrame> shown;
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0)
+        return shown;
+    const AVCodec* decoder = nullptr;
+    const int index = avformat_find_stream_info(format, nullptr) < 0
+        ? -1
+        : av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    AVCodecContext* codec = nullptr;
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    if (index >= 0) {
+        const AVRational base = format->streams[index]->time_base;
+        codec = avcodec_alloc_context3(decoder);
+        avcodec_parameters_to_context(codec, format->streams[index]->codecpar);
+        const auto take = [&] {
+            while (avcodec_receive_frame(codec, frame) == 0) {
+                shown.push_back({double(frame->best_effort_timestamp) * av_q2d(base), frame->data[0][0]});
+                av_frame_unref(frame);
+            }
+        };
+        if (avcodec_open2(codec, decoder, nullptr) == 0) {
+            while (av_read_frame(format, packet) >= 0) {
+                if (packet->stream_index == index && avcodec_send_packet(codec, packet) == 0)
+                    take();
+                av_packet_unref(packet);
+            }
+            avcodec_send_packet(codec, nullptr);
+            take();
+        }
+    }
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+    avcodec_free_context(&codec);
+    avformat_close_input(&format);
+    return shown;
+}
+
+// A flat frame of one grey level, told apart by it after decoding.
+CZeltoImage flatFrame(uint8_t level, uint32_t width, uint32_t height)
+{
+    CZeltoImage image(PixelType_Mono8, width, height);
+    std::memset(image.GetBuffer(), level, image.GetImageSize());
+    return image;
+}
+
 } // namespace
 
 TEST(VideoWriter, HundredFramesAtTwentyFiveFps)
@@ -142,9 +198,16 @@ TEST(VideoWriter, HundredFramesAtTwentyFiveFps)
     EXPECT_TRUE(writer.CanAddWithoutConversion(PixelType_BGRa8, 64, 48, 0, ImageOrientation_TopDown));
     for (int i = 0; i < 100; ++i)
         writer.Add(frame(i, PixelType_BGRa8, 64, 48));
-    // Until Close the file is not there under its name.
-    EXPECT_EQ(fileSize(name), -1);
+    // The file is there under its name while it is written, and plays with
+    // the frames of the fragments written so far.
+    EXPECT_GT(fileSize(name), 0);
+    EXPECT_GT(writer.GetFramesInFile(), 0);
+    EXPECT_LT(writer.GetFramesInFile(), 100);
+    EXPECT_EQ(fileSize(name), writer.GetBytesWritten());
+    const std::string partial = probe(name);
+    EXPECT_NE(partial.find("nb_read_frames=" + std::to_string(writer.GetFramesInFile())), std::string::npos) << partial;
     writer.Close();
+    EXPECT_EQ(writer.GetFramesInFile(), 100);
     EXPECT_FALSE(writer.IsOpen());
     EXPECT_EQ(writer.GetFrameCount(), 100);
     EXPECT_EQ(writer.GetBytesWritten(), fileSize(name));
@@ -347,6 +410,50 @@ TEST(VideoWriter, FramesPlacedInTimeKeepTheTimeOfTheMissingOnes)
         const size_t durationAt = endedInfo.find("duration=");
         ASSERT_NE(durationAt, std::string::npos) << endedInfo;
         EXPECT_NEAR(std::atof(endedInfo.c_str() + durationAt + 9), c.second, 0.01) << endedInfo;
+    }
+}
+
+// A recording paused for a very long time (hundreds of thousands of frame
+// periods and more) keeps every frame after the pause, in order, and the
+// pause keeps its time where the file can hold it.
+TEST(VideoWriter, AVeryLongPauseKeepsEveryFrameInOrder)
+{
+    TempDir dir;
+    const int64_t pauses[] = {700000, 3000000, int64_t(1) << 33};
+    for (const double rate : {25.0, 30000.0 / 1001.0, 7.3}) {
+        SCOPED_TRACE(rate);
+        const std::string name = dir.file("paused.mp4");
+        CVideoWriter writer;
+        writer.SetParameter(32, 32, PixelType_Mono8, rate, 50);
+        writer.Open(name.c_str());
+        std::vector<int64_t> indices;
+        int64_t at = 0;
+        for (const int64_t pause : pauses) {
+            for (int i = 0; i < 3; ++i)
+                indices.push_back(at++);
+            at += pause;
+        }
+        for (int i = 0; i < 3; ++i)
+            indices.push_back(at++);
+        for (size_t i = 0; i < indices.size(); ++i)
+            writer.Add(flatFrame(uint8_t(16 + 16 * i), 32, 32), indices[i]);
+        writer.Close();
+        const std::vector<ShownFrame> shown = shownFrames(name);
+        ASSERT_EQ(shown.size(), indices.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(i);
+            // Each frame is the one added at that place: its grey level, in
+            // the video's limited range, survives the encoding within a few
+            // levels.
+            const int level = 16 + 16 * int(i);
+            EXPECT_NEAR(int(shown[i].firstLuma), 16 + (level * 219 + 127) / 255, 4);
+            if (i > 0) {
+                EXPECT_GT(shown[i].time, shown[i - 1].time);
+            }
+        }
+        // The first pause is held in full at every rate.
+        EXPECT_NEAR(shown[3].time - shown[2].time, double(pauses[0] + 1) / rate, 0.01);
+        unlink(name.c_str());
     }
 }
 

@@ -17,8 +17,14 @@ namespace Zelto {
 // Frames of other pixel types are converted; an odd width or height is
 // padded to the next even number (4:2:0 video needs them) by repeating the
 // last column or row, so no pixel is lost.
-// The file is written under a temporary name and appears under the chosen
-// name when Close finishes it; a failed recording leaves nothing behind.
+// The file is written under the chosen name from the start, in fragments
+// that play once written (a fragmented MP4 with its index of fragments at
+// the end): a file whose disk fails part-way (turns read-only, stalls, is
+// full) plays with the frames of the fragments written before, without any
+// further write. A fragment is written after about a second of frames or
+// before a key frame. A file of that name that exists already is replaced
+// only by a complete file. A file that gets no frame before a failure is
+// removed.
 //
 // Add and the counters may run on different threads; everything else on
 // one thread at a time.
@@ -45,14 +51,16 @@ public:
     // created or the encoder refuses the parameters.
     void Open(const char* fileName);
     bool IsOpen() const;
-    // Finishes the file and gives it its name. Throws RuntimeException when
-    // the file cannot be finished; nothing remains then.
+    // Finishes the file. Throws RuntimeException when the file cannot be
+    // finished (a write failed before or now); it then keeps the frames of
+    // the fragments written (GetFramesInFile), or is removed when it has
+    // none.
     void Close();
 
     // Appends one frame. Throws InvalidArgumentException for a frame whose
     // size differs from the parameters or whose buffer is too small, and
-    // RuntimeException when encoding or writing fails (the file is then
-    // dropped at Close).
+    // RuntimeException when encoding or writing fails (nothing more is
+    // written then; the file keeps what it holds).
     void Add(const void* buffer, size_t bufferSize, EPixelType pixelType, uint32_t width, uint32_t height,
              size_t paddingX, EImageOrientation orientation);
     void Add(const IImage& image);
@@ -60,7 +68,9 @@ public:
     // playback rate from the first frame (0): frames that were not recorded
     // leave their time in the video, so it plays as long as it was recorded.
     // An index at or before the last frame's (or -1) places the frame right
-    // after it.
+    // after it. A pause longer than the file can hold for one frame (2^31
+    // steps of the rate's fraction: years at whole rates, about 20 hours at
+    // 30000/1001) is shortened to that; the frames keep their order.
     void Add(const IImage& image, int64_t frameIndex);
     // The video lasts until this place in its time (frames of the playback
     // rate from the first frame), at least one frame beyond its last frame:
@@ -75,8 +85,10 @@ public:
                                  EImageOrientation orientation) const;
     bool CanAddWithoutConversion(const IImage& image) const;
 
-    // Frames added to the current or last file, and bytes written to it.
+    // Frames added to the current or last file, the frames of them that are
+    // in the file (its fragments written so far), and bytes written to it.
     int64_t GetFrameCount() const;
+    int64_t GetFramesInFile() const;
     int64_t GetBytesWritten() const;
     // The same as the read-only integer nodes "FrameCount" and "BytesWritten".
     GenApi::INodeMap& GetNodeMap();
