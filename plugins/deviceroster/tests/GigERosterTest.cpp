@@ -139,7 +139,7 @@ TEST(RosterGigE, ACameraThatFallsSilentWhileItOpensIsNotOpened)
     QSignalSpy opened(&pool, &ADevicePool::deviceOpened);
     QSignalSpy lost(&pool, &CDeviceRoster::cameraConnectionLost);
     // The heartbeat time-out is the last register the open reads.
-    qputenv("ZELTO_GIGE_EMULATION_VANISH_AFTER", "0x938");
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_VANISH_AFTER", "0x938");
     EXPECT_FALSE(pool.openDevice(gige, false));
     EXPECT_EQ(opened.count(), 0);
     EXPECT_FALSE(pool.isDeviceOpen(gige));
@@ -147,7 +147,7 @@ TEST(RosterGigE, ACameraThatFallsSilentWhileItOpensIsNotOpened)
         << qPrintable(gige->errorString());
     gige->clearError();
     // Answering again, it opens.
-    qunsetenv("ZELTO_GIGE_EMULATION_VANISH_AFTER");
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_VANISH_AFTER", nullptr);
     EXPECT_TRUE(waitFor([&] { return pool.openDevice(gige, false); }, 20000)) << qPrintable(gige->errorString());
     EXPECT_EQ(opened.count(), 1);
     EXPECT_EQ(lost.count(), 0);

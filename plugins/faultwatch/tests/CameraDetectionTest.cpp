@@ -10,6 +10,7 @@
 #include <Tunables/ITunables.h>
 #include <Tunables/ZTCamera.h>
 #include <Tunables/ZTStream.h>
+#include <Zelto/GigE.h>
 #include <ZsTest/EventLoop.h>
 #include <ZsTest/LogCollector.h>
 #include <ZsTest/PluginHarness.h>
@@ -127,11 +128,11 @@ TEST_F(CameraDetection, ACameraLostAtOpenEndsItsDetectionWithOneWarning)
     CLogCollector log;
     const DR::CameraInfoPtr info = gigeCamera();
     ASSERT_TRUE(info);
-    qputenv("ZELTO_GIGE_EMULATION_VANISH_AT", "0x0D04"); // GevSCPSPacketSize
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_VANISH_AT", "0x0D04"); // GevSCPSPacketSize
     open(info);
     const auto failed = [&] { return log.matching(QStringLiteral("Camera problem detection failed")); };
     EXPECT_TRUE(waitFor([&] { return !failed().isEmpty(); }, 20000));
-    qunsetenv("ZELTO_GIGE_EMULATION_VANISH_AT");
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_VANISH_AT", nullptr);
     processFor(500);
     ASSERT_EQ(failed().size(), 1) << failed().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(failed().first().contains(info->getFriendlyName())) << failed().first().toStdString();

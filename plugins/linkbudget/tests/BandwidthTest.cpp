@@ -8,6 +8,7 @@
 
 #include <DeviceRoster/Services.h>
 #include <Tunables/ITunables.h>
+#include <Zelto/GigE.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -270,9 +271,9 @@ TEST_F(BandwidthManager, ACameraLostDuringOptimizeEndsItsOptimizationWithOneMess
         dialog.show();
         processFor(100);
 
-        qputenv("ZELTO_GIGE_EMULATION_VANISH_AT", "0x102C"); // GevSCFTD
+        Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_VANISH_AT", "0x102C"); // GevSCFTD
         tree->OptimizeAllGigE();
-        qunsetenv("ZELTO_GIGE_EMULATION_VANISH_AT");
+        Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_VANISH_AT", nullptr);
 
         const auto failed = [&] { return log.matching(QStringLiteral("The optimization failed")); };
         EXPECT_TRUE(waitFor([&] { return failed().size() >= 2; })) << failed().join(QLatin1Char('\n')).toStdString();

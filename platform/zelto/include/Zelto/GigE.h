@@ -20,6 +20,13 @@ ZELTO_API void SetGigEDiscoveryInterfaces(const gcstring& interfaceNames);
 // The list in effect (the setting, else the environment, else "lo").
 ZELTO_API gcstring GetGigEDiscoveryInterfaces();
 
+// EMULATION: sets (value non-null) or clears one of the emulated GigE
+// cameras' variables that they read while they run
+// (ZELTO_GIGE_EMULATION_VANISH_AT, ZELTO_GIGE_EMULATION_VANISH_AFTER), in
+// the environment and under the lock the cameras read it with, so that a
+// program can change it while cameras answer on other threads.
+ZELTO_API void SetGigEEmulationVariable(const char* name, const char* value);
+
 // Reads an IPv4 address as the transport layer reads every address text:
 // dotted decimal, four numbers from 0 to 255 separated by dots, each "0" or
 // without leading zeros, and nothing else (no spaces, signs, hexadecimal or

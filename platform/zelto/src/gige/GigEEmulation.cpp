@@ -6,6 +6,7 @@
 #include "GvcpChannel.h"
 
 #include <GenICam/GCException.h>
+#include <Zelto/GigE.h>
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -50,13 +51,27 @@ constexpr size_t ResendCacheFrames = 8;
 // ZELTO_GIGE_EMULATION_VANISH_AT: 0x938 (the heartbeat time-out, which the
 // SDK reads as the last step of opening a camera) makes a camera fall silent
 // while it is being opened, after it gave its control and description.
+// The variables a camera reads at every request are read and changed
+// (SetGigEEmulationVariable) under one lock: the camera's threads read them
+// while the program may change them.
+std::mutex& VariableMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 bool VanishAt(uint64_t& address, const char* name = "ZELTO_GIGE_EMULATION_VANISH_AT")
 {
-    const char* text = std::getenv(name);
-    if (!text || !*text)
-        return false;
+    std::string text;
+    {
+        std::lock_guard<std::mutex> lock(VariableMutex());
+        const char* value = std::getenv(name);
+        if (!value || !*value)
+            return false;
+        text = value;
+    }
     char* end = nullptr;
-    address = std::strtoull(text, &end, 0);
+    address = std::strtoull(text.c_str(), &end, 0);
     return end && *end == '\0';
 }
 
@@ -787,3 +802,16 @@ void CGigEEmulation::Sync()
 }
 
 } // namespace Zelto::Internal::GigE
+
+namespace Zelto {
+
+void SetGigEEmulationVariable(const char* name, const char* value)
+{
+    std::lock_guard<std::mutex> lock(Internal::GigE::VariableMutex());
+    if (value)
+        ::setenv(name, value, 1);
+    else
+        ::unsetenv(name);
+}
+
+} // namespace Zelto
