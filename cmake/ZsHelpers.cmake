@@ -136,6 +136,16 @@ endfunction()
 # built as <name>, the libFuzzer program (in bin/), with the COVER targets
 # instrumented so that their coverage guides it:
 #   build-fuzz/bin/<name> -max_total_time=600 <corpus folder copy>
+# In a fuzz build the COVER targets carry the fuzzer's coverage hooks, which
+# the sanitizer runtimes define: every program links one (a shared library
+# covered is loaded by tests and tools too, not only by the fuzzers).
+if(ZS_WITH_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "ZS_WITH_FUZZ needs clang (libFuzzer): -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 function(zs_add_fuzz_target name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS;COVER;ENV" ${ARGN})
   if(NOT ARG_CORPUS)

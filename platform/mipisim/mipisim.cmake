@@ -15,9 +15,10 @@ set_target_properties(mipisim PROPERTIES
 zs_warnings(mipisim)
 
 # What a test puts in LD_PRELOAD to run on the simulated device. Under
-# Address- or ThreadSanitizer its runtime has to come first in the preload list.
+# Address- or ThreadSanitizer with GCC the sanitizer's shared runtime has to
+# come first in the preload list; clang links its runtime into the program.
 set(_zs_mipisim_preload ${CMAKE_BINARY_DIR}/lib/libmipisim.so)
-if(ZS_SANITIZE MATCHES "address|thread")
+if(ZS_SANITIZE MATCHES "address|thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   if(ZS_SANITIZE MATCHES "address")
     set(_zs_san_runtime libasan.so)
   else()
