@@ -1,7 +1,8 @@
 // libFuzzer target: drives sequences of exported GenTL calls with arbitrary
-// handles, commands, addresses and sizes. Run by hand:
-//   cmake -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DZS_WITH_FUZZ=ON
-//   cmake --build build-fuzz --target gentl_call_fuzzer && build-fuzz/bin/gentl_call_fuzzer -max_total_time=60
+// handles, commands, addresses and sizes. Its corpus (fuzz/gentl_call_fuzzer)
+// is replayed in the suite; the fuzz build and how to run it are in
+// docs/DEVELOPING.md, e.g.
+//   build-fuzz/bin/gentl_call_fuzzer -max_total_time=600 <copy of the corpus>
 
 #include <GenTL/GenTL.h>
 
