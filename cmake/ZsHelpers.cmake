@@ -161,8 +161,10 @@ function(zs_add_fuzz_target name)
     $<TARGET_FILE:${name}_replay> ${corpus})
   set_tests_properties(${name}.corpus PROPERTIES TIMEOUT 600 LABELS fuzz-corpus)
   if(ZS_WITH_FUZZ)
+    # Once the whole project is read, so that a covered library may come
+    # from a folder added after the target's.
     foreach(covered IN LISTS ARG_COVER)
-      target_compile_options(${covered} PRIVATE -fsanitize=fuzzer-no-link)
+      cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL target_compile_options [[${covered}]] PRIVATE -fsanitize=fuzzer-no-link)")
     endforeach()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ZsTestSupport)
