@@ -45,8 +45,8 @@ function(_zs_code_levels_apply target)
   endif()
 endfunction()
 
-# zs_code_levels(<target>): gives a test program the test level once its
-# folder is read and its links are complete (zs_warnings calls it).
+# zs_code_levels(<target>): gives a test program the test level once the
+# project is read and its links are complete (zs_warnings calls it).
 function(zs_code_levels target)
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL _zs_code_levels_apply [[${target}]])")
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _zs_code_levels_apply [[${target}]])")
 endfunction()

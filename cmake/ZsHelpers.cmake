@@ -136,6 +136,16 @@ endfunction()
 # built as <name>, the libFuzzer program (in bin/), with the COVER targets
 # instrumented so that their coverage guides it:
 #   build-fuzz/bin/<name> -max_total_time=600 <corpus folder copy>
+# In a fuzz build the COVER targets carry the fuzzer's coverage hooks, which
+# the sanitizer runtimes define: every program links one (a shared library
+# covered is loaded by tests and tools too, not only by the fuzzers).
+if(ZS_WITH_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "ZS_WITH_FUZZ needs clang (libFuzzer): -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 function(zs_add_fuzz_target name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS;COVER;ENV" ${ARGN})
   if(NOT ARG_CORPUS)
@@ -154,11 +164,13 @@ function(zs_add_fuzz_target name)
     $<TARGET_FILE:${name}_replay> ${corpus})
   set_tests_properties(${name}.corpus PROPERTIES TIMEOUT 600 LABELS fuzz-corpus)
   if(ZS_WITH_FUZZ)
+    # Once the whole project is read, so that a covered library may come
+    # from a folder added after the target's.
     foreach(covered IN LISTS ARG_COVER)
-      target_compile_options(${covered} PRIVATE -fsanitize=fuzzer-no-link)
+      cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL target_compile_options [[${covered}]] PRIVATE -fsanitize=fuzzer-no-link)")
       # A shared precompiled header is built without the instrumentation,
       # which clang refuses to mix with it.
-      set_target_properties(${covered} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+      cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL set_target_properties [[${covered}]] PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)")
     endforeach()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ZsTestSupport)

@@ -1,8 +1,8 @@
 # Shared precompiled headers.
 #
 # Every target of ours calls zs_warnings(); that also hands the target to
-# zs_precompile_headers(), which, at the end of the target's folder (when its
-# links are complete), gives it one of a few shared precompiled headers:
+# zs_precompile_headers(), which, at the end of the project (when its links
+# are complete), gives it one of a few shared precompiled headers:
 #   - a test program (links GoogleTest), or the objects of tests that
 #     several programs share (an object library that links GoogleTest and is
 #     compiled -fPIE): GoogleTest, the standard library and the Qt modules it
@@ -85,10 +85,13 @@ function(_zs_pch_carrier flavour out)
     add_library(${carrier} OBJECT EXCLUDE_FROM_ALL ${source})
     set(header ZsQtPch.h)
   endif()
-  if(flavour MATCHES "Widgets$")
+  if(flavour MATCHES "Widgets(Hidden)?$")
     target_link_libraries(${carrier} PRIVATE Qt5::Widgets)
-  elseif(flavour MATCHES "Qt$")
+  elseif(flavour MATCHES "Qt(Hidden)?$")
     target_link_libraries(${carrier} PRIVATE Qt5::Core)
+  endif()
+  if(flavour MATCHES "Hidden$")
+    set_target_properties(${carrier} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   endif()
   target_compile_options(${carrier} PRIVATE -pthread -Wall -Wextra -Wshadow $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor>)
   target_include_directories(${carrier} SYSTEM PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch)
@@ -128,6 +131,15 @@ function(_zs_pch_apply target)
   if(NOT flavour)
     return()
   endif()
+  # A header made with other symbol visibility does not fit (clang refuses
+  # it): libraries that export only their interface get carriers of their own.
+  get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+  get_target_property(inlines ${target} VISIBILITY_INLINES_HIDDEN)
+  if(visibility STREQUAL "hidden" AND inlines)
+    string(APPEND flavour Hidden)
+  elseif(visibility OR inlines)
+    return()
+  endif()
   _zs_pch_carrier(${flavour} carrier)
   target_include_directories(${target} SYSTEM PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch)
   target_compile_options(${target} PRIVATE -pthread $<$<COMPILE_LANGUAGE:CXX>:-Wno-error=invalid-pch>)
@@ -136,11 +148,15 @@ function(_zs_pch_apply target)
 endfunction()
 
 # zs_precompile_headers(<target>): gives the target its shared precompiled
-# header once its folder is read (zs_warnings calls it for every target).
+# header once the whole project is read (zs_warnings calls it for every
+# target): only then are all its links known, also those to libraries that
+# a later folder, or a later line of its parent folder, defines (a test
+# folder added before the library it tests). A header chosen from part of
+# the links may differ from the target in -fPIC/-fPIE, which clang refuses.
 function(zs_precompile_headers target)
   if(ZS_PCH)
     # The arguments of a deferred call are read when it runs: pass the name
     # as text.
-    cmake_language(EVAL CODE "cmake_language(DEFER CALL _zs_pch_apply [[${target}]])")
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _zs_pch_apply [[${target}]])")
   endif()
 endfunction()

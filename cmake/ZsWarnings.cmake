@@ -16,8 +16,8 @@ function(zs_warnings target)
   if(ZS_UNITY_BUILD)
     # A batch includes its sources, so GCC takes a test fixture or helper
     # type in a source's anonymous namespace for one declared in a header
-    # and warns when a test class derives from it.
-    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+    # and warns when a test class derives from it (clang has no such warning).
+    target_compile_options(${target} PRIVATE $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>>:-Wno-subobject-linkage>)
   endif()
   if(ZS_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

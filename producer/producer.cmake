@@ -146,9 +146,12 @@ function(zs_add_producer model)
   target_link_options(${target} PRIVATE
     -Wl,--exclude-libs,ALL -Wl,-z,nodelete -Wl,-e,zs_producer_main
     -Wl,--version-script=${CMAKE_CURRENT_SOURCE_DIR}/src/ProducerMCM/exports.map)
-  # Every symbol resolved at link time, except that a sanitizer runtime may be
-  # left to the program that loads the producer.
-  if(NOT ZS_SANITIZE)
+  # Every symbol resolved at link time, except where a runtime is left to the
+  # program that loads the producer: a sanitizer's (clang links none into a
+  # shared library), also when its flags come in through CMAKE_CXX_FLAGS or
+  # the linker flags, and the fuzzer's coverage hooks of a fuzz build.
+  if(NOT ZS_SANITIZE AND NOT ZS_WITH_FUZZ
+     AND NOT "${CMAKE_CXX_FLAGS} ${CMAKE_SHARED_LINKER_FLAGS}" MATCHES "-fsanitize=")
     target_link_options(${target} PRIVATE -Wl,--no-undefined)
   endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/ProducerMCM/exports.map)
@@ -162,21 +165,20 @@ zs_add_producer(Birch13C)
 
 add_subdirectory(tests)
 
-# The libFuzzer target over the exported functions (clang, run by hand).
-if(ZS_WITH_FUZZ)
-  # Coverage of the producer's own code guides the fuzzer.
-  foreach(_covered ProducerMCM Ap1302Model_Alder5C Ap1302Isp)
-    target_compile_options(${_covered} PRIVATE -fsanitize=fuzzer-no-link)
-  endforeach()
-  add_executable(gentl_call_fuzzer
-    fuzz/GenTLCallFuzzer.cpp
+# The fuzz target over the exported functions, with the producer's own code
+# compiled in (its coverage guides the fuzzer).
+zs_add_fuzz_target(gentl_call_fuzzer
+  SOURCES fuzz/GenTLCallFuzzer.cpp
     $<TARGET_OBJECTS:ProducerMCM>
     $<TARGET_OBJECTS:Ap1302Model_Alder5C>
     ${CMAKE_CURRENT_BINARY_DIR}/EmbeddedFiles_Alder5C.cpp
-    src/ProducerMCM/ProducerModel.cpp)
-  target_link_libraries(gentl_call_fuzzer PRIVATE ProducerMCM)
-  target_compile_definitions(gentl_call_fuzzer PRIVATE ZS_PRODUCER_MODEL="Alder5C" ZS_PRODUCER_NAME="vardek-alder5-imx8")
-  target_compile_options(gentl_call_fuzzer PRIVATE -fsanitize=fuzzer)
-  target_link_options(gentl_call_fuzzer PRIVATE -fsanitize=fuzzer)
-  add_dependencies(gentl_call_fuzzer vardek-alder5-imx8)
-endif()
+    src/ProducerMCM/ProducerModel.cpp
+  CORPUS fuzz/gentl_call_fuzzer
+  LIBS ProducerMCM
+  COVER ProducerMCM Ap1302Model_Alder5C Ap1302Isp)
+foreach(_fuzz gentl_call_fuzzer_replay gentl_call_fuzzer)
+  if(TARGET ${_fuzz})
+    target_compile_definitions(${_fuzz} PRIVATE ZS_PRODUCER_MODEL="Alder5C" ZS_PRODUCER_NAME="vardek-alder5-imx8")
+    add_dependencies(${_fuzz} vardek-alder5-imx8)
+  endif()
+endforeach()

@@ -38,11 +38,20 @@ unset QT_QPA_PLATFORM
 [ "$mode" = calibration ] && export ZELTO_MIRROX_SCENE=ColorChart
 case "$mode" in calibration | tabs | full | display) export ZELTO_GIGE_INTERFACES=none ;; esac
 
+# Ends a program this script started, if it still runs: the process id of
+# one that has ended is free, and on a busy machine another process may
+# carry it by now.
+stop() { # process id
+    if [ -n "$1" ] && jobs -rp | grep -qx "$1"; then
+        kill "$1" 2>/dev/null
+    fi
+}
+
 fail() {
     echo "FAILED: $*"
     import -window root "$work/failure.png" 2>/dev/null
-    [ -n "${viewer:-}" ] && kill "$viewer" 2>/dev/null
-    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+    stop "${viewer:-}"
+    stop "${wm:-}"
     exit 1
 }
 
@@ -60,9 +69,11 @@ wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'windo
 active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 gone() { ! xdotool search --onlyvisible --class zeltoscope 2>/dev/null | grep -qx "$1"; }
 
-openbox >/dev/null 2>&1 &
+openbox >"$work/openbox.log" 2>&1 &
 wm=$!
-until_ok 30 wm_running || fail "the window manager did not start"
+wm_up() { wm_running || ! jobs -rp | grep -qx "$wm"; }
+until_ok 60 wm_up || fail "the window manager did not start within 60 s"
+wm_running || { cat "$work/openbox.log"; fail "the window manager ended at its start"; }
 
 "$program" 2>"$work/viewer.log" &
 viewer=$!
@@ -430,7 +441,7 @@ if [ "$mode" = calibration ]; then
     await_gone '^Color Calibrator - ' || fail "Finish did not close the Color Calibrator"
     echo "ok: the calibration ran to its end"
     quit_viewer 50
-    kill "$wm" 2>/dev/null
+    stop "$wm"
     echo "ok: Ctrl+Q after a finished calibration ended the viewer within 10 s, exit code 0"
     exit 0
 fi
@@ -528,7 +539,7 @@ if [ "$mode" = tabs ]; then
 fi
 
 quit_viewer 150
-kill "$wm" 2>/dev/null
+stop "$wm"
 if grep -q "did not uninitialize cleanly" "$work/viewer.log"; then
     grep "did not uninitialize cleanly" "$work/viewer.log"
     fail "a plug-in did not uninitialize cleanly"

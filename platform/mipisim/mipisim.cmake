@@ -15,9 +15,14 @@ set_target_properties(mipisim PROPERTIES
 zs_warnings(mipisim)
 
 # What a test puts in LD_PRELOAD to run on the simulated device. Under
-# Address- or ThreadSanitizer its runtime has to come first in the preload list.
+# Address- or ThreadSanitizer the sanitizer's shared runtime has to come
+# first in the preload list (clang's AddressSanitizer runtime is linked
+# shared for this, cmake/ZsSanitizers.cmake, except in a fuzz build; clang's
+# ThreadSanitizer runtime is part of each program).
 set(_zs_mipisim_preload ${CMAKE_BINARY_DIR}/lib/libmipisim.so)
-if(ZS_SANITIZE MATCHES "address|thread")
+if(ZS_SHARED_ASAN_RUNTIME)
+  set(_zs_mipisim_preload "${ZS_SHARED_ASAN_RUNTIME}:${_zs_mipisim_preload}")
+elseif(ZS_SANITIZE MATCHES "address|thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   if(ZS_SANITIZE MATCHES "address")
     set(_zs_san_runtime libasan.so)
   else()

@@ -1,11 +1,13 @@
 // libFuzzer target: drives sequences of exported GenTL calls with arbitrary
-// handles, commands, addresses and sizes. Run by hand:
-//   cmake -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DZS_WITH_FUZZ=ON
-//   cmake --build build-fuzz --target gentl_call_fuzzer && build-fuzz/bin/gentl_call_fuzzer -max_total_time=60
+// handles, commands, addresses and sizes. Its corpus (fuzz/gentl_call_fuzzer)
+// is replayed in the suite; the fuzz build and how to run it are in
+// docs/DEVELOPING.md, e.g.
+//   build-fuzz/bin/gentl_call_fuzzer -max_total_time=600 <copy of the corpus>
 
 #include <GenTL/GenTL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -35,14 +37,21 @@ private:
 // Handles the calls have returned, mixed with null, stale and made-up values.
 struct HandlePool
 {
+    static constexpr size_t MadeUp = 5; // the first five: null and made-up values
     std::vector<void*> handles{nullptr, reinterpret_cast<void*>(0x10), reinterpret_cast<void*>(0x56),
                                reinterpret_cast<void*>(0x33), reinterpret_cast<void*>(~uintptr_t(0))};
+    bool pickedMadeUp = false; // since the last call
     void add(void* handle)
     {
         if (handle && handles.size() < 64)
             handles.push_back(handle);
     }
-    void* pick(Input& in) { return handles[in.byte() % handles.size()]; }
+    void* pick(Input& in)
+    {
+        const size_t index = in.byte() % handles.size();
+        pickedMadeUp = pickedMadeUp || index < MadeUp;
+        return handles[index];
+    }
 };
 
 } // namespace
@@ -57,53 +66,56 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (in.more()) {
         const uint8_t op = in.byte();
         size_t length = in.byte() * 16u; // never more than the buffer
+        GC_ERROR result = GC_ERR_ERROR;
+        pool.pickedMadeUp = false;
         INFO_DATATYPE type = 0;
         void* handle = nullptr;
         uint32_t count = 0;
         switch (op % 24) {
         case 0:
-            GCInitLib();
+            result = GCInitLib();
             break;
         case 1:
-            GCCloseLib();
+            result = GCCloseLib();
             break;
         case 2:
-            TLOpen(reinterpret_cast<TL_HANDLE*>(&handle));
+            result = TLOpen(reinterpret_cast<TL_HANDLE*>(&handle));
             pool.add(handle);
             break;
         case 3:
-            TLClose(pool.pick(in));
+            result = TLClose(pool.pick(in));
             break;
         case 4: {
             bool8_t changed = 0;
-            TLUpdateInterfaceList(pool.pick(in), in.byte() & 1 ? &changed : nullptr, 0);
+            result = TLUpdateInterfaceList(pool.pick(in), in.byte() & 1 ? &changed : nullptr, 0);
             break;
         }
         case 5:
-            TLGetInfo(pool.pick(in), in.byte(), &type, in.byte() & 1 ? buffer : nullptr, &length);
+            result = TLGetInfo(pool.pick(in), in.byte(), &type, in.byte() & 1 ? buffer : nullptr, &length);
             break;
         case 6:
-            TLOpenInterface(pool.pick(in), "Vardek Klix GenTL Interface Module", reinterpret_cast<IF_HANDLE*>(&handle));
+            result = TLOpenInterface(pool.pick(in), "Vardek Klix GenTL Interface Module",
+                                     reinterpret_cast<IF_HANDLE*>(&handle));
             pool.add(handle);
             break;
         case 7:
-            TLGetInterfaceID(pool.pick(in), in.byte() % 3, in.byte() & 1 ? reinterpret_cast<char*>(buffer) : nullptr,
-                             &length);
+            result = TLGetInterfaceID(pool.pick(in), in.byte() % 3,
+                                      in.byte() & 1 ? reinterpret_cast<char*>(buffer) : nullptr, &length);
             break;
         case 8:
-            GCReadPort(pool.pick(in), in.u32(), buffer, &length);
+            result = GCReadPort(pool.pick(in), in.u32(), buffer, &length);
             break;
         case 9:
-            GCWritePort(pool.pick(in), in.u32(), buffer, &length);
+            result = GCWritePort(pool.pick(in), in.u32(), buffer, &length);
             break;
         case 10:
-            GCGetPortURL(pool.pick(in), in.byte() & 1 ? reinterpret_cast<char*>(buffer) : nullptr, &length);
+            result = GCGetPortURL(pool.pick(in), in.byte() & 1 ? reinterpret_cast<char*>(buffer) : nullptr, &length);
             break;
         case 11:
-            GCGetPortInfo(pool.pick(in), in.byte(), &type, buffer, &length);
+            result = GCGetPortInfo(pool.pick(in), in.byte(), &type, buffer, &length);
             break;
         case 12:
-            GCGetPortURLInfo(pool.pick(in), in.byte() % 3, in.byte(), &type, buffer, &length);
+            result = GCGetPortURLInfo(pool.pick(in), in.byte() % 3, in.byte(), &type, buffer, &length);
             break;
         case 13: {
             PORT_REGISTER_STACK_ENTRY entries[4];
@@ -111,44 +123,48 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 entry = {in.u32(), in.byte() & 1 ? buffer : nullptr, static_cast<size_t>(in.byte() % 64)};
             size_t n = in.byte() % 5;
             if (in.byte() & 1)
-                GCReadPortStacked(pool.pick(in), entries, &n);
+                result = GCReadPortStacked(pool.pick(in), entries, &n);
             else
-                GCWritePortStacked(pool.pick(in), entries, &n);
+                result = GCWritePortStacked(pool.pick(in), entries, &n);
             break;
         }
         case 14:
-            IFUpdateDeviceList(pool.pick(in), nullptr, 0);
+            result = IFUpdateDeviceList(pool.pick(in), nullptr, 0);
             break;
         case 15:
-            IFGetNumDevices(pool.pick(in), &count);
+            result = IFGetNumDevices(pool.pick(in), &count);
             break;
         case 16:
-            IFGetDeviceInfo(pool.pick(in), "SimCam0", in.byte(), &type, buffer, &length);
+            result = IFGetDeviceInfo(pool.pick(in), "SimCam0", in.byte(), &type, buffer, &length);
             break;
         case 17:
-            IFOpenDevice(pool.pick(in), "x", in.byte(), reinterpret_cast<DEV_HANDLE*>(&handle));
+            result = IFOpenDevice(pool.pick(in), "x", in.byte(), reinterpret_cast<DEV_HANDLE*>(&handle));
             break;
         case 18:
-            IFClose(pool.pick(in));
+            result = IFClose(pool.pick(in));
             break;
         case 19:
-            GCRegisterEvent(pool.pick(in), in.byte() % 3, reinterpret_cast<EVENT_HANDLE*>(&handle));
+            result = GCRegisterEvent(pool.pick(in), in.byte() % 3, reinterpret_cast<EVENT_HANDLE*>(&handle));
             break;
         case 20:
-            EventGetData(pool.pick(in), buffer, &length, 0);
+            result = EventGetData(pool.pick(in), buffer, &length, 0);
             break;
         case 21:
-            DSGetBufferInfo(pool.pick(in), pool.pick(in), in.byte(), &type, buffer, &length);
+            result = DSGetBufferInfo(pool.pick(in), pool.pick(in), in.byte(), &type, buffer, &length);
             break;
         case 22:
-            DevGetInfo(pool.pick(in), in.byte(), &type, buffer, &length);
+            result = DevGetInfo(pool.pick(in), in.byte(), &type, buffer, &length);
             break;
         default: {
             GC_ERROR code = 0;
-            GCGetLastError(&code, reinterpret_cast<char*>(buffer), &length);
+            result = GCGetLastError(&code, reinterpret_cast<char*>(buffer), &length);
             break;
         }
         }
+        // No call succeeds on a handle nobody was given: null, or a value
+        // no call returned.
+        if (pool.pickedMadeUp && result == GC_ERR_SUCCESS)
+            std::abort();
     }
     GCCloseLib();
     return 0;

@@ -27,9 +27,15 @@ done
 
 dir=$(mktemp -d)
 server=""
+# Signals the server only while it runs: once it has ended (the command may
+# end it, as a session that ends) its process id is free, and on a busy
+# machine another process (another test's window manager or server) may
+# carry it by now.
 cleanup() {
     if [ -n "$server" ]; then
-        kill "$server" 2>/dev/null
+        if jobs -rp | grep -qx "$server"; then
+            kill "$server" 2>/dev/null
+        fi
         wait "$server" 2>/dev/null
     fi
     rm -rf "$dir"

@@ -283,7 +283,7 @@ void CAdvancedParameterAccess::setProperty(const QString& key, const QString& va
             if (utf8 == text) {
                 if (!m_node)
                     throw Core::Exception::InvalidOperationException(QStringLiteral("No node is attached."));
-                translateGenICamExceptions([&] { m_node->ImposeVisibility(visibility); });
+                translateGenICamExceptions([&, visibility = visibility] { m_node->ImposeVisibility(visibility); });
                 return;
             }
         }
@@ -296,7 +296,7 @@ void CAdvancedParameterAccess::setProperty(const QString& key, const QString& va
             if (utf8 == text) {
                 if (!m_node)
                     throw Core::Exception::InvalidOperationException(QStringLiteral("No node is attached."));
-                translateGenICamExceptions([&] { m_node->ImposeAccessMode(mode); });
+                translateGenICamExceptions([&, mode = mode] { m_node->ImposeAccessMode(mode); });
                 return;
             }
         }

@@ -652,23 +652,30 @@ TEST(NodetreeModel, RowsThatAreGoneAreNeitherWatchedNorHandedSnapshots)
     auto height = camera.tunables->get(Tunables::IntegerParameterName(QStringLiteral("@CameraDevice/Height")));
 
     // Snapshots the collection passes on, seen in its decoupling thread.
+    // Connected after the models, so that the count goes up only once the
+    // snapshot has been queued to both (slots run in the order they were
+    // connected): counted before, the snapshot could still be on the
+    // decoupling thread's side while the rows went.
     QObject context;
     std::atomic<int> gainSnapshots{0};
     std::atomic<int> heightSnapshots{0};
-    QObject::connect(
-        camera.tunables.data(), &Tunables::ITunables::watchedParameterDataChanged, &context,
-        [&](QPointer<Tunables::IParameter> parameter, QSharedPointer<const Tunables::ParameterData>) {
-            if (parameter == gain.data())
-                ++gainSnapshots;
-            else if (parameter == height.data())
-                ++heightSnapshots;
-        },
-        Qt::DirectConnection);
+    const auto countSnapshots = [&] {
+        QObject::connect(
+            camera.tunables.data(), &Tunables::ITunables::watchedParameterDataChanged, &context,
+            [&](QPointer<Tunables::IParameter> parameter, QSharedPointer<const Tunables::ParameterData>) {
+                if (parameter == gain.data())
+                    ++gainSnapshots;
+                else if (parameter == height.data())
+                    ++heightSnapshots;
+            },
+            Qt::DirectConnection);
+    };
 
     {
         TreeWithFavouriteGain cleared(camera);
         TreeWithFavouriteGain kept(camera);
         ASSERT_TRUE(cleared.treeCell("Gain").isValid() && kept.treeCell("Gain").isValid());
+        countSnapshots();
         QSignalSpy keptChanged(&kept.model, &QAbstractItemModel::dataChanged);
 
         // The snapshot is on its way (queued to both models) when the rows

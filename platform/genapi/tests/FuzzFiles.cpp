@@ -72,9 +72,16 @@ bool WriteZip(const std::vector<std::pair<std::string, std::string>>& entries)
     if (!archive)
         return false;
     for (const auto& entry : entries) {
-        void* copy = std::malloc(entry.second.size() + 1);
-        std::copy(entry.second.begin(), entry.second.end(), static_cast<char*>(copy));
-        zip_source_t* source = zip_source_buffer(archive, copy, entry.second.size(), 1);
+        // libzip keeps no buffer of a zero-length source and so never frees
+        // one handed to it: an empty entry gets none.
+        void* copy = nullptr;
+        if (!entry.second.empty()) {
+            copy = std::malloc(entry.second.size());
+            if (!copy)
+                std::abort();
+            std::copy(entry.second.begin(), entry.second.end(), static_cast<char*>(copy));
+        }
+        zip_source_t* source = zip_source_buffer(archive, copy, entry.second.size(), copy ? 1 : 0);
         if (!source) {
             std::free(copy);
             continue;

@@ -69,7 +69,7 @@ TEST(Format, ValuesWithMultipliersAndUnits)
         << "no power-of-two row for milli";
     EXPECT_EQ(s(formatDoubleValueAndUnits(0.002, 1, MultiplierMicro, "s", f | LongMultiplierPrefix, c)),
               "2000.0 micros");
-    EXPECT_EQ(s(formatDoubleValueAndUnits(5, 0, FormatMultiplier(42), "", f, c)), "5");
+    EXPECT_EQ(s(formatDoubleValueAndUnits(5, 0, FormatMultiplier(MultiplierYocto + 1), "", f, c)), "5");
     EXPECT_EQ(s(formatUnsignedIntegerValueAndUnits(2500000, 1, MultiplierMega, "B/s",
                                                    KeepGroupSeparators | ShowMultiplierPrefix, c)),
               "2.5 MB/s");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -18,7 +19,7 @@ CZeltoImage vignetted(uint32_t w, uint32_t h, double centre)
     for (uint32_t y = 0; y < h; ++y) {
         for (uint32_t x = 0; x < w; ++x) {
             const double dx = (x - w / 2.0) / w, dy = (y - h / 2.0) / h;
-            image.GetRow(y)[x] = static_cast<uint8_t>(centre * (1.0 - 0.8 * (dx * dx + dy * dy)));
+            image.GetRow(y)[x] = static_cast<uint8_t>(std::min(255.0, centre * (1.0 - 0.8 * (dx * dx + dy * dy))));
         }
     }
     return image;

@@ -182,7 +182,6 @@ private:
     std::vector<uint8_t> PacketOf(const SFrame& frame, uint32_t pid, uint32_t dataPerPacket) const;
 
     int m_index;
-    uint32_t m_ip;
     std::string m_serial;
     CUdpSocket m_control;
     CUdpSocket m_broadcast;
@@ -212,7 +211,7 @@ private:
 };
 
 CEmulatedGigECamera::CEmulatedGigECamera(int index, uint32_t ip)
-    : m_index(index), m_ip(ip), m_serial(CGigEEmulation::SerialOf(index))
+    : m_index(index), m_serial(CGigEEmulation::SerialOf(index))
 {
     // The counter steps before each frame: one less than the first id.
     const uint64_t firstBlock = EmulationStart("ZELTO_GIGE_EMULATION_BLOCK_ID", 1, 1, 0xFFFF);

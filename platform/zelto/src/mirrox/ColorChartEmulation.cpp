@@ -51,8 +51,8 @@ enum : int64_t
     ColorPortSize = 0x200,
 };
 
-constexpr uint32_t SceneTestImage = 0;
-constexpr uint32_t SceneColorChart = 1;
+constexpr uint32_t ChartSceneTestImage = 0;
+constexpr uint32_t ChartSceneColorChart = 1;
 constexpr int UserSetCount = 4; // Default and three user sets
 
 // The chart's colours in linear light, 0 to 255: the physical chart the
@@ -398,7 +398,7 @@ const std::string& CColorChartEmulation::DescriptionXml()
 
 void CColorChartEmulation::Reset(CRegisterPort& devicePort)
 {
-    m_port.SetU32(RegScene, SceneTestImage);
+    m_port.SetU32(RegScene, ChartSceneTestImage);
     m_port.SetDouble(RegNoise, 0.0);
     m_port.SetU32(RegSfncMajor, 2);
     m_port.SetU32(RegSfncMinor, 0);
@@ -417,7 +417,7 @@ void CColorChartEmulation::Reset(CRegisterPort& devicePort)
     m_port.SetDouble(RegAutoGainUpper, 24.0);
     const char* scene = std::getenv("ZELTO_MIRROX_SCENE");
     if (scene && std::string(scene) == "ColorChart") {
-        m_port.SetU32(RegScene, SceneColorChart);
+        m_port.SetU32(RegScene, ChartSceneColorChart);
         devicePort.SetU32(RegPixelFormat, RGB8);
         devicePort.SetU32(RegWidth, 1280);
         devicePort.SetU32(RegHeight, 960);
@@ -461,7 +461,7 @@ std::array<std::pair<double, double>, 4> CColorChartEmulation::ChartCorners(uint
 
 bool CColorChartEmulation::Renders(const SFrameSettings& settings) const
 {
-    return m_port.GetU32(RegScene) == SceneColorChart && Rendered(settings.pixelFormat) && settings.width > 0
+    return m_port.GetU32(RegScene) == ChartSceneColorChart && Rendered(settings.pixelFormat) && settings.width > 0
         && settings.height > 0;
 }
 

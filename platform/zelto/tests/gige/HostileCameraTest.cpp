@@ -66,7 +66,7 @@ constexpr uint32_t Address(uint32_t last) { return (127u << 24) | (3u << 8) | la
 class CScriptedCamera
 {
 public:
-    explicit CScriptedCamera(uint32_t ip, const std::string& model = "Scripted") : m_ip(ip), m_memory(MemorySize, 0)
+    explicit CScriptedCamera(uint32_t ip, const std::string& model = "Scripted") : m_memory(MemorySize, 0)
     {
         SDiscoveryInfo info;
         info.versionMajor = 2;
@@ -240,7 +240,6 @@ private:
         }
     }
 
-    uint32_t m_ip;
     std::mutex m_mutex;
     std::vector<uint8_t> m_memory;
     std::vector<uint8_t> m_discovery;
