@@ -14,6 +14,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +85,10 @@ public:
             for (std::string& a : args)
                 argv.push_back(&a[0]);
             argv.push_back(nullptr);
+            // It ends with the test program, also one that dies (a
+            // sanitizer's report): left running, it would hold the test
+            // runner's output pipe open and the run would wait for it.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             // Quiet: the fake logs every packet it cannot answer.
             ::freopen("/dev/null", "w", stdout);
             ::execv(argv[0], argv.data());
