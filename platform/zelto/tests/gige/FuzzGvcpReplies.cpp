@@ -14,6 +14,7 @@
 // the rest of the input), then per request of the channel a group: a count
 // and that many answers, each a length, a byte of what to set right, and the
 // bytes.
+#include "PrivateNetwork.h"
 #include "gige/GigEProtocol.h"
 #include "gige/GvcpChannel.h"
 
@@ -46,39 +47,6 @@ constexpr uint32_t Camera = 0x7F000501;   // 127.0.5.1
 constexpr uint32_t Stranger = 0x7F000502; // 127.0.5.2
 constexpr uint32_t TimeoutMs = 20;
 constexpr uint32_t Retries = 1;
-
-bool WriteSelf(const char* name, const std::string& text)
-{
-    const int fd = ::open((std::string("/proc/self/") + name).c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
-    ::close(fd);
-    return written;
-}
-
-// A network namespace of our own with its loopback up (inside a user
-// namespace of our own where the process lacks the privilege).
-bool EnterPrivateNetwork()
-{
-    if (::unshare(CLONE_NEWNET) != 0) {
-        const std::string uid = std::to_string(::geteuid());
-        const std::string gid = std::to_string(::getegid());
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0 || !WriteSelf("uid_map", uid + " " + uid + " 1\n")
-            || !WriteSelf("setgroups", "deny") || !WriteSelf("gid_map", gid + " " + gid + " 1\n"))
-            return false;
-    }
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0)
-        return false;
-    ifreq request{};
-    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
-    bool up = ::ioctl(fd, SIOCGIFFLAGS, &request) == 0;
-    request.ifr_flags |= IFF_UP;
-    up = up && ::ioctl(fd, SIOCSIFFLAGS, &request) == 0;
-    ::close(fd);
-    return up;
-}
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -146,7 +114,7 @@ std::vector<std::vector<SAnswer>> Groups(const uint8_t* data, size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Made at the first input, before the target starts a thread of its own.
-    static const bool network = EnterPrivateNetwork();
+    static const bool network = GigETest::EnterPrivateNetwork();
     if (size < 1)
         return 0;
     if (data[0] & 0x80) {

@@ -17,6 +17,7 @@
 // packet, trailer, a packet of any format and status, the consumer taking
 // what was handed over, a time-out pass, a packet from a stranger, a forged
 // IP packet on the ring's way.
+#include "PrivateNetwork.h"
 #include "gige/GigEProtocol.h"
 #include "gige/GvcpChannel.h"
 #include "gige/GvspIpChecks.h"
@@ -50,42 +51,9 @@ constexpr uint32_t Stranger = 0x7F000402; // 127.0.4.2
 constexpr uint16_t RingPort = 40000;      // the port the ring's checks take
 constexpr uint16_t CameraPort = 50000;
 
-bool g_network = false;
-
 // A network namespace of our own with its loopback up: the socket's way
 // sends only there.
-bool WriteSelf(const char* name, const std::string& text)
-{
-    const int fd = ::open((std::string("/proc/self/") + name).c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
-    ::close(fd);
-    return written;
-}
-
-// A user without the privilege makes the namespace inside a user namespace
-// of its own, keeping its ids, where the system allows that.
-bool EnterPrivateNetwork()
-{
-    if (::unshare(CLONE_NEWNET) != 0) {
-        const std::string uid = std::to_string(::geteuid());
-        const std::string gid = std::to_string(::getegid());
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0 || !WriteSelf("uid_map", uid + " " + uid + " 1\n")
-            || !WriteSelf("setgroups", "deny") || !WriteSelf("gid_map", gid + " " + gid + " 1\n"))
-            return false;
-    }
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0)
-        return false;
-    ifreq request{};
-    std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
-    bool up = ::ioctl(fd, SIOCGIFFLAGS, &request) == 0;
-    request.ifr_flags |= IFF_UP;
-    up = up && ::ioctl(fd, SIOCSIFFLAGS, &request) == 0;
-    ::close(fd);
-    return up;
-}
+bool g_network = false;
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -250,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Made at the first input, before the target starts a thread of its own.
     static const bool network = [] {
-        g_network = EnterPrivateNetwork();
+        g_network = GigETest::EnterPrivateNetwork();
         if (!g_network)
             std::fprintf(stderr, "GVSP fuzz: no network namespace of our own: the socket's way is left out\n");
         return g_network;
