@@ -33,6 +33,21 @@ int CountClass(CCameraEnumerationService& service, const char* deviceClass)
     return count;
 }
 
+// The first GigE camera the enumeration lists, once it does (none if it
+// never does).
+CameraInfoPtr FirstGigECamera(CCameraEnumerationService& service)
+{
+    CameraInfoPtr gige;
+    waitFor([&] {
+        for (const auto& layer : service.enumerate())
+            for (const auto& c : layer->getCameraInfoList())
+                if (c->getTLType() == "GEV")
+                    gige = c;
+        return bool(gige);
+    });
+    return gige;
+}
+
 } // namespace
 
 TEST(RosterGigE, FakeCameraListedBesideTheEmulatedOnesAndAddedByAddress)
@@ -78,14 +93,8 @@ TEST(RosterGigE, ACameraThatStopsAnsweringWhileItOpensHoldsTheGuiThreadForOneReq
     CDeviceRoster pool;
     CInterfacePool interfaces;
     CCameraEnumerationService service(&pool, &interfaces);
-    CameraInfoPtr gige;
-    ASSERT_TRUE(waitFor([&] {
-        for (const auto& layer : service.enumerate())
-            for (const auto& c : layer->getCameraInfoList())
-                if (c->getTLType() == "GEV")
-                    gige = c;
-        return bool(gige);
-    }));
+    const CameraInfoPtr gige = FirstGigECamera(service);
+    ASSERT_TRUE(gige);
     QSignalSpy lost(&pool, &CDeviceRoster::cameraConnectionLost);
     int reads = 0, failed = 0;
     QObject::connect(&pool, &ADevicePool::deviceOpened, [&](BaseInfoPtr) {
@@ -128,14 +137,8 @@ TEST(RosterGigE, ACameraThatFallsSilentWhileItOpensIsNotOpened)
     CDeviceRoster pool;
     CInterfacePool interfaces;
     CCameraEnumerationService service(&pool, &interfaces);
-    CameraInfoPtr gige;
-    ASSERT_TRUE(waitFor([&] {
-        for (const auto& layer : service.enumerate())
-            for (const auto& c : layer->getCameraInfoList())
-                if (c->getTLType() == "GEV")
-                    gige = c;
-        return bool(gige);
-    }));
+    const CameraInfoPtr gige = FirstGigECamera(service);
+    ASSERT_TRUE(gige);
     QSignalSpy opened(&pool, &ADevicePool::deviceOpened);
     QSignalSpy lost(&pool, &CDeviceRoster::cameraConnectionLost);
     // The heartbeat time-out is the last register the open reads.
@@ -165,14 +168,8 @@ TEST(RosterGigE, AMonitorGrabSaysOnceThatImagesComeOnlyWhileTheControllerStreams
     CDeviceRoster pool;
     CInterfacePool interfaces;
     CCameraEnumerationService service(&pool, &interfaces);
-    CameraInfoPtr gige;
-    ASSERT_TRUE(waitFor([&] {
-        for (const auto& layer : service.enumerate())
-            for (const auto& c : layer->getCameraInfoList())
-                if (c->getTLType() == "GEV")
-                    gige = c;
-        return bool(gige);
-    }));
+    const CameraInfoPtr gige = FirstGigECamera(service);
+    ASSERT_TRUE(gige);
     CLogCollector log;
     const QString text = QStringLiteral("images come only while the application that controls the camera streams");
     ASSERT_TRUE(pool.openDevice(gige, true)) << qPrintable(gige->errorString());
