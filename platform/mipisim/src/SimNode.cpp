@@ -134,7 +134,9 @@ void SimNode::signalLocked()
 
 void SimNode::drainLocked()
 {
-    if (m_owner) {
+    // An unplugged node's descriptor stays ready: a consumer that took the
+    // last frame before the unplug must still wake for the calls that fail.
+    if (m_owner && !m_vanished) {
         std::uint64_t value = 0;
         [[maybe_unused]] const ssize_t n = ::read(m_owner->fd, &value, sizeof value);
     }
