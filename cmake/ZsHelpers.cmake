@@ -127,7 +127,8 @@ function(zs_add_plugin_camera_test name)
     PROPERTIES TIMEOUT 600 RESOURCE_LOCK zelto_gige_loopback ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# zs_add_fuzz_target(<name> SOURCES ... CORPUS <folder> [LIBS ...] [COVER <targets>...] [ENV VAR=value ...])
+# zs_add_fuzz_target(<name> SOURCES ... CORPUS <folder> [LIBS ...] [INCLUDES <folders>...]
+#                    [DEFINES <definitions>...] [COVER <targets>...] [ENV VAR=value ...])
 # A fuzz target: SOURCES define LLVMFuzzerTestOneInput (and may define
 # LLVMFuzzerInitialize). Always built as <name>_replay, a plain program that
 # feeds every file of CORPUS to the entry point, registered as the test
@@ -147,14 +148,17 @@ if(ZS_WITH_FUZZ)
 endif()
 
 function(zs_add_fuzz_target name)
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS;COVER;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS;INCLUDES;DEFINES;COVER;ENV" ${ARGN})
   if(NOT ARG_CORPUS)
     message(FATAL_ERROR "zs_add_fuzz_target(${name}): CORPUS is required")
   endif()
   get_filename_component(corpus ${ARG_CORPUS} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   add_executable(${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/fuzz/FuzzReplay.cpp)
   target_link_libraries(${name}_replay PRIVATE ${ARG_LIBS} ZsTestSupport)
-  target_compile_definitions(${name}_replay PRIVATE ZS_FUZZ_REPLAY=1)
+  if(ARG_INCLUDES)
+    target_include_directories(${name}_replay PRIVATE ${ARG_INCLUDES})
+  endif()
+  target_compile_definitions(${name}_replay PRIVATE ZS_FUZZ_REPLAY=1 ${ARG_DEFINES})
   zs_warnings(${name}_replay)
   # The driver's weak LLVMFuzzerInitialize must not share a unity file with
   # the target's definition (GCC then warns that its address is never null).
@@ -174,6 +178,12 @@ function(zs_add_fuzz_target name)
     endforeach()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ZsTestSupport)
+    if(ARG_INCLUDES)
+      target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
+    endif()
+    if(ARG_DEFINES)
+      target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
+    endif()
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)

@@ -175,10 +175,10 @@ zs_add_fuzz_target(gentl_call_fuzzer
     src/ProducerMCM/ProducerModel.cpp
   CORPUS fuzz/gentl_call_fuzzer
   LIBS ProducerMCM
+  DEFINES ZS_PRODUCER_MODEL="Alder5C" ZS_PRODUCER_NAME="vardek-alder5-imx8"
   COVER ProducerMCM Ap1302Model_Alder5C Ap1302Isp)
 foreach(_fuzz gentl_call_fuzzer_replay gentl_call_fuzzer)
   if(TARGET ${_fuzz})
-    target_compile_definitions(${_fuzz} PRIVATE ZS_PRODUCER_MODEL="Alder5C" ZS_PRODUCER_NAME="vardek-alder5-imx8")
     add_dependencies(${_fuzz} vardek-alder5-imx8)
   endif()
 endforeach()

@@ -43,8 +43,5 @@ add_dependencies(mipisim_tests mipisim)
 # The configuration text, fuzzed; its corpus is replayed in the suite.
 zs_add_fuzz_target(mipisim_config_fuzz
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/SimConfigFuzz.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/SimConfig.cpp
-  CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mipisim_config_fuzz)
-target_include_directories(mipisim_config_fuzz_replay PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
-if(TARGET mipisim_config_fuzz)
-  target_include_directories(mipisim_config_fuzz PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
-endif()
+  CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/mipisim_config_fuzz
+  INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/src)

@@ -82,19 +82,11 @@ zs_add_fuzz_target(zelto_gvsp_fuzz
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/gige/FuzzGvspStream.cpp
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/gige/fuzz/gvsp_stream
   LIBS Zelto
+  INCLUDES ${CMAKE_CURRENT_LIST_DIR}/../src
   COVER Zelto)
-foreach(target IN ITEMS zelto_gvsp_fuzz_replay zelto_gvsp_fuzz)
-  if(TARGET ${target})
-    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)
-  endif()
-endforeach()
 zs_add_fuzz_target(zelto_gvcp_fuzz
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/gige/FuzzGvcpReplies.cpp
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/gige/fuzz/gvcp_replies
   LIBS Zelto
+  INCLUDES ${CMAKE_CURRENT_LIST_DIR}/../src
   COVER Zelto)
-foreach(target IN ITEMS zelto_gvcp_fuzz_replay zelto_gvcp_fuzz)
-  if(TARGET ${target})
-    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)
-  endif()
-endforeach()
