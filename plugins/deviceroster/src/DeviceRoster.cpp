@@ -40,37 +40,52 @@ public:
     // sent before the lock.
     void setRelaying(bool relaying) { m_relaying = relaying; }
 
+    // The pool is going: later signals are dropped. The relay itself stays
+    // with its camera. Deleting it would disconnect it while a held camera
+    // may still be grabbing, and a disconnect that meets a queued signal on
+    // its way from the grab thread leaks the slot in this Qt.
+    void detach()
+    {
+        m_relaying = false;
+        m_pool = nullptr;
+    }
+    CDeviceRoster* pool() const { return m_pool; }
+
     template <typename... Args, typename Emit>
     void relay(Emit emitSignal, Args... args) const
     {
-        if (!m_relaying)
+        CDeviceRoster* pool = m_pool;
+        if (!m_relaying || !pool)
             return;
         if (const CameraInfoPtr info = m_camera->getInfo().dynamicCast<ICameraInfo>())
-            (m_pool->*emitSignal)(info, args...);
+            (pool->*emitSignal)(info, args...);
     }
 
     void passOn(Zelto::CGrabResultPtr grabResult) const
     {
-        if (m_relaying)
-            m_pool->onCameraImageGrabbed(m_camera, grabResult);
+        CDeviceRoster* pool = m_pool;
+        if (m_relaying && pool)
+            pool->onCameraImageGrabbed(m_camera, grabResult);
     }
     void passOnFailure() const
     {
-        if (m_relaying)
-            m_pool->onCameraImageGrabFailed(m_camera);
+        CDeviceRoster* pool = m_pool;
+        if (m_relaying && pool)
+            pool->onCameraImageGrabFailed(m_camera);
     }
     void passOnOpenState(bool open) const
     {
-        if (!m_relaying)
+        CDeviceRoster* pool = m_pool;
+        if (!m_relaying || !pool)
             return;
         if (open)
-            emit m_pool->deviceOpened(m_camera->getInfo());
+            emit pool->deviceOpened(m_camera->getInfo());
         else
-            emit m_pool->deviceClosed(m_camera->getInfo());
+            emit pool->deviceClosed(m_camera->getInfo());
     }
 
 private:
-    CDeviceRoster* const m_pool;
+    std::atomic<CDeviceRoster*> m_pool;
     ICamera* const m_camera;
     std::atomic<bool> m_relaying{true};
 };
@@ -90,7 +105,8 @@ CDeviceRoster::~CDeviceRoster()
     // holds for every relay: a lost camera has left the list and may be held
     // only by a call still queued, which the base pool drops as it goes.
     for (const auto& relay : qAsConst(m_relays))
-        delete relay.data();
+        if (relay)
+            relay->detach();
     for (const auto& device : qAsConst(m_vecDevices)) {
         auto* camera = qobject_cast<ICamera*>(device.data());
         if (!camera)
@@ -134,7 +150,10 @@ void CDeviceRoster::connectRelays(ICamera* camera)
             });
     // Stays connected while the camera is locked: a lost camera leaves the
     // pool either way.
-    connect(camera, &ICamera::cameraConnectionLost, relay, [this, camera] { onCameraConnectionLost(camera); });
+    connect(camera, &ICamera::cameraConnectionLost, relay, [relay, camera] {
+        if (CDeviceRoster* pool = relay->pool())
+            pool->onCameraConnectionLost(camera);
+    });
 }
 
 void CDeviceRoster::setRelaying(ICamera* camera, bool relaying)
