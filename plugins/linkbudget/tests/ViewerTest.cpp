@@ -209,7 +209,10 @@ TEST_F(NetworkToolsViewer, ProblemsOfTheOpenedCamerasAreListed)
                 .arg(problem.getProperty<QString>("Title").toHtmlEscaped(),
                      problem.getProperty<QSharedPointer<DR::IBaseInfo>>("Source")->getFriendlyName().toHtmlEscaped(),
                      QString::fromLatin1(severities[problem.getProperty("Severity").value<FG::ESeverity>()]),
-                     problem.getProperty<QString>("Description"));
+                     // The catalogue's texts break lines with "</br>", which
+                     // rich text ignores.
+                     problem.getProperty<QString>("Description").replace(QStringLiteral("</br>"),
+                                                                         QStringLiteral("<br>")));
     QTextBrowser list;
     list.setHtml(html);
     list.resize(900, 520);

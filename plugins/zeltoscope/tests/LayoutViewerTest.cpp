@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMap>
 #include <QMenu>
@@ -156,6 +157,18 @@ protected:
             return double(dock->width()) * dock->height() / (double(window()->width()) * window()->height());
         };
         waitFor([&] { return share() >= 0.5 || (share() > 0 && sideColumnsAtTheirHints()); });
+        // The picture as the user sees it: with the camera's images shown
+        // and its frame rate measured.
+        waitFor([this] {
+            QDockWidget* dock = frontImageWindow();
+            if (!dock)
+                return false;
+            for (const QLabel* label : dock->findChildren<QLabel*>())
+                if (label->isVisible() && label->text().contains(QLatin1String(" fps"))
+                    && !label->text().trimmed().startsWith(QLatin1String("0.0 ")))
+                    return true;
+            return false;
+        });
         saveScreenshot(window(),
                        QStringLiteral("layout-%1x%2-%3")
                            .arg(screenSize().width())
