@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
@@ -138,6 +139,17 @@ TEST_F(NetworkToolsViewer, ActionCommandPaneListsTheOpenedGigECameras)
     window()->resize(1280, 900);
     dock->raise();
     processFor(300);
+    // In the pane as it opens beside the image, the check columns give way:
+    // the table needs no scrolling and the names show their serial numbers.
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString name = table->item(row, 0)->text();
+        const int room = table->visualItemRect(table->item(row, 0)).width() - 10; // the items' padding
+        EXPECT_TRUE(table->fontMetrics()
+                        .elidedText(name, table->textElideMode(), room)
+                        .endsWith(name.mid(name.lastIndexOf(QLatin1Char('(')))))
+            << name.toStdString() << " in " << room << " px";
+    }
     EXPECT_FALSE(screenshot(window(), QStringLiteral("signalcast_pane_in_viewer")).isEmpty());
     EXPECT_FALSE(screenshot(dock, QStringLiteral("signalcast_pane")).isEmpty());
 }
@@ -211,8 +223,8 @@ TEST_F(NetworkToolsViewer, ProblemsOfTheOpenedCamerasAreListed)
                      QString::fromLatin1(severities[problem.getProperty("Severity").value<FG::ESeverity>()]),
                      // The catalogue's texts break lines with "</br>", which
                      // rich text ignores.
-                     problem.getProperty<QString>("Description").replace(QStringLiteral("</br>"),
-                                                                         QStringLiteral("<br>")));
+                     problem.getProperty<QString>("Description")
+                         .replace(QStringLiteral("</br>"), QStringLiteral("<br>")));
     QTextBrowser list;
     list.setHtml(html);
     list.resize(900, 520);

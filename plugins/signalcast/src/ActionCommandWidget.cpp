@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <Utils/Format.h>
@@ -347,6 +348,8 @@ namespace {
 const char* const Group = "ActionCommandWidget";
 // The longest wait for the answers to an action command.
 constexpr int MaxAnswerTimeoutMs = 10000;
+// The width the table's columns are set up with.
+constexpr int ColumnWidth = 150;
 QString category() { return QCoreApplication::translate("ActionCommandWidget", "Action Commands"); }
 const quint32 DefaultGroupKey = 0x000A11; // the pane's default group key
 } // namespace
@@ -375,9 +378,12 @@ ActionCommandWidget::ActionCommandWidget(const QString& title, QWidget* parent, 
     table->setColumnCount(3);
     table->setHorizontalHeaderLabels({tr("Cameras"), tr("Action Command"), tr("Scheduled AC")});
     for (int column = 0; column < 3; ++column)
-        table->setColumnWidth(column, 150);
+        table->horizontalHeaderItem(column)->setToolTip(table->horizontalHeaderItem(column)->text());
+    for (int column = 0; column < 3; ++column)
+        table->setColumnWidth(column, ColumnWidth);
     table->setSortingEnabled(false);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->horizontalHeader()->setTextElideMode(Qt::ElideRight);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setItemDelegateForColumn(1, new Internal::AlignIconDelegate(table));
@@ -390,6 +396,7 @@ ActionCommandWidget::ActionCommandWidget(const QString& title, QWidget* parent, 
     table->setItemDelegate(new Internal::NoFocusDelegate(table));
     table->setStyleSheet(QStringLiteral("QTableWidget::item{ padding-left: 5px; border: 0px; }"));
     table->viewport()->installEventFilter(this);
+    fitCheckColumns();
 
     updateDummyItem();
 
@@ -554,8 +561,26 @@ void ActionCommandWidget::fitDummyItem()
         table->setRowHeight(0, height);
 }
 
+void ActionCommandWidget::fitCheckColumns()
+{
+    QTableWidget* table = ui->cameraTable;
+    QHeaderView* header = table->horizontalHeader();
+    // Half of the width stays with the names; a narrow check column shows
+    // its heading shortened, and whole in its tool tip.
+    const int share = table->viewport()->width() / 4;
+    const int least =
+        table->iconSize().width() + 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 1; column < 3; ++column) {
+        const int width = qMax(qMax(least, header->minimumSectionSize()), qMin(share, ColumnWidth));
+        if (header->sectionSize(column) != width)
+            table->setColumnWidth(column, width);
+    }
+}
+
 bool ActionCommandWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (ui && event->type() == QEvent::Resize && watched == ui->cameraTable->viewport())
+        fitCheckColumns();
     // The table sets the placeholder's width from its columns.
     if (ui && event->type() == QEvent::Resize
         && (watched == ui->cameraTable->viewport() || watched == ui->cameraTable->cellWidget(0, 0)))

@@ -131,6 +131,10 @@ private:
     // pane, and lines of Chinese, Japanese or Korean are taller than the
     // table font's.
     void fitDummyItem();
+    // The check columns are as wide as the table is set up with where the
+    // table has room; in a narrow pane they give way to the camera names,
+    // down to what their headers need.
+    void fitCheckColumns();
     void removeRow(int row);
     void switchPtp(bool enabled);
     // False (with a message in the log) when a typed setting is not valid.
