@@ -14,18 +14,7 @@
 
 namespace GenApi {
 
-namespace {
-
-const char* const ManifestName = "manifest.txt";
-const char* const DeviceFileName = "Firmware";
-constexpr uint64_t BombFloor = 1024 * 1024; // small entries may compress well
-
-[[noreturn]] void formatError(const std::string& path, const std::string& what)
-{
-    GCTHROW(FormatException, "The firmware package '" + path + "' is not valid: " + what);
-}
-
-std::string trim(const std::string& text)
+std::string FirmwareManifestTrimmed(const std::string& text)
 {
     size_t begin = 0, end = text.size();
     while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
@@ -35,36 +24,42 @@ std::string trim(const std::string& text)
     return text.substr(begin, end - begin);
 }
 
-std::vector<std::string> splitList(const std::string& text)
+bool FirmwareManifestValue(const std::string& text, std::string& value)
+{
+    const std::string trimmed = FirmwareManifestTrimmed(text);
+    value.clear();
+    for (size_t i = 0; i < trimmed.size(); ++i) {
+        if (trimmed[i] != '\\') {
+            value += trimmed[i];
+            continue;
+        }
+        if (++i == trimmed.size() || (trimmed[i] != 'n' && trimmed[i] != '\\'))
+            return false;
+        value += trimmed[i] == 'n' ? '\n' : '\\';
+    }
+    return true;
+}
+
+std::vector<std::string> FirmwareManifestList(const std::string& value)
 {
     std::vector<std::string> items;
-    std::stringstream stream(text);
+    std::stringstream stream(value);
     std::string item;
     while (std::getline(stream, item, ','))
-        if (!(item = trim(item)).empty())
+        if (!(item = FirmwareManifestTrimmed(item)).empty())
             items.push_back(item);
     return items;
 }
 
-// "\n" is a line break and "\\" a backslash; any other escape is refused.
-bool unescape(const std::string& text, std::string& out)
+namespace {
+
+const char* const ManifestName = "manifest.txt";
+const char* const DeviceFileName = "Firmware";
+constexpr uint64_t BombFloor = 1024 * 1024; // small entries may compress well
+
+[[noreturn]] void formatError(const std::string& path, const std::string& what)
 {
-    out.clear();
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            out += text[i];
-            continue;
-        }
-        if (++i == text.size())
-            return false;
-        if (text[i] == 'n')
-            out += '\n';
-        else if (text[i] == '\\')
-            out += '\\';
-        else
-            return false;
-    }
-    return true;
+    GCTHROW(FormatException, "The firmware package '" + path + "' is not valid: " + what);
 }
 
 // An entry name that stays inside the archive: relative, forward slashes,
@@ -236,7 +231,7 @@ public:
         bool haveFormat = false;
         while (std::getline(stream, line)) {
             ++number;
-            line = trim(line);
+            line = FirmwareManifestTrimmed(line);
             if (line.empty() || line[0] == '#')
                 continue;
             const std::string where = "manifest line " + std::to_string(number);
@@ -250,9 +245,9 @@ public:
             const size_t colon = line.find(':');
             if (colon == std::string::npos || colon == 0)
                 formatError(m_path, where + " is no \"Key: value\" line.");
-            const std::string key = trim(line.substr(0, colon));
+            const std::string key = FirmwareManifestTrimmed(line.substr(0, colon));
             std::string value;
-            if (!unescape(trim(line.substr(colon + 1)), value))
+            if (!FirmwareManifestValue(line.substr(colon + 1), value))
                 formatError(m_path, where + " holds an unknown escape.");
             if (key == "PackageFormat") {
                 if (value != "1" || !infos.empty() || haveFormat)
@@ -307,10 +302,10 @@ private:
         if (version.empty())
             formatError(m_path, "an update has no version.");
         const std::string context = "the update to version " + version;
-        info.m_models = splitList(value("Models"));
+        info.m_models = FirmwareManifestList(value("Models"));
         if (info.m_models.empty())
             formatError(m_path, context + " names no camera model.");
-        info.m_deviceVersions = splitList(value("DeviceVersions"));
+        info.m_deviceVersions = FirmwareManifestList(value("DeviceVersions"));
         if (info.m_deviceVersions.empty())
             info.m_deviceVersions.push_back("*");
         for (const std::string& pattern : info.m_deviceVersions)

@@ -23,7 +23,6 @@
 
 #include <sys/stat.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -57,57 +56,12 @@ bool PlainText(const std::string& text)
     return true;
 }
 
-std::string Trimmed(const std::string& text)
-{
-    size_t begin = 0, end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
-// A manifest value as the package reader takes it: trimmed, "\n" a line
-// break and "\\" a backslash. False for any other escape, which the reader
-// refuses.
-bool AsRead(const std::string& text, std::string& value)
-{
-    const std::string trimmed = Trimmed(text);
-    value.clear();
-    for (size_t i = 0; i < trimmed.size(); ++i) {
-        if (trimmed[i] != '\\') {
-            value += trimmed[i];
-            continue;
-        }
-        if (++i == trimmed.size() || (trimmed[i] != 'n' && trimmed[i] != '\\'))
-            return false;
-        value += trimmed[i] == 'n' ? '\n' : '\\';
-    }
-    return true;
-}
-
-// The items of a manifest list as the package reader takes them.
-std::vector<std::string> ListAsRead(const std::string& value)
-{
-    std::vector<std::string> items;
-    size_t begin = 0;
-    for (;;) {
-        const size_t comma = value.find(',', begin);
-        const std::string item = Trimmed(value.substr(begin, comma == std::string::npos ? comma : comma - begin));
-        if (!item.empty())
-            items.push_back(item);
-        if (comma == std::string::npos)
-            return items;
-        begin = comma + 1;
-    }
-}
-
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Why the version cannot go into a package, or empty.
 std::string VersionFault(const std::string& version)
 {
-    if (Trimmed(version).empty())
+    if (GenApi::FirmwareManifestTrimmed(version).empty())
         return "the version is empty or only white space";
     for (const char c : version)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
@@ -120,7 +74,7 @@ std::string VersionFault(const std::string& version)
     // The updater compares the version the camera then reports (its run of
     // digits and dots) with the manifest's.
     const std::string reported = GenApi::CFirmwareUpdateInfo().ExtractVersionFromDeviceFirmwareVersion(version);
-    if (reported != Trimmed(version))
+    if (reported != GenApi::FirmwareManifestTrimmed(version))
         return "the camera would report the version " + Quoted(version) + " as " + Quoted(reported)
             + ", and the update would count as failed";
     return std::string();
@@ -177,7 +131,8 @@ int main(int argc, char** argv)
     if (!versionFault.empty())
         return Refuse(versionFault);
     std::string models, descriptionRead, patterns;
-    if (!AsRead(model, models) || !AsRead(description, descriptionRead) || !AsRead(deviceVersions, patterns))
+    if (!GenApi::FirmwareManifestValue(model, models) || !GenApi::FirmwareManifestValue(description, descriptionRead)
+        || !GenApi::FirmwareManifestValue(deviceVersions, patterns))
         return Refuse("a backslash in the model, description or device versions starts an escape other than \"\\n\" "
                       "or \"\\\\\", which the package reader refuses");
     // The image holds one model, cut to its length; the camera takes it only
@@ -185,13 +140,13 @@ int main(int argc, char** argv)
     // the models it lists.
     const std::string imageModel = model.substr(0, Zelto::Mirrox::FirmwareTextLength);
     bool fits = false;
-    for (const std::string& listed : ListAsRead(models))
+    for (const std::string& listed : GenApi::FirmwareManifestList(models))
         fits = fits || listed == imageModel;
     if (!fits)
         return Refuse("the image is made for the model " + Quoted(imageModel) + ", which the model list "
                       + Quoted(model) + " does not name: give one model name of at most "
                       + std::to_string(Zelto::Mirrox::FirmwareTextLength) + " characters");
-    for (const std::string& pattern : ListAsRead(patterns))
+    for (const std::string& pattern : GenApi::FirmwareManifestList(patterns))
         if (pattern.size() > CFirmwareUpdater::MaxVersionPatternLength)
             return Refuse("the device version pattern " + Quoted(pattern) + " is longer than "
                           + std::to_string(CFirmwareUpdater::MaxVersionPatternLength)

@@ -102,6 +102,14 @@ protected:
     virtual ~IFirmwareUpdateInfoCollector() = default;
 };
 
+// How a package's manifest reads its text, for the reader and for tools that
+// write packages: a value is trimmed, "\n" in it is a line break and "\\" a
+// backslash (false for any other escape); a list holds a value's
+// comma-separated items, trimmed, without empty ones.
+std::string FirmwareManifestTrimmed(const std::string& text);
+bool FirmwareManifestValue(const std::string& text, std::string& value);
+std::vector<std::string> FirmwareManifestList(const std::string& value);
+
 // Told of every step of an update, in the thread that applies it. Numbers
 // are estimated milliseconds; OnFirmwareUpdateProgressStepEnd passes the
 // step's estimate again.
