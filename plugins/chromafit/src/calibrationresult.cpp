@@ -419,7 +419,7 @@ bool CalibrationResult::SaveSettingsToFilePath(const QString& basePath, QString*
             *error = why;
         return false;
     };
-    const QList<SNewFile> files = {{QString(), textFile(m_actualSettings)}};
+    const QByteArray settings = textFile(m_actualSettings);
     if (NamesFile(basePath, {QStringLiteral("zefs")})) {
         const QFileInfo file(basePath);
         if (!MakeFolderOf(file)) {
@@ -428,7 +428,7 @@ bool CalibrationResult::SaveSettingsToFilePath(const QString& basePath, QString*
         }
         // The settings file gets a new name rather than replace one there.
         QString stem = file.completeBaseName();
-        const QList<SNewFile> named = {{QLatin1Char('.') + file.suffix(), files.first().data}};
+        const QList<SNewFile> named = {{QLatin1Char('.') + file.suffix(), settings}};
         if (!writeNewFiles(file.absolutePath(), stem, named, true, why))
             return failed();
         if (written)
@@ -441,7 +441,7 @@ bool CalibrationResult::SaveSettingsToFilePath(const QString& basePath, QString*
         return failed();
     }
     QString stem = QStringLiteral("Calibrated");
-    if (!writeNewFiles(folder, stem, {{QStringLiteral(".zefs"), files.first().data}}, false, why))
+    if (!writeNewFiles(folder, stem, {{QStringLiteral(".zefs"), settings}}, false, why))
         return failed();
     if (written)
         *written = QDir::toNativeSeparators(withSeparator(folder) + stem + QStringLiteral(".zefs"));
