@@ -48,6 +48,35 @@ CameraInfoPtr FirstGigECamera(CCameraEnumerationService& service)
     return gige;
 }
 
+// A roster of its own with the emulated GigE cameras (the Mirrox emulation
+// off) and the first of them; the emulation is switched off again when it
+// goes. `unplugged`, if given, is the emulation's folder of unplugged
+// cameras.
+class CEmulatedGigERoster
+{
+    struct SEmulation
+    {
+        explicit SEmulation(const QByteArray& unplugged)
+        {
+            qputenv("ZELTO_MIRROX", "0");
+            qputenv("ZELTO_GIGE_EMULATION", "1");
+            if (unplugged.isEmpty())
+                qunsetenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
+            else
+                qputenv("ZELTO_GIGE_EMULATION_UNPLUGGED", unplugged);
+        }
+        ~SEmulation() { qunsetenv("ZELTO_GIGE_EMULATION"); }
+    } m_emulation;
+
+public:
+    explicit CEmulatedGigERoster(const QByteArray& unplugged = QByteArray()) : m_emulation(unplugged) {}
+
+    CDeviceRoster pool;
+    CInterfacePool interfaces;
+    CCameraEnumerationService service{&pool, &interfaces};
+    const CameraInfoPtr gige = FirstGigECamera(service);
+};
+
 } // namespace
 
 TEST(RosterGigE, FakeCameraListedBesideTheEmulatedOnesAndAddedByAddress)
@@ -87,13 +116,9 @@ TEST(RosterGigE, ACameraThatStopsAnsweringWhileItOpensHoldsTheGuiThreadForOneReq
 {
     QTemporaryDir unplugged;
     ASSERT_TRUE(unplugged.isValid());
-    qputenv("ZELTO_MIRROX", "0");
-    qputenv("ZELTO_GIGE_EMULATION", "1");
-    qputenv("ZELTO_GIGE_EMULATION_UNPLUGGED", unplugged.path().toLocal8Bit());
-    CDeviceRoster pool;
-    CInterfacePool interfaces;
-    CCameraEnumerationService service(&pool, &interfaces);
-    const CameraInfoPtr gige = FirstGigECamera(service);
+    CEmulatedGigERoster roster(unplugged.path().toLocal8Bit());
+    CDeviceRoster& pool = roster.pool;
+    const CameraInfoPtr gige = roster.gige;
     ASSERT_TRUE(gige);
     QSignalSpy lost(&pool, &CDeviceRoster::cameraConnectionLost);
     int reads = 0, failed = 0;
@@ -123,7 +148,6 @@ TEST(RosterGigE, ACameraThatStopsAnsweringWhileItOpensHoldsTheGuiThreadForOneReq
     // One unanswered request holds the GUI thread for its tries, about 0.8 s
     // on a quiet machine; every read waiting its tries held it for 28 s.
     EXPECT_LT(lateness.worstMs(), kHeldEventLoopMs) << reads << " reads, " << failed << " failed";
-    qunsetenv("ZELTO_GIGE_EMULATION");
 }
 
 // A camera that falls silent while it is being opened (after it gave its
@@ -131,13 +155,9 @@ TEST(RosterGigE, ACameraThatStopsAnsweringWhileItOpensHoldsTheGuiThreadForOneReq
 // clear failure, nothing announced as opened, and no loss reported later.
 TEST(RosterGigE, ACameraThatFallsSilentWhileItOpensIsNotOpened)
 {
-    qputenv("ZELTO_MIRROX", "0");
-    qputenv("ZELTO_GIGE_EMULATION", "1");
-    qunsetenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
-    CDeviceRoster pool;
-    CInterfacePool interfaces;
-    CCameraEnumerationService service(&pool, &interfaces);
-    const CameraInfoPtr gige = FirstGigECamera(service);
+    CEmulatedGigERoster roster;
+    CDeviceRoster& pool = roster.pool;
+    const CameraInfoPtr gige = roster.gige;
     ASSERT_TRUE(gige);
     QSignalSpy opened(&pool, &ADevicePool::deviceOpened);
     QSignalSpy lost(&pool, &CDeviceRoster::cameraConnectionLost);
@@ -155,20 +175,15 @@ TEST(RosterGigE, ACameraThatFallsSilentWhileItOpensIsNotOpened)
     EXPECT_EQ(opened.count(), 1);
     EXPECT_EQ(lost.count(), 0);
     pool.closeDevice(BaseInfoPtr(gige));
-    qunsetenv("ZELTO_GIGE_EMULATION");
 }
 
 // A grab in monitor mode shows only what the application that controls the
 // camera has it stream: the message log says so, once per grab.
 TEST(RosterGigE, AMonitorGrabSaysOnceThatImagesComeOnlyWhileTheControllerStreams)
 {
-    qputenv("ZELTO_MIRROX", "0");
-    qputenv("ZELTO_GIGE_EMULATION", "1");
-    qunsetenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
-    CDeviceRoster pool;
-    CInterfacePool interfaces;
-    CCameraEnumerationService service(&pool, &interfaces);
-    const CameraInfoPtr gige = FirstGigECamera(service);
+    CEmulatedGigERoster roster;
+    CDeviceRoster& pool = roster.pool;
+    const CameraInfoPtr gige = roster.gige;
     ASSERT_TRUE(gige);
     CLogCollector log;
     const QString text = QStringLiteral("images come only while the application that controls the camera streams");
@@ -193,7 +208,6 @@ TEST(RosterGigE, AMonitorGrabSaysOnceThatImagesComeOnlyWhileTheControllerStreams
     ASSERT_TRUE(waitFor([&] { return !pool.isCameraGrabbing(gige); }));
     EXPECT_EQ(log.matching(text).size(), 2);
     pool.closeDevice(BaseInfoPtr(gige));
-    qunsetenv("ZELTO_GIGE_EMULATION");
 }
 
 // The Devices pane's "lo" row under the GigE layer opens: its features are
