@@ -3,6 +3,7 @@
 // slow writer, and the failures that end a recording.
 
 #include "TestSupport.h" // the emulated cameras of the image-processing node tests
+#include "VideoProbe.h"
 
 #include "BufferedImageSink.h"
 #include "MediaImageController.h"
@@ -13,7 +14,6 @@
 #include <ZsTest/LogCollector.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+using namespace TapedeckTest;
 using namespace FlowworksTest;
 using namespace Plugin::Tapedeck;
 using namespace Plugin::Tapedeck::Internal;
@@ -69,50 +70,6 @@ bool stopped(CRecordingController& controller)
 {
     controller.stopRecording();
     return waitFor([&] { return controller.GetState() == ERecordingState::Stopped; });
-}
-
-QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return QStringLiteral("timed out");
-    if (exitCode)
-        *exitCode = process.exitCode();
-    return QString::fromLocal8Bit(process.readAll());
-}
-
-// Frames ffprobe counts in a video; -1 when it cannot read the file.
-int framesIn(const QString& file)
-{
-    int exitCode = -1;
-    const QString info = run(QStringLiteral("ffprobe"),
-                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                              QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
-                              QStringLiteral("-of"), QStringLiteral("default=nw=1"), file},
-                             &exitCode);
-    const int at = info.indexOf(QStringLiteral("nb_read_frames="));
-    return exitCode == 0 && at >= 0 ? info.mid(at + 15).section(QLatin1Char('\n'), 0, 0).toInt() : -1;
-}
-
-// The times (seconds) of the frames of a video in the order a player shows
-// them; empty when it cannot read the file.
-QList<double> frameTimes(const QString& file)
-{
-    int exitCode = -1;
-    const QString info =
-        run(QStringLiteral("ffprobe"),
-            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-             QStringLiteral("-show_entries"), QStringLiteral("frame=best_effort_timestamp_time"), QStringLiteral("-of"),
-             QStringLiteral("csv=p=0"), file},
-            &exitCode);
-    QList<double> times;
-    if (exitCode != 0)
-        return times;
-    for (const QString& line : info.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        times << line.trimmed().toDouble();
-    return times;
 }
 
 // Blocks in Add until released; counts what it wrote.
@@ -184,13 +141,7 @@ TEST(Recording, FiftyFramesAt25FpsMakeAPlayableTwoSecondMp4)
     ASSERT_GE(at, 0) << info.toStdString();
     const double duration = info.mid(at + 9).section(QLatin1Char('\n'), 0, 0).toDouble();
     EXPECT_NEAR(duration, 2.0, 0.05) << info.toStdString();
-    int exitCode = -1;
-    const QString decode = run(QStringLiteral("ffmpeg"),
-                               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
-                                QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
-                               &exitCode);
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(decode.trimmed().isEmpty()) << decode.toStdString();
+    EXPECT_EQ(decodeErrors(file), QString());
 }
 
 TEST(Recording, MissedFramesAreCountedAsDroppedAndKeepTheirTimeInTheVideo)
@@ -436,7 +387,7 @@ TEST(Recording, AFullDiskStopsTheRecordingWithAPlayableMp4AndSaysWhy)
             << failures.at(0).at(0).toString().toStdString();
         file = controller.baseFileName() + QStringLiteral(".mp4");
     } // the controller goes, as the service lets it go after a failure
-    EXPECT_EQ(framesIn(file), 10);
+    EXPECT_EQ(framesInVideo(file), 10);
 }
 
 // A small disk of its own (a size-limited file system that the test command
@@ -493,16 +444,10 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
     CDiskSpaceGuard::SetReserveBytes(reserve);
     EXPECT_TRUE(message.startsWith(QStringLiteral("The disk is full."))) << message.toStdString();
     ASSERT_TRUE(QFileInfo::exists(file)) << "the recording is kept under its name: " << file.toStdString();
-    const int frames = framesIn(file);
+    const int frames = framesInVideo(file);
     EXPECT_GE(frames, 50) << "most of what was written before the disk filled";
     EXPECT_LE(frames, fed);
-    int exitCode = -1;
-    const QString decode = run(QStringLiteral("ffmpeg"),
-                               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
-                                QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
-                               &exitCode);
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(decode.trimmed().isEmpty()) << decode.toStdString();
+    EXPECT_EQ(decodeErrors(file), QString());
     QFile::remove(disk + QStringLiteral("/other-program.bin"));
 }
 
@@ -562,13 +507,7 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
     EXPECT_EQ(times.size(), kept);
     for (int i = 1; i < times.size(); ++i)
         EXPECT_GT(times.at(i), times.at(i - 1)) << "frame " << i << " in its place";
-    int exitCode = -1;
-    const QString decode = run(QStringLiteral("ffmpeg"),
-                               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
-                                QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")},
-                               &exitCode);
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_TRUE(decode.trimmed().isEmpty()) << decode.toStdString();
+    EXPECT_EQ(decodeErrors(file), QString());
     EXPECT_EQ(log.matching(QStringLiteral("The recording %1 holds %2 frames.").arg(file).arg(kept)).size(), 1);
     EXPECT_TRUE(log.matching(QStringLiteral("could not be finished")).isEmpty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
@@ -784,7 +723,7 @@ TEST(Recording, AnImageSizeChangeEndsTheVideoAndSaysSo)
         << failures.at(0).at(1).toString().toStdString();
     controller.shutDown();
     if (!run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty()) {
-        EXPECT_EQ(framesIn(file), 1);
+        EXPECT_EQ(framesInVideo(file), 1);
     }
 }
 

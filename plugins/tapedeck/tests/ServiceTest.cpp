@@ -3,6 +3,7 @@
 // the roster, stop on grab stop, pause and resume, camera loss.
 
 #include "TestSupport.h" // the emulated cameras of the image-processing node tests
+#include "VideoProbe.h"
 
 #include "MediaWriters.h"
 #include "RecordingController.h"
@@ -38,6 +39,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+using namespace TapedeckTest;
 using namespace FlowworksTest;
 using namespace Plugin::Tapedeck;
 using namespace Plugin::Tapedeck::Internal;
@@ -169,21 +171,6 @@ struct SRecording
     QSharedPointer<CRecordingOptions> options;
     Zelto::CGrabResultPtr frame;
 };
-
-// Frames ffprobe counts in a video; -1 when it cannot read the file.
-int framesInVideo(const QString& file)
-{
-    QProcess probe;
-    probe.start(QStringLiteral("ffprobe"),
-                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                 QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"),
-                 QStringLiteral("default=nw=1:nk=1"), file});
-    if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
-        return -1;
-    bool ok = false;
-    const int frames = probe.readAllStandardOutput().trimmed().toInt(&ok);
-    return ok ? frames : -1;
-}
 
 // Holds every write to a file system until it is let go (as a stalled disk
 // does), by freezing it; let go at the end, and after a minute at the
