@@ -74,10 +74,13 @@ CZeltoscopeCameraHandler::CZeltoscopeCameraHandler(const QPointer<Core::Plugin::
               // and count replaced each second: a new row each second would
               // push the hints logged meanwhile out of view. Standard error
               // gets each line as before.
+              // Should the user have cleared that entry, the run goes on in
+              // a new one.
               Core::Logging::Detail::logger().critical("%s", qUtf8Printable(text));
-              const int drawn =
-                  m_loggingService->logUpdateMessage(Core::Logging::ELogLevel::Critical, name, text, entryId, {});
-              return entryId != 0 ? entryId : drawn;
+              const bool held = entryId != 0 && m_loggingService->holdsEntry(entryId);
+              const int drawn = m_loggingService->logUpdateMessage(Core::Logging::ELogLevel::Critical, name, text,
+                                                                   held ? entryId : 0, {});
+              return held ? entryId : drawn;
           },
           this))
 {

@@ -44,6 +44,12 @@ int WidgetLoggingService::logUpdateMessage(ELogLevel level, const QString& sourc
     return widget ? widget->logUpdateMessage(level, source, message, id, time) : 0;
 }
 
+bool WidgetLoggingService::holdsEntry(int id) const
+{
+    const CLoggingWidget* widget = m_widget.data();
+    return widget && widget->holdsEntry(id);
+}
+
 void WidgetLoggingService::clearAll()
 {
     if (CLoggingWidget* widget = m_widget.data())
@@ -273,6 +279,14 @@ void CLoggingWidget::placeEntry(ELogLevel level, const QString& source, const QS
         m_model->removeRow(oldest);
     }
     scrollBar->setValue(scrolled);
+}
+
+bool CLoggingWidget::holdsEntry(int id) const
+{
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        if (const QStandardItem* cell = m_model->item(r, 0); cell && cell->data(IdRole).toInt() == id)
+            return true;
+    return false;
 }
 
 bool CLoggingWidget::isOlder(int row, int than) const

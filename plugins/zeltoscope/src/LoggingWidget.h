@@ -35,6 +35,7 @@ public:
                       QDateTime time) override;
     int logUpdateMessage(Core::Logging::ELogLevel level, const QString& source, const QString& message, int id,
                          QDateTime time) override;
+    bool holdsEntry(int id) const override;
     void clearAll() override;
     void clearSelected() override;
     void copyAll() override;
@@ -67,6 +68,7 @@ public:
     // event loop even when called in the widget's thread.
     int postEntry(Core::Logging::ELogLevel level, const QString& source, const QString& message, int id, QDateTime time,
                   bool alwaysQueued);
+    bool holdsEntry(int id) const;
     void clearAll();
     void clearSelected();
     void copyAll();

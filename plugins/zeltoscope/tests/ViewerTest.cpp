@@ -1248,6 +1248,19 @@ TEST_F(Viewer, ARunOfFailuresKeepsOneCountingRowAndAHintLoggedMeanwhileInView)
     EXPECT_TRUE(viewport.contains(place.topLeft()))
         << "the hint is in view: at " << place.top() << " of " << viewport.height();
     saveScreenshot(window(), "zeltoscope_failure_run_and_hint");
+
+    // The user clears the log while the run goes on: the run counts on in
+    // one new row.
+    service<ZS::ILoggingService>()->clearAll();
+    ASSERT_EQ(model->rowCount(), 0);
+    for (int second = 0; second < 3; ++second) {
+        const int now = 700 + second;
+        for (int i = 0; i < now; ++i)
+            emit status->cameraImageGrabFailed(camera);
+        ASSERT_TRUE(waitFor([&] { return !countingRows(QString::number(now) + QLatin1Char(' ')).isEmpty(); }, 30000))
+            << "second " << second << " after the clear";
+        EXPECT_EQ(countingRows(QString()).size(), 1) << "second " << second << " after the clear";
+    }
     emit status->cameraGrabStopped(camera);
 }
 

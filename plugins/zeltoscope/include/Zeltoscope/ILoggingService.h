@@ -23,6 +23,9 @@ public:
                               QDateTime time) = 0;
     virtual int logUpdateMessage(Core::Logging::ELogLevel level, const QString& source, const QString& message, int id,
                                  QDateTime time) = 0;
+    // Whether the log still holds the entry of this id (the user may have
+    // cleared it, or the cap dropped it). Asked in the log's own thread.
+    virtual bool holdsEntry(int id) const = 0;
     virtual void clearAll() = 0;
     virtual void clearSelected() = 0;
     virtual void copyAll() = 0;
