@@ -12,8 +12,9 @@
 // name from the start, when no file of that name exists yet: whatever was
 // written before a failure (a disk that turns read-only or fails) stays
 // under the name, and no temporary file is left on a disk that refuses
-// every later write. A file of that name that exists is still replaced
-// only when the new one is complete.
+// every later write. A file of that name that exists is written under a
+// temporary name; it is replaced when the new one is complete, or by what
+// the new one holds when the writer keeps it (see keep).
 
 #include <string>
 
@@ -50,8 +51,6 @@ public:
     // temporary file is renamed over the target if the folder still allows
     // it. True when the target holds the file now.
     bool keep();
-    // True when the file is written under the target's name.
-    bool inPlace() const { return m_inPlace; }
 
 private:
     std::string m_target;

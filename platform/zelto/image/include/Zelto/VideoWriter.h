@@ -22,8 +22,10 @@ namespace Zelto {
 // the end): a file whose disk fails part-way (turns read-only, stalls, is
 // full) plays with the frames of the fragments written before, without any
 // further write. A fragment is written after about a second of frames or
-// before a key frame. A file of that name that exists already is replaced
-// only by a complete file. A file that gets no frame before a failure is
+// before a key frame. A file of that name that exists already is written
+// under a temporary name and replaced at the close: by the complete file,
+// or, after a failure, by the fragments written before it, when the folder
+// still takes the rename. A file that gets no frame before a failure is
 // removed.
 //
 // Add and the counters may run on different threads; everything else on
