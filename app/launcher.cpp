@@ -77,7 +77,7 @@ Options parseCommandLine(int argc, char** argv)
 }
 
 QStringList guardSettingsFiles(const QString& configFolder, const QString& organization, const QStringList& knownFiles,
-                               const std::function<QString()>& makeRunFolder, QStringList* warnings)
+                               const std::function<QString()>& makeRunFolder, QStringList& warnings)
 {
     const QDir folder(configFolder + QLatin1Char('/') + organization);
     QStringList refused;
@@ -103,10 +103,7 @@ QStringList guardSettingsFiles(const QString& configFolder, const QString& organ
             QStringLiteral("The settings file %1 %2; it is left as it is, and this run uses default settings in its "
                            "place.")
                 .arg(QDir::toNativeSeparators(path), why);
-        if (warnings)
-            *warnings << warning;
-        else
-            qWarning("%s", qUtf8Printable(warning));
+        warnings << warning;
     }
     if (refused.isEmpty())
         return refused;

@@ -41,13 +41,12 @@ constexpr qint64 MaxSettingsFileSize = 16 * 1024 * 1024;
 // Checks the settings files of the organization's folder in configFolder
 // before anything reads them. A file that is no regular file (a FIFO, a
 // link to a device node) or is larger than MaxSettingsFileSize is named in
-// one warning, added to `warnings` (or written as a warning line when
-// `warnings` is null), and left exactly as it is; this run then keeps its
+// one warning, added to `warnings`, and left exactly as it is; this run then keeps its
 // settings in the folder makeRunFolder gives (asked for only then), where every usable file (and each of knownFiles, to
 // be made) appears as a link to the real one, so that only the refused files
 // start from their defaults. Returns the refused files.
 QStringList guardSettingsFiles(const QString& configFolder, const QString& organization, const QStringList& knownFiles,
-                               const std::function<QString()>& makeRunFolder, QStringList* warnings = nullptr);
+                               const std::function<QString()>& makeRunFolder, QStringList& warnings);
 
 // The built-in plug-in folder beside the program and the per-user one.
 QStringList getPluginPaths();

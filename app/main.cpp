@@ -238,7 +238,7 @@ int main(int argc, char** argv)
                 std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zeltoscope-settings-XXXXXX"));
             return runSettings->path();
         },
-        &settingsWarnings.texts);
+        settingsWarnings.texts);
 
     QSettings settings(QLatin1String(organizationName), QStringLiteral("Global"));
 

@@ -50,33 +50,31 @@ public:
         m_pool = nullptr;
     }
     CDeviceRoster* pool() const { return m_pool; }
+    // The pool to pass a signal on to, while the relay relays.
+    CDeviceRoster* target() const { return m_relaying ? m_pool.load() : nullptr; }
 
     template <typename... Args, typename Emit>
     void relay(Emit emitSignal, Args... args) const
     {
-        CDeviceRoster* pool = m_pool;
-        if (!m_relaying || !pool)
-            return;
-        if (const CameraInfoPtr info = m_camera->getInfo().dynamicCast<ICameraInfo>())
-            (pool->*emitSignal)(info, args...);
+        if (CDeviceRoster* pool = target())
+            if (const CameraInfoPtr info = m_camera->getInfo().dynamicCast<ICameraInfo>())
+                (pool->*emitSignal)(info, args...);
     }
 
     void passOn(Zelto::CGrabResultPtr grabResult) const
     {
-        CDeviceRoster* pool = m_pool;
-        if (m_relaying && pool)
+        if (CDeviceRoster* pool = target())
             pool->onCameraImageGrabbed(m_camera, grabResult);
     }
     void passOnFailure() const
     {
-        CDeviceRoster* pool = m_pool;
-        if (m_relaying && pool)
+        if (CDeviceRoster* pool = target())
             pool->onCameraImageGrabFailed(m_camera);
     }
     void passOnOpenState(bool open) const
     {
-        CDeviceRoster* pool = m_pool;
-        if (!m_relaying || !pool)
+        CDeviceRoster* pool = target();
+        if (!pool)
             return;
         if (open)
             emit pool->deviceOpened(m_camera->getInfo());

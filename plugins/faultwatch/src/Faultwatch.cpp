@@ -95,11 +95,11 @@ void CFaultwatch::guarded(const DR::BaseInfoPtr& device, F&& f)
     // The camera fell silent. When that happened while it was opened, the
     // open fails, says so once and closes the camera right away: the
     // detectors then add nothing. A camera still open gets the warning.
-    QPointer<CFaultwatch> self(this);
+    // (A queued call is dropped should this object go first.)
     QMetaObject::invokeMethod(
         this,
-        [self, camera, line, source] {
-            if (self && self->m_statusService && self->m_statusService->isDeviceOpen(camera))
+        [this, camera, line, source] {
+            if (m_statusService && m_statusService->isDeviceOpen(camera))
                 Core::Logging::log(Core::Logging::ELogLevel::Warning, line, source);
         },
         Qt::QueuedConnection);

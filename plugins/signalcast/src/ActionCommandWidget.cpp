@@ -377,10 +377,10 @@ ActionCommandWidget::ActionCommandWidget(const QString& title, QWidget* parent, 
     QTableWidget* table = ui->cameraTable;
     table->setColumnCount(3);
     table->setHorizontalHeaderLabels({tr("Cameras"), tr("Action Command"), tr("Scheduled AC")});
-    for (int column = 0; column < 3; ++column)
+    for (int column = 0; column < 3; ++column) {
         table->horizontalHeaderItem(column)->setToolTip(table->horizontalHeaderItem(column)->text());
-    for (int column = 0; column < 3; ++column)
         table->setColumnWidth(column, ColumnWidth);
+    }
     table->setSortingEnabled(false);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->horizontalHeader()->setTextElideMode(Qt::ElideRight);
