@@ -239,9 +239,10 @@ bool FavoritesData::LoadFavorites(const QString& group)
                              << MaxStoredFavorites << "are used.";
     // One check per entry against those taken, and one notification for
     // the whole list.
-    QSet<QPair<QString, QString>> taken = keysOf(nodes);
+    // (The stored ones have names, and none twice.)
+    QSet<Key> taken = keysOf(nodes);
     for (const FavoritesDataItem& item : stored) {
-        if (item.name.isEmpty() || taken.contains(keyOf(item)))
+        if (taken.contains(keyOf(item)))
             continue;
         taken.insert(keyOf(item));
         nodes << item;

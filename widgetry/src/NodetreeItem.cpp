@@ -690,7 +690,6 @@ QVariant NodetreeINodeItem::data(int column, int role)
 
 void NodetreeINodeItem::setData(int column, const QVariant& value, int role)
 {
-    writeRefused = false;
     lastRefusalText.clear();
     if (column != 1 || role != Qt::EditRole || !parameter || parameter->isEmpty() || !parameter->isWriteable())
         return;
@@ -708,8 +707,7 @@ void NodetreeINodeItem::setData(int column, const QVariant& value, int role)
     const int nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
-    writeRefused = refusesInteger(text);
-    if (writeRefused)
+    if (refusesInteger(text))
         return;
     parameter->parseAndSetValue(text);
 }

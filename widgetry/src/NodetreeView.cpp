@@ -470,18 +470,9 @@ SearchEdit::SearchEdit(QWidget* parent) : QLineEdit(parent)
 
 void SearchEdit::setShadowDisplayString(QString& text) { shadowText = text; }
 
-void SearchEdit::setHighlightWhileText(const QColor& color)
-{
-    textHighlight = color;
-    updateColors();
-}
-
 void SearchEdit::updateColors()
 {
-    const QString sheet = textHighlight.isValid() && !text().isEmpty()
-        ? QStringLiteral("QLineEdit { border: 1px solid gray; border-radius: 0px; background-color: %1; }")
-              .arg(textHighlight.name())
-        : QStringLiteral("QLineEdit { border: 1px solid gray; border-radius: 0px; }");
+    const QString sheet = QStringLiteral("QLineEdit { border: 1px solid gray; border-radius: 0px; }");
     if (styleSheet() != sheet)
         setStyleSheet(sheet);
 }
@@ -496,7 +487,6 @@ void SearchEdit::onTextChanged(const QString& text)
 {
     lensAction->setVisible(text.isEmpty());
     clearAction->setVisible(!text.isEmpty());
-    updateColors();
     update();
 }
 

@@ -1062,11 +1062,6 @@ struct StyleChanges : QObject
     }
 };
 
-// Every feature pane of every camera opened makes two such headers. They
-// leave no look behind when they go, and going they are not styled again
-// (which would parse the style sheets of ancestors already gone once more
-// and keep them), in a window with a style sheet (the explorer's frame has
-// one) and without.
 // The explorer's search line: its text starts 7 pixels into the field, the
 // magnifier fills 7/10 and the clear button 7/12 of icons made from the
 // widget's height, and the hint is drawn after the margin, out of the icons'
@@ -1136,6 +1131,11 @@ TEST(ExplorerSearchLine, HintIconsAndMarginAsDrawn)
     EXPECT_TRUE(actions.at(0)->isVisible());
 }
 
+// Every feature pane of every camera opened makes two such headers. They
+// leave no look behind when they go, and going they are not styled again
+// (which would parse the style sheets of ancestors already gone once more
+// and keep them), in a window with a style sheet (the explorer's frame has
+// one) and without.
 TEST(ExplorerHeader, LeavesNoStyleBehindAndIsNotRestyledWhenItGoes)
 {
     for (const bool styled : {false, true}) {

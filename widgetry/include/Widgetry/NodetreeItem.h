@@ -193,7 +193,7 @@ public:
     void setData(int column, const QVariant& value, int role) override;
     // The last setData wrote nothing because the integer's limits do not
     // allow the value (the user was told why, nothing was thrown).
-    bool lastWriteRefused() const { return writeRefused; }
+    bool lastWriteRefused() const { return !lastRefusalText.isEmpty(); }
     // Why, as the user is told.
     QString lastRefusal() const { return lastRefusalText; }
 
@@ -233,7 +233,6 @@ private:
     bool writeable = false;
     bool implemented = false;
     bool useUtf8 = false;
-    bool writeRefused = false;
     QString lastRefusalText;
     NodetreeHighlighter* highlighter = nullptr;
     mutable QString unit;

@@ -96,9 +96,6 @@ class WIDGETRY_EXPORT SearchEdit : public QLineEdit
 public:
     explicit SearchEdit(QWidget* parent = nullptr);
     void setShadowDisplayString(QString& text);
-    // While the field holds text it is drawn on this colour (the use-case
-    // explorer's search marks its hits in it); none by default.
-    void setHighlightWhileText(const QColor& color);
     QSize sizeHint() const override;
 
 public slots:
@@ -107,15 +104,14 @@ public slots:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // The field's frame and background for its current text.
-    virtual void updateColors();
-    // The font the hint is drawn in.
-    virtual QFont hintFont() const;
-    QColor highlightWhileText() const { return textHighlight; }
 
 private:
+    // The field's frame.
+    void updateColors();
+    // The font the hint is drawn in.
+    QFont hintFont() const;
+
     QString shadowText;
     QAction* lensAction;
     QAction* clearAction;
-    QColor textHighlight;
 };

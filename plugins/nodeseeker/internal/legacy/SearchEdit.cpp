@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QIcon>
@@ -108,8 +107,7 @@ namespace {
 // screen the hint gets that much less of the field.
 double hintScale()
 {
-    QScreen* screen = QGuiApplication::screens().value(
-        QApplication::desktop()->screenNumber(static_cast<QWidget*>(nullptr)), QGuiApplication::primaryScreen());
+    const QScreen* screen = QGuiApplication::primaryScreen();
     const double scale = screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
     return scale > 0 ? scale : 1.0;
 }
