@@ -549,11 +549,16 @@ void CZeltoscopeCameraHandler::onCameraSingleShotTriggered()
     const DR::CameraInfoPtr camera = activeCamera();
     if (!camera)
         return;
-    auto it = m_deviceActions.find(camera);
-    if (it != m_deviceActions.end())
-        it->isSingleShot = true;
+    noteSingleShot(camera, true);
     if (m_streamControlService)
         m_streamControlService->singleShot(camera, 4294967294u);
+}
+
+void CZeltoscopeCameraHandler::noteSingleShot(const DR::CameraInfoPtr& camera, bool singleShot)
+{
+    auto it = m_deviceActions.find(camera);
+    if (it != m_deviceActions.end())
+        it->isSingleShot = singleShot;
 }
 
 void CZeltoscopeCameraHandler::onCameraStartGrabbingTriggered()
@@ -561,9 +566,7 @@ void CZeltoscopeCameraHandler::onCameraStartGrabbingTriggered()
     const DR::CameraInfoPtr camera = activeCamera();
     if (!camera)
         return;
-    auto it = m_deviceActions.find(camera);
-    if (it != m_deviceActions.end())
-        it->isSingleShot = false;
+    noteSingleShot(camera, false);
     if (m_streamControlService)
         m_streamControlService->startGrabbing(camera);
     const QString error = camera->errorString();

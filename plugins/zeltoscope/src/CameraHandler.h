@@ -127,6 +127,8 @@ private Q_SLOTS:
     void onRecordingPaused(const Plugin::DeviceRoster::CameraInfoPtr& camera);
 
 private:
+    // Notes whether the camera's last grab command was a single shot.
+    void noteSingleShot(const Plugin::DeviceRoster::CameraInfoPtr& camera, bool singleShot);
     // Both recording services are there: the record commands exist.
     bool hasRecording() const { return m_tapedeckService && m_tapedeckOptionsService; }
     void connectRecordingService();

@@ -42,9 +42,7 @@ void CZeltoscopeCameraHandler::onTapedeckStartTriggered()
     try {
         if (m_statusService && m_streamControlService && !m_statusService->isCameraGrabbing(camera)) {
             // The recording grabs continuously, whatever the last grab command was.
-            auto it = m_deviceActions.find(camera);
-            if (it != m_deviceActions.end())
-                it->isSingleShot = false;
+            noteSingleShot(camera, false);
             m_streamControlService->startGrabbing(camera);
         }
         m_tapedeckService->startRecording(camera, options);
