@@ -524,10 +524,19 @@ QString CRecordingController::keptText() const
 
 void CRecordingController::WriteFailing() { m_failedDisk = diskProblem(0); }
 
-void CRecordingController::WriteFrameFailed(const char* text)
+QString CRecordingController::failedDisk() const
+{
+    // The sink reads the disk before it closes the writer (closing gives
+    // back the room the file held ahead); a caller that did not leaves it
+    // to be read now.
+    return m_failedDisk ? *m_failedDisk : diskProblem(0);
+}
+
+void CRecordingController::WriteFrameFailed(const char* text) { writeFailed(text, failedDisk()); }
+
+void CRecordingController::writeFailed(const char* text, QString problem)
 {
     const QString detail = QString::fromLocal8Bit(text ? text : "");
-    QString problem = m_failedDisk.isEmpty() ? diskProblem(0) : m_failedDisk;
     if (problem.isEmpty()) {
         const GenICam::gcstring file = m_writer->GetFileName();
         problem = tr("A frame could not be written to %1%2")
@@ -549,8 +558,9 @@ void CRecordingController::FatalErrorOccured(const char* text)
 {
     const QString detail = QString::fromLocal8Bit(text ? text : "");
     // A writer that failed for want of a disk says so.
-    if (!m_failedDisk.isEmpty() || !diskProblem(0).isEmpty()) {
-        WriteFrameFailed(text);
+    const QString disk = failedDisk();
+    if (!disk.isEmpty()) {
+        writeFailed(text, disk);
         return;
     }
     if (m_options && m_options->isCompressionEnabled())

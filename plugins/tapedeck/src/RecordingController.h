@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace Plugin {
 namespace Tapedeck {
@@ -135,6 +136,12 @@ private:
     // The reason a write failed or a file could not be made, from the state
     // of the disk; empty when the disk is not to blame.
     QString diskProblem(uint64_t bytes) const;
+    // The disk's problem when a write failed: as read before the writer was
+    // closed, or read now where that was not done.
+    QString failedDisk() const;
+    // Ends the recording after a failed write, with the disk's problem or,
+    // where the disk is not to blame, the writer's text.
+    void writeFailed(const char* text, QString problem);
     // What the writer's files hold after a failure, as the user finds them.
     QString keptText() const;
 
@@ -182,7 +189,9 @@ private:
     bool m_slowWriterTold = false;
     bool m_shutDown = false;
     bool m_opened = false; // the writer's file was begun
-    QString m_failedDisk;  // the disk's problem when a write failed (writer thread)
+    // The disk's problem (empty: none) as read when a write failed, before
+    // the writer was closed (writer thread).
+    std::optional<QString> m_failedDisk;
     std::atomic<bool> m_endedUnasked{false};
     QPointer<RecordingStatusBar> m_statusBar;
     QTimer m_statisticsTimer;

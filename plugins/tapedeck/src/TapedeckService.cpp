@@ -43,33 +43,33 @@ CTapedeckService::~CTapedeckService()
     m_thread.quit();
     // The thread may be finishing a recording that its camera's close ended
     // (the viewer quits): that waits for the disk within its bound, and the
-    // window says so meanwhile.
+    // window says so meanwhile. The same window goes on while the
+    // recordings still running are finished.
+    std::unique_ptr<QProgressDialog> progress;
     if (!m_thread.wait(50)) {
-        std::unique_ptr<QProgressDialog> progress = progressWindow();
+        progress = progressWindow();
         do {
             if (progress) {
-                quint64 left = 0;
-                {
-                    QMutexLocker lock(&m_mutex);
-                    for (const auto& entry : qAsConst(m_controllers))
-                        left += entry.second->framesLeft();
-                }
-                progress->setLabelText(
-                    tr("Finishing the recordings before the viewer closes: %1 frames left to write.").arg(left));
+                progress->setLabelText(framesLeftText(framesLeftToWrite()));
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
             }
         } while (!m_thread.wait(10));
     }
-    finishAll();
+    finishAll(std::move(progress));
+}
+
+bool CTapedeckService::displayLost()
+{
+    // The launcher marks a run whose display is gone, where showing a window
+    // would end the process at once.
+    return QCoreApplication::instance()->property("zeltoscope.displayLost").toBool();
 }
 
 std::unique_ptr<QProgressDialog> CTapedeckService::progressWindow() const
 {
-    // Only where there is a display: the launcher marks a run whose display
-    // is gone, where showing a window would end the process at once.
-    const bool displayLost = QCoreApplication::instance()->property("zeltoscope.displayLost").toBool();
+    // Only where there is a display, and in the GUI thread.
     const bool gui = qobject_cast<QApplication*>(QCoreApplication::instance())
-        && QThread::currentThread() == QCoreApplication::instance()->thread() && !displayLost;
+        && QThread::currentThread() == QCoreApplication::instance()->thread() && !displayLost();
     if (!gui)
         return nullptr;
     std::unique_ptr<QProgressDialog> progress(new QProgressDialog);
@@ -81,7 +81,21 @@ std::unique_ptr<QProgressDialog> CTapedeckService::progressWindow() const
     return progress;
 }
 
-void CTapedeckService::finishAll()
+quint64 CTapedeckService::framesLeftToWrite() const
+{
+    QMutexLocker lock(&m_mutex);
+    quint64 left = 0;
+    for (const auto& entry : qAsConst(m_controllers))
+        left += entry.second->framesLeft();
+    return left;
+}
+
+QString CTapedeckService::framesLeftText(quint64 left)
+{
+    return tr("Finishing the recordings before the viewer closes: %1 frames left to write.").arg(left);
+}
+
+void CTapedeckService::finishAll(std::unique_ptr<QProgressDialog> progress)
 {
     // Recordings still running end here (the viewer quits, the plug-in is
     // unloaded): each writes what it queued in its own writer thread, all
@@ -105,20 +119,13 @@ void CTapedeckService::finishAll()
     }
     QDeadlineTimer deadline(m_finishMilliseconds);
     bool discarded = false;
-    std::unique_ptr<QProgressDialog> progress;
-    // The window that says how much is left, and the events it needs, only
-    // where there is a display: the launcher marks a run whose display is
-    // gone, where showing a window would end the process at once.
-    const bool displayLost = QCoreApplication::instance()->property("zeltoscope.displayLost").toBool();
-    const bool gui = qobject_cast<QApplication*>(QCoreApplication::instance())
-        && QThread::currentThread() == QCoreApplication::instance()->thread() && !displayLost;
+    // Events are served meanwhile only where there is a display.
+    const bool serveEvents = !displayLost();
     for (;;) {
-        quint64 left = 0;
+        const quint64 left = framesLeftToWrite();
         bool finishing = false;
-        for (const auto& entry : qAsConst(m_controllers)) {
+        for (const auto& entry : qAsConst(m_controllers))
             finishing = finishing || entry.second->isFinishing();
-            left += entry.second->framesLeft();
-        }
         if (!finishing)
             break;
         if (deadline.hasExpired()) {
@@ -131,12 +138,11 @@ void CTapedeckService::finishAll()
             discarded = true;
             deadline = QDeadlineTimer(1000);
         }
-        if (gui && !progress)
+        if (!progress)
             progress = progressWindow();
         if (progress)
-            progress->setLabelText(
-                tr("Finishing the recordings before the viewer closes: %1 frames left to write.").arg(left));
-        if (!displayLost)
+            progress->setLabelText(framesLeftText(left));
+        if (serveEvents)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
         QThread::msleep(10);
     }

@@ -86,11 +86,19 @@ private:
     // after a warning that names the reason.
     void endRecording(const Plugin::DeviceRoster::CameraInfoPtr& camera, const QString& reason);
     // Ends every recording when the service goes: waits for their queues
-    // at most the finish time in all, showing what is left.
-    void finishAll();
+    // at most the finish time in all, showing what is left in the window
+    // given (the one the wait for the service's thread showed), or in one
+    // of its own once it waits.
+    void finishAll(std::unique_ptr<QProgressDialog> progress);
     // The window that says how much is left to write while the viewer
     // closes; none without a display or off the GUI thread.
     std::unique_ptr<QProgressDialog> progressWindow() const;
+    // True when the launcher marked the run's display as gone.
+    static bool displayLost();
+    // The frames the recordings still have to write, and the window's text
+    // that tells them.
+    quint64 framesLeftToWrite() const;
+    static QString framesLeftText(quint64 left);
 
     // Keyed by the identity of the roster's info object.
     QMap<Plugin::DeviceRoster::ICameraInfo*, QPair<Plugin::DeviceRoster::CameraInfoPtr, CRecordingController*>>

@@ -108,6 +108,19 @@ public:
     void Add(const Zelto::IImage&) override { throw Exception("disk full 100% <b>", __FILE__, __LINE__); }
 };
 
+// Fails every Add with the given exception; closing the file then leaves
+// the disk looking full (as another writer taking the room would).
+template <class Exception>
+class CFailingWriterBeforeAFullDisk : public CFailingWriter<Exception>
+{
+public:
+    void Close() override
+    {
+        CDiskSpaceGuard::SetReserveBytes(uint64_t(1) << 62);
+        CFailingWriter<Exception>::Close();
+    }
+};
+
 } // namespace
 
 TEST(Recording, FiftyFramesAt25FpsMakeAPlayableTwoSecondMp4)
@@ -684,6 +697,47 @@ TEST(Recording, FailuresEndTheRecordingWithTheirMessage)
         EXPECT_FALSE(failures.at(0).at(1).toString().contains(QStringLiteral(".cpp")))
             << failures.at(0).at(1).toString().toStdString();
         EXPECT_TRUE(waitFor([&] { return o->isEditable(); }));
+    }
+}
+
+// A write that fails on a disk with room is told as the writer's failure,
+// also when the disk looks full once the writer was closed: the disk is
+// read when the write failed.
+TEST(Recording, AFailedWriteIsToldByTheDiskAsItWasWhenTheWriteFailed)
+{
+    QTemporaryDir dir;
+    auto camera = openCamera("Mono8", 32, 24);
+    Zelto::CGrabResultPtr frame;
+    ASSERT_TRUE(camera->GrabOne(5000, frame));
+    struct Case
+    {
+        const char* name;
+        std::function<IMediaWriter*()> writer;
+        QString message;
+    };
+    const Case cases[] = {
+        {"write", [] { return new CFailingWriterBeforeAFullDisk<GenICam::RuntimeException>; },
+         QStringLiteral(": disk full 100% <b>. The recording was stopped; no image had been written.")},
+        {"fatal", [] { return new CFailingWriterBeforeAFullDisk<FatalMediaWriterException>; },
+         QStringLiteral("An error occurred during recording. The codec reported a fatal error.")},
+    };
+    const uint64_t reserve = CDiskSpaceGuard::ReserveBytes();
+    const std::shared_ptr<void> restore(nullptr, [reserve](void*) { CDiskSpaceGuard::SetReserveBytes(reserve); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDiskSpaceGuard::SetReserveBytes(reserve);
+        auto o = options(dir.path(), EOutputType::ImageSequence);
+        o->setCompressionEnabled(true);
+        CRecordingController controller(o, everyFrame(), c.writer());
+        QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
+        controller.StartRecording(QStringLiteral("Cam"));
+        ASSERT_EQ(controller.GetState(), ERecordingState::Started);
+        controller.onCameraBufferAvailable(frame);
+        ASSERT_TRUE(waitFor([&] { return failures.count() == 1; }));
+        ASSERT_EQ(CDiskSpaceGuard::ReserveBytes(), uint64_t(1) << 62); // the disk looks full now
+        const QString message = failures.at(0).at(0).toString();
+        EXPECT_TRUE(message.contains(c.message)) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("The disk is full"))) << message.toStdString();
     }
 }
 

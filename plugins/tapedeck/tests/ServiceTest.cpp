@@ -33,6 +33,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -101,6 +102,9 @@ struct SGate
     QSemaphore entered, open;
     std::atomic<int> written{0};
     std::atomic<bool> released{false}; // the writer was deleted
+    // With holdClose, closing the file waits for the test too.
+    bool holdClose = false;
+    QSemaphore closing, closeOpen;
 };
 
 class CGatedDisk : public IMediaWriter
@@ -110,7 +114,14 @@ public:
     ~CGatedDisk() override { m_gate->released = true; }
     void Open(const GenICam::gcstring&) override { m_open = true; }
     bool IsOpen() const override { return m_open; }
-    void Close() override { m_open = false; }
+    void Close() override
+    {
+        if (m_open && m_gate->holdClose) {
+            m_gate->closing.release();
+            m_gate->closeOpen.acquire();
+        }
+        m_open = false;
+    }
     void Add(const void*, size_t, Zelto::EPixelType, uint32_t, uint32_t, size_t, Zelto::EImageOrientation) override
     {
         m_gate->entered.release();
@@ -340,6 +351,71 @@ TEST(RecordingService, QuittingWhileAWriteHangsWaitsABoundedTimeAndSaysWhatWasKe
     EXPECT_FALSE(gate->released);
     gate->open.release(10);
     EXPECT_TRUE(waitFor([&] { return gate->released.load(); }));
+}
+
+// Counts the progress windows shown in the application.
+class CProgressWindowShows : public QObject
+{
+public:
+    CProgressWindowShows() { qApp->installEventFilter(this); }
+    ~CProgressWindowShows() override { qApp->removeEventFilter(this); }
+    std::function<void()> onFirst;
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QProgressDialog*>(watched) && ++count == 1 && onFirst)
+            onFirst();
+        return false;
+    }
+};
+
+// The viewer quits with two recordings: the service's thread is still
+// finishing the file of one whose camera closed first, while the other has
+// frames queued behind a write that hangs. One window says what is left
+// for the whole quit, from the first wait to the last.
+TEST(RecordingService, QuittingShowsOneWindowUntilEveryRecordingIsFinished)
+{
+    QTemporaryDir dir;
+    CLogCollector log;
+    SRecording r(dir);
+    auto closing = std::make_shared<SGate>();
+    closing->holdClose = true;
+    closing->open.release(1000);
+    auto hanging = std::make_shared<SGate>();
+    std::vector<std::shared_ptr<SGate>> gates{closing, hanging};
+    r.service->setWriterFactory([&gates] {
+        auto gate = gates.front();
+        gates.erase(gates.begin());
+        return new CGatedDisk(gate);
+    });
+    r.service->setFinishMilliseconds(300);
+    ASSERT_TRUE(r.start());
+    const DR::CameraInfoPtr other(new CFakeCameraInfo(QStringLiteral("Cam B")));
+    {
+        QSignalSpy started(r.service.get(), &ITapedeckService::recordingStarted);
+        r.service->startRecording(other, tiffSequence(dir));
+        ASSERT_TRUE(waitFor([&] { return started.count() == 1; }));
+    }
+    r.frames(2);
+    for (int i = 0; i < 3; ++i)
+        emit r.status->cameraImageGrabbed(other, r.frame);
+    ASSERT_TRUE(waitFor([&] { return hanging->entered.available() == 1; })); // Cam B's first write hangs
+    emit r.status->deviceClosing(r.info);
+    ASSERT_TRUE(waitFor([&] { return closing->closing.available() == 1; })); // Cam A's file is being closed
+
+    CProgressWindowShows shows;
+    shows.onFirst = [&] { closing->closeOpen.release(); }; // Cam A's file is finished meanwhile
+    r.service.reset();
+    EXPECT_EQ(shows.count, 1);
+    EXPECT_EQ(closing->written, 2);
+    EXPECT_EQ(log.matching(QStringLiteral("could not be finished: a write to its disk has not returned. It holds 0 "
+                                          "frames so far"))
+                  .size(),
+              1);
+    hanging->open.release(10);
+    EXPECT_TRUE(waitFor([&] { return hanging->released.load(); }));
 }
 
 // The viewer quits while the recording's disk stalls (a disk of its own,
