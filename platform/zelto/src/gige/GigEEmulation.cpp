@@ -159,6 +159,12 @@ private:
     void Handle(const uint8_t* data, size_t size, uint32_t fromIp, uint16_t fromPort);
     // Runs the side effects of a write (under the lock) and notes it.
     void AfterWrite(uint32_t address);
+    // Notes a register write in the write log (under the lock), which keeps
+    // the last 4096.
+    void NoteWrite(uint32_t address);
+    // Control ends (under the lock): no controller, no privilege, and the
+    // application's stream lock and acquisition end with it.
+    void EndControlLocked();
     bool Writable(uint32_t address, size_t length) const;
     // While TLParamsLocked is 1 (the application streams) the stream's
     // packet size stays as it is, as on a real camera: a write that changes
@@ -302,11 +308,25 @@ bool CEmulatedGigECamera::Writable(uint32_t address, size_t length) const
     return !(address >= Bootstrap::FirstUrl && address < Bootstrap::SecondUrl + Bootstrap::UrlSize);
 }
 
-void CEmulatedGigECamera::AfterWrite(uint32_t address)
+void CEmulatedGigECamera::NoteWrite(uint32_t address)
 {
     m_writes.emplace_back(address, Get(address));
     if (m_writes.size() > 4096)
         m_writes.pop_front();
+}
+
+void CEmulatedGigECamera::EndControlLocked()
+{
+    Set(Bootstrap::ControlChannelPrivilege, 0);
+    Set(RegTLParamsLocked, 0);
+    m_acquiring = false;
+    m_controllerIp = 0;
+    m_controllerPort = 0;
+}
+
+void CEmulatedGigECamera::AfterWrite(uint32_t address)
+{
+    NoteWrite(address);
     switch (address) {
     case RegWidth:
     case RegHeight:
@@ -381,12 +401,8 @@ void CEmulatedGigECamera::ControlLoop()
                 return;
             // Heartbeat: control ends after the time-out without a message.
             if (Get(Bootstrap::ControlChannelPrivilege)
-                && Clock::now() - m_lastControl > std::chrono::milliseconds(Get(Bootstrap::HeartbeatTimeout))) {
-                Set(Bootstrap::ControlChannelPrivilege, 0);
-                Set(RegTLParamsLocked, 0);
-                m_acquiring = false;
-                m_controllerIp = 0;
-            }
+                && Clock::now() - m_lastControl > std::chrono::milliseconds(Get(Bootstrap::HeartbeatTimeout)))
+                EndControlLocked();
             // Scheduled actions that are due.
             const uint64_t now = Now();
             for (auto it = m_scheduled.begin(); it != m_scheduled.end();) {
@@ -503,14 +519,14 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
                         break;
                     }
                     Set(address, value & (PrivilegeControl | PrivilegeExclusive));
-                    m_writes.emplace_back(address, Get(address));
-                    m_controllerIp = value ? fromIp : 0;
-                    m_controllerPort = value ? fromPort : 0;
+                    NoteWrite(address);
                     m_lastControl = Clock::now();
-                    if (!value) {
+                    if (value) {
+                        m_controllerIp = fromIp;
+                        m_controllerPort = fromPort;
+                    } else {
                         // The application that streamed is gone: so is its lock.
-                        m_acquiring = false;
-                        Set(RegTLParamsLocked, 0);
+                        EndControlLocked();
                     }
                     continue;
                 }
