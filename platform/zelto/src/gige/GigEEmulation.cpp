@@ -60,16 +60,19 @@ std::mutex& VariableMutex()
     return mutex;
 }
 
+// One of those variables, read under the lock; empty when it is not set.
+std::string EmulationVariable(const char* name)
+{
+    std::lock_guard<std::mutex> lock(VariableMutex());
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 bool VanishAt(uint64_t& address, const char* name = "ZELTO_GIGE_EMULATION_VANISH_AT")
 {
-    std::string text;
-    {
-        std::lock_guard<std::mutex> lock(VariableMutex());
-        const char* value = std::getenv(name);
-        if (!value || !*value)
-            return false;
-        text = value;
-    }
+    const std::string text = EmulationVariable(name);
+    if (text.empty())
+        return false;
     char* end = nullptr;
     address = std::strtoull(text.c_str(), &end, 0);
     return end && *end == '\0';
@@ -79,11 +82,12 @@ bool VanishAt(uint64_t& address, const char* name = "ZELTO_GIGE_EMULATION_VANISH
 // the environment variable ZELTO_GIGE_EMULATION_UNPLUGGED names a directory
 // that holds a file named after a camera's serial number (GE0000, ...), that
 // camera answers nothing and sends no frames; once the file is removed it is
-// plugged in again and answers as a camera whose heartbeat ran out.
+// plugged in again and answers as a camera whose heartbeat ran out. Read at
+// every request and while the camera streams, under the variables' lock.
 bool Unplugged(const std::string& serial)
 {
-    const char* dir = std::getenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
-    return dir && *dir && ::access((std::string(dir) + "/" + serial).c_str(), F_OK) == 0;
+    const std::string dir = EmulationVariable("ZELTO_GIGE_EMULATION_UNPLUGGED");
+    return !dir.empty() && ::access((dir + "/" + serial).c_str(), F_OK) == 0;
 }
 
 // EMULATION: a camera that has run for a long time. ZELTO_GIGE_EMULATION_BLOCK_ID

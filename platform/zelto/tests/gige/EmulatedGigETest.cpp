@@ -495,7 +495,8 @@ TEST(GigEEmulation, UnpluggedCameraIsLostAndComesBackWhenPluggedIn)
     char dirTemplate[] = "/tmp/zelto-unplugged-XXXXXX";
     ASSERT_NE(mkdtemp(dirTemplate), nullptr);
     const std::string dir = dirTemplate;
-    setenv("ZELTO_GIGE_EMULATION_UNPLUGGED", dir.c_str(), 1);
+    // Set under the cameras' lock: those of the test before still answer.
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_UNPLUGGED", dir.c_str());
     const DeviceInfoList cameras = EmulatedCameras(2);
     ASSERT_EQ(cameras.size(), 2u);
     const std::string plug = dir + "/" + std::string(cameras[0].GetSerialNumber());
@@ -547,7 +548,7 @@ TEST(GigEEmulation, UnpluggedCameraIsLostAndComesBackWhenPluggedIn)
         ASSERT_TRUE(again->RetrieveResult(5000, result, TimeoutHandling_Return));
         EXPECT_TRUE(result->GrabSucceeded());
     }
-    unsetenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_UNPLUGGED", nullptr);
     rmdir(dir.c_str());
 }
 
