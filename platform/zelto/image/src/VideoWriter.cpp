@@ -164,8 +164,8 @@ public:
     SwsContext* scaler = nullptr;
     AVPixelFormat scalerInput = AV_PIX_FMT_NONE;
     uint8_t* ioBuffer = nullptr;
-    bool failed = false;
-    std::string failure; // why, once failed
+    std::string failure; // why, once failed (never empty then)
+    bool failed() const { return !failure.empty(); }
     int64_t nextPts = 0;
     // The video's time runs in frames of the playback rate; a frame lasts at
     // most maxGap of them in the file (a sample's duration has 32 bits), so a
@@ -186,14 +186,13 @@ public:
     bool diskFull = false;
     bool canReserve = true; // false where the file system cannot allocate ahead
     int64_t reservedEnd = 0;
-    int64_t fileEnd = 0; // bytes in the file
 
     CImageFormatConverter converter;
     CZeltoImage converted;
 
     std::atomic<int64_t> frameCount{0};
     std::atomic<int64_t> framesInFile{0};
-    std::atomic<int64_t> bytesWritten{0};
+    std::atomic<int64_t> bytesWritten{0}; // bytes in the file; only the writing thread changes it
 
     std::mutex mapMutex;
     std::unique_ptr<CCounterPort> counterPort;
@@ -216,7 +215,7 @@ public:
         avio_flush(format->pb);
         if (pending.empty())
             return;
-        if (diskFull || failed) {
+        if (diskFull || failed()) {
             pending.clear();
             return;
         }
@@ -238,15 +237,14 @@ public:
                 pending.clear();
                 // A write that stopped part-way is taken back, where the
                 // disk still allows it.
-                if (left != total && ::ftruncate(file->fd(), fileEnd) == 0)
-                    ::lseek(file->fd(), fileEnd, SEEK_SET);
+                if (left != total && ::ftruncate(file->fd(), bytesWritten) == 0)
+                    ::lseek(file->fd(), bytesWritten, SEEK_SET);
                 fail("Cannot write the video file: " + why + ".");
             }
             p += n;
             left -= size_t(n);
         }
-        fileEnd += int64_t(pending.size());
-        bytesWritten = fileEnd;
+        bytesWritten += int64_t(pending.size());
         pending.clear();
         framesInFile += fragmentPackets;
         fragmentPackets = 0;
@@ -297,7 +295,7 @@ public:
     {
         if (!canReserve)
             return true;
-        const int64_t needed = fileEnd + bytes + trailerReserve();
+        const int64_t needed = bytesWritten + bytes + trailerReserve();
         if (needed <= reservedEnd)
             return true;
         // Ahead in steps of a few megabytes, so that a frame rarely costs a
@@ -370,7 +368,7 @@ public:
         if (last && endIndex > 0 && held->dts != AV_NOPTS_VALUE && firstDts != AV_NOPTS_VALUE)
             held->duration = std::max(held->duration, std::min(endIndex - (held->dts - firstDts), maxGap));
         held->duration = std::min<int64_t>(held->duration, maxGap);
-        if (diskFull || failed) {
+        if (diskFull || failed()) {
             av_packet_unref(held);
             return;
         }
@@ -390,10 +388,8 @@ public:
 
     [[noreturn]] void fail(const std::string& message)
     {
-        if (!failed) {
-            failed = true;
+        if (!failed())
             failure = message;
-        }
         ThrowRuntime(message);
     }
 };
@@ -532,12 +528,10 @@ void CVideoWriter::Open(const char* fileName)
         ThrowRuntime("No video encoder for MP4 files is available.");
 
     // Everything is made before the file exists, except the I/O itself.
-    d->failed = false;
     d->failure.clear();
     d->diskFull = false;
     d->canReserve = true;
     d->reservedEnd = 0;
-    d->fileEnd = 0;
     d->pending.clear();
     d->fragmentPackets = 0;
     d->nextPts = 0;
@@ -658,7 +652,7 @@ void CVideoWriter::Close()
     if (!IsOpen())
         return;
     std::string error;
-    if (!d->failed) {
+    if (!d->failed()) {
         try {
             // A full disk ends the file with the fragments written; the rest
             // is written only where there is room.
@@ -697,7 +691,7 @@ void CVideoWriter::Add(const void* buffer, size_t bufferSize, EPixelType pixelTy
 {
     if (!IsOpen())
         ThrowRuntime("No video file is open.");
-    if (d->failed)
+    if (d->failed())
         ThrowRuntime(d->failure);
     if (d->diskFull)
         ThrowRuntime("The disk is full: the video keeps the frames written so far.");

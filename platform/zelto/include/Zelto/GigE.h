@@ -22,9 +22,10 @@ ZELTO_API gcstring GetGigEDiscoveryInterfaces();
 
 // EMULATION: sets (value non-null) or clears one of the emulated GigE
 // cameras' variables that they read while they run
-// (ZELTO_GIGE_EMULATION_VANISH_AT, ZELTO_GIGE_EMULATION_VANISH_AFTER), in
-// the environment and under the lock the cameras read it with, so that a
-// program can change it while cameras answer on other threads.
+// (ZELTO_GIGE_EMULATION_VANISH_AT, ZELTO_GIGE_EMULATION_VANISH_AFTER,
+// ZELTO_GIGE_EMULATION_UNPLUGGED), in the environment and under the lock the
+// cameras read it with, so that a program can change it while cameras answer
+// on other threads.
 ZELTO_API void SetGigEEmulationVariable(const char* name, const char* value);
 
 // Reads an IPv4 address as the transport layer reads every address text:

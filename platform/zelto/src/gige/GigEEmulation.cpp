@@ -60,16 +60,19 @@ std::mutex& VariableMutex()
     return mutex;
 }
 
+// One of those variables, read under the lock; empty when it is not set.
+std::string EmulationVariable(const char* name)
+{
+    std::lock_guard<std::mutex> lock(VariableMutex());
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 bool VanishAt(uint64_t& address, const char* name = "ZELTO_GIGE_EMULATION_VANISH_AT")
 {
-    std::string text;
-    {
-        std::lock_guard<std::mutex> lock(VariableMutex());
-        const char* value = std::getenv(name);
-        if (!value || !*value)
-            return false;
-        text = value;
-    }
+    const std::string text = EmulationVariable(name);
+    if (text.empty())
+        return false;
     char* end = nullptr;
     address = std::strtoull(text.c_str(), &end, 0);
     return end && *end == '\0';
@@ -79,11 +82,12 @@ bool VanishAt(uint64_t& address, const char* name = "ZELTO_GIGE_EMULATION_VANISH
 // the environment variable ZELTO_GIGE_EMULATION_UNPLUGGED names a directory
 // that holds a file named after a camera's serial number (GE0000, ...), that
 // camera answers nothing and sends no frames; once the file is removed it is
-// plugged in again and answers as a camera whose heartbeat ran out.
+// plugged in again and answers as a camera whose heartbeat ran out. Read at
+// every request and while the camera streams, under the variables' lock.
 bool Unplugged(const std::string& serial)
 {
-    const char* dir = std::getenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
-    return dir && *dir && ::access((std::string(dir) + "/" + serial).c_str(), F_OK) == 0;
+    const std::string dir = EmulationVariable("ZELTO_GIGE_EMULATION_UNPLUGGED");
+    return !dir.empty() && ::access((dir + "/" + serial).c_str(), F_OK) == 0;
 }
 
 // EMULATION: a camera that has run for a long time. ZELTO_GIGE_EMULATION_BLOCK_ID
@@ -159,6 +163,12 @@ private:
     void Handle(const uint8_t* data, size_t size, uint32_t fromIp, uint16_t fromPort);
     // Runs the side effects of a write (under the lock) and notes it.
     void AfterWrite(uint32_t address);
+    // Notes a register write in the write log (under the lock), which keeps
+    // the last 4096.
+    void NoteWrite(uint32_t address);
+    // Control ends (under the lock): no controller, no privilege, and the
+    // application's stream lock and acquisition end with it.
+    void EndControlLocked();
     bool Writable(uint32_t address, size_t length) const;
     // While TLParamsLocked is 1 (the application streams) the stream's
     // packet size stays as it is, as on a real camera: a write that changes
@@ -302,11 +312,25 @@ bool CEmulatedGigECamera::Writable(uint32_t address, size_t length) const
     return !(address >= Bootstrap::FirstUrl && address < Bootstrap::SecondUrl + Bootstrap::UrlSize);
 }
 
-void CEmulatedGigECamera::AfterWrite(uint32_t address)
+void CEmulatedGigECamera::NoteWrite(uint32_t address)
 {
     m_writes.emplace_back(address, Get(address));
     if (m_writes.size() > 4096)
         m_writes.pop_front();
+}
+
+void CEmulatedGigECamera::EndControlLocked()
+{
+    Set(Bootstrap::ControlChannelPrivilege, 0);
+    Set(RegTLParamsLocked, 0);
+    m_acquiring = false;
+    m_controllerIp = 0;
+    m_controllerPort = 0;
+}
+
+void CEmulatedGigECamera::AfterWrite(uint32_t address)
+{
+    NoteWrite(address);
     switch (address) {
     case RegWidth:
     case RegHeight:
@@ -381,12 +405,8 @@ void CEmulatedGigECamera::ControlLoop()
                 return;
             // Heartbeat: control ends after the time-out without a message.
             if (Get(Bootstrap::ControlChannelPrivilege)
-                && Clock::now() - m_lastControl > std::chrono::milliseconds(Get(Bootstrap::HeartbeatTimeout))) {
-                Set(Bootstrap::ControlChannelPrivilege, 0);
-                Set(RegTLParamsLocked, 0);
-                m_acquiring = false;
-                m_controllerIp = 0;
-            }
+                && Clock::now() - m_lastControl > std::chrono::milliseconds(Get(Bootstrap::HeartbeatTimeout)))
+                EndControlLocked();
             // Scheduled actions that are due.
             const uint64_t now = Now();
             for (auto it = m_scheduled.begin(); it != m_scheduled.end();) {
@@ -503,14 +523,14 @@ void CEmulatedGigECamera::Handle(const uint8_t* data, size_t size, uint32_t from
                         break;
                     }
                     Set(address, value & (PrivilegeControl | PrivilegeExclusive));
-                    m_writes.emplace_back(address, Get(address));
-                    m_controllerIp = value ? fromIp : 0;
-                    m_controllerPort = value ? fromPort : 0;
+                    NoteWrite(address);
                     m_lastControl = Clock::now();
-                    if (!value) {
+                    if (value) {
+                        m_controllerIp = fromIp;
+                        m_controllerPort = fromPort;
+                    } else {
                         // The application that streamed is gone: so is its lock.
-                        m_acquiring = false;
-                        Set(RegTLParamsLocked, 0);
+                        EndControlLocked();
                     }
                     continue;
                 }

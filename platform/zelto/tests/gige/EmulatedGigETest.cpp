@@ -470,12 +470,33 @@ TEST(GigEEmulation, MonitorGrabWritesNothingToTheCamera)
     EXPECT_GT(std::count(writes.begin(), writes.end(), std::make_pair(lock, 0u)), 0);
 }
 
+// The camera's write log keeps the last 4096 writes, also when they are the
+// control privilege: an application that takes and gives up control again
+// and again leaves a log no longer than that, whose last entry is its last
+// write.
+TEST(GigEEmulation, WriteLogKeepsTheLast4096WritesAlsoOfTheControlPrivilege)
+{
+    using namespace Internal::GigE;
+    const DeviceInfoList cameras = EmulatedCameras(1);
+    ASSERT_EQ(cameras.size(), 1u);
+    CGvcpChannel channel(0x7F000001u, CGigEEmulation::AddressOf(0));
+    for (int i = 0; i < 2100; ++i) {
+        channel.WriteReg(Bootstrap::ControlChannelPrivilege, PrivilegeControl);
+        channel.WriteReg(Bootstrap::ControlChannelPrivilege, 0);
+    }
+    const auto writes = CGigEEmulation::WritesTo(0);
+    EXPECT_EQ(writes.size(), 4096u);
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes.back(), std::make_pair(Bootstrap::ControlChannelPrivilege, 0u));
+}
+
 TEST(GigEEmulation, UnpluggedCameraIsLostAndComesBackWhenPluggedIn)
 {
     char dirTemplate[] = "/tmp/zelto-unplugged-XXXXXX";
     ASSERT_NE(mkdtemp(dirTemplate), nullptr);
     const std::string dir = dirTemplate;
-    setenv("ZELTO_GIGE_EMULATION_UNPLUGGED", dir.c_str(), 1);
+    // Set under the cameras' lock: those of the test before still answer.
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_UNPLUGGED", dir.c_str());
     const DeviceInfoList cameras = EmulatedCameras(2);
     ASSERT_EQ(cameras.size(), 2u);
     const std::string plug = dir + "/" + std::string(cameras[0].GetSerialNumber());
@@ -527,7 +548,7 @@ TEST(GigEEmulation, UnpluggedCameraIsLostAndComesBackWhenPluggedIn)
         ASSERT_TRUE(again->RetrieveResult(5000, result, TimeoutHandling_Return));
         EXPECT_TRUE(result->GrabSucceeded());
     }
-    unsetenv("ZELTO_GIGE_EMULATION_UNPLUGGED");
+    Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_UNPLUGGED", nullptr);
     rmdir(dir.c_str());
 }
 

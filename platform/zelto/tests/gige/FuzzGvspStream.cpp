@@ -23,11 +23,7 @@
 #include "gige/GvspIpChecks.h"
 #include "gige/GvspReceiver.h"
 
-#include <fcntl.h>
-#include <net/if.h>
 #include <netinet/in.h>
-#include <sched.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
-// Helpers of the GigE tests: a private network namespace for the test
-// process (so its loopback traffic meets no other program's), and aravis's
-// fake GigE camera as a child process on 127.0.0.1.
+// Helpers of the GigE tests: the test process enters its private network
+// namespace (PrivateNetwork.h) before main, and aravis's fake GigE camera
+// runs as a child process on 127.0.0.1.
 #pragma once
 
 #include "../TestSupport.h"
@@ -10,11 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <net/if.h>
-#include <sched.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
