@@ -468,40 +468,31 @@ bool CalibrationResult::SaveSummaryToFilePath(const QString& basePath, const QIm
     // The report page and its companions under one stem: the page's base
     // name and an underscore before the companions' names, or, in the dated
     // folder, the default names.
-    if (NamesFile(basePath, {QStringLiteral("html"), QStringLiteral("htm")})) {
-        const QFileInfo file(basePath);
+    const bool named = NamesFile(basePath, {QStringLiteral("html"), QStringLiteral("htm")});
+    const QFileInfo file(basePath);
+    QString folder;
+    if (named) {
+        folder = file.absolutePath();
         if (!MakeFolderOf(file)) {
-            why = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(file.absolutePath()));
+            why = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
             return failed();
         }
-        const QString pageEnding = QLatin1Char('.') + file.suffix();
-        const QList<SNewFile> files = {{pageEnding, page},
-                                       {QStringLiteral("_calibrated.zefs"), textFile(m_actualSettings)},
-                                       {QStringLiteral("_original.zefs"), textFile(m_storedSettings)},
-                                       {QStringLiteral("_calibrated.png"), calibratedImage},
-                                       {QStringLiteral("_original.png"), originalImage}};
-        QString stem = file.completeBaseName();
-        if (!writeNewFiles(file.absolutePath(), stem, files, true, why))
-            return failed();
-        if (written)
-            *written = QDir::toNativeSeparators(QDir(file.absolutePath()).filePath(stem + pageEnding));
-        return true;
-    }
-    QString folder;
-    if (!CreateOutputFolder(QStringLiteral("Calibration_Report"), basePath, folder)) {
+    } else if (!CreateOutputFolder(QStringLiteral("Calibration_Report"), basePath, folder)) {
         why = QStringLiteral("No output folder can be made in %1.").arg(QDir::toNativeSeparators(basePath));
         return failed();
     }
-    const QList<SNewFile> files = {{QStringLiteral("calibration_report.html"), page},
-                                   {QStringLiteral("calibrated.zefs"), textFile(m_actualSettings)},
-                                   {QStringLiteral("original.zefs"), textFile(m_storedSettings)},
-                                   {QStringLiteral("calibrated.png"), calibratedImage},
-                                   {QStringLiteral("original.png"), originalImage}};
-    QString stem;
-    if (!writeNewFiles(folder, stem, files, false, why))
+    const QString companion = named ? QStringLiteral("_") : QString();
+    const QString pageEnding = named ? QLatin1Char('.') + file.suffix() : QStringLiteral("calibration_report.html");
+    const QList<SNewFile> files = {{pageEnding, page},
+                                   {companion + QStringLiteral("calibrated.zefs"), textFile(m_actualSettings)},
+                                   {companion + QStringLiteral("original.zefs"), textFile(m_storedSettings)},
+                                   {companion + QStringLiteral("calibrated.png"), calibratedImage},
+                                   {companion + QStringLiteral("original.png"), originalImage}};
+    QString stem = named ? file.completeBaseName() : QString();
+    if (!writeNewFiles(folder, stem, files, named, why))
         return failed();
     if (written)
-        *written = QDir::toNativeSeparators(folder);
+        *written = QDir::toNativeSeparators(named ? QDir(folder).filePath(stem + pageEnding) : folder);
     return true;
 }
 
