@@ -660,16 +660,25 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
 // Whether the panel has its column (left, right) or its row (top, bottom) to
 // itself: no other panel of its area shows beside it along the window's
 // side, the tabs of its own group aside.
+QList<QDockWidget*> CWindowService::shownDockedPanels() const
+{
+    QList<QDockWidget*> docks;
+    for (const Core::CId& id : qAsConst(m_panelOrder)) {
+        QDockWidget* dock = dockPanel(id);
+        if (dock && !isDocument(id) && !dock->isHidden() && !dock->isFloating() && dock->parentWidget() == m_window
+            && m_window->rect().intersects(dock->geometry()))
+            docks.append(dock);
+    }
+    return docks;
+}
+
 bool CWindowService::hasLineToItself(QDockWidget* dock) const
 {
     const Qt::DockWidgetArea area = m_window->dockWidgetArea(dock);
     const bool column = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
     const QList<QDockWidget*> tabs = m_window->tabifiedDockWidgets(dock);
-    for (const Core::CId& id : qAsConst(m_panelOrder)) {
-        QDockWidget* other = dockPanel(id);
-        if (!other || other == dock || isDocument(id) || other->isHidden() || other->isFloating()
-            || other->parentWidget() != m_window || tabs.contains(other) || m_window->dockWidgetArea(other) != area
-            || !m_window->rect().intersects(other->geometry()))
+    for (QDockWidget* other : shownDockedPanels()) {
+        if (other == dock || tabs.contains(other) || m_window->dockWidgetArea(other) != area)
             continue;
         const bool overlaps = column
             ? other->x() < dock->x() + dock->width() && dock->x() < other->x() + other->width()
@@ -742,11 +751,7 @@ void CWindowService::keepMiddleHalf()
     // The panels of the window's side areas that show, in front of their tabs.
     const auto shownPanels = [this](bool columns) {
         QList<QDockWidget*> docks;
-        for (const Core::CId& id : qAsConst(m_panelOrder)) {
-            QDockWidget* dock = dockPanel(id);
-            if (!dock || isDocument(id) || dock->isHidden() || dock->isFloating() || dock->parentWidget() != m_window
-                || !m_window->rect().intersects(dock->geometry()))
-                continue;
+        for (QDockWidget* dock : shownDockedPanels()) {
             const Qt::DockWidgetArea area = m_window->dockWidgetArea(dock);
             const bool column = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
             const bool row = area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;

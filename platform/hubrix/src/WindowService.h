@@ -88,6 +88,9 @@ private:
     void followFrontTabs();
     void raiseFrontPanels();
     void applyPanelShares();
+    // The panels docked in the window's side areas that show, in front of
+    // their tabs, in the order of the panels.
+    QList<QDockWidget*> shownDockedPanels() const;
     bool hasLineToItself(QDockWidget* dock) const;
     void fitOpenedPanel(QDockWidget* dock);
     void keepMiddleHalf();
