@@ -72,10 +72,9 @@ CZeltoscopeCameraHandler::CZeltoscopeCameraHandler(const QPointer<Core::Plugin::
               }
               // One entry of the message log per run of failures, its time
               // and count replaced each second: a new row each second would
-              // push the hints logged meanwhile out of view. Standard error
-              // gets each line as before.
-              // Should the user have cleared that entry, the run goes on in
-              // a new one.
+              // push the hints logged meanwhile out of view (should the user
+              // have cleared that entry, the run goes on in a new one).
+              // Standard error gets each line as before.
               Core::Logging::Detail::logger().critical("%s", qUtf8Printable(text));
               const bool held = entryId != 0 && m_loggingService->holdsEntry(entryId);
               const int drawn = m_loggingService->logUpdateMessage(Core::Logging::ELogLevel::Critical, name, text,

@@ -249,14 +249,11 @@ void CLoggingWidget::placeEntry(ELogLevel level, const QString& source, const QS
     bool replaced = false;
     if (updateId != 0) {
         levelItem->setData(updateId, IdRole);
-        for (int r = 0; r < m_model->rowCount(); ++r) {
-            QStandardItem* cell = m_model->item(r, 0);
-            if (cell && cell->data(IdRole).toInt() == updateId) {
-                for (int c = 0; c < 4; ++c)
-                    m_model->setItem(r, c, row.at(c));
-                replaced = true;
-                break;
-            }
+        const int r = rowOfEntry(updateId);
+        if (r >= 0) {
+            for (int c = 0; c < 4; ++c)
+                m_model->setItem(r, c, row.at(c));
+            replaced = true;
         }
     }
     if (!replaced) {
@@ -281,13 +278,15 @@ void CLoggingWidget::placeEntry(ELogLevel level, const QString& source, const QS
     scrollBar->setValue(scrolled);
 }
 
-bool CLoggingWidget::holdsEntry(int id) const
+int CLoggingWidget::rowOfEntry(int id) const
 {
     for (int r = 0; r < m_model->rowCount(); ++r)
         if (const QStandardItem* cell = m_model->item(r, 0); cell && cell->data(IdRole).toInt() == id)
-            return true;
-    return false;
+            return r;
+    return -1;
 }
+
+bool CLoggingWidget::holdsEntry(int id) const { return rowOfEntry(id) >= 0; }
 
 bool CLoggingWidget::isOlder(int row, int than) const
 {

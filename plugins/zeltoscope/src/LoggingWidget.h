@@ -88,6 +88,8 @@ private:
     void placeEntry(Core::Logging::ELogLevel level, const QString& source, const QString& message, int updateId,
                     int newId, const QDateTime& time);
     // Whether the entry of `row` was logged before that of `than`.
+    // The row of the entry of this id; -1 when there is none.
+    int rowOfEntry(int id) const;
     bool isOlder(int row, int than) const;
     // Runs `work` in the widget's thread, at once when called there.
     template <class F>
