@@ -17,6 +17,7 @@
 // packet, trailer, a packet of any format and status, the consumer taking
 // what was handed over, a time-out pass, a packet from a stranger, a forged
 // IP packet on the ring's way.
+#include "CraftedIp.h"
 #include "PrivateNetwork.h"
 #include "gige/GigEProtocol.h"
 #include "gige/GvcpChannel.h"
@@ -139,60 +140,13 @@ struct SWay
     }
 };
 
-uint16_t Checksum(const std::vector<uint8_t>& bytes, size_t from, size_t to, uint32_t sum = 0)
-{
-    for (size_t i = from; i < to; i += 2)
-        sum += uint32_t(bytes[i] << 8 | (i + 1 < to ? bytes[i + 1] : 0));
-    while (sum >> 16)
-        sum = (sum & 0xFFFF) + (sum >> 16);
-    return uint16_t(~sum);
-}
-
 // The IP packets a datagram from the camera to us travels in: whole, or in
 // fragments of `piece` bytes (a multiple of 8).
 std::vector<std::vector<uint8_t>> IpPackets(const std::vector<uint8_t>& payload, uint16_t id, size_t piece,
                                             uint32_t from = Camera, uint32_t to = Local, uint16_t port = RingPort,
                                             bool goodChecksum = true)
 {
-    std::vector<uint8_t> udp;
-    Put16(udp, CameraPort);
-    Put16(udp, port);
-    Put16(udp, uint16_t(8 + payload.size()));
-    Put16(udp, 0);
-    udp.insert(udp.end(), payload.begin(), payload.end());
-    std::vector<uint8_t> pseudo;
-    Put32(pseudo, from);
-    Put32(pseudo, to);
-    Put16(pseudo, IPPROTO_UDP);
-    Put16(pseudo, uint16_t(udp.size()));
-    pseudo.insert(pseudo.end(), udp.begin(), udp.end());
-    uint16_t sum = Checksum(pseudo, 0, pseudo.size());
-    if (sum == 0)
-        sum = 0xFFFF;
-    if (!goodChecksum)
-        sum ^= 0x0101;
-    udp[6] = uint8_t(sum >> 8);
-    udp[7] = uint8_t(sum);
-    if (!piece)
-        piece = udp.size();
-    std::vector<std::vector<uint8_t>> packets;
-    for (size_t offset = 0; offset < udp.size(); offset += piece) {
-        const size_t length = std::min(piece, udp.size() - offset);
-        const bool more = offset + length < udp.size();
-        std::vector<uint8_t> ip = {0x45, 0};
-        Put16(ip, uint16_t(20 + length));
-        Put16(ip, id);
-        Put16(ip, uint16_t((more ? 0x2000 : 0) | offset / 8));
-        ip.insert(ip.end(), {64, IPPROTO_UDP, 0, 0});
-        Put32(ip, from);
-        Put32(ip, to);
-        const uint16_t header = Checksum(ip, 0, 20);
-        ip[10] = uint8_t(header >> 8);
-        ip[11] = uint8_t(header);
-        ip.insert(ip.end(), udp.begin() + ptrdiff_t(offset), udp.begin() + ptrdiff_t(offset + length));
-        packets.push_back(std::move(ip));
-    }
-    return packets;
+    return GigETest::IpPackets(payload, id, piece, from, to, CameraPort, port, goodChecksum);
 }
 
 class CInput

@@ -3,6 +3,7 @@
 // (where the test may open one, as root) and the UDP socket. Whatever the
 // camera or a stranger sends, a frame handed over as successful holds exactly
 // the bytes of the camera's stream.
+#include "CraftedIp.h"
 #include "GigETestSupport.h"
 
 #include <ZsTest/Polling.h>
@@ -46,16 +47,6 @@ std::vector<uint8_t> Image(uint16_t block)
     for (size_t i = 0; i < image.size(); ++i)
         image[i] = uint8_t(block * 31 + i * 7 + i / 251);
     return image;
-}
-
-uint16_t InternetChecksum(const std::vector<uint8_t>& bytes)
-{
-    uint32_t sum = 0;
-    for (size_t i = 0; i < bytes.size(); i += 2)
-        sum += uint32_t(bytes[i] << 8 | (i + 1 < bytes.size() ? bytes[i + 1] : 0));
-    while (sum >> 16)
-        sum = (sum & 0xFFFF) + (sum >> 16);
-    return uint16_t(~sum);
 }
 
 // A receiver on 127.0.0.1 with its buffers queued (two unless told), and the
@@ -103,42 +94,13 @@ public:
     // UDP checksum right or wrong, in IP fragments of `piece` bytes (0: whole).
     void SendCrafted(const std::vector<uint8_t>& payload, uint32_t to, bool goodChecksum, size_t piece = 0)
     {
-        std::vector<uint8_t> udp;
-        Put16(udp, m_camera.LocalPort());
-        Put16(udp, receiver->Port());
-        Put16(udp, uint16_t(8 + payload.size()));
-        Put16(udp, 0);
-        udp.insert(udp.end(), payload.begin(), payload.end());
-        std::vector<uint8_t> pseudo;
-        Put32(pseudo, Camera);
-        Put32(pseudo, to);
-        Put16(pseudo, IPPROTO_UDP);
-        Put16(pseudo, uint16_t(udp.size()));
-        pseudo.insert(pseudo.end(), udp.begin(), udp.end());
-        uint16_t checksum = InternetChecksum(pseudo);
-        if (!goodChecksum)
-            checksum ^= 0x0101;
-        udp[6] = uint8_t(checksum >> 8);
-        udp[7] = uint8_t(checksum);
-        const uint16_t id = ++m_ipId;
-        if (!piece)
-            piece = udp.size();
-        for (size_t offset = 0; offset < udp.size(); offset += piece) {
-            const size_t length = std::min(piece, udp.size() - offset);
-            const bool more = offset + length < udp.size();
-            std::vector<uint8_t> ip = {0x45, 0, 0, 0};
-            Put16(ip, id);
-            Put16(ip, uint16_t((more ? 0x2000 : 0) | offset / 8));
-            ip.insert(ip.end(), {64, IPPROTO_UDP, 0, 0});
-            Put32(ip, Camera);
-            Put32(ip, to);
-            ip.insert(ip.end(), udp.begin() + ptrdiff_t(offset), udp.begin() + ptrdiff_t(offset + length));
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_addr.s_addr = htonl(to);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(to);
+        for (const std::vector<uint8_t>& ip : GigETest::IpPackets(payload, ++m_ipId, piece, Camera, to,
+                                                                  m_camera.LocalPort(), receiver->Port(), goodChecksum))
             ASSERT_EQ(::sendto(m_raw, ip.data(), ip.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address),
                       ssize_t(ip.size()));
-        }
     }
 
     // The datagrams of a frame: leader, payload packets of `data` bytes, trailer.
