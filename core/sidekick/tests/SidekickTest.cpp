@@ -32,6 +32,24 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
+// The user reads each message box that comes up and presses OK; `shown`
+// holds the last one's text.
+struct CMessageReader
+{
+    CMessageReader()
+    {
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        answer.start(10);
+    }
+    QString shown;
+    QTimer answer;
+};
+
 class SidekickTest : public ::testing::Test
 {
 protected:
@@ -245,15 +263,8 @@ TEST_F(SidekickTest, AMissingOfflinePageIsNamedAsMissing)
 {
     DocumentationHelper::m_showOnlineOfflineDialog = false;
     const QString base = QUrl(DocumentationHelper::m_offlineBaseUrl).toLocalFile();
-    QString shown;
-    QTimer answer; // the user reads the message and presses OK
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->accept();
-        }
-    });
-    answer.start(10);
+    CMessageReader reader;
+    const QString& shown = reader.shown;
     EXPECT_FALSE(DocumentationHelper::OpenUrl(
         DocumentationHelper::m_offlineBaseUrl + QStringLiteral("absent/index.htm?utm_campaign=zelto"), true));
     EXPECT_TRUE(shown.contains(QStringLiteral("The page %1absent/index.htm is missing.").arg(base)))
@@ -275,15 +286,8 @@ TEST_F(SidekickTest, AHelpTopicWithoutAPageSaysSo)
         bool openTopic(const QString&) override { return false; }
     } offline;
     DocumentationHelper::m_offlineHelp = &offline;
-    QString shown;
-    QTimer answer; // the user reads the message and presses OK
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->accept();
-        }
-    });
-    answer.start(10);
+    CMessageReader reader;
+    const QString& shown = reader.shown;
     EXPECT_FALSE(DocumentationHelper::CallSoftwareHelp(QStringLiteral("zeltoNoSuchTopic")));
     DocumentationHelper::m_offlineHelp = nullptr;
     EXPECT_TRUE(shown.contains(QStringLiteral("This help topic has no page"))) << shown.toStdString();
