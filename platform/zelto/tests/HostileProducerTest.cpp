@@ -216,8 +216,13 @@ TEST(HostileProducer, LyingBufferInfoNeverReachesBeyondTheBuffer)
                 EXPECT_TRUE(result->GrabSucceeded()) << result->GetErrorDescription();
             }
             // The pixels are those of the frame the result names (the
-            // producer writes a ramp starting at the frame id).
-            if (result->GetPayloadSize() > 5) {
+            // producer writes a ramp starting at the frame id). Not so for
+            // a producer that delivers each buffer twice: should the second
+            // delivery come after the buffer was queued anew, it is taken as
+            // a delivery like any other, and the producer fills the buffer
+            // again under it; that no buffer is given twice at once is
+            // checked below.
+            if (result->GetPayloadSize() > 5 && fault != "twice") {
                 EXPECT_EQ(static_cast<const uint8_t*>(result->GetBuffer())[5], uint8_t(5 + result->GetBlockID()));
             }
             if (result->GrabSucceeded()) {
