@@ -156,7 +156,7 @@ bool CNodemapWrapper::loadFeatureStreamFromString(const QString& text, QString& 
         errorMessage);
 }
 
-bool CNodemapWrapper::loadFeatureStream(const QString& fileName, QString& errorMessage)
+bool CNodemapWrapper::loadFeatureStream(const QString& fileName, QString& errorMessage, QStringList* written)
 {
     return loadWithCallbacksOff(
         [&] {
@@ -169,20 +169,26 @@ bool CNodemapWrapper::loadFeatureStream(const QString& fileName, QString& errorM
             QString why;
             if (!Utils::readRegularFile(fileName, Utils::kMaxFeatureFileSize, text, &why))
                 throw GenICam::FileIOException(why.toUtf8().constData());
-            GenApi::LoadFeatureStream(*m_nodeMap,
-                                      GenICam::gcstring(text.constData(), static_cast<size_t>(text.size())));
+            const GenApi::FeatureStreamValues values = GenApi::LoadFeatureStream(
+                *m_nodeMap, GenICam::gcstring(text.constData(), static_cast<size_t>(text.size())));
+            if (written)
+                for (const GenApi::FeatureStreamValue& v : values)
+                    *written << fromGc(v.name) + QStringLiteral(" = ") + fromGc(v.value);
         },
         errorMessage);
 }
 
-QString CNodemapWrapper::saveFeatureStreamToString()
+QString CNodemapWrapper::saveFeatureStreamToString(int* values)
 {
     if (!m_nodeMap)
         return QString();
     setCallbacksEnabled(false);
     QString result(QLatin1String(""));
     try {
-        result = fromGc(GenApi::SaveFeatureStream(*m_nodeMap));
+        size_t count = 0;
+        result = fromGc(GenApi::SaveFeatureStream(*m_nodeMap, &count));
+        if (values)
+            *values = static_cast<int>(count);
     } catch (const GenICam::GenericException& e) {
         qDebug("%s", e.what());
     } catch (...) {

@@ -44,8 +44,8 @@ public:
                                                                         const QString& entryName) override;
 
     bool loadFeatureStreamFromString(const QString& text, QString& errorMessage);
-    bool loadFeatureStream(const QString& fileName, QString& errorMessage);
-    QString saveFeatureStreamToString();
+    bool loadFeatureStream(const QString& fileName, QString& errorMessage, QStringList* written = nullptr);
+    QString saveFeatureStreamToString(int* values = nullptr);
 
     QString buildPath(GenApi::INode* node) const;
     QStringList getParameterRelationFromTunables(const QString& name, EParameterRelation relation, bool flag);

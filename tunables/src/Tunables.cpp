@@ -328,11 +328,13 @@ QVersionNumber CTunables::getSfncVersion()
     }
 }
 
-QString CTunables::saveFeatureStreamToString(const QString& nodeMapName)
+QString CTunables::saveFeatureStreamToString(const QString& nodeMapName, int* values)
 {
     CScopedObjectStateLock lock(d->objectState.data());
     CNodemapWrapper* wrapper = d->wrappersByName.value(nodeMapName, nullptr);
-    return wrapper ? wrapper->saveFeatureStreamToString() : QString(QLatin1String(""));
+    if (values)
+        *values = 0;
+    return wrapper ? wrapper->saveFeatureStreamToString(values) : QString(QLatin1String(""));
 }
 
 bool CTunables::loadFeatureStreamFromString(const QString& featureStream, QString& errorText,
@@ -347,13 +349,16 @@ bool CTunables::loadFeatureStreamFromString(const QString& featureStream, QStrin
     return ok;
 }
 
-bool CTunables::loadFeatureStream(const QString& fileName, QString& errorText, const QString& nodeMapName)
+bool CTunables::loadFeatureStream(const QString& fileName, QString& errorText, const QString& nodeMapName,
+                                  QStringList* written)
 {
     CScopedObjectStateLock lock(d->objectState.data());
+    if (written)
+        written->clear();
     CNodemapWrapper* wrapper = d->wrappersByName.value(nodeMapName, nullptr);
     if (!wrapper)
         return false;
-    const bool ok = wrapper->loadFeatureStream(fileName, errorText);
+    const bool ok = wrapper->loadFeatureStream(fileName, errorText, written);
     d->invalidate();
     return ok;
 }

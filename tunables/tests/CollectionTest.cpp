@@ -275,6 +275,51 @@ TEST(Collection, FeatureFilesAreReadOnlyWhenTheyAreRegularAndOfBoundedSize)
     EXPECT_EQ(width->getValue(), 40);
 }
 
+// A save says how many values its stream holds (none for a camera that
+// marks no feature streamable); a load says which values it set.
+TEST(Collection, FeatureStreamsCountTheirValuesAndALoadNamesWhatItSet)
+{
+    TestDevice::Fixture device;
+    auto& t = *device.tunables;
+    t.get(IntegerParameterName(QStringLiteral("@CameraDevice/Width")))->setValue(40, true);
+    t.get(FloatParameterName(QStringLiteral("@CameraDevice/Gain")))->setValue(2.5);
+    int values = -1;
+    const QString saved = t.saveFeatureStreamToString(ParameterPath::CameraDevice, &values);
+    EXPECT_EQ(values, 2) << saved.toStdString();
+    t.get(IntegerParameterName(QStringLiteral("@CameraDevice/Width")))->setValue(8, true);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("camera.zefs"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(saved.toUtf8());
+    }
+    QString error;
+    QStringList written{QStringLiteral("left from before")};
+    EXPECT_TRUE(t.loadFeatureStream(path, error, ParameterPath::CameraDevice, &written)) << error.toStdString();
+    EXPECT_EQ(written, QStringList({"Width = 40", "Gain = 2.5"}));
+    EXPECT_EQ(t.get(IntegerParameterName(QStringLiteral("@CameraDevice/Width")))->getValue(), 40);
+
+    // A refused file sets nothing and names the value refused.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("# GenApi feature stream, format 1\nWidth\t8\nGain\t11\n");
+    }
+    EXPECT_FALSE(t.loadFeatureStream(path, error, ParameterPath::CameraDevice, &written));
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_TRUE(error.contains(QLatin1String("Gain = '11'"))) << error.toStdString();
+    EXPECT_EQ(t.get(IntegerParameterName(QStringLiteral("@CameraDevice/Width")))->getValue(), 40);
+
+    const QByteArray unmarked = QByteArray(TestDevice::xml()).replace("<Streamable>Yes</Streamable>", "");
+    TestDevice::Fixture bare(unmarked.constData());
+    const QString empty = bare.tunables->saveFeatureStreamToString(ParameterPath::CameraDevice, &values);
+    EXPECT_FALSE(empty.isEmpty());
+    EXPECT_EQ(values, 0) << empty.toStdString();
+}
+
 TEST(JsonExport, WritesVisibleImplementedFeatures)
 {
     TestDevice::Fixture device;

@@ -275,7 +275,7 @@ auto Guarded(const char* what, F&& f) -> decltype(f())
     }
 }
 
-void LoadChecked(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options);
+FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options);
 
 } // namespace
 
@@ -294,7 +294,7 @@ gcstring FeatureStreamModelName(INodeMap& map)
     return map.GetModelName();
 }
 
-gcstring SaveFeatureStream(INodeMap& map)
+gcstring SaveFeatureStream(INodeMap& map, size_t* values)
 {
     return Guarded("Saving the feature stream", [&] {
         AutoLock lock(map.GetLock());
@@ -311,18 +311,20 @@ gcstring SaveFeatureStream(INodeMap& map)
         char trailer[64];
         std::snprintf(trailer, sizeof trailer, "# Checksum: %016" PRIx64 "\n", h);
         out += trailer;
+        if (values)
+            *values = saver.lines.size();
         return gcstring(out);
     });
 }
 
-void LoadFeatureStream(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options)
+FeatureStreamValues LoadFeatureStream(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options)
 {
-    Guarded("Loading the feature stream", [&] { LoadChecked(map, text, options); });
+    return Guarded("Loading the feature stream", [&] { return LoadChecked(map, text, options); });
 }
 
 namespace {
 
-void LoadChecked(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options)
+FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options)
 {
     AutoLock lock(map.GetLock());
     // 1. Parse and check everything; nothing is written before this passes.
@@ -470,8 +472,13 @@ void LoadChecked(INodeMap& map, const gcstring& text, const FeatureStreamOptions
                         + item.node->GetName().c_str() + " = '" + item.text + "': " + e.GetDescription();
             }
         }
-        if (!failed)
-            return;
+        if (!failed) {
+            FeatureStreamValues written;
+            written.reserve(items.size());
+            for (const Item& item : items)
+                written.push_back(FeatureStreamValue{item.node->GetName(), item.text.c_str()});
+            return written;
+        }
         errors = std::to_string(failed) + " value(s) refused: " + errors;
     }
     // Refused: write back what changed, newest first, so that every value

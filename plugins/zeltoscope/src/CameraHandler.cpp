@@ -699,12 +699,24 @@ bool CZeltoscopeCameraHandler::saveFeaturesToFile(const DR::CameraInfoPtr& camer
     if (!camera || !tunables)
         return false;
     const QString name = camera->getFriendlyName();
-    const QString text = tunables->saveFeatureStreamToString(QLatin1String(kCameraDevice));
+    int values = 0;
+    const QString text = tunables->saveFeatureStreamToString(QLatin1String(kCameraDevice), &values);
     // An empty text is a failure of the camera's feature persistence: an
     // existing file is then left as it was.
     if (text.isEmpty()) {
         Core::Logging::logCritical(tr("Features could not be saved to %1.").arg(fileName), name);
         showErrorMessage(tr("Features could not be saved to %1.").arg(fileName), nullptr);
+        return false;
+    }
+    // A camera that marks none of its settings as savable would give a file
+    // of comments that loads as nothing: no file is written, and the user
+    // is told why.
+    if (values == 0) {
+        const QString message = tr("Features were not saved to %1: the camera names none of its settings as "
+                                   "savable, so the file would hold no settings.")
+                                    .arg(QDir::toNativeSeparators(fileName));
+        Core::Logging::logCritical(message, name);
+        showErrorMessage(message, nullptr);
         return false;
     }
     // A file that cannot be written is said as plainly as a refused feature
@@ -727,6 +739,9 @@ bool CZeltoscopeCameraHandler::saveFeaturesToFile(const DR::CameraInfoPtr& camer
         return failed(file.errorString());
     if (!file.commit())
         return failed(file.errorString());
+    Core::Logging::logInfo(tr("Saved the camera's settings to %1 (values saved: %2).")
+                               .arg(QDir::toNativeSeparators(fileName), QString::number(values)),
+                           name);
     return true;
 }
 
@@ -736,12 +751,32 @@ bool CZeltoscopeCameraHandler::loadFeaturesFromFile(const DR::CameraInfoPtr& cam
     if (!camera || !tunables)
         return false;
     QString errorText;
-    if (tunables->loadFeatureStream(fileName, errorText, QLatin1String(kCameraDevice)))
+    QStringList written;
+    const QString name = camera->getFriendlyName();
+    if (tunables->loadFeatureStream(fileName, errorText, QLatin1String(kCameraDevice), &written)) {
+        // A file of a camera without savable settings holds none: loading
+        // it changes nothing, which the user is told rather than left to
+        // guess.
+        if (written.isEmpty()) {
+            const QString message =
+                tr("%1 holds no camera settings; nothing was changed.").arg(QDir::toNativeSeparators(fileName));
+            showErrorMessage(message, nullptr);
+            Core::Logging::logCritical(message, name);
+            return false;
+        }
+        // What was set, in the file's order (a setting behind a selector
+        // once for each selector position it was set at).
+        Core::Logging::logInfo(tr("Set the camera's settings from %1 (values set: %2): %3")
+                                   .arg(QDir::toNativeSeparators(fileName), QString::number(written.size()),
+                                        written.join(QStringLiteral(", "))),
+                               name);
         return true;
-    // The box names the file, then what the camera or the reader refused.
+    }
+    // The box names the file, then what the camera or the reader refused;
+    // the message log says the same.
     const QString failed = tr("Features from %1 could not be processed by camera.").arg(fileName);
     showErrorMessage(failed + QLatin1Char('\n') + errorText.trimmed(), nullptr);
-    Core::Logging::logCritical(failed, camera->getFriendlyName());
+    Core::Logging::logCritical(failed + QLatin1Char(' ') + errorText.trimmed(), name);
     return false;
 }
 

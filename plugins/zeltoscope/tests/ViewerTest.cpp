@@ -24,6 +24,7 @@
 #include <Hubrix/LanguageHelper.h>
 #include <Sidekick/HelpHelper.h>
 #include <Tunables/ITunables.h>
+#include <Tunables/Tunables.h>
 #include <Tunables/ZTCamera.h>
 #include <Ventrix/IPlugin.h>
 #include <Ventrix/IPluginInfoService.h>
@@ -587,6 +588,20 @@ TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
     const qint64 original = width->getValue();
     ASSERT_TRUE(handler()->saveFeaturesToFile(camera, file));
     EXPECT_GT(QFileInfo(file).size(), 0);
+    // The log's counts are the values in the file.
+    int values = 0;
+    {
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : saved.readAll().split('\n'))
+            values += !line.isEmpty() && !line.startsWith('#');
+    }
+    EXPECT_GT(values, 0);
+    const QString shown = QDir::toNativeSeparators(file);
+    EXPECT_TRUE(waitFor([&] {
+        return logContains(
+            QStringLiteral("Saved the camera's settings to %1 (values saved: %2).").arg(shown).arg(values));
+    }));
 
     const qint64 changed = original - 64;
     ASSERT_TRUE(width->trySetValue(changed, Tunables::EIntegerValueCorrection::Nearest));
@@ -594,6 +609,12 @@ TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
     ASSERT_NE(written, original);
     EXPECT_TRUE(handler()->loadFeaturesFromFile(camera, file));
     EXPECT_EQ(width->getValue(), original);
+    // The load says what it set.
+    EXPECT_TRUE(waitFor([&] {
+        return logContains(
+                   QStringLiteral("Set the camera's settings from %1 (values set: %2): ").arg(shown).arg(values))
+            && logContains(QStringLiteral("Width = %1, ").arg(original));
+    }));
 
     ASSERT_TRUE(width->trySetValue(changed, Tunables::EIntegerValueCorrection::Nearest));
     const QString corrupt = folder.filePath("corrupt.zefs");
@@ -610,8 +631,69 @@ TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
     EXPECT_TRUE(s_closer->texts.value(0).contains(corrupt)
                 && s_closer->texts.value(0).contains(QLatin1String("Not a feature stream")))
         << s_closer->texts.value(0).toStdString();
-    EXPECT_TRUE(logContains(QStringLiteral("Features from %1 could not be processed by camera.").arg(corrupt)));
+    EXPECT_TRUE(logContains(
+        QStringLiteral("Features from %1 could not be processed by camera. Not a feature stream").arg(corrupt)));
+
+    // A refused value is named in the log, and nothing is changed.
+    const QString refused = folder.filePath("refused.zefs");
+    {
+        QFile out(refused);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("# GenApi feature stream, format 1\nWidth\t99999\n");
+    }
+    EXPECT_FALSE(handler()->loadFeaturesFromFile(camera, refused));
+    EXPECT_EQ(width->getValue(), written);
+    EXPECT_TRUE(waitFor(
+        [&] { return logContains(QStringLiteral("the device is unchanged")) && logContains("Width = '99999'"); }));
     width->trySetValue(original, Tunables::EIntegerValueCorrection::Nearest);
+}
+
+// A camera that names none of its settings as savable: Save Features writes
+// no file of comments but says why; a file that holds no settings loads as
+// a refusal that says so.
+TEST_F(Viewer, FeatureFilesWithoutSettingsAreNotWrittenAndSayNothingChanged)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureOpen(camera));
+    auto* tunables =
+        dynamic_cast<Tunables::CTunables*>(service<DR::IDeviceParameterService>()->getTunables(camera).data());
+    ASSERT_TRUE(tunables);
+    // In place of the camera's features: one setting, not marked savable.
+    GenApi::CMemoryPort port(16);
+    const std::unique_ptr<GenApi::INodeMap> bare = GenApi::CreateNodeMapFromXml(
+        R"(<RegisterDescription ModelName="Bare" VendorName="Vardek" SchemaMajorVersion="1" SchemaMinorVersion="1">
+        <Port Name="Device"/><Category Name="Root"><pFeature>Width</pFeature></Category>
+        <Integer Name="Width"><pValue>WidthReg</pValue><Min>8</Min><Max>4096</Max></Integer>
+        <IntReg Name="WidthReg"><Address>0</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
+        </IntReg></RegisterDescription>)");
+    bare->Connect(&port, "Device");
+    tunables->attachNodeMap(Tunables::ParameterPath::CameraDevice, bare.get());
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("bare.zefs");
+    s_closer->texts.clear();
+    EXPECT_FALSE(handler()->saveFeaturesToFile(camera, file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    ASSERT_TRUE(waitFor([] { return !s_closer->texts.isEmpty(); }));
+    EXPECT_TRUE(s_closer->texts.first().contains(QLatin1String("names none of its settings as savable")))
+        << s_closer->texts.first().toStdString();
+
+    const QString empty = folder.filePath("empty.zefs");
+    {
+        QFile out(empty);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(tunables->saveFeatureStreamToString(Tunables::ParameterPath::CameraDevice).toUtf8());
+    }
+    s_closer->texts.clear();
+    EXPECT_FALSE(handler()->loadFeaturesFromFile(camera, empty));
+    ASSERT_TRUE(waitFor([] { return !s_closer->texts.isEmpty(); }));
+    const QString said =
+        QStringLiteral("%1 holds no camera settings; nothing was changed.").arg(QDir::toNativeSeparators(empty));
+    EXPECT_TRUE(s_closer->texts.first().contains(said)) << s_closer->texts.first().toStdString();
+    EXPECT_TRUE(waitFor([&] { return logContains(said); }));
+    tunables->attachNodeMap(Tunables::ParameterPath::CameraDevice, nullptr);
+    service<DR::ICameraControlService>()->close(camera);
 }
 
 // Feature files start in the home folder, wherever the viewer was started

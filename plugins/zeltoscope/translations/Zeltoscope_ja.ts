@@ -348,6 +348,10 @@ URL：%7
         <translation>「%1」が取り外されました。</translation>
     </message>
     <message>
+        <source>%1 holds no camera settings; nothing was changed.</source>
+        <translation>%1 にはカメラの設定が含まれていません。何も変更されませんでした。</translation>
+    </message>
+    <message>
         <source>Add Remote GigE Camera...</source>
         <translation>リモート GigE カメラの追加...</translation>
     </message>
@@ -428,6 +432,10 @@ URL：%7
         <translation>%1 の機能をカメラで処理できませんでした。</translation>
     </message>
     <message>
+        <source>Features were not saved to %1: the camera names none of its settings as savable, so the file would hold no settings.</source>
+        <translation>機能を %1 に保存しませんでした: カメラは保存できる設定を一つも示していないため、ファイルには設定が含まれません。</translation>
+    </message>
+    <message>
         <source>File Access ...</source>
         <translation>ファイル アクセス...</translation>
     </message>
@@ -506,6 +514,14 @@ URL：%7
     <message>
         <source>Save Features...</source>
         <translation>機能の保存...</translation>
+    </message>
+    <message>
+        <source>Saved the camera's settings to %1 (values saved: %2).</source>
+        <translation>カメラの設定を %1 に保存しました (保存した値: %2)。</translation>
+    </message>
+    <message>
+        <source>Set the camera's settings from %1 (values set: %2): %3</source>
+        <translation>%1 からカメラの設定を適用しました (設定した値: %2): %3</translation>
     </message>
     <message>
         <source>Single Shot</source>

@@ -348,6 +348,10 @@ URL: %7
         <translation>&quot;%1&quot;이(가) 제거되었습니다.</translation>
     </message>
     <message>
+        <source>%1 holds no camera settings; nothing was changed.</source>
+        <translation>%1에 카메라 설정이 없습니다. 아무것도 변경되지 않았습니다.</translation>
+    </message>
+    <message>
         <source>Add Remote GigE Camera...</source>
         <translation>원격 GigE 카메라 추가...</translation>
     </message>
@@ -428,6 +432,10 @@ URL: %7
         <translation>카메라가 %1의 기능을 처리할 수 없습니다.</translation>
     </message>
     <message>
+        <source>Features were not saved to %1: the camera names none of its settings as savable, so the file would hold no settings.</source>
+        <translation>기능을 %1에 저장하지 않았습니다: 카메라가 저장 가능한 설정을 하나도 지정하지 않아 파일에 설정이 담기지 않습니다.</translation>
+    </message>
+    <message>
         <source>File Access ...</source>
         <translation>파일 액세스...</translation>
     </message>
@@ -506,6 +514,14 @@ URL: %7
     <message>
         <source>Save Features...</source>
         <translation>기능 저장...</translation>
+    </message>
+    <message>
+        <source>Saved the camera's settings to %1 (values saved: %2).</source>
+        <translation>카메라 설정을 %1에 저장했습니다(저장된 값: %2).</translation>
+    </message>
+    <message>
+        <source>Set the camera's settings from %1 (values set: %2): %3</source>
+        <translation>%1에서 카메라 설정을 적용했습니다(설정된 값: %2): %3</translation>
     </message>
     <message>
         <source>Single Shot</source>

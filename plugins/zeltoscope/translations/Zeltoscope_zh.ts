@@ -348,6 +348,10 @@ URL：%7
         <translation>“%1”已移除。</translation>
     </message>
     <message>
+        <source>%1 holds no camera settings; nothing was changed.</source>
+        <translation>%1 不包含任何相机设置；未做任何更改。</translation>
+    </message>
+    <message>
         <source>Add Remote GigE Camera...</source>
         <translation>添加远程 GigE 相机...</translation>
     </message>
@@ -428,6 +432,10 @@ URL：%7
         <translation>相机无法处理来自 %1 的特征。</translation>
     </message>
     <message>
+        <source>Features were not saved to %1: the camera names none of its settings as savable, so the file would hold no settings.</source>
+        <translation>未将功能保存到 %1：相机没有标明任何可保存的设置，因此文件中不会包含任何设置。</translation>
+    </message>
+    <message>
         <source>File Access ...</source>
         <translation>文件访问...</translation>
     </message>
@@ -506,6 +514,14 @@ URL：%7
     <message>
         <source>Save Features...</source>
         <translation>保存特征...</translation>
+    </message>
+    <message>
+        <source>Saved the camera's settings to %1 (values saved: %2).</source>
+        <translation>已将相机设置保存到 %1（已保存的值：%2）。</translation>
+    </message>
+    <message>
+        <source>Set the camera's settings from %1 (values set: %2): %3</source>
+        <translation>已从 %1 应用相机设置（已设置的值：%2）：%3</translation>
     </message>
     <message>
         <source>Single Shot</source>

@@ -378,14 +378,21 @@ public:
     // device does not state one.
     virtual QVersionNumber getSfncVersion() = 0;
     // The persistent features of one node map as a feature stream; empty when
-    // the node map is unknown.
-    virtual QString saveFeatureStreamToString(const QString& nodeMapName) = 0;
+    // the node map is unknown or the save failed. values, when given, is the
+    // number of feature values in the stream (0: the node map has no
+    // streamable feature, the stream is its header alone).
+    virtual QString saveFeatureStreamToString(const QString& nodeMapName, int* values = nullptr) = 0;
     // Writes a feature stream (given as text, or read from a file) to one node
     // map, then invalidates every node. False, with errorText set, when
     // features could not be written; false too when the node map is unknown.
+    // A refused stream leaves the node map as it was, unless errorText says
+    // that values could not be set back. written, when given, is the list of
+    // values written ("Width = 640", in file order; empty for a stream that
+    // holds none).
     virtual bool loadFeatureStreamFromString(const QString& featureStream, QString& errorText,
                                              const QString& nodeMapName) = 0;
-    virtual bool loadFeatureStream(const QString& fileName, QString& errorText, const QString& nodeMapName) = 0;
+    virtual bool loadFeatureStream(const QString& fileName, QString& errorText, const QString& nodeMapName,
+                                   QStringList* written = nullptr) = 0;
     // Invalidates every attached node map: the next access reads anew.
     virtual void invalidate() = 0;
     // Calls the GenApi poll with the elapsed time on every attached node map.

@@ -72,10 +72,11 @@ public:
     QList<QSharedPointer<IParameter>> getChildParameters(const QString& fullName) override;
     QList<QSharedPointer<IParameter>> getAllParameter() override;
     QVersionNumber getSfncVersion() override;
-    QString saveFeatureStreamToString(const QString& nodeMapName) override;
+    QString saveFeatureStreamToString(const QString& nodeMapName, int* values = nullptr) override;
     bool loadFeatureStreamFromString(const QString& featureStream, QString& errorText,
                                      const QString& nodeMapName) override;
-    bool loadFeatureStream(const QString& fileName, QString& errorText, const QString& nodeMapName) override;
+    bool loadFeatureStream(const QString& fileName, QString& errorText, const QString& nodeMapName,
+                           QStringList* written = nullptr) override;
     void invalidate() override;
     void poll(long elapsedMilliseconds) override;
 

@@ -12,6 +12,8 @@
 
 #include <GenApi/Interfaces.h>
 
+#include <vector>
+
 namespace GenApi {
 
 struct FeatureStreamOptions
@@ -23,15 +25,27 @@ struct FeatureStreamOptions
     int passes = 2;
 };
 
+// What a load wrote: each value line of the stream, in file order (a
+// feature behind a selector once per selector position it was written at).
+struct FeatureStreamValue
+{
+    gcstring name;
+    gcstring value;
+};
+using FeatureStreamValues = std::vector<FeatureStreamValue>;
+
 // Writes every streamable, readable-and-writable feature. Throws GenICam
-// exceptions on node failures (AccessException etc.).
-gcstring SaveFeatureStream(INodeMap& map);
+// exceptions on node failures (AccessException etc.). values, when given,
+// is the number of feature values the stream holds (0: a stream of its
+// header and checksum alone, as for a device without streamable features).
+gcstring SaveFeatureStream(INodeMap& map, size_t* values = nullptr);
 
 // Parses and checks the whole text first (header, model, known and writable
 // features, value syntax); a bad stream throws RuntimeException (or
 // InvalidArgumentException for a foreign model) and changes nothing. Then
-// writes the values in file order under the node map's lock.
-void LoadFeatureStream(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options = {});
+// writes the values in file order under the node map's lock. Returns the
+// values written (empty for a stream that holds none).
+FeatureStreamValues LoadFeatureStream(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options = {});
 
 // The model name the stream header uses for this node map.
 gcstring FeatureStreamModelName(INodeMap& map);

@@ -10,6 +10,22 @@
 
 namespace Zelto::Internal::GigE {
 
+namespace {
+
+// A setting of the camera that Save Features writes and Load Features sets
+// again, as a real camera's: the image, acquisition, trigger, action and
+// stream settings the user changes. Values the camera reports (read-only),
+// commands, and what the transport layer owns (its lock on the stream
+// settings, the heartbeat time-out it keeps to its own setting) are not.
+SNodeOptions setting(const std::string& toolTip, const std::string& unit = std::string())
+{
+    SNodeOptions options = CXmlBuilder::feature(toolTip, unit);
+    options.streamable = true;
+    return options;
+}
+
+} // namespace
+
 std::string BuildXml()
 {
     CXmlBuilder x("EmulatedGigECamera", "Vardek", "EMULATION: a GigE Vision camera emulated on the loopback interface");
@@ -26,22 +42,21 @@ std::string BuildXml()
     x.StringReg("DeviceVersion", Bootstrap::DeviceVersion, 32, "RO", true,
                 CXmlBuilder::feature("Version of the camera."));
     x.StringReg("DeviceSerialNumber", Bootstrap::SerialNumber, 16, "RO", true, CXmlBuilder::feature("Serial number."));
-    x.StringReg("DeviceUserID", Bootstrap::UserDefinedName, 16, "RW", true,
-                CXmlBuilder::feature("Name given by the user."));
+    x.StringReg("DeviceUserID", Bootstrap::UserDefinedName, 16, "RW", true, setting("Name given by the user."));
     x.IntReg("ThroughputLimitModeReg", RegThroughputLimitMode, 4, "RW");
     x.Enumeration("DeviceLinkThroughputLimitMode", "ThroughputLimitModeReg", {{"Off", 0}, {"On", 1}},
-                  CXmlBuilder::feature("Limits the bandwidth the camera's stream takes."));
+                  setting("Limits the bandwidth the camera's stream takes."));
     x.IntReg("ThroughputLimitReg", RegThroughputLimit, 4, "RW");
     x.Integer("DeviceLinkThroughputLimit", "ThroughputLimitReg", "1000000", "2000000000", 1,
-              CXmlBuilder::feature("The stream's bandwidth while the limit is on.", "B/s"));
+              setting("The stream's bandwidth while the limit is on.", "B/s"));
 
     x.Category("ImageFormatControl", {"Width", "Height", "PixelFormat", "PayloadSize"});
     x.IntReg("WidthReg", RegWidth, 4, "RW");
-    x.Integer("Width", "WidthReg", "8", "4096", 8, CXmlBuilder::feature("Width of the image.", "px"));
+    x.Integer("Width", "WidthReg", "8", "4096", 8, setting("Width of the image.", "px"));
     x.IntReg("HeightReg", RegHeight, 4, "RW");
-    x.Integer("Height", "HeightReg", "1", "3072", 1, CXmlBuilder::feature("Height of the image.", "px"));
+    x.Integer("Height", "HeightReg", "1", "3072", 1, setting("Height of the image.", "px"));
     x.IntReg("PixelFormatReg", RegPixelFormat, 4, "RW");
-    x.Enumeration("PixelFormat", "PixelFormatReg", {{"Mono8", Mono8}}, CXmlBuilder::feature("Format of the pixels."));
+    x.Enumeration("PixelFormat", "PixelFormatReg", {{"Mono8", Mono8}}, setting("Format of the pixels."));
     {
         // Readers hear of a new size when the image size changes it.
         SNodeOptions options = CXmlBuilder::hidden();
@@ -56,17 +71,16 @@ std::string BuildXml()
     // The camera has one trigger (frame start) and acquires continuously.
     x.IntReg("AcquisitionModeReg", RegAcquisitionMode, 4, "RW");
     x.Enumeration("AcquisitionMode", "AcquisitionModeReg", {{"Continuous", 0}},
-                  CXmlBuilder::feature("How many frames an acquisition takes."));
+                  setting("How many frames an acquisition takes."));
     x.IntReg("TriggerSelectorReg", RegTriggerSelector, 4, "RW");
     x.Enumeration("TriggerSelector", "TriggerSelectorReg", {{"FrameStart", 0}},
-                  CXmlBuilder::feature("The trigger the trigger features set."));
+                  setting("The trigger the trigger features set."));
     x.IntReg("AcquisitionStartReg", RegAcquisitionStart, 4, "WO", false);
     x.Command("AcquisitionStart", "AcquisitionStartReg", CXmlBuilder::feature("Starts the acquisition."));
     x.IntReg("AcquisitionStopReg", RegAcquisitionStop, 4, "WO", false);
     x.Command("AcquisitionStop", "AcquisitionStopReg", CXmlBuilder::feature("Stops the acquisition."));
     x.FloatReg("AcquisitionFrameRateReg", RegFrameRate, "RW");
-    x.Float("AcquisitionFrameRate", "AcquisitionFrameRateReg", "1", "1000",
-            CXmlBuilder::feature("Frames per second.", "Hz"));
+    x.Float("AcquisitionFrameRate", "AcquisitionFrameRateReg", "1", "1000", setting("Frames per second.", "Hz"));
     // The frame rate the camera reaches: the set rate, or less when the
     // throughput limit is on and does not carry it.
     x.Raw("  <SwissKnife Name=\"ResultingFrameRate\" NameSpace=\"Standard\">\n"
@@ -83,11 +97,11 @@ std::string BuildXml()
           "  </SwissKnife>\n");
     x.IntReg("TriggerModeReg", RegTriggerMode, 4, "RW");
     x.Enumeration("TriggerMode", "TriggerModeReg", {{"Off", 0}, {"On", 1}},
-                  CXmlBuilder::feature("With On, a frame is taken per trigger."));
+                  setting("With On, a frame is taken per trigger."));
     x.IntReg("TriggerSourceReg", RegTriggerSource, 4, "RW");
     x.Enumeration("TriggerSource", "TriggerSourceReg",
                   {{"Software", TriggerSourceSoftware}, {"Action1", TriggerSourceAction1}},
-                  CXmlBuilder::feature("What triggers a frame."));
+                  setting("What triggers a frame."));
     x.IntReg("TriggerSoftwareReg", RegTriggerSoftware, 4, "WO", false);
     x.Command("TriggerSoftware", "TriggerSoftwareReg", CXmlBuilder::feature("Triggers one frame."));
 
@@ -99,16 +113,15 @@ std::string BuildXml()
     {
         // The receiver sizes its packets by it: locked while the application
         // streams (TLParamsLocked), as on a real camera.
-        SNodeOptions options = CXmlBuilder::feature("Bytes of a stream packet, IP and UDP headers included.", "B");
+        SNodeOptions options = setting("Bytes of a stream packet, IP and UDP headers included.", "B");
         options.isLocked = "TLParamsLocked";
         x.Integer("GevSCPSPacketSize", "GevSCPSPacketSizeReg", "576", "65532", 4, options);
     }
     x.IntReg("GevSCPDReg", Bootstrap::StreamChannelPacketDelay, 4, "RW");
-    x.Integer("GevSCPD", "GevSCPDReg", "0", "100000000", 1,
-              CXmlBuilder::feature("Delay between stream packets.", "ticks"));
+    x.Integer("GevSCPD", "GevSCPDReg", "0", "100000000", 1, setting("Delay between stream packets.", "ticks"));
     x.IntReg("GevSCFTDReg", RegFrameTransmissionDelay, 4, "RW");
     x.Integer("GevSCFTD", "GevSCFTDReg", "0", "1000000000", 1,
-              CXmlBuilder::feature("Delay between taking a frame and sending it.", "ticks"));
+              setting("Delay between taking a frame and sending it.", "ticks"));
     x.IntReg("GevHeartbeatTimeoutReg", Bootstrap::HeartbeatTimeout, 4, "RW");
     x.Integer("GevHeartbeatTimeout", "GevHeartbeatTimeoutReg", "500", "600000", 1,
               CXmlBuilder::feature("The camera gives control up after this time without a message.", "ms"));
@@ -120,23 +133,19 @@ std::string BuildXml()
 
     x.Category("ActionControl", {"ActionDeviceKey", "ActionSelector", "ActionGroupKey", "ActionGroupMask"});
     x.IntReg("ActionDeviceKeyReg", Bootstrap::ActionDeviceKey, 4, "RW");
-    x.Integer("ActionDeviceKey", "ActionDeviceKeyReg", "0", "4294967295", 1,
-              CXmlBuilder::feature("Key of action commands."));
+    x.Integer("ActionDeviceKey", "ActionDeviceKeyReg", "0", "4294967295", 1, setting("Key of action commands."));
     x.IntReg("ActionSelectorReg", RegActionSelector, 4, "RW");
-    x.Integer("ActionSelector", "ActionSelectorReg", "1", "1", 1,
-              CXmlBuilder::feature("The action the group features set."));
+    x.Integer("ActionSelector", "ActionSelectorReg", "1", "1", 1, setting("The action the group features set."));
     x.IntReg("ActionGroupKeyReg", Bootstrap::ActionGroupKey0, 4, "RW");
-    x.Integer("ActionGroupKey", "ActionGroupKeyReg", "0", "4294967295", 1,
-              CXmlBuilder::feature("Group key of the action."));
+    x.Integer("ActionGroupKey", "ActionGroupKeyReg", "0", "4294967295", 1, setting("Group key of the action."));
     x.IntReg("ActionGroupMaskReg", Bootstrap::ActionGroupMask0, 4, "RW");
-    x.Integer("ActionGroupMask", "ActionGroupMaskReg", "0", "4294967295", 1,
-              CXmlBuilder::feature("Group mask of the action."));
+    x.Integer("ActionGroupMask", "ActionGroupMaskReg", "0", "4294967295", 1, setting("Group mask of the action."));
 
     x.Category("PtpControl",
                {"PtpEnable", "GevIEEE1588", "PtpDataSetLatch", "GevIEEE1588DataSetLatch", "PtpStatus",
                 "GevIEEE1588StatusLatched", "PtpOffsetFromMaster"});
     x.IntReg("PtpEnableReg", RegPtpEnable, 4, "RW");
-    x.Boolean("PtpEnable", "PtpEnableReg", CXmlBuilder::feature("Synchronises the camera's clock by PTP (emulated)."));
+    x.Boolean("PtpEnable", "PtpEnableReg", setting("Synchronises the camera's clock by PTP (emulated)."));
     x.Boolean("GevIEEE1588", "PtpEnableReg",
               CXmlBuilder::feature("Synchronises the camera's clock by PTP (emulated)."));
     x.IntReg("PtpDataSetLatchReg", RegPtpLatch, 4, "WO", false);
@@ -176,9 +185,8 @@ std::string BuildXml()
 
     x.Category("EmulationControl", {"EmulationPacketLossPerMille"});
     x.IntReg("PacketLossReg", RegPacketLoss, 4, "RW");
-    x.Integer(
-        "EmulationPacketLossPerMille", "PacketLossReg", "0", "1000", 1,
-        CXmlBuilder::feature("EMULATION: stream packets lost on first sending, per thousand (resends always arrive)."));
+    x.Integer("EmulationPacketLossPerMille", "PacketLossReg", "0", "1000", 1,
+              setting("EMULATION: stream packets lost on first sending, per thousand (resends always arrive)."));
     x.Port("Device");
     return x.Finish();
 }

@@ -12,9 +12,13 @@
 #include <ZsTest/Polling.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
 
 using namespace Zelto;
 
@@ -437,6 +441,68 @@ TEST(GigEEmulation, PacketSizeIsLockedWhileTheCameraStreams)
         camera->Close();
     }
     unsetenv("ZELTO_GIGE_RECEIVER");
+}
+
+// Save Features writes the emulated camera's settings as a real camera's
+// (what the user changes; nothing it only reports, no command, nothing the
+// transport layer keeps for itself), and loading the file sets them again.
+TEST(GigEEmulation, SavedFeaturesHoldTheSettingsAndLoadThemAgain)
+{
+    const DeviceInfoList cameras = EmulatedCameras(1);
+    ASSERT_EQ(cameras.size(), 1u);
+    auto camera = Open(cameras[0]);
+    GenApi::INodeMap& map = camera->GetNodeMap();
+    // Each setting: the value saved, then another one.
+    const std::vector<std::array<const char*, 3>> settings = {
+        {"DeviceUserID", "bench 2", "other"},
+        {"DeviceLinkThroughputLimitMode", "On", "Off"},
+        {"DeviceLinkThroughputLimit", "50000000", "125000000"},
+        {"Width", "1024", "320"},
+        {"Height", "768", "240"},
+        {"PixelFormat", "Mono8", "Mono8"},
+        {"AcquisitionMode", "Continuous", "Continuous"},
+        {"AcquisitionFrameRate", "12.5", "30"},
+        {"TriggerSelector", "FrameStart", "FrameStart"},
+        {"TriggerMode", "On", "Off"},
+        {"TriggerSource", "Action1", "Software"},
+        {"GevSCPSPacketSize", "3000", "1500"},
+        {"GevSCPD", "100", "0"},
+        {"GevSCFTD", "2000", "0"},
+        {"ActionDeviceKey", "4660", "0"},
+        {"ActionSelector", "1", "1"},
+        {"ActionGroupKey", "7", "0"},
+        {"ActionGroupMask", "1", "0"},
+        {"PtpEnable", "1", "0"},
+        {"EmulationPacketLossPerMille", "20", "0"},
+    };
+    const auto set = [&](int column) {
+        for (const auto& s : settings)
+            Node<GenApi::IValue>(map, s[0])->FromString(s[column]);
+    };
+    const auto value = [&](const char* name) {
+        auto* b = dynamic_cast<GenApi::IBoolean*>(map.GetNode(name));
+        return b ? std::string(b->GetValue() ? "1" : "0") : std::string(Node<GenApi::IValue>(map, name)->ToString());
+    };
+    set(1);
+    GenICam::gcstring text;
+    CFeaturePersistence::SaveToString(text, &map);
+    // The stream names each setting once, in the camera's order, and
+    // nothing else.
+    std::vector<std::string> saved;
+    std::istringstream lines(text.c_str());
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '#')
+            saved.push_back(line.substr(0, line.find('\t')));
+    std::vector<std::string> expected;
+    for (const auto& s : settings)
+        expected.push_back(s[0]);
+    EXPECT_EQ(saved, expected) << text;
+
+    set(2);
+    CFeaturePersistence::LoadFromString(text, &map);
+    for (const auto& s : settings)
+        EXPECT_EQ(value(s[0]), s[1]) << s[0];
+    camera->Close();
 }
 
 // A monitor writes nothing to the camera it watches: not when its grab
