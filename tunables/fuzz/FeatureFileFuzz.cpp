@@ -25,19 +25,9 @@
 
 namespace {
 
-QCoreApplication* g_app = nullptr;
+using FeatureFuzz::check;
+
 QTemporaryDir* g_folder = nullptr;
-FeatureFuzz::Camera* g_cameras[2] = {};
-
-void check(bool condition, const char* what, const QString& detail = QString())
-{
-    if (!condition) {
-        std::fprintf(stderr, "feature file invariant broken: %s %s\n", what, detail.toUtf8().constData());
-        std::abort();
-    }
-}
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // The feature's value equals the text a file gave it.
 bool holds(GenApi::INode* node, const QString& text)
@@ -51,11 +41,10 @@ bool holds(GenApi::INode* node, const QString& text)
         if (auto* b = dynamic_cast<GenApi::IBoolean*>(node))
             return b->GetValue() == (bytes == "1" || bytes == "true");
         if (auto* i = dynamic_cast<GenApi::IInteger*>(node)) {
-            const QString digits = text.trimmed();
+            // Decimal, as a save writes it; other notations are left to
+            // the read-back of the text itself.
             bool ok = false;
-            const qint64 wanted = digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
-                ? digits.mid(2).toLongLong(&ok, 16)
-                : digits.toLongLong(&ok, 10);
+            const qint64 wanted = text.trimmed().toLongLong(&ok, 10);
             return QByteArray(i->ToString().c_str()) == bytes || !ok || i->GetValue() == wanted;
         }
         if (auto* f = dynamic_cast<GenApi::IFloat*>(node)) {
@@ -64,8 +53,10 @@ bool holds(GenApi::INode* node, const QString& text)
             // A 4-byte float register keeps the nearest float.
             return !ok || f->GetValue() == wanted || float(f->GetValue()) == float(wanted);
         }
+        // Read as the viewer reads a string (bytes that are no UTF-8 show
+        // as replacement characters, in the report as in the feature tree).
         if (auto* s = dynamic_cast<GenApi::IString*>(node))
-            return QByteArray(s->GetValue().c_str()) == bytes;
+            return QString::fromUtf8(s->GetValue().c_str()) == text;
     } catch (const GenICam::GenericException&) {
         return false;
     }
@@ -74,18 +65,10 @@ bool holds(GenApi::INode* node, const QString& text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static int count = 1;
-    static char name[] = "feature_file_fuzz";
-    static char* args[] = {name, nullptr};
-    (void)argc;
-    (void)argv;
-    g_app = new QCoreApplication(count, args);
+    FeatureFuzz::start("feature_file_fuzz");
     g_folder = new QTemporaryDir();
-    qInstallMessageHandler(quiet);
-    g_cameras[0] = new FeatureFuzz::Camera(false);
-    g_cameras[1] = new FeatureFuzz::Camera(true);
     return 0;
 }
 
@@ -93,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    FeatureFuzz::Camera& camera = *g_cameras[data[0] & 1];
+    FeatureFuzz::Camera& camera = FeatureFuzz::camera(data[0] & 1);
     camera.reset();
     QByteArray file(reinterpret_cast<const char*>(data) + 1, int(size - 1));
     if (data[0] & 2)

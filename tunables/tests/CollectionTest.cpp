@@ -227,6 +227,16 @@ TEST(Collection, FeatureStreamRoundTripRestoresValuesWithCallbacksHeldOff)
     EXPECT_TRUE(t.saveFeatureStreamToString(QStringLiteral("@Nope")).isEmpty());
 }
 
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
 // A feature file the user picks may be anything: only a regular file no
 // larger than a feature set may be is read; nothing else is opened, so a
 // FIFO does not block and a device is not read without end.
@@ -243,11 +253,7 @@ TEST(Collection, FeatureFilesAreReadOnlyWhenTheyAreRegularAndOfBoundedSize)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString good = dir.filePath(QStringLiteral("camera.pfs"));
-    {
-        QFile file(good);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(saved.toUtf8());
-    }
+    ASSERT_TRUE(writeFile(good, saved.toUtf8()));
     // Sparse: no disk space, one byte more than a feature set may hold.
     const QString huge = dir.filePath(QStringLiteral("huge.pfs"));
     {
@@ -291,11 +297,7 @@ TEST(Collection, FeatureStreamsCountTheirValuesAndALoadNamesWhatItSet)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("camera.zefs"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(saved.toUtf8());
-    }
+    ASSERT_TRUE(writeFile(path, saved.toUtf8()));
     QString error;
     QStringList written{QStringLiteral("left from before")};
     EXPECT_TRUE(t.loadFeatureStream(path, error, ParameterPath::CameraDevice, &written)) << error.toStdString();
@@ -303,11 +305,7 @@ TEST(Collection, FeatureStreamsCountTheirValuesAndALoadNamesWhatItSet)
     EXPECT_EQ(t.get(IntegerParameterName(QStringLiteral("@CameraDevice/Width")))->getValue(), 40);
 
     // A refused file sets nothing and names the value refused.
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("# GenApi feature stream, format 1\nWidth\t8\nGain\t11\n");
-    }
+    ASSERT_TRUE(writeFile(path, "# GenApi feature stream, format 1\nWidth\t8\nGain\t11\n"));
     EXPECT_FALSE(t.loadFeatureStream(path, error, ParameterPath::CameraDevice, &written));
     EXPECT_TRUE(written.isEmpty());
     EXPECT_TRUE(error.contains(QLatin1String("Gain = '11'"))) << error.toStdString();

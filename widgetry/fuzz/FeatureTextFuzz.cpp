@@ -24,11 +24,10 @@
 
 namespace {
 
-QCoreApplication* g_app = nullptr;
-FeatureFuzz::Camera* g_cameras[2] = {};
+using FeatureFuzz::check;
 
-const char* const kSmall[] = {"Width",       "OffsetX",      "Gain",     "GainSelector", "ExposureTime",
-                              "PixelFormat", "DeviceUserID", "ReverseX", "SensorWidth"};
+const char* const kSmall[] = {"Width",       "OffsetX", "Gain", "GainSelector", "ExposureTime",
+                              "PixelFormat", "Label",   "Flag", "SensorWidth"};
 const char* const kGigE[] = {"Width",
                              "Height",
                              "AcquisitionFrameRate",
@@ -41,30 +40,6 @@ const char* const kGigE[] = {"Width",
                              "ActionDeviceKey",
                              "DeviceLinkThroughputLimit",
                              "GevTimestampTickFrequency"};
-
-void check(bool condition, const char* what, const QString& detail = QString())
-{
-    if (!condition) {
-        std::fprintf(stderr, "feature text invariant broken: %s %s\n", what, detail.toUtf8().constData());
-        std::abort();
-    }
-}
-
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-// The integer the limit check reads from the text (ComboSlider.cpp).
-bool typedInteger(const QString& text, qint64& value)
-{
-    const QString digits = text.trimmed();
-    bool ok = false;
-    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        value = digits.mid(2).toLongLong(&ok, 16);
-    else if (digits.startsWith(QLatin1String("-0x"), Qt::CaseInsensitive))
-        value = -digits.mid(3).toLongLong(&ok, 16);
-    else
-        value = digits.toLongLong(&ok, 10);
-    return ok;
-}
 
 // The feature holds what was typed, within its limits.
 void checkTaken(GenApi::INode* node, const QString& text, const QString& name)
@@ -86,7 +61,7 @@ void checkTaken(GenApi::INode* node, const QString& text, const QString& name)
         check(v >= min && v <= max, "an integer set outside its limits", name + QLatin1Char(' ') + text);
         check(inc <= 1 || (uint64_t(v) - uint64_t(min)) % uint64_t(inc) == 0, "an integer set off its grid", name);
         qint64 typed = 0;
-        check(typedInteger(text, typed) && typed == v, "an integer set that was not typed",
+        check(Widgetry::typedInteger(text, typed) && typed == v, "an integer set that was not typed",
               name + QLatin1Char(' ') + text + QLatin1String(" -> ") + QString::number(v));
     } else if (auto* f = dynamic_cast<GenApi::IFloat*>(node)) {
         const double v = f->GetValue();
@@ -104,17 +79,9 @@ void checkTaken(GenApi::INode* node, const QString& text, const QString& name)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static int count = 1;
-    static char name[] = "feature_text_fuzz";
-    static char* args[] = {name, nullptr};
-    (void)argc;
-    (void)argv;
-    g_app = new QCoreApplication(count, args);
-    qInstallMessageHandler(quiet);
-    g_cameras[0] = new FeatureFuzz::Camera(false);
-    g_cameras[1] = new FeatureFuzz::Camera(true);
+    FeatureFuzz::start("feature_text_fuzz");
     return 0;
 }
 
@@ -123,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const bool gige = data[0] & 1;
-    FeatureFuzz::Camera& camera = *g_cameras[gige ? 1 : 0];
+    FeatureFuzz::Camera& camera = FeatureFuzz::camera(gige);
     camera.reset();
     const size_t features = gige ? std::size(kGigE) : std::size(kSmall);
     const QString name = QString::fromLatin1((gige ? kGigE : kSmall)[(data[0] >> 1) % features]);

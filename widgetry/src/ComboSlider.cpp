@@ -194,17 +194,23 @@ void Widgetry::setRefusalSource(QAbstractSpinBox* box, const QString& source)
         box->setProperty(kRefusalSource, source);
 }
 
-QString Widgetry::integerRefusal(const QString& text, qint64 minimum, qint64 maximum, qint64 increment)
+bool Widgetry::typedInteger(const QString& text, qint64& value)
 {
     const QString digits = text.trimmed();
     bool ok = false;
-    qint64 value = 0;
     if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
         value = digits.mid(2).toLongLong(&ok, 16);
     else if (digits.startsWith(QLatin1String("-0x"), Qt::CaseInsensitive))
         value = -digits.mid(3).toLongLong(&ok, 16);
     else
         value = digits.toLongLong(&ok, 10);
+    return ok;
+}
+
+QString Widgetry::integerRefusal(const QString& text, qint64 minimum, qint64 maximum, qint64 increment)
+{
+    qint64 value = 0;
+    const bool ok = typedInteger(text, value);
     const QString range = QString::number(minimum);
     if (!ok)
         return QCoreApplication::translate(

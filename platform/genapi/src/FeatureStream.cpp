@@ -445,6 +445,9 @@ FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const Featu
         std::string before;
     };
     std::vector<Change> journal;
+    // Writes over a value that could not be read (an enumeration whose
+    // register holds no entry's value): a refusal cannot take them back.
+    size_t unrestorable = 0;
     std::string errors;
     const int passes = options.passes < 1 ? 1 : options.passes;
     for (int pass = 0; pass < passes; ++pass) {
@@ -466,6 +469,8 @@ FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const Featu
                 item.value->FromString(item.text.c_str());
                 if (known)
                     journal.push_back(Change{&item, before});
+                else
+                    ++unrestorable;
             } catch (const GenericException& e) {
                 if (failed++ < 5)
                     errors += std::string(errors.empty() ? "" : "; ") + "line " + std::to_string(item.line + 1) + " "
@@ -495,9 +500,9 @@ FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const Featu
         std::reverse(again.begin(), again.end());
         journal.swap(again);
     }
-    if (!journal.empty())
+    if (!journal.empty() || unrestorable)
         GCTHROW(RuntimeException,
-                "Feature stream not loaded; " + std::to_string(journal.size())
+                "Feature stream not loaded; " + std::to_string(journal.size() + unrestorable)
                     + " changed value(s) could not be set back: " + errors);
     GCTHROW(RuntimeException, "Feature stream not loaded, the device is unchanged: " + errors);
 }

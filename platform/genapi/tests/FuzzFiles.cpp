@@ -11,6 +11,8 @@
 //   2  the bytes are a feature stream loaded into a small camera;
 //   3  the bytes are a zip archive holding a description;
 //   4  the bytes are the description XML, packed into a zip here.
+#include "FuzzCameraDescription.h"
+
 #include <GenApi/FeatureStream.h>
 #include <GenApi/FirmwareUpdate.h>
 #include <GenApi/GenApi.h>
@@ -153,34 +155,11 @@ void PackedPackage(const std::string& text)
         ReadPackage();
 }
 
-const char* const kCamera = R"(<RegisterDescription ModelName="Fuzz" VendorName="Fuzz" SchemaMajorVersion="1"
-  SchemaMinorVersion="1"><Port Name="Device"/>
-  <Category Name="Root"><pFeature>Width</pFeature><pFeature>GainSelector</pFeature><pFeature>Gain</pFeature>
-    <pFeature>Label</pFeature><pFeature>Flag</pFeature></Category>
-  <Integer Name="Width"><pValue>WidthReg</pValue><Min>8</Min><Max>4096</Max><Inc>4</Inc><Streamable>Yes</Streamable>
-  </Integer>
-  <Enumeration Name="GainSelector"><pValue>SelReg</pValue><pSelected>Gain</pSelected><Streamable>Yes</Streamable>
-    <EnumEntry Name="All"><Value>0</Value></EnumEntry><EnumEntry Name="Red"><Value>1</Value></EnumEntry>
-  </Enumeration>
-  <Float Name="Gain"><pValue>GainReg</pValue><Min>0</Min><Max>48</Max><Streamable>Yes</Streamable></Float>
-  <FloatReg Name="GainReg"><Address>0x20</Address><Length>8</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
-    <pIndex Offset="8">SelReg</pIndex></FloatReg>
-  <StringReg Name="Label"><Address>0x60</Address><Length>16</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
-    <Streamable>Yes</Streamable></StringReg>
-  <Boolean Name="Flag"><pValue>FlagReg</pValue><Streamable>Yes</Streamable></Boolean>
-  <IntReg Name="WidthReg"><Address>0</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
-  </IntReg>
-  <IntReg Name="SelReg"><Address>4</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
-  </IntReg>
-  <IntReg Name="FlagReg"><Address>8</Address><Length>4</Length><AccessMode>RW</AccessMode><pPort>Device</pPort>
-  </IntReg>
-</RegisterDescription>)";
-
 void LoadStream(const std::string& text)
 {
     static CMemoryPort port(256);
     static std::unique_ptr<INodeMap> map = [] {
-        auto m = CreateNodeMapFromXml(kCamera);
+        auto m = CreateNodeMapFromXml(FuzzCameraDescription());
         m->Connect(&port);
         CIntegerPtr(m->GetNode("Width"))->SetValue(640);
         return m;

@@ -106,6 +106,9 @@ WIDGETRY_EXPORT QString refusedValueMessage(const QString& value, const QString&
 // starts at the minimum), said as refusedValueMessage says it; empty when it
 // can be written. Decimal, or hexadecimal with "0x".
 WIDGETRY_EXPORT QString integerRefusal(const QString& text, qint64 minimum, qint64 maximum, qint64 increment);
+// The integer such a text stands for, as integerRefusal reads it (spaces
+// around it ignored); false when it is no whole number.
+WIDGETRY_EXPORT bool typedInteger(const QString& text, qint64& value);
 
 // Tells the user at a place of the screen (below the left edge of the box or
 // cell, for six seconds) why a value was refused.
