@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <GenICam/GCException.h>
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -602,10 +604,49 @@ TEST(AsyncErrorQueue, NamesOutsideLatin1KeepTheirCharactersInDetailsAndTheLog)
     qInstallMessageHandler(previous);
     QCoreApplication::processEvents();
     QObject::disconnect(connection);
-    ASSERT_EQ(g_handledMessages.size(), 3);
+    // Each exception adds the developer's line for standard error.
+    ASSERT_EQ(g_handledMessages.size(), 5);
     for (const QString& line : qAsConst(g_handledMessages))
         EXPECT_TRUE(line.contains(name)) << line.toStdString();
     ASSERT_EQ(shown.size(), 3);
     for (const QString& report : qAsConst(shown))
         EXPECT_TRUE(report.contains(name)) << report.toStdString();
+}
+
+// The user reads an exception's description alone, of either family; its
+// kind and the source file it was thrown in go to standard error only.
+TEST(AsyncErrorQueue, AnExceptionShowsItsDescriptionWithoutKindOrSourceFile)
+{
+    const QString description = QStringLiteral("Cannot create the file '/ro/shot.png': Read-only file system.");
+    AsyncErrorQueue* queue = GetTheGlobalAsyncErrorQueue();
+    queue->clear();
+    QStringList shown;
+    const auto connection = QObject::connect(
+        queue, &AsyncErrorQueue::displayError, queue,
+        [&](AsyncErrorQueue::ErrorSeverity, QString message, QString detail, QWidget*) {
+            shown << message + QLatin1Char('|') + detail;
+        },
+        Qt::DirectConnection);
+    g_handledMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    try {
+        GCTHROW(RuntimeException, description.toUtf8().constData());
+    } catch (const std::exception& e) {
+        showException(QStringLiteral("saveImage"), e, QStringLiteral("Failed to save image"), nullptr);
+        showException(QStringLiteral("saveImage"), e, nullptr);
+    }
+    showException(QStringLiteral("saveImage"), Core::Exception::IOException(description),
+                  QStringLiteral("Failed to save image"), nullptr);
+    qInstallMessageHandler(previous);
+    QCoreApplication::processEvents();
+    QObject::disconnect(connection);
+    // Delivered newest first.
+    EXPECT_EQ(
+        shown,
+        (QStringList{"Failed to save image|" + description, description + "|", "Failed to save image|" + description}));
+    const QString developer = g_handledMessages.join(QLatin1Char('\n'));
+    EXPECT_TRUE(
+        developer.contains(QLatin1String("RuntimeException thrown: ") + description + " (SharedWidgetsTest.cpp:"))
+        << developer.toStdString();
+    EXPECT_TRUE(developer.contains(QLatin1String("IOException: ") + description)) << developer.toStdString();
 }

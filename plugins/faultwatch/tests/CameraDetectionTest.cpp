@@ -232,3 +232,60 @@ TEST_F(CameraDetection, LostPacketsOfTheFakeCameraReportAnIncompleteBuffer)
     EXPECT_TRUE(waitFor([&] { return reported(info).contains("2000"); }, 20000));
     service<DR::ICameraStreamControlService>()->stopGrabbing(info);
 }
+
+// A problem found in one session of a camera ends with it: closing the
+// camera takes it from the reported problems without a "Problem resolved"
+// row (the camera going away solved nothing), and the next session, whose
+// counters start at 0 again, does not resolve it either. A problem of the
+// new session is told anew.
+TEST_F(CameraDetection, AProblemOfAClosedSessionEndsWithoutBeingToldResolved)
+{
+    CLogCollector log;
+    const DR::CameraInfoPtr usb = camera(QStringLiteral("U3V7000100"));
+    ASSERT_TRUE(usb);
+    const QString name = usb->getFriendlyName();
+    const auto rows = [&](const char* text) {
+        QStringList lines;
+        for (const QString& line : log.matching(QLatin1String(text)))
+            if (line.contains(QLatin1String("Missed Frame")) && line.section(QLatin1Char('|'), 1, 1) == name)
+                lines << line;
+        return lines;
+    };
+    auto stream = service<DR::ICameraStreamControlService>();
+    const auto missing = [&](int perMille) {
+        service<DR::IDeviceParameterService>()
+            ->getTunables(usb)
+            ->get(Tunables::IntegerParameterName(QStringLiteral("@StreamGrabber0/EmulationMissedFramePerMille")))
+            ->setValue(perMille, true);
+    };
+    ASSERT_TRUE(open(usb));
+    missing(200);
+    stream->startGrabbing(usb);
+    ASSERT_TRUE(waitFor([&] { return reported(usb).contains("2030"); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return rows("|Problem: ").size() == 1; }, 10000));
+    stream->stopGrabbing(usb);
+    service<DR::ICameraControlService>()->close(usb);
+    EXPECT_TRUE(waitFor([&] { return reported(usb).isEmpty(); }, 10000)) << "the closed session's problem stays";
+
+    // The next session: its counter reads 0 at once.
+    ASSERT_TRUE(open(usb));
+    missing(0);
+    auto counter =
+        service<DR::IDeviceParameterService>()->getTunables(usb)->get(Tunables::ZTStream::Statistic_Missed_Frame_Count);
+    int evaluations = 0;
+    const auto watched = QObject::connect(counter.data(), &Tunables::IParameter::parameterDataChangedDecoupled,
+                                          [&evaluations] { ++evaluations; });
+    stream->startGrabbing(usb);
+    ASSERT_TRUE(waitFor([&] { return evaluations >= 2; }, 20000)) << "the detector reads the new session's counter";
+    processFor(100); // the problem log follows queued
+    EXPECT_TRUE(rows("|Problem resolved: ").isEmpty()) << rows("|Problem resolved: ").join('\n').toStdString();
+    EXPECT_FALSE(reported(usb).contains("2030"));
+
+    // A problem of the new session is its own.
+    missing(200);
+    EXPECT_TRUE(waitFor([&] { return rows("|Problem: ").size() == 2; }, 20000));
+    QObject::disconnect(watched);
+    stream->stopGrabbing(usb);
+    missing(0);
+    service<DR::ICameraControlService>()->close(usb);
+}
