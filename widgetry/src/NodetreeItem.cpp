@@ -605,8 +605,9 @@ QVariant NodetreeINodeItem::composeToolTip()
             head = highlighter->highlightText(head);
         if (!text.isEmpty())
             head += QStringLiteral("<br><nobr>%1</nobr>").arg(text);
-        // A value greyed because the camera streams says so, and what frees it.
-        if (!isCategory() && !writeable) {
+        // A value locked because the camera streams says so, and what frees
+        // it (read now: the lock comes and goes with the stream).
+        if (!isCategory()) {
             auto access = parameter->getAdvancedParameterAccess();
             if (access
                 && access->getPropertyOrDefault(QStringLiteral("LockedWhileStreaming"), QString())

@@ -1041,7 +1041,7 @@ TEST(NodetreeWidget, ARefusedValueIsSaidAtItsCellAndInTheLogAndTheKeptValueShows
 // A value greyed while the camera streams (its node locked by TLParamsLocked,
 // which the camera holds while it streams) says so in the tool tip shown
 // over its row; a value that is not locked does not, nor the same value once
-// the lock is gone.
+// the camera stopped.
 TEST(NodetreeWidget, AValueLockedWhileTheCameraStreamsSaysWhyInItsToolTip)
 {
     EmulatedCamera camera;
@@ -1050,8 +1050,6 @@ TEST(NodetreeWidget, AValueLockedWhileTheCameraStreamsSaysWhyInItsToolTip)
     const QString hint = QStringLiteral("Locked while the camera streams; stop grabbing to change it.");
     const QString width = QStringLiteral("@CameraDevice/Width");
     const QString exposure = QStringLiteral("@CameraDevice/ExposureTime");
-    auto lock = camera.tunables->get(Tunables::IntegerParameterName(QStringLiteral("@CameraDevice/TLParamsLocked")));
-    ASSERT_TRUE(lock && !lock->isEmpty());
     // The tip a resting pointer brings up over the row's name.
     const auto tipOver = [&](const QString& name) {
         const QModelIndex row = tree.row(name);
@@ -1063,22 +1061,20 @@ TEST(NodetreeWidget, AValueLockedWhileTheCameraStreamsSaysWhyInItsToolTip)
         QApplication::sendEvent(tree.view.viewport(), &event);
         return waitFor([] { return QToolTip::isVisible(); }) ? QToolTip::text() : QString();
     };
-    const auto greyed = [&](const QString& name) { return !(tree.row(name).flags() & Qt::ItemIsEnabled); };
-    ASSERT_FALSE(greyed(width));
     EXPECT_FALSE(tipOver(width).contains(hint));
 
-    lock->setValue(1, true); // as the camera does when it starts streaming
-    ASSERT_TRUE(waitFor([&] { return greyed(width); }));
-    const QString locked = tipOver(width);
-    EXPECT_TRUE(locked.contains(hint)) << locked.toStdString();
+    camera.pool.startGrabbing(camera.info);
+    QString locked;
+    EXPECT_TRUE(waitFor([&] { return (locked = tipOver(width)).contains(hint); })) << locked.toStdString();
+    EXPECT_FALSE(camera.tunables->get(width)->isWriteable());
     EXPECT_TRUE(locked.contains(QLatin1String("(Width)"))) << locked.toStdString(); // the tip of the feature itself
     EXPECT_FALSE(tipOver(exposure).contains(hint));
     const QString folder = QString::fromLocal8Bit(qgetenv("ZS_SCREENSHOT_DIR"));
     if (!folder.isEmpty())
         tree.widget.grab().save(folder + QStringLiteral("/nodetree_locked_while_streaming.png"));
 
-    lock->setValue(0, true);
-    ASSERT_TRUE(waitFor([&] { return !greyed(width); }));
+    camera.pool.stopGrabbing(camera.info);
+    ASSERT_TRUE(waitFor([&] { return camera.tunables->get(width)->isWriteable(); }));
     EXPECT_FALSE(tipOver(width).contains(hint));
     QToolTip::hideText();
 }

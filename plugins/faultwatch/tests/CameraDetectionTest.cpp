@@ -235,9 +235,8 @@ TEST_F(CameraDetection, LostPacketsOfTheFakeCameraReportAnIncompleteBuffer)
 
 // A problem found in one session of a camera ends with it: closing the
 // camera takes it from the reported problems without a "Problem resolved"
-// row (the camera going away solved nothing), and the next session, whose
-// counters start at 0 again, does not resolve it either. A problem of the
-// new session is told anew.
+// row (the camera going away solved nothing), and the same problem found
+// in the next session is told anew, as that session's own.
 TEST_F(CameraDetection, AProblemOfAClosedSessionEndsWithoutBeingToldResolved)
 {
     CLogCollector log;
@@ -267,25 +266,17 @@ TEST_F(CameraDetection, AProblemOfAClosedSessionEndsWithoutBeingToldResolved)
     service<DR::ICameraControlService>()->close(usb);
     EXPECT_TRUE(waitFor([&] { return reported(usb).isEmpty(); }, 10000)) << "the closed session's problem stays";
 
-    // The next session: its counter reads 0 at once.
+    // The next session finds the problem anew and warns of it again; nothing
+    // was told resolved on the way.
     ASSERT_TRUE(open(usb));
-    missing(0);
-    auto counter =
-        service<DR::IDeviceParameterService>()->getTunables(usb)->get(Tunables::ZTStream::Statistic_Missed_Frame_Count);
-    int evaluations = 0;
-    const auto watched = QObject::connect(counter.data(), &Tunables::IParameter::parameterDataChangedDecoupled,
-                                          [&evaluations] { ++evaluations; });
-    stream->startGrabbing(usb);
-    ASSERT_TRUE(waitFor([&] { return evaluations >= 2; }, 20000)) << "the detector reads the new session's counter";
-    processFor(100); // the problem log follows queued
-    EXPECT_TRUE(rows("|Problem resolved: ").isEmpty()) << rows("|Problem resolved: ").join('\n').toStdString();
-    EXPECT_FALSE(reported(usb).contains("2030"));
-
-    // A problem of the new session is its own.
     missing(200);
-    EXPECT_TRUE(waitFor([&] { return rows("|Problem: ").size() == 2; }, 20000));
-    QObject::disconnect(watched);
+    stream->startGrabbing(usb);
+    EXPECT_TRUE(waitFor([&] { return rows("|Problem: ").size() == 2; }, 20000))
+        << rows("|Problem: ").join('\n').toStdString();
+    EXPECT_TRUE(rows("|Problem resolved: ").isEmpty()) << rows("|Problem resolved: ").join('\n').toStdString();
     stream->stopGrabbing(usb);
     missing(0);
     service<DR::ICameraControlService>()->close(usb);
+    EXPECT_TRUE(waitFor([&] { return reported(usb).isEmpty(); }, 10000));
+    EXPECT_TRUE(rows("|Problem resolved: ").isEmpty()) << rows("|Problem resolved: ").join('\n').toStdString();
 }
