@@ -580,6 +580,34 @@ TEST(AsyncErrorQueue, WorkerReportsAreShownInTheGuiThreadNewestFirst)
 namespace {
 QStringList g_handledMessages;
 void collectMessage(QtMsgType, const QMessageLogContext&, const QString& text) { g_handledMessages << text; }
+
+// While it lives: the reports of the global error queue as "message|details",
+// in the order delivered, and every Qt message line.
+struct ReportsAndLines
+{
+    ReportsAndLines()
+    {
+        GetTheGlobalAsyncErrorQueue()->clear();
+        connection = QObject::connect(
+            GetTheGlobalAsyncErrorQueue(), &AsyncErrorQueue::displayError, GetTheGlobalAsyncErrorQueue(),
+            [this](AsyncErrorQueue::ErrorSeverity, QString message, QString detail, QWidget*) {
+                shown << message + QLatin1Char('|') + detail;
+            },
+            Qt::DirectConnection);
+        g_handledMessages.clear();
+        previous = qInstallMessageHandler(collectMessage);
+    }
+    // Stops collecting lines and delivers the reports.
+    void deliver()
+    {
+        qInstallMessageHandler(previous);
+        QCoreApplication::processEvents();
+        QObject::disconnect(connection);
+    }
+    QStringList shown;
+    QMetaObject::Connection connection;
+    QtMessageHandler previous = nullptr;
+};
 } // namespace
 
 TEST(AsyncErrorQueue, NamesOutsideLatin1KeepTheirCharactersInDetailsAndTheLog)
@@ -587,29 +615,17 @@ TEST(AsyncErrorQueue, NamesOutsideLatin1KeepTheirCharactersInDetailsAndTheLog)
     // An exception's text is UTF-8, as the file names it carries are.
     const QString name = QStringLiteral("/home/an/Zürich 'q' \"d\" 漢字 🎥/ro folder/shot.png");
     const std::runtime_error error(("Cannot create the file '" + name + "': Permission denied.").toUtf8().constData());
-    AsyncErrorQueue* queue = GetTheGlobalAsyncErrorQueue();
-    queue->clear();
-    QStringList shown;
-    const auto connection = QObject::connect(
-        queue, &AsyncErrorQueue::displayError, queue,
-        [&](AsyncErrorQueue::ErrorSeverity, QString message, QString detail, QWidget*) {
-            shown << message + QLatin1Char('|') + detail;
-        },
-        Qt::DirectConnection);
-    g_handledMessages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    ReportsAndLines reports;
     showException(QStringLiteral("saveImage"), error, QStringLiteral("Failed to save image"), nullptr);
     showException(QStringLiteral("saveImage"), error, nullptr);
     showWarningMessage(QStringLiteral("Warning"), QStringLiteral("Save Image"), name, nullptr);
-    qInstallMessageHandler(previous);
-    QCoreApplication::processEvents();
-    QObject::disconnect(connection);
+    reports.deliver();
     // Each exception adds the developer's line for standard error.
     ASSERT_EQ(g_handledMessages.size(), 5);
     for (const QString& line : qAsConst(g_handledMessages))
         EXPECT_TRUE(line.contains(name)) << line.toStdString();
-    ASSERT_EQ(shown.size(), 3);
-    for (const QString& report : qAsConst(shown))
+    ASSERT_EQ(reports.shown.size(), 3);
+    for (const QString& report : qAsConst(reports.shown))
         EXPECT_TRUE(report.contains(name)) << report.toStdString();
 }
 
@@ -618,17 +634,7 @@ TEST(AsyncErrorQueue, NamesOutsideLatin1KeepTheirCharactersInDetailsAndTheLog)
 TEST(AsyncErrorQueue, AnExceptionShowsItsDescriptionWithoutKindOrSourceFile)
 {
     const QString description = QStringLiteral("Cannot create the file '/ro/shot.png': Read-only file system.");
-    AsyncErrorQueue* queue = GetTheGlobalAsyncErrorQueue();
-    queue->clear();
-    QStringList shown;
-    const auto connection = QObject::connect(
-        queue, &AsyncErrorQueue::displayError, queue,
-        [&](AsyncErrorQueue::ErrorSeverity, QString message, QString detail, QWidget*) {
-            shown << message + QLatin1Char('|') + detail;
-        },
-        Qt::DirectConnection);
-    g_handledMessages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    ReportsAndLines reports;
     try {
         GCTHROW(RuntimeException, description.toUtf8().constData());
     } catch (const std::exception& e) {
@@ -637,12 +643,10 @@ TEST(AsyncErrorQueue, AnExceptionShowsItsDescriptionWithoutKindOrSourceFile)
     }
     showException(QStringLiteral("saveImage"), Core::Exception::IOException(description),
                   QStringLiteral("Failed to save image"), nullptr);
-    qInstallMessageHandler(previous);
-    QCoreApplication::processEvents();
-    QObject::disconnect(connection);
+    reports.deliver();
     // Delivered newest first.
     EXPECT_EQ(
-        shown,
+        reports.shown,
         (QStringList{"Failed to save image|" + description, description + "|", "Failed to save image|" + description}));
     const QString developer = g_handledMessages.join(QLatin1Char('\n'));
     EXPECT_TRUE(
