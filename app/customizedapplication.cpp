@@ -1,9 +1,7 @@
 #include "customizedapplication.h"
 
+#include <Diarist/FailureText.h>
 #include <Diarist/Logging.h>
-#include <Utils/Exceptions.h>
-
-#include <exception>
 
 namespace {
 
@@ -21,14 +19,12 @@ CCustomizedApplication::CCustomizedApplication(int& argc, char** argv) : QApplic
 
 bool CCustomizedApplication::notify(QObject* receiver, QEvent* event)
 {
-    // The GenICam exceptions of our GenApi layer derive from std::exception;
-    // the viewer's own exceptions do not, so both are caught here.
+    // Any exception that escapes a handler: the user reads its description,
+    // standard error its kind and origin.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const Core::Exception::BaseException& e) {
-        logUncaught(e.message());
-    } catch (const std::exception& e) {
-        logUncaught(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        logUncaught(Core::Logging::caughtFailureText("An event handler failed"));
     }
     return false;
 }

@@ -24,6 +24,7 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/FrameGenerator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxCamera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxDescription.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/EmulationCount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/MirroxTransportLayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/mirrox/FirmwareEmulation.cpp

@@ -32,7 +32,7 @@ LANGUAGES = ["zh", "ja", "ko"]
 # Further folders whose texts a catalogue carries for a library without
 # catalogues of its own (its texts show inside the viewer all the same).
 EXTRA = {
-    "Widgetry": ["tunables/src", "tunables/include"],
+    "Widgetry": ["tunables/src", "tunables/include", "core/logging/src"],
     "Zeltoscope": ["platform/ventrix/src", "platform/ventrix/include"],
 }
 # Catalogues that hold no messages on purpose: the problem texts of the

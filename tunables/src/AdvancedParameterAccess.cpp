@@ -14,12 +14,25 @@ using Internal::translateGenICamExceptions;
 namespace {
 
 const char* const kCommonKeys[] = {
-    "Description", "ShortDescription", "DisplayName",
-    "DocuURL",     "IsDeprecated",     "Visibility",
-    "Namespace",   "IsCacheable",      "IsAccessModeCacheable",
-    "CachingMode", "PollingTime",      "DevicePortName",
-    "EventID",     "IsStreamable",     "AccessMode",
-    "IsFeature",   "Tooltip",          "PrincipalInterfaceType",
+    "Description",
+    "ShortDescription",
+    "DisplayName",
+    "DocuURL",
+    "IsDeprecated",
+    "Visibility",
+    "Namespace",
+    "IsCacheable",
+    "IsAccessModeCacheable",
+    "CachingMode",
+    "PollingTime",
+    "DevicePortName",
+    "EventID",
+    "IsStreamable",
+    "AccessMode",
+    "IsFeature",
+    "Tooltip",
+    "PrincipalInterfaceType",
+    "LockedWhileStreaming",
 };
 
 bool isCommonKey(const QString& key)
@@ -46,6 +59,18 @@ QString visibilityText(GenApi::EVisibility v)
     default:
         return QStringLiteral("_UndefinedVisibility");
     }
+}
+
+// True when the node is locked now by the transport layer's lock, which
+// the camera holds while it streams (TLParamsLocked, pIsLocked).
+bool lockedWhileStreaming(GenApi::INode* node)
+{
+    GenICam::gcstring lock, attribute;
+    if (!node->GetProperty("pIsLocked", lock, attribute) || lock != "TLParamsLocked")
+        return false;
+    GenApi::INodeMap* map = node->GetNodeMap();
+    auto* value = map ? dynamic_cast<GenApi::IInteger*>(map->GetNode(lock)) : nullptr;
+    return value && GenApi::IsReadable(value) && value->GetValue() != 0;
 }
 
 QStringList splitTabs(const GenICam::gcstring& text)
@@ -195,6 +220,8 @@ QString CAdvancedParameterAccess::getProperty(const QString& key)
             return fromGc(node->GetToolTip());
         if (key == QLatin1String("PrincipalInterfaceType"))
             return principalInterfaceTypeToQString(node);
+        if (key == QLatin1String("LockedWhileStreaming"))
+            return boolText(lockedWhileStreaming(node));
         auto* integer = dynamic_cast<GenApi::IInteger*>(node);
         auto* floating = dynamic_cast<GenApi::IFloat*>(node);
         const GenApi::EInterfaceType type = node->GetPrincipalInterfaceType();

@@ -1,6 +1,8 @@
 #include "Widgetry/AsyncErrorQueue.h"
 #include "Widgetry/ErrorHandling.h"
 
+#include <Diarist/FailureText.h>
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -95,20 +97,25 @@ void showCriticalMessage(const QString& caption, const QString& source, const QS
     showCriticalMessage(caption, source, message, QString(), parent);
 }
 
+// The user reads the exception's description; its kind and source location
+// go to standard error (failureText).
 void showException(const QString& source, const std::exception& exception, QWidget*)
 {
-    showCriticalMessage(QObject::tr("Error"), source, QString::fromUtf8(exception.what()), nullptr);
+    showCriticalMessage(QObject::tr("Error"), source, Core::Logging::failureText(exception, qUtf8Printable(source)),
+                        nullptr);
 }
 
 void showException(const QString& source, const std::exception& exception, const QString& message, QWidget*)
 {
-    showCriticalMessage(QObject::tr("Error"), source, message, QString::fromUtf8(exception.what()), nullptr);
+    showCriticalMessage(QObject::tr("Error"), source, message,
+                        Core::Logging::failureText(exception, qUtf8Printable(source)), nullptr);
 }
 
 void showException(const QString& source, const Core::Exception::BaseException& exception, const QString& message,
                    QWidget*)
 {
-    showCriticalMessage(QObject::tr("Error"), source, message, exception.message(), nullptr);
+    showCriticalMessage(QObject::tr("Error"), source, message,
+                        Core::Logging::failureText(exception, qUtf8Printable(source)), nullptr);
 }
 
 void showUnexpectedException(const QString& source, const QString& message, QWidget*)

@@ -181,11 +181,12 @@ void Widgetry::showRefusal(QWidget* at, const QString& message, const QString& s
 {
     if (at)
         showRefusalTip(at->mapToGlobal(QPoint(0, at->height())), message);
-    // "@{source};text" puts the line into the message log under the source.
+    // "@{source};text" puts the line into the message log under the source,
+    // as a warning: the user's value was not taken.
     if (source.isEmpty())
-        qInfo("%s", qUtf8Printable(message));
+        qWarning("%s", qUtf8Printable(message));
     else
-        qInfo("@{%s};%s", qUtf8Printable(source), qUtf8Printable(message));
+        qWarning("@{%s};%s", qUtf8Printable(source), qUtf8Printable(message));
 }
 
 void Widgetry::setRefusalSource(QAbstractSpinBox* box, const QString& source)

@@ -605,9 +605,23 @@ QVariant NodetreeINodeItem::composeToolTip()
             head = highlighter->highlightText(head);
         if (!text.isEmpty())
             head += QStringLiteral("<br><nobr>%1</nobr>").arg(text);
+        // A value locked because the camera streams says so, and what frees
+        // it (read now: the lock comes and goes with the stream).
+        if (!isCategory()) {
+            auto access = parameter->getAdvancedParameterAccess();
+            if (access
+                && access->getPropertyOrDefault(QStringLiteral("LockedWhileStreaming"), QString())
+                    == QLatin1String("true"))
+                head += QStringLiteral("<br><nobr><i>%1</i></nobr>").arg(lockedWhileStreamingText().toHtmlEscaped());
+        }
         result = head;
     });
     return ok ? result : QVariant();
+}
+
+QString NodetreeINodeItem::lockedWhileStreamingText()
+{
+    return tr("Locked while the camera streams; stop grabbing to change it.");
 }
 
 QVariant NodetreeINodeItem::data(int column, int role)

@@ -238,16 +238,19 @@ TEST(NodetreeModel, ARefusedWriteShowsTheCamerasValueAgainAndReportsOnce)
 }
 
 namespace {
+// The lines of the message log with their level, as the log shows them.
 QStringList g_infoLines;
 void collectInfoLines(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
     if (type == QtInfoMsg)
-        g_infoLines << text;
+        g_infoLines << QStringLiteral("Information ") + text;
+    else if (type == QtWarningMsg)
+        g_infoLines << QStringLiteral("Warning ") + text;
 }
 } // namespace
 
 // An integer the feature's limits do not allow is not written: the message
-// log says why as it does for floats (with the increment where that was the
+// log warns why as it does for floats (with the increment where that was the
 // reason), no error box comes up, and the cell shows the camera's value again.
 TEST(NodetreeModel, ARefusedIntegerIsSaidAndTheCellShowsTheCamerasValue)
 {
@@ -296,8 +299,9 @@ TEST(NodetreeModel, ARefusedIntegerIsSaidAndTheCellShowsTheCamerasValue)
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         g_infoLines.clear();
         model.setData(cell, c.typed, Qt::EditRole);
-        // The message log shows the line with the feature as its source.
-        EXPECT_EQ(g_infoLines, QStringList{QStringLiteral("@{%1};").arg(c.feature) + c.said})
+        // The message log shows the line with the feature as its source, as a
+        // warning: the user's value was not taken.
+        EXPECT_EQ(g_infoLines, QStringList{QStringLiteral("Warning @{%1};").arg(c.feature) + c.said})
             << c.feature << " " << c.typed.toStdString();
         EXPECT_EQ(integer(c.feature)->toString(), before);
         // The cell is told to show the camera's value again.

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
@@ -1035,4 +1036,45 @@ TEST(NodetreeWidget, ARefusedValueIsSaidAtItsCellAndInTheLogAndTheKeptValueShows
         QTest::mouseClick(tree.view.viewport(), Qt::LeftButton, Qt::NoModifier,
                           tree.view.visualRect(tree.row(name)).center());
     }
+}
+
+// A value greyed while the camera streams (its node locked by TLParamsLocked,
+// which the camera holds while it streams) says so in the tool tip shown
+// over its row; a value that is not locked does not, nor the same value once
+// the camera stopped.
+TEST(NodetreeWidget, AValueLockedWhileTheCameraStreamsSaysWhyInItsToolTip)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera);
+    const QString hint = QStringLiteral("Locked while the camera streams; stop grabbing to change it.");
+    const QString width = QStringLiteral("@CameraDevice/Width");
+    const QString exposure = QStringLiteral("@CameraDevice/ExposureTime");
+    // The tip a resting pointer brings up over the row's name.
+    const auto tipOver = [&](const QString& name) {
+        const QModelIndex row = tree.row(name);
+        tree.view.scrollTo(row);
+        QCoreApplication::processEvents();
+        QToolTip::hideText();
+        const QPoint at = tree.view.visualRect(row).center();
+        QHelpEvent event(QEvent::ToolTip, at, tree.view.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree.view.viewport(), &event);
+        return waitFor([] { return QToolTip::isVisible(); }) ? QToolTip::text() : QString();
+    };
+    EXPECT_FALSE(tipOver(width).contains(hint));
+
+    camera.pool.startGrabbing(camera.info);
+    QString locked;
+    EXPECT_TRUE(waitFor([&] { return (locked = tipOver(width)).contains(hint); })) << locked.toStdString();
+    EXPECT_FALSE(camera.tunables->get(width)->isWriteable());
+    EXPECT_TRUE(locked.contains(QLatin1String("(Width)"))) << locked.toStdString(); // the tip of the feature itself
+    EXPECT_FALSE(tipOver(exposure).contains(hint));
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZS_SCREENSHOT_DIR"));
+    if (!folder.isEmpty())
+        tree.widget.grab().save(folder + QStringLiteral("/nodetree_locked_while_streaming.png"));
+
+    camera.pool.stopGrabbing(camera.info);
+    ASSERT_TRUE(waitFor([&] { return camera.tunables->get(width)->isWriteable(); }));
+    EXPECT_FALSE(tipOver(width).contains(hint));
+    QToolTip::hideText();
 }

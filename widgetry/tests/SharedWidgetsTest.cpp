@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <GenICam/GCException.h>
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -578,6 +580,34 @@ TEST(AsyncErrorQueue, WorkerReportsAreShownInTheGuiThreadNewestFirst)
 namespace {
 QStringList g_handledMessages;
 void collectMessage(QtMsgType, const QMessageLogContext&, const QString& text) { g_handledMessages << text; }
+
+// While it lives: the reports of the global error queue as "message|details",
+// in the order delivered, and every Qt message line.
+struct ReportsAndLines
+{
+    ReportsAndLines()
+    {
+        GetTheGlobalAsyncErrorQueue()->clear();
+        connection = QObject::connect(
+            GetTheGlobalAsyncErrorQueue(), &AsyncErrorQueue::displayError, GetTheGlobalAsyncErrorQueue(),
+            [this](AsyncErrorQueue::ErrorSeverity, QString message, QString detail, QWidget*) {
+                shown << message + QLatin1Char('|') + detail;
+            },
+            Qt::DirectConnection);
+        g_handledMessages.clear();
+        previous = qInstallMessageHandler(collectMessage);
+    }
+    // Stops collecting lines and delivers the reports.
+    void deliver()
+    {
+        qInstallMessageHandler(previous);
+        QCoreApplication::processEvents();
+        QObject::disconnect(connection);
+    }
+    QStringList shown;
+    QMetaObject::Connection connection;
+    QtMessageHandler previous = nullptr;
+};
 } // namespace
 
 TEST(AsyncErrorQueue, NamesOutsideLatin1KeepTheirCharactersInDetailsAndTheLog)
@@ -585,27 +615,42 @@ TEST(AsyncErrorQueue, NamesOutsideLatin1KeepTheirCharactersInDetailsAndTheLog)
     // An exception's text is UTF-8, as the file names it carries are.
     const QString name = QStringLiteral("/home/an/Zürich 'q' \"d\" 漢字 🎥/ro folder/shot.png");
     const std::runtime_error error(("Cannot create the file '" + name + "': Permission denied.").toUtf8().constData());
-    AsyncErrorQueue* queue = GetTheGlobalAsyncErrorQueue();
-    queue->clear();
-    QStringList shown;
-    const auto connection = QObject::connect(
-        queue, &AsyncErrorQueue::displayError, queue,
-        [&](AsyncErrorQueue::ErrorSeverity, QString message, QString detail, QWidget*) {
-            shown << message + QLatin1Char('|') + detail;
-        },
-        Qt::DirectConnection);
-    g_handledMessages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    ReportsAndLines reports;
     showException(QStringLiteral("saveImage"), error, QStringLiteral("Failed to save image"), nullptr);
     showException(QStringLiteral("saveImage"), error, nullptr);
     showWarningMessage(QStringLiteral("Warning"), QStringLiteral("Save Image"), name, nullptr);
-    qInstallMessageHandler(previous);
-    QCoreApplication::processEvents();
-    QObject::disconnect(connection);
-    ASSERT_EQ(g_handledMessages.size(), 3);
+    reports.deliver();
+    // Each exception adds the developer's line for standard error.
+    ASSERT_EQ(g_handledMessages.size(), 5);
     for (const QString& line : qAsConst(g_handledMessages))
         EXPECT_TRUE(line.contains(name)) << line.toStdString();
-    ASSERT_EQ(shown.size(), 3);
-    for (const QString& report : qAsConst(shown))
+    ASSERT_EQ(reports.shown.size(), 3);
+    for (const QString& report : qAsConst(reports.shown))
         EXPECT_TRUE(report.contains(name)) << report.toStdString();
+}
+
+// The user reads an exception's description alone, of either family; its
+// kind and the source file it was thrown in go to standard error only.
+TEST(AsyncErrorQueue, AnExceptionShowsItsDescriptionWithoutKindOrSourceFile)
+{
+    const QString description = QStringLiteral("Cannot create the file '/ro/shot.png': Read-only file system.");
+    ReportsAndLines reports;
+    try {
+        GCTHROW(RuntimeException, description.toUtf8().constData());
+    } catch (const std::exception& e) {
+        showException(QStringLiteral("saveImage"), e, QStringLiteral("Failed to save image"), nullptr);
+        showException(QStringLiteral("saveImage"), e, nullptr);
+    }
+    showException(QStringLiteral("saveImage"), Core::Exception::IOException(description),
+                  QStringLiteral("Failed to save image"), nullptr);
+    reports.deliver();
+    // Delivered newest first.
+    EXPECT_EQ(
+        reports.shown,
+        (QStringList{"Failed to save image|" + description, description + "|", "Failed to save image|" + description}));
+    const QString developer = g_handledMessages.join(QLatin1Char('\n'));
+    EXPECT_TRUE(
+        developer.contains(QLatin1String("RuntimeException thrown: ") + description + " (SharedWidgetsTest.cpp:"))
+        << developer.toStdString();
+    EXPECT_TRUE(developer.contains(QLatin1String("IOException: ") + description)) << developer.toStdString();
 }

@@ -13,6 +13,21 @@
     </message>
 </context>
 <context>
+    <name>Core::Logging</name>
+    <message>
+        <source>an unexpected error occurred</source>
+        <translation>予期しないエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>理由は示されていません</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+</context>
+<context>
     <name>DoubleComboSlider</name>
     <message>
         <source>Range: %1..%2</source>
@@ -143,6 +158,10 @@
     <message>
         <source>&lt;not readable&gt;</source>
         <translation>&lt;読み取り不可&gt;</translation>
+    </message>
+    <message>
+        <source>Locked while the camera streams; stop grabbing to change it.</source>
+        <translation>カメラのストリーミング中はロックされています。変更するには取得を停止してください。</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,21 @@
     </message>
 </context>
 <context>
+    <name>Core::Logging</name>
+    <message>
+        <source>an unexpected error occurred</source>
+        <translation>예기치 않은 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>이유가 제시되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>메모리가 부족합니다</translation>
+    </message>
+</context>
+<context>
     <name>DoubleComboSlider</name>
     <message>
         <source>Range: %1..%2</source>
@@ -143,6 +158,10 @@
     <message>
         <source>&lt;not readable&gt;</source>
         <translation>&lt;읽을 수 없음&gt;</translation>
+    </message>
+    <message>
+        <source>Locked while the camera streams; stop grabbing to change it.</source>
+        <translation>카메라가 스트리밍하는 동안 잠겨 있습니다. 변경하려면 그랩을 중지하십시오.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,21 @@
     </message>
 </context>
 <context>
+    <name>Core::Logging</name>
+    <message>
+        <source>an unexpected error occurred</source>
+        <translation>发生了意外错误</translation>
+    </message>
+    <message>
+        <source>no reason was given</source>
+        <translation>未给出原因</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+</context>
+<context>
     <name>DoubleComboSlider</name>
     <message>
         <source>Range: %1..%2</source>
@@ -143,6 +158,10 @@
     <message>
         <source>&lt;not readable&gt;</source>
         <translation>&lt;不可读&gt;</translation>
+    </message>
+    <message>
+        <source>Locked while the camera streams; stop grabbing to change it.</source>
+        <translation>相机传输图像时已锁定；停止采集后即可更改。</translation>
     </message>
 </context>
 <context>

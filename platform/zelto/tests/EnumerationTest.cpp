@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <Zelto/EmulationCount.h>
+
 #include <set>
 
 using namespace Zelto;
@@ -148,4 +150,77 @@ TEST(ZeltoBase, InitializeTerminateNestAndVersionIsReported)
     int lo = 0, hi = 0;
     GetRTThreadPriorityCapabilities(lo, hi);
     EXPECT_LE(lo, hi);
+}
+
+namespace {
+// Sets (or clears, for null) a variable for a scope and restores it.
+struct ScopedEnv
+{
+    ScopedEnv(const char* variable, const char* value) : name(variable)
+    {
+        const char* old = std::getenv(name);
+        had = old != nullptr;
+        if (had)
+            before = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (had)
+            setenv(name, before.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    const char* name;
+    bool had = false;
+    std::string before;
+};
+} // namespace
+
+// A count the emulation does not take as written is not refused: it is
+// limited, or a text that is no number gives the default, and the reading
+// says which number is used and why.
+TEST(Enumeration, AnEmulationCountNotTakenAsWrittenSaysWhichIsUsedAndWhy)
+{
+    struct Case
+    {
+        const char* variable;
+        const char* text;
+        int count;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"ZELTO_MIRROX", "300", 256,
+         "ZELTO_MIRROX=\"300\" is more than the 256 emulated cameras allowed: 256 cameras emulated instead."},
+        {"ZELTO_GIGE_EMULATION", "17", 16,
+         "ZELTO_GIGE_EMULATION=\"17\" is more than the 16 emulated cameras allowed: 16 cameras emulated instead."},
+        {"ZELTO_USB_EMULATION", "abc", 0,
+         "ZELTO_USB_EMULATION=\"abc\" is not a whole number: 0 cameras emulated instead."},
+        {"ZELTO_MIRROX", "abc", 1, "ZELTO_MIRROX=\"abc\" is not a whole number: 1 camera emulated instead."},
+        {"ZELTO_GIGE_EMULATION", "-3", 0, "ZELTO_GIGE_EMULATION=\"-3\" is negative: no camera emulated instead."},
+        {"ZELTO_USB_EMULATION", "", 0, "ZELTO_USB_EMULATION=\"\" is not a whole number: 0 cameras emulated instead."},
+        {"ZELTO_USB_EMULATION", "2 ", 0,
+         "ZELTO_USB_EMULATION=\"2 \" is not a whole number: 0 cameras emulated instead."},
+        {"ZELTO_GIGE_EMULATION", "99999999999999999999", 16,
+         "ZELTO_GIGE_EMULATION=\"99999999999999999999\" is more than the 16 emulated cameras allowed: 16 cameras "
+         "emulated instead."},
+        {"ZELTO_GIGE_EMULATION", "16", 16, ""},
+        {"ZELTO_MIRROX", " 12", 12, ""},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv env(c.variable, c.text);
+        const SEmulationCount read = EmulationCountFromEnvironment(c.variable);
+        EXPECT_EQ(read.count, c.count) << c.variable << "=" << c.text;
+        EXPECT_EQ(std::string(read.note.c_str()), c.note) << c.variable << "=" << c.text;
+    }
+    // Unset: the default, said nothing about.
+    for (const char* variable : {"ZELTO_MIRROX", "ZELTO_GIGE_EMULATION", "ZELTO_USB_EMULATION"}) {
+        ScopedEnv env(variable, nullptr);
+        const SEmulationCount read = EmulationCountFromEnvironment(variable);
+        EXPECT_EQ(read.count, std::string(variable) == "ZELTO_MIRROX" ? 1 : 0) << variable;
+        EXPECT_TRUE(read.note.empty()) << variable;
+    }
 }

@@ -1,6 +1,7 @@
 #include "Camera.h"
 #include "DeviceInfoImpl.h"
 
+#include <Diarist/FailureText.h>
 #include <GenICam/GCException.h>
 #include <Tunables/GenICamExceptions.h>
 #include <Tunables/ObjectState.h>
@@ -224,20 +225,15 @@ CCamera::~CCamera()
             stopGrabbing();
             close();
         } catch (const std::exception& e) {
-            reportError("Camera could not be closed. Reason: ", QString::fromUtf8(e.what()),
-                        QString::fromUtf8(e.what()));
+            reportError("Camera could not be closed", e);
         }
         Tunables::CScopedObjectStateLock cameraLock(m_cameraLock.data());
         Tunables::CScopedObjectStateLock stateLock(m_collectionState.data());
         try {
             if (m_tunables)
                 m_tunables->detachAllNodeMaps();
-        } catch (const GenICam::GenericException& e) {
-            reportError("Could not detach from camera node maps. Unexpected exceptions e.g. from callbacks. Reason: ",
-                        QString::fromUtf8(e.GetDescription()), QString::fromUtf8(e.what()));
         } catch (const std::exception& e) {
-            reportError("Could not detach from camera node maps. Unexpected exceptions e.g. from callbacks. Reason: ",
-                        QString::fromUtf8(e.what()), QString::fromUtf8(e.what()));
+            reportError("Could not detach from camera node maps. Unexpected exceptions e.g. from callbacks", e);
         }
     }
     try {
@@ -274,11 +270,11 @@ CCamera::~CCamera()
     }
 }
 
-void CCamera::reportError(const char* context, const QString& description, const QString& fullText) const
+void CCamera::reportError(const char* context, const std::exception& exception) const
 {
+    const QString description = Core::Logging::failureText(exception, context);
     if (auto* info = dynamic_cast<CCameraInfo*>(m_info.data()))
         info->setErrorString(description);
-    qDebug("%s%s", qUtf8Printable(tr(context)), qUtf8Printable(fullText));
 }
 
 BaseInfoPtr CCamera::getInfo() const { return m_info; }
@@ -321,11 +317,8 @@ void CCamera::lazyCreateZeltoDevice()
     try {
         Zelto::IZeltoDevice* device = Zelto::CTlFactory::GetInstance().CreateDevice(m_info->getZeltoDeviceInfo());
         m_camera->Attach(device, Zelto::Cleanup_Delete);
-    } catch (const GenICam::GenericException& e) {
-        reportError("Zelto device creation failed. Reason: ", QString::fromUtf8(e.GetDescription()),
-                    QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {
-        reportError("Zelto device creation failed. Reason: ", QString::fromUtf8(e.what()), QString::fromUtf8(e.what()));
+        reportError("Zelto device creation failed", e);
     }
 }
 
@@ -352,9 +345,7 @@ bool CCamera::open(bool monitorMode)
         if (!isResponding())
             throw GenICam::RuntimeException("The camera stopped answering while it was opened.");
     } catch (const std::exception& e) {
-        const auto* genicam = dynamic_cast<const GenICam::GenericException*>(&e);
-        reportError("Camera could not be opened. Reason: ",
-                    QString::fromUtf8(genicam ? genicam->GetDescription() : e.what()), QString::fromUtf8(e.what()));
+        reportError("Camera could not be opened", e);
         // A camera that the SDK opened is closed again, so that it is not
         // left open without its node maps.
         if (sdkOpened) {
@@ -516,9 +507,7 @@ void CCamera::startGrabbing()
                                              "controls the camera "
                                              "streams to this viewer."));
         } catch (const std::exception& e) {
-            const auto* g = dynamic_cast<const GenICam::GenericException*>(&e);
-            reportError("Could't start grabbing in monitor mode. Reason: ",
-                        QString::fromUtf8(g ? g->GetDescription() : e.what()), QString::fromUtf8(e.what()));
+            reportError("Could't start grabbing in monitor mode", e);
         }
         return;
     }
@@ -528,9 +517,7 @@ void CCamera::startGrabbing()
         m_camera->GrabLoopThreadUseTimeout.SetValue(false);
         m_camera->StartGrabbing(Zelto::GrabStrategy_OneByOne, Zelto::GrabLoop_ProvidedByInstantCamera);
     } catch (const std::exception& e) {
-        const auto* g = dynamic_cast<const GenICam::GenericException*>(&e);
-        reportError("Couldn't start continuous grab. Reason: ", QString::fromUtf8(g ? g->GetDescription() : e.what()),
-                    QString::fromUtf8(e.what()));
+        reportError("Couldn't start continuous grab", e);
     }
 }
 
@@ -555,9 +542,7 @@ void CCamera::singleShot(unsigned int timeout)
         m_camera->GrabLoopThreadTimeout.SetValue(timeout);
         m_camera->StartGrabbing(1, Zelto::GrabStrategy_OneByOne, Zelto::GrabLoop_ProvidedByInstantCamera);
     } catch (const std::exception& e) {
-        const auto* g = dynamic_cast<const GenICam::GenericException*>(&e);
-        reportError("Couldn't start grabbing for single shot. Reason: ",
-                    QString::fromUtf8(g ? g->GetDescription() : e.what()), QString::fromUtf8(e.what()));
+        reportError("Couldn't start grabbing for single shot", e);
     }
 }
 

@@ -114,7 +114,9 @@ private:
     void detachZeltoDeviceFromTunables();
     void startPolling();
     void prepareGrab();
-    void reportError(const char* context, const QString& description, const QString& fullText) const;
+    // Keeps the failure's description as the camera's error text; the
+    // developer's detail goes to standard error under the context.
+    void reportError(const char* context, const std::exception& exception) const;
 
     std::unique_ptr<Zelto::CInstantCamera> m_camera;
     QSharedPointer<ICameraInfo> m_info;

@@ -19,9 +19,7 @@ bool CCamera::matchesFirmwareUpdate(const GenApi::CFirmwareUpdateInfo& info, boo
         matches = GenApi::CFirmwareUpdater().FirmwareUpdateMatchesDevice(m_camera->GetNodeMap(), info);
         return true;
     } catch (const std::exception& e) {
-        const auto* genicam = dynamic_cast<const GenICam::GenericException*>(&e);
-        reportError("Failure when checking if firmware update matches. Reason: ",
-                    QString::fromUtf8(genicam ? genicam->GetDescription() : e.what()), QString::fromUtf8(e.what()));
+        reportError("Failure when checking if firmware update matches", e);
         return false;
     }
 }
@@ -47,9 +45,7 @@ bool CCamera::applyFirmwareUpdate(const GenApi::CFirmwareUpdateInfo& info,
         attachZeltoDeviceToTunables();
         return true;
     } catch (const std::exception& e) {
-        const auto* genicam = dynamic_cast<const GenICam::GenericException*>(&e);
-        reportError("Failure while updating the firmware. Reason: ",
-                    QString::fromUtf8(genicam ? genicam->GetDescription() : e.what()), QString::fromUtf8(e.what()));
+        reportError("Failure while updating the firmware", e);
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "DeviceInfoImpl.h"
 
+#include <Diarist/FailureText.h>
 #include <GenICam/GCException.h>
 #include <Zelto/TlFactory.h>
 
@@ -78,10 +79,9 @@ void CInterface::setErrorText(const QString& text)
         info->setErrorString(text);
 }
 
-void CInterface::reportError(const char* context, const QString& description, const QString& fullText)
+void CInterface::reportError(const char* context, const std::exception& exception)
 {
-    setErrorText(description);
-    qDebug("%s%s", qUtf8Printable(interfaceTr(context)), qUtf8Printable(fullText));
+    setErrorText(Core::Logging::failureText(exception, context));
 }
 
 bool CInterface::open(bool)
@@ -103,9 +103,7 @@ bool CInterface::open(bool)
         sdkOpened = true;
         m_ptrTunables->attachNodeMap(Tunables::ParameterPath::Interface, m_pInterface->GetNodeMap());
     } catch (const std::exception& e) {
-        const auto* g = dynamic_cast<const GenICam::GenericException*>(&e);
-        reportError("Interface could not be opened. Reason: ", QString::fromUtf8(g ? g->GetDescription() : e.what()),
-                    QString::fromUtf8(e.what()));
+        reportError("Interface could not be opened", e);
         // Do not leave the SDK interface open behind a failed open.
         if (sdkOpened) {
             try {
@@ -145,10 +143,7 @@ void CInterface::cleanup()
         try {
             m_ptrTunables->detachAllNodeMaps();
         } catch (const std::exception& e) {
-            const auto* g = dynamic_cast<const GenICam::GenericException*>(&e);
-            reportError(
-                "Could not detach from interface node maps. Unexpected exceptions e.g. from callbacks. Reason: ",
-                QString::fromUtf8(g ? g->GetDescription() : e.what()), QString::fromUtf8(e.what()));
+            reportError("Could not detach from interface node maps. Unexpected exceptions e.g. from callbacks", e);
         }
     }
     auto& factory = Zelto::CTlFactory::GetInstance();

@@ -7,6 +7,8 @@
 
 #include <QSharedPointer>
 
+#include <exception>
+
 namespace Zelto {
 class IInterface;
 }
@@ -35,7 +37,7 @@ private:
     void lazyCreateInterface();
     void cleanup();
     void setErrorText(const QString& text);
-    void reportError(const char* context, const QString& description, const QString& fullText);
+    void reportError(const char* context, const std::exception& exception);
 
     Zelto::IInterface* m_pInterface = nullptr;
     QSharedPointer<IInterfaceInfo> m_ptrInfo;

@@ -3,6 +3,7 @@
 #include "Camera.h"
 #include "DeviceInfoImpl.h"
 
+#include <Diarist/FailureText.h>
 #include <Tunables/ZTCamera.h>
 #include <Utils/Exceptions.h>
 #include <Zelto/Device.h>
@@ -445,10 +446,10 @@ void CImageDecompressorService::onCameraGrabStart(CameraInfoPtr info)
                                                     "Invalid compression descriptor size found."));
                 decompressor.reset(new Zelto::CImageDecompressor(descriptor.constData(), size_t(descriptor.size())));
             }
-        } catch (const Core::Exception::BaseException& e) {
-            fail(e.message(), true);
-        } catch (const std::exception& e) {
-            fail(QString::fromUtf8(e.what()), true);
+        } catch (const Core::Exception::BaseException&) {
+            fail(Core::Logging::caughtFailureText("CImageDecompressorService"), true);
+        } catch (const std::exception&) {
+            fail(Core::Logging::caughtFailureText("CImageDecompressorService"), true);
         } catch (...) {
             fail(QString(), false);
         }

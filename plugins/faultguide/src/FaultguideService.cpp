@@ -69,21 +69,34 @@ void FaultguideService::reportProblem(const Problem& problem)
         emit reportedProblemsChanged();
 }
 
-void FaultguideService::resolveProblem(const Problem& problem)
+bool FaultguideService::takeReported(const Problem& problem, bool& muted)
 {
     const QString id = idOf(problem);
     const auto device = sourceOf(problem);
+    QMutexLocker lock(&m_mutex);
+    auto entry = m_reported.find(device.data());
+    if (entry == m_reported.end() || !entry->problems.contains(id))
+        return false;
+    entry->problems.remove(id);
+    if (entry->problems.isEmpty())
+        m_reported.erase(entry);
+    muted = m_muted.contains(id);
+    return true;
+}
+
+void FaultguideService::resolveProblem(const Problem& problem)
+{
     bool muted = false;
-    {
-        QMutexLocker lock(&m_mutex);
-        auto entry = m_reported.find(device.data());
-        if (entry == m_reported.end() || !entry->problems.contains(id))
-            return;
-        entry->problems.remove(id);
-        if (entry->problems.isEmpty())
-            m_reported.erase(entry);
-        muted = m_muted.contains(id);
-    }
+    if (takeReported(problem, muted) && !muted)
+        emit reportedProblemsChanged();
+}
+
+void FaultguideService::withdrawProblem(const Problem& problem)
+{
+    bool muted = false;
+    if (!takeReported(problem, muted))
+        return;
+    emit problemWithdrawn(problem);
     if (!muted)
         emit reportedProblemsChanged();
 }

@@ -20,6 +20,7 @@ public:
     QVector<Problem> getAnnouncedProblems() const override;
     void reportProblem(const Problem& problem) override;
     void resolveProblem(const Problem& problem) override;
+    void withdrawProblem(const Problem& problem) override;
     QVector<Problem> getReportedProblems() override;
     QVector<Problem> getReportedProblems(QSharedPointer<Plugin::DeviceRoster::IBaseInfo> device) override;
     void provideSolution(QSharedPointer<ISolution> solution) override;
@@ -39,6 +40,9 @@ private:
         QMap<QString, Problem> problems;
     };
     bool anyDeviceHoldsLocked(const QString& id) const;
+    // Takes the problem out of the reported ones; false when it was not
+    // reported. `muted` tells whether the user muted its id.
+    bool takeReported(const Problem& problem, bool& muted);
 
     mutable QMutex m_mutex;
     QMap<QString, Problem> m_announced;

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocumentFragment>
+#include <QThread>
 
 namespace Plugin {
 namespace Faultguide {
@@ -51,6 +52,20 @@ CProblemLog::CProblemLog(QSharedPointer<IFaultguideService> service, QObject* pa
             Qt::QueuedConnection);
     connect(m_service.data(), &IFaultguideService::mutedProblemsChanged, this, &CProblemLog::update,
             Qt::QueuedConnection);
+    // Direct: a withdrawal made on this thread is forgotten before an update
+    // already queued compares the lists.
+    connect(m_service.data(), &IFaultguideService::problemWithdrawn, this, &CProblemLog::forget, Qt::DirectConnection);
+}
+
+void CProblemLog::forget(const Problem& problem)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(
+            this, [this, problem] { forget(problem); }, Qt::QueuedConnection);
+        return;
+    }
+    if (problem.hasProperty(Constants::PROPERTY_ID))
+        m_shown.remove(Key(deviceOf(problem).data(), problem.getProperty<QString>(Constants::PROPERTY_ID)));
 }
 
 QString CProblemLog::plainText(const QString& html)

@@ -16,7 +16,8 @@ namespace Internal {
 // Tells the user about camera problems through the message log: each newly
 // reported problem that is not muted becomes one warning line (device, title,
 // description and the command that solves it, where one exists), and each
-// resolved one an information line. Lives in the GUI thread; the service's
+// resolved one an information line; one withdrawn with its device's session
+// (a camera closed or lost) ends without a line. Lives in the GUI thread; the service's
 // signals may come from any thread and are handled here in turn.
 class FAULTGUIDE_EXPORT CProblemLog : public QObject
 {
@@ -32,6 +33,11 @@ public:
 
 public Q_SLOTS:
     void update();
+
+private Q_SLOTS:
+    // A problem that ended with its device's session is forgotten without a
+    // line: the next session's problems are its own.
+    void forget(const Plugin::Faultguide::Problem& problem);
 
 private:
     // Device (by the identity of its description) and problem id.

@@ -90,3 +90,39 @@ TEST(ProblemLog, NewProblemsWarnOnceResolvedOnesInformAndMutedOnesStaySilent)
     EXPECT_EQ(resolved, QStringList{QStringLiteral("I @{GigE 1};Problem resolved: Tip: Optimize Packet Size.")});
     EXPECT_TRUE(muted.isEmpty()) << "muting hides a problem, it does not resolve it";
 }
+
+// A problem withdrawn with its device's session (the camera closed or lost)
+// ends without a line, even with an update already queued; the next
+// session's report of it warns anew, and its resolution is told.
+TEST(ProblemLog, AWithdrawnProblemEndsSilentlyAndTheNextSessionsIsItsOwn)
+{
+    Internal::FaultguideService* raw = new Internal::FaultguideService(nullptr);
+    QSharedPointer<IFaultguideService> service(raw);
+    Internal::CProblemLog log(service);
+    service->announceProblem(Problem(QStringLiteral("2010"), QStringLiteral("Buffer Underrun Detected"),
+                                     QStringLiteral("Frames were lost."), ESeverity::Warning));
+    const QSharedPointer<Plugin::DeviceRoster::IBaseInfo> camera(new CFakeCameraInfo(QStringLiteral("GigE 1")));
+    const Problem underrun(QStringLiteral("2010"), QStringLiteral("Buffer Underrun Detected"),
+                           QStringLiteral("Frames were lost."), ESeverity::Warning, camera);
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    service->reportProblem(underrun);
+    const QStringList reported = takeLines();
+    service->reportProblem(underrun);   // an update queued ...
+    service->withdrawProblem(underrun); // ... when the session ends
+    const QStringList withdrawn = takeLines();
+    EXPECT_TRUE(service->getReportedProblems(camera).isEmpty());
+    service->resolveProblem(underrun); // the next session's detector finds nothing
+    const QStringList resolvedAfter = takeLines();
+    service->reportProblem(underrun);
+    const QStringList reportedAnew = takeLines();
+    service->resolveProblem(underrun);
+    const QStringList resolved = takeLines();
+    qInstallMessageHandler(previous);
+
+    const QString warning = QStringLiteral("W @{GigE 1};Problem: Buffer Underrun Detected. Frames were lost.");
+    EXPECT_EQ(reported, QStringList{warning});
+    EXPECT_TRUE(withdrawn.isEmpty()) << withdrawn.join('\n').toStdString();
+    EXPECT_TRUE(resolvedAfter.isEmpty()) << resolvedAfter.join('\n').toStdString();
+    EXPECT_EQ(reportedAnew, QStringList{warning});
+    EXPECT_EQ(resolved, QStringList{QStringLiteral("I @{GigE 1};Problem resolved: Buffer Underrun Detected.")});
+}

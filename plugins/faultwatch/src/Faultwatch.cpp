@@ -4,6 +4,7 @@
 #include "ParameterFaultwatch.h"
 
 #include <DeviceRoster/DeviceRosterGlobal.h>
+#include <Diarist/FailureText.h>
 #include <Diarist/Logging.h>
 #include <Tunables/ZTCamera.h>
 #include <Tunables/ZTStream.h>
@@ -80,10 +81,8 @@ void CFaultwatch::guarded(const DR::BaseInfoPtr& device, F&& f)
     try {
         f();
         return;
-    } catch (const Core::Exception::BaseException& e) {
-        text = e.message();
-    } catch (const std::exception& e) {
-        text = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        text = Core::Logging::caughtFailureText("Camera problem detection");
     }
     const QString source = device ? device->getFriendlyName() : QStringLiteral("Faultwatch");
     const QString line = tr("Camera problem detection failed: %1").arg(text);
@@ -161,10 +160,20 @@ void CFaultwatch::deviceOpenedUnguarded(const DR::BaseInfoPtr& device)
 
 void CFaultwatch::deviceClosed(const DR::BaseInfoPtr& device)
 {
+    // The problems the session found end with it: they were not resolved,
+    // and the next session finds its own.
+    QVector<Plugin::Faultguide::Problem> ended;
     for (AAutomatedParameterFaultwatch* detector : m_detectors.take(device.data())) {
         detector->disconnect(this);
         detector->deleteLater();
+        ended << detector->problem();
     }
+    if (!m_faultguide || !device)
+        return;
+    for (const QString& id : {PROBLEM_ID_TRIGGER_MODE_ON, PROBLEM_ID_BUFFER_INCOMPLETE})
+        ended << catalogueProblem(id, device);
+    for (const Plugin::Faultguide::Problem& problem : qAsConst(ended))
+        m_faultguide->withdrawProblem(problem);
 }
 
 void CFaultwatch::cameraGrabStarted(const DR::CameraInfoPtr& camera)
@@ -259,8 +268,17 @@ void CFaultwatch::problemSolved(const Plugin::Faultguide::Problem& problem)
 
 void CFaultwatch::problemSolvedUnguarded(const Plugin::Faultguide::Problem& problem)
 {
-    if (m_faultguide)
-        m_faultguide->resolveProblem(problem);
+    if (!m_faultguide)
+        return;
+    // A camera that is going away (closed, or no longer answering) reads
+    // as if its problems had gone: they end with its session instead.
+    const DR::CameraInfoPtr camera = sourceOf(problem).dynamicCast<DR::ICameraInfo>();
+    if (camera && m_statusService
+        && (!m_statusService->isDeviceOpen(camera) || !m_statusService->isCameraResponding(camera))) {
+        m_faultguide->withdrawProblem(problem);
+        return;
+    }
+    m_faultguide->resolveProblem(problem);
 }
 
 } // namespace Internal

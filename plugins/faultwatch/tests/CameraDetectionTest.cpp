@@ -232,3 +232,51 @@ TEST_F(CameraDetection, LostPacketsOfTheFakeCameraReportAnIncompleteBuffer)
     EXPECT_TRUE(waitFor([&] { return reported(info).contains("2000"); }, 20000));
     service<DR::ICameraStreamControlService>()->stopGrabbing(info);
 }
+
+// A problem found in one session of a camera ends with it: closing the
+// camera takes it from the reported problems without a "Problem resolved"
+// row (the camera going away solved nothing), and the same problem found
+// in the next session is told anew, as that session's own.
+TEST_F(CameraDetection, AProblemOfAClosedSessionEndsWithoutBeingToldResolved)
+{
+    CLogCollector log;
+    const DR::CameraInfoPtr usb = camera(QStringLiteral("U3V7000100"));
+    ASSERT_TRUE(usb);
+    const QString name = usb->getFriendlyName();
+    const auto rows = [&](const char* text) {
+        QStringList lines;
+        for (const QString& line : log.matching(QLatin1String(text)))
+            if (line.contains(QLatin1String("Missed Frame")) && line.section(QLatin1Char('|'), 1, 1) == name)
+                lines << line;
+        return lines;
+    };
+    auto stream = service<DR::ICameraStreamControlService>();
+    const auto missing = [&](int perMille) {
+        service<DR::IDeviceParameterService>()
+            ->getTunables(usb)
+            ->get(Tunables::IntegerParameterName(QStringLiteral("@StreamGrabber0/EmulationMissedFramePerMille")))
+            ->setValue(perMille, true);
+    };
+    ASSERT_TRUE(open(usb));
+    missing(200);
+    stream->startGrabbing(usb);
+    ASSERT_TRUE(waitFor([&] { return reported(usb).contains("2030"); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return rows("|Problem: ").size() == 1; }, 10000));
+    stream->stopGrabbing(usb);
+    service<DR::ICameraControlService>()->close(usb);
+    EXPECT_TRUE(waitFor([&] { return reported(usb).isEmpty(); }, 10000)) << "the closed session's problem stays";
+
+    // The next session finds the problem anew and warns of it again; nothing
+    // was told resolved on the way.
+    ASSERT_TRUE(open(usb));
+    missing(200);
+    stream->startGrabbing(usb);
+    EXPECT_TRUE(waitFor([&] { return rows("|Problem: ").size() == 2; }, 20000))
+        << rows("|Problem: ").join('\n').toStdString();
+    EXPECT_TRUE(rows("|Problem resolved: ").isEmpty()) << rows("|Problem resolved: ").join('\n').toStdString();
+    stream->stopGrabbing(usb);
+    missing(0);
+    service<DR::ICameraControlService>()->close(usb);
+    EXPECT_TRUE(waitFor([&] { return reported(usb).isEmpty(); }, 10000));
+    EXPECT_TRUE(rows("|Problem resolved: ").isEmpty()) << rows("|Problem resolved: ").join('\n').toStdString();
+}

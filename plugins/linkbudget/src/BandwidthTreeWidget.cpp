@@ -4,6 +4,7 @@
 #include "CameraConfiguration.h"
 
 #include <DeviceRoster/DeviceRosterGlobal.h>
+#include <Diarist/FailureText.h>
 #include <Utils/Exceptions.h>
 #include <Utils/Format.h>
 #include <Utils/WidgetLayout.h>
@@ -603,10 +604,8 @@ void BandwidthTreeWidget::onOptimizeButton(int buttonId)
     emit optimizeGigEStarted();
     try {
         optimizeGigEAdapter(FlatTreeItemID(buttonId), true);
-    } catch (const Core::Exception::BaseException& e) {
-        optimizationFailed(QString(), e.message());
-    } catch (const std::exception& e) {
-        optimizationFailed(QString(), QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        optimizationFailed(QString(), Core::Logging::caughtFailureText("onOptimizeButton"));
     }
 }
 
@@ -618,10 +617,8 @@ void BandwidthTreeWidget::OptimizeAllGigE()
             try {
                 optimizeGigEAdapter(index, false);
                 updateButtonState(index);
-            } catch (const Core::Exception::BaseException& e) {
-                optimizationFailed(QString(), e.message());
-            } catch (const std::exception& e) {
-                optimizationFailed(QString(), QString::fromLocal8Bit(e.what()));
+            } catch (...) {
+                optimizationFailed(QString(), Core::Logging::caughtFailureText("OptimizeAllGigE"));
             }
         }
 }
@@ -731,10 +728,8 @@ void BandwidthTreeWidget::OptimizeGigESettings(size_t index, double shareMBps, u
             result->bandwidthNotReached = notReached;
             result->interPacketDelayChanged = d0 != d1;
         }
-    } catch (const Core::Exception::BaseException& e) {
-        optimizationFailed(source, e.message());
-    } catch (const std::exception& e) {
-        optimizationFailed(source, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        optimizationFailed(source, Core::Logging::caughtFailureText("optimizeGigEAdapter"));
     }
 }
 

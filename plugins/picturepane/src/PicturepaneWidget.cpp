@@ -4,6 +4,7 @@
 #include "RenderWidget.h"
 
 #include <DeviceRoster/Services.h>
+#include <Diarist/FailureText.h>
 #include <Diarist/Logging.h>
 #include <Hubrix/DockPanels.h>
 #include <Hubrix/ICommand.h>
@@ -694,10 +695,8 @@ void CPicturepaneWidget::onAboutToClose()
     // Called from the panel's close event: nothing may leave it.
     try {
         m_streamControlService->stopGrabbing(m_camera);
-    } catch (const Core::Exception::BaseException& e) {
-        Core::Logging::logCritical(e.getMessage(), QStringLiteral("Picturepane"));
-    } catch (const std::exception& e) {
-        Core::Logging::logCritical(QString::fromUtf8(e.what()), QStringLiteral("Picturepane"));
+    } catch (...) {
+        Core::Logging::logCritical(Core::Logging::caughtFailureText("stopGrabbing"), QStringLiteral("Picturepane"));
     }
 }
 

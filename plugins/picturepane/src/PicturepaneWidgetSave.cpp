@@ -5,7 +5,7 @@
 
 #include "Picturepane/PicturepaneConstants.h"
 
-#include <GenICam/GCException.h>
+#include <Diarist/FailureText.h>
 #include <Widgetry/ErrorHandling.h>
 #include <Zelto/ImagePersistence.h>
 #include <Zelto/PixelType.h>
@@ -20,8 +20,7 @@
 #include <QRegExp>
 #include <QSaveFile>
 #include <QSettings>
-
-#include <exception>
+#include <QStorageInfo>
 
 namespace Plugin {
 namespace Picturepane {
@@ -53,12 +52,37 @@ void defaultShowMessage(const QString& title, const QString& header, const QStri
     showWarningMessage(title, header, text, nullptr);
 }
 
-void defaultShowFailure(const std::exception* exception, const QString& text)
+void defaultShowFailure(const QString& text)
 {
-    if (exception)
-        showException(QStringLiteral("saveImage"), *exception, text, nullptr);
-    else
-        showUnexpectedException(QStringLiteral("saveImage"), text, nullptr);
+    showCriticalMessage(CPicturepaneWidget::tr("Error"), CPicturepaneWidget::tr("Save Image"), text, nullptr);
+}
+
+// Why a file could not be written, in the user's words: what the folder's
+// disk tells (it is gone, read-only, not ours to write, full), else the
+// writer's own reason.
+QString saveFailureReason(const QString& fileName, QString reason)
+{
+    const QFileInfo folder(QFileInfo(fileName).absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.filePath());
+    if (!folder.isDir())
+        return CPicturepaneWidget::tr("the folder %1 does not exist").arg(folderName);
+    const QStorageInfo disk(folder.filePath());
+    if (disk.isValid() && disk.isReadOnly())
+        return CPicturepaneWidget::tr("the disk is read-only");
+    if (!folder.isWritable())
+        return CPicturepaneWidget::tr("you have no permission to write to the folder %1").arg(folderName);
+    if (disk.isValid() && disk.bytesAvailable() == 0)
+        return CPicturepaneWidget::tr("the disk is full");
+    reason = reason.trimmed();
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
+}
+
+QString saveFailure(const QString& fileName, const QString& reason)
+{
+    return CPicturepaneWidget::tr("Could not save the image to %1: %2.")
+        .arg(QDir::toNativeSeparators(fileName), saveFailureReason(fileName, reason));
 }
 
 // The file formats by the name's own suffix.
@@ -141,10 +165,8 @@ void CPicturepaneWidget::saveImage()
     settings.sync();
     try {
         writeImage(copy, name);
-    } catch (const std::exception& e) { // the SDK's GenICam exceptions included
-        dialogs.showFailure(&e, tr("Failed to save image"));
-    } catch (...) {
-        dialogs.showFailure(nullptr, tr("Failed to save image"));
+    } catch (...) { // the SDK's GenICam exceptions included
+        dialogs.showFailure(saveFailure(name, Core::Logging::caughtFailureText("saveImage")));
     }
     done();
 }
@@ -159,7 +181,7 @@ void CPicturepaneWidget::writeImage(const CImage& image, const QString& fileName
         QSaveFile file(fileName);
         const bool saved = file.open(QIODevice::WriteOnly) && image.qImage().save(&file, "BMP", -1) && file.commit();
         if (!saved)
-            dialogs.showMessage(tr("Warning"), tr("Save Image"), tr("Failed to save image '%1'").arg(fileName));
+            dialogs.showFailure(saveFailure(fileName, file.errorString()));
         return;
     }
     Zelto::EImageFileFormat format = Zelto::ImageFileFormat_Raw;

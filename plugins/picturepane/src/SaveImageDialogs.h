@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <exception>
 #include <functional>
 
 class QWidget;
@@ -20,9 +19,9 @@ struct SSaveImageDialogs
     std::function<bool(QWidget*, const QString& fileName)> confirmOverwrite;
     // Warnings: title, header, text (the shared warning message).
     std::function<void(const QString&, const QString&, const QString&)> showMessage;
-    // A failed write: the exception (null when it is none of std::exception's
-    // kind) and the text (the shared exception messages).
-    std::function<void(const std::exception*, const QString&)> showFailure;
+    // A failed write: the text that says which file could not be saved and
+    // why (the shared critical message).
+    std::function<void(const QString&)> showFailure;
 
     static SSaveImageDialogs& instance();
 };

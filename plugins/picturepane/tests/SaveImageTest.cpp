@@ -5,10 +5,12 @@
 
 #include "SaveImageDialogs.h"
 
+#include <Widgetry/AsyncErrorQueue.h>
 #include <Zelto/ImagePersistence.h>
 
 #include <QDir>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,9 +38,7 @@ struct CScriptedDialogs
             return overwrite;
         };
         d.showMessage = [this](const QString&, const QString&, const QString& text) { messages.append(text); };
-        d.showFailure = [this](const std::exception* e, const QString& text) {
-            messages.append(text + QStringLiteral(": ") + QString::fromUtf8(e ? e->what() : "?"));
-        };
+        d.showFailure = [this](const QString& text) { messages.append(text); };
     }
     ~CScriptedDialogs() { SSaveImageDialogs::instance() = saved; }
 
@@ -173,4 +173,49 @@ TEST(SaveImage, ExistingFilesUnknownTypesAndCancelling)
 
     // Frames that arrive while saving are dropped; afterwards they show again.
     EXPECT_TRUE(window->image().isValid());
+}
+
+// A save that fails says, in the box's own text, which file could not be
+// saved and why in the user's words; nothing waits behind Show Details, and
+// no exception kind or source file shows. Run on a read-only disk of its own
+// by the test "SaveImage.ReadOnlyDisk" (ZS_TEST_DISKS); elsewhere only the
+// folder that does not exist.
+TEST(SaveImage, AFailedSaveSaysWhichFileAndWhyInPlainWords)
+{
+    clearSettings();
+    QTemporaryDir dir;
+    Zelto::CGrabResultPtr frame;
+    auto window = windowWithFrame(frame);
+    CScriptedDialogs dialogs;
+    // The viewer's own box for failures, as the user gets it.
+    SSaveImageDialogs::instance().showFailure = dialogs.saved.showFailure;
+    struct Case
+    {
+        QString folder;
+        QString reason;
+    };
+    QList<Case> cases{{dir.filePath(QStringLiteral("missing")),
+                       QStringLiteral("the folder %1 does not exist").arg(dir.filePath(QStringLiteral("missing")))}};
+    const QString disks = QString::fromLocal8Bit(qgetenv("ZS_TEST_DISKS"));
+    if (!disks.isEmpty())
+        cases.append({disks + QStringLiteral("/readonly"), QStringLiteral("the disk is read-only")});
+    AsyncErrorQueue* queue = GetTheGlobalAsyncErrorQueue();
+    for (const Case& c : cases)
+        for (const char* name : {"img.png", "img.tiff", "img.raw", "img.bmp"}) {
+            const QString file = c.folder + QLatin1Char('/') + QLatin1String(name);
+            SCOPED_TRACE(file.toStdString());
+            queue->clear();
+            QSignalSpy shown(queue, &AsyncErrorQueue::displayError);
+            dialogs.answerName = file;
+            QMetaObject::invokeMethod(window.get(), "saveImage");
+            ASSERT_TRUE(shown.wait(10000));
+            ASSERT_EQ(shown.count(), 1);
+            EXPECT_EQ(shown.at(0).at(1).toString(),
+                      QStringLiteral("Could not save the image to %1: %2.").arg(file, c.reason));
+            EXPECT_EQ(shown.at(0).at(2).toString(), QString()); // no details
+            EXPECT_FALSE(QFileInfo::exists(file));
+        }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("; ").toStdString();
+    if (disks.isEmpty())
+        GTEST_SKIP() << "no read-only disk of its own (ZS_TEST_DISKS): run as the test SaveImage.ReadOnlyDisk";
 }

@@ -97,12 +97,12 @@
 <context>
     <name>Plugin::Picturepane::Internal::CPicturepaneWidget</name>
     <message>
-        <source>Failed to save image</source>
-        <translation>画像の保存に失敗しました</translation>
+        <source>Could not save the image to %1: %2.</source>
+        <translation>画像を %1 に保存できませんでした: %2。</translation>
     </message>
     <message>
-        <source>Failed to save image '%1'</source>
-        <translation>画像「%1」の保存に失敗しました</translation>
+        <source>Error</source>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>File exists</source>
@@ -165,6 +165,22 @@ Do you want to overwrite it?</source>
     <message>
         <source>Zoom To Fit</source>
         <translation>ウィンドウに合わせる</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>フォルダー %1 が存在しません</translation>
+    </message>
+    <message>
+        <source>you have no permission to write to the folder %1</source>
+        <translation>フォルダー %1 への書き込み権限がありません</translation>
     </message>
 </context>
 <context>

@@ -97,12 +97,12 @@
 <context>
     <name>Plugin::Picturepane::Internal::CPicturepaneWidget</name>
     <message>
-        <source>Failed to save image</source>
-        <translation>이미지를 저장하지 못했습니다</translation>
+        <source>Could not save the image to %1: %2.</source>
+        <translation>이미지를 %1에 저장할 수 없습니다: %2.</translation>
     </message>
     <message>
-        <source>Failed to save image '%1'</source>
-        <translation>이미지 '%1'을(를) 저장하지 못했습니다</translation>
+        <source>Error</source>
+        <translation>오류</translation>
     </message>
     <message>
         <source>File exists</source>
@@ -165,6 +165,22 @@ Do you want to overwrite it?</source>
     <message>
         <source>Zoom To Fit</source>
         <translation>창에 맞추기</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>폴더 %1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>you have no permission to write to the folder %1</source>
+        <translation>폴더 %1에 쓸 권한이 없습니다</translation>
     </message>
 </context>
 <context>

@@ -97,12 +97,12 @@
 <context>
     <name>Plugin::Picturepane::Internal::CPicturepaneWidget</name>
     <message>
-        <source>Failed to save image</source>
-        <translation>保存图像失败</translation>
+        <source>Could not save the image to %1: %2.</source>
+        <translation>无法将图像保存到 %1：%2。</translation>
     </message>
     <message>
-        <source>Failed to save image '%1'</source>
-        <translation>保存图像“%1”失败</translation>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
     <message>
         <source>File exists</source>
@@ -165,6 +165,22 @@ Do you want to overwrite it?</source>
     <message>
         <source>Zoom To Fit</source>
         <translation>缩放至适合</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>you have no permission to write to the folder %1</source>
+        <translation>您没有写入文件夹 %1 的权限</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <DeviceRoster/Device.h>
 #include <DeviceRoster/Services.h>
+#include <Diarist/FailureText.h>
 #include <Diarist/Logging.h>
 #include <Tunables/ITunables.h>
 #include <Tunables/ZTCamera.h>
@@ -207,10 +208,10 @@ bool CShadefix::computeShadefixParameter(std::vector<unsigned char>& table, Zelt
         Zelto::internal::ComputeShadefixParameter(image, table.data(), size, error);
         m_error = error;
         return true;
-    } catch (const std::exception& e) {
-        Core::Logging::logCritical(
-            tr("Vignetting correction failed to determine parameters: %1").arg(QString::fromUtf8(e.what())),
-            category());
+    } catch (...) {
+        Core::Logging::logCritical(tr("Vignetting correction failed to determine parameters: %1")
+                                       .arg(Core::Logging::caughtFailureText("ComputeShadefixParameter")),
+                                   category());
         return false;
     }
 }
@@ -283,12 +284,9 @@ void CShadefix::restoreAoi()
     for (const auto& entry : saved) {
         try {
             m_parameters->get(*entry.first)->trySetValue(entry.second);
-        } catch (const Core::Exception::BaseException& e) {
-            Core::Logging::logCritical(
-                tr("Vignetting correction could not restore %1: %2").arg(entry.first->text(), e.message()), category());
-        } catch (const std::exception& e) {
+        } catch (...) {
             Core::Logging::logCritical(tr("Vignetting correction could not restore %1: %2")
-                                           .arg(entry.first->text(), QString::fromLocal8Bit(e.what())),
+                                           .arg(entry.first->text(), Core::Logging::caughtFailureText("restoreAoi")),
                                        category());
         }
     }

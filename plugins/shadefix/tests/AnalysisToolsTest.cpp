@@ -512,6 +512,9 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
     ASSERT_TRUE(waitFor([&] { return worker->isAvailable() && status->isCameraGrabbing(cam); }, 10000));
     EXPECT_EQ(parameters->get(Tunables::ZTCamera::ShadefixMode)->getValue(), "Off");
     EXPECT_FALSE(s_log->contains("completed successfully"));
+    // The refusals say why in plain words: no exception kind, no source file.
+    EXPECT_FALSE(s_log->contains("Exception")) << "an exception's kind in the message log";
+    EXPECT_FALSE(s_log->contains(".cpp")) << "a source file in the message log";
     parameters->get(QStringLiteral("@CameraDevice/EmulatedScene"))->parseAndSetValue(QStringLiteral("FlatField"));
 
     // With light, the run succeeds: the full sensor is measured, the table

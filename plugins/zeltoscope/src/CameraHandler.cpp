@@ -303,12 +303,12 @@ bool CZeltoscopeCameraHandler::openZeltoscopeControlledDevice(const DR::BaseInfo
     it = m_deviceActions.find(info);
     if (it != m_deviceActions.end())
         it->isZeltoscopeControlled = false;
-    // A device that failed without saying why still gets a message that says
-    // which one it was.
-    if (error.isEmpty())
-        error = info->errorString();
-    if (error.isEmpty())
-        error = tr("\"%1\" could not be opened.").arg(info->getFriendlyName());
+    // The message names the device, and says why where the device said it.
+    if (error.isEmpty()) {
+        const QString reason = info->errorString().trimmed();
+        error = reason.isEmpty() ? tr("\"%1\" could not be opened.").arg(info->getFriendlyName())
+                                 : tr("\"%1\" could not be opened. %2").arg(info->getFriendlyName(), reason);
+    }
     Core::Logging::logCritical(error, info->getFriendlyName());
     QMessageBox box;
     box.setWindowTitle(QCoreApplication::applicationName());

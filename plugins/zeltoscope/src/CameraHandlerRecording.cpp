@@ -2,6 +2,7 @@
 // recording service's reports.
 #include "CameraHandler.h"
 
+#include <Diarist/FailureText.h>
 #include <Diarist/Logging.h>
 #include <Tapedeck/ITapedeckOptionsService.h>
 #include <Tapedeck/ITapedeckService.h>
@@ -46,12 +47,10 @@ void CZeltoscopeCameraHandler::onTapedeckStartTriggered()
             m_streamControlService->startGrabbing(camera);
         }
         m_tapedeckService->startRecording(camera, options);
-    } catch (const Core::Exception::BaseException& e) {
+    } catch (...) {
         showCriticalMessage(tr("Recording Error"), QStringLiteral("onTapedeckStartTriggered"),
-                            tr("The recording could not be started."), e.message(), nullptr);
-    } catch (const std::exception& e) {
-        showCriticalMessage(tr("Recording Error"), QStringLiteral("onTapedeckStartTriggered"),
-                            tr("The recording could not be started."), QString::fromLocal8Bit(e.what()), nullptr);
+                            tr("The recording could not be started."),
+                            Core::Logging::caughtFailureText("onTapedeckStartTriggered"), nullptr);
     }
 }
 

@@ -1,42 +1,34 @@
 #include "MirroxCount.h"
 
-#include <QSettings>
+#include <Zelto/EmulationCount.h>
 
-#include <cerrno>
-#include <cstdlib>
+#include <QSettings>
 
 namespace Plugin {
 namespace Zeltoscope {
 
-int parseMirroxCount(const QByteArray& text)
+int parseMirroxCount(const QByteArray& text, QString* note)
 {
-    if (text.isEmpty())
-        return 0;
-    const QByteArray terminated = text + '\0';
-    const char* begin = terminated.constData();
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(begin, &end, 10);
-    if (end == begin || *end != '\0')
-        return 0;
-    if (errno == ERANGE)
-        return value < 0 ? 0 : 256;
-    return int(qBound(0L, value, 256L));
+    const Zelto::SEmulationCount read = Zelto::ParseEmulationCount("ZELTO_MIRROX", text.constData(), 0, 256);
+    if (note)
+        *note = QString::fromUtf8(read.note.c_str());
+    return read.count;
 }
 
-int applyMirroxCount()
+int applyMirroxCount(QString* note)
 {
+    if (note)
+        note->clear();
     QSettings settings;
     settings.beginGroup(QStringLiteral("Mirrox"));
     const QByteArray environment =
         qEnvironmentVariableIsSet("ZELTO_MIRROX") ? qgetenv("ZELTO_MIRROX") : QByteArray("1");
-    const int defaultCount = parseMirroxCount(environment);
-    bool ok = false;
     const QVariant stored = settings.value(QStringLiteral("Count"));
-    int count = stored.isValid() ? stored.toInt(&ok) : defaultCount;
-    if (!ok && stored.isValid())
-        count = defaultCount;
-    count = qBound(0, count, 256);
+    bool ok = false;
+    const int storedCount = stored.isValid() ? stored.toInt(&ok) : 0;
+    // The variable's text matters (and is told about) only where it gives
+    // the count.
+    const int count = qBound(0, ok ? storedCount : parseMirroxCount(environment, note), 256);
     // Every write rewrites the whole settings file: only a new value is written.
     if (!stored.isValid() || stored.toString() != QString::number(count))
         settings.setValue(QStringLiteral("Count"), count);

@@ -7,8 +7,10 @@
 
 #include "Zeltoscope/Constants.h"
 
+#include <Diarist/Logging.h>
 #include <Hubrix/LanguageHelper.h>
 #include <Widgetry/WheelGuard.h>
+#include <Zelto/EmulationCount.h>
 
 #include <QSettings>
 
@@ -26,7 +28,12 @@ CZeltoscopePlugin::CZeltoscopePlugin()
     const QString language = LanguageHelper::loadLanguageId();
     for (const char* base : {"Widgetry", "Sidekick", "Hubrixparts"})
         LanguageHelper::loadLanguageFile(QStringLiteral("translation"), QLatin1String(base), language);
-    applyMirroxCount();
+    QString mirrox;
+    applyMirroxCount(&mirrox);
+    m_environmentNotes << mirrox;
+    for (const char* variable : {"ZELTO_GIGE_EMULATION", "ZELTO_USB_EMULATION"})
+        m_environmentNotes << QString::fromUtf8(Zelto::EmulationCountFromEnvironment(variable).note.c_str());
+    m_environmentNotes.removeAll(QString());
 #ifdef __GLIBC__
     // Frame and display buffers are megabytes each and are made in many
     // threads. Left to itself the heap keeps such blocks, once freed, in
@@ -53,6 +60,9 @@ bool CZeltoscopePlugin::initialize(QPointer<Core::Plugin::IPluginInitializer> in
     m_loggingFactory =
         new CLoggingDockWidgetFactory(Core::CId(Constants::F_ZELTOSCOPE_LOGGING_WIDGET_FACTORY), m_loggingWidget, this);
     initializer->registerService(m_loggingWidget->loggingService());
+    // Warnings: the user asked for a number the emulation does not use.
+    for (const QString& note : qAsConst(m_environmentNotes))
+        Core::Logging::log(Core::Logging::ELogLevel::Warning, note, QStringLiteral("Zeltoscope"));
     m_app = new CZeltoscopeApp(initializer, this);
     m_centralWidgetFactory = new CCentralWidgetFactory(Core::CId(Constants::F_ZELTOSCOPE_CENTRAL_WIDGET_FACTORY), this);
     m_statusBarFactory = new CCentralStatusBarFactory(Core::CId(Constants::F_ZELTOSCOPE_CENTRAL_STATUS_BAR_FACTORY),

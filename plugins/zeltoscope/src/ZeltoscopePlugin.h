@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QSharedPointer>
+#include <QStringList>
 
 namespace Plugin {
 namespace Zeltoscope {
@@ -45,6 +46,9 @@ private:
     CZeltoscopeApp* m_app = nullptr;
     CLoggingWidget* m_loggingWidget = nullptr;
     CLoggingDockWidgetFactory* m_loggingFactory = nullptr;
+    // Emulation variables whose text was not used as it is: which number
+    // was and why, for the message log once it exists.
+    QStringList m_environmentNotes;
 };
 
 } // namespace Zeltoscope

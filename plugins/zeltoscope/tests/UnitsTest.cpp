@@ -66,6 +66,29 @@ TEST(MirroxCount, TheStoredCountWinsAndIsLimited)
     qunsetenv("ZELTO_MIRROX");
 }
 
+// A variable that gives the first count but not as written says which
+// count is used and why; with a stored count it gives nothing, and says
+// nothing.
+TEST(MirroxCount, AnEnvironmentCountNotTakenAsWrittenSaysWhy)
+{
+    QSettings settings;
+    settings.remove("Mirrox");
+    qputenv("ZELTO_MIRROX", "300");
+    QString note;
+    EXPECT_EQ(Plugin::Zeltoscope::applyMirroxCount(&note), 256);
+    EXPECT_EQ(note,
+              "ZELTO_MIRROX=\"300\" is more than the 256 emulated cameras allowed: 256 cameras emulated instead.");
+    qputenv("ZELTO_MIRROX", "300");
+    EXPECT_EQ(Plugin::Zeltoscope::applyMirroxCount(&note), 256); // the stored count
+    EXPECT_EQ(note, QString());
+    settings.remove("Mirrox");
+    qputenv("ZELTO_MIRROX", "3x");
+    EXPECT_EQ(Plugin::Zeltoscope::applyMirroxCount(&note), 0);
+    EXPECT_EQ(note, "ZELTO_MIRROX=\"3x\" is not a whole number: 0 cameras emulated instead.");
+    settings.remove("Mirrox");
+    qunsetenv("ZELTO_MIRROX");
+}
+
 // Each write rewrites the whole settings file; a start that changes nothing
 // leaves the file as it was (the same file, not a rewritten copy).
 TEST(MirroxCount, AnUnchangedCountIsNotWrittenAgain)

@@ -530,7 +530,9 @@ TEST_F(Viewer, AFailedOpenIsReportedAndTheCameraStaysClosed)
     command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->trigger();
     EXPECT_FALSE(status->isDeviceOpen(camera));
     ASSERT_EQ(s_closer->texts.size(), 1);
-    EXPECT_TRUE(s_closer->texts.first().contains("Emulated open failure.")) << s_closer->texts.first().toStdString();
+    // The box names the camera and says why.
+    EXPECT_EQ(s_closer->texts.first(),
+              QStringLiteral("\"%1\" could not be opened. Emulated open failure.").arg(camera->getFriendlyName()));
     EXPECT_TRUE(camera->errorString().isEmpty());
     EXPECT_FALSE(handler()->actionsOf(camera)->isZeltoscopeControlled);
     EXPECT_EQ(command(A_ZELTOSCOPE_CAMERA_OPEN_CLOSE)->text(), "Open Device");

@@ -328,6 +328,10 @@ URL：%7
         <translation>&quot;%1&quot; を開けませんでした。</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; could not be opened. %2</source>
+        <translation>「%1」を開けませんでした。%2</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; could not be opened: the camera stopped answering while it was opened.</source>
         <translation>&quot;%1&quot; を開けませんでした: 開いている間にカメラが応答しなくなりました。</translation>
     </message>

@@ -328,6 +328,10 @@ URL: %7
         <translation>&quot;%1&quot;을(를) 열 수 없습니다.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; could not be opened. %2</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다. %2</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; could not be opened: the camera stopped answering while it was opened.</source>
         <translation>&quot;%1&quot;을(를) 열 수 없습니다: 여는 동안 카메라가 응답을 멈췄습니다.</translation>
     </message>

@@ -328,6 +328,10 @@ URL：%7
         <translation>无法打开“%1”。</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; could not be opened. %2</source>
+        <translation>无法打开“%1”。%2</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; could not be opened: the camera stopped answering while it was opened.</source>
         <translation>无法打开“%1”：打开过程中相机停止了响应。</translation>
     </message>

@@ -115,7 +115,7 @@ WIDGETRY_EXPORT bool typedInteger(const QString& text, qint64& value);
 WIDGETRY_EXPORT void showRefusalTip(const QPoint& globalPosition, const QString& message);
 
 // Tells the user why a value was refused: the tip at `at` (where given), and
-// a line for the message log under `source` (the feature's name), or for
+// a warning for the message log under `source` (the feature's name), or for
 // standard error only without a source.
 WIDGETRY_EXPORT void showRefusal(QWidget* at, const QString& message, const QString& source);
 

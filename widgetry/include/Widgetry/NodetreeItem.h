@@ -196,6 +196,9 @@ public:
     bool lastWriteRefused() const { return !lastRefusalText.isEmpty(); }
     // Why, as the user is told.
     QString lastRefusal() const { return lastRefusalText; }
+    // The tool tip's line for a value greyed because the camera streams (a
+    // node locked by TLParamsLocked).
+    static QString lockedWhileStreamingText();
 
 signals:
     void nodeUpdated(int row, NodetreeINodeItem* item);

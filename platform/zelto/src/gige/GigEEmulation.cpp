@@ -6,6 +6,7 @@
 #include "GvcpChannel.h"
 
 #include <GenICam/GCException.h>
+#include <Zelto/EmulationCount.h>
 #include <Zelto/GigE.h>
 
 #include <netinet/in.h>
@@ -804,8 +805,7 @@ std::string CGigEEmulation::SerialOf(int index)
 
 void CGigEEmulation::Sync()
 {
-    const char* env = std::getenv("ZELTO_GIGE_EMULATION");
-    const int count = env ? std::max(0, std::min(std::atoi(env), 16)) : 0;
+    const int count = EmulationCountFromEnvironment("ZELTO_GIGE_EMULATION").count;
     std::lock_guard<std::mutex> lock(g_mutex);
     while (int(g_cameras.size()) > count)
         g_cameras.pop_back();

@@ -2,6 +2,7 @@
 
 #include "MirroxCamera.h"
 
+#include <Zelto/EmulationCount.h>
 #include <Zelto/Mirrox.h>
 #include <Zelto/TlFactory.h>
 
@@ -19,24 +20,7 @@ CRegistry& CRegistry::Instance()
     return registry;
 }
 
-int CRegistry::CountFromEnvironment()
-{
-    const char* text = std::getenv("ZELTO_MIRROX");
-    if (!text)
-        return 1;
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0') {
-        std::fprintf(stderr, "ZELTO_MIRROX: '%s' is not a whole number; using 1\n", text);
-        return 1;
-    }
-    if (errno == ERANGE)
-        return value > 0 ? MaxCount : 0;
-    if (value < 0)
-        return 0;
-    return value > MaxCount ? MaxCount : int(value);
-}
+int CRegistry::CountFromEnvironment() { return EmulationCountFromEnvironment("ZELTO_MIRROX").count; }
 
 std::string CRegistry::SerialOf(int index)
 {

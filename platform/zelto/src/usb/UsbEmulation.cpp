@@ -5,6 +5,7 @@
 #include "../XmlBuilder.h"
 #include "../mirrox/MirroxCamera.h"
 
+#include <Zelto/EmulationCount.h>
 #include <Zelto/Usb.h>
 
 #include <GenApi/NodeMapFactory.h>
@@ -340,10 +341,7 @@ CUsbTransportLayer::CUsbTransportLayer()
 
 int CUsbTransportLayer::CountFromEnvironment()
 {
-    const char* text = std::getenv("ZELTO_USB_EMULATION");
-    if (!text)
-        return 0;
-    return std::clamp(std::atoi(text), 0, MaxCameras);
+    return std::min(EmulationCountFromEnvironment("ZELTO_USB_EMULATION").count, MaxCameras);
 }
 
 CDeviceInfo CUsbTransportLayer::MakeInfo(int index)

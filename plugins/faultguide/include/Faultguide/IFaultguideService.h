@@ -27,6 +27,10 @@ public:
     virtual QVector<Problem> getAnnouncedProblems() const = 0;
     virtual void reportProblem(const Problem& problem) = 0;
     virtual void resolveProblem(const Problem& problem) = 0;
+    // The problem ended with its device's session (the camera closed or was
+    // lost) without being resolved: it is no longer reported, and it is not
+    // told as resolved (problemWithdrawn comes before reportedProblemsChanged).
+    virtual void withdrawProblem(const Problem& problem) = 0;
     virtual QVector<Problem> getReportedProblems() = 0;
     virtual QVector<Problem> getReportedProblems(QSharedPointer<Plugin::DeviceRoster::IBaseInfo> device) = 0;
     virtual void provideSolution(QSharedPointer<ISolution> solution) = 0;
@@ -39,6 +43,7 @@ public:
 Q_SIGNALS:
     void announcedProblemsChanged();
     void reportedProblemsChanged();
+    void problemWithdrawn(const Plugin::Faultguide::Problem& problem);
     void mutedProblemsChanged();
 };
 

@@ -2,6 +2,7 @@
 
 #include "calibrationinterfaces.h"
 
+#include <Diarist/FailureText.h>
 #include <Diarist/Logging.h>
 #include <Tunables/Tunables.h>
 #include <Utils/Exceptions.h>
@@ -41,12 +42,8 @@ void CameraAutoBrightnessHelper::doWork()
     QString failure;
     try {
         failure = run();
-    } catch (const Core::Exception::BaseException& e) {
-        failure = e.message();
-    } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        failure = QStringLiteral("Unspecified exception occurred.");
+        failure = Core::Logging::caughtFailureText("CameraAutoBrightnessHelper");
     }
     if (!failure.isEmpty())
         Core::Logging::log(Core::Logging::ELogLevel::Warning,
