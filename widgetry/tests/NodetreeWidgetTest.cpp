@@ -1129,6 +1129,7 @@ TEST(NodetreeWidget, AFavouriteBeyondTheBoundIsRefusedWhenAddedAndTheNextStartRe
         FavoritesData& shared = NodetreeModel::m_favorites;
         while (shared.countNodes() > 0)
             shared.removeNode(0);
+        tree.widget.setViewAllFavorites(true);
         shared.setDeferDataUpdatedSignals(true);
         for (int i = 0; i < bound; ++i)
             ASSERT_TRUE(shared.appendNode(item(QStringLiteral("F%1").arg(i))));
