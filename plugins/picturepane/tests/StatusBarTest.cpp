@@ -300,10 +300,8 @@ TEST(StatisticsBar, CountsBeyondThirtyTwoBitsShowAsTheyAre)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     CHarness h;
     const auto info = QSharedPointer<CFakeCameraInfo>::create(QStringLiteral("Line camera"));
-    CPicturepaneWidget* window = h.openScene(info);
+    CPicturepaneWidget* window = h.openShownScene(info, {1200, 600});
     ASSERT_TRUE(window);
-    window->resize(1200, 600);
-    window->show();
     emit h.statusService->cameraGrabStarted(info);
     h.sources.at(0)->onCameraStatisticUpdated(info, 5000000123LL, 4294967297LL, 1000.0, 12345678,
                                               CCompressionStatistic());
@@ -417,10 +415,8 @@ TEST(StatisticsBarAsAGrab, InANarrowWindowTheCountsBoxIsTheLastToGiveWay)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     CHarness h;
     const auto info = QSharedPointer<CFakeCameraInfo>::create(QStringLiteral("Narrow window"));
-    CPicturepaneWidget* window = h.openScene(info);
+    CPicturepaneWidget* window = h.openShownScene(info, {1200, 400});
     ASSERT_TRUE(window);
-    window->resize(1200, 400);
-    window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     auto camera = openCamera("Mono8", 640, 480);
     emit h.statusService->cameraGrabStarted(info);
