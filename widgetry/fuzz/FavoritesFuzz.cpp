@@ -3,8 +3,10 @@
 // a user changes it and saves them, and the file is read back.
 // Invariants (abort() when broken): at most FavoritesData::MaxStoredFavorites
 // are read; every favourite read has a name, a node map and no duplicate;
-// after a save the file's count is the list written, every entry below it
-// reads back as written, and no entry of the old count is left beyond it.
+// after a save the file's count is the list written, at most the bound,
+// every entry below it reads back as written, no entry of the old count is
+// left beyond it, and the next start reads the very list written; a load and
+// a save of that list leave the file as it was, byte for byte.
 #include <Widgetry/NodeFavorites.h>
 
 #include <QCoreApplication>
@@ -68,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         out.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     const int storedCount = QSettings().value(kGroup + QStringLiteral("/NumberOfEntries")).toInt();
+    QList<FavoritesData::FavoritesDataItem> written;
     {
         FavoritesData store;
         store.InitOnce(kGroup);
@@ -83,7 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (store.countNodes() > 0)
             store.removeNode(0);
         store.appendNode({QStringLiteral("FuzzAdded"), QStringLiteral("Added"), QStringLiteral("@CameraDevice")});
-        QList<FavoritesData::FavoritesDataItem> written;
         for (int i = 0; i < store.countNodes(); ++i)
             written << *store.nodeAt(i);
         check(store.SaveFavoritesIfChanged(), "a changed list is saved");
@@ -94,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (count != written.size())
             std::fprintf(stderr, "count %d, %d written\n", count, int(written.size()));
         check(count == written.size(), "the count is the list written");
+        check(count <= FavoritesData::MaxStoredFavorites, "at most the bound is written");
         for (const QString& key : settings.childKeys()) {
             bool number = false;
             const qlonglong k = key.toLongLong(&number);
@@ -113,6 +116,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                   "an entry reads back as written");
         }
     }
+    // The next start, and its quit.
+    const auto bytes = [&] {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const QByteArray saved = bytes();
+    {
+        FavoritesData next;
+        next.InitOnce(kGroup);
+        check(next.countNodes() == written.size(), "the next start reads the list written");
+        for (int i = 0; i < written.size(); ++i)
+            check(next.nodeAt(i)->isSameFavorite(written.at(i)), "the next start reads each favourite as written");
+        check(next.SaveFavorites(kGroup), "the list is saved again");
+    }
+    check(bytes() == saved, "a load and a save leave the file as it was");
     QFile::remove(file);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "Widgetry/NodeFavorites.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QPair>
 #include <QSet>
@@ -48,8 +49,9 @@ QList<Item> storedFavorites(const QSettings& settings, int* total = nullptr)
         const QStringList parts = text.split(QLatin1Char('*'), Qt::SkipEmptyParts);
         if (parts.size() != 3)
             continue;
+        // Each part as it was written: a save writes them back unchanged.
         Item item;
-        item.name = QString::fromLatin1(parts.at(0).toLocal8Bit());
+        item.name = parts.at(0);
         item.displayName = parts.at(1);
         item.nodeMap = parts.at(2);
         if (item.name.isEmpty() || taken.contains(keyOf(item)))
@@ -117,7 +119,7 @@ bool FavoritesData::insertNode(int index, const FavoritesDataItem& item)
         index += n;
     if (index < 0 || index > n)
         return false;
-    if (item.name.isEmpty() || indexOfNode(item) >= 0)
+    if (item.name.isEmpty() || indexOfNode(item) >= 0 || isFull())
         return false;
     nodes.insert(index, item);
     unsaved = true;
@@ -126,6 +128,16 @@ bool FavoritesData::insertNode(int index, const FavoritesDataItem& item)
 }
 
 bool FavoritesData::appendNode(const FavoritesDataItem& item) { return insertNode(nodes.size(), item); }
+
+bool FavoritesData::isFull() const { return nodes.size() >= MaxStoredFavorites; }
+
+QString FavoritesData::fullMessage()
+{
+    return QCoreApplication::translate("FavoritesData",
+                                       "The favorites hold %1 features, the most they can. Remove a favorite to "
+                                       "add another.")
+        .arg(MaxStoredFavorites);
+}
 
 bool FavoritesData::removeNode(int index, FavoritesDataItem* removed)
 {
@@ -242,6 +254,8 @@ bool FavoritesData::LoadFavorites(const QString& group)
     // (The stored ones have names, and none twice.)
     QSet<Key> taken = keysOf(nodes);
     for (const FavoritesDataItem& item : stored) {
+        if (isFull())
+            break;
         if (taken.contains(keyOf(item)))
             continue;
         taken.insert(keyOf(item));
@@ -284,13 +298,29 @@ bool FavoritesData::SaveFavorites(const QString& group)
                     list << item;
                 }
             }
+            QStringList notKept;
             for (const FavoritesDataItem& item : nodes) {
                 const Key key = keyOf(item);
-                if (!taken.contains(key) && !saved.contains(key)) {
-                    taken.insert(key);
-                    list << item;
+                if (taken.contains(key) || saved.contains(key))
+                    continue;
+                // The other viewer's list is kept whole; what this one
+                // added goes after it while there is room.
+                if (list.size() >= MaxStoredFavorites) {
+                    notKept << item.name;
+                    continue;
                 }
+                taken.insert(key);
+                list << item;
             }
+            // "@{source};text": a line of the message log, under the source.
+            if (!notKept.isEmpty())
+                qWarning("@{Favorites};%s",
+                         qUtf8Printable(QCoreApplication::translate(
+                                            "FavoritesData",
+                                            "Favorites added here could not be kept, as another viewer saved a "
+                                            "full list (%1 features, the most it can hold): %2.")
+                                            .arg(MaxStoredFavorites)
+                                            .arg(notKept.join(QStringLiteral(", ")))));
         }
     }
     settings.setValue(QStringLiteral("Version"), 3);

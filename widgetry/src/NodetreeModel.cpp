@@ -1,9 +1,11 @@
 #include "Widgetry/NodetreeModel.h"
+#include "Widgetry/ComboSlider.h"
 #include "Widgetry/ErrorHandling.h"
 #include "Widgetry/NodetreeItem.h"
 
 #include <GenICam/GCException.h>
 
+#include <QCursor>
 #include <QDataStream>
 
 #include <QMimeData>
@@ -587,7 +589,7 @@ int NodetreeModel::getFavoritesIndexFromNodetreeItem(const NodetreeItem* item) c
         }
     }
     FavoritesData::FavoritesDataItem key;
-    key.name = QString::fromLatin1(name.toLocal8Bit());
+    key.name = name;
     key.nodeMap = QStringLiteral("@") + nodeMap;
     return m_favorites.indexOfNode(key);
 }
@@ -812,6 +814,7 @@ bool NodetreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
         if (item && !items.contains(item))
             items.append(item);
     }
+    bool refused = false;
     for (int k = items.size() - 1; k >= 0; --k) {
         NodetreeItem* item = items.at(k);
         if (IsFavoriteTreeItem(item)) {
@@ -819,9 +822,16 @@ bool NodetreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
             if (from >= 0)
                 m_favorites.moveNode(from, row);
         } else if (auto* parameterItem = qobject_cast<NodetreeINodeItem*>(item)) {
-            AddFavorite(parameterItem->node(), row);
+            const bool full = m_favorites.isFull();
+            if (!AddFavorite(parameterItem->node(), row) && full)
+                refused = true;
         }
     }
     m_favorites.setDeferDataUpdatedSignals(false);
+    // Told once for the drop, where it was dropped and in the message log.
+    if (refused) {
+        Widgetry::showRefusalTip(QCursor::pos(), FavoritesData::fullMessage());
+        Widgetry::showRefusal(nullptr, FavoritesData::fullMessage(), QStringLiteral("Favorites"));
+    }
     return true;
 }

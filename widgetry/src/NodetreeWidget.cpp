@@ -1,4 +1,5 @@
 #include "Widgetry/NodetreeWidget.h"
+#include "Widgetry/ComboSlider.h"
 #include "Widgetry/NodeFavorites.h"
 #include "Widgetry/NodeMapFilter.h"
 #include "Widgetry/NodetreeItem.h"
@@ -530,6 +531,14 @@ void NodetreeWidget::AddToFavourites_triggered()
     auto* extension = getFeatureExtension();
     if (!extension || !extension->CanAddAsFavorite(GetCurrentIndex()))
         return;
+    FavoritesData* favorites = extension->GetFavorites();
+    if (favorites && favorites->isFull()) {
+        // Told below the feature's row and in the message log.
+        const QRect row = ui->treeView->visualRect(ui->treeView->currentIndex());
+        Widgetry::showRefusalTip(ui->treeView->viewport()->mapToGlobal(row.bottomLeft()), FavoritesData::fullMessage());
+        Widgetry::showRefusal(nullptr, FavoritesData::fullMessage(), QStringLiteral("Favorites"));
+        return;
+    }
     extension->AddFavorite(GetCurrentNode(), 2147483647);
     if (NodetreeProxyModel* p = proxy())
         p->invalidate();

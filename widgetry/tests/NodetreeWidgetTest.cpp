@@ -613,12 +613,16 @@ TEST(NodetreeWidget, FavouritesOfTwoViewersQuittingOneAfterTheOtherAreBothKept)
 
 namespace {
 std::atomic<int> g_favouriteWarnings{0};
+std::atomic<int> g_addedNotKept{0};
 QtMessageHandler g_previousFavouriteHandler = nullptr;
 
 void countFavouriteWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtWarningMsg && message.contains(QLatin1String("favourites")))
         ++g_favouriteWarnings;
+    else if (type == QtWarningMsg && message.startsWith(QLatin1String("@{Favorites};"))
+             && message.endsWith(QLatin1String("(1000 features, the most it can hold): Added.")))
+        ++g_addedNotKept;
     else if (g_previousFavouriteHandler)
         g_previousFavouriteHandler(type, context, message);
 }
@@ -646,7 +650,8 @@ bool endsInTime(std::function<void()> work)
 // more entries than a user collects, is read up to the bound with one
 // warning and saved in a time that grows with the entries the file holds;
 // the save leaves exactly the written entries, also after another viewer
-// wrote the long list anew.
+// wrote the long list anew (which, full, keeps no room for the favourite
+// added here: that is said).
 TEST(NodetreeWidget, DamagedOrLongFavouriteListsLoadAndSaveInBoundedTime)
 {
     const QString group = QStringLiteral("FavDamaged");
@@ -658,11 +663,12 @@ TEST(NodetreeWidget, DamagedOrLongFavouriteListsLoadAndSaveInBoundedTime)
         int entries;
         int loaded;
         int warnings;
+        bool addedKept;
     } cases[] = {
-        {"a count the file does not back", 2147483647, 3, 3, 0},
+        {"a count the file does not back", 2147483647, 3, 3, 0, true},
         {"one entry beyond the bound", FavoritesData::MaxStoredFavorites + 1, FavoritesData::MaxStoredFavorites + 1,
-         FavoritesData::MaxStoredFavorites, 1},
-        {"100,000 entries", 100000, 100000, FavoritesData::MaxStoredFavorites, 1},
+         FavoritesData::MaxStoredFavorites, 1, false},
+        {"100,000 entries", 100000, 100000, FavoritesData::MaxStoredFavorites, 1, false},
     };
     g_previousFavouriteHandler = qInstallMessageHandler(countFavouriteWarnings);
     for (const auto& c : cases) {
@@ -691,13 +697,15 @@ TEST(NodetreeWidget, DamagedOrLongFavouriteListsLoadAndSaveInBoundedTime)
         writeList(1);
         store->removeNode(0);
         store->appendNode({QStringLiteral("Added"), QStringLiteral("Added"), QStringLiteral("@CameraDevice")});
+        g_addedNotKept = 0;
         ASSERT_TRUE(endsInTime([store] { store->SaveFavoritesIfChanged(); })) << "saving hung";
         QSettings settings;
         settings.beginGroup(group);
         const int count = settings.value(QStringLiteral("NumberOfEntries")).toInt();
         EXPECT_GE(count, 1);
-        EXPECT_LE(count, 2 * FavoritesData::MaxStoredFavorites + 1);
-        EXPECT_EQ(settings.value(QString::number(count - 1)).toString(), "Added*Added*@CameraDevice");
+        EXPECT_LE(count, FavoritesData::MaxStoredFavorites);
+        EXPECT_EQ(settings.value(QString::number(count - 1)).toString() == "Added*Added*@CameraDevice", c.addedKept);
+        EXPECT_EQ(g_addedNotKept.load(), c.addedKept ? 0 : 1);
         int numbered = 0;
         for (const QString& key : settings.childKeys()) {
             bool number = false;
@@ -1077,4 +1085,167 @@ TEST(NodetreeWidget, AValueLockedWhileTheCameraStreamsSaysWhyInItsToolTip)
     ASSERT_TRUE(waitFor([&] { return camera.tunables->get(width)->isWriteable(); }));
     EXPECT_FALSE(tipOver(width).contains(hint));
     QToolTip::hideText();
+}
+
+// Favourites whose names are not ASCII, read and saved again as each start
+// and quit of the viewer does: the settings file stays as it was, byte for
+// byte, however often; and an unavailable one of them is found in the tree,
+// so that it can be removed there.
+TEST(NodetreeWidget, FavouritesOfAnyNameLeaveTheSettingsFileAsItWasAfterEachLoadAndSave)
+{
+    const QString group = QStringLiteral("FavAnyName");
+    const struct
+    {
+        const char* name;
+        const char* displayName;
+    } cases[] = {
+        {"Gain", "Gain"},
+        {"Verst\xc3\xa4rkung", "Verst\xc3\xa4rkung"},                  // Latin-1
+        {"\xe5\xa2\x9e\xe7\x9b\x8a", "\xe5\xa2\x9e\xe7\x9b\x8a [dB]"}, // beyond Latin-1
+        {"Gain", "Gain \xc2\xb5s \xe2\x9c\x93"},                       // the display name alone
+    };
+    const auto fileBytes = [] {
+        QFile file(QSettings().fileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.displayName);
+        QSettings().remove(group);
+        const FavoritesData::FavoritesDataItem item{QString::fromUtf8(c.name), QString::fromUtf8(c.displayName),
+                                                    QStringLiteral("@CameraDevice")};
+        {
+            FavoritesData first;
+            first.setSettingsPath(group);
+            ASSERT_TRUE(first.appendNode(item));
+            ASSERT_TRUE(first.SaveFavoritesIfChanged());
+        }
+        const QByteArray written = fileBytes();
+        ASSERT_FALSE(written.isEmpty());
+        for (int start = 1; start <= 6; ++start) {
+            FavoritesData store;
+            store.InitOnce(group);
+            ASSERT_EQ(store.countNodes(), 1);
+            EXPECT_EQ(store.nodeAt(0)->name, item.name) << "start " << start;
+            EXPECT_EQ(store.nodeAt(0)->displayName, item.displayName) << "start " << start;
+            ASSERT_TRUE(store.SaveFavorites(group));
+            ASSERT_EQ(fileBytes(), written) << "after start " << start;
+        }
+    }
+    QSettings().remove(group);
+
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera);
+    FavoritesData& shared = NodetreeModel::m_favorites;
+    while (shared.countNodes() > 0)
+        shared.removeNode(0);
+    tree.widget.setViewAllFavorites(true);
+    ASSERT_TRUE(shared.appendNode(
+        {QString::fromUtf8(cases[1].name), QString::fromUtf8(cases[1].displayName), QStringLiteral("@Nowhere")}));
+    const QModelIndex favourites = tree.extension()->GetFavoritesRootIndex();
+    ASSERT_EQ(tree.view.model()->rowCount(favourites), 1);
+    EXPECT_TRUE(tree.extension()->RemoveFavorite(tree.view.model()->index(0, 0, favourites)));
+    EXPECT_EQ(shared.countNodes(), 0);
+}
+
+// A favourite more than the list holds is refused when it is added, through
+// the menu and by a drop, with the reason at the row and in the message log;
+// two viewers that each add one to a list with room for one save no more
+// than the list holds, and say which was not kept. The next start reads all
+// that was saved, without a word.
+TEST(NodetreeWidget, AFavouriteBeyondTheBoundIsRefusedWhenAddedAndTheNextStartReadsAllThatWasSaved)
+{
+    using Item = FavoritesData::FavoritesDataItem;
+    const auto item = [](const QString& name, const char* nodeMap = "@Nowhere") {
+        return Item{name, name, QLatin1String(nodeMap)};
+    };
+    const int bound = FavoritesData::MaxStoredFavorites;
+    const QString said = QStringLiteral("@{Favorites};") + FavoritesData::fullMessage();
+    EXPECT_EQ(FavoritesData::fullMessage(),
+              "The favorites hold 1000 features, the most they can. Remove a favorite to add another.");
+    {
+        EmulatedCamera camera;
+        ASSERT_TRUE(camera.isOpen());
+        Tree tree(camera);
+        tree.widget.activateWindow();
+        FavoritesData& shared = NodetreeModel::m_favorites;
+        while (shared.countNodes() > 0)
+            shared.removeNode(0);
+        tree.widget.setViewAllFavorites(true);
+        shared.setDeferDataUpdatedSignals(true);
+        for (int i = 0; i < bound; ++i)
+            ASSERT_TRUE(shared.appendNode(item(QStringLiteral("F%1").arg(i))));
+        shared.setDeferDataUpdatedSignals(false);
+        EXPECT_TRUE(shared.isFull());
+        const QModelIndex width = tree.row(QStringLiteral("@CameraDevice/Width"));
+        ASSERT_TRUE(width.isValid());
+        tree.view.scrollTo(width);
+        tree.view.setCurrentIndex(width);
+        const struct
+        {
+            const char* way;
+            std::function<void()> add;
+        } ways[] = {
+            {"the menu", [&] { tree.widget.AddToFavourites_triggered(); }},
+            {"a drop",
+             [&] {
+                 std::unique_ptr<QMimeData> dragged(tree.view.model()->mimeData({width}));
+                 ASSERT_TRUE(dragged);
+                 tree.view.model()->dropMimeData(dragged.get(), Qt::MoveAction, -1, 0, QModelIndex());
+             }},
+        };
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.way);
+            QToolTip::hideText();
+            LoggedLines logged;
+            way.add();
+            EXPECT_EQ(shared.countNodes(), bound);
+            EXPECT_EQ(shared.nodeAt(bound - 1)->name, QStringLiteral("F%1").arg(bound - 1));
+            EXPECT_TRUE(waitFor([] { return QToolTip::isVisible(); }));
+            EXPECT_EQ(QToolTip::text(), FavoritesData::fullMessage());
+            EXPECT_EQ(logged.lines().filter(said).size(), 1) << logged.lines().join('\n').toStdString();
+        }
+        QToolTip::hideText();
+        // With one removed there is room again.
+        shared.removeNode(0);
+        tree.view.setCurrentIndex(tree.row(QStringLiteral("@CameraDevice/Width")));
+        tree.widget.AddToFavourites_triggered();
+        EXPECT_EQ(shared.countNodes(), bound);
+        EXPECT_EQ(shared.nodeAt(bound - 1)->name, "Width");
+        while (shared.countNodes() > 0)
+            shared.removeNode(0);
+    }
+
+    // Two viewers on one settings file whose list has room for one more.
+    const QString group = QStringLiteral("FavFull");
+    QSettings().remove(group);
+    {
+        FavoritesData start;
+        start.setSettingsPath(group);
+        for (int i = 0; i < bound - 1; ++i)
+            ASSERT_TRUE(start.appendNode(item(QStringLiteral("F%1").arg(i), "@CameraDevice")));
+        ASSERT_TRUE(start.SaveFavoritesIfChanged());
+    }
+    FavoritesData first, second;
+    first.InitOnce(group);
+    second.InitOnce(group);
+    ASSERT_TRUE(first.appendNode(item(QStringLiteral("Width"), "@CameraDevice")));
+    ASSERT_TRUE(second.appendNode(item(QStringLiteral("Height"), "@CameraDevice")));
+    EXPECT_FALSE(second.appendNode(item(QStringLiteral("Gain"), "@CameraDevice")));
+    LoggedLines logged;
+    EXPECT_TRUE(first.SaveFavoritesIfChanged());
+    EXPECT_TRUE(second.SaveFavoritesIfChanged());
+    const QStringList notKept = logged.lines().filter(QStringLiteral("@{Favorites};"));
+    ASSERT_EQ(notKept.size(), 1) << logged.lines().join('\n').toStdString();
+    EXPECT_EQ(notKept.first(),
+              "@{Favorites};Favorites added here could not be kept, as another viewer saved a full "
+              "list (1000 features, the most it can hold): Height.");
+    FavoritesData next;
+    next.InitOnce(group);
+    ASSERT_EQ(next.countNodes(), bound);
+    EXPECT_EQ(next.nodeAt(bound - 1)->name, "Width");
+    EXPECT_EQ(logged.lines().filter(QStringLiteral("features")).size(), 1)
+        << "the next start warns: " << logged.lines().join('\n').toStdString();
+    EXPECT_EQ(QSettings().value(group + QStringLiteral("/NumberOfEntries")).toInt(), bound);
+    QSettings().remove(group);
 }

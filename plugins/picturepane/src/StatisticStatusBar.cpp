@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -38,70 +39,6 @@ AStatisticStatusBar::AStatisticStatusBar(QWidget* parent) : QStatusBar(parent)
     setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
 }
 
-void AStatisticStatusBar::addBox(QLabel* box, int stretch)
-{
-    addWidget(box, stretch);
-    // The bar is built without a parent, and a window's layout makes the
-    // window as wide as all its boxes; the bar gives way instead.
-    setMinimumWidth(0);
-    m_boxes.append(box);
-    fitBoxes();
-}
-
-void AStatisticStatusBar::resizeEvent(QResizeEvent* event)
-{
-    QStatusBar::resizeEvent(event);
-    fitBoxes();
-}
-
-QSize AStatisticStatusBar::minimumSizeHint() const
-{
-    QSize size = QStatusBar::minimumSizeHint();
-    if (!m_boxes.isEmpty()) {
-        const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
-        size.setWidth(m_boxes.first()->minimumWidth() + margins.left() + margins.right());
-    }
-    return size;
-}
-
-void AStatisticStatusBar::setKeptFirst(const QList<QLabel*>& boxes)
-{
-    m_keptFirst = boxes;
-    fitBoxes();
-}
-
-void AStatisticStatusBar::fitBoxes()
-{
-    if (m_boxes.isEmpty())
-        return;
-    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
-    const int spacing = layout() ? qMax(0, layout()->spacing()) : 0;
-    const int available = contentsRect().width() - margins.left() - margins.right();
-    QList<QLabel*> order = m_keptFirst;
-    for (QLabel* box : qAsConst(m_boxes))
-        if (!order.contains(box))
-            order.append(box);
-    order.removeOne(m_boxes.first());
-    std::stable_partition(order.begin(), order.end(), [](const QLabel* box) { return !box->text().isEmpty(); });
-    order.prepend(m_boxes.first());
-    int used = 0;
-    bool changed = false;
-    for (QLabel* box : qAsConst(order)) {
-        const bool fits = box == m_boxes.first() || used + box->minimumWidth() <= available;
-        if (fits)
-            used += box->minimumWidth() + spacing;
-        if (box->isHidden() == fits) {
-            box->setVisible(fits);
-            changed = true;
-        }
-    }
-    // The boxes take their new places at once: a box shown again would
-    // otherwise keep, until the layout's turn comes, the place it had when
-    // it was hidden, over its neighbours.
-    if (changed && layout())
-        layout()->activate();
-}
-
 namespace {
 // Room beside a box's text.
 constexpr int BoxPadding = 25;
@@ -115,7 +52,110 @@ int widthFor(const QLabel* box)
     const int frame = box->width() - box->contentsRect().width();
     return text.width() + 2 * box->margin() + frame + BoxPadding;
 }
+
+bool isPlainText(const QLabel* box)
+{
+    return box->textFormat() == Qt::PlainText
+        || (box->textFormat() == Qt::AutoText && !Qt::mightBeRichText(box->text()));
+}
 } // namespace
+
+void AStatisticStatusBar::addBox(QLabel* box, int stretch)
+{
+    addWidget(box, stretch);
+    // The bar is built without a parent, and a window's layout makes the
+    // window as wide as all its boxes; the bar gives way instead.
+    setMinimumWidth(0);
+    m_boxes.append(box);
+    m_roomyWidths.insert(box, box->minimumWidth());
+    fitBoxes();
+}
+
+void AStatisticStatusBar::resizeEvent(QResizeEvent* event)
+{
+    QStatusBar::resizeEvent(event);
+    fitBoxes();
+}
+
+int AStatisticStatusBar::roomyWidth(const QLabel* box) const { return m_roomyWidths.value(box, box->minimumWidth()); }
+
+int AStatisticStatusBar::tightWidth(const QLabel* box) const
+{
+    return isPlainText(box) ? std::min(widthFor(box), roomyWidth(box)) : roomyWidth(box);
+}
+
+QSize AStatisticStatusBar::minimumSizeHint() const
+{
+    QSize size = QStatusBar::minimumSizeHint();
+    const QList<QLabel*> order = keptOrder();
+    if (!order.isEmpty()) {
+        const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+        size.setWidth(tightWidth(order.first()) + margins.left() + margins.right());
+    }
+    return size;
+}
+
+void AStatisticStatusBar::setKeptFirst(const QList<QLabel*>& boxes)
+{
+    m_keptFirst = boxes;
+    fitBoxes();
+}
+
+QList<QLabel*> AStatisticStatusBar::keptOrder() const
+{
+    QList<QLabel*> order = m_keptFirst;
+    for (QLabel* box : qAsConst(m_boxes))
+        if (!order.contains(box))
+            order.append(box);
+    std::stable_partition(order.begin(), order.end(), [](const QLabel* box) { return !box->text().isEmpty(); });
+    return order;
+}
+
+void AStatisticStatusBar::fitBoxes()
+{
+    if (m_boxes.isEmpty())
+        return;
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    const int spacing = layout() ? qMax(0, layout()->spacing()) : 0;
+    const int available = contentsRect().width() - margins.left() - margins.right();
+    const QList<QLabel*> order = keptOrder();
+    // Where the boxes with a text do not all fit as wide as they were made
+    // (room for more digits, so that they keep their places as the texts
+    // grow), those of plain text are as wide as their texts need, and
+    // boxes without a text give way.
+    int roomy = -spacing;
+    for (QLabel* box : order)
+        if (!box->text().isEmpty())
+            roomy += roomyWidth(box) + spacing;
+    const bool tight = roomy > available;
+    int used = 0;
+    bool changed = false;
+    for (QLabel* box : order) {
+        const int width = tight ? tightWidth(box) : roomyWidth(box);
+        const bool fits = box == order.first() || (used + width <= available && !(tight && box->text().isEmpty()));
+        if (fits) {
+            used += width + spacing;
+            if (box->minimumWidth() != width) {
+                box->setFixedWidth(width);
+                changed = true;
+            }
+        }
+        if (box->isHidden() == fits) {
+            box->setVisible(fits);
+            changed = true;
+        }
+    }
+    // The box that always shows sets the bar's narrowest width.
+    if (order.first() != m_alwaysShown) {
+        m_alwaysShown = order.first();
+        updateGeometry();
+    }
+    // The boxes take their new places at once: a box shown again would
+    // otherwise keep, until the layout's turn comes, the place it had when
+    // it was hidden, over its neighbours.
+    if (changed && layout())
+        layout()->activate();
+}
 
 QLabel* AStatisticStatusBar::createLabel(const QString& sample)
 {
@@ -131,9 +171,10 @@ QLabel* AStatisticStatusBar::createLabel(const QString& sample)
 void AStatisticStatusBar::widenFor(QLabel* box)
 {
     const int needed = widthFor(box);
-    if (needed <= box->minimumWidth())
+    if (needed <= roomyWidth(box))
         return;
-    box->setFixedWidth(needed);
+    m_roomyWidths.insert(box, needed);
+    updateGeometry();
     fitBoxes();
 }
 
@@ -160,10 +201,11 @@ ImageStatisticStatusBar::ImageStatisticStatusBar(QWidget* parent) : AStatisticSt
     addBox(m_positionLabel);
     addBox(m_pixelLabel);
     addBox(m_zoomLabel);
-    // In a narrow window the pointer's readout and the zoom go before the
-    // counts; the readout is empty, and so gives way, while the pointer is
-    // not over the picture.
-    setKeptFirst({m_fpsLabel, m_positionLabel, m_pixelLabel, m_zoomLabel, m_countsLabel, m_sizeLabel, m_shownLabel});
+    // In a narrow window the counts are the last to give way: the errors
+    // they tell are what a user watches for. Then the frame rate, the
+    // pointer's readout (empty, and so giving way, while the pointer is not
+    // over the picture) and the zoom.
+    setKeptFirst({m_countsLabel, m_fpsLabel, m_positionLabel, m_pixelLabel, m_zoomLabel, m_sizeLabel, m_shownLabel});
 }
 
 QSize ImageStatisticStatusBar::sizeHint() const

@@ -2,6 +2,7 @@
 
 #include <Zelto/Image.h>
 
+#include <QHash>
 #include <QStatusBar>
 
 class QLabel;
@@ -22,25 +23,37 @@ public:
 
 protected:
     // Adds a box at the right end. When not all boxes fit the bar's width,
-    // some are hidden, so that no box is shown cut off: the first box always
-    // shows; then the boxes with a text are kept, in the order of
-    // `setKeptFirst` (else from the left), while they fit, and then the empty
-    // ones. The boxes shown keep their places from left to right.
+    // the boxes of plain text become as wide as their texts need, and then
+    // some are hidden, so that no box is shown cut off: the boxes with a text
+    // are kept, in the order of `setKeptFirst` (else from the left), while
+    // they fit, and then, while all fit, the empty ones; the first of that
+    // order always shows, and the bar is never narrower than it. The boxes
+    // shown keep their places from left to right.
     void addBox(QLabel* box, int stretch = 0);
     void setKeptFirst(const QList<QLabel*>& boxes);
     void fitBoxes();
     // A box's text longer than the sample it was made for (a count of more
-    // digits): the box grows to fit it, and does not shrink back.
+    // digits): the box grows to fit it, and does not shrink back (but in a
+    // bar too narrow for all, see fitBoxes).
     void widenFor(QLabel* box);
     void resizeEvent(QResizeEvent* event) override;
 
 public:
-    // As narrow as the first box: the others give way.
+    // As narrow as the box that always shows: the others give way.
     QSize minimumSizeHint() const override;
 
 private:
+    // The boxes in the order they are kept: those with a text first.
+    QList<QLabel*> keptOrder() const;
+    // A box's width where the bar has room (its sample's, or its widest
+    // text's), and where it has not (its text's, if plain).
+    int roomyWidth(const QLabel* box) const;
+    int tightWidth(const QLabel* box) const;
+
     QList<QLabel*> m_boxes;
+    QHash<const QLabel*, int> m_roomyWidths;
     QList<QLabel*> m_keptFirst;
+    const QLabel* m_alwaysShown = nullptr;
 };
 
 // Frame rate, data rate, counts, size, pixel position and value, zoom.

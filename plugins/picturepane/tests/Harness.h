@@ -119,6 +119,17 @@ struct CHarness
         return qobject_cast<CPicturepaneWidget*>(featureService->products.last().widget);
     }
 
+    // The same, its window shown at the size given.
+    CPicturepaneWidget* openShownScene(const QSharedPointer<CFakeCameraInfo>& camera, const QSize& size)
+    {
+        CPicturepaneWidget* window = openScene(camera);
+        if (window) {
+            window->resize(size);
+            window->show();
+        }
+        return window;
+    }
+
     // Sends one grab result through the camera source of scene n.
     void send(const Zelto::CGrabResultPtr& result, const QSharedPointer<CFakeCameraInfo>& camera, int scene = 0)
     {

@@ -16,10 +16,8 @@ TEST(ImageWindowPicture, LiveCameraWithGridCrosshairAndAreaOfInterest)
 {
     CHarness h;
     const auto info = QSharedPointer<CFakeCameraInfo>::create(QStringLiteral("Emulated <BayerRG8>"));
-    CPicturepaneWidget* window = h.openScene(info);
+    CPicturepaneWidget* window = h.openShownScene(info, {900, 700});
     ASSERT_TRUE(window);
-    window->resize(900, 700);
-    window->show();
     auto camera = openCamera("BayerRG8", 640, 480);
     // The moving pattern, so that frames differ.
     node<GenApi::IEnumeration>(camera->GetNodeMap(), "TestImageSelector")->FromString("Off");

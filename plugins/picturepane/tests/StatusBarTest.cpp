@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QTest>
 #include <QVBoxLayout>
@@ -97,11 +98,12 @@ TEST(StatisticsBar, FormatsRatesAsTheViewerShowsThem)
     }
 }
 
-// A bar narrower than all its boxes hides some rather than cut them: the
-// frame rate always shows; the pointer's position and value and the zoom stay
-// before the counts, the size and the painted rate, and the readout, empty
-// while the pointer is not over the picture, then gives way to them.
-TEST(StatisticsBar, BoxesThatDoNotFitGiveWayAndThePointersReadoutComesFirst)
+// A bar narrower than all its boxes first makes the boxes as narrow as their
+// texts, then hides some rather than cut them: the counts always show; the
+// frame rate, the pointer's position and value and the zoom stay before the
+// size and the painted rate, and the readout, empty while the pointer is not
+// over the picture, then gives way to them.
+TEST(StatisticsBar, BoxesThatDoNotFitGiveWayAndTheCountsAreTheLastToGo)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // Inside a window, as in the image window: the parent sets its width.
@@ -125,13 +127,9 @@ TEST(StatisticsBar, BoxesThatDoNotFitGiveWayAndThePointersReadoutComesFirst)
         bar.update(&info);
     };
     QLabel* const fps = bar.fpsLabel();
-    const QList<QLabel*> order{fps,
-                               bar.shownLabel(),
-                               bar.countsLabel(),
-                               bar.sizeLabel(),
-                               bar.positionLabel(),
-                               bar.pixelLabel(),
-                               bar.zoomLabel()};
+    QLabel* const counts = bar.countsLabel();
+    const QList<QLabel*> order{
+        fps, bar.shownLabel(), counts, bar.sizeLabel(), bar.positionLabel(), bar.pixelLabel(), bar.zoomLabel()};
     int all = 0;
     for (QLabel* box : order)
         all += box->minimumWidth() + 10;
@@ -141,32 +139,54 @@ TEST(StatisticsBar, BoxesThatDoNotFitGiveWayAndThePointersReadoutComesFirst)
         QList<QLabel*> shown;
         for (QLabel* box : order)
             if (box->isVisible()) {
-                if (box != fps) {
+                if (box != counts) {
                     EXPECT_LE(box->geometry().right(), bar.width()) << width << " box " << order.indexOf(box);
+                }
+                if (box != bar.pixelLabel()) {
+                    EXPECT_GE(box->contentsRect().width(), box->fontMetrics().horizontalAdvance(box->text()))
+                        << width << " box " << order.indexOf(box);
                 }
                 shown.append(box);
             }
-        EXPECT_TRUE(shown.contains(fps)) << width;
+        EXPECT_TRUE(shown.contains(counts)) << width;
         return shown;
     };
     for (const bool over : {false, true}) {
         point(over);
         EXPECT_EQ(shownAt(all + 400).size(), order.size()) << over;
-        EXPECT_EQ(shownAt(20), QList<QLabel*>{fps}) << over;
+        EXPECT_EQ(shownAt(20), QList<QLabel*>{counts}) << over;
         for (int width = 200; width < all + 400; width += 23)
             shownAt(width);
     }
-    // Room for the frame rate, the readout and the zoom and little more.
-    const int narrow = fps->minimumWidth() + bar.positionLabel()->minimumWidth() + bar.pixelLabel()->minimumWidth()
-        + bar.zoomLabel()->minimumWidth() + std::min(bar.sizeLabel()->minimumWidth(), bar.countsLabel()->minimumWidth())
-        - 10;
+    // Just too narrow for the boxes as they were made: each as wide as its
+    // text, the empty one (the painted rate) gone.
     point(true);
-    EXPECT_EQ(shownAt(narrow), (QList<QLabel*>{fps, bar.positionLabel(), bar.pixelLabel(), bar.zoomLabel()}));
+    shownAt(all + 400);
+    const QMargins margins = bar.layout()->contentsMargins();
+    const int spacing = bar.layout()->spacing();
+    const auto barFor = [&](int boxes) {
+        return boxes + margins.left() + margins.right() + bar.width() - bar.contentsRect().width();
+    };
+    int made = -spacing;
+    for (QLabel* box : order)
+        if (!box->text().isEmpty())
+            made += box->minimumWidth() + spacing;
+    EXPECT_EQ(shownAt(barFor(made) - 1).size(), order.size() - 1);
+    EXPECT_LT(counts->width(), barFor(made) / 6) << "the counts box is as wide as it was made";
+    // Room for the counts, the frame rate, the readout and the zoom and
+    // little more.
+    int narrow = bar.sizeLabel()->width() - 1;
+    for (QLabel* box : {counts, fps, bar.positionLabel(), bar.pixelLabel(), bar.zoomLabel()})
+        narrow += box->width() + spacing;
+    EXPECT_EQ(shownAt(barFor(narrow)),
+              (QList<QLabel*>{fps, counts, bar.positionLabel(), bar.pixelLabel(), bar.zoomLabel()}));
+    // The pointer away: the size takes the readout's place (empty boxes
+    // may fill the room left).
     point(false);
-    const QList<QLabel*> away = shownAt(narrow);
-    EXPECT_TRUE(away.contains(bar.countsLabel()));
-    EXPECT_TRUE(away.contains(bar.zoomLabel()));
-    EXPECT_FALSE(away.contains(bar.positionLabel()));
+    QList<QLabel*> away = shownAt(barFor(narrow));
+    away.erase(std::remove_if(away.begin(), away.end(), [](const QLabel* box) { return box->text().isEmpty(); }),
+               away.end());
+    EXPECT_EQ(away, (QList<QLabel*>{fps, counts, bar.sizeLabel(), bar.zoomLabel()}));
     // The boxes take their places as soon as they change, before any other
     // event: none is drawn over another in the meantime.
     for (const bool over : {true, false}) {
@@ -280,10 +300,8 @@ TEST(StatisticsBar, CountsBeyondThirtyTwoBitsShowAsTheyAre)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     CHarness h;
     const auto info = QSharedPointer<CFakeCameraInfo>::create(QStringLiteral("Line camera"));
-    CPicturepaneWidget* window = h.openScene(info);
+    CPicturepaneWidget* window = h.openShownScene(info, {1200, 600});
     ASSERT_TRUE(window);
-    window->resize(1200, 600);
-    window->show();
     emit h.statusService->cameraGrabStarted(info);
     h.sources.at(0)->onCameraStatisticUpdated(info, 5000000123LL, 4294967297LL, 1000.0, 12345678,
                                               CCompressionStatistic());
@@ -385,4 +403,72 @@ TEST(StatisticsBarAsAGrab, TheCompressionCountsBoxStaysShownWholeAndBoundedForHu
         if (HasFailure())
             return;
     }
+}
+
+// An image window as narrow as one of two side by side (a tab dragged out
+// beside another), grabbing: at each width the counts box shows whole,
+// inside the bar, and the other boxes give way; the frame rate shows
+// wherever it fits beside the counts. Counts of many digits widen their box,
+// which still shows whole.
+TEST(StatisticsBarAsAGrab, InANarrowWindowTheCountsBoxIsTheLastToGiveWay)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    CHarness h;
+    const auto info = QSharedPointer<CFakeCameraInfo>::create(QStringLiteral("Narrow window"));
+    CPicturepaneWidget* window = h.openShownScene(info, {1200, 400});
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto camera = openCamera("Mono8", 640, 480);
+    emit h.statusService->cameraGrabStarted(info);
+    h.send(grabOne(*camera), info);
+    ASSERT_TRUE(waitFor([&] { return window->image().isValid(); }));
+    camera->Close();
+    ImageStatisticStatusBar* bar = window->statisticsBar();
+    QLabel* counts = bar->countsLabel();
+    QLabel* fps = bar->fpsLabel();
+    const QList<QLabel*> boxes{
+        fps, bar->shownLabel(), counts, bar->sizeLabel(), bar->positionLabel(), bar->pixelLabel(), bar->zoomLabel()};
+    const struct
+    {
+        int width;
+        qint64 grabbed, failed;
+        const char* text;
+    } cases[] = {
+        {325, 1234, 5, "Images: 1,234; Errors: 5"},
+        {400, 1234, 5, "Images: 1,234; Errors: 5"},
+        {500, 98765, 432, "Images: 98,765; Errors: 432"},
+        {640, 98765, 432, "Images: 98,765; Errors: 432"},
+        {500, 5000000123LL, 4294967297LL, "Images: 5,000,000,123; Errors: 4,294,967,297"},
+    };
+    for (const auto& c : cases) {
+        const std::string where = std::to_string(c.width) + " px, " + c.text;
+        h.sources.at(0)->onCameraStatisticUpdated(info, c.grabbed, c.failed, 30.0, 9216000, CCompressionStatistic());
+        ASSERT_TRUE(waitFor([&] { return counts->text() == QLatin1String(c.text); })) << counts->text().toStdString();
+        ASSERT_TRUE(waitFor([&] { return !fps->text().isEmpty(); }));
+        window->resize(c.width, 400);
+        ASSERT_TRUE(waitFor([&] { return window->width() == c.width && bar->width() == c.width; }))
+            << where << ": " << window->width();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(counts->isVisible()) << where;
+        EXPECT_GE(counts->contentsRect().width(), counts->fontMetrics().horizontalAdvance(counts->text())) << where;
+        QList<QRect> places;
+        for (QLabel* box : boxes) {
+            if (!box->isVisible())
+                continue;
+            EXPECT_GE(box->geometry().left(), 0) << where << ", box " << boxes.indexOf(box);
+            EXPECT_LE(box->geometry().right(), bar->contentsRect().right()) << where << ", box " << boxes.indexOf(box);
+            for (const QRect& other : places)
+                EXPECT_FALSE(box->geometry().intersects(other)) << where << ", box " << boxes.indexOf(box);
+            places.append(box->geometry());
+        }
+        const QMargins margins = bar->layout()->contentsMargins();
+        const int room = bar->contentsRect().width() - margins.left() - margins.right();
+        if (counts->width() + bar->layout()->spacing() + fps->minimumWidth() <= room) {
+            EXPECT_TRUE(fps->isVisible()) << where;
+        }
+        window->grab().save(screenshotPath(QStringLiteral("statusbar-narrow-%1-%2.png").arg(c.width).arg(c.grabbed)));
+        if (HasFailure())
+            break;
+    }
+    delete window;
 }

@@ -317,7 +317,8 @@ protected:
 
     // Whether the image window shows a picture and its status bar the rate:
     // the camera's pattern gives a line through the middle of the window many
-    // shades (an empty window has one); the rate is counted once a second.
+    // shades (an empty window has one); the rate is counted once a second. A
+    // window too narrow for the rate beside the counts shows the counts.
     static bool showsLivePictures(QWidget* pane)
     {
         const QImage shot = pane->grab().toImage();
@@ -328,7 +329,11 @@ protected:
             return false;
         for (const QLabel* label : pane->findChildren<QLabel*>()) {
             const QString text = label->text().trimmed();
-            if (label->isVisible() && text.contains(QStringLiteral("fps")) && !text.startsWith(QStringLiteral("0.0")))
+            if (!label->isVisible())
+                continue;
+            if (text.contains(QStringLiteral("fps")) && !text.startsWith(QStringLiteral("0.0")))
+                return true;
+            if (text.startsWith(QStringLiteral("Images: ")) && !text.startsWith(QStringLiteral("Images: 0;")))
                 return true;
         }
         return false;

@@ -23,8 +23,8 @@ public:
         }
     };
 
-    // The most favourites a settings group is read with; a longer list is
-    // read up to this length with one warning.
+    // The most favourites the list holds and a settings group is read with;
+    // a longer list is read up to this length with one warning.
     static constexpr int MaxStoredFavorites = 1000;
 
     explicit FavoritesData(QObject* parent = nullptr);
@@ -36,8 +36,15 @@ public:
     FavoritesDataItem* nodeAt(int index);
     int indexOfNode(const FavoritesDataItem& item) const;
 
+    // Refused (false) for an item without a name, one the list holds, and
+    // any while the list is full.
     bool insertNode(int index, const FavoritesDataItem& item);
     bool appendNode(const FavoritesDataItem& item);
+    // The list holds MaxStoredFavorites: a favourite more is refused, so that
+    // all the user was shown as added is read back at the next start.
+    bool isFull() const;
+    // Why a favourite more is refused, for the user.
+    static QString fullMessage();
     bool removeNode(int index, FavoritesDataItem* removed = nullptr);
     bool removeNodeImpl(int index, FavoritesDataItem* removed);
     bool moveNode(int from, int to);
