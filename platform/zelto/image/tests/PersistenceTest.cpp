@@ -97,6 +97,22 @@ std::vector<uint8_t> tiffFile(uint32_t width, uint32_t height, uint16_t compress
     return tiffFile(width, height, compression, height, {{stripOffset, stripBytes}}, fileSize);
 }
 
+// A load of a damaged file is refused, saying so and why, and leaves the
+// image as it was (3 x 2 of Mono16).
+void expectRefusedAsDamaged(const std::string& path, CZeltoImage& image, const std::string& why)
+{
+    try {
+        CImagePersistence::Load(path.c_str(), image);
+        ADD_FAILURE() << "loaded";
+    } catch (const GenICam::RuntimeException& e) {
+        const std::string text = e.GetDescription();
+        EXPECT_NE(text.find("is damaged"), std::string::npos) << text;
+        EXPECT_NE(text.find(why), std::string::npos) << text;
+    }
+    EXPECT_EQ(image.GetWidth(), 3u);
+    EXPECT_EQ(image.GetPixelType(), PixelType_Mono16);
+}
+
 void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
@@ -491,16 +507,7 @@ TEST(Persistence, ATiffThatCannotHoldItsImageIsRefusedBeforeAllocating)
             EXPECT_EQ(std::memcmp(loaded.GetBuffer(), bytes.data() + c.offset, c.bytes), 0);
             continue;
         }
-        try {
-            CImagePersistence::Load(path.c_str(), loaded);
-            ADD_FAILURE() << "loaded";
-        } catch (const GenICam::RuntimeException& e) {
-            const std::string text = e.GetDescription();
-            EXPECT_NE(text.find("is damaged"), std::string::npos) << text;
-            EXPECT_NE(text.find(c.text), std::string::npos) << text;
-        }
-        EXPECT_EQ(loaded.GetWidth(), 3u);
-        EXPECT_EQ(loaded.GetPixelType(), PixelType_Mono16);
+        expectRefusedAsDamaged(path, loaded, c.text);
     }
 }
 
@@ -561,16 +568,7 @@ TEST(Persistence, ATiffWhoseStripsShareTheirBytesIsRefusedBeforeAllocating)
                 ASSERT_EQ(std::memcmp(loaded.GetRow(y), bytes.data() + c.strips[y].first, c.width), 0) << "row " << y;
             continue;
         }
-        try {
-            CImagePersistence::Load(path.c_str(), loaded);
-            ADD_FAILURE() << "loaded";
-        } catch (const GenICam::RuntimeException& e) {
-            const std::string text = e.GetDescription();
-            EXPECT_NE(text.find("is damaged"), std::string::npos) << text;
-            EXPECT_NE(text.find(c.text), std::string::npos) << text;
-        }
-        EXPECT_EQ(loaded.GetWidth(), 3u);
-        EXPECT_EQ(loaded.GetPixelType(), PixelType_Mono16);
+        expectRefusedAsDamaged(path, loaded, c.text);
     }
 }
 
