@@ -156,13 +156,13 @@ void ComputeShadefixParameter(IImage& image, unsigned char* buffer, unsigned lon
     // Lens fall-off changes the light smoothly across the image: from cell
     // to cell the light, as a share of the brightest cell's, bends, but its
     // bend changes little (third differences); a step between two cells
-    // shows as twice its size. The share rather than its logarithm: a lens
-    // whose fall-off gathers in the corners bends the logarithm of the light
-    // there ever more steeply (it tends to minus infinity), the light itself
-    // no more than at the centre. Noise moves the cells' means a little: by
-    // its spread over the root of the pixels of a cell (at four standard
-    // deviations of the difference of four cells, the check does not mistake
-    // it for a step).
+    // shows as twice its size. The share rather than its logarithm: where a
+    // lens's fall-off gathers in the corners, the logarithm of the light
+    // bends ever more steeply there (it tends to minus infinity as the light
+    // tends to none), while the light itself bends by a few per cent at
+    // most. Noise moves the cells' means a little, by its spread over the
+    // root of a cell's pixels: allowed for at four standard deviations of
+    // the difference of four cells, it is not taken for a step.
     const int64_t grid = kGrid;
     double step = 0;
     auto share = [&](int64_t cx, int64_t cy, uint32_t c) {
