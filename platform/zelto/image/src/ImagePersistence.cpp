@@ -643,13 +643,14 @@ void loadTiff(const std::string& name, IReusableImage& image)
     auto* pixels = static_cast<uint8_t*>(image.GetBuffer());
     if (tiled) {
         std::vector<uint8_t> tile(size_t(tileWidth) * tileLength * pixelBytes);
-        for (uint32_t ty = 0; ty < height; ty += tileLength) {
-            for (uint32_t tx = 0; tx < width; tx += tileWidth) {
-                if (TIFFReadTile(tiff, tile.data(), tx, ty, 0, 0) < 0)
+        // (in 64 bits: the last tile may reach past the largest 32-bit row or column)
+        for (uint64_t ty = 0; ty < height; ty += tileLength) {
+            for (uint64_t tx = 0; tx < width; tx += tileWidth) {
+                if (TIFFReadTile(tiff, tile.data(), uint32_t(tx), uint32_t(ty), 0, 0) < 0)
                     ThrowRuntime("Cannot read the TIFF file '" + name + "': " + t_tiffError + ".");
-                const size_t bytes = std::min(tileWidth, width - tx) * pixelBytes;
-                for (uint32_t y = ty; y < std::min(height, ty + tileLength); ++y)
-                    std::memcpy(pixels + size_t(y) * stride + tx * pixelBytes,
+                const size_t bytes = size_t(std::min<uint64_t>(tileWidth, width - tx)) * pixelBytes;
+                for (uint64_t y = ty; y < std::min<uint64_t>(height, ty + tileLength); ++y)
+                    std::memcpy(pixels + size_t(y) * stride + size_t(tx) * pixelBytes,
                                 tile.data() + size_t(y - ty) * tileWidth * pixelBytes, bytes);
             }
         }
