@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CHECK(node.foreign ? node.model.empty() : (node.model == "Alder5C" || node.model == "Birch13C"));
         CHECK(std::isfinite(node.fps));
         CHECK(node.fps == 0 || (node.fps >= mipisim::kMinFps && node.fps <= mipisim::kMaxFps));
-        CHECK(std::isfinite(node.speedUp) && node.speedUp > 0);
+        CHECK(node.speedUp >= mipisim::kMinSpeedUp && node.speedUp <= mipisim::kMaxSpeedUp);
         CHECK(node.firstTimestampUs < 0 || std::uint64_t(node.firstTimestampUs) <= mipisim::kMaxTimestampUs);
         CHECK(!node.spec.empty() && text.find(node.spec) != std::string::npos);
         CHECK(node.spec.find(';') == std::string::npos);

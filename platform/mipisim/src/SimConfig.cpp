@@ -131,18 +131,14 @@ std::vector<NodeConfig> parseNodeConfigs(const std::string& text)
             } else if (key == "speedup") {
                 char* end = nullptr;
                 node.speedUp = toDouble(value, &end);
-                if (end == value.c_str() || *end != '\0' || !std::isfinite(node.speedUp)) {
-                    std::fprintf(stderr, "mipisim: speedup must be a finite number, not '%s'\n", value.c_str());
-                    good = false;
-                }
+                good = end != value.c_str() && *end == '\0' && std::isfinite(node.speedUp)
+                    && node.speedUp >= kMinSpeedUp && node.speedUp <= kMaxSpeedUp;
             } else {
                 good = false;
             }
             if (!good)
                 break;
         }
-        if (good && node.speedUp <= 0)
-            node.speedUp = 1.0;
         if (!good) {
             // Name the part not understood: a ',' between two nodes makes
             // the second node look like an option of the first.

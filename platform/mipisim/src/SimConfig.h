@@ -21,7 +21,8 @@
 //   buffers=N       the most driver buffers the node grants (default 8)
 //   fps=N           frames per second of the sensor (default 100; 0: as fast as buffers return;
 //                   else from 0.01 to 10000); a lower frame-rate limit set in the AP1302 slows it down
-//   speedup=N       how much faster than real time the AP1302's clock runs (default 50)
+//   speedup=N       how much faster than real time the AP1302's clock runs (default 50;
+//                   from 0.01 to 10000)
 //   sequence=N      the sequence number of the first frame after VIDIOC_STREAMON
 //                   (default 0; the 32-bit counter wraps to 0)
 //   timestamp=US    the timestamp of the first frame after VIDIOC_STREAMON, in
@@ -59,6 +60,10 @@ constexpr std::uint64_t kMaxTimestampUs = 0x7FFFFFFFFFFFFFFFull;
 // The frame rates the simulated sensor runs at (besides 0, as fast as buffers return).
 constexpr double kMinFps = 0.01;
 constexpr double kMaxFps = 10000.0;
+// How much faster than real time the simulated clock may run: far enough
+// either way for tests, near enough that its readings stay in range.
+constexpr double kMinSpeedUp = 0.01;
+constexpr double kMaxSpeedUp = 10000.0;
 
 struct NodeConfig
 {

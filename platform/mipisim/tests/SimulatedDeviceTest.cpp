@@ -125,6 +125,13 @@ TEST_F(SimulatedDevice, AnEntryNotUnderstoodIsNamedOnStandardError)
         {"video0=Alder5C,fps=30x", "'fps=30x' is not understood\n"},
         {"video0=Alder5C,fps=-30", "'fps=-30' is not understood\n"},
         {"video0=Alder5C,fps=1e6", "'fps=1e6' is not understood\n"},
+        // Clock speed-ups that are no number or outside the range the clock keeps its readings in.
+        {"video0=Alder5C,speedup=1e308", "'speedup=1e308' is not understood\n"},
+        {"video0=Alder5C,speedup=10001", "'speedup=10001' is not understood\n"},
+        {"video0=Alder5C,speedup=0.009", "'speedup=0.009' is not understood\n"},
+        {"video0=Alder5C,speedup=0", "'speedup=0' is not understood\n"},
+        {"video0=Alder5C,speedup=-2", "'speedup=-2' is not understood\n"},
+        {"video0=Alder5C,speedup=nan", "'speedup=nan' is not understood\n"},
     };
     for (const auto& c : cases) {
         setenv("MIPISIM_DEVICES", c.devices, 1);
@@ -135,8 +142,9 @@ TEST_F(SimulatedDevice, AnEntryNotUnderstoodIsNamedOnStandardError)
         const std::string text = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(text.find(c.named), std::string::npos) << text;
     }
-    // The ends of the frame-rate range, and 0 (as fast as buffers return), are taken.
-    for (const char* devices : {"video0=Alder5C,fps=0", "video0=Alder5C,fps=0.01", "video0=Alder5C,fps=10000"}) {
+    // The ends of the frame-rate and speed-up ranges, and a frame rate of 0 (as fast as buffers return), are taken.
+    for (const char* devices : {"video0=Alder5C,fps=0", "video0=Alder5C,fps=0.01", "video0=Alder5C,fps=10000",
+                                "video0=Alder5C,speedup=0.01", "video0=Alder5C,speedup=10000"}) {
         setenv("MIPISIM_DEVICES", devices, 1);
         struct stat info
         {};

@@ -148,6 +148,65 @@ TEST_F(OpticsEmulation, VignettingIsCorrectedByAnUploadedTable)
     EXPECT_NEAR(CornerToCentre(Grab()), 0.62, 0.03);
 }
 
+// What the camera sees decides whether a vignetting table is made from it:
+// flat fields are taken, through a lens whose fall-off spreads from the
+// centre or gathers in the corners, grey or through a Bayer filter; the test
+// images and the focus target, sharp or blurred, are refused with the reason.
+TEST_F(OpticsEmulation, OnlyFlatFieldsMakeAVignettingTable)
+{
+    SetInt(Map(), "Width", Mx::SensorWidth);
+    SetInt(Map(), "Height", Mx::SensorHeight);
+    const struct
+    {
+        const char* scene;
+        const char* testImage;
+        double focus;
+        const char* fallOff;
+        double vignetting;
+        const char* pixelFormat;
+        bool taken;
+    } cases[] = {
+        {"FlatField", "Off", 50, "Spread", 0.9, "Mono8", true},
+        {"FlatField", "Off", 50, "Corners", 0.5, "Mono8", true},
+        {"FlatField", "Off", 50, "Corners", 0.75, "Mono8", true},
+        {"FlatField", "Off", 50, "Corners", 0.75, "BayerRG8", true},
+        {"FocusTarget", "Off", 50, "Spread", 0.0, "Mono8", false},
+        {"FocusTarget", "Off", 50, "Corners", 0.75, "Mono8", false},
+        {"FocusTarget", "Off", 0, "Spread", 0.4, "Mono8", false},
+        {"FocusTarget", "Off", 100, "Corners", 0.75, "BayerRG8", false},
+        {"TestImage", "Testimage1", 50, "Spread", 0.0, "Mono8", false},
+        {"TestImage", "Testimage2", 50, "Spread", 0.0, "Mono8", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.testImage + ", focus " + std::to_string(c.focus) + ", " + c.fallOff
+                     + " fall-off losing " + std::to_string(c.vignetting) + ", " + c.pixelFormat);
+        SetEnum(Map(), "PixelFormat", c.pixelFormat);
+        SetEnum(Map(), "EmulatedScene", c.scene);
+        SetEnum(Map(), "TestImageSelector", c.testImage);
+        SetEnum(Map(), "EmulatedFallOff", c.fallOff);
+        Node<GenApi::IFloat>(Map(), "EmulatedVignetting")->SetValue(c.vignetting);
+        Node<GenApi::IFloat>(Map(), "EmulatedFocus")->SetValue(c.focus);
+        CZeltoImage image = Grab();
+        ASSERT_TRUE(image.IsValid());
+        unsigned long size = 0;
+        double error = -1;
+        internal::ComputeShadefixParameter(image, nullptr, size, error);
+        std::vector<uint8_t> table(size);
+        std::string refusal;
+        try {
+            internal::ComputeShadefixParameter(image, table.data(), size, error);
+        } catch (const GenICam::GenericException& e) {
+            refusal = e.GetDescription();
+        }
+        if (c.taken) {
+            EXPECT_EQ(refusal, "");
+            EXPECT_LT(error, 0.025);
+        } else {
+            EXPECT_NE(refusal.find("not of an evenly lit, featureless scene"), std::string::npos) << refusal;
+        }
+    }
+}
+
 TEST_F(OpticsEmulation, TheCameraRefusesFilesThatDoNotFitTheSensor)
 {
     // Without a loaded table the correction cannot be switched on.

@@ -895,6 +895,18 @@
         <translation>Emulation: Testbild oder eine Farbtafel mit 24 Feldern, gesehen durch die Farbverarbeitung.</translation>
     </message>
     <message>
+        <source>EmulatedFallOff_Description</source>
+        <translation>Auswahl aus: Spread, Corners.</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_DisplayName</source>
+        <translation>Emulierter Randabfallverlauf</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_Tooltip</source>
+        <translation>Emulation: ob der Randabfall von der Mitte an verläuft oder sich steil in den Ecken sammelt.</translation>
+    </message>
+    <message>
         <source>EmulatedFocus_Description</source>
         <translation>Gleitkommazahl von {min} bis {max}.</translation>
     </message>
@@ -1153,6 +1165,14 @@
     <message>
         <source>EnumEntry_EmulatedColorScene_TestImage_Tooltip</source>
         <translation>Setzt Emulierte Farbszene auf „TestImage“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Corners_Tooltip</source>
+        <translation>Setzt Emulierter Randabfallverlauf auf „Corners“.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Spread_Tooltip</source>
+        <translation>Setzt Emulierter Randabfallverlauf auf „Spread“.</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_FlatField_Tooltip</source>

@@ -895,6 +895,18 @@
         <translation>Emulation: the test image, or a 24-patch colour chart seen through the colour processing.</translation>
     </message>
     <message>
+        <source>EmulatedFallOff_Description</source>
+        <translation>Choice of: Spread, Corners.</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_DisplayName</source>
+        <translation>Emulated Fall-Off</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_Tooltip</source>
+        <translation>Emulation: whether the fall-off spreads from the centre or gathers steeply in the corners.</translation>
+    </message>
+    <message>
         <source>EmulatedFocus_Description</source>
         <translation>Floating-point value from {min} to {max}.</translation>
     </message>
@@ -1153,6 +1165,14 @@
     <message>
         <source>EnumEntry_EmulatedColorScene_TestImage_Tooltip</source>
         <translation>Sets Emulated Color Scene to &quot;TestImage&quot;.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Corners_Tooltip</source>
+        <translation>Sets Emulated Fall-Off to &quot;Corners&quot;.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Spread_Tooltip</source>
+        <translation>Sets Emulated Fall-Off to &quot;Spread&quot;.</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_FlatField_Tooltip</source>

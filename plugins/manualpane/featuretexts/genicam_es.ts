@@ -895,6 +895,18 @@
         <translation>Emulación: la imagen de prueba o una carta de 24 parches vista a través del procesamiento de color.</translation>
     </message>
     <message>
+        <source>EmulatedFallOff_Description</source>
+        <translation>Selección entre: Spread, Corners.</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_DisplayName</source>
+        <translation>Caída emulada</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_Tooltip</source>
+        <translation>Emulación: si la caída se reparte desde el centro o se concentra bruscamente en las esquinas.</translation>
+    </message>
+    <message>
         <source>EmulatedFocus_Description</source>
         <translation>Valor de coma flotante de {min} a {max}.</translation>
     </message>
@@ -1153,6 +1165,14 @@
     <message>
         <source>EnumEntry_EmulatedColorScene_TestImage_Tooltip</source>
         <translation>Ajusta Escena de color emulada a «TestImage».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Corners_Tooltip</source>
+        <translation>Ajusta Caída emulada a «Corners».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Spread_Tooltip</source>
+        <translation>Ajusta Caída emulada a «Spread».</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_FlatField_Tooltip</source>

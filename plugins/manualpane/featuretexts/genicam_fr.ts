@@ -895,6 +895,18 @@
         <translation>Émulation : l'image de test ou une mire de 24 plages vue à travers le traitement couleur.</translation>
     </message>
     <message>
+        <source>EmulatedFallOff_Description</source>
+        <translation>Choix parmi : Spread, Corners.</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_DisplayName</source>
+        <translation>Vignettage émulé : répartition</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_Tooltip</source>
+        <translation>Émulation : si le vignettage part du centre ou se concentre fortement dans les coins.</translation>
+    </message>
+    <message>
         <source>EmulatedFocus_Description</source>
         <translation>Valeur à virgule flottante de {min} à {max}.</translation>
     </message>
@@ -1153,6 +1165,14 @@
     <message>
         <source>EnumEntry_EmulatedColorScene_TestImage_Tooltip</source>
         <translation>Règle Scène couleur émulée sur « TestImage ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Corners_Tooltip</source>
+        <translation>Règle Vignettage émulé : répartition sur « Corners ».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Spread_Tooltip</source>
+        <translation>Règle Vignettage émulé : répartition sur « Spread ».</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_FlatField_Tooltip</source>

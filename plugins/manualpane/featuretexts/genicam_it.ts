@@ -895,6 +895,18 @@
         <translation>Emulazione: l'immagine di prova o una tabella di 24 tasselli vista attraverso l'elaborazione colore.</translation>
     </message>
     <message>
+        <source>EmulatedFallOff_Description</source>
+        <translation>Scelta tra: Spread, Corners.</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_DisplayName</source>
+        <translation>Caduta emulata</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_Tooltip</source>
+        <translation>Emulazione: se la caduta parte dal centro o si concentra bruscamente negli angoli.</translation>
+    </message>
+    <message>
         <source>EmulatedFocus_Description</source>
         <translation>Valore in virgola mobile da {min} a {max}.</translation>
     </message>
@@ -1153,6 +1165,14 @@
     <message>
         <source>EnumEntry_EmulatedColorScene_TestImage_Tooltip</source>
         <translation>Imposta Scena colore emulata su «TestImage».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Corners_Tooltip</source>
+        <translation>Imposta Caduta emulata su «Corners».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Spread_Tooltip</source>
+        <translation>Imposta Caduta emulata su «Spread».</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_FlatField_Tooltip</source>

@@ -895,6 +895,18 @@
         <translation>エミュレーション：テスト画像、または色処理を通して見た 24 パッチのカラー チャートです。</translation>
     </message>
     <message>
+        <source>EmulatedFallOff_Description</source>
+        <translation>選択肢：Spread、Corners。</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_DisplayName</source>
+        <translation>エミュレートされた減光の分布</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_Tooltip</source>
+        <translation>エミュレーション：周辺減光が中心から広がるか、隅に急に集まるかです。</translation>
+    </message>
+    <message>
         <source>EmulatedFocus_Description</source>
         <translation>{min} から {max} までの浮動小数点値です。</translation>
     </message>
@@ -1153,6 +1165,14 @@
     <message>
         <source>EnumEntry_EmulatedColorScene_TestImage_Tooltip</source>
         <translation>エミュレートされたカラー シーンを「TestImage」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Corners_Tooltip</source>
+        <translation>エミュレートされた減光の分布を「Corners」に設定します。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Spread_Tooltip</source>
+        <translation>エミュレートされた減光の分布を「Spread」に設定します。</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_FlatField_Tooltip</source>

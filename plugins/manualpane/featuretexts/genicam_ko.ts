@@ -895,6 +895,18 @@
         <translation>에뮬레이션: 테스트 이미지 또는 색상 처리를 거친 24칸 컬러 차트입니다.</translation>
     </message>
     <message>
+        <source>EmulatedFallOff_Description</source>
+        <translation>선택 항목: Spread, Corners.</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_DisplayName</source>
+        <translation>에뮬레이션 감광 분포</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_Tooltip</source>
+        <translation>에뮬레이션: 주변 감광이 중심부터 퍼지는지, 모서리에 급격히 모이는지입니다.</translation>
+    </message>
+    <message>
         <source>EmulatedFocus_Description</source>
         <translation>{min}부터 {max}까지의 부동 소수점 값입니다.</translation>
     </message>
@@ -1153,6 +1165,14 @@
     <message>
         <source>EnumEntry_EmulatedColorScene_TestImage_Tooltip</source>
         <translation>에뮬레이션 색상 장면을(를) &quot;TestImage&quot;(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Corners_Tooltip</source>
+        <translation>에뮬레이션 감광 분포을(를) &quot;Corners&quot;(으)로 설정합니다.</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Spread_Tooltip</source>
+        <translation>에뮬레이션 감광 분포을(를) &quot;Spread&quot;(으)로 설정합니다.</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_FlatField_Tooltip</source>

@@ -895,6 +895,18 @@
         <translation>Эмуляция: тестовое изображение или таблица из 24 полей, видимая через обработку цвета.</translation>
     </message>
     <message>
+        <source>EmulatedFallOff_Description</source>
+        <translation>Выбор из: Spread, Corners.</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_DisplayName</source>
+        <translation>Эмулируемый спад</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_Tooltip</source>
+        <translation>Эмуляция: начинается ли спад от центра или резко собирается в углах.</translation>
+    </message>
+    <message>
         <source>EmulatedFocus_Description</source>
         <translation>Число с плавающей точкой от {min} до {max}.</translation>
     </message>
@@ -1153,6 +1165,14 @@
     <message>
         <source>EnumEntry_EmulatedColorScene_TestImage_Tooltip</source>
         <translation>Устанавливает для «Эмулируемая цветная сцена» значение «TestImage».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Corners_Tooltip</source>
+        <translation>Устанавливает для «Эмулируемый спад» значение «Corners».</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Spread_Tooltip</source>
+        <translation>Устанавливает для «Эмулируемый спад» значение «Spread».</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_FlatField_Tooltip</source>

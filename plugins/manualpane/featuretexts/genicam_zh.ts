@@ -895,6 +895,18 @@
         <translation>仿真：测试图像，或经颜色处理后看到的 24 色块色卡。</translation>
     </message>
     <message>
+        <source>EmulatedFallOff_Description</source>
+        <translation>可选值：Spread、Corners。</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_DisplayName</source>
+        <translation>仿真衰减分布</translation>
+    </message>
+    <message>
+        <source>EmulatedFallOff_Tooltip</source>
+        <translation>仿真：边缘衰减从中心开始，还是急剧集中在四角。</translation>
+    </message>
+    <message>
         <source>EmulatedFocus_Description</source>
         <translation>浮点值，范围 {min} 至 {max}。</translation>
     </message>
@@ -1153,6 +1165,14 @@
     <message>
         <source>EnumEntry_EmulatedColorScene_TestImage_Tooltip</source>
         <translation>将仿真颜色场景设为“TestImage”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Corners_Tooltip</source>
+        <translation>将仿真衰减分布设为“Corners”。</translation>
+    </message>
+    <message>
+        <source>EnumEntry_EmulatedFallOff_Spread_Tooltip</source>
+        <translation>将仿真衰减分布设为“Spread”。</translation>
     </message>
     <message>
         <source>EnumEntry_EmulatedScene_FlatField_Tooltip</source>

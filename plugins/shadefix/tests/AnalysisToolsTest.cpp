@@ -439,8 +439,11 @@ TEST_F(AnalysisTools, VignettingCorrectionFlattensTheFieldAndTheCameraGrabsAgain
     parameters->get(Tunables::ZTCamera::Height)->setValue(480, true);
     parameters->get(Tunables::ZTCamera::OffsetX)->setValue(64, true);
     parameters->get(Tunables::ZTCamera::OffsetY)->setValue(32, true);
+    // A lens with strong shading: the light stays until far out and the
+    // corners lose three quarters of it.
     parameters->get(QStringLiteral("@CameraDevice/EmulatedScene"))->parseAndSetValue(QStringLiteral("FlatField"));
-    parameters->get(QStringLiteral("@CameraDevice/EmulatedVignetting"))->parseAndSetValue(QStringLiteral("0.4"));
+    parameters->get(QStringLiteral("@CameraDevice/EmulatedFallOff"))->parseAndSetValue(QStringLiteral("Corners"));
+    parameters->get(QStringLiteral("@CameraDevice/EmulatedVignetting"))->parseAndSetValue(QStringLiteral("0.75"));
     Plugin::Shadefix::Internal::CShadefix* worker = shadefix->worker(cam);
     QAction* action = shadefix->action(cam);
     ASSERT_TRUE(worker && action);

@@ -1,14 +1,35 @@
 #include "mipisim/SimClock.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
 namespace mipisim {
 
+namespace {
+
+// A count of nanoseconds times a factor, held to what a count can hold (a
+// double beyond it has no integer to convert to).
+std::chrono::nanoseconds scaled(std::chrono::nanoseconds duration, double factor)
+{
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    const double value = static_cast<double>(duration.count()) * factor;
+    if (!(value < static_cast<double>(most)))
+        return std::chrono::nanoseconds(value < 0 ? -most : most);
+    if (!(value > -static_cast<double>(most)))
+        return std::chrono::nanoseconds(-most);
+    return std::chrono::nanoseconds(static_cast<std::int64_t>(value));
+}
+
+bool validSpeedUp(double speedUp) { return speedUp > 0.0 && std::isfinite(speedUp); }
+
+} // namespace
+
 SimClock::SimClock(Mode mode, double speedUp) : m_mode(mode), m_speedUp(speedUp), m_realBase(Steady::now())
 {
-    if (!(speedUp > 0.0))
-        throw std::invalid_argument("SimClock: speed-up must be positive");
+    if (!validSpeedUp(speedUp))
+        throw std::invalid_argument("SimClock: speed-up must be positive and finite");
 }
 
 SimClock::SimClock(const SimClock& other)
@@ -33,8 +54,11 @@ std::chrono::nanoseconds SimClock::nowLocked() const
     if (m_mode == Mode::Virtual)
         return m_simBase;
     const auto real = std::chrono::duration_cast<std::chrono::nanoseconds>(Steady::now() - m_realBase);
-    return m_simBase
-        + std::chrono::nanoseconds(static_cast<std::int64_t>(static_cast<double>(real.count()) * m_speedUp));
+    const std::chrono::nanoseconds run = scaled(real, m_speedUp);
+    // The simulated time reached stays within what a count holds.
+    if (run > std::chrono::nanoseconds::max() - m_simBase)
+        return std::chrono::nanoseconds::max();
+    return m_simBase + run;
 }
 
 std::chrono::nanoseconds SimClock::now() const
@@ -57,8 +81,7 @@ void SimClock::sleepFor(std::chrono::nanoseconds duration) const
         }
         speed = m_speedUp;
     }
-    std::this_thread::sleep_for(
-        std::chrono::nanoseconds(static_cast<std::int64_t>(static_cast<double>(duration.count()) / speed)));
+    std::this_thread::sleep_for(scaled(duration, 1.0 / speed));
 }
 
 void SimClock::advance(std::chrono::nanoseconds duration)
@@ -70,8 +93,8 @@ void SimClock::advance(std::chrono::nanoseconds duration)
 
 void SimClock::setSpeedUp(double speedUp)
 {
-    if (!(speedUp > 0.0))
-        throw std::invalid_argument("SimClock: speed-up must be positive");
+    if (!validSpeedUp(speedUp))
+        throw std::invalid_argument("SimClock: speed-up must be positive and finite");
     std::lock_guard<std::mutex> lock(m_mutex);
     // Rebase so the simulated time reached so far stays where it is.
     m_simBase = nowLocked();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <thread>
@@ -332,6 +333,25 @@ TEST(SimClock, VirtualAndSpedUpTime)
     fast.sleepFor(2s);
     EXPECT_GE(fast.now(), 2s);
     EXPECT_LT(std::chrono::steady_clock::now() - real, 1s);
+}
+
+// A clock far faster or slower than any configuration allows still reads
+// forward and in range, and sleeps no longer than a count of nanoseconds;
+// one that is no number is refused.
+TEST(SimClock, ExtremeSpeedUpsKeepTheReadingsInRange)
+{
+    SimClock fastest = SimClock::realTime(1e308);
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() == start) {
+    }
+    EXPECT_EQ(fastest.now(), std::chrono::nanoseconds::max());
+    fastest.advance(1s);
+    EXPECT_EQ(fastest.now(), std::chrono::nanoseconds::max());
+    fastest.sleepFor(std::chrono::nanoseconds::max()); // returns at once: nothing left to wait at this speed
+    SimClock slowest = SimClock::realTime(1e-300);
+    EXPECT_GE(slowest.now(), 0ns);
+    for (const double bad : {0.0, -1.0, std::nan(""), HUGE_VAL})
+        EXPECT_THROW(SimClock::realTime(bad), std::invalid_argument) << bad;
 }
 
 TEST(Ap1302Sim, InstancesAreIndependentAndSafeToShareAcrossThreads)

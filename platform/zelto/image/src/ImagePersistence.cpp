@@ -12,12 +12,14 @@
 #include <png.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -546,7 +548,8 @@ uint64_t tiffUnpackRatio(uint16_t compression)
 // The header names the image's size, the strips (or tiles) hold its data:
 // before the image is allocated, its data must lie inside the file and be
 // enough for that size, so that a small damaged file cannot ask for
-// gigabytes.
+// gigabytes. Bytes that several strips name count once: strips that all
+// name the same bytes hold no more than those bytes do.
 void checkTiffHoldsImage(TIFF* tiff, const std::string& name, uint64_t imageBytes)
 {
     struct stat info
@@ -560,14 +563,24 @@ void checkTiffHoldsImage(TIFF* tiff, const std::string& name, uint64_t imageByte
     const std::string image = "an image of " + std::to_string(imageBytes) + " bytes.";
     if (pieces == 0 || pieces > fileSize) // every strip or tile holds a byte at least
         ThrowRuntime(damaged + "its " + std::to_string(fileSize) + " bytes cannot hold " + image);
-    uint64_t stored = 0;
+    std::vector<std::pair<uint64_t, uint64_t>> ranges; // [begin, end) of each strip's bytes
+    ranges.reserve(pieces);
     for (uint32_t i = 0; i < pieces; ++i) {
         int failed = 0;
         const uint64_t offset = TIFFGetStrileOffsetWithErr(tiff, i, &failed);
         const uint64_t count = failed ? 0 : TIFFGetStrileByteCountWithErr(tiff, i, &failed);
         if (failed || offset > fileSize || count > fileSize - offset)
             ThrowRuntime(damaged + "its image data lie beyond the end of the file.");
-        stored += count;
+        if (count > 0)
+            ranges.emplace_back(offset, offset + count);
+    }
+    std::sort(ranges.begin(), ranges.end());
+    uint64_t stored = 0, covered = 0; // the bytes counted so far end at covered
+    for (const auto& range : ranges) {
+        const uint64_t begin = std::max(range.first, covered);
+        if (range.second > begin)
+            stored += range.second - begin;
+        covered = std::max(covered, range.second);
     }
     uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
@@ -607,24 +620,52 @@ void loadTiff(const std::string& name, IReusableImage& image)
     }
     if (type == PixelType_Undefined || width == 0 || height == 0)
         ThrowRuntime("The TIFF file '" + name + "' has a pixel layout that is not supported.");
-    const tmsize_t scanline = TIFFScanlineSize(tiff);
-    const size_t rowBytes = size_t(width) * samples * bits / 8;
-    if (scanline <= 0 || size_t(scanline) < rowBytes)
-        ThrowRuntime("The TIFF file '" + name + "' is damaged.");
+    const size_t pixelBytes = size_t(samples) * bits / 8;
+    const size_t rowBytes = size_t(width) * pixelBytes;
+    const bool tiled = TIFFIsTiled(tiff) != 0;
+    uint32_t tileWidth = 0, tileLength = 0;
+    if (tiled) {
+        TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
+        TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileLength);
+        // Tiles are multiples of 16 pixels: none needs to reach further past the image.
+        if (tileWidth == 0 || tileLength == 0 || tileWidth > uint64_t(width) + 15 || tileLength > uint64_t(height) + 15
+            || TIFFTileSize(tiff) != tmsize_t(size_t(tileWidth) * tileLength * pixelBytes))
+            ThrowRuntime("The TIFF file '" + name + "' is damaged.");
+    } else {
+        const tmsize_t scanline = TIFFScanlineSize(tiff);
+        if (scanline <= 0 || size_t(scanline) < rowBytes)
+            ThrowRuntime("The TIFF file '" + name + "' is damaged.");
+    }
     checkTiffHoldsImage(tiff, name, uint64_t(rowBytes) * height);
     image.Reset(type, width, height, 0, ImageOrientation_TopDown);
     size_t stride = 0;
     image.GetStride(stride);
-    std::vector<uint8_t> row(static_cast<size_t>(scanline));
-    for (uint32_t y = 0; y < height; ++y) {
-        if (TIFFReadScanline(tiff, row.data(), y, 0) != 1)
-            ThrowRuntime("Cannot read the TIFF file '" + name + "': " + t_tiffError + ".");
-        uint8_t* out = static_cast<uint8_t*>(image.GetBuffer()) + size_t(y) * stride;
-        std::memcpy(out, row.data(), rowBytes);
-        if (type == PixelType_BGRA8packed)
-            for (uint32_t x = 0; x < width; ++x)
-                std::swap(out[4 * x], out[4 * x + 2]);
+    auto* pixels = static_cast<uint8_t*>(image.GetBuffer());
+    if (tiled) {
+        std::vector<uint8_t> tile(size_t(tileWidth) * tileLength * pixelBytes);
+        // (in 64 bits: the last tile may reach past the largest 32-bit row or column)
+        for (uint64_t ty = 0; ty < height; ty += tileLength) {
+            for (uint64_t tx = 0; tx < width; tx += tileWidth) {
+                if (TIFFReadTile(tiff, tile.data(), uint32_t(tx), uint32_t(ty), 0, 0) < 0)
+                    ThrowRuntime("Cannot read the TIFF file '" + name + "': " + t_tiffError + ".");
+                const size_t bytes = size_t(std::min<uint64_t>(tileWidth, width - tx)) * pixelBytes;
+                for (uint64_t y = ty; y < std::min<uint64_t>(height, ty + tileLength); ++y)
+                    std::memcpy(pixels + size_t(y) * stride + size_t(tx) * pixelBytes,
+                                tile.data() + size_t(y - ty) * tileWidth * pixelBytes, bytes);
+            }
+        }
+    } else {
+        std::vector<uint8_t> row(static_cast<size_t>(TIFFScanlineSize(tiff)));
+        for (uint32_t y = 0; y < height; ++y) {
+            if (TIFFReadScanline(tiff, row.data(), y, 0) != 1)
+                ThrowRuntime("Cannot read the TIFF file '" + name + "': " + t_tiffError + ".");
+            std::memcpy(pixels + size_t(y) * stride, row.data(), rowBytes);
+        }
     }
+    if (type == PixelType_BGRA8packed)
+        for (uint32_t y = 0; y < height; ++y)
+            for (uint32_t x = 0; x < width; ++x)
+                std::swap(pixels[size_t(y) * stride + 4 * x], pixels[size_t(y) * stride + 4 * x + 2]);
 }
 
 std::vector<uint8_t> readWholeFile(const std::string& name, size_t limit)

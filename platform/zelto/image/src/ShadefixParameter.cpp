@@ -22,10 +22,12 @@ constexpr size_t kHeaderSize = 20;
 constexpr double kMaxGain = 8.0;
 constexpr uint32_t kBlocksPerCell = 4; // per row and column, for the checks of the scene
 // What an evenly lit, featureless scene stays within: the relative spread of
-// neighbouring pixels, a step in the cell map (natural logarithm), and the
-// non-uniformity left after correction.
+// neighbouring pixels, a step in the cell map (a share of the brightest
+// cell's light; lenses that keep the light until far out and lose three
+// quarters in the corners bend it by up to 3 %), and the non-uniformity
+// left after correction.
 constexpr double kMaxTexture = 0.1;
-constexpr double kMaxStep = 0.025;
+constexpr double kMaxStep = 0.035;
 constexpr double kMaxResidual = 0.03;
 
 void put16(unsigned char* p, uint32_t v)
@@ -152,29 +154,39 @@ void ComputeShadefixParameter(IImage& image, unsigned char* buffer, unsigned lon
                                  "the lens.");
 
     // Lens fall-off changes the light smoothly across the image: from cell
-    // to cell the logarithm of the light bends, but its bend changes little
-    // (third differences). A step between two cells shows as twice its size.
+    // to cell the light, as a share of the brightest cell's, bends, but its
+    // bend changes little (third differences); a step between two cells
+    // shows as twice its size. The share rather than its logarithm: where a
+    // lens's fall-off gathers in the corners, the logarithm of the light
+    // bends ever more steeply there (it tends to minus infinity as the light
+    // tends to none), while the light itself bends by a few per cent at
+    // most. Noise moves the cells' means a little, by its spread over the
+    // root of a cell's pixels: allowed for at four standard deviations of
+    // the difference of four cells, it is not taken for a step.
     const int64_t grid = kGrid;
     double step = 0;
-    auto logMean = [&](int64_t cx, int64_t cy, uint32_t c) {
-        return std::log(std::max(means[(size_t(cy) * kGrid + size_t(cx)) * channels + c], 1.0));
+    auto share = [&](int64_t cx, int64_t cy, uint32_t c) {
+        return means[(size_t(cy) * kGrid + size_t(cx)) * channels + c] / target[c];
     };
     for (uint32_t c = 0; c < channels; ++c) {
         for (int64_t a = 0; a < grid; ++a) {
             for (int64_t b = 1; b + 2 < grid; ++b) {
                 const double across =
-                    logMean(b + 2, a, c) - 3 * logMean(b + 1, a, c) + 3 * logMean(b, a, c) - logMean(b - 1, a, c);
+                    share(b + 2, a, c) - 3 * share(b + 1, a, c) + 3 * share(b, a, c) - share(b - 1, a, c);
                 const double down =
-                    logMean(a, b + 2, c) - 3 * logMean(a, b + 1, c) + 3 * logMean(a, b, c) - logMean(a, b - 1, c);
+                    share(a, b + 2, c) - 3 * share(a, b + 1, c) + 3 * share(a, b, c) - share(a, b - 1, c);
                 step = std::max(step, std::max(std::abs(across), std::abs(down)) / 2);
             }
         }
     }
-    if (step > kMaxStep)
+    const double cellPixels = double(*std::min_element(cellRows.begin(), cellRows.end()))
+        * *std::min_element(cellColumns.begin(), cellColumns.end());
+    const double noise = 4 * std::sqrt(20.0) / 2 * texture / std::sqrt(cellPixels);
+    if (step > kMaxStep + noise)
         Internal::ThrowRuntime("The image is not of an evenly lit, featureless scene: its brightness does not change "
                                "smoothly across the image (a step of "
-                               + percent(std::expm1(step)) + " between neighbouring areas, at most "
-                               + percent(std::expm1(kMaxStep))
+                               + percent(step) + " of the brightest light between neighbouring areas, at most "
+                               + percent(kMaxStep + noise)
                                + " is taken). Take the image of a flat field, for instance a diffuser in front of "
                                  "the lens.");
 

@@ -8,6 +8,7 @@
 #include <png.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -46,12 +47,15 @@ std::vector<uint8_t> fileBytes(const std::string& name)
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-// A little-endian TIFF of one 8-bit grey strip: its header names the size,
-// the strip the data; the strip's offset and length say where it lies.
-std::vector<uint8_t> tiffFile(uint32_t width, uint32_t height, uint16_t compression, uint32_t stripOffset,
-                              uint32_t stripBytes, size_t fileSize)
+// A little-endian TIFF of 8-bit grey strips: its header names the size and
+// the rows of each strip, the strips' offsets and lengths say where their
+// data lie (tables after the header when there are several strips).
+std::vector<uint8_t> tiffFile(uint32_t width, uint32_t height, uint16_t compression, uint32_t rowsPerStrip,
+                              const std::vector<std::pair<uint32_t, uint32_t>>& strips, size_t fileSize)
 {
-    std::vector<uint8_t> f(std::max<size_t>(fileSize, 8 + 2 + 9 * 12 + 4), 0);
+    const size_t tables = 10 + 12 * 9 + 4;
+    const uint32_t n = uint32_t(strips.size());
+    std::vector<uint8_t> f(std::max<size_t>(fileSize, tables + (n > 1 ? 8 * size_t(n) : 0)), 0);
     auto put = [&](size_t at, uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i)
             f[at + i] = static_cast<uint8_t>(v >> (8 * i));
@@ -64,20 +68,55 @@ std::vector<uint8_t> tiffFile(uint32_t width, uint32_t height, uint16_t compress
     put(8, 9, 2);
     for (int i = 0; i < 9; ++i) {
         const size_t e = 10 + 12 * size_t(i);
+        const bool table = tags[i][0] == 273 || tags[i][0] == 279;
         put(e, tags[i][0], 2);
         put(e + 2, tags[i][1], 2);
-        put(e + 4, 1, 4);
+        put(e + 4, table ? n : 1, 4);
         const uint32_t value = tags[i][0] == 256 ? width
             : tags[i][0] == 257                  ? height
             : tags[i][0] == 259                  ? compression
-            : tags[i][0] == 273                  ? stripOffset
-            : tags[i][0] == 278                  ? height
-            : tags[i][0] == 279                  ? stripBytes
+            : tags[i][0] == 278                  ? rowsPerStrip
+            : table && n > 1                     ? uint32_t(tables + (tags[i][0] == 279 ? 4 * size_t(n) : 0))
+            : tags[i][0] == 273                  ? strips[0].first
+            : tags[i][0] == 279                  ? strips[0].second
                                                  : tags[i][2];
         put(e + 8, value, tags[i][1] == 3 ? 2 : 4);
     }
     put(10 + 12 * 9, 0, 4); // no next directory
+    for (uint32_t i = 0; n > 1 && i < n; ++i) {
+        put(tables + 4 * size_t(i), strips[i].first, 4);
+        put(tables + 4 * (size_t(n) + i), strips[i].second, 4);
+    }
     return f;
+}
+
+// The same with one strip of the whole image.
+std::vector<uint8_t> tiffFile(uint32_t width, uint32_t height, uint16_t compression, uint32_t stripOffset,
+                              uint32_t stripBytes, size_t fileSize)
+{
+    return tiffFile(width, height, compression, height, {{stripOffset, stripBytes}}, fileSize);
+}
+
+// A load of a damaged file is refused, saying so and why, and leaves the
+// image as it was (3 x 2 of Mono16).
+void expectRefusedAsDamaged(const std::string& path, CZeltoImage& image, const std::string& why)
+{
+    try {
+        CImagePersistence::Load(path.c_str(), image);
+        ADD_FAILURE() << "loaded";
+    } catch (const GenICam::RuntimeException& e) {
+        const std::string text = e.GetDescription();
+        EXPECT_NE(text.find("is damaged"), std::string::npos) << text;
+        EXPECT_NE(text.find(why), std::string::npos) << text;
+    }
+    EXPECT_EQ(image.GetWidth(), 3u);
+    EXPECT_EQ(image.GetPixelType(), PixelType_Mono16);
+}
+
+void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 } // namespace
@@ -460,8 +499,7 @@ TEST(Persistence, ATiffThatCannotHoldItsImageIsRefusedBeforeAllocating)
         std::vector<uint8_t> bytes = tiffFile(c.width, c.height, c.compression, c.offset, c.bytes, c.fileSize);
         for (size_t i = c.offset; i < bytes.size(); ++i)
             bytes[i] = static_cast<uint8_t>(i);
-        std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        writeBytes(path, bytes);
         CZeltoImage loaded(PixelType_Mono16, 3, 2);
         if (!*c.text) {
             CImagePersistence::Load(path.c_str(), loaded);
@@ -469,16 +507,124 @@ TEST(Persistence, ATiffThatCannotHoldItsImageIsRefusedBeforeAllocating)
             EXPECT_EQ(std::memcmp(loaded.GetBuffer(), bytes.data() + c.offset, c.bytes), 0);
             continue;
         }
-        try {
-            CImagePersistence::Load(path.c_str(), loaded);
-            ADD_FAILURE() << "loaded";
-        } catch (const GenICam::RuntimeException& e) {
-            const std::string text = e.GetDescription();
-            EXPECT_NE(text.find("is damaged"), std::string::npos) << text;
-            EXPECT_NE(text.find(c.text), std::string::npos) << text;
+        expectRefusedAsDamaged(path, loaded, c.text);
+    }
+}
+
+// Strips that name the same bytes hold those bytes once: a small file
+// whose strips all name one place (or overlap) cannot ask for an image many
+// times its size; strips of their own, in any order, are read.
+TEST(Persistence, ATiffWhoseStripsShareTheirBytesIsRefusedBeforeAllocating)
+{
+    TempDir dir;
+    const std::string path = dir.file("t.tiff");
+    using Strips = std::vector<std::pair<uint32_t, uint32_t>>;
+    auto strips = [](uint32_t n, uint32_t first, uint32_t apart, uint32_t bytes) {
+        Strips s;
+        for (uint32_t i = 0; i < n; ++i)
+            s.emplace_back(first + i * apart, bytes);
+        return s;
+    };
+    Strips backwards = strips(256, 4096, 256, 256);
+    std::reverse(backwards.begin(), backwards.end());
+    const struct
+    {
+        const char* what;
+        uint32_t width, height;
+        uint16_t compression;
+        uint32_t rowsPerStrip;
+        Strips strips;
+        const char* text; // of the refusal, or empty
+    } cases[] = {
+        {"one row's bytes for every row", 4096, 4096, COMPRESSION_NONE, 1, strips(4096, 40000, 0, 4096),
+         "its 4096 bytes of image data cannot hold an image of 16777216 bytes"},
+        {"rows that overlap by half", 256, 256, COMPRESSION_NONE, 1, strips(256, 4096, 128, 256),
+         "its 32896 bytes of image data cannot hold an image of 65536 bytes"},
+        {"compressed rows that name the same bytes", 65535, 1024, COMPRESSION_ADOBE_DEFLATE, 1,
+         strips(1024, 9000, 0, 64), "its 64 bytes of image data cannot hold"},
+        {"two strips of 128 rows, one place", 256, 256, COMPRESSION_NONE, 128, strips(2, 4096, 0, 32768),
+         "cannot hold"},
+        {"rows of their own", 256, 256, COMPRESSION_NONE, 1, strips(256, 4096, 256, 256), ""},
+        {"rows of their own, the last first", 256, 256, COMPRESSION_NONE, 1, backwards, ""},
+        {"rows of their own and a gap", 256, 256, COMPRESSION_NONE, 1, strips(256, 4096, 300, 256), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ": " + std::to_string(c.width) + " x " + std::to_string(c.height));
+        size_t begin = SIZE_MAX, end = 0;
+        for (const auto& strip : c.strips) {
+            begin = std::min<size_t>(begin, strip.first);
+            end = std::max<size_t>(end, size_t(strip.first) + strip.second);
         }
-        EXPECT_EQ(loaded.GetWidth(), 3u);
-        EXPECT_EQ(loaded.GetPixelType(), PixelType_Mono16);
+        std::vector<uint8_t> bytes = tiffFile(c.width, c.height, c.compression, c.rowsPerStrip, c.strips, end);
+        for (size_t i = begin; i < bytes.size(); ++i)
+            bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
+        writeBytes(path, bytes);
+        CZeltoImage loaded(PixelType_Mono16, 3, 2);
+        if (!*c.text) {
+            CImagePersistence::Load(path.c_str(), loaded);
+            ASSERT_EQ(loaded.GetWidth(), c.width);
+            ASSERT_EQ(loaded.GetHeight(), c.height);
+            for (uint32_t y = 0; y < c.height; ++y)
+                ASSERT_EQ(std::memcmp(loaded.GetRow(y), bytes.data() + c.strips[y].first, c.width), 0) << "row " << y;
+            continue;
+        }
+        expectRefusedAsDamaged(path, loaded, c.text);
+    }
+}
+
+// TIFFs as other programs write them: strips and tiles, plain and
+// compressed, are read pixel for pixel.
+TEST(Persistence, TiffsInStripsAndTilesPlainAndCompressedAreRead)
+{
+    TempDir dir;
+    const std::string path = dir.file("w.tiff");
+    const uint32_t width = 300, height = 200;
+    std::vector<uint8_t> pixels(size_t(width) * height);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<uint8_t>((i % width) / 3 + (i / width) / 2); // smooth, so that it compresses
+    for (const uint16_t compression :
+         {COMPRESSION_NONE, COMPRESSION_LZW, COMPRESSION_ADOBE_DEFLATE, COMPRESSION_PACKBITS}) {
+        for (const uint32_t tile : {0u, 64u}) {
+            SCOPED_TRACE("compression " + std::to_string(compression) + (tile ? ", tiles" : ", strips"));
+            TIFF* tiff = TIFFOpen(path.c_str(), "w");
+            ASSERT_NE(tiff, nullptr);
+            TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+            TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+            TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+            TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+            TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+            TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+            TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
+            bool written = true;
+            if (tile) {
+                TIFFSetField(tiff, TIFFTAG_TILEWIDTH, tile);
+                TIFFSetField(tiff, TIFFTAG_TILELENGTH, tile);
+                std::vector<uint8_t> piece(size_t(tile) * tile);
+                for (uint32_t ty = 0; ty < height; ty += tile) {
+                    for (uint32_t tx = 0; tx < width; tx += tile) {
+                        std::fill(piece.begin(), piece.end(), 0);
+                        for (uint32_t y = ty; y < std::min(height, ty + tile); ++y)
+                            for (uint32_t x = tx; x < std::min(width, tx + tile); ++x)
+                                piece[size_t(y - ty) * tile + (x - tx)] = pixels[size_t(y) * width + x];
+                        written = written && TIFFWriteTile(tiff, piece.data(), tx, ty, 0, 0) > 0;
+                    }
+                }
+            } else {
+                TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 16);
+                for (uint32_t y = 0; y < height; ++y)
+                    written = written && TIFFWriteScanline(tiff, pixels.data() + size_t(y) * width, y, 0) == 1;
+            }
+            TIFFClose(tiff);
+            ASSERT_TRUE(written);
+            CZeltoImage loaded;
+            CImagePersistence::Load(path.c_str(), loaded);
+            ASSERT_EQ(loaded.GetPixelType(), PixelType_Mono8);
+            ASSERT_EQ(loaded.GetWidth(), width);
+            ASSERT_EQ(loaded.GetHeight(), height);
+            EXPECT_EQ(std::vector<uint8_t>(static_cast<const uint8_t*>(loaded.GetBuffer()),
+                                           static_cast<const uint8_t*>(loaded.GetBuffer()) + pixels.size()),
+                      pixels);
+        }
     }
 }
 

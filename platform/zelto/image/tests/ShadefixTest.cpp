@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -40,6 +41,63 @@ CZeltoImage fallOff(EPixelType type, uint32_t w, uint32_t h, double centre, doub
             for (uint32_t c = 0; c < samples; ++c)
                 image.GetRow(y)[x * samples + c] =
                     static_cast<uint8_t>(std::lround(centre / (q * q) * (1.0 - 0.1 * c)));
+        }
+    }
+    return image;
+}
+
+// How a lens's light falls off towards the corners: the share of the
+// centre's light at a distance from the centre (1 at the corners) that loses
+// `loss` there. Power laws gather the fall-off towards the corners the more
+// the higher their power; cos^4 spreads it.
+enum class EShape
+{
+    R2,
+    R4,
+    R8,
+    Cos4
+};
+
+const char* name(EShape shape)
+{
+    return shape == EShape::R2 ? "r^2" : shape == EShape::R4 ? "r^4" : shape == EShape::R8 ? "r^8" : "cos^4";
+}
+
+double light(EShape shape, double r, double loss)
+{
+    switch (shape) {
+    case EShape::R2:
+        return 1.0 - loss * r * r;
+    case EShape::R4:
+        return 1.0 - loss * std::pow(r, 4);
+    case EShape::R8:
+        return 1.0 - loss * std::pow(r, 8);
+    default: {
+        const double q = 1.0 + r * r * (1.0 / std::sqrt(1.0 - loss) - 1.0);
+        return 1.0 / (q * q);
+    }
+    }
+}
+
+// An evenly lit field through such a lens at 200 of 255 in the centre, with
+// noise of a share of the light, seen by a grey camera or through a Bayer
+// filter (red, green and blue sites of their own brightness).
+CZeltoImage lensField(EPixelType type, uint32_t w, uint32_t h, EShape shape, double loss, double noise)
+{
+    CZeltoImage image(type, w, h);
+    std::mt19937 random(w + 7 * uint32_t(shape) + uint32_t(loss * 100) + uint32_t(noise * 1000));
+    std::normal_distribution<double> normal;
+    const double corner = std::sqrt(w * w + h * h) / 2.0;
+    for (uint32_t y = 0; y < h; ++y) {
+        for (uint32_t x = 0; x < w; ++x) {
+            const double r = std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) / corner;
+            const double site = type == PixelType_Mono8 ? 1.0
+                : (x % 2 == 0 && y % 2 == 0)            ? 0.8
+                : (x + y) % 2                           ? 1.0
+                                                        : 0.6;
+            const double v = 200.0 * site * light(shape, r, loss);
+            image.GetRow(y)[x] =
+                static_cast<uint8_t>(std::clamp(std::lround(v * (1.0 + noise * normal(random))), 0L, 255L));
         }
     }
     return image;
@@ -151,32 +209,88 @@ TEST(Shadefix, AFlatFieldIsTakenWithASmallError)
     }
 }
 
-// Scenes that are not a featureless field, with or without fall-off:
-// stripes and chequer boards at the scale of pixels, of blocks within a cell,
-// of a cell and of several cells, dark by 40 % and by 5 %, are refused with
-// the reason; the error is not set.
+// Flat fields through lenses whose fall-off gathers towards the corners (as
+// camera modules with strong lens shading show) are as smooth as those whose
+// fall-off spreads: taken, noisy or not, grey or through a Bayer filter, with
+// a small error, the corners lifted.
+TEST(Shadefix, FlatFieldsOfSteepAndNoisyLensesAreTaken)
+{
+    const struct
+    {
+        EShape shape;
+        std::vector<double> losses;
+    } lenses[] = {
+        {EShape::R2, {0.3, 0.6, 0.9}},
+        {EShape::R4, {0.3, 0.5, 0.75, 0.9}},
+        {EShape::R8, {0.3, 0.5, 0.75}},
+        {EShape::Cos4, {0.3, 0.6, 0.9}},
+    };
+    for (const EPixelType type : {PixelType_Mono8, PixelType_BayerRG8}) {
+        for (const auto& lens : lenses) {
+            for (const double loss : lens.losses) {
+                for (const double noise : {0.0, 0.01, 0.03}) {
+                    SCOPED_TRACE(std::string(name(lens.shape)) + ", corners lose " + std::to_string(loss) + ", noise "
+                                 + std::to_string(noise) + (type == PixelType_Mono8 ? ", grey" : ", Bayer"));
+                    CZeltoImage image = lensField(type, 640, 480, lens.shape, loss, noise);
+                    const SResult r = compute(image);
+                    ASSERT_EQ(r.refusal, "");
+                    EXPECT_GE(r.error, 0.0);
+                    EXPECT_LT(r.error, 0.025);
+                    EXPECT_GT(r.gain(0, 0), r.gain(7, 7) * (1.0 + loss / 2)) << "the corner is lifted";
+                }
+            }
+        }
+    }
+}
+
+// Scenes that are not a featureless field, with or without fall-off (one
+// that spreads, one that gathers in the corners): stripes and chequer boards
+// at the scale of pixels, of blocks within a cell, of a cell and of several
+// cells, dark by 40 % and by 5 %, are refused with the reason, and so are
+// faint ones in noisy fields of a camera's size; the error is not set.
 TEST(Shadefix, StripesAndChequerBoardsAreRefused)
 {
-    for (const bool chequer : {false, true}) {
-        for (const uint32_t period : {1u, 3u, 8u, 24u, 64u}) {
-            for (const double loss : {0.0, 0.4}) {
-                for (const double dim : {0.6, 0.95}) {
-                    if (dim > 0.9 && period < 8)
-                        continue; // too faint to tell from noise between pixels
-                    SCOPED_TRACE(std::string(chequer ? "chequer board" : "stripes") + " of " + std::to_string(period)
-                                 + " px, loss " + std::to_string(loss) + ", dark parts at " + std::to_string(dim));
-                    CZeltoImage image = fallOff(PixelType_Mono8, 128, 96, 220, loss);
-                    for (uint32_t y = 0; y < 96; ++y) {
-                        for (uint32_t x = 0; x < 128; ++x) {
-                            const bool dark = chequer ? (x / period + y / period) % 2 == 1 : (x / period) % 2 == 1;
-                            if (dark)
-                                image.GetRow(y)[x] = static_cast<uint8_t>(image.GetRow(y)[x] * dim);
+    const struct
+    {
+        EShape shape;
+        double loss;
+    } lenses[] = {{EShape::Cos4, 0.0}, {EShape::Cos4, 0.4}, {EShape::R4, 0.75}, {EShape::R8, 0.5}};
+    const struct
+    {
+        uint32_t w, h;
+        double noise;
+        std::vector<uint32_t> periods;
+        std::vector<double> dims;
+    } scenes[] = {
+        {128, 96, 0.0, {1, 3, 8, 24, 64}, {0.6, 0.95}},
+        {640, 480, 0.01, {40, 120, 320}, {0.95}},
+        {640, 480, 0.03, {40, 120, 320}, {0.95}},
+    };
+    for (const auto& scene : scenes) {
+        for (const bool chequer : {false, true}) {
+            for (const uint32_t period : scene.periods) {
+                for (const auto& lens : lenses) {
+                    for (const double dim : scene.dims) {
+                        if (dim > 0.9 && period < 8)
+                            continue; // too faint to tell from noise between pixels
+                        SCOPED_TRACE(std::to_string(scene.w) + "x" + std::to_string(scene.h) + ", noise "
+                                     + std::to_string(scene.noise) + ", " + (chequer ? "chequer board" : "stripes")
+                                     + " of " + std::to_string(period) + " px, " + name(lens.shape) + " losing "
+                                     + std::to_string(lens.loss) + ", dark parts at " + std::to_string(dim));
+                        CZeltoImage image =
+                            lensField(PixelType_Mono8, scene.w, scene.h, lens.shape, lens.loss, scene.noise);
+                        for (uint32_t y = 0; y < scene.h; ++y) {
+                            for (uint32_t x = 0; x < scene.w; ++x) {
+                                const bool dark = chequer ? (x / period + y / period) % 2 == 1 : (x / period) % 2 == 1;
+                                if (dark)
+                                    image.GetRow(y)[x] = static_cast<uint8_t>(std::lround(image.GetRow(y)[x] * dim));
+                            }
                         }
+                        const SResult r = compute(image);
+                        EXPECT_NE(r.refusal.find("not of an evenly lit, featureless scene"), std::string::npos)
+                            << "error " << r.error << ", refusal: " << r.refusal;
+                        EXPECT_EQ(r.error, -1);
                     }
-                    const SResult r = compute(image);
-                    EXPECT_NE(r.refusal.find("not of an evenly lit, featureless scene"), std::string::npos)
-                        << "error " << r.error << ", refusal: " << r.refusal;
-                    EXPECT_EQ(r.error, -1);
                 }
             }
         }

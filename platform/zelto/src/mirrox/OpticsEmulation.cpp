@@ -97,7 +97,7 @@ void AddOpticsFeatures(CXmlBuilder& x)
               OpticsFeature("Loads the vignetting correction table from the file \"Shadefix\"; a file that does not "
                             "parse or does not fit the sensor is refused."));
 
-    x.Category("OpticsEmulationControl", {"EmulatedScene", "EmulatedVignetting", "EmulatedFocus"});
+    x.Category("OpticsEmulationControl", {"EmulatedScene", "EmulatedVignetting", "EmulatedFallOff", "EmulatedFocus"});
     x.IntReg("EmulatedSceneReg", RegEmulatedScene, 4, "RW");
     x.Enumeration("EmulatedScene", "EmulatedSceneReg",
                   {{"TestImage", SceneTestImage}, {"FlatField", SceneFlatField}, {"FocusTarget", SceneFocusTarget}},
@@ -108,6 +108,11 @@ void AddOpticsFeatures(CXmlBuilder& x)
             OpticsFeature("Emulation: share of the light lost in the corners of the sensor through lens fall-off "
                           "(0.4: the corners get 60 % of the centre's light). Applies to the flat field and the focus "
                           "target."));
+    x.IntReg("EmulatedFallOffReg", RegEmulatedFallOff, 4, "RW");
+    x.Enumeration("EmulatedFallOff", "EmulatedFallOffReg", {{"Spread", FallOffSpread}, {"Corners", FallOffCorners}},
+                  OpticsFeature("Emulation: how the lens fall-off is spread: Spread (cos^4-like, the light falls "
+                                "from the centre on) or Corners (the light stays until far out and falls steeply "
+                                "towards the corners, as with the strong lens shading of small camera modules)."));
     x.FloatReg("EmulatedFocusReg", RegEmulatedFocus, "RW");
     x.Float("EmulatedFocus", "EmulatedFocusReg", "0", "100",
             OpticsFeature("Emulation: position of the focus ring; the focus target is sharp at 50 and blurs towards 0 "
@@ -168,8 +173,8 @@ SShadefixTable ParseShadefixFile(const std::vector<uint8_t>& file, uint32_t sens
 
 bool COpticsEmulation::SKey::operator==(const SKey& o) const
 {
-    return settings == o.settings && scene == o.scene && vignetting == o.vignetting && focus == o.focus
-        && tableVersion == o.tableVersion;
+    return settings == o.settings && scene == o.scene && vignetting == o.vignetting && fallOff == o.fallOff
+        && focus == o.focus && tableVersion == o.tableVersion;
 }
 
 COpticsEmulation::COpticsEmulation(CRegisterPort& port, std::string serial) : m_port(port), m_serial(std::move(serial))
@@ -181,6 +186,7 @@ void COpticsEmulation::Reset()
 {
     m_port.SetU32(RegEmulatedScene, SceneTestImage);
     m_port.SetDouble(RegEmulatedVignetting, 0.0);
+    m_port.SetU32(RegEmulatedFallOff, FallOffSpread);
     m_port.SetDouble(RegEmulatedFocus, SharpFocus);
     m_port.SetU32(RegShadefixMode, 0);
 }
@@ -223,6 +229,7 @@ bool COpticsEmulation::Fill(uint8_t* dst, const SFrameSettings& settings)
     if (key.scene != SceneFlatField && key.scene != SceneFocusTarget)
         return false;
     key.vignetting = std::clamp(m_port.GetDouble(RegEmulatedVignetting), 0.0, 0.9);
+    key.fallOff = m_port.GetU32(RegEmulatedFallOff) == FallOffCorners ? FallOffCorners : FallOffSpread;
     if (key.scene == SceneFocusTarget)
         key.focus = std::clamp(m_port.GetDouble(RegEmulatedFocus), 0.0, 100.0);
     SShadefixTable table;
@@ -279,12 +286,18 @@ void COpticsEmulation::Render(const SKey& key, const SShadefixTable* table)
     }
 
     // Lens fall-off, cos^4-like: 1 / (1 + (d/f)^2)^2, with f chosen so the
-    // sensor's corners get 1 - vignetting of the centre's light.
+    // sensor's corners get 1 - vignetting of the centre's light; or gathered
+    // in the corners: 1 - vignetting * (d/corner)^4.
+    const double corner2 = cx * cx + cy * cy;
     double invF2 = 0;
-    if (key.vignetting > 0) {
-        const double corner2 = cx * cx + cy * cy;
+    if (key.vignetting > 0)
         invF2 = (1.0 / std::sqrt(1.0 - key.vignetting) - 1.0) / corner2;
-    }
+    auto fallOffAt = [&](double d2) {
+        if (key.fallOff == FallOffCorners)
+            return 1.0 - key.vignetting * (d2 / corner2) * (d2 / corner2);
+        const double q = 1.0 + d2 * invF2;
+        return 1.0 / (q * q);
+    };
     std::vector<double> dx2(w);
     for (uint32_t x = 0; x < w; ++x)
         dx2[x] = std::pow(x + s.offsetX + 0.5 - cx, 2);
@@ -337,9 +350,7 @@ void COpticsEmulation::Render(const SKey& key, const SShadefixTable* table)
         const bool three = p.kind == SPixelLayout::Rgb || p.kind == SPixelLayout::Bgr || p.kind == SPixelLayout::Yuyv
             || p.kind == SPixelLayout::Uyvy;
         for (uint32_t x = 0; x < w; ++x) {
-            const double q = 1.0 + (dx2[x] + dy2) * invF2;
-            const double fallOff = 1.0 / (q * q);
-            const double lit = lightRow[x] * fallOff;
+            const double lit = lightRow[x] * fallOffAt(dx2[x] + dy2);
             auto sample = [&](int channel) {
                 double gain = 1.0;
                 if (table) {

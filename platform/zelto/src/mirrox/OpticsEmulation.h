@@ -32,6 +32,14 @@ enum : int64_t
     RegEmulatedFocus = 0x0A10,
     RegShadefixMode = 0x0A18,
     RegShadefixLoad = 0x0A1C,
+    RegEmulatedFallOff = 0x0A20,
+};
+
+// How the lens's light falls off towards the corners.
+enum : uint32_t
+{
+    FallOffSpread = 0,  // cos^4-like: from the centre on
+    FallOffCorners = 1, // r^4: the light stays until far out and falls steeply in the corners
 };
 
 // Scenes the emulated camera can look at.
@@ -91,6 +99,7 @@ private:
         SFrameSettings settings;
         uint32_t scene = 0;
         double vignetting = 0;
+        uint32_t fallOff = FallOffSpread;
         double focus = 0;
         uint64_t tableVersion = 0; // 0: correction off
         bool operator==(const SKey& o) const;
