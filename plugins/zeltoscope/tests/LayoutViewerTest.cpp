@@ -27,17 +27,22 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +71,22 @@ protected:
                 QDir().mkpath(folder);
             }
         }
+        // A window manager of its own, where the test asks for one: the
+        // windows get their frames and the clicks go through the X server.
+        const QString manager = QString::fromLocal8Bit(qgetenv("ZS_TEST_WINDOW_MANAGER"));
+        if (!manager.isEmpty()) {
+            m_windowManager.start(manager, QStringList());
+            ASSERT_TRUE(m_windowManager.waitForStarted());
+            ASSERT_TRUE(waitFor(
+                [] {
+                    QProcess check;
+                    check.start(QStringLiteral("xprop"),
+                                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+                    return check.waitForFinished() && check.readAllStandardOutput().contains("window id");
+                },
+                60000))
+                << "the window manager did not start";
+        }
         loadViewer();
         // Questions are answered yes (Reset Window Layout asks first).
         QObject::connect(&m_closer, &QTimer::timeout, [] {
@@ -83,6 +104,10 @@ protected:
     {
         m_closer.stop();
         unloadViewer();
+        if (m_windowManager.state() != QProcess::NotRunning) {
+            m_windowManager.terminate();
+            m_windowManager.waitForFinished();
+        }
     }
     // Camera `index` of the emulated ones, opened and grabbing.
     bool startCamera(int index) const
@@ -231,7 +256,132 @@ protected:
         return closed;
     }
 
+    // A click of the X server's pointer (xdotool) at a place of a widget, as
+    // a user's; two for a double click.
+    static bool click(QWidget* widget, const QPoint& at, int clicks = 1)
+    {
+        const QPoint global = widget->mapToGlobal(at);
+        QStringList arguments{QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+                              QStringLiteral("click")};
+        if (clicks > 1)
+            arguments << QStringLiteral("--repeat") << QString::number(clicks) << QStringLiteral("--delay")
+                      << QStringLiteral("80");
+        arguments << QStringLiteral("1");
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        return xdotool.waitForFinished() && xdotool.exitCode() == 0;
+    }
+    // The entry of the Window menu, chosen with the X server's pointer.
+    bool clickInWindowMenu(const QString& entry) const
+    {
+        QMenuBar* bar = window()->menuBar();
+        QAction* title = nullptr;
+        for (QAction* action : bar->actions())
+            if (plain(action->text()) == QLatin1String("Window"))
+                title = action;
+        if (!title || !title->menu())
+            return false;
+        QMenu* menu = title->menu();
+        if (!click(bar, bar->actionGeometry(title).center()) || !waitFor([menu] { return menu->isVisible(); }))
+            return false;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions())
+            if (plain(action->text()) == entry)
+                chosen = action;
+        // The menu placed and painted where the pointer goes.
+        settle();
+        if (!chosen || !click(menu, menu->actionGeometry(chosen).center())) {
+            menu->close();
+            return false;
+        }
+        const bool closed = waitFor([menu] { return !menu->isVisible(); });
+        settle();
+        return closed;
+    }
+    // A double click on the first emulated camera's row in the Devices pane;
+    // the camera opens and its image window shows.
+    bool openCameraFromDevices() const
+    {
+        QDockWidget* devices = service<HX::IWindowService>()->dockPanel(Core::CId("Devicepicker.Widget"));
+        auto* tree = devices ? devices->findChild<QTreeWidget*>() : nullptr;
+        if (!tree)
+            return false;
+        QTreeWidgetItem* camera = nullptr;
+        waitFor([&] {
+            for (QTreeWidgetItemIterator it(tree); *it && !camera; ++it)
+                if ((*it)->text(0).contains(QLatin1String("Emulation (")))
+                    camera = *it;
+            return camera != nullptr;
+        });
+        if (!camera)
+            return false;
+        tree->scrollToItem(camera);
+        settle();
+        const bool opened = click(tree->viewport(), tree->visualItemRect(camera).center(), 2)
+            && waitFor([this] { return frontImageWindow() != nullptr; });
+        // A picture of the screen tells what stood in the way.
+        if (!opened)
+            QProcess::execute(
+                QStringLiteral("import"),
+                {QStringLiteral("-window"), QStringLiteral("root"),
+                 QString::fromLocal8Bit(qgetenv("ZS_SCREENSHOTS")) + QStringLiteral("/camera-not-opened.png")});
+        return opened;
+    }
+    // Every side column that shows, each as wide as the widest size hint of
+    // the panels it holds, in front or behind a tab; a column not so wide
+    // is told with its panels.
+    QStringList columnsBelowTheirPanelsHints() const
+    {
+        QStringList narrow;
+        for (QDockWidget* dock : window()->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const Qt::DockWidgetArea area = window()->dockWidgetArea(dock);
+            if (dock->isHidden() || dock->isFloating()
+                || (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
+                continue;
+            // A panel behind a tab lies out of sight: the one in front of its
+            // group tells its column's width.
+            QDockWidget* front = dock;
+            if (!window()->rect().intersects(dock->geometry()))
+                for (QDockWidget* tab : window()->tabifiedDockWidgets(dock))
+                    if (!tab->isHidden() && window()->rect().intersects(tab->geometry()))
+                        front = tab;
+            if (!window()->rect().intersects(front->geometry()))
+                continue;
+            // A pane opened into a column of its own takes its minimum
+            // there, not the size it would like.
+            bool alone = true;
+            for (QDockWidget* tab : window()->tabifiedDockWidgets(dock))
+                if (!tab->isHidden())
+                    alone = false;
+            for (QDockWidget* other : window()->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (other != dock && !other->isHidden() && !other->isFloating() && other->x() == front->x()
+                    && window()->dockWidgetArea(other) == area)
+                    alone = false;
+            const int hint = alone ? dock->minimumSizeHint().width() : dock->sizeHint().width();
+            if (front->width() < hint)
+                narrow << QStringLiteral("%1 (%2) in a column of %3 px, asks for %4 px")
+                              .arg(dock->windowTitle(),
+                                   front == dock ? QStringLiteral("in front") : QStringLiteral("behind"))
+                              .arg(front->width())
+                              .arg(hint);
+        }
+        return narrow;
+    }
+    // The width of each side column that shows, by its left edge.
+    QMap<int, int> sideColumns() const
+    {
+        QMap<int, int> columns;
+        for (QDockWidget* dock : window()->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const Qt::DockWidgetArea area = window()->dockWidgetArea(dock);
+            if (!dock->isHidden() && !dock->isFloating() && window()->rect().intersects(dock->geometry())
+                && (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea))
+                columns.insert(dock->x(), dock->width());
+        }
+        return columns;
+    }
+
     QTimer m_closer;
+    QProcess m_windowManager;
 };
 
 } // namespace
@@ -391,4 +541,87 @@ TEST_F(LayoutViewer, FirstStartSidePanesOpenedFromTheWindowMenuKeepTheColumns)
             << "the pane opened taller than its first row";
     }
     EXPECT_GE(middle->height(), window()->height() / 2 - 2) << "the image lost half the height";
+}
+
+// Side panes opened through the Window menu while Devices is in front of its
+// tabs, as it stays when a user opens a camera with a double click there: the
+// share of the middle narrows no side column below the size hint of a panel
+// it holds, in front or behind a tab (the explorer behind Devices keeps its
+// texts whole); closing the panes, in the order they were opened, gives the
+// columns and the message log's row back what the panes took.
+TEST_F(LayoutViewer, FirstStartPanesOpenedWithDevicesInFrontKeepTheHintsOfEveryTab)
+{
+    auto windows = service<HX::IWindowService>();
+    QDockWidget* devices = windows->dockPanel(Core::CId("Devicepicker.Widget"));
+    QDockWidget* sharpness = windows->dockPanel(Core::CId("Focusgauge.Widget"));
+    QDockWidget* recording = windows->dockPanel(Core::CId("Tapedeck.Widget.Settings"));
+    QDockWidget* log = windows->dockPanel(Core::CId("Zeltoscope.MessageLog.Widget"));
+    ASSERT_TRUE(devices && sharpness && recording && log);
+    ASSERT_TRUE(openCameraFromDevices());
+    settle();
+    ASSERT_TRUE(devices->isVisible() && window()->rect().intersects(devices->geometry())) << "Devices went behind";
+    EXPECT_TRUE(columnsBelowTheirPanelsHints().isEmpty())
+        << "camera opened: " << columnsBelowTheirPanelsHints().join(QLatin1String("; ")).toStdString();
+    const QMap<int, int> before = sideColumns();
+    const int logHeight = log->height();
+    std::cout << "left column " << devices->width() << ", log " << logHeight << " high" << std::endl;
+    saveScreenshot(window(), picture("devices-front-camera-opened"));
+
+    for (QDockWidget* pane : {recording, sharpness}) {
+        ASSERT_TRUE(clickInWindowMenu(pane->windowTitle()));
+        ASSERT_TRUE(waitFor([&] { return pane->isVisible(); }));
+        settle();
+        const QString opened = pane->windowTitle() + QStringLiteral(" opened");
+        std::cout << opened.toStdString() << ": left column " << devices->width() << std::endl;
+        EXPECT_TRUE(columnsBelowTheirPanelsHints().isEmpty())
+            << opened.toStdString() << ": " << columnsBelowTheirPanelsHints().join(QLatin1String("; ")).toStdString();
+        saveScreenshot(
+            window(),
+            picture(pane == recording ? "devices-front-recording-settings" : "devices-front-sharpness-indicator"));
+    }
+    for (QDockWidget* pane : {recording, sharpness}) {
+        ASSERT_TRUE(clickInWindowMenu(pane->windowTitle()));
+        ASSERT_TRUE(waitFor([&] { return pane->isHidden(); }));
+        settle();
+    }
+    saveScreenshot(window(), picture("devices-front-panes-closed"));
+    // The columns (by their left edges) and the log's row as they were.
+    EXPECT_TRUE(waitFor([&] {
+        const QMap<int, int> now = sideColumns();
+        if (now.keys() != before.keys())
+            return false;
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (std::abs(now.value(it.key()) - it.value()) > 1)
+                return false;
+        return std::abs(log->height() - logHeight) <= 1;
+    })) << "left column "
+        << devices->width() << " after, " << before.first() << " before; log " << log->height() << " high after, "
+        << logHeight << " before";
+}
+
+// The first start on a small screen: the left column gives the explorer
+// behind Devices its room, and the message log shows a few whole rows with
+// their messages; the image takes what is left.
+TEST_F(LayoutViewer, FirstStartOnASmallScreenGivesTheExplorerAndTheLogTheirRoom)
+{
+    ASSERT_FALSE(QSettings().contains(C_WINDOWSTATE_PANELS)) << "not a first start";
+    auto windows = service<HX::IWindowService>();
+    QDockWidget* log = windows->dockPanel(Core::CId("Zeltoscope.MessageLog.Widget"));
+    ASSERT_TRUE(log);
+    auto* view = log->findChild<QTreeView*>();
+    ASSERT_TRUE(view && view->model());
+    ASSERT_TRUE(openCameraFromDevices());
+    settle();
+    ASSERT_TRUE(waitFor([&] { return view->model()->rowCount() >= 4; }));
+    settle();
+    saveScreenshot(window(), picture("small-screen-first-start"));
+    EXPECT_TRUE(columnsBelowTheirPanelsHints().isEmpty())
+        << columnsBelowTheirPanelsHints().join(QLatin1String("; ")).toStdString();
+    // Four whole rows, and the messages have two fifths of the log's width.
+    const int row = view->visualRect(view->model()->index(0, 0)).height();
+    const int message = view->header()->sectionSize(3);
+    std::cout << "log " << log->width() << "x" << log->height() << ": " << view->viewport()->height()
+              << " px of rows of " << row << ", message column " << message << std::endl;
+    EXPECT_GE(view->viewport()->height(), 4 * row) << "the log shows fewer than four rows";
+    EXPECT_GE(message, view->viewport()->width() * 2 / 5 - 1) << "the log's messages are cut";
 }
