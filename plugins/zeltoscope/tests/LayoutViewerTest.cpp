@@ -38,6 +38,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -306,7 +307,7 @@ protected:
         return closed;
     }
     // A double click on the first emulated camera's row in the Devices pane;
-    // the camera opens and its image window shows.
+    // the camera opens, its image window shows, and F7 starts it.
     bool openCameraFromDevices() const
     {
         QDockWidget* devices = service<HX::IWindowService>()->dockPanel(Core::CId("Devicepicker.Widget"));
@@ -324,8 +325,24 @@ protected:
             return false;
         tree->scrollToItem(camera);
         settle();
+        // F7 starts its continuous shot: the image window shows its
+        // pictures and their frame rate.
+        const auto showsImages = [this] {
+            QDockWidget* dock = frontImageWindow();
+            if (dock)
+                for (const QLabel* label : dock->findChildren<QLabel*>())
+                    if (label->isVisible() && label->text().contains(QLatin1String(" fps"))
+                        && !label->text().trimmed().startsWith(QLatin1String("0.0 ")))
+                        return true;
+            return false;
+        };
+        QProcess f7;
         const bool opened = click(tree->viewport(), tree->visualItemRect(camera).center(), 2)
-            && waitFor([this] { return frontImageWindow() != nullptr; });
+            && waitFor([this] { return frontImageWindow() != nullptr; })
+            && (f7.start(QStringLiteral("xdotool"),
+                         {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("F7")}),
+                f7.waitForFinished())
+            && waitFor(showsImages);
         // A picture of the screen tells what stood in the way.
         if (!opened)
             QProcess::execute(
@@ -590,6 +607,23 @@ TEST_F(LayoutViewer, FirstStartPanesOpenedWithDevicesInFrontKeepTheHintsOfEveryT
             window(),
             picture(pane == recording ? "devices-front-recording-settings" : "devices-front-sharpness-indicator"));
     }
+    // The explorer brought to the front by its tab shows its texts whole
+    // (a picture), then Devices again.
+    const auto clickTab = [this](const QString& title) {
+        for (QTabBar* bar : window()->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isVisible() && window()->rect().intersects(bar->geometry()) && bar->tabText(i) == title)
+                    return click(bar, bar->tabRect(i).center());
+        return false;
+    };
+    QDockWidget* explorer = windows->dockPanel(Core::CId("Nodeseeker.Widget.All"));
+    ASSERT_TRUE(explorer && clickTab(explorer->windowTitle()));
+    ASSERT_TRUE(waitFor([&] { return window()->rect().intersects(explorer->geometry()); }));
+    settle();
+    saveScreenshot(window(), picture("devices-front-explorer-behind-the-panes"));
+    ASSERT_TRUE(clickTab(devices->windowTitle()));
+    ASSERT_TRUE(waitFor([&] { return window()->rect().intersects(devices->geometry()); }));
+    settle();
     for (QDockWidget* pane : {recording, sharpness}) {
         ASSERT_TRUE(clickInWindowMenu(pane->windowTitle()));
         ASSERT_TRUE(waitFor([&] { return pane->isHidden(); }));
