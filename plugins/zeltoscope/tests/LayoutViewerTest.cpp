@@ -236,9 +236,19 @@ protected:
     }
     static QString plain(QString text) { return text.remove(QLatin1Char('&')); }
     // The entry of the Window menu, chosen with the mouse as a user does:
-    // a click on the menu's title, then one on the entry.
+    // a click on the menu's title, then one on the entry; with a window
+    // manager, with the X server's pointer.
     bool chooseFromWindowMenu(const QString& entry) const
     {
+        const auto press = [this](QWidget* widget, const QPoint& at) {
+            if (m_windowManager.state() == QProcess::NotRunning) {
+                QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+                return true;
+            }
+            // (the menu placed and painted where the pointer goes)
+            settle();
+            return click(widget, at);
+        };
         QMenuBar* bar = window()->menuBar();
         QAction* title = nullptr;
         for (QAction* action : bar->actions())
@@ -247,18 +257,16 @@ protected:
         if (!title || !title->menu())
             return false;
         QMenu* menu = title->menu();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-        if (!waitFor([menu] { return menu->isVisible(); }))
+        if (!press(bar, bar->actionGeometry(title).center()) || !waitFor([menu] { return menu->isVisible(); }))
             return false;
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions())
             if (plain(action->text()) == entry)
                 chosen = action;
-        if (!chosen) {
+        if (!chosen || !press(menu, menu->actionGeometry(chosen).center())) {
             menu->close();
             return false;
         }
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
         const bool closed = waitFor([menu] { return !menu->isVisible(); });
         settle();
         return closed;
@@ -278,33 +286,6 @@ protected:
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"), arguments);
         return xdotool.waitForFinished() && xdotool.exitCode() == 0;
-    }
-    // The entry of the Window menu, chosen with the X server's pointer.
-    bool clickInWindowMenu(const QString& entry) const
-    {
-        QMenuBar* bar = window()->menuBar();
-        QAction* title = nullptr;
-        for (QAction* action : bar->actions())
-            if (plain(action->text()) == QLatin1String("Window"))
-                title = action;
-        if (!title || !title->menu())
-            return false;
-        QMenu* menu = title->menu();
-        if (!click(bar, bar->actionGeometry(title).center()) || !waitFor([menu] { return menu->isVisible(); }))
-            return false;
-        QAction* chosen = nullptr;
-        for (QAction* action : menu->actions())
-            if (plain(action->text()) == entry)
-                chosen = action;
-        // The menu placed and painted where the pointer goes.
-        settle();
-        if (!chosen || !click(menu, menu->actionGeometry(chosen).center())) {
-            menu->close();
-            return false;
-        }
-        const bool closed = waitFor([menu] { return !menu->isVisible(); });
-        settle();
-        return closed;
     }
     // A double click on the first emulated camera's row in the Devices pane;
     // the camera opens, its image window shows, and F7 starts it.
@@ -596,7 +577,7 @@ TEST_F(LayoutViewer, FirstStartPanesOpenedWithDevicesInFrontKeepTheHintsOfEveryT
     saveScreenshot(window(), picture("devices-front-camera-opened"));
 
     for (QDockWidget* pane : {recording, sharpness}) {
-        ASSERT_TRUE(clickInWindowMenu(pane->windowTitle()));
+        ASSERT_TRUE(chooseFromWindowMenu(pane->windowTitle()));
         ASSERT_TRUE(waitFor([&] { return pane->isVisible(); }));
         settle();
         const QString opened = pane->windowTitle() + QStringLiteral(" opened");
@@ -625,7 +606,7 @@ TEST_F(LayoutViewer, FirstStartPanesOpenedWithDevicesInFrontKeepTheHintsOfEveryT
     ASSERT_TRUE(waitFor([&] { return window()->rect().intersects(devices->geometry()); }));
     settle();
     for (QDockWidget* pane : {recording, sharpness}) {
-        ASSERT_TRUE(clickInWindowMenu(pane->windowTitle()));
+        ASSERT_TRUE(chooseFromWindowMenu(pane->windowTitle()));
         ASSERT_TRUE(waitFor([&] { return pane->isHidden(); }));
         settle();
     }
