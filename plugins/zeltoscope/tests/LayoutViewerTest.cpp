@@ -38,6 +38,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -372,6 +373,31 @@ protected:
         }
         return narrow;
     }
+    // A drag of the right edge of the column that holds the dock with the X
+    // server's pointer, `by` pixels to the right; the column follows.
+    bool dragColumnEdge(QDockWidget* dock, int by) const
+    {
+        const int before = dock->width();
+        const QPoint edge = window()->mapToGlobal(
+            QPoint(dock->x() + dock->width() + window()->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent) / 2,
+                   dock->y() + dock->height() / 2));
+        const auto xdotool = [](const QStringList& arguments) {
+            QProcess process;
+            process.start(QStringLiteral("xdotool"), arguments);
+            return process.waitForFinished() && process.exitCode() == 0;
+        };
+        if (!xdotool({QStringLiteral("mousemove"), QString::number(edge.x()), QString::number(edge.y()),
+                      QStringLiteral("mousedown"), QStringLiteral("1")}))
+            return false;
+        settle();
+        for (int step = 1; step <= 4; ++step) {
+            xdotool(
+                {QStringLiteral("mousemove"), QString::number(edge.x() + by * step / 4), QString::number(edge.y())});
+            settle();
+        }
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        return waitFor([&] { return dock->width() >= before + by - 2; });
+    }
     // The width of each side column that shows, by its left edge.
     QMap<int, int> sideColumns() const
     {
@@ -650,4 +676,33 @@ TEST_F(LayoutViewer, FirstStartOnASmallScreenGivesTheExplorerAndTheLogTheirRoom)
               << " px of rows of " << row << ", message column " << message << std::endl;
     EXPECT_GE(view->viewport()->height(), 4 * row) << "the log shows fewer than four rows";
     EXPECT_GE(message, view->viewport()->width() * 2 / 5 - 1) << "the log's messages are cut";
+}
+
+// A column the user widened gives the middle what the Sharpness Indicator,
+// opened in the right column, needs, and gets it back when the pane closes.
+TEST_F(LayoutViewer, FirstStartAColumnWidenedByTheUserGetsBackWhatAPaneTook)
+{
+    auto windows = service<HX::IWindowService>();
+    QDockWidget* devices = windows->dockPanel(Core::CId("Devicepicker.Widget"));
+    QDockWidget* sharpness = windows->dockPanel(Core::CId("Focusgauge.Widget"));
+    ASSERT_TRUE(devices && sharpness);
+    ASSERT_TRUE(openCameraFromDevices());
+    settle();
+    ASSERT_TRUE(dragColumnEdge(devices, 80));
+    settle();
+    const int widened = devices->width();
+    ASSERT_TRUE(chooseFromWindowMenu(sharpness->windowTitle()));
+    ASSERT_TRUE(waitFor([&] { return sharpness->isVisible(); }));
+    settle();
+    const int taken = devices->width();
+    std::cout << "left column widened to " << widened << ", " << taken << " with the Sharpness Indicator" << std::endl;
+    saveScreenshot(window(), picture("widened-column-sharpness-indicator"));
+    // (else the pane took nothing, and the test shows nothing)
+    ASSERT_LT(taken, widened - 1) << "the Sharpness Indicator took nothing from the left column";
+    ASSERT_TRUE(chooseFromWindowMenu(sharpness->windowTitle()));
+    ASSERT_TRUE(waitFor([&] { return sharpness->isHidden(); }));
+    settle();
+    EXPECT_TRUE(waitFor([&] { return std::abs(devices->width() - widened) <= 1; }))
+        << devices->width() << " after the pane closed, " << widened << " before it opened";
+    saveScreenshot(window(), picture("widened-column-sharpness-indicator-closed"));
 }
