@@ -735,8 +735,9 @@ void CWindowService::fitOpenedPanel(QDockWidget* dock)
 // itself) as far as the side columns allow: the side columns (the areas at
 // the top and bottom) give up what they take beyond that, each in proportion
 // to its size. An automatic share never narrows a column below the size hint
-// of a panel in front in it (nor one the user made narrower any further):
-// only the user's drag does.
+// of a panel it holds, in front or behind a tab (nor one the user made
+// narrower any further): only the user's drag does. What it takes from a
+// column is given back when panels close (giveBack).
 void CWindowService::keepMiddleHalf()
 {
     if (!m_window)

@@ -121,8 +121,8 @@ private:
     QList<SPanelGroup> m_groups;
     bool m_applyingLayout = false;
     // What the share of the middle took from the side columns (their widths
-    // before, by the panels of their tab groups) and what opened panels took
-    // from their rows (the heights before, by the panel): given back when
+    // before, by the panels of their tab groups) and what panels that open at
+    // their own height took from their rows (by the panel): given back when
     // panels close.
     QHash<QDockWidget*, int> m_takenWidths;
     QHash<QDockWidget*, STakenHeight> m_takenHeights;
