@@ -184,7 +184,9 @@ CLoggingWidget::CLoggingWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget
     // widen them so that nothing is cut.
     const QFontMetrics metrics(m_view->font());
     const int padding = 2 * metrics.averageCharWidth() + 16;
-    m_view->setColumnWidth(0, qMax(100, metrics.horizontalAdvance(QWidget::tr("Information")) + padding + 16));
+    m_levelWidth = qMax(100, metrics.horizontalAdvance(QWidget::tr("Information")) + padding + 16);
+    m_narrowLevelWidth = 16 + padding;
+    m_view->setColumnWidth(0, m_levelWidth);
     m_timeWidth = qMax(150, metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00.000")) + padding);
     m_narrowTimeWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00.000")) + padding;
     m_sourceWidth = qMax(250, metrics.horizontalAdvance(QStringLiteral("Mirrox Emulation (0000-0000)")) + padding);
@@ -197,8 +199,8 @@ CLoggingWidget::CLoggingWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget
     m_view->setItemDelegateForColumn(2, keepEnd);
     m_view->header()->setSortIndicator(1, Qt::DescendingOrder);
     connect(m_view->header(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
-        if ((section == 1 || section == 2) && !m_fittingColumns)
-            m_sourceSizedByUser = true;
+        if (section < 3 && !m_fittingColumns)
+            m_columnsSizedByUser = true;
     });
 }
 
@@ -378,21 +380,25 @@ QSize CLoggingWidget::sizeHint() const
 }
 
 // In a log narrower than its columns, the Source column gives way (down to a
-// third of its width), then the Time column (down to the time of day), so
-// that the messages keep two fifths of the log's width.
+// third of its width), then the Time column (down to the time of day), then
+// the Level column (down to its icon), so that the messages keep two fifths
+// of the log's width.
 void CLoggingWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_sourceSizedByUser)
+    if (m_columnsSizedByUser)
         return;
     const QMargins margins = layout()->contentsMargins();
     const int rows = width() - margins.left() - margins.right() - 2 * m_view->frameWidth()
         - m_view->verticalScrollBar()->sizeHint().width();
-    int room = rows - m_view->columnWidth(0) - rows * 2 / 5;
-    const int source = qBound(m_sourceWidth / 3, room - m_timeWidth, m_sourceWidth);
+    int room = rows - rows * 2 / 5;
+    const int source = qBound(m_sourceWidth / 3, room - m_levelWidth - m_timeWidth, m_sourceWidth);
     room -= source;
+    const int time = qBound(m_narrowTimeWidth, room - m_levelWidth, m_timeWidth);
+    room -= time;
     const QScopedValueRollback<bool> fitting(m_fittingColumns, true);
-    m_view->setColumnWidth(1, qBound(m_narrowTimeWidth, room, m_timeWidth));
+    m_view->setColumnWidth(0, qBound(m_narrowLevelWidth, room, m_levelWidth));
+    m_view->setColumnWidth(1, time);
     m_view->setColumnWidth(2, source);
 }
 
