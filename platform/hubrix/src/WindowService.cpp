@@ -478,6 +478,8 @@ void CWindowService::removeDockPanel(const Core::CId& id)
             m_menuService->removeCommand(toggleId);
     }
     restoreMinimum(dock->widget());
+    m_takenWidths.remove(dock);
+    m_takenHeights.remove(dock);
     if (auto* owner = qobject_cast<QMainWindow*>(dock->parentWidget()))
         owner->removeDockWidget(dock);
     delete dock;
@@ -583,6 +585,8 @@ bool CWindowService::applyLayout(const QByteArray& geometry, const QByteArray& b
     // The panels shown here keep the sizes the layout gives them.
     const QScopedValueRollback<bool> applying(m_applyingLayout, true);
     m_lastGeometry = geometry;
+    m_takenWidths.clear();
+    m_takenHeights.clear();
     m_lastBars = bars;
     m_lastPanels = panels;
     // The layout keeps the sizes it names; which panels are in front, and so
@@ -731,8 +735,9 @@ void CWindowService::fitOpenedPanel(QDockWidget* dock)
 // itself) as far as the side columns allow: the side columns (the areas at
 // the top and bottom) give up what they take beyond that, each in proportion
 // to its size. An automatic share never narrows a column below the size hint
-// of a panel in front in it (nor one the user made narrower any further):
-// only the user's drag does.
+// of a panel it holds, in front or behind a tab (nor one the user made
+// narrower any further): only the user's drag does. What it takes from a
+// column is given back when panels close (giveBack).
 void CWindowService::keepMiddleHalf()
 {
     if (!m_window)
@@ -814,8 +819,8 @@ void CWindowService::keepMiddleHalf()
         if (shortfall <= 0)
             return;
         // Docks stacked in one column share its left edge and its width; the
-        // column goes no narrower than the widest size hint among them, or
-        // than it is when it is narrower already.
+        // column goes no narrower than the widest size hint among them and
+        // the tabs behind them, or than it is when it is narrower already.
         QMap<int, int> columns, floors;
         QList<QDockWidget*> docks;
         for (QDockWidget* dock : shownPanels(true)) {
@@ -823,7 +828,7 @@ void CWindowService::keepMiddleHalf()
                 continue;
             docks.append(dock);
             columns.insert(dock->x(), dock->width());
-            floors.insert(dock->x(), qMax(floors.value(dock->x()), qMin(dock->width(), dock->sizeHint().width())));
+            floors.insert(dock->x(), qMax(floors.value(dock->x()), qMin(dock->width(), widestHint(dock))));
         }
         int total = 0;
         for (auto it = columns.cbegin(); it != columns.cend(); ++it)
@@ -839,14 +844,80 @@ void CWindowService::keepMiddleHalf()
             widths.append(qMax(1, floor + int((columns.value(dock->x()) - floor) * factor)));
         }
         QList<int> edges;
-        for (QDockWidget* dock : qAsConst(docks))
+        for (QDockWidget* dock : qAsConst(docks)) {
             edges.append(dock->x());
+            // The width the column had before the share first took from
+            // it: closing panes gives it back.
+            if (givenWidth(dock) == 0)
+                m_takenWidths.insert(dock, dock->width());
+        }
         m_window->resizeDocks(docks, widths, Qt::Horizontal);
         layOut();
         for (int i = 0; i < docks.size(); ++i)
             if (widths.at(i) <= floors.value(edges.at(i)) || docks.at(i)->width() > widths.at(i))
                 atFloor.insert(docks.at(i)->x());
     }
+}
+
+// The widest size hint among a panel and the tabs behind it that show.
+int CWindowService::widestHint(QDockWidget* dock) const
+{
+    int hint = dock->sizeHint().width();
+    for (QDockWidget* tab : m_window->tabifiedDockWidgets(dock))
+        if (!tab->isHidden())
+            hint = qMax(hint, tab->sizeHint().width());
+    return hint;
+}
+
+// The width the share took a side column from, known by any of the panels
+// of its tab group; 0 when it took nothing.
+int CWindowService::givenWidth(QDockWidget* dock) const
+{
+    int width = m_takenWidths.value(dock);
+    for (QDockWidget* tab : m_window->tabifiedDockWidgets(dock))
+        width = qMax(width, m_takenWidths.value(tab));
+    return width;
+}
+
+// A side panel closed gives back what the share took when panels opened: the
+// columns widen to the widths they had before, as far as the middle keeps its
+// half. A panel that opened at its own height in a row of tabs gives the
+// middle back the height it took: the tab in front before gets the row's
+// height again.
+void CWindowService::giveBack(const STakenHeight& taken)
+{
+    if (!m_window || m_applyingLayout)
+        return;
+    if (QLayout* layout = m_window->layout())
+        layout->activate();
+    QWidget* middle = m_window->centralWidget();
+    QDockWidget* front = taken.tab;
+    if (front && middle && !front->isHidden() && m_window->rect().intersects(front->geometry())
+        && middle->height() < taken.middleHeight) {
+        m_window->resizeDocks({front}, {front->height() - (taken.middleHeight - middle->height())}, Qt::Vertical);
+        if (QLayout* layout = m_window->layout())
+            layout->activate();
+    }
+    QList<QDockWidget*> docks;
+    QList<int> widths;
+    for (QDockWidget* dock : shownDockedPanels()) {
+        const Qt::DockWidgetArea area = m_window->dockWidgetArea(dock);
+        const int given = givenWidth(dock);
+        if ((area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) && given > dock->width()) {
+            docks.append(dock);
+            widths.append(given);
+        }
+    }
+    if (!docks.isEmpty())
+        m_window->resizeDocks(docks, widths, Qt::Horizontal);
+    keepMiddleHalf();
+    // A column back at its width has nothing more to get.
+    for (QDockWidget* dock : shownDockedPanels())
+        if (givenWidth(dock) > 0 && dock->width() >= givenWidth(dock) - 1) {
+            m_takenWidths.remove(dock);
+            for (QDockWidget* tab : m_window->tabifiedDockWidgets(dock))
+                m_takenWidths.remove(tab);
+        }
 }
 
 // Layout object: {"left": {"share": 0.18, "panels": ["A", "B"]}, "right": ...,
@@ -916,25 +987,26 @@ void CWindowService::applyPanelShares()
             if (group.share > 0.0) {
                 int depth = int(group.share * (side ? width : height));
                 // A side column is at least as wide as its panels would like
-                // (their tabs behind the front one included), as long as the
-                // window keeps more than half of its width for the image (the
-                // image's half of the area is kept afterwards). A
+                // (their tabs behind the front one included), up to 11/20 of
+                // the window's width (the image takes less than half of a
+                // small window then; its half of the area is kept afterwards
+                // as far as the columns' hints allow); a row at the top or
+                // bottom is as high, up to a quarter of the window's height. A
                 // panel's minimum alone is no wish: a pane waiting behind
                 // another tab lends the column none of its minimum.
-                if (side) {
-                    int wanted = 0;
-                    for (const QPointer<QDockWidget>& member : group.docks) {
-                        QWidget* content = member && !member->isHidden() ? member->widget() : nullptr;
-                        const int hint = content ? content->sizeHint().width() : 0;
-                        // (while it waits behind a tab, its minimum is kept aside)
-                        const QVariant waiting = content ? content->property(WaitingMinimum) : QVariant();
-                        const int minimum =
-                            waiting.isValid() ? waiting.toSize().width() : (content ? content->minimumWidth() : 0);
-                        if (content && hint > minimum)
-                            wanted = qMax(wanted, hint);
-                    }
-                    depth = qMax(depth, qMin(wanted, width * 9 / 20));
+                int wanted = 0;
+                for (const QPointer<QDockWidget>& member : group.docks) {
+                    QWidget* content = member && !member->isHidden() ? member->widget() : nullptr;
+                    if (!content)
+                        continue;
+                    const QSize hint = content->sizeHint();
+                    // (while it waits behind a tab, its minimum is kept aside)
+                    const QVariant waiting = content->property(WaitingMinimum);
+                    const QSize minimum = waiting.isValid() ? waiting.toSize() : content->minimumSize();
+                    if (side ? hint.width() > minimum.width() : hint.height() > minimum.height())
+                        wanted = qMax(wanted, side ? member->sizeHint().width() : member->sizeHint().height());
                 }
+                depth = qMax(depth, qMin(wanted, side ? width * 11 / 20 : height / 4));
                 m_window->resizeDocks({dock.data()}, {depth}, side ? Qt::Horizontal : Qt::Vertical);
             }
             if (group.length > 0.0) {
@@ -1061,6 +1133,15 @@ bool CWindowService::eventFilter(QObject* watched, QEvent* event)
         }
     if (event->type() == QEvent::ShowToParent && !m_applyingLayout && m_window && m_window->isVisible())
         if (auto* dock = qobject_cast<QDockWidget*>(watched)) {
+            // The height its row had goes back to the tab in front before
+            // when a panel that opens at its own height closes.
+            if (dock->parentWidget() == m_window && dock->widget()
+                && dock->widget()->property(PanelOpensAtSizeHintHeight).toBool())
+                for (QDockWidget* tab : m_window->tabifiedDockWidgets(dock))
+                    if (!tab->isHidden() && m_window->rect().intersects(tab->geometry()) && m_window->centralWidget()) {
+                        m_takenHeights.insert(dock, {tab, m_window->centralWidget()->height()});
+                        break;
+                    }
             if (dock->parentWidget() == m_window)
                 QTimer::singleShot(0, this, [this, guard = QPointer<QDockWidget>(dock)] {
                     if (guard)
@@ -1070,6 +1151,13 @@ bool CWindowService::eventFilter(QObject* watched, QEvent* event)
             else if (dock->parentWidget() == m_documentArea)
                 QTimer::singleShot(0, this, &CWindowService::keepMiddleHalf);
         }
+    if (event->type() == QEvent::HideToParent && !m_applyingLayout && m_window && m_window->isVisible())
+        if (auto* dock = qobject_cast<QDockWidget*>(watched))
+            if (dock->parentWidget() == m_window && !dock->isFloating())
+                QTimer::singleShot(0, this, [this, taken = m_takenHeights.take(dock)] { giveBack(taken); });
+    // The user's drag of a column's edge makes its width the user's own.
+    if (watched == m_window && event->type() == QEvent::MouseButtonPress)
+        m_takenWidths.clear();
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && m_documentArea
         && qobject_cast<QDockWidget*>(watched) && static_cast<QWidget*>(watched)->parentWidget() == m_documentArea)
         updateDocumentBackground();

@@ -94,6 +94,16 @@ private:
     bool hasLineToItself(QDockWidget* dock) const;
     void fitOpenedPanel(QDockWidget* dock);
     void keepMiddleHalf();
+    int widestHint(QDockWidget* dock) const;
+    int givenWidth(QDockWidget* dock) const;
+    // The row's height an opened panel took: the tab that was in front, and
+    // the middle's height then.
+    struct STakenHeight
+    {
+        QPointer<QDockWidget> tab;
+        int middleHeight = 0;
+    };
+    void giveBack(const STakenHeight& taken);
     void keepOnScreen();
     void notifyAboutToClose();
     bool isBehindTab(const QWidget* widget) const;
@@ -110,6 +120,12 @@ private:
     QPointer<QMainWindow> m_documentArea;
     QList<SPanelGroup> m_groups;
     bool m_applyingLayout = false;
+    // What the share of the middle took from the side columns (their widths
+    // before, by the panels of their tab groups) and what panels that open at
+    // their own height took from their rows (by the panel): given back when
+    // panels close.
+    QHash<QDockWidget*, int> m_takenWidths;
+    QHash<QDockWidget*, STakenHeight> m_takenHeights;
     // Set while the service takes its window down: the window is then no
     // longer a main window, and its parts going are none of the filter's business.
     bool m_destroying = false;

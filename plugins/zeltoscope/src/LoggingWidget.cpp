@@ -9,9 +9,12 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QThread>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -107,6 +110,22 @@ QString levelText(int level, bool shortText)
 }
 } // namespace
 
+namespace {
+// Cuts a text too long for its cell at its start.
+class CKeepEndDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideLeft;
+    }
+};
+} // namespace
+
 int CLoggingWidget::nextId() { return g_nextId.fetch_add(1); }
 
 CLoggingWidget::CLoggingWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
@@ -165,12 +184,24 @@ CLoggingWidget::CLoggingWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget
     // widen them so that nothing is cut.
     const QFontMetrics metrics(m_view->font());
     const int padding = 2 * metrics.averageCharWidth() + 16;
-    m_view->setColumnWidth(0, qMax(100, metrics.horizontalAdvance(QWidget::tr("Information")) + padding + 16));
-    m_view->setColumnWidth(1,
-                           qMax(150, metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00.000")) + padding));
-    m_view->setColumnWidth(
-        2, qMax(250, metrics.horizontalAdvance(QStringLiteral("Mirrox Emulation (0000-0000)")) + padding));
+    m_levelWidth = qMax(100, metrics.horizontalAdvance(QWidget::tr("Information")) + padding + 16);
+    m_narrowLevelWidth = 16 + padding;
+    m_view->setColumnWidth(0, m_levelWidth);
+    m_timeWidth = qMax(150, metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00.000")) + padding);
+    m_narrowTimeWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00.000")) + padding;
+    m_sourceWidth = qMax(250, metrics.horizontalAdvance(QStringLiteral("Mirrox Emulation (0000-0000)")) + padding);
+    m_view->setColumnWidth(1, m_timeWidth);
+    m_view->setColumnWidth(2, m_sourceWidth);
+    // A time or a source cut short keeps its end: the time of day, the
+    // camera's serial number.
+    auto* keepEnd = new CKeepEndDelegate(m_view);
+    m_view->setItemDelegateForColumn(1, keepEnd);
+    m_view->setItemDelegateForColumn(2, keepEnd);
     m_view->header()->setSortIndicator(1, Qt::DescendingOrder);
+    connect(m_view->header(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
+        if (section < 3 && !m_fittingColumns)
+            m_columnsSizedByUser = true;
+    });
 }
 
 CLoggingWidget::~CLoggingWidget()
@@ -338,7 +369,38 @@ void CLoggingWidget::copyEntriesToClipboard(bool selectedOnly)
     });
 }
 
-QSize CLoggingWidget::sizeHint() const { return QSize(QWidget::sizeHint().width(), 100); }
+// High enough for the column titles and four whole rows.
+QSize CLoggingWidget::sizeHint() const
+{
+    const int row =
+        qMax(m_view->fontMetrics().height(), m_view->iconSize().isValid() ? m_view->iconSize().height() : 16) + 4;
+    const int margins = contentsMargins().top() + contentsMargins().bottom() + layout()->contentsMargins().top()
+        + layout()->contentsMargins().bottom() + 2 * m_view->frameWidth();
+    return QSize(QWidget::sizeHint().width(), margins + m_view->header()->sizeHint().height() + 4 * row);
+}
+
+// In a log narrower than its columns, the Source column gives way (down to a
+// third of its width), then the Time column (down to the time of day), then
+// the Level column (down to its icon), so that the messages keep two fifths
+// of the log's width.
+void CLoggingWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_columnsSizedByUser)
+        return;
+    const QMargins margins = layout()->contentsMargins();
+    const int rows = width() - margins.left() - margins.right() - 2 * m_view->frameWidth()
+        - m_view->verticalScrollBar()->sizeHint().width();
+    int room = rows - rows * 2 / 5;
+    const int source = qBound(m_sourceWidth / 3, room - m_levelWidth - m_timeWidth, m_sourceWidth);
+    room -= source;
+    const int time = qBound(m_narrowTimeWidth, room - m_levelWidth, m_timeWidth);
+    room -= time;
+    const QScopedValueRollback<bool> fitting(m_fittingColumns, true);
+    m_view->setColumnWidth(0, qBound(m_narrowLevelWidth, room, m_levelWidth));
+    m_view->setColumnWidth(1, time);
+    m_view->setColumnWidth(2, source);
+}
 
 void CLoggingWidget::keyPressEvent(QKeyEvent* event)
 {

@@ -83,6 +83,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void placeEntry(Core::Logging::ELogLevel level, const QString& source, const QString& message, int updateId,
@@ -102,6 +103,11 @@ private:
     QStandardItemModel* m_model = nullptr;
     QIcon m_icons[4];
     int m_maximum = 200;
+    // The Level, Time and Source columns' widths where the log has room; in
+    // a narrow log they give way to the messages, until the user sizes them.
+    int m_levelWidth = 0, m_narrowLevelWidth = 0, m_timeWidth = 0, m_narrowTimeWidth = 0, m_sourceWidth = 0;
+    bool m_columnsSizedByUser = false;
+    bool m_fittingColumns = false;
     QSharedPointer<ILoggingService> m_service;
 };
 
