@@ -18,7 +18,8 @@
 // the image's size from the leader with the trailer's lines where it gives
 // fewer, and no fewer bytes than that image needs. (Near the end of the
 // extended range, where block ids wrap and a block id may start anew, only
-// the image's size is checked.)
+// the image's size is checked, and that each payload packet's room holds the
+// bytes of one of the datagrams sent for it.)
 //
 // Input: three bytes of set-up (header kind, packet size, buffers, expected
 // payload, resends, first block id), then records of four bytes: leader, payload
@@ -36,6 +37,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -348,6 +350,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const size_t image = size_t(d.width) * d.height * (d.pixelType == int32_t(Mono16) ? 2 : 1);
         if (d.payloadSize < image)
             wrong("holds " + std::to_string(d.payloadSize) + " bytes of an image of " + std::to_string(image));
+        // Each payload packet's room holds the bytes of one datagram the
+        // camera sent for it.
+        const std::vector<SSent>& ofBlock = sent[d.frameId];
+        for (size_t offset = 0; offset < d.payloadSize; offset += dpp) {
+            const size_t length = std::min(dpp, d.payloadSize - offset);
+            const bool carried = std::any_of(ofBlock.begin(), ofBlock.end(), [&](const SSent& s) {
+                if (s.format != FormatPayload || s.pid != offset / dpp + 1 || s.bytes < length)
+                    return false;
+                for (size_t b = 0; b < length; ++b)
+                    if (d.bytes[offset + b] != Pattern(d.frameId, offset + b, s.datagram))
+                        return false;
+                return true;
+            });
+            if (!carried)
+                wrong("holds at offset " + std::to_string(offset) + " bytes no packet of it carried");
+        }
         if (!idsOnce)
             return;
         const SSent* leader = nullptr;
