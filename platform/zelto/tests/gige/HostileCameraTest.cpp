@@ -13,7 +13,6 @@
 #include <GenApi/GenApi.h>
 #include <GenICam/GCException.h>
 #include <Zelto/ZeltoImage.h>
-#include <ZsTest/Polling.h>
 #include <ZsTest/ScopedLocale.h>
 
 #include <sys/resource.h>
@@ -602,11 +601,13 @@ TEST(GigEHostileCamera, ASucceededGrabIsAsLargeAsTheImageItsLeaderAndTrailerGive
 TEST(GigEHostileCamera, BlocksThatNeverEndLeaveTheBuffersToWholeOnes)
 {
     // Two of every three blocks never end (their trailer is malformed, or
-    // does not come), so they would hold a buffer until the packet time-out;
-    // three buffers. Whatever a broken block waits for, the oldest gives
-    // its buffer to a new block (an underrun): every whole block comes
+    // does not come), so they hold a buffer until the packet time-out, here
+    // longer than the test; three buffers, each queued again before the
+    // next three blocks come. Whatever a broken block waits for, the oldest
+    // gives its buffer to a new block (an underrun): every whole block comes
     // complete, with its own bytes. The counts add up: every block is
-    // delivered or counted as an underrun.
+    // delivered, counted as an underrun, or one of the two broken ones of
+    // the last three, still open.
     constexpr uint32_t Data = 1464, Bytes = 64 * 48, Triples = 10;
     const struct
     {
@@ -621,12 +622,13 @@ TEST(GigEHostileCamera, BlocksThatNeverEndLeaveTheBuffersToWholeOnes)
             CInstantCamera consumer(CTlFactory::GetInstance().CreateDevice(InfoFor(Address(12))));
             consumer.Open();
             consumer.MaxNumBuffer.SetValue(3);
+            const auto node = [&](const char* name) {
+                return Node<GenApi::IInteger>(consumer.GetStreamGrabberNodeMap(), name);
+            };
+            node("PacketTimeout")->SetValue(60000);
             if (!StartGrabbingOn(path, consumer))
                 continue;
             ASSERT_TRUE(camera.Streaming());
-            const auto node = [&](const char* name) {
-                return Node<GenApi::IInteger>(consumer.GetStreamGrabberNodeMap(), name)->GetValue();
-            };
             std::set<uint64_t> complete;
             const auto take = [&](uint32_t timeoutMs) {
                 CGrabResultPtr result;
@@ -653,14 +655,11 @@ TEST(GigEHostileCamera, BlocksThatNeverEndLeaveTheBuffersToWholeOnes)
                     }
                 EXPECT_TRUE(block % 3 != 0 || complete.count(block)) << "whole block " << block << " was lost";
             }
-            // The broken blocks still open end at the packet time-out.
-            EXPECT_TRUE(WaitUntil([&] {
-                take(0);
-                return node("Statistic_Total_Buffer_Count") + node("Statistic_Buffer_Underrun_Count") == 3 * Triples;
-            }));
             EXPECT_EQ(complete.size(), Triples);
-            EXPECT_GT(node("Statistic_Buffer_Underrun_Count"), 0);
-            EXPECT_EQ(node("Statistic_Total_Buffer_Count") - node("Statistic_Failed_Buffer_Count"), Triples);
+            const int64_t total = node("Statistic_Total_Buffer_Count")->GetValue();
+            EXPECT_EQ(total, Triples);
+            EXPECT_EQ(node("Statistic_Failed_Buffer_Count")->GetValue(), 0);
+            EXPECT_EQ(total + node("Statistic_Buffer_Underrun_Count")->GetValue(), 3 * Triples - 2);
             consumer.StopGrabbing();
             consumer.Close();
         }
