@@ -2,6 +2,16 @@
 
 namespace Zelto::Internal {
 
+unsigned __int128 ImageBytes(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t paddingX)
+{
+    const uint64_t bits = (pixelFormat >> 16) & 0xFF;
+    if (bits == 0 || width == 0 || height == 0)
+        return 0;
+    const unsigned __int128 total =
+        (unsigned __int128)width * bits * height + (unsigned __int128)paddingX * 8 * (height - 1);
+    return (total + 7) / 8;
+}
+
 int CDeviceBase::RegisterRemovalCallback(RemovalCallback callback)
 {
     std::lock_guard<std::mutex> lock(m_removal->mutex);

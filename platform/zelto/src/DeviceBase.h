@@ -35,6 +35,11 @@ struct SFilledBuffer
     std::string errorText;
 };
 
+// The fewest bytes an image of a PFNC pixel format can take (the format's
+// code holds its bits per pixel; packed rows may share bytes), x padding
+// after every row but the last; 0 where the format does not tell.
+unsigned __int128 ImageBytes(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t paddingX);
+
 enum class EWaitResult
 {
     Filled,

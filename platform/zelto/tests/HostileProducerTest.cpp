@@ -323,3 +323,45 @@ TEST(HostileProducer, ACallThatNeverReturnsHoldsUpNeitherStopNorClose)
         ExpectTheWorkingCameraGrabs();
     }
 }
+
+// A camera of variable frame height delivers fewer lines than its height
+// (32 x 8 Mono8, four lines each frame): where the producer says how many
+// (BUFFER_INFO_DELIVERED_IMAGEHEIGHT) the frame succeeds with those lines, as
+// a GigE camera's frame whose trailer gives fewer lines; unsaid, the image
+// the producer describes is more than it delivered and the grab fails.
+TEST(HostileProducer, AFrameOfFewerLinesSucceedsWhereTheProducerSaysSo)
+{
+    const struct
+    {
+        const char* fault;
+        bool succeeds;
+    } cases[] = {{"fewer_lines", true}, {"fewer_lines_unsaid", false}};
+    CHostileFolder folder({cases[0].fault, cases[1].fault});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const CDeviceInfo info = WithSerial(std::string("hostile_") + c.fault);
+        ASSERT_FALSE(info.GetFullName().empty());
+        CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+        camera.Open();
+        camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+        for (int i = 0; i < 3; ++i) {
+            CGrabResultPtr result;
+            ASSERT_TRUE(camera.RetrieveResult(5000, result, TimeoutHandling_Return)) << "frame " << i;
+            EXPECT_EQ(result->GetPayloadSize(), 32u * 4);
+            ASSERT_EQ(result->GrabSucceeded(), c.succeeds) << result->GetErrorDescription();
+            if (!c.succeeds) {
+                EXPECT_NE(std::string(result->GetErrorDescription()).find("delivered 128 bytes"), std::string::npos)
+                    << result->GetErrorDescription();
+                continue;
+            }
+            EXPECT_EQ(result->GetWidth(), 32u);
+            EXPECT_EQ(result->GetHeight(), 4u);
+            CZeltoImage image;
+            image.AttachGrabResultBuffer(result);
+            EXPECT_EQ(image.GetHeight(), 4u);
+            EXPECT_EQ(static_cast<const uint8_t*>(result->GetBuffer())[100], uint8_t(100 + result->GetBlockID()));
+        }
+        camera.StopGrabbing();
+        camera.DestroyDevice();
+    }
+}

@@ -70,19 +70,6 @@ std::string EmptyDescription(const char* model)
     return x.Finish();
 }
 
-// The fewest bytes an image of a PFNC pixel format can take (the format's
-// code holds its bits per pixel; packed rows may share bytes), without the
-// padding after its last row; 0 where the format does not tell.
-unsigned __int128 ImageBytes(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t padding)
-{
-    const uint64_t bits = (pixelFormat >> 16) & 0xFF;
-    if (bits == 0 || width == 0 || height == 0)
-        return 0;
-    const unsigned __int128 total =
-        (unsigned __int128)width * bits * height + (unsigned __int128)padding * 8 * (height - 1);
-    return (total + 7) / 8;
-}
-
 std::string Hex(uint64_t value)
 {
     char text[20];
@@ -680,6 +667,12 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
             filled);
         query(BUFFER_INFO_WIDTH, width);
         query(BUFFER_INFO_HEIGHT, height);
+        // A frame of variable height (a line-scan camera's, ended by a
+        // trigger) holds fewer lines than configured: those it delivered.
+        size_t deliveredHeight = 0;
+        query(BUFFER_INFO_DELIVERED_IMAGEHEIGHT, deliveredHeight);
+        if (deliveredHeight && deliveredHeight < height)
+            height = deliveredHeight;
         query(BUFFER_INFO_XOFFSET, x);
         query(BUFFER_INFO_YOFFSET, y);
         query(BUFFER_INFO_XPADDING, padding);

@@ -31,6 +31,13 @@ constexpr int ReceiveBufferRequest = 32 << 20;
 // block is given up rather than flooding the camera with requests.
 constexpr int MaxResendRangesPerRound = 64;
 constexpr auto TickInterval = std::chrono::milliseconds(5);
+
+bool SameLeader(const SImageLeader& a, const SImageLeader& b)
+{
+    return a.payloadType == b.payloadType && a.timestamp == b.timestamp && a.pixelFormat == b.pixelFormat
+        && a.width == b.width && a.height == b.height && a.offsetX == b.offsetX && a.offsetY == b.offsetY
+        && a.paddingX == b.paddingX && a.paddingY == b.paddingY;
+}
 } // namespace
 
 CGvspReceiver::CGvspReceiver(uint32_t localIp, uint32_t sourceIp)
@@ -141,9 +148,10 @@ EWaitResult CGvspReceiver::Wait(uint32_t timeoutMs, SFilledBuffer& out)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     const auto ready = [this] { return !m_output.empty() || m_cancelled || m_removed; };
+    // Consumers poll with a time-out of 0: that asks only what is there.
     if (timeoutMs == 0xFFFFFFFFu)
         m_cv.wait(lock, ready);
-    else if (!m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready))
+    else if (timeoutMs == 0 ? !ready() : !m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready))
         return EWaitResult::Timeout;
     if (!m_output.empty()) {
         out = std::move(m_output.front());
@@ -309,12 +317,21 @@ void CGvspReceiver::HandlePacket(const SGvspPacket& packet, std::chrono::steady_
     const uint64_t payloadPackets = block->packets - 2;
     bool ok = false;
     switch (packet.format) {
-    case FormatLeader:
-        ok = pid == 0 && ParseImageLeader(packet.data, packet.dataSize, block->leader)
-            && (block->leader.payloadType == PayloadTypeImage || block->leader.payloadType == PayloadTypeImageChunk);
-        if (ok)
-            block->haveLeader = true;
+    case FormatLeader: {
+        SImageLeader leader;
+        ok = pid == 0 && ParseImageLeader(packet.data, packet.dataSize, leader)
+            && (leader.payloadType == PayloadTypeImage || leader.payloadType == PayloadTypeImageChunk);
+        if (!ok)
+            break;
+        // A copy of the leader changes nothing; another one makes the block
+        // contradict itself: the first stays, and the block is incomplete.
+        if (!block->haveLeader)
+            block->leader = leader;
+        else if (!SameLeader(block->leader, leader))
+            block->twoLeaders = true;
+        block->haveLeader = true;
         break;
+    }
     case FormatPayload: {
         if (pid < 1 || pid > payloadPackets || packet.dataSize > dpp)
             break;
@@ -337,6 +354,13 @@ void CGvspReceiver::HandlePacket(const SGvspPacket& packet, std::chrono::steady_
         ok = pid >= 1 && pid <= payloadPackets + 1 && packet.dataSize >= 8
             && (!block->haveTrailer || block->trailerId == pid);
         if (ok) {
+            // The image's lines (size_y) after the payload type; a second
+            // trailer that says other lines makes the block contradict itself.
+            const uint32_t lines = Get32(packet.data + 4);
+            if (!block->haveTrailer)
+                block->trailerLines = lines;
+            else if (block->trailerLines != lines)
+                block->twoTrailers = true;
             block->haveTrailer = true;
             block->trailerId = pid;
         }
@@ -414,6 +438,9 @@ CGvspReceiver::SBlock* CGvspReceiver::FindOrOpen(uint64_t id, bool extended, std
     block->haveTrailer = false;
     block->leader = SImageLeader();
     block->trailerId = 0;
+    block->trailerLines = 0;
+    block->twoLeaders = false;
+    block->twoTrailers = false;
     block->highest = 0;
     block->highestPayload = 0;
     block->filled = 0;
@@ -429,12 +456,13 @@ CGvspReceiver::SBlock* CGvspReceiver::FindOrOpen(uint64_t id, bool extended, std
         buffer = m_input.front();
         m_input.pop_front();
     } else {
-        // No buffer queued: the oldest block that only waits for packets
-        // asked for again gives its buffer to this one and is dropped, so
-        // that blocks which may never be mended do not keep every buffer
-        // from the whole ones behind them. Either way a block goes.
+        // No buffer queued: the oldest unfinished block gives its buffer to
+        // this one and is dropped, whatever it waits for (packets asked for
+        // again, its trailer, the packet time-out), so that blocks which may
+        // never end do not keep every buffer from the whole ones behind
+        // them. Either way a block goes.
         for (SBlock* waiting : m_blocks)
-            if (waiting->buffer && waiting->resendPending) {
+            if (waiting->buffer) {
                 buffer = waiting->buffer;
                 Close(*waiting);
                 break;
@@ -514,17 +542,33 @@ bool CGvspReceiver::BeyondTrailer(const SBlock& block)
     return block.haveTrailer && block.highestPayload >= block.trailerId;
 }
 
+uint32_t CGvspReceiver::Lines(const SBlock& block)
+{
+    // A trailer of 0 lines says nothing: the leader's height stands.
+    return block.trailerLines && block.trailerLines < block.leader.height ? block.trailerLines : block.leader.height;
+}
+
+uint64_t CGvspReceiver::ImageNeeds(const SBlock& block)
+{
+    const unsigned __int128 bytes =
+        ImageBytes(block.leader.pixelFormat, block.leader.width, Lines(block), block.leader.paddingX);
+    return bytes > UINT64_MAX ? UINT64_MAX : uint64_t(bytes);
+}
+
 void CGvspReceiver::CheckBlock(SBlock& block, std::chrono::steady_clock::time_point now, bool timedOut)
 {
-    // Complete: the leader, every payload packet from 1 to the one before
-    // the trailer and the trailer came, none beyond it, and only the last
+    // Whole: the leader, every payload packet from 1 to the one before the
+    // trailer and the trailer came, none beyond it, and only the last
     // payload packet may be short; then every byte up to the end of the
-    // last payload packet is one the camera sent for this block. Packets
-    // asked for again cannot mend a block whose packets contradict
-    // themselves.
-    const bool misplaced = Misplaced(block) || BeyondTrailer(block);
-    const bool complete = block.haveTrailer && !misplaced && MissingCount(block) == 0;
-    if (!complete && !misplaced) {
+    // last payload packet is one the camera sent for this block. Complete:
+    // whole and as long as its image (of the trailer's lines where the
+    // trailer gives fewer than the leader). Packets asked for again cannot
+    // mend a block whose packets contradict themselves, nor one that ended
+    // short of its image.
+    const bool misplaced = Misplaced(block) || BeyondTrailer(block) || block.twoLeaders || block.twoTrailers;
+    const bool whole = block.haveTrailer && !misplaced && MissingCount(block) == 0;
+    const bool complete = whole && block.filled >= ImageNeeds(block);
+    if (!whole && !misplaced) {
         if (!block.haveTrailer && !timedOut)
             return;
         if (block.resendPending && now < block.resendDeadline)
@@ -568,7 +612,7 @@ void CGvspReceiver::Deliver(SBlock& block, bool complete)
     out.shortFrameId = !block.extended;
     if (block.haveLeader) {
         out.width = block.leader.width;
-        out.height = block.leader.height;
+        out.height = Lines(block);
         out.offsetX = block.leader.offsetX;
         out.offsetY = block.leader.offsetY;
         out.paddingX = block.leader.paddingX;
@@ -589,6 +633,13 @@ void CGvspReceiver::Deliver(SBlock& block, bool complete)
         else if (Misplaced(block))
             out.errorText = "The buffer was incompletely grabbed: payload packet " + std::to_string(block.shortPacket)
                 + " was shorter than the packet size.";
+        else if (block.twoLeaders || block.twoTrailers)
+            out.errorText = std::string("The buffer was incompletely grabbed: the block carries two ")
+                + (block.twoLeaders ? "leaders" : "trailers") + " that disagree.";
+        else if (!missing && block.filled < ImageNeeds(block))
+            out.errorText = "The buffer was incompletely grabbed: it holds " + std::to_string(block.filled) + " of "
+                + std::to_string(ImageNeeds(block)) + " bytes of its " + std::to_string(block.leader.width) + " x "
+                + std::to_string(Lines(block)) + " image.";
         else
             out.errorText = "The buffer was incompletely grabbed: " + std::to_string(missing) + " packets are missing.";
     }

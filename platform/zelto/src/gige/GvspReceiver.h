@@ -162,8 +162,11 @@ private:
         bool extended = false;
         bool haveLeader = false;
         bool haveTrailer = false;
-        SImageLeader leader;
+        SImageLeader leader;         // the first leader
         uint64_t trailerId = 0;      // from the trailer; 0 while unknown
+        uint32_t trailerLines = 0;   // the trailer's size_y: the lines the block holds
+        bool twoLeaders = false;     // a second leader disagreed with the first
+        bool twoTrailers = false;    // a second trailer disagreed with the first
         uint64_t packets = 0;        // packet ids tracked: 0 .. packets - 1 (leader, payload, trailer)
         uint64_t dataPerPacket = 1;  // payload bytes per packet in this block
         std::vector<uint64_t> bits;  // received packet ids
@@ -238,6 +241,11 @@ private:
     // A payload packet came with the trailer's id or a later one: the block
     // is not what its trailer says.
     static bool BeyondTrailer(const SBlock& block);
+    // The lines of the block's image: the trailer's where it gives fewer
+    // than the leader (a frame of variable height), else the leader's.
+    static uint32_t Lines(const SBlock& block);
+    // The bytes the block's image needs, from its leader and Lines().
+    static uint64_t ImageNeeds(const SBlock& block);
     void LogOnce(const std::string& text);
 
     CUdpSocket m_socket;

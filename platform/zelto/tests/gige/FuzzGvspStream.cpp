@@ -6,11 +6,20 @@
 // a network namespace of the target's own, taken by ReceiveQueued, whose plan
 // puts payload straight into the buffers).
 //
-// Every payload byte a packet carries is a function of its block id and its
-// offset in the block, and buffers are filled with other bytes before they
-// are queued again. Aborts when a buffer handed over as complete holds a byte
-// that is not its own block's at that offset, or when the ways hand over
-// different buffers (ids, outcome, size, text or bytes).
+// Every payload byte a packet carries is a function of its block id, its
+// offset in the block and the datagram (each copy of a packet carries other
+// bytes), leaders describe one of a few images and trailers give a number of
+// lines; buffers are filled with other bytes before they are queued again.
+// Aborts when the ways hand over different buffers (ids, outcome, size,
+// image, text or bytes), or when a buffer handed over as complete is not
+// what its block's packets make of it: the bytes of the first copy of each
+// payload packet that fits, all of its payload packets before the trailer
+// and none beyond, one leader (copies of it alike) and one trailer's lines,
+// the image's size from the leader with the trailer's lines where it gives
+// fewer, and no fewer bytes than that image needs. (Near the end of the
+// extended range, where block ids wrap and a block id may start anew, only
+// the image's size is checked, and that each payload packet's room holds the
+// bytes of one of the datagrams sent for it.)
 //
 // Input: three bytes of set-up (header kind, packet size, buffers, expected
 // payload, resends, first block id), then records of four bytes: leader, payload
@@ -28,10 +37,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,13 +69,24 @@ bool g_network = false;
     std::abort();
 }
 
-uint8_t Pattern(uint64_t block, uint64_t offset)
+// The byte at an offset of a block in the datagram of that sequence number.
+uint8_t Pattern(uint64_t block, uint64_t offset, uint64_t datagram)
 {
-    uint64_t x = block * 0x9E3779B97F4A7C15ull + offset * 0xBF58476D1CE4E5B9ull + 0x94D049BB133111EBull;
+    uint64_t x = block * 0x9E3779B97F4A7C15ull + offset * 0xBF58476D1CE4E5B9ull + datagram * 0xD6E8FEB86659FD93ull
+        + 0x94D049BB133111EBull;
     x ^= x >> 29;
     x *= 0xBF58476D1CE4E5B9ull;
     return uint8_t(x ^ (x >> 32));
 }
+
+// The images leaders describe: width, height, bytes per pixel (Mono8, Mono16).
+struct SImage
+{
+    uint32_t width, height, bytesPerPixel;
+};
+constexpr SImage Images[] = {{8, 8, 1},  {16, 4, 1},  {4, 16, 1}, {8, 8, 2},
+                             {30, 2, 1}, {16, 16, 1}, {4, 4, 2},  {1, 1, 1}};
+constexpr uint32_t Mono8 = 0x01080001, Mono16 = 0x01100007;
 
 struct SDelivery
 {
@@ -72,12 +94,27 @@ struct SDelivery
     uint32_t errorCode = 0;
     std::string errorText;
     size_t payloadSize = 0;
+    uint32_t width = 0, height = 0;
+    int32_t pixelType = 0;
     std::vector<uint8_t> bytes; // complete ones only
     bool operator==(const SDelivery& o) const
     {
         return frameId == o.frameId && errorCode == o.errorCode && errorText == o.errorText
-            && payloadSize == o.payloadSize && bytes == o.bytes;
+            && payloadSize == o.payloadSize && width == o.width && height == o.height && pixelType == o.pixelType
+            && bytes == o.bytes;
     }
+};
+
+// A packet of a block that reaches its assembly (from the camera, of a
+// format and status the receiver takes), in the order sent.
+struct SSent
+{
+    uint64_t datagram; // sequence number
+    uint8_t format;
+    uint32_t pid;
+    size_t bytes;   // data bytes after the GVSP header
+    size_t image;   // leader: index into Images
+    uint32_t lines; // trailer: size_y
 };
 
 // One way in: a receiver with its buffers.
@@ -108,7 +145,7 @@ struct SWay
         }
     }
 
-    // The consumer: takes what was handed over, checks it, queues it again.
+    // The consumer: takes what was handed over, queues it again.
     void Take()
     {
         SFilledBuffer out;
@@ -122,16 +159,13 @@ struct SWay
             d.errorCode = out.errorCode;
             d.errorText = out.errorText;
             d.payloadSize = out.payloadSize;
+            d.width = out.width;
+            d.height = out.height;
+            d.pixelType = out.pixelType;
             if (out.payloadSize > bytes.size())
                 Fail(std::string(name) + ": a payload larger than its buffer");
-            if (out.errorCode == 0) {
-                for (size_t i = 0; i < out.payloadSize; ++i)
-                    if (bytes[i] != Pattern(out.frameId, i))
-                        Fail(std::string(name) + ": block " + std::to_string(out.frameId)
-                             + " handed over as complete holds at offset " + std::to_string(i)
-                             + " a byte no packet of it carried");
+            if (out.errorCode == 0)
                 d.bytes.assign(bytes.begin(), bytes.begin() + ptrdiff_t(out.payloadSize));
-            }
             deliveries.push_back(std::move(d));
             poison = uint8_t(poison * 5 + 1);
             std::fill(bytes.begin(), bytes.end(), poison);
@@ -245,7 +279,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Fail("the socket lost datagrams on the loopback");
         sentToSocket = 0;
     };
-    const auto packet = [&](uint64_t block, uint8_t format, uint32_t pid, uint16_t status, size_t bytes) {
+    // Each datagram has a sequence number; its payload bytes depend on it.
+    uint64_t datagrams = 0;
+    const auto packet = [&](uint64_t block, uint8_t format, uint32_t pid, uint16_t status, size_t bytes,
+                            size_t image = 0, uint32_t lines = 8) {
+        const uint64_t datagram = datagrams++;
         std::vector<uint8_t> p;
         Put16(p, status);
         if (extended) {
@@ -258,17 +296,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Put32(p, uint32_t(format & 0x7F) << 24 | (pid & 0x00FFFFFFu));
         }
         if (format == FormatLeader) {
-            const std::vector<uint8_t> leader = MakeImageLeader(0, SImageLeader{PayloadTypeImage, 0, 0x01080001, 8, 8});
+            const SImage& i = Images[image];
+            const std::vector<uint8_t> leader = MakeImageLeader(
+                0, SImageLeader{PayloadTypeImage, 0, i.bytesPerPixel == 2 ? Mono16 : Mono8, i.width, i.height});
             p.insert(p.end(), leader.begin() + GvspHeaderSize, leader.end());
             p.resize(header + std::min<size_t>(bytes, GvspImageLeaderSize));
         } else if (format == FormatTrailer) {
-            const std::vector<uint8_t> trailer = MakeTrailer(0, 0, PayloadTypeImage, 8);
+            const std::vector<uint8_t> trailer = MakeTrailer(0, 0, PayloadTypeImage, lines);
             p.insert(p.end(), trailer.begin() + GvspHeaderSize, trailer.end());
             p.resize(header + std::min<size_t>(bytes, 8));
         } else {
             const uint64_t offset = pid ? (uint64_t(pid) - 1) * dpp : 0;
             for (size_t i = 0; i < bytes; ++i)
-                p.push_back(Pattern(block, offset + i));
+                p.push_back(Pattern(block, offset + i, datagram));
         }
         return p;
     };
@@ -277,36 +317,148 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return extended ? id : id & 0xFFFF;
     };
 
+    // What the camera sent of each block, and when plain datagrams handed
+    // over each buffer: the datagrams sent until then.
+    std::map<uint64_t, std::vector<SSent>> sent;
+    std::vector<uint64_t> handedOver;
+    const auto noteHandedOver = [&] {
+        while (handedOver.size() < plain.receiver->Statistics().totalBuffers)
+            handedOver.push_back(datagrams);
+    };
+    const auto sendFromCamera = [&](uint64_t block, uint8_t format, uint32_t pid, uint16_t status, size_t bytes,
+                                    size_t image, uint32_t lines, size_t piece) {
+        send(packet(block, format, pid, status, bytes, image, lines), false, piece);
+        if (format >= FormatLeader && format <= FormatPayload && !(status & 0x8000) && (extended || block != 0))
+            sent[block].push_back({datagrams - 1, format, pid, bytes, image, lines});
+        noteHandedOver();
+    };
+    // Only with block ids that no block takes twice: near the end of the
+    // extended range the ids wrap and each wrap is a new start of the
+    // camera's counter.
+    const bool idsOnce = !(extended && base == extendedBases[1]);
+    const size_t payloadPackets = (bufferSize + dpp - 1) / dpp;
+    // A buffer plain datagrams handed over as complete, against what the
+    // camera sent of its block until then.
+    const auto checkComplete = [&](const SDelivery& d, uint64_t until) {
+        const auto wrong = [&](const std::string& what) {
+            Fail("block " + std::to_string(d.frameId) + " handed over as complete " + what);
+        };
+        // Its image is as the leader has it, with the trailer's lines where
+        // it gives fewer, and the payload holds it.
+        if (d.width == 0 || d.height == 0 || (d.pixelType != int32_t(Mono8) && d.pixelType != int32_t(Mono16)))
+            wrong("describes no image a leader gave");
+        const size_t image = size_t(d.width) * d.height * (d.pixelType == int32_t(Mono16) ? 2 : 1);
+        if (d.payloadSize < image)
+            wrong("holds " + std::to_string(d.payloadSize) + " bytes of an image of " + std::to_string(image));
+        // Each payload packet's room holds the bytes of one datagram the
+        // camera sent for it.
+        const std::vector<SSent>& ofBlock = sent[d.frameId];
+        for (size_t offset = 0; offset < d.payloadSize; offset += dpp) {
+            const size_t length = std::min(dpp, d.payloadSize - offset);
+            const bool carried = std::any_of(ofBlock.begin(), ofBlock.end(), [&](const SSent& s) {
+                if (s.format != FormatPayload || s.pid != offset / dpp + 1 || s.bytes < length)
+                    return false;
+                for (size_t b = 0; b < length; ++b)
+                    if (d.bytes[offset + b] != Pattern(d.frameId, offset + b, s.datagram))
+                        return false;
+                return true;
+            });
+            if (!carried)
+                wrong("holds at offset " + std::to_string(offset) + " bytes no packet of it carried");
+        }
+        if (!idsOnce)
+            return;
+        const SSent* leader = nullptr;
+        const SSent* trailer = nullptr;
+        std::vector<const SSent*> payload(payloadPackets + 1, nullptr); // the first copy that fits, by packet id
+        for (const SSent& s : sent[d.frameId]) {
+            if (s.datagram >= until)
+                break;
+            if (s.format == FormatLeader && s.pid == 0 && s.bytes >= GvspImageLeaderSize) {
+                if (leader && leader->image != s.image)
+                    wrong("after two leaders that disagree");
+                leader = &s;
+            } else if (s.format == FormatTrailer && s.pid >= 1 && s.pid <= payloadPackets + 1 && s.bytes >= 8
+                       && (!trailer || trailer->pid == s.pid)) {
+                if (trailer && trailer->lines != s.lines)
+                    wrong("after two trailers that disagree");
+                trailer = &s;
+            } else if (s.format == FormatPayload && s.pid >= 1 && s.pid <= payloadPackets && s.bytes <= dpp
+                       && (s.pid - 1) * dpp + s.bytes <= bufferSize && !payload[s.pid]) {
+                payload[s.pid] = &s;
+            }
+        }
+        if (!leader || !trailer)
+            wrong("without its leader or trailer");
+        const SImage& i = Images[leader->image];
+        const uint32_t lines = trailer->lines && trailer->lines < i.height ? trailer->lines : i.height;
+        if (d.width != i.width || d.height != lines || d.pixelType != int32_t(i.bytesPerPixel == 2 ? Mono16 : Mono8))
+            wrong("describes " + std::to_string(d.width) + " x " + std::to_string(d.height) + "; its leader "
+                  + std::to_string(i.width) + " x " + std::to_string(i.height) + ", its trailer "
+                  + std::to_string(trailer->lines) + " lines");
+        size_t end = 0;
+        for (uint32_t pid = 1; pid <= payloadPackets; ++pid) {
+            const SSent* s = payload[pid];
+            if (pid < trailer->pid && !s)
+                wrong("without payload packet " + std::to_string(pid));
+            if (pid >= trailer->pid && s)
+                wrong("with payload packet " + std::to_string(pid) + " beyond its trailer");
+            if (!s)
+                continue;
+            if (pid + 1 < trailer->pid && s->bytes < dpp)
+                wrong("with payload packet " + std::to_string(pid) + " short of the packet size before the last");
+            const size_t offset = (pid - 1) * dpp;
+            end = std::max(end, offset + s->bytes);
+            for (size_t b = 0; b < s->bytes && offset + b < d.bytes.size(); ++b)
+                if (d.bytes[offset + b] != Pattern(d.frameId, offset + b, s->datagram))
+                    wrong("holds at offset " + std::to_string(offset + b)
+                          + " a byte not of the first copy of its packet that fits");
+        }
+        if (d.payloadSize != end)
+            wrong("of " + std::to_string(d.payloadSize) + " bytes; its packets end at " + std::to_string(end));
+    };
+    size_t checked = 0;
+    const auto take = [&] {
+        for (SWay* way : ways)
+            way->Take();
+        for (; checked < plain.deliveries.size(); ++checked)
+            if (plain.deliveries[checked].errorCode == 0)
+                checkComplete(plain.deliveries[checked], handedOver.at(checked));
+    };
+
     while (in.Left(4)) {
         const uint8_t op = in.Next(), a = in.Next(), b = in.Next(), c = in.Next();
         const uint64_t block = blockOf(a);
         const uint32_t pid = b % 16;
         const size_t piece = (b & 0x80) ? 8 * (1 + (c & 3)) : 0;
+        // Leaders of one of the images, trailers of up to 15 lines.
+        const size_t image = (c >> 2) & 7;
+        const uint32_t lines = (c >> 2) & 15;
         switch (op % 8) {
         case 0:
-            send(packet(block, FormatLeader, 0, 0, GvspImageLeaderSize), false, piece);
+            sendFromCamera(block, FormatLeader, 0, 0, GvspImageLeaderSize, image, lines, piece);
             break;
         case 1:
-            send(packet(block, FormatPayload, pid, 0, c % (dpp + 2)), false, piece);
+            sendFromCamera(block, FormatPayload, pid, 0, c % (dpp + 2), image, lines, piece);
             break;
         case 2:
-            send(packet(block, FormatTrailer, pid, 0, 8), false, piece);
+            sendFromCamera(block, FormatTrailer, pid, 0, 8, image, lines, piece);
             break;
         case 3: {
             static const uint16_t statuses[] = {0, 0x8000, StatusPacketUnavailable, 0x0100};
-            send(packet(block, uint8_t(b >> 4), c % 16, statuses[(b >> 2) & 3], c >> 2), false, 0);
+            sendFromCamera(block, uint8_t(b >> 4), c % 16, statuses[(b >> 2) & 3], c >> 2, a >> 5, a >> 4, 0);
             break;
         }
         case 4:
             sync();
-            for (SWay* way : ways)
-                way->Take();
+            take();
             break;
         case 5: {
             sync();
             const auto later = start + std::chrono::hours(++passes);
             for (SWay* way : ways)
                 way->receiver->Tick(later);
+            noteHandedOver();
             break;
         }
         case 6:
@@ -329,10 +481,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     sync();
     for (int round = 0; round <= int(settings.maxResendRounds) + 1; ++round) {
         const auto later = start + std::chrono::hours(++passes);
-        for (SWay* way : ways) {
+        for (SWay* way : ways)
             way->receiver->Tick(later);
-            way->Take();
-        }
+        noteHandedOver();
+        take();
     }
     for (SWay* way : ways)
         if (way->requests != plain.requests)
@@ -344,7 +496,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 what += std::string("\n  ") + w->name + ":";
                 for (const SDelivery& d : w->deliveries)
                     what += " [" + std::to_string(d.frameId) + (d.errorCode ? " incomplete " : " complete ")
-                        + std::to_string(d.payloadSize) + "]";
+                        + std::to_string(d.payloadSize) + " " + std::to_string(d.width) + "x" + std::to_string(d.height)
+                        + "]";
             }
             Fail(what);
         }

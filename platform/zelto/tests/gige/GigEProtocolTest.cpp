@@ -9,6 +9,9 @@
 #include "gige/GvcpChannel.h"
 #include "gige/GvspReceiver.h"
 
+#include <dlfcn.h>
+#include <pthread.h>
+
 #include <random>
 
 using namespace Zelto::Internal;
@@ -214,6 +217,47 @@ TEST(GigEProtocol, MissingPacketsGiveAnIncompleteBufferAndLateOnesAreIgnored)
     EXPECT_EQ(f.receiver.Statistics().bufferUnderruns, 1u);
     EXPECT_EQ(f.receiver.Statistics().missedFrames, 1u);
     EXPECT_TRUE(f.GuardIntact());
+}
+
+namespace {
+// The timed waits on a condition variable this thread began (the standard
+// library's timed wait ends in this call): counted, then made as asked.
+thread_local int t_timedWaits = 0;
+} // namespace
+
+extern "C" int pthread_cond_clockwait(pthread_cond_t* cond, pthread_mutex_t* mutex, clockid_t clock,
+                                      const struct timespec* until)
+{
+    using Next = int (*)(pthread_cond_t*, pthread_mutex_t*, clockid_t, const struct timespec*);
+    static const Next next = reinterpret_cast<Next>(::dlsym(RTLD_NEXT, "pthread_cond_clockwait"));
+    ++t_timedWaits;
+    return next(cond, mutex, clock, until);
+}
+
+TEST(GigEProtocol, AWaitWithATimeOutOfZeroOnlyAsksWhatIsThere)
+{
+    // Consumers poll with a time-out of 0: the answer comes without a timed
+    // wait, whatever there is. A time-out of 1 ms does wait (so the count
+    // sees the receiver's waits).
+    SReceiverFixture f;
+    Zelto::Internal::SFilledBuffer out;
+    const int before = t_timedWaits;
+    EXPECT_EQ(f.receiver.Wait(0, out), EWaitResult::Timeout);
+    EXPECT_EQ(t_timedWaits, before) << "nothing there: a timed wait";
+    f.Feed(Leader(1));
+    for (uint32_t pid = 1; pid <= 10; ++pid)
+        f.Feed(Payload(1, pid, 100));
+    f.Feed(MakeTrailer(1, 11, PayloadTypeImage, 10));
+    EXPECT_EQ(f.receiver.Wait(0, out), EWaitResult::Filled);
+    EXPECT_EQ(out.errorCode, 0u) << out.errorText;
+    EXPECT_EQ(f.receiver.Wait(0, out), EWaitResult::Timeout);
+    EXPECT_EQ(t_timedWaits, before);
+    EXPECT_EQ(f.receiver.Wait(1, out), EWaitResult::Timeout);
+    EXPECT_GT(t_timedWaits, before) << "the count does not see the receiver's waits";
+    f.receiver.CancelWait();
+    const int cancelled = t_timedWaits;
+    EXPECT_EQ(f.receiver.Wait(0, out), EWaitResult::Cancelled);
+    EXPECT_EQ(t_timedWaits, cancelled);
 }
 
 TEST(GigEProtocol, RandomDatagramsNeitherCrashNorWriteOutsideTheBuffer)

@@ -12,6 +12,7 @@
 
 #include <GenApi/GenApi.h>
 #include <GenICam/GCException.h>
+#include <Zelto/ZeltoImage.h>
 #include <ZsTest/ScopedLocale.h>
 
 #include <sys/resource.h>
@@ -284,6 +285,71 @@ std::vector<uint8_t> ExtendedPacket(uint64_t block, uint8_t format, uint32_t pid
     return packet;
 }
 
+// The stream's two ways into the receiver, as the consumer starts them.
+struct SReceivePath
+{
+    const char* name;
+    bool ring;
+};
+constexpr SReceivePath ReceivePaths[] = {{"packet ring", true}, {"socket", false}};
+
+// Starts the consumer's grab on the path asked for; false (the path is left
+// out) where the packet ring cannot be opened (it needs CAP_NET_RAW).
+bool StartGrabbingOn(const SReceivePath& path, CInstantCamera& consumer)
+{
+    if (!path.ring)
+        ::setenv("ZELTO_GIGE_RECEIVER", "socket", 1);
+    ::testing::internal::CaptureStderr();
+    consumer.StartGrabbing();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    ::unsetenv("ZELTO_GIGE_RECEIVER");
+    const bool ring = log.find("packet ring (TPACKET_V3)") != std::string::npos;
+    if (path.ring && !ring) {
+        std::printf("packet ring not available (run as root): only the socket is tested\n");
+        consumer.StopGrabbing();
+        return false;
+    }
+    EXPECT_EQ(ring, path.ring) << log;
+    return true;
+}
+
+// The byte at an offset of a block's image: differs by block and offset.
+uint8_t ImageByte(uint64_t block, size_t offset) { return uint8_t(block * 29 + offset * 11 + offset / 257 + 1); }
+
+// A leader of a Mono8 image; a payload packet carrying the image's bytes at
+// its place (all of them, or `bytes`); a trailer giving the image's lines.
+std::vector<uint8_t> Mono8Leader(uint16_t block, uint32_t width, uint32_t height)
+{
+    SImageLeader leader;
+    leader.payloadType = PayloadTypeImage;
+    leader.pixelFormat = Mono8;
+    leader.width = width;
+    leader.height = height;
+    return MakeImageLeader(block, leader);
+}
+std::vector<uint8_t> ImagePayload(uint16_t block, uint32_t pid, size_t dataPerPacket, size_t bytes)
+{
+    std::vector<uint8_t> packet = MakeGvspHeader(block, FormatPayload, pid);
+    for (size_t i = 0; i < bytes; ++i)
+        packet.push_back(ImageByte(block, (pid - 1) * dataPerPacket + i));
+    return packet;
+}
+
+// What a successful grab result of the camera's Mono8 stream must be: as
+// large as its image, which is the block's own bytes, and an image the
+// image library takes.
+void ExpectHoldsItsImage(const CGrabResultPtr& result)
+{
+    const size_t bytes = size_t(result->GetWidth()) * result->GetHeight();
+    ASSERT_GE(result->GetPayloadSize(), bytes) << "block " << result->GetBlockID() << ": shorter than its image";
+    size_t wrong = 0;
+    for (size_t i = 0; i < bytes; ++i)
+        wrong += static_cast<const uint8_t*>(result->GetBuffer())[i] != ImageByte(result->GetBlockID(), i);
+    EXPECT_EQ(wrong, 0u) << "block " << result->GetBlockID() << ": bytes no packet of the block carried";
+    CZeltoImage image;
+    EXPECT_NO_THROW(image.AttachGrabResultBuffer(result)) << "block " << result->GetBlockID();
+}
+
 } // namespace
 
 TEST(GigEHostileCamera, ImplausiblePayloadSizeIsRefusedWithoutAllocating)
@@ -427,6 +493,178 @@ TEST(GigEHostileCamera, PayloadPacketsBeyondTheTrailerGiveNoSuccessfulGrab)
     }
 }
 
+TEST(GigEHostileCamera, ASucceededGrabIsAsLargeAsTheImageItsLeaderAndTrailerGive)
+{
+    // A 61 x 96 Mono8 camera (5,856 bytes, four payload packets of 1,464
+    // bytes). Each block one case: the packets the camera sends (leader of
+    // a width and height, payload packet of an id and a size, trailer of an
+    // id and lines) and what the grab result must be. A block whose payload
+    // ends before its image does succeeds only as an image of the trailer's
+    // lines, where the trailer gives fewer than the leader and the payload
+    // covers them; a second leader that disagrees with the first fails the
+    // block.
+    constexpr uint32_t Data = 1464;
+    struct SPacket
+    {
+        char kind; // 'L': width a, height b; 'P': packet id a, b bytes (0: all); 'T': packet id a, b lines
+        uint32_t a, b;
+    };
+    const std::vector<SPacket> whole = {{'L', 61, 96}, {'P', 1, 0}, {'P', 2, 0},
+                                        {'P', 3, 0},   {'P', 4, 0}, {'T', 5, 96}};
+    const auto with = [&](std::vector<SPacket> packets, size_t at, SPacket packet) {
+        packets.insert(packets.begin() + ptrdiff_t(at), packet);
+        return packets;
+    };
+    const auto trailerOf = [&](uint32_t lines) {
+        std::vector<SPacket> packets = whole;
+        packets.back().b = lines;
+        return packets;
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<SPacket> packets;
+        uint32_t width, height; // of the successful result; 0: the grab fails
+        const char* reason;     // of a failed one
+    } cases[] = {
+        {"the whole image", whole, 61, 96, ""},
+        {"the trailer after two of four payload packets",
+         {{'L', 61, 96}, {'P', 1, 0}, {'P', 2, 0}, {'T', 3, 96}},
+         0,
+         0,
+         "holds 2928 of 5856 bytes"},
+        {"... and the trailer gives the 48 lines they hold",
+         {{'L', 61, 96}, {'P', 1, 0}, {'P', 2, 0}, {'T', 3, 48}},
+         61,
+         48,
+         ""},
+        {"... and the trailer gives 50 lines",
+         {{'L', 61, 96}, {'P', 1, 0}, {'P', 2, 0}, {'T', 3, 50}},
+         0,
+         0,
+         "holds 2928 of 3050 bytes"},
+        {"an 8 x 8 image in one payload packet of 16 bytes",
+         {{'L', 8, 8}, {'P', 1, 16}, {'T', 2, 8}},
+         0,
+         0,
+         "holds 16 of 64 bytes"},
+        {"a second leader of 30 x 96", with(whole, 1, {'L', 30, 96}), 0, 0, "two leaders that disagree"},
+        {"the leader twice", with(whole, 1, {'L', 61, 96}), 61, 96, ""},
+        {"a trailer of more lines than the leader", trailerOf(200), 61, 96, ""},
+        {"a trailer of no lines", trailerOf(0), 61, 96, ""},
+    };
+    for (const SReceivePath& path : ReceivePaths) {
+        SCOPED_TRACE(path.name);
+        CScriptedCamera camera(Address(11));
+        camera.Set32(RegWidth, 61);
+        camera.Set32(RegHeight, 96);
+        camera.SetPayloadSize(61 * 96);
+        CInstantCamera consumer(CTlFactory::GetInstance().CreateDevice(InfoFor(Address(11))));
+        consumer.Open();
+        consumer.MaxNumBuffer.SetValue(3);
+        if (!StartGrabbingOn(path, consumer))
+            continue;
+        ASSERT_TRUE(camera.Streaming());
+        uint16_t block = 1;
+        // Twice over, so that the buffers hold other blocks' bytes.
+        for (int round = 0; round < 2; ++round)
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.what);
+                for (const SPacket& p : c.packets) {
+                    if (p.kind == 'L')
+                        camera.Send(Mono8Leader(block, p.a, p.b));
+                    else if (p.kind == 'P')
+                        camera.Send(
+                            ImagePayload(block, p.a, Data, p.b ? p.b : std::min(Data, 61 * 96 - (p.a - 1) * Data)));
+                    else
+                        camera.Send(MakeTrailer(block, p.a, PayloadTypeImage, p.b));
+                }
+                CGrabResultPtr result;
+                ASSERT_TRUE(consumer.RetrieveResult(5000, result, TimeoutHandling_Return)) << "block " << block;
+                EXPECT_EQ(result->GetBlockID(), block);
+                EXPECT_EQ(result->GrabSucceeded(), c.width != 0) << result->GetErrorDescription();
+                if (result->GrabSucceeded()) {
+                    EXPECT_EQ(result->GetWidth(), c.width);
+                    EXPECT_EQ(result->GetHeight(), c.height);
+                    ExpectHoldsItsImage(result);
+                } else {
+                    EXPECT_NE(std::string(result->GetErrorDescription()).find(c.reason), std::string::npos)
+                        << result->GetErrorDescription();
+                }
+                ++block;
+            }
+        consumer.StopGrabbing();
+        consumer.Close();
+    }
+}
+
+TEST(GigEHostileCamera, BlocksThatNeverEndLeaveTheBuffersToWholeOnes)
+{
+    // Two of every three blocks never end (their trailer is malformed, or
+    // does not come), so they hold a buffer until the packet time-out, here
+    // longer than the test; three buffers, each queued again before the
+    // next three blocks come. Whatever a broken block waits for, the oldest
+    // gives its buffer to a new block (an underrun): every whole block comes
+    // complete, with its own bytes. The counts add up: every block is
+    // delivered, counted as an underrun, or one of the two broken ones of
+    // the last three, still open.
+    constexpr uint32_t Data = 1464, Bytes = 64 * 48, Triples = 10;
+    const struct
+    {
+        const char* what;
+        bool trailer; // a trailer of packet id 0, dropped as malformed
+    } cases[] = {{"a trailer of packet id 0", true}, {"no trailer", false}};
+    for (const auto& c : cases)
+        for (const SReceivePath& path : ReceivePaths) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(path.name);
+            CScriptedCamera camera(Address(12));
+            CInstantCamera consumer(CTlFactory::GetInstance().CreateDevice(InfoFor(Address(12))));
+            consumer.Open();
+            consumer.MaxNumBuffer.SetValue(3);
+            const auto node = [&](const char* name) {
+                return Node<GenApi::IInteger>(consumer.GetStreamGrabberNodeMap(), name);
+            };
+            node("PacketTimeout")->SetValue(60000);
+            if (!StartGrabbingOn(path, consumer))
+                continue;
+            ASSERT_TRUE(camera.Streaming());
+            std::set<uint64_t> complete;
+            const auto take = [&](uint32_t timeoutMs) {
+                CGrabResultPtr result;
+                if (!consumer.RetrieveResult(timeoutMs, result, TimeoutHandling_Return))
+                    return false;
+                if (result->GrabSucceeded()) {
+                    EXPECT_EQ(result->GetBlockID() % 3, 0u) << "broken block " << result->GetBlockID() << " succeeded";
+                    ExpectHoldsItsImage(result);
+                    complete.insert(result->GetBlockID());
+                }
+                return true;
+            };
+            for (uint16_t block = 1; block <= 3 * Triples; ++block) {
+                camera.Send(Mono8Leader(block, 64, 48));
+                for (uint32_t pid = 1; pid <= 3; ++pid)
+                    camera.Send(ImagePayload(block, pid, Data, std::min(Data, Bytes - (pid - 1) * Data)));
+                if (block % 3 == 0)
+                    camera.Send(MakeTrailer(block, 4, PayloadTypeImage, 48));
+                else if (c.trailer)
+                    camera.Send(MakeTrailer(block, 0, PayloadTypeImage, 48));
+                // The consumer takes what comes until the whole block is there.
+                if (block % 3 == 0)
+                    while (!complete.count(block) && take(5000)) {
+                    }
+                EXPECT_TRUE(block % 3 != 0 || complete.count(block)) << "whole block " << block << " was lost";
+            }
+            EXPECT_EQ(complete.size(), Triples);
+            const int64_t total = node("Statistic_Total_Buffer_Count")->GetValue();
+            EXPECT_EQ(total, Triples);
+            EXPECT_EQ(node("Statistic_Failed_Buffer_Count")->GetValue(), 0);
+            EXPECT_EQ(total + node("Statistic_Buffer_Underrun_Count")->GetValue(), 3 * Triples - 2);
+            consumer.StopGrabbing();
+            consumer.Close();
+        }
+}
+
 TEST(GigEHostileCamera, ReceiverBookkeepingFollowsTheBufferNotTheCamera)
 {
     // The expected payload says 1 TiB; the buffer has 1000 bytes; the camera
@@ -450,14 +688,17 @@ TEST(GigEHostileCamera, ReceiverBookkeepingFollowsTheBufferNotTheCamera)
     for (uint32_t pid : {0xFFFFFFFDu, 0xFFFFFFFEu, 0xFFFFFFFFu})
         feed(ExtendedPacket(5, FormatPayload, pid, 100));
     feed(ExtendedPacket(5, FormatTrailer, 0xFFFFFFFFu, 8));
-    // A block with no buffer at all, as big as the camera likes.
-    for (uint32_t pid : {1u, 0xFFFFFFFEu})
-        feed(ExtendedPacket(6, FormatPayload, pid, 100));
     receiver.Tick(std::chrono::steady_clock::now() + std::chrono::seconds(1));
     Zelto::Internal::SFilledBuffer out;
     ASSERT_EQ(receiver.Wait(1000, out), Zelto::Internal::EWaitResult::Filled);
     EXPECT_EQ(out.errorCode, 0xE1000014u);
     EXPECT_NE(out.errorText.find("packets are missing"), std::string::npos);
+    // With the buffer handed over, a block with no buffer at all, as big as
+    // the camera likes.
+    for (uint32_t pid : {1u, 0xFFFFFFFEu})
+        feed(ExtendedPacket(6, FormatPayload, pid, 100));
+    receiver.Tick(std::chrono::steady_clock::now() + std::chrono::seconds(2));
+    EXPECT_EQ(receiver.Wait(0, out), Zelto::Internal::EWaitResult::Timeout);
     EXPECT_LT(SecondsSince(start), 2.0);
     const SStreamStatistics stats = receiver.Statistics();
     EXPECT_EQ(stats.malformedPackets, 4u);
@@ -549,15 +790,18 @@ TEST(GigEHostileCamera, ExtendedBlockIdAtTheEndOfTheRangeStopsNoLaterBlock)
     std::vector<uint8_t> memory(100);
     const auto frame = [&](uint64_t block) {
         receiver.Queue(receiver.Announce(memory.data(), memory.size(), nullptr));
-        std::vector<uint8_t> leader = ExtendedPacket(block, FormatLeader, 0, GvspImageLeaderSize);
-        leader[GvspExtendedHeaderSize + 2] = 0;
-        leader[GvspExtendedHeaderSize + 3] = PayloadTypeImage;
+        // A leader of a 10 x 10 Mono8 image: the 100 bytes of the payload packet.
+        std::vector<uint8_t> leader = ExtendedPacket(block, FormatLeader, 0, 0);
+        const std::vector<uint8_t> image = Mono8Leader(0, 10, 10);
+        leader.insert(leader.end(), image.begin() + GvspHeaderSize, image.end());
         for (const auto& packet :
              {leader, ExtendedPacket(block, FormatPayload, 1, 100), ExtendedPacket(block, FormatTrailer, 2, 8)})
             receiver.HandleDatagram(packet.data(), packet.size(), Address(9));
         Zelto::Internal::SFilledBuffer out;
-        return receiver.Wait(0, out) == Zelto::Internal::EWaitResult::Filled && out.errorCode == 0
-            && out.frameId == block;
+        const bool complete =
+            receiver.Wait(0, out) == Zelto::Internal::EWaitResult::Filled && out.errorCode == 0 && out.frameId == block;
+        EXPECT_TRUE(complete) << out.errorText;
+        return complete;
     };
     EXPECT_TRUE(frame(1));
     EXPECT_TRUE(frame(~uint64_t(0)));

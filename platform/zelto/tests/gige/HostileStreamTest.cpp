@@ -30,7 +30,7 @@ namespace HostileStream {
 constexpr uint32_t Local = 0x7F000001;      // 127.0.0.1, the loopback's address
 constexpr uint32_t OtherLocal = 0x7F000002; // also this host's
 constexpr uint32_t Camera = (127u << 24) | (4u << 8) | 1;
-constexpr uint32_t Width = 64, Height = 48, ImageBytes = Width * Height;
+constexpr uint32_t Width = 64, Height = 48, FrameBytes = Width * Height;
 constexpr uint32_t PacketSize = 1500;
 constexpr size_t DataPerPacket = PacketSize - GvspOverhead;
 
@@ -43,7 +43,7 @@ constexpr SPath Paths[] = {{"packet ring", true}, {"socket", false}};
 
 std::vector<uint8_t> Image(uint16_t block)
 {
-    std::vector<uint8_t> image(ImageBytes);
+    std::vector<uint8_t> image(FrameBytes);
     for (size_t i = 0; i < image.size(); ++i)
         image[i] = uint8_t(block * 31 + i * 7 + i / 251);
     return image;
@@ -224,7 +224,7 @@ TEST(GigEHostileStream, OnlyTheCamerasIntactDatagramsToUsFillAFrame)
 {
     for (const SPath& path : Paths) {
         SCOPED_TRACE(path.name);
-        CStream stream(path.ring, ImageBytes);
+        CStream stream(path.ring, FrameBytes);
         if (!Ready(path, stream))
             continue;
         if (!stream.CanCraft())
@@ -272,7 +272,7 @@ TEST(GigEHostileStream, CounterStartingAgainIsAResynchronisation)
 {
     for (const SPath& path : Paths) {
         SCOPED_TRACE(path.name);
-        CStream stream(path.ring, ImageBytes);
+        CStream stream(path.ring, FrameBytes);
         if (!Ready(path, stream))
             continue;
         std::vector<uint16_t> blocks = {20000, 20001, 20002};
@@ -295,7 +295,7 @@ TEST(GigEHostileStream, PacketsShorterThanThePacketSizeGiveNoWrongBytes)
     // Mono8); the camera's packets shrink to 1,000 bytes and grow back.
     for (const SPath& path : Paths) {
         SCOPED_TRACE(path.name);
-        CStream stream(path.ring, 2 * ImageBytes);
+        CStream stream(path.ring, 2 * FrameBytes);
         if (!Ready(path, stream))
             continue;
         const size_t shrunk = 1000 - GvspOverhead;
@@ -318,7 +318,7 @@ TEST(GigEHostileStream, JoinedDatagramsAreCutIntoTheCamerasPackets)
     // The socket's way only: the ring sees each datagram on its own. A
     // frame's payload packets in one joined send fill the frame exactly;
     // joined packets longer than the packet size are each malformed.
-    CStream stream(false, ImageBytes);
+    CStream stream(false, FrameBytes);
     ASSERT_EQ(stream.receiver->Mode(), EReceiveMode::Socket);
     const struct
     {
@@ -419,7 +419,9 @@ TEST(GigEHostileStream, AFrameHandedOverAsCompleteHoldsExactlyItsOwnPackets)
     // call, its payload placed ahead) and plain datagrams. The image of each
     // frame differs by frame and position and the buffers are reused, so a
     // byte no packet of the frame carried shows; complete only when every
-    // payload packet before the trailer came and none lies beyond it.
+    // payload packet before the trailer came and none lies beyond it, and
+    // they hold the image (64 x 48 Mono8, or the fewer lines the trailer
+    // gives).
     constexpr size_t Packets = 4;
     constexpr size_t Bytes = Packets * DataPerPacket - 100;
     const auto image = [](uint16_t block) {
@@ -432,7 +434,7 @@ TEST(GigEHostileStream, AFrameHandedOverAsCompleteHoldsExactlyItsOwnPackets)
     {
         char kind;                // 'L', 'P' or 'T'
         uint32_t pid;             // payload and trailer: the packet id
-        size_t size = ~size_t(0); // payload: data bytes (default: as the image has them)
+        size_t size = ~size_t(0); // payload: data bytes (default: as the image has them); trailer: lines
     };
     const auto payloadOf = [&](uint16_t block, const SPacket& p) {
         std::vector<uint8_t> packet;
@@ -445,7 +447,7 @@ TEST(GigEHostileStream, AFrameHandedOverAsCompleteHoldsExactlyItsOwnPackets)
             return MakeImageLeader(block, leader);
         }
         if (p.kind == 'T')
-            return MakeTrailer(block, p.pid, PayloadTypeImage, Height);
+            return MakeTrailer(block, p.pid, PayloadTypeImage, p.size == ~size_t(0) ? Height : uint32_t(p.size));
         const std::vector<uint8_t> bytes = image(block);
         const size_t offset = std::min(bytes.size(), (p.pid - 1) * DataPerPacket);
         const size_t size = std::min(p.size, std::min(DataPerPacket, bytes.size() - offset));
@@ -467,8 +469,13 @@ TEST(GigEHostileStream, AFrameHandedOverAsCompleteHoldsExactlyItsOwnPackets)
         {"a payload packet beyond the trailer of a frame that ends early",
          {{'L', 0}, {'P', 1}, {'P', 2}, {'P', 4}, {'P', 3}, {'T', 3}},
          0},
-        {"a frame of two packets, as its trailer says", {{'L', 0}, {'P', 1}, {'P', 2}, {'T', 3}}, 2 * DataPerPacket},
-        {"the last payload packet short", {{'L', 0}, {'P', 1}, {'P', 2, 100}, {'T', 3}}, DataPerPacket + 100},
+        {"a frame of two packets and the 45 lines they hold, as its trailer says",
+         {{'L', 0}, {'P', 1}, {'P', 2}, {'T', 3, 45}},
+         2 * DataPerPacket},
+        {"a frame of two packets, short of its 48 lines", {{'L', 0}, {'P', 1}, {'P', 2}, {'T', 3}}, 0},
+        {"the last payload packet short, 24 lines",
+         {{'L', 0}, {'P', 1}, {'P', 2, 100}, {'T', 3, 24}},
+         DataPerPacket + 100},
         {"a payload packet lost", {{'L', 0}, {'P', 1}, {'P', 3}, {'P', 4}, {'T', 5}}, 0},
         {"a payload packet twice", {{'L', 0}, {'P', 1}, {'P', 2}, {'P', 2}, {'P', 3}, {'P', 4}, {'T', 5}}, Bytes},
         {"payload packets in reverse", {{'L', 0}, {'P', 4}, {'P', 3}, {'P', 2}, {'P', 1}, {'T', 5}}, Bytes},

@@ -93,6 +93,10 @@ SState& S()
 //   foreign_handle  delivers a buffer handle that was never announced
 //   foreign_user  delivers the user pointer of another buffer
 //   twice        delivers every buffer twice
+//   fewer_lines  each frame holds half the lines of its height, as a camera
+//                of variable frame height delivers them, and says so
+//                (BUFFER_INFO_DELIVERED_IMAGEHEIGHT); fewer_lines_unsaid
+//                holds as few and does not say
 //   event_size   EventGetData reports more bytes than it was given
 //   payload_huge the stream defines a payload size of 1 TiB
 //   nodata       every other EventGetData wakes up with nothing to deliver
@@ -293,7 +297,8 @@ void Loop()
         }
         SBuffer* buffer = s.input.front();
         s.input.pop_front();
-        const size_t bytes = size_t(s.width) * s.height;
+        const size_t lines = Hostile("fewer_lines") || Hostile("fewer_lines_unsaid") ? s.height / 2 : s.height;
+        const size_t bytes = size_t(s.width) * lines;
         buffer->frameId = ++s.frameCounter;
         buffer->filled = std::min(bytes, buffer->size);
         for (size_t i = 0; i < buffer->filled; ++i)
@@ -845,6 +850,10 @@ EXPORT GC_ERROR DSGetBufferInfo(DS_HANDLE, BUFFER_HANDLE handle, BUFFER_INFO_CMD
         return Value<size_t>(width, INFO_DATATYPE_SIZET, type, buffer, size);
     case BUFFER_INFO_HEIGHT:
         return Value<size_t>(height, INFO_DATATYPE_SIZET, type, buffer, size);
+    case BUFFER_INFO_DELIVERED_IMAGEHEIGHT:
+        if (!Hostile("fewer_lines"))
+            return GC_ERR_NOT_IMPLEMENTED;
+        return Value<size_t>(height / 2, INFO_DATATYPE_SIZET, type, buffer, size);
     case BUFFER_INFO_XPADDING:
         return Value<size_t>(padding, INFO_DATATYPE_SIZET, type, buffer, size);
     case BUFFER_INFO_FRAMEID:
