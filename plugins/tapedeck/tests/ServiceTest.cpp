@@ -345,7 +345,7 @@ TEST(RecordingService, QuittingWhileAWriteHangsWaitsABoundedTimeAndSaysWhatWasKe
         log.matching(QStringLiteral("2|Cam A|The recording of \"Cam A\" ends because the viewer is closing")).size(),
         1);
     EXPECT_EQ(log.matching(QStringLiteral("could not be finished: a write to its disk has not returned. It holds 1 "
-                                          "frames so far"))
+                                          "frame so far"))
                   .size(),
               1);
     EXPECT_FALSE(gate->released);
