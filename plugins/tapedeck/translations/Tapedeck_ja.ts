@@ -121,41 +121,41 @@
     <name>Plugin::Tapedeck::Internal::CRecordingController</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message numerus="yes">
         <source>%n were dropped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n フレームが破棄</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were lost when the disk failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n フレームがディスク障害で消失</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were lost when the file could not be finished</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n フレームがファイルを完了できず消失</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were lost when the recording failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n フレームが録画失敗で消失</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were skipped by the chosen sampling</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n フレームが選択したサンプリングによりスキップ</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>A frame could not be written to %1%2</source>
@@ -183,13 +183,13 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>Of the %n frames the camera delivered, %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>カメラが送出した %n フレームの内訳：%1。</numerusform>
         </translation>
     </message>
     <message>
         <source>The disk is full. %1 MiB are free in %2; a recording keeps %3 MiB free to finish its file, beside room for the next frames (%4 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです。%2 の空き容量は %1 MiB です。録画はファイルを完了するために %3 MiB の空き容量を確保し、さらに次のフレーム用の領域（%4 MiB）を必要とします。</translation>
     </message>
     <message>
         <source>The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its file.</source>
@@ -201,13 +201,13 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>The disk of the folder %1 does not answer: a write to it has not returned for %n seconds. The frames chosen for the recording are dropped while its queue is full; the recording goes on when the disk answers again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>フォルダー %1 のディスクが応答しません：書き込みが %n 秒間戻っていません。キューがいっぱいの間、録画用に選ばれたフレームは破棄されます。ディスクが再び応答すると録画は続行します。</numerusform>
         </translation>
     </message>
     <message>
         <source>The disk of the folder %1 fails: it refuses to write (input/output error).</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 のディスクに障害があります：書き込みを受け付けません（入出力エラー）。</translation>
     </message>
     <message>
         <source>The disk of the folder %1 is read-only.</source>
@@ -227,14 +227,14 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %n frames so far. The file is closed once the write returns.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>録画 %1 を完了できませんでした：ディスクへの書き込みが戻っていません。現在 %n フレームが含まれています。書き込みが戻るとファイルを閉じます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The recording %1 holds %n frames.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>録画 %1 には %n フレームが含まれます。</numerusform>
         </translation>
     </message>
     <message>
@@ -263,8 +263,8 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>The recording was stopped; its file %1 keeps the %n frames written until then and plays with them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>録画を停止しました。ファイル %1 にはそれまでに書き込まれた %n フレームが保持され、再生できます。</numerusform>
         </translation>
     </message>
     <message>
@@ -281,8 +281,8 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>The recording was stopped; the %n images written until then have been kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>録画を停止しました。それまでに書き込まれた %n 枚の画像は保持されています。</numerusform>
         </translation>
     </message>
 </context>
@@ -298,8 +298,8 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>Finishing the recordings before the viewer closes: %n frames left to write.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ビューアーを閉じる前に録画を完了しています：書き込み待ちのフレームは残り %n です。</numerusform>
         </translation>
     </message>
     <message>
@@ -355,8 +355,8 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>%1 (%n frames left)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1（残り %n フレーム）</numerusform>
         </translation>
     </message>
     <message>

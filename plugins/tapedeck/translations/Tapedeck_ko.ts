@@ -121,41 +121,41 @@
     <name>Plugin::Tapedeck::Internal::CRecordingController</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n were dropped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n개 누락</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were lost when the disk failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>디스크 오류로 %n개 손실</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were lost when the file could not be finished</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>파일을 완료하지 못해 %n개 손실</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were lost when the recording failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>녹화 실패로 %n개 손실</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were skipped by the chosen sampling</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>선택한 샘플링에 따라 %n개 건너뜀</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>A frame could not be written to %1%2</source>
@@ -183,13 +183,13 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>Of the %n frames the camera delivered, %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>카메라가 전달한 %n개의 프레임 중: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The disk is full. %1 MiB are free in %2; a recording keeps %3 MiB free to finish its file, beside room for the next frames (%4 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크가 가득 찼습니다. %2의 여유 공간은 %1 MiB입니다. 녹화는 파일을 완료하기 위해 %3 MiB의 여유 공간을 확보하며, 다음 프레임을 위한 공간(%4 MiB)도 필요합니다.</translation>
     </message>
     <message>
         <source>The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its file.</source>
@@ -201,13 +201,13 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>The disk of the folder %1 does not answer: a write to it has not returned for %n seconds. The frames chosen for the recording are dropped while its queue is full; the recording goes on when the disk answers again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>폴더 %1의 디스크가 응답하지 않습니다: 쓰기가 %n초 동안 반환되지 않았습니다. 대기열이 가득 찬 동안 녹화용으로 선택된 프레임은 삭제되며, 디스크가 다시 응답하면 녹화가 계속됩니다.</numerusform>
         </translation>
     </message>
     <message>
         <source>The disk of the folder %1 fails: it refuses to write (input/output error).</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 %1의 디스크에 오류가 있습니다: 쓰기를 거부합니다(입출력 오류).</translation>
     </message>
     <message>
         <source>The disk of the folder %1 is read-only.</source>
@@ -227,14 +227,14 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %n frames so far. The file is closed once the write returns.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>녹화 %1을(를) 완료할 수 없습니다: 디스크 쓰기가 반환되지 않았습니다. 지금까지 %n개의 프레임이 있습니다. 쓰기가 반환되면 파일을 닫습니다.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The recording %1 holds %n frames.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>녹화 %1에는 %n개의 프레임이 있습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -263,8 +263,8 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>The recording was stopped; its file %1 keeps the %n frames written until then and plays with them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>녹화가 중지되었습니다. 파일 %1에 그때까지 기록된 %n개 프레임이 보존되며 재생할 수 있습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -281,8 +281,8 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>The recording was stopped; the %n images written until then have been kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>녹화가 중지되었습니다. 그때까지 기록된 %n개 이미지가 보존되었습니다.</numerusform>
         </translation>
     </message>
 </context>
@@ -298,8 +298,8 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>Finishing the recordings before the viewer closes: %n frames left to write.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>뷰어를 닫기 전에 녹화를 완료하는 중입니다: 쓸 프레임이 %n개 남았습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -355,8 +355,8 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>%1 (%n frames left)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1(%n개 프레임 남음)</numerusform>
         </translation>
     </message>
     <message>

@@ -121,41 +121,41 @@
     <name>Plugin::Tapedeck::Internal::CRecordingController</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2</translation>
     </message>
     <message numerus="yes">
         <source>%n were dropped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 帧被丢弃</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were lost when the disk failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 帧在磁盘故障时丢失</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were lost when the file could not be finished</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 帧因文件无法完成而丢失</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were lost when the recording failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 帧在录制失败时丢失</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n were skipped by the chosen sampling</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 帧因所选采样而被跳过</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>，</translation>
     </message>
     <message>
         <source>A frame could not be written to %1%2</source>
@@ -183,13 +183,13 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>Of the %n frames the camera delivered, %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>相机提供的 %n 帧中：%1。</numerusform>
         </translation>
     </message>
     <message>
         <source>The disk is full. %1 MiB are free in %2; a recording keeps %3 MiB free to finish its file, beside room for the next frames (%4 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘已满。%2 中可用空间为 %1 MiB；录制会保留 %3 MiB 可用空间以完成文件，此外还需为接下来的帧留出空间（%4 MiB）。</translation>
     </message>
     <message>
         <source>The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its file.</source>
@@ -201,13 +201,13 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>The disk of the folder %1 does not answer: a write to it has not returned for %n seconds. The frames chosen for the recording are dropped while its queue is full; the recording goes on when the disk answers again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>文件夹 %1 所在的磁盘没有响应：一次写入已有 %n 秒未返回。队列已满期间，为录制选取的帧将被丢弃；磁盘恢复响应后录制将继续。</numerusform>
         </translation>
     </message>
     <message>
         <source>The disk of the folder %1 fails: it refuses to write (input/output error).</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 所在的磁盘出现故障：拒绝写入（输入/输出错误）。</translation>
     </message>
     <message>
         <source>The disk of the folder %1 is read-only.</source>
@@ -227,14 +227,14 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %n frames so far. The file is closed once the write returns.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>无法完成录制 %1：对其磁盘的写入尚未返回。目前已包含 %n 帧。写入返回后将关闭该文件。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The recording %1 holds %n frames.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>录制 %1 包含 %n 帧。</numerusform>
         </translation>
     </message>
     <message>
@@ -263,8 +263,8 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>The recording was stopped; its file %1 keeps the %n frames written until then and plays with them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>录制已停止；其文件 %1 保留了此前写入的 %n 帧，可以播放这些帧。</numerusform>
         </translation>
     </message>
     <message>
@@ -281,8 +281,8 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>The recording was stopped; the %n images written until then have been kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>录制已停止；此前写入的 %n 幅图像已保留。</numerusform>
         </translation>
     </message>
 </context>
@@ -298,8 +298,8 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>Finishing the recordings before the viewer closes: %n frames left to write.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>正在查看器关闭前完成录制：还有 %n 帧待写入。</numerusform>
         </translation>
     </message>
     <message>
@@ -355,8 +355,8 @@ Try another codec or change the pixel format or image size.</source>
     </message>
     <message numerus="yes">
         <source>%1 (%n frames left)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1（剩余 %n 帧）</numerusform>
         </translation>
     </message>
     <message>
