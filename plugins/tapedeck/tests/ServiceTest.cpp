@@ -512,6 +512,54 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
     }
 }
 
+// The disk stops answering while the camera records (a disk of its own,
+// ZS_STALLING_DISK, frozen by the test): the frames that find the queue full
+// are dropped, and the log says that the disk does not answer, not that
+// the recording cannot keep up. Once the disk goes on, the recording does,
+// and its summary accounts for every frame.
+TEST(RecordingService, ADiskThatStallsIsToldAsNotAnswering)
+{
+    const QString disk = QString::fromLocal8Bit(qgetenv("ZS_STALLING_DISK"));
+    if (disk.isEmpty())
+        GTEST_SKIP() << "runs as RecordingService.StalledDisk, on a loop-mounted file system of its own (as root)";
+    QTemporaryDir dir;
+    CLogCollector log;
+    SRecording r(dir);
+    const QString folder = disk + QStringLiteral("/not-answering");
+    r.options->setOutputType(EOutputType::Video);
+    r.options->setVideoOutputType(EVideoOutputType::Mp4);
+    r.options->setOutputFolder(folder);
+    std::atomic<CVideoMediaWriterAdapter*> writer{nullptr};
+    r.service->setWriterFactory(
+        [&writer] { return writer = new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 64, 48, 85); });
+    ASSERT_TRUE(r.start());
+    r.frames(60);
+    ASSERT_TRUE(waitFor([&] { return writer.load()->GetCountOfAddedImages() == 60; }));
+    {
+        CFrozenDisk frozen(folder);
+        ASSERT_TRUE(frozen.frozen());
+        // Frames come on as from a camera; the writer stalls on its next
+        // fragment and the queue fills.
+        const QString told = QStringLiteral("2|Cam A|The disk of the folder %1 does not answer: a write to it has not "
+                                            "returned for ")
+                                 .arg(QDir::toNativeSeparators(folder));
+        for (int i = 0; i < 200 && log.matching(told).isEmpty(); ++i) {
+            r.frames(10);
+            waitFor([&] { return !log.matching(told).isEmpty(); }, 100);
+        }
+        EXPECT_EQ(log.matching(told).size(), 1);
+        EXPECT_TRUE(log.matching(QStringLiteral("cannot keep up")).isEmpty())
+            << log.matching(QStringLiteral("cannot keep up")).join(QLatin1Char('\n')).toStdString();
+    }
+    r.frames(10);
+    emit r.status->cameraGrabStopped(r.info);
+    ASSERT_TRUE(waitFor([&] { return !r.service->controllerOf(r.info); }));
+    const QStringList summary = log.matching(QStringLiteral(" the camera delivered, "));
+    ASSERT_EQ(summary.size(), 1);
+    EXPECT_TRUE(summary.first().contains(QStringLiteral(" were dropped"))) << summary.first().toStdString();
+    EXPECT_TRUE(log.matching(QStringLiteral("cannot keep up")).isEmpty());
+}
+
 TEST(RecordingService, RecordsTheRostersFramesPausesAndStopsWithTheGrab)
 {
     DR::registerInfoMetaTypes(); // as the roster does: its signals cross threads
