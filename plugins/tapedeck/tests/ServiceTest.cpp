@@ -173,6 +173,16 @@ struct SRecording
         for (int i = 0; i < n; ++i)
             emit status->cameraImageGrabbed(info, frame);
     }
+    // The recording writes an MP4 video of the camera's frames into the
+    // folder; its writer is known once it started.
+    void recordVideo(const QString& folder)
+    {
+        options->setOutputType(EOutputType::Video);
+        options->setVideoOutputType(EVideoOutputType::Mp4);
+        options->setOutputFolder(folder);
+        service->setWriterFactory(
+            [this] { return videoWriter = new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 64, 48, 85); });
+    }
 
     std::unique_ptr<Zelto::CInstantCamera> camera;
     QSharedPointer<CFakeRosterServices> roster;
@@ -181,6 +191,7 @@ struct SRecording
     std::unique_ptr<CTapedeckService> service;
     QSharedPointer<CRecordingOptions> options;
     Zelto::CGrabResultPtr frame;
+    std::atomic<CVideoMediaWriterAdapter*> videoWriter{nullptr};
 };
 
 // Holds every write to a file system until it is let go (as a stalled disk
@@ -447,12 +458,8 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
         CLogCollector log;
         SRecording r(dir, 1000);
         const QString folder = disk + QLatin1Char('/') + QLatin1String(name);
-        r.options->setOutputType(EOutputType::Video);
-        r.options->setVideoOutputType(EVideoOutputType::Mp4);
-        r.options->setOutputFolder(folder);
-        std::atomic<CVideoMediaWriterAdapter*> writer{nullptr};
-        r.service->setWriterFactory(
-            [&writer] { return writer = new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 64, 48, 85); });
+        r.recordVideo(folder);
+        std::atomic<CVideoMediaWriterAdapter*>& writer = r.videoWriter;
         r.service->setFinishMilliseconds(300);
         ASSERT_TRUE(r.start());
         ASSERT_TRUE(writer.load());
@@ -526,15 +533,10 @@ TEST(RecordingService, ADiskThatStallsIsToldAsNotAnswering)
     CLogCollector log;
     SRecording r(dir);
     const QString folder = disk + QStringLiteral("/not-answering");
-    r.options->setOutputType(EOutputType::Video);
-    r.options->setVideoOutputType(EVideoOutputType::Mp4);
-    r.options->setOutputFolder(folder);
-    std::atomic<CVideoMediaWriterAdapter*> writer{nullptr};
-    r.service->setWriterFactory(
-        [&writer] { return writer = new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 64, 48, 85); });
+    r.recordVideo(folder);
     ASSERT_TRUE(r.start());
     r.frames(60);
-    ASSERT_TRUE(waitFor([&] { return writer.load()->GetCountOfAddedImages() == 60; }));
+    ASSERT_TRUE(waitFor([&] { return r.videoWriter.load()->GetCountOfAddedImages() == 60; }));
     {
         CFrozenDisk frozen(folder);
         ASSERT_TRUE(frozen.frozen());
