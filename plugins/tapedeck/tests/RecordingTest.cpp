@@ -124,10 +124,12 @@ public:
 
 // The numbers of the one summary in the log: the frames the file holds, and
 // of those the camera delivered, the frames dropped, skipped by the
-// sampling and lost when the disk failed (-1: no summary).
+// sampling and lost when the writing failed, with the reason told (-1: no
+// summary).
 struct SSummary
 {
     int held = -1, delivered = -1, dropped = 0, skipped = 0, lost = 0;
+    QString lostWhen; // "the disk failed", ...
 };
 
 SSummary summaryOf(const CLogCollector& log)
@@ -150,7 +152,8 @@ SSummary summaryOf(const CLogCollector& log)
     };
     summary.dropped = part("dropped");
     summary.skipped = part("skipped by the chosen sampling");
-    summary.lost = part("lost when the disk failed");
+    summary.lost = part("lost when");
+    summary.lostWhen = QRegularExpression(QStringLiteral("lost when (.*)$")).match(match.captured(3)).captured(1);
     return summary;
 }
 
@@ -580,6 +583,7 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
     EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
         << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(summary.lost, 0) << "the frames of the fragment the disk refused";
+    EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk failed"));
     EXPECT_LE(summary.delivered, fed);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{QFileInfo(file).fileName()})
@@ -835,12 +839,13 @@ TEST(Recording, AnImageSizeChangeEndsTheVideoAndSaysSo)
         << failures.at(0).at(1).toString().toStdString();
     CLogCollector log;
     controller.shutDown();
-    // The frame of the other size was taken for the video and is not in it.
-    EXPECT_EQ(log.matching(QStringLiteral("The recording %1 holds 1 frame. Of the 2 frames the camera delivered, 0 "
-                                          "were dropped and 1 was lost when the recording failed.")
-                               .arg(file))
-                  .size(),
-              1)
+    // The frame of the other size was taken for the video and is not in it
+    // (the camera may have sent frames between the two grabs).
+    const SSummary summary = summaryOf(log);
+    EXPECT_EQ(summary.held, 1);
+    EXPECT_EQ(summary.lost, 1);
+    EXPECT_EQ(summary.lostWhen, QStringLiteral("the recording failed"));
+    EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
         << log.matching(QString()).join(QLatin1Char('\n')).toStdString();
     if (!run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty()) {
         EXPECT_EQ(framesInVideo(file), 1);
@@ -991,6 +996,7 @@ TEST(Recording, DisksThatCannotTakeTheRecordingAreNamedAndLeaveNoEmptyFile)
             const SSummary summary = summaryOf(log);
             EXPECT_EQ(summary.held, c.written);
             EXPECT_EQ(summary.lost, 1);
+            EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk failed"));
             EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost);
         }
     }
@@ -1048,6 +1054,7 @@ TEST(Recording, ADiskThatFillsMidRecordingSaysWhyOnce)
         EXPECT_EQ(summary.held, 5);
         EXPECT_EQ(summary.delivered, 6);
         EXPECT_EQ(summary.lost, 1) << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk failed"));
     }
 }
 
