@@ -251,6 +251,12 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
     const uint64_t id = grabResult->GetBlockID();
     uint64_t missed = 0;
     if (m_lastFrameId != 0 && id != 0) {
+        // A frame a little behind the newest came late (its packets were
+        // resent while the next frame was complete): it was counted as
+        // missed when the newer one came, and stays so; the video keeps the
+        // camera's order. Far behind, the camera started its counter again.
+        if (id < m_lastFrameId && m_lastFrameId - id < LateFrames)
+            return;
         const uint64_t skipped = grabResult->GetFramesSkippedSince(m_lastFrameId);
         if (skipped < (1u << 20))
             missed = skipped;

@@ -80,6 +80,10 @@ public:
     // for StalledDiskMilliseconds, that the disk does not answer.
     static constexpr int SlowWriterDrops = 10;
     static constexpr int StalledDiskMilliseconds = 2000;
+    // A frame at most this many behind the newest one came late (a GigE
+    // stream has at most 16 frames in flight); farther behind, the camera
+    // started its counter again.
+    static constexpr uint64_t LateFrames = 32;
     // Frames still to be written; true while the writer thread runs.
     quint64 framesLeft() const;
     bool isFinishing() const { return m_sink->isRunning(); }

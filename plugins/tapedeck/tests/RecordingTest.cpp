@@ -883,6 +883,39 @@ TEST(Recording, AnIncompleteFrameIsDroppedAndTheRecordingGoesOn)
         log.matching(QStringLiteral("holds 5 frames. Of the 6 frames the camera delivered, 1 was dropped.")).size(), 1);
 }
 
+// A frame that comes after a newer one (its packets were resent while the
+// next frame was complete) was counted as missed when the newer one came:
+// it is counted once, and the recording keeps the camera's order.
+TEST(Recording, AFrameThatComesLateIsCountedOnce)
+{
+    QTemporaryDir dir;
+    CLogCollector log;
+    auto camera = openCamera("Mono8", 32, 24);
+    camera->MaxNumBuffer.SetValue(10);
+    camera->StartGrabbing(size_t(6));
+    std::vector<Zelto::CGrabResultPtr> results;
+    Zelto::CGrabResultPtr result;
+    while (camera->IsGrabbing() && camera->RetrieveResult(5000, result))
+        results.push_back(result);
+    result.Release();
+    ASSERT_EQ(results.size(), 6u);
+    {
+        CRecordingController controller(options(dir.path(), EOutputType::ImageSequence), everyFrame(),
+                                        new CTiffMediaWriter);
+        controller.StartRecording(QStringLiteral("Late"));
+        for (const size_t i : {0, 2, 1, 3, 4, 5})
+            controller.onCameraBufferAvailable(results.at(i));
+        results.clear();
+        ASSERT_TRUE(stopped(controller));
+        controller.shutDown();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.tiff")}, QDir::Files).size(), 5);
+    const SSummary summary = summaryOf(log);
+    EXPECT_EQ(summary.held, 5);
+    EXPECT_EQ(summary.delivered, 6) << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(summary.dropped, 1);
+}
+
 // The chosen sampling leaves frames out on purpose: they are counted as
 // skipped, apart from the frames that were lost, in the status bar and in
 // the summary.
