@@ -1047,8 +1047,7 @@ TEST(Recording, ADiskThatFillsMidRecordingSaysWhyOnce)
     if (disks.isEmpty())
         GTEST_SKIP() << "runs as Recording.DiskProblems, on file systems of its own";
     auto camera = openCamera("Mono8", 640, 480);
-    Zelto::CGrabResultPtr frame;
-    ASSERT_TRUE(camera->GrabOne(5000, frame));
+    const Zelto::CGrabResultPtr frame = grabOne(*camera);
     const uint64_t reserve = CDiskSpaceGuard::ReserveBytes();
     const std::shared_ptr<void> restore(nullptr, [reserve](void*) { CDiskSpaceGuard::SetReserveBytes(reserve); });
     for (const EOutputType type : {EOutputType::Video, EOutputType::ImageSequence}) {
