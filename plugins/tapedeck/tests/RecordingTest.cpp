@@ -454,6 +454,7 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
     const uint64_t reserve = CDiskSpaceGuard::ReserveBytes();
     CDiskSpaceGuard::SetReserveBytes(0); // only the disk itself stops the recording
     auto camera = openCamera("Mono8", 320, 240);
+    CLogCollector log;
     QString file;
     QString message;
     int fed = 0;
@@ -489,6 +490,7 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
         ASSERT_EQ(failures.count(), 1);
         message = failures.at(0).at(0).toString();
         file = controller.baseFileName() + QStringLiteral(".mp4");
+        controller.shutDown(true);
     }
     CDiskSpaceGuard::SetReserveBytes(reserve);
     EXPECT_TRUE(message.startsWith(QStringLiteral("The disk is full."))) << message.toStdString();
@@ -497,6 +499,13 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
     EXPECT_GE(frames, 50) << "most of what was written before the disk filled";
     EXPECT_LE(frames, fed);
     EXPECT_EQ(decodeErrors(file), QString());
+    // The frames the full disk could not take are named.
+    const SSummary summary = summaryOf(log);
+    EXPECT_EQ(summary.held, frames);
+    EXPECT_GT(summary.lost, 0);
+    EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk failed"));
+    EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
+        << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
     QFile::remove(disk + QStringLiteral("/other-program.bin"));
 }
 
