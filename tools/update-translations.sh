@@ -15,7 +15,9 @@
 # remove type="unfinished"), then run --check (also part of ctest:
 # "translations_complete"). Texts that left the sources are dropped; texts
 # that reach tr() only through a table go into translations/extra-texts.h.
-# The English catalogues are not touched: the source texts are English.
+# The source texts are English; the English catalogues (*_en.ts) hold only
+# the texts with a count (tr(text, comment, n) with "%n"), each with its
+# singular and plural form, and are kept in step the same way.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 case "${1:-}" in

@@ -15,6 +15,12 @@ The fresh extract is then merged with the catalogue in the tree: known texts
 keep their translation, new ones are added as unfinished, texts that left the
 sources are dropped. Messages are written sorted, without source locations.
 
+Texts with a number that decides their grammar (tr(text, comment, n) with
+"%n" in the text) are plural messages: each language gives as many forms as
+its grammar has (Chinese, Japanese and Korean one, English two). The English
+catalogue (<name>_en.ts) holds those texts only, with their singular and
+plural forms; every other English text is its own source.
+
     catalogues.py update <root>   rewrite the catalogues
     catalogues.py check  <root>   list what is missing, exit 1 if anything is
 """
@@ -29,6 +35,8 @@ import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape
 
 LANGUAGES = ["zh", "ja", "ko"]
+# Forms of a plural message in each language (Qt's rules for them).
+PLURAL_FORMS = {"en": 2, "zh": 1, "ja": 1, "ko": 1}
 # Further folders whose texts a catalogue carries for a library without
 # catalogues of its own (its texts show inside the viewer all the same).
 EXTRA = {
@@ -142,7 +150,8 @@ def source_files(paths):
 
 
 def extract(root, sources, scratch, warnings):
-    """Runs lupdate over rewritten copies; returns {(context, source): comment}."""
+    """Runs lupdate over rewritten copies; returns {(context, source): comment}
+    and the set of plural messages among them."""
     copy = os.path.join(scratch, "src")
     shutil.rmtree(copy, ignore_errors=True)
     remap = {}
@@ -170,29 +179,39 @@ def extract(root, sources, scratch, warnings):
     if result.returncode != 0:
         raise SystemExit("lupdate failed: " + result.stderr)
     messages = {}
+    plural = set()
     for context in ET.parse(out).getroot().findall("context"):
         name = context.findtext("name") or ""
         name = remap.get(name.split("::")[-1], name)
         name = CONTEXT_FIX.get(name, name)
         for message in context.findall("message"):
-            messages[(name, message.findtext("source") or "")] = message.findtext("comment") or ""
-    return messages
+            key = (name, message.findtext("source") or "")
+            messages[key] = message.findtext("comment") or ""
+            if message.get("numerus") == "yes":
+                plural.add(key)
+    return messages, plural
 
 
 def read_catalogue(path):
-    """{(context, source): translation or None when unfinished}, and the language."""
+    """{(context, source): translation or None when unfinished}, and the
+    language; a plural message's translation is the tuple of its forms."""
     tree = ET.parse(path).getroot()
     known = {}
     for context in tree.findall("context"):
         name = context.findtext("name") or ""
         for message in context.findall("message"):
             translation = message.find("translation")
-            done = translation is not None and translation.get("type") is None and (translation.text or "")
-            known[(name, message.findtext("source") or "")] = translation.text if done else None
+            finished = translation is not None and translation.get("type") is None
+            if message.get("numerus") == "yes":
+                forms = tuple(f.text or "" for f in translation.findall("numerusform")) if finished else ()
+                value = forms if forms and all(forms) else None
+            else:
+                value = translation.text if finished and (translation.text or "") else None
+            known[(name, message.findtext("source") or "")] = value
     return known, tree.get("language")
 
 
-def write_catalogue(path, language, messages, comments):
+def write_catalogue(path, language, messages, comments, plural, forms):
     lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
              '<TS version="2.1" language="%s">' % language]
     current = None
@@ -203,11 +222,18 @@ def write_catalogue(path, language, messages, comments):
             lines += ["<context>", "    <name>%s</name>" % escape(context)]
             current = context
         translation = messages[(context, source)]
-        lines.append("    <message>")
+        numerus = (context, source) in plural
+        lines.append('    <message numerus="yes">' if numerus else "    <message>")
         lines.append("        <source>%s</source>" % escape(source, {'"': "&quot;"}))
         if comments.get((context, source)):
             lines.append("        <comment>%s</comment>" % escape(comments[(context, source)]))
-        if translation is None:
+        if numerus:
+            given = translation if isinstance(translation, tuple) and len(translation) == forms else None
+            lines.append('        <translation type="unfinished">' if given is None else "        <translation>")
+            for form in given or ("",) * forms:
+                lines.append("            <numerusform>%s</numerusform>" % escape(form, {'"': "&quot;"}))
+            lines.append("        </translation>")
+        elif translation is None:
             lines.append('        <translation type="unfinished"></translation>')
         else:
             lines.append("        <translation>%s</translation>" % escape(translation, {'"': "&quot;"}))
@@ -227,19 +253,32 @@ def main():
     warnings = []
     with tempfile.TemporaryDirectory() as scratch:
         for name, folder, sources in catalogues(root):
-            extracted = {} if name in EMPTY else extract(root, sources, scratch, warnings)
-            for language in LANGUAGES:
+            extracted, plural = ({}, set()) if name in EMPTY else extract(root, sources, scratch, warnings)
+            languages = list(LANGUAGES)
+            if os.path.exists(os.path.join(folder, "%s_en.ts" % name)):
+                languages.append("en")
+            for language in languages:
                 path = os.path.join(folder, "%s_%s.ts" % (name, language))
                 known, file_language = read_catalogue(path) if os.path.exists(path) else ({}, language)
-                merged = {key: known.get(key) for key in extracted}
-                text = write_catalogue(path, file_language or language, merged, extracted)
+                # The English catalogue gives the plural forms only. A text
+                # that became plural, or stopped being, is translated anew.
+                wanted = [key for key in extracted if language != "en" or key in plural]
+                merged = {}
+                for key in wanted:
+                    value = known.get(key)
+                    if isinstance(value, tuple) != (key in plural) or (
+                            key in plural and len(value) != PLURAL_FORMS[language]):
+                        value = None
+                    merged[key] = value
+                text = write_catalogue(path, file_language or language, merged, extracted, plural,
+                                       PLURAL_FORMS[language])
                 rel = os.path.relpath(path, root)
                 if mode == "update":
                     with open(path, "w", encoding="utf-8") as f:
                         f.write(text)
                     continue
                 missing = [key for key, value in merged.items() if value is None]
-                dropped = [key for key in known if key not in extracted]
+                dropped = [key for key in known if key not in merged]
                 with open(path, encoding="utf-8") as f:
                     stale = f.read() != text
                 for context, source in missing:

@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <string>
+
+#include <fcntl.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace Plugin {
 namespace Tapedeck {
@@ -74,10 +79,44 @@ CDiskSpaceGuard::EState CDiskSpaceGuard::StateOf(const GenICam::gcstring& baseFi
     return EState::Writable;
 }
 
+CDiskSpaceGuard::EState CDiskSpaceGuard::StateAfterFailedWrite(const GenICam::gcstring& baseFileName, uint64_t bytes)
+{
+    const EState state = StateOf(baseFileName, bytes);
+    if (state != EState::Writable)
+        return state;
+    static std::atomic<unsigned> probes{0};
+    std::string probe = folderOf(baseFileName);
+    if (probe.back() != '/')
+        probe += '/';
+    probe += ".recording-probe-" + std::to_string(::getpid()) + "-" + std::to_string(++probes);
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return EState::Writable;
+    }
+    switch (errno) {
+    case EROFS:
+        return EState::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+        return EState::Full;
+    case EIO:
+        return EState::Failing;
+    default:
+        return EState::Writable; // not the disk's doing (rights, a name taken)
+    }
+}
+
 uint64_t CDiskSpaceGuard::AvailableBytes(const GenICam::gcstring& baseFileName)
 {
     uint64_t available = 0;
     return availableIn(folderOf(baseFileName), available) ? available : 0;
+}
+
+uint64_t CDiskSpaceGuard::NeededBytes(uint64_t frameBytes)
+{
+    return frameBytes > UINT64_MAX / 2 ? UINT64_MAX : 2 * frameBytes;
 }
 
 void CDiskSpaceGuard::Check(const GenICam::gcstring& baseFileName, uint64_t frameBytes)
@@ -87,11 +126,14 @@ void CDiskSpaceGuard::Check(const GenICam::gcstring& baseFileName, uint64_t fram
     if (!availableIn(folder, available))
         return;
     const uint64_t reserve = g_reserveBytes;
-    const uint64_t needed = reserve > UINT64_MAX - 2 * frameBytes ? UINT64_MAX : reserve + 2 * frameBytes;
+    const uint64_t frames = NeededBytes(frameBytes);
+    const uint64_t needed = reserve > UINT64_MAX - frames ? UINT64_MAX : reserve + frames;
     if (available < needed)
         GCTHROW(RuntimeException,
                 "The disk is full: " + std::to_string(available >> 20) + " MiB free in " + folder
-                    + ". The recording was stopped and its file closed.");
+                    + ", where a recording keeps " + std::to_string(reserve >> 20)
+                    + " MiB free to finish its file beside room for the next frames ("
+                    + std::to_string((frames + (1 << 20) - 1) >> 20) + " MiB).");
 }
 
 FatalMediaWriterException::FatalMediaWriterException(const char* description, const char* sourceFile,
@@ -112,6 +154,27 @@ void CImageSequenceMediaWriter::Open(const GenICam::gcstring& baseFileName)
     m_open = true;
 }
 
+namespace {
+int64_t nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+CImageSequenceMediaWriter::CDiskWrite::CDiskWrite(CImageSequenceMediaWriter& writer) : m_writer(writer)
+{
+    m_writer.m_writingSince = std::max<int64_t>(1, nowMs());
+}
+
+CImageSequenceMediaWriter::CDiskWrite::~CDiskWrite() { m_writer.m_writingSince = 0; }
+
+int64_t CImageSequenceMediaWriter::GetMillisecondsInDiskWrite() const
+{
+    const int64_t since = m_writingSince;
+    return since == 0 ? 0 : std::max<int64_t>(0, nowMs() - since);
+}
+
 void CImageSequenceMediaWriter::Add(const Zelto::IImage& image)
 {
     Add(image.GetBuffer(), image.GetImageSize(), image.GetPixelType(), image.GetWidth(), image.GetHeight(),
@@ -125,6 +188,7 @@ void CTiffMediaWriter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelT
     const int32_t n = ++m_count;
     CDiskSpaceGuard::Check(m_baseFileName, bufferSize);
     const GenICam::gcstring fileName = m_baseFileName + "_" + std::to_string(n) + ".tiff";
+    const CDiskWrite writing(*this);
     Zelto::CImagePersistence::Save(Zelto::ImageFileFormat_Tiff, fileName.c_str(), buffer, bufferSize, pixelType, width,
                                    height, rowPadding, Zelto::ImageOrientation_TopDown, nullptr);
     ++m_written;

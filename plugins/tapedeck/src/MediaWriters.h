@@ -36,9 +36,12 @@ class CDiskSpaceGuard
 {
 public:
     // Throws when the folder of baseFileName has less than the reserve
-    // plus twice the frame's bytes free. A folder whose free space cannot
-    // be read is not refused.
+    // plus twice the frame's bytes free (NeededBytes). A folder whose free
+    // space cannot be read is not refused.
     static void Check(const GenICam::gcstring& baseFileName, uint64_t frameBytes);
+    // What a frame of that size needs free beyond the reserve: room for it
+    // and the next one.
+    static uint64_t NeededBytes(uint64_t frameBytes);
     // True when the folder of baseFileName has less than the reserve (at
     // least 1 MiB) free: a write that failed there failed for want of room.
     static bool IsFull(const GenICam::gcstring& baseFileName);
@@ -51,9 +54,15 @@ public:
         Writable,
         ReadOnly,
         NoFileEntries,
-        Full
+        Full,
+        Failing // refuses writes with an input/output error
     };
     static EState StateOf(const GenICam::gcstring& baseFileName, uint64_t bytes = 0);
+    // The same after a write failed, where the disk still answers: a folder
+    // that looks writable is asked to take a file (made and removed at
+    // once), for a disk that turned read-only after errors shows that only
+    // to writes.
+    static EState StateAfterFailedWrite(const GenICam::gcstring& baseFileName, uint64_t bytes);
     // Free bytes in the folder of baseFileName (0 when they cannot be read).
     static uint64_t AvailableBytes(const GenICam::gcstring& baseFileName);
     // The reserve in bytes (32 MiB unless set; for tests).
@@ -91,6 +100,9 @@ public:
     // written to it, so that it plays with them should it not be finished.
     virtual int64_t GetCountOfKeptImages() const { return GetCountOfAddedImages(); }
     virtual int64_t GetImageDataBytesWritten() const = 0;
+    // How long the write to the disk in progress has lasted, in
+    // milliseconds (0 while none is): a disk that stalls holds it.
+    virtual int64_t GetMillisecondsInDiskWrite() const { return 0; }
     // The file a user finds the recording in, when it is one file (empty for
     // image sequences, whose files share the base name).
     virtual GenICam::gcstring GetFileName() const { return GenICam::gcstring(); }
@@ -118,13 +130,30 @@ public:
     bool CanAddWithoutConversion(const Zelto::IImage&) override { return true; }
     int64_t GetCountOfAddedImages() const override { return m_written; }
     int64_t GetImageDataBytesWritten() const override { return 0; }
+    int64_t GetMillisecondsInDiskWrite() const override;
     using IMediaWriter::Add;
 
 protected:
+    // Marks the file being written while it lives.
+    class CDiskWrite
+    {
+    public:
+        explicit CDiskWrite(CImageSequenceMediaWriter& writer);
+        ~CDiskWrite();
+        CDiskWrite(const CDiskWrite&) = delete;
+        CDiskWrite& operator=(const CDiskWrite&) = delete;
+
+    private:
+        CImageSequenceMediaWriter& m_writer;
+    };
+
     bool m_open = false;
     GenICam::gcstring m_baseFileName;
     std::atomic<int32_t> m_count{0};   // numbers given, failed images included
     std::atomic<int32_t> m_written{0}; // images in files
+    // When the write in progress began (steady clock, milliseconds); 0
+    // while none is.
+    std::atomic<int64_t> m_writingSince{0};
 };
 
 // One TIFF file per image: <base>_1.tiff, <base>_2.tiff, ...
@@ -171,6 +200,7 @@ public:
     int64_t GetCountOfAddedImages() const override;
     int64_t GetCountOfKeptImages() const override { return m_writer->GetFramesInFile(); }
     int64_t GetImageDataBytesWritten() const override;
+    int64_t GetMillisecondsInDiskWrite() const override { return m_writer->GetMillisecondsInWrite(); }
 
 private:
     int64_t counter(const char* name) const;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -181,6 +182,10 @@ void CRecordingController::StartRecording(const QString& cameraName)
         m_refused = 0;
         m_currentSelected = false;
         m_slowWriterTold = false;
+        m_stalledDiskTold = false;
+        m_slowRefusals = 0;
+        m_frameBytes = 0;
+        m_failure = EFailure::None;
         m_shutDown = false;
     }
     const GenICam::gcstring base(m_baseFileName.toUtf8().constData());
@@ -246,6 +251,12 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
     const uint64_t id = grabResult->GetBlockID();
     uint64_t missed = 0;
     if (m_lastFrameId != 0 && id != 0) {
+        // A frame a little behind the newest came late (its packets were
+        // resent while the next frame was complete): it was counted as
+        // missed when the newer one came, and stays so; the video keeps the
+        // camera's order. Far behind, the camera started its counter again.
+        if (id < m_lastFrameId && m_lastFrameId - id < LateFrames)
+            return;
         const uint64_t skipped = grabResult->GetFramesSkippedSince(m_lastFrameId);
         if (skipped < (1u << 20))
             missed = skipped;
@@ -305,17 +316,13 @@ bool CRecordingController::AddImageToBufferedSink()
     m_currentSelected = true;
     ++m_selected;
     try {
+        m_frameBytes = m_grabResult->GetPayloadSize();
         const bool queued = m_sink->Add(m_grabResult, frameIndex());
         if (queued) {
             ++m_accepted;
-        } else if (++m_refused >= SlowWriterDrops && !m_slowWriterTold) {
-            m_slowWriterTold = true;
-            Core::Logging::log(
-                Core::Logging::ELogLevel::Warning,
-                tr("The recording cannot keep up with the camera: the frames chosen for it come faster than they "
-                   "can be written, and those that find the queue full are dropped. A longer sampling interval or "
-                   "a smaller image keeps them all."),
-                m_cameraName);
+        } else {
+            ++m_refused;
+            tellRefused();
         }
         return queued;
     } catch (const std::bad_alloc& e) {
@@ -329,6 +336,38 @@ bool CRecordingController::AddImageToBufferedSink()
              QString());
     }
     return false;
+}
+
+void CRecordingController::tellRefused()
+{
+    // A write that has not returned for long is a disk that does not
+    // answer (it stalls, or hangs on an error); frames refused while a
+    // shorter write is in progress tell nothing yet; frames refused while
+    // the writer is busy with frames are a writer behind the camera.
+    const int64_t writing = m_writer->GetMillisecondsInDiskWrite();
+    if (writing >= StalledDiskMilliseconds) {
+        m_slowRefusals = 0;
+        if (m_stalledDiskTold)
+            return;
+        m_stalledDiskTold = true;
+        const QString folder = QDir::toNativeSeparators(QFileInfo(m_baseFileName).absolutePath());
+        Core::Logging::log(Core::Logging::ELogLevel::Warning,
+                           tr("The disk of the folder %1 does not answer: a write to it has not returned for %n "
+                              "seconds. The frames chosen for the recording are dropped while its queue is full; the "
+                              "recording goes on when the disk answers again.",
+                              nullptr, int(writing / 1000))
+                               .arg(folder),
+                           m_cameraName);
+        return;
+    }
+    if (writing > 0 || ++m_slowRefusals < SlowWriterDrops || m_slowWriterTold)
+        return;
+    m_slowWriterTold = true;
+    Core::Logging::log(Core::Logging::ELogLevel::Warning,
+                       tr("The recording cannot keep up with the camera: the frames chosen for it come faster than "
+                          "they can be written, and those that find the queue full are dropped. A longer sampling "
+                          "interval or a smaller image keeps them all."),
+                       m_cameraName);
 }
 
 void CRecordingController::stopRecording()
@@ -399,7 +438,9 @@ quint64 CRecordingController::framesLeft() const { return m_sink->isRunning() ? 
 void CRecordingController::discardQueued()
 {
     const uint64_t discarded = m_sink->discard();
-    m_accepted -= std::min<uint64_t>(discarded, m_accepted);
+    // After a failed write they were lost with it, and are told so.
+    if (m_failure == EFailure::None)
+        m_accepted -= std::min<uint64_t>(discarded, m_accepted);
 }
 
 bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, int graceMilliseconds)
@@ -426,9 +467,9 @@ bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, 
         // The file holds the frames written to it so far and plays with them.
         Core::Logging::log(Core::Logging::ELogLevel::Warning,
                            tr("The recording %1 could not be finished: a write to its disk has not returned. It "
-                              "holds %2 frames so far. The file is closed once the write returns.")
-                               .arg(name)
-                               .arg(m_writer->GetCountOfKeptImages()),
+                              "holds %n frames so far. The file is closed once the write returns.",
+                              nullptr, int(m_writer->GetCountOfKeptImages()))
+                               .arg(name),
                            category);
         m_grabResult.Release();
         return false;
@@ -455,30 +496,52 @@ bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, 
                 ? tr("The recording %1 received no frames; its file could not be removed.").arg(name)
                 : tr("The recording %1 received no frames. No file was kept.").arg(name));
     } else {
-        const uint64_t skipped = framesSkipped();
-        log(skipped == 0 ? tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were "
-                              "dropped.")
-                               .arg(name)
-                               .arg(frames)
-                               .arg(quint64(m_delivered))
-                               .arg(framesDropped())
-                         : tr("The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were "
-                              "dropped and %5 were skipped by the chosen sampling.")
-                               .arg(name)
-                               .arg(frames)
-                               .arg(quint64(m_delivered))
-                               .arg(framesDropped())
-                               .arg(skipped));
+        log(summaryText(name, frames));
     }
     m_grabResult.Release();
     return true;
 }
 
-QString CRecordingController::diskProblem(uint64_t bytes) const
+QString CRecordingController::summaryText(const QString& name, int64_t frames) const
+{
+    // Every frame the camera delivered is told once: in the file, dropped
+    // (never arrived, arrived incomplete, refused by the full queue),
+    // skipped by the sampling, or taken for the file but lost when the
+    // writing failed (queued, inside the encoder, in the fragment not yet
+    // written).
+    const uint64_t kept = uint64_t(std::max<int64_t>(0, frames));
+    const uint64_t accepted = m_accepted;
+    const uint64_t lost = accepted > kept ? accepted - kept : 0;
+    const auto count = [](uint64_t n) { return int(std::min<uint64_t>(n, uint64_t(INT_MAX))); };
+    QStringList parts{tr("%n were dropped", nullptr, count(framesDropped()))};
+    if (const uint64_t skipped = framesSkipped())
+        parts << tr("%n were skipped by the chosen sampling", nullptr, count(skipped));
+    if (lost > 0) {
+        switch (m_failure.load()) {
+        case EFailure::Disk:
+            parts << tr("%n were lost when the disk failed", nullptr, count(lost));
+            break;
+        case EFailure::Writer:
+            parts << tr("%n were lost when the recording failed", nullptr, count(lost));
+            break;
+        case EFailure::None:
+            parts << tr("%n were lost when the file could not be finished", nullptr, count(lost));
+            break;
+        }
+    }
+    QString list = parts.takeLast();
+    if (!parts.isEmpty())
+        list = tr("%1 and %2").arg(parts.join(tr(", ")), list);
+    return tr("The recording %1 holds %n frames.", nullptr, count(kept)).arg(name) + QLatin1Char(' ')
+        + tr("Of the %n frames the camera delivered, %1.", nullptr, count(m_delivered)).arg(list);
+}
+
+QString CRecordingController::diskProblem(uint64_t bytes, bool afterFailedWrite) const
 {
     const GenICam::gcstring base(m_baseFileName.toUtf8().constData());
     const QString folder = QDir::toNativeSeparators(QFileInfo(m_baseFileName).absolutePath());
-    CDiskSpaceGuard::EState state = CDiskSpaceGuard::StateOf(base, bytes);
+    CDiskSpaceGuard::EState state =
+        afterFailedWrite ? CDiskSpaceGuard::StateAfterFailedWrite(base, bytes) : CDiskSpaceGuard::StateOf(base, bytes);
     if (state == CDiskSpaceGuard::EState::Writable && CDiskSpaceGuard::IsFull(base))
         state = CDiskSpaceGuard::EState::Full;
     switch (state) {
@@ -487,12 +550,25 @@ QString CRecordingController::diskProblem(uint64_t bytes) const
     case CDiskSpaceGuard::EState::NoFileEntries:
         return tr("The disk of the folder %1 can take no more files: it has no free file entries (inodes) left.")
             .arg(folder);
-    case CDiskSpaceGuard::EState::Full:
-        return tr("The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its "
-                  "file.")
-            .arg(CDiskSpaceGuard::AvailableBytes(base) >> 20)
+    case CDiskSpaceGuard::EState::Full: {
+        const uint64_t available = CDiskSpaceGuard::AvailableBytes(base);
+        const uint64_t reserve = std::max<uint64_t>(CDiskSpaceGuard::ReserveBytes(), 1 << 20);
+        if (bytes == 0 || available < reserve)
+            return tr("The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish "
+                      "its file.")
+                .arg(available >> 20)
+                .arg(folder)
+                .arg(reserve >> 20);
+        // Beyond the reserve, too little for the frames to come.
+        return tr("The disk is full. %1 MiB are free in %2; a recording keeps %3 MiB free to finish its file, "
+                  "beside room for the next frames (%4 MiB).")
+            .arg(available >> 20)
             .arg(folder)
-            .arg(std::max<uint64_t>(CDiskSpaceGuard::ReserveBytes(), 1 << 20) >> 20);
+            .arg(reserve >> 20)
+            .arg((bytes + (1 << 20) - 1) >> 20);
+    }
+    case CDiskSpaceGuard::EState::Failing:
+        return tr("The disk of the folder %1 fails: it refuses to write (input/output error).").arg(folder);
     case CDiskSpaceGuard::EState::Writable:
         break;
     }
@@ -506,23 +582,29 @@ QString CRecordingController::keptText() const
     const int64_t kept = m_writer->GetCountOfKeptImages();
     const GenICam::gcstring file = m_writer->GetFileName();
     if (file.empty())
-        return kept > 0 ? tr("The recording was stopped; the %1 images written until then have been kept.").arg(kept)
-                        : tr("The recording was stopped; no image had been written.");
+        return kept > 0
+            ? tr("The recording was stopped; the %n images written until then have been kept.", nullptr, int(kept))
+            : tr("The recording was stopped; no image had been written.");
     const QString path = QString::fromUtf8(file.c_str());
     const QString name = QDir::toNativeSeparators(path);
     const bool exists = QFileInfo::exists(path);
     if (kept > 0 && exists)
-        return tr("The recording was stopped; its file %1 keeps the %2 frames written until then and plays with "
-                  "them.")
-            .arg(name)
-            .arg(kept);
+        return tr("The recording was stopped; its file %1 keeps the %n frames written until then and plays with "
+                  "them.",
+                  nullptr, int(kept))
+            .arg(name);
     if (exists)
         return tr("The recording was stopped; no frame had been written to its file %1, which could not be removed.")
             .arg(name);
     return tr("The recording was stopped; no frame had been written, and no file was left.");
 }
 
-void CRecordingController::WriteFailing() { m_failedDisk = diskProblem(0); }
+void CRecordingController::WriteFailing()
+{
+    // A frame is written only with room for it and the next beyond the
+    // reserve: a disk with less is full for the recording.
+    m_failedDisk = diskProblem(CDiskSpaceGuard::NeededBytes(m_frameBytes), true);
+}
 
 QString CRecordingController::failedDisk() const
 {
@@ -536,6 +618,7 @@ void CRecordingController::WriteFrameFailed(const char* text) { writeFailed(text
 
 void CRecordingController::writeFailed(const char* text, QString problem)
 {
+    m_failure = problem.isEmpty() ? EFailure::Writer : EFailure::Disk;
     const QString detail = QString::fromLocal8Bit(text ? text : "");
     if (problem.isEmpty()) {
         const GenICam::gcstring file = m_writer->GetFileName();
@@ -550,6 +633,7 @@ void CRecordingController::writeFailed(const char* text, QString problem)
 
 void CRecordingController::FileLimitReached()
 {
+    m_failure = EFailure::Writer;
     fail(tr("An error occurred during recording. Maximum AVI file size has been reached. The recording was stopped."),
          QString());
 }
@@ -563,6 +647,7 @@ void CRecordingController::FatalErrorOccured(const char* text)
         writeFailed(text, disk);
         return;
     }
+    m_failure = EFailure::Writer;
     if (m_options && m_options->isCompressionEnabled())
         fail(tr("An error occurred during recording. The codec reported a fatal error. The recording was "
                 "stopped.\n\nTry another codec or change the pixel format or image size."),
@@ -577,6 +662,7 @@ void CRecordingController::UpdateStatistics()
     if (state == ERecordingState::Stopped || state == ERecordingState::Error)
         return;
     m_statistics.imagesWritten = quint64(std::max<int64_t>(0, m_sink->GetWrittenBuffers()));
+    m_statistics.imagesInFile = quint64(std::max<int64_t>(0, m_writer->GetCountOfKeptImages()));
     m_statistics.imagesQueued = m_sink->GetQueuedCount();
     m_statistics.queueCapacity = quint64(std::max<int64_t>(0, m_sink->GetCapacity()));
     m_statistics.queueUsage = m_sink->GetUsage();
@@ -609,7 +695,9 @@ bool CRecordingController::IsRecordingModeAutomaticStop() const { return m_image
 void CRecordingController::onUpdateStatisticsTimer()
 {
     UpdateStatistics();
-    m_statusInfo.recordedFrames = m_statistics.imagesWritten;
+    // What the files hold: a video's frames count once their fragment is
+    // written, so the count is what a failing disk leaves.
+    m_statusInfo.recordedFrames = m_statistics.imagesInFile;
     m_statusInfo.queuedImages = m_statistics.imagesQueued;
     m_statusInfo.bufferCapacity = m_statistics.queueCapacity;
     m_statusInfo.bufferUsage = m_statistics.queueUsage;

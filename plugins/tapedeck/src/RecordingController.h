@@ -41,7 +41,8 @@ class CRecordingController
 public:
     struct Statistics
     {
-        quint64 imagesWritten = 0;
+        quint64 imagesWritten = 0; // taken by the writer
+        quint64 imagesInFile = 0;  // of those, in the files (a video's fragments written)
         quint64 imagesQueued = 0;
         quint64 queueCapacity = 0;
         double queueUsage = 0; // 0..1, the fuller of the queue's bounds (frames, bytes)
@@ -75,8 +76,14 @@ public:
     void discardQueued();
     static constexpr int FinishMilliseconds = 10000;
     // Frames the queue refused before the recording says once that the
-    // writer cannot keep up.
+    // writer cannot keep up, or, when a write to the disk has not returned
+    // for StalledDiskMilliseconds, that the disk does not answer.
     static constexpr int SlowWriterDrops = 10;
+    static constexpr int StalledDiskMilliseconds = 2000;
+    // A frame at most this many behind the newest one came late (a GigE
+    // stream has at most 16 frames in flight); farther behind, the camera
+    // started its counter again.
+    static constexpr uint64_t LateFrames = 32;
     // Frames still to be written; true while the writer thread runs.
     quint64 framesLeft() const;
     bool isFinishing() const { return m_sink->isRunning(); }
@@ -134,8 +141,9 @@ private:
     uint64_t framesDropped() const;
     uint64_t framesSkipped() const;
     // The reason a write failed or a file could not be made, from the state
-    // of the disk; empty when the disk is not to blame.
-    QString diskProblem(uint64_t bytes) const;
+    // of the disk (after a failed write, as the disk takes a write); empty
+    // when the disk is not to blame.
+    QString diskProblem(uint64_t bytes, bool afterFailedWrite = false) const;
     // The disk's problem when a write failed: as read before the writer was
     // closed, or read now where that was not done.
     QString failedDisk() const;
@@ -144,6 +152,11 @@ private:
     void writeFailed(const char* text, QString problem);
     // What the writer's files hold after a failure, as the user finds them.
     QString keptText() const;
+    // The summary of a finished recording that holds frames: what it holds
+    // and what became of the other frames the camera delivered.
+    QString summaryText(const QString& name, int64_t frames) const;
+    // A frame the queue refused: says once why frames are dropped.
+    void tellRefused();
 
     IMediaWriter* m_writer;
     IMediaImageController* m_imageController;
@@ -187,6 +200,19 @@ private:
     std::atomic<uint64_t> m_refused{0};
     bool m_currentSelected = false;
     bool m_slowWriterTold = false;
+    bool m_stalledDiskTold = false;
+    int m_slowRefusals = 0; // refused while no write to the disk was in progress
+    // The bytes of the frame queued last: the room the next writes need.
+    std::atomic<uint64_t> m_frameBytes{0};
+    // How the writing ended, when it failed (writer thread): frames taken
+    // for the recording but not in its files were lost then.
+    enum class EFailure
+    {
+        None,
+        Disk,  // the disk was to blame
+        Writer // the writer refused a frame
+    };
+    std::atomic<EFailure> m_failure{EFailure::None};
     bool m_shutDown = false;
     bool m_opened = false; // the writer's file was begun
     // The disk's problem (empty: none) as read when a write failed, before

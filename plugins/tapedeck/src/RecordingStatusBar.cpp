@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <climits>
+
 #include <initializer_list>
 
 namespace Plugin {
@@ -26,7 +28,6 @@ RecordingStatusBar::RecordingStatusBar(QWidget* parent) : QStatusBar(parent)
     m_bufferTemplate = tr(" Buffer usage %1 % ");
     m_droppedTemplate = tr(" Dropped frames %1 ");
     m_skippedTemplate = tr(" Skipped by sampling %1 ");
-    m_framesLeftTemplate = tr("%1 (%2 frames left)");
     m_blinkTimer = new QTimer(this);
     connect(m_blinkTimer, SIGNAL(timeout()), this, SLOT(blinkTimeout()));
 
@@ -146,7 +147,7 @@ void RecordingStatusBar::SetStatusText(ERecordingState state, bool blinkPhase)
     const QString icon = blinkPhase ? QLatin1String(kEmptyIcon) : m_stateIcons.value(int(state));
     QString text = m_stateTexts.value(int(state));
     if (state == ERecordingState::StoppingWaitingForQueueEmptied)
-        text = m_framesLeftTemplate.arg(text).arg(m_framesLeft);
+        text = tr("%1 (%n frames left)", nullptr, int(qMin<quint64>(m_framesLeft, INT_MAX))).arg(text);
     m_stateLabel->setText(QStringLiteral("<table cellspacing='0' cellpadding='0' height='16'><tr><td "
                                          "valign='middle' style='padding-top: 2px; padding-right:4px;'><img src='")
                           + icon + QStringLiteral("' /></td><td valign='middle' style='padding-top: 1px;'>") + text

@@ -78,7 +78,6 @@ private:
     QString m_bufferTemplate;
     QString m_droppedTemplate;
     QString m_skippedTemplate;
-    QString m_framesLeftTemplate;
     quint64 m_framesLeft = 0;
     QHash<int, QString> m_stateTexts;
     QHash<int, QString> m_stateIcons;

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QProgressDialog>
 
+#include <climits>
 #include <memory>
 
 namespace Plugin {
@@ -92,7 +93,8 @@ quint64 CTapedeckService::framesLeftToWrite() const
 
 QString CTapedeckService::framesLeftText(quint64 left)
 {
-    return tr("Finishing the recordings before the viewer closes: %1 frames left to write.").arg(left);
+    return tr("Finishing the recordings before the viewer closes: %n frames left to write.", nullptr,
+              int(qMin<quint64>(left, INT_MAX)));
 }
 
 void CTapedeckService::finishAll(std::unique_ptr<QProgressDialog> progress)

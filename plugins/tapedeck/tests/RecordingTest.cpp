@@ -14,6 +14,7 @@
 #include <ZsTest/LogCollector.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -120,6 +121,41 @@ public:
         CFailingWriter<Exception>::Close();
     }
 };
+
+// The numbers of the one summary in the log: the frames the file holds, and
+// of those the camera delivered, the frames dropped, skipped by the
+// sampling and lost when the writing failed, with the reason told (-1: no
+// summary).
+struct SSummary
+{
+    int held = -1, delivered = -1, dropped = 0, skipped = 0, lost = 0;
+    QString lostWhen; // "the disk failed", ...
+};
+
+SSummary summaryOf(const CLogCollector& log)
+{
+    SSummary summary;
+    const QStringList lines = log.matching(QStringLiteral(" the camera delivered, "));
+    if (lines.size() != 1)
+        return summary;
+    const QRegularExpression whole(
+        QStringLiteral("holds (\\d+) frames?\\. Of the (\\d+) frames? the camera delivered, (.*)\\.$"));
+    const QRegularExpressionMatch match = whole.match(lines.first());
+    if (!match.hasMatch())
+        return summary;
+    summary.held = match.captured(1).toInt();
+    summary.delivered = match.captured(2).toInt();
+    const auto part = [&](const char* what) {
+        const QRegularExpression one(QStringLiteral("(\\d+) (?:was|were) %1").arg(QLatin1String(what)));
+        const QRegularExpressionMatch found = one.match(match.captured(3));
+        return found.hasMatch() ? found.captured(1).toInt() : 0;
+    };
+    summary.dropped = part("dropped");
+    summary.skipped = part("skipped by the chosen sampling");
+    summary.lost = part("lost when");
+    summary.lostWhen = QRegularExpression(QStringLiteral("lost when (.*)$")).match(match.captured(3)).captured(1);
+    return summary;
+}
 
 } // namespace
 
@@ -418,6 +454,7 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
     const uint64_t reserve = CDiskSpaceGuard::ReserveBytes();
     CDiskSpaceGuard::SetReserveBytes(0); // only the disk itself stops the recording
     auto camera = openCamera("Mono8", 320, 240);
+    CLogCollector log;
     QString file;
     QString message;
     int fed = 0;
@@ -453,6 +490,7 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
         ASSERT_EQ(failures.count(), 1);
         message = failures.at(0).at(0).toString();
         file = controller.baseFileName() + QStringLiteral(".mp4");
+        controller.shutDown(true);
     }
     CDiskSpaceGuard::SetReserveBytes(reserve);
     EXPECT_TRUE(message.startsWith(QStringLiteral("The disk is full."))) << message.toStdString();
@@ -461,6 +499,13 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
     EXPECT_GE(frames, 50) << "most of what was written before the disk filled";
     EXPECT_LE(frames, fed);
     EXPECT_EQ(decodeErrors(file), QString());
+    // The frames the full disk could not take are named.
+    const SSummary summary = summaryOf(log);
+    EXPECT_EQ(summary.held, frames);
+    EXPECT_GT(summary.lost, 0);
+    EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk failed"));
+    EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
+        << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
     QFile::remove(disk + QStringLiteral("/other-program.bin"));
 }
 
@@ -468,7 +513,9 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
 // named by ZS_FAILING_DISK) fails half-way through a video: it turns
 // read-only, as a disk with errors does, and refuses every later write. The
 // video plays under its name with the frames written before, in their
-// order; the message and the summary say how many; no temporary file is
+// order; the status bar counts the frames in the file, the message and the
+// summary say how many, and the summary accounts for every frame the camera
+// delivered, naming those lost when the disk failed; no temporary file is
 // left.
 TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWritten)
 {
@@ -485,6 +532,8 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
     QString file;
     QString message;
     int64_t kept = 0;
+    int fed = 0;
+    int shown = -1; // the status bar's count after the failure
     {
         CRecordingController controller(options(folder, EOutputType::Video, 1000), everyFrame(), writer);
         QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
@@ -492,8 +541,16 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
         ASSERT_EQ(controller.GetState(), ERecordingState::Started);
         file = controller.baseFileName() + QStringLiteral(".mp4");
         feed(*camera, controller, 100);
+        fed += 100;
         ASSERT_TRUE(waitFor([&] { return writer->GetCountOfAddedImages() == 100; }));
         ASSERT_GT(writer->GetCountOfKeptImages(), 0);
+        // The writer waits for frames: the status bar shows what the file
+        // holds, not what went into the encoder.
+        RecordingStatusBar* bar = controller.getRecordingStatusBar();
+        ASSERT_TRUE(bar);
+        const QString recorded = QStringLiteral(" Recorded frames %1 ").arg(writer->GetCountOfKeptImages());
+        EXPECT_TRUE(waitFor([&] { return bar->recordedText() == recorded; }, 5000))
+            << bar->recordedText().toStdString() << " instead of " << recorded.toStdString();
 
         // The disk fails and turns read-only.
         QFile error(trigger);
@@ -502,14 +559,18 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
         error.close();
         for (int i = 0; i < 30 && failures.isEmpty(); ++i) {
             feed(*camera, controller, 10);
+            fed += 10;
             waitFor([&] { return !failures.isEmpty(); }, 500);
         }
         ASSERT_EQ(failures.count(), 1);
         message = failures.at(0).at(0).toString();
         kept = writer->GetCountOfKeptImages();
         controller.shutDown(true);
+        shown = bar->recordedText().section(QLatin1Char(' '), 3, 3).toInt();
     }
     EXPECT_GE(kept, 50) << "the frames of the fragments written before the failure";
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The disk of the folder %1 is read-only. ").arg(folder)))
+        << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("The recording was stopped; its file %1 keeps the %2 frames written "
                                                 "until then and plays with them.")
                                      .arg(file)
@@ -523,6 +584,16 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
     EXPECT_EQ(decodeErrors(file), QString());
     EXPECT_EQ(log.matching(QStringLiteral("The recording %1 holds %2 frames.").arg(file).arg(kept)).size(), 1);
     EXPECT_TRUE(log.matching(QStringLiteral("could not be finished")).isEmpty());
+    // The status bar never counted more than reached the file; the summary
+    // adds up to what the camera delivered while the recording ran.
+    EXPECT_LE(shown, kept);
+    const SSummary summary = summaryOf(log);
+    EXPECT_EQ(summary.held, times.size());
+    EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
+        << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(summary.lost, 0) << "the frames of the fragment the disk refused";
+    EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk failed"));
+    EXPECT_LE(summary.delivered, fed);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{QFileInfo(file).fileName()})
         << "no temporary file is left";
@@ -768,14 +839,23 @@ TEST(Recording, AnImageSizeChangeEndsTheVideoAndSaysSo)
         << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("changed from 32 x 24 to 16 x 24 pixels"))) << message.toStdString();
     // What the file holds is told as it is on the disk.
-    EXPECT_TRUE(message.endsWith(QStringLiteral("The recording was stopped; its file %1 keeps the 1 frames written "
-                                                "until then and plays with them.")
+    EXPECT_TRUE(message.endsWith(QStringLiteral("The recording was stopped; its file %1 keeps the 1 frame written "
+                                                "until then and plays with it.")
                                      .arg(file)))
         << message.toStdString();
     EXPECT_FALSE(message.contains(QStringLiteral("unknown"))) << message.toStdString();
     EXPECT_FALSE(failures.at(0).at(1).toString().contains(QStringLiteral(".cpp")))
         << failures.at(0).at(1).toString().toStdString();
+    CLogCollector log;
     controller.shutDown();
+    // The frame of the other size was taken for the video and is not in it
+    // (the camera may have sent frames between the two grabs).
+    const SSummary summary = summaryOf(log);
+    EXPECT_EQ(summary.held, 1);
+    EXPECT_EQ(summary.lost, 1);
+    EXPECT_EQ(summary.lostWhen, QStringLiteral("the recording failed"));
+    EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
+        << log.matching(QString()).join(QLatin1Char('\n')).toStdString();
     if (!run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty()) {
         EXPECT_EQ(framesInVideo(file), 1);
     }
@@ -809,8 +889,40 @@ TEST(Recording, AnIncompleteFrameIsDroppedAndTheRecordingGoesOn)
     EXPECT_EQ(failures.count(), 0);
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.tiff")}, QDir::Files).size(), 5);
     EXPECT_EQ(
-        log.matching(QStringLiteral("holds 5 frames. Of the 6 frames the camera delivered, 1 were dropped.")).size(),
-        1);
+        log.matching(QStringLiteral("holds 5 frames. Of the 6 frames the camera delivered, 1 was dropped.")).size(), 1);
+}
+
+// A frame that comes after a newer one (its packets were resent while the
+// next frame was complete) was counted as missed when the newer one came:
+// it is counted once, and the recording keeps the camera's order.
+TEST(Recording, AFrameThatComesLateIsCountedOnce)
+{
+    QTemporaryDir dir;
+    CLogCollector log;
+    auto camera = openCamera("Mono8", 32, 24);
+    camera->MaxNumBuffer.SetValue(10);
+    camera->StartGrabbing(size_t(6));
+    std::vector<Zelto::CGrabResultPtr> results;
+    Zelto::CGrabResultPtr result;
+    while (camera->IsGrabbing() && camera->RetrieveResult(5000, result))
+        results.push_back(result);
+    result.Release();
+    ASSERT_EQ(results.size(), 6u);
+    {
+        CRecordingController controller(options(dir.path(), EOutputType::ImageSequence), everyFrame(),
+                                        new CTiffMediaWriter);
+        controller.StartRecording(QStringLiteral("Late"));
+        for (const size_t i : {0, 2, 1, 3, 4, 5})
+            controller.onCameraBufferAvailable(results.at(i));
+        results.clear();
+        ASSERT_TRUE(stopped(controller));
+        controller.shutDown();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.tiff")}, QDir::Files).size(), 5);
+    const SSummary summary = summaryOf(log);
+    EXPECT_EQ(summary.held, 5);
+    EXPECT_EQ(summary.delivered, 6) << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(summary.dropped, 1);
 }
 
 // The chosen sampling leaves frames out on purpose: they are counted as
@@ -922,7 +1034,68 @@ TEST(Recording, DisksThatCannotTakeTheRecordingAreNamedAndLeaveNoEmptyFile)
             EXPECT_EQ(
                 log.matching(QStringLiteral("2|Disk|The recording ")).filter(QStringLiteral("holds 3 frames")).size(),
                 1);
+            // The image the disk refused is named.
+            const SSummary summary = summaryOf(log);
+            EXPECT_EQ(summary.held, c.written);
+            EXPECT_EQ(summary.lost, 1);
+            EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk failed"));
+            EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost);
         }
+    }
+}
+
+// The disk fills while the camera records, until the room beyond the reserve
+// kept to finish the file is less than the next frames need: the message
+// says so with the figures, once that the recording was stopped, and the
+// summary names the frame the disk could not take. On a disk of its own (a
+// small file system that the test command mounts), so that no other writer
+// changes its free space.
+TEST(Recording, ADiskThatFillsMidRecordingSaysWhyOnce)
+{
+    const QString disks = QString::fromLocal8Bit(qgetenv("ZS_TEST_DISKS"));
+    if (disks.isEmpty())
+        GTEST_SKIP() << "runs as Recording.DiskProblems, on file systems of its own";
+    auto camera = openCamera("Mono8", 640, 480);
+    const Zelto::CGrabResultPtr frame = grabOne(*camera);
+    const uint64_t reserve = CDiskSpaceGuard::ReserveBytes();
+    const std::shared_ptr<void> restore(nullptr, [reserve](void*) { CDiskSpaceGuard::SetReserveBytes(reserve); });
+    for (const EOutputType type : {EOutputType::Video, EOutputType::ImageSequence}) {
+        const bool video = type == EOutputType::Video;
+        SCOPED_TRACE(video ? "video" : "images");
+        QTemporaryDir dir(disks + QStringLiteral("/small/fills-XXXXXX"));
+        ASSERT_TRUE(dir.isValid());
+        CDiskSpaceGuard::SetReserveBytes(0);
+        CLogCollector log;
+        IMediaWriter* writer = video
+            ? static_cast<IMediaWriter*>(new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 640, 480, 85))
+            : new CTiffMediaWriter;
+        QString message;
+        {
+            CRecordingController controller(options(dir.path(), type), everyFrame(), writer);
+            QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
+            controller.StartRecording(QStringLiteral("Filling"));
+            ASSERT_EQ(controller.GetState(), ERecordingState::Started);
+            for (int i = 0; i < 5; ++i)
+                controller.onCameraBufferAvailable(frame);
+            ASSERT_TRUE(waitFor([&] { return writer->GetCountOfAddedImages() == 5; }));
+            // What is left beyond the reserve takes half a frame.
+            const GenICam::gcstring base(controller.baseFileName().toUtf8().constData());
+            CDiskSpaceGuard::SetReserveBytes(CDiskSpaceGuard::AvailableBytes(base) - frame->GetPayloadSize() / 2);
+            controller.onCameraBufferAvailable(frame);
+            ASSERT_TRUE(waitFor([&] { return failures.count() == 1; }));
+            message = failures.at(0).at(0).toString();
+            controller.shutDown(true);
+        }
+        EXPECT_TRUE(message.startsWith(QStringLiteral("The disk is full. "))
+                    && message.contains(
+                        QStringLiteral("MiB free to finish its file, beside room for the next frames (1 MiB).")))
+            << message.toStdString();
+        EXPECT_EQ(message.count(QStringLiteral("The recording was stopped")), 1) << message.toStdString();
+        const SSummary summary = summaryOf(log);
+        EXPECT_EQ(summary.held, 5);
+        EXPECT_EQ(summary.delivered, 6);
+        EXPECT_EQ(summary.lost, 1) << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk failed"));
     }
 }
 

@@ -173,6 +173,16 @@ struct SRecording
         for (int i = 0; i < n; ++i)
             emit status->cameraImageGrabbed(info, frame);
     }
+    // The recording writes an MP4 video of the camera's frames into the
+    // folder; its writer is known once it started.
+    void recordVideo(const QString& folder)
+    {
+        options->setOutputType(EOutputType::Video);
+        options->setVideoOutputType(EVideoOutputType::Mp4);
+        options->setOutputFolder(folder);
+        service->setWriterFactory(
+            [this] { return videoWriter = new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 64, 48, 85); });
+    }
 
     std::unique_ptr<Zelto::CInstantCamera> camera;
     QSharedPointer<CFakeRosterServices> roster;
@@ -181,6 +191,7 @@ struct SRecording
     std::unique_ptr<CTapedeckService> service;
     QSharedPointer<CRecordingOptions> options;
     Zelto::CGrabResultPtr frame;
+    std::atomic<CVideoMediaWriterAdapter*> videoWriter{nullptr};
 };
 
 // Holds every write to a file system until it is let go (as a stalled disk
@@ -345,7 +356,7 @@ TEST(RecordingService, QuittingWhileAWriteHangsWaitsABoundedTimeAndSaysWhatWasKe
         log.matching(QStringLiteral("2|Cam A|The recording of \"Cam A\" ends because the viewer is closing")).size(),
         1);
     EXPECT_EQ(log.matching(QStringLiteral("could not be finished: a write to its disk has not returned. It holds 1 "
-                                          "frames so far"))
+                                          "frame so far"))
                   .size(),
               1);
     EXPECT_FALSE(gate->released);
@@ -447,12 +458,8 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
         CLogCollector log;
         SRecording r(dir, 1000);
         const QString folder = disk + QLatin1Char('/') + QLatin1String(name);
-        r.options->setOutputType(EOutputType::Video);
-        r.options->setVideoOutputType(EVideoOutputType::Mp4);
-        r.options->setOutputFolder(folder);
-        std::atomic<CVideoMediaWriterAdapter*> writer{nullptr};
-        r.service->setWriterFactory(
-            [&writer] { return writer = new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 64, 48, 85); });
+        r.recordVideo(folder);
+        std::atomic<CVideoMediaWriterAdapter*>& writer = r.videoWriter;
         r.service->setFinishMilliseconds(300);
         ASSERT_TRUE(r.start());
         ASSERT_TRUE(writer.load());
@@ -510,6 +517,49 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
         frozen.thaw();
         EXPECT_TRUE(waitFor([&] { return framesInVideo(file) > kept; }));
     }
+}
+
+// The disk stops answering while the camera records (a disk of its own,
+// ZS_STALLING_DISK, frozen by the test): the frames that find the queue full
+// are dropped, and the log says that the disk does not answer, not that
+// the recording cannot keep up. Once the disk goes on, the recording does,
+// and its summary accounts for every frame.
+TEST(RecordingService, ADiskThatStallsIsToldAsNotAnswering)
+{
+    const QString disk = QString::fromLocal8Bit(qgetenv("ZS_STALLING_DISK"));
+    if (disk.isEmpty())
+        GTEST_SKIP() << "runs as RecordingService.StalledDisk, on a loop-mounted file system of its own (as root)";
+    QTemporaryDir dir;
+    CLogCollector log;
+    SRecording r(dir);
+    const QString folder = disk + QStringLiteral("/not-answering");
+    r.recordVideo(folder);
+    ASSERT_TRUE(r.start());
+    r.frames(60);
+    ASSERT_TRUE(waitFor([&] { return r.videoWriter.load()->GetCountOfAddedImages() == 60; }));
+    {
+        CFrozenDisk frozen(folder);
+        ASSERT_TRUE(frozen.frozen());
+        // Frames come on as from a camera; the writer stalls on its next
+        // fragment and the queue fills.
+        const QString told = QStringLiteral("2|Cam A|The disk of the folder %1 does not answer: a write to it has not "
+                                            "returned for ")
+                                 .arg(QDir::toNativeSeparators(folder));
+        for (int i = 0; i < 200 && log.matching(told).isEmpty(); ++i) {
+            r.frames(10);
+            waitFor([&] { return !log.matching(told).isEmpty(); }, 100);
+        }
+        EXPECT_EQ(log.matching(told).size(), 1);
+        EXPECT_TRUE(log.matching(QStringLiteral("cannot keep up")).isEmpty())
+            << log.matching(QStringLiteral("cannot keep up")).join(QLatin1Char('\n')).toStdString();
+    }
+    r.frames(10);
+    emit r.status->cameraGrabStopped(r.info);
+    ASSERT_TRUE(waitFor([&] { return !r.service->controllerOf(r.info); }));
+    const QStringList summary = log.matching(QStringLiteral(" the camera delivered, "));
+    ASSERT_EQ(summary.size(), 1);
+    EXPECT_TRUE(summary.first().contains(QStringLiteral(" were dropped"))) << summary.first().toStdString();
+    EXPECT_TRUE(log.matching(QStringLiteral("cannot keep up")).isEmpty());
 }
 
 TEST(RecordingService, RecordsTheRostersFramesPausesAndStopsWithTheGrab)

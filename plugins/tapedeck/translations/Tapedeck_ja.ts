@@ -120,6 +120,44 @@
 <context>
     <name>Plugin::Tapedeck::Internal::CRecordingController</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were dropped</source>
+        <translation>
+            <numerusform>%n フレームが破棄</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were lost when the disk failed</source>
+        <translation>
+            <numerusform>%n フレームがディスク障害で消失</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were lost when the file could not be finished</source>
+        <translation>
+            <numerusform>%n フレームがファイルを完了できず消失</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were lost when the recording failed</source>
+        <translation>
+            <numerusform>%n フレームが録画失敗で消失</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were skipped by the chosen sampling</source>
+        <translation>
+            <numerusform>%n フレームが選択したサンプリングによりスキップ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
         <source>A frame could not be written to %1%2</source>
         <translation>フレームを %1 に書き込めませんでした%2</translation>
     </message>
@@ -143,6 +181,16 @@ Try another codec or change the pixel format or image size.</source>
         <source>An unknown fatal error occurred during recording. The recording was stopped.</source>
         <translation>録画中に不明な致命的エラーが発生しました。録画を停止しました。</translation>
     </message>
+    <message numerus="yes">
+        <source>Of the %n frames the camera delivered, %1.</source>
+        <translation>
+            <numerusform>カメラが送出した %n フレームの内訳：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. %1 MiB are free in %2; a recording keeps %3 MiB free to finish its file, beside room for the next frames (%4 MiB).</source>
+        <translation>ディスクがいっぱいです。%2 の空き容量は %1 MiB です。録画はファイルを完了するために %3 MiB の空き容量を確保し、さらに次のフレーム用の領域（%4 MiB）を必要とします。</translation>
+    </message>
     <message>
         <source>The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its file.</source>
         <translation>ディスクがいっぱいです。%2 の空き容量は %1 MiB です。録画はファイルを完了するために少なくとも %3 MiB の空き容量を確保します。</translation>
@@ -150,6 +198,16 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source>The disk of the folder %1 can take no more files: it has no free file entries (inodes) left.</source>
         <translation>フォルダー %1 のディスクにはこれ以上ファイルを作成できません。空きファイル エントリ（inode）が残っていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The disk of the folder %1 does not answer: a write to it has not returned for %n seconds. The frames chosen for the recording are dropped while its queue is full; the recording goes on when the disk answers again.</source>
+        <translation>
+            <numerusform>フォルダー %1 のディスクが応答しません：書き込みが %n 秒間戻っていません。キューがいっぱいの間、録画用に選ばれたフレームは破棄されます。ディスクが再び応答すると録画は続行します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk of the folder %1 fails: it refuses to write (input/output error).</source>
+        <translation>フォルダー %1 のディスクに障害があります：書き込みを受け付けません（入出力エラー）。</translation>
     </message>
     <message>
         <source>The disk of the folder %1 is read-only.</source>
@@ -167,17 +225,17 @@ Try another codec or change the pixel format or image size.</source>
         <source>The output folder %1 could not be created.</source>
         <translation>出力フォルダー %1 を作成できませんでした。</translation>
     </message>
-    <message>
-        <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %2 frames so far. The file is closed once the write returns.</source>
-        <translation>録画 %1 を完了できませんでした：ディスクへの書き込みが戻っていません。現在 %2 フレームが含まれています。書き込みが戻るとファイルを閉じます。</translation>
+    <message numerus="yes">
+        <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %n frames so far. The file is closed once the write returns.</source>
+        <translation>
+            <numerusform>録画 %1 を完了できませんでした：ディスクへの書き込みが戻っていません。現在 %n フレームが含まれています。書き込みが戻るとファイルを閉じます。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped and %5 were skipped by the chosen sampling.</source>
-        <translation>録画 %1 には %2 フレームが含まれます。カメラが送出した %3 フレームのうち、%4 フレームが破棄され、%5 フレームが選択したサンプリングによりスキップされました。</translation>
-    </message>
-    <message>
-        <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped.</source>
-        <translation>録画 %1 には %2 フレームが含まれます。カメラが送出した %3 フレームのうち、%4 フレームが破棄されました。</translation>
+    <message numerus="yes">
+        <source>The recording %1 holds %n frames.</source>
+        <translation>
+            <numerusform>録画 %1 には %n フレームが含まれます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The recording %1 received no frames. No file was kept.</source>
@@ -203,9 +261,11 @@ Try another codec or change the pixel format or image size.</source>
         <source>The recording was stopped due to insufficient memory. Detail: %1</source>
         <translation>メモリ不足のため録画を停止しました。詳細：%1</translation>
     </message>
-    <message>
-        <source>The recording was stopped; its file %1 keeps the %2 frames written until then and plays with them.</source>
-        <translation>録画を停止しました。ファイル %1 にはそれまでに書き込まれた %2 フレームが保持され、再生できます。</translation>
+    <message numerus="yes">
+        <source>The recording was stopped; its file %1 keeps the %n frames written until then and plays with them.</source>
+        <translation>
+            <numerusform>録画を停止しました。ファイル %1 にはそれまでに書き込まれた %n フレームが保持され、再生できます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The recording was stopped; no frame had been written to its file %1, which could not be removed.</source>
@@ -219,9 +279,11 @@ Try another codec or change the pixel format or image size.</source>
         <source>The recording was stopped; no image had been written.</source>
         <translation>録画を停止しました。画像は書き込まれていません。</translation>
     </message>
-    <message>
-        <source>The recording was stopped; the %1 images written until then have been kept.</source>
-        <translation>録画を停止しました。それまでに書き込まれた %1 枚の画像は保持されています。</translation>
+    <message numerus="yes">
+        <source>The recording was stopped; the %n images written until then have been kept.</source>
+        <translation>
+            <numerusform>録画を停止しました。それまでに書き込まれた %n 枚の画像は保持されています。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -234,9 +296,11 @@ Try another codec or change the pixel format or image size.</source>
         <source>&lt;p&gt;Video recording will be started with the current settings. To change them, open the Recording Settings pane via the Window menu.</source>
         <translation>&lt;p&gt;現在の設定でビデオ録画を開始します。設定を変更するには、ウィンドウ メニューから録画設定ペインを開いてください。</translation>
     </message>
-    <message>
-        <source>Finishing the recordings before the viewer closes: %1 frames left to write.</source>
-        <translation>ビューアーを閉じる前に録画を完了しています：書き込み待ちのフレームは残り %1 です。</translation>
+    <message numerus="yes">
+        <source>Finishing the recordings before the viewer closes: %n frames left to write.</source>
+        <translation>
+            <numerusform>ビューアーを閉じる前に録画を完了しています：書き込み待ちのフレームは残り %n です。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Grabbing has stopped. The recording stops once the buffered images are written.</source>
@@ -289,9 +353,11 @@ Try another codec or change the pixel format or image size.</source>
         <source> Skipped by sampling %1 </source>
         <translation> サンプリング スキップ数 %1 </translation>
     </message>
-    <message>
-        <source>%1 (%2 frames left)</source>
-        <translation>%1（残り %2 フレーム）</translation>
+    <message numerus="yes">
+        <source>%1 (%n frames left)</source>
+        <translation>
+            <numerusform>%1（残り %n フレーム）</numerusform>
+        </translation>
     </message>
     <message>
         <source>Initializing</source>

@@ -120,6 +120,44 @@
 <context>
     <name>Plugin::Tapedeck::Internal::CRecordingController</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were dropped</source>
+        <translation>
+            <numerusform>%n개 누락</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were lost when the disk failed</source>
+        <translation>
+            <numerusform>디스크 오류로 %n개 손실</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were lost when the file could not be finished</source>
+        <translation>
+            <numerusform>파일을 완료하지 못해 %n개 손실</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were lost when the recording failed</source>
+        <translation>
+            <numerusform>녹화 실패로 %n개 손실</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were skipped by the chosen sampling</source>
+        <translation>
+            <numerusform>선택한 샘플링에 따라 %n개 건너뜀</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>A frame could not be written to %1%2</source>
         <translation>%1에 프레임을 쓸 수 없습니다%2</translation>
     </message>
@@ -143,6 +181,16 @@ Try another codec or change the pixel format or image size.</source>
         <source>An unknown fatal error occurred during recording. The recording was stopped.</source>
         <translation>녹화 중 알 수 없는 심각한 오류가 발생했습니다. 녹화를 중지했습니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>Of the %n frames the camera delivered, %1.</source>
+        <translation>
+            <numerusform>카메라가 전달한 %n개의 프레임 중: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. %1 MiB are free in %2; a recording keeps %3 MiB free to finish its file, beside room for the next frames (%4 MiB).</source>
+        <translation>디스크가 가득 찼습니다. %2의 여유 공간은 %1 MiB입니다. 녹화는 파일을 완료하기 위해 %3 MiB의 여유 공간을 확보하며, 다음 프레임을 위한 공간(%4 MiB)도 필요합니다.</translation>
+    </message>
     <message>
         <source>The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its file.</source>
         <translation>디스크가 가득 찼습니다. %2의 여유 공간은 %1 MiB입니다. 녹화는 파일을 완료하기 위해 최소 %3 MiB의 여유 공간을 남겨 둡니다.</translation>
@@ -150,6 +198,16 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source>The disk of the folder %1 can take no more files: it has no free file entries (inodes) left.</source>
         <translation>폴더 %1의 디스크에 더 이상 파일을 만들 수 없습니다. 사용 가능한 파일 항목(inode)이 남아 있지 않습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The disk of the folder %1 does not answer: a write to it has not returned for %n seconds. The frames chosen for the recording are dropped while its queue is full; the recording goes on when the disk answers again.</source>
+        <translation>
+            <numerusform>폴더 %1의 디스크가 응답하지 않습니다: 쓰기가 %n초 동안 반환되지 않았습니다. 대기열이 가득 찬 동안 녹화용으로 선택된 프레임은 삭제되며, 디스크가 다시 응답하면 녹화가 계속됩니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk of the folder %1 fails: it refuses to write (input/output error).</source>
+        <translation>폴더 %1의 디스크에 오류가 있습니다: 쓰기를 거부합니다(입출력 오류).</translation>
     </message>
     <message>
         <source>The disk of the folder %1 is read-only.</source>
@@ -167,17 +225,17 @@ Try another codec or change the pixel format or image size.</source>
         <source>The output folder %1 could not be created.</source>
         <translation>출력 폴더 %1을(를) 만들 수 없습니다.</translation>
     </message>
-    <message>
-        <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %2 frames so far. The file is closed once the write returns.</source>
-        <translation>녹화 %1을(를) 완료할 수 없습니다: 디스크 쓰기가 반환되지 않았습니다. 지금까지 %2개의 프레임이 있습니다. 쓰기가 반환되면 파일을 닫습니다.</translation>
+    <message numerus="yes">
+        <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %n frames so far. The file is closed once the write returns.</source>
+        <translation>
+            <numerusform>녹화 %1을(를) 완료할 수 없습니다: 디스크 쓰기가 반환되지 않았습니다. 지금까지 %n개의 프레임이 있습니다. 쓰기가 반환되면 파일을 닫습니다.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped and %5 were skipped by the chosen sampling.</source>
-        <translation>녹화 %1에는 %2개의 프레임이 있습니다. 카메라가 전달한 %3개의 프레임 중 %4개가 누락되었고 %5개는 선택한 샘플링에 따라 건너뛰었습니다.</translation>
-    </message>
-    <message>
-        <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped.</source>
-        <translation>녹화 %1에는 %2개의 프레임이 있습니다. 카메라가 전달한 %3개의 프레임 중 %4개가 누락되었습니다.</translation>
+    <message numerus="yes">
+        <source>The recording %1 holds %n frames.</source>
+        <translation>
+            <numerusform>녹화 %1에는 %n개의 프레임이 있습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The recording %1 received no frames. No file was kept.</source>
@@ -203,9 +261,11 @@ Try another codec or change the pixel format or image size.</source>
         <source>The recording was stopped due to insufficient memory. Detail: %1</source>
         <translation>메모리가 부족하여 녹화를 중지했습니다. 세부 정보: %1</translation>
     </message>
-    <message>
-        <source>The recording was stopped; its file %1 keeps the %2 frames written until then and plays with them.</source>
-        <translation>녹화가 중지되었습니다. 파일 %1에 그때까지 기록된 %2개 프레임이 보존되며 재생할 수 있습니다.</translation>
+    <message numerus="yes">
+        <source>The recording was stopped; its file %1 keeps the %n frames written until then and plays with them.</source>
+        <translation>
+            <numerusform>녹화가 중지되었습니다. 파일 %1에 그때까지 기록된 %n개 프레임이 보존되며 재생할 수 있습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The recording was stopped; no frame had been written to its file %1, which could not be removed.</source>
@@ -219,9 +279,11 @@ Try another codec or change the pixel format or image size.</source>
         <source>The recording was stopped; no image had been written.</source>
         <translation>녹화가 중지되었습니다. 기록된 이미지가 없습니다.</translation>
     </message>
-    <message>
-        <source>The recording was stopped; the %1 images written until then have been kept.</source>
-        <translation>녹화가 중지되었습니다. 그때까지 기록된 %1개 이미지가 보존되었습니다.</translation>
+    <message numerus="yes">
+        <source>The recording was stopped; the %n images written until then have been kept.</source>
+        <translation>
+            <numerusform>녹화가 중지되었습니다. 그때까지 기록된 %n개 이미지가 보존되었습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -234,9 +296,11 @@ Try another codec or change the pixel format or image size.</source>
         <source>&lt;p&gt;Video recording will be started with the current settings. To change them, open the Recording Settings pane via the Window menu.</source>
         <translation>&lt;p&gt;현재 설정으로 비디오 녹화를 시작합니다. 설정을 변경하려면 창 메뉴에서 녹화 설정 창을 여십시오.</translation>
     </message>
-    <message>
-        <source>Finishing the recordings before the viewer closes: %1 frames left to write.</source>
-        <translation>뷰어를 닫기 전에 녹화를 완료하는 중입니다: 쓸 프레임이 %1개 남았습니다.</translation>
+    <message numerus="yes">
+        <source>Finishing the recordings before the viewer closes: %n frames left to write.</source>
+        <translation>
+            <numerusform>뷰어를 닫기 전에 녹화를 완료하는 중입니다: 쓸 프레임이 %n개 남았습니다.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Grabbing has stopped. The recording stops once the buffered images are written.</source>
@@ -289,9 +353,11 @@ Try another codec or change the pixel format or image size.</source>
         <source> Skipped by sampling %1 </source>
         <translation> 샘플링으로 건너뛴 프레임 %1 </translation>
     </message>
-    <message>
-        <source>%1 (%2 frames left)</source>
-        <translation>%1(%2개 프레임 남음)</translation>
+    <message numerus="yes">
+        <source>%1 (%n frames left)</source>
+        <translation>
+            <numerusform>%1(%n개 프레임 남음)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Initializing</source>

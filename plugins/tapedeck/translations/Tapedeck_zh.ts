@@ -120,6 +120,44 @@
 <context>
     <name>Plugin::Tapedeck::Internal::CRecordingController</name>
     <message>
+        <source>%1 and %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were dropped</source>
+        <translation>
+            <numerusform>%n 帧被丢弃</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were lost when the disk failed</source>
+        <translation>
+            <numerusform>%n 帧在磁盘故障时丢失</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were lost when the file could not be finished</source>
+        <translation>
+            <numerusform>%n 帧因文件无法完成而丢失</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were lost when the recording failed</source>
+        <translation>
+            <numerusform>%n 帧在录制失败时丢失</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n were skipped by the chosen sampling</source>
+        <translation>
+            <numerusform>%n 帧因所选采样而被跳过</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
         <source>A frame could not be written to %1%2</source>
         <translation>无法将帧写入 %1%2</translation>
     </message>
@@ -143,6 +181,16 @@ Try another codec or change the pixel format or image size.</source>
         <source>An unknown fatal error occurred during recording. The recording was stopped.</source>
         <translation>录制过程中发生未知的严重错误。录制已停止。</translation>
     </message>
+    <message numerus="yes">
+        <source>Of the %n frames the camera delivered, %1.</source>
+        <translation>
+            <numerusform>相机提供的 %n 帧中：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk is full. %1 MiB are free in %2; a recording keeps %3 MiB free to finish its file, beside room for the next frames (%4 MiB).</source>
+        <translation>磁盘已满。%2 中可用空间为 %1 MiB；录制会保留 %3 MiB 可用空间以完成文件，此外还需为接下来的帧留出空间（%4 MiB）。</translation>
+    </message>
     <message>
         <source>The disk is full. %1 MiB are free in %2; a recording keeps at least %3 MiB free to finish its file.</source>
         <translation>磁盘已满。%2 中剩余 %1 MiB 可用空间；录制会保留至少 %3 MiB 的可用空间以完成其文件。</translation>
@@ -150,6 +198,16 @@ Try another codec or change the pixel format or image size.</source>
     <message>
         <source>The disk of the folder %1 can take no more files: it has no free file entries (inodes) left.</source>
         <translation>文件夹 %1 所在的磁盘无法再容纳更多文件：已没有可用的文件条目（inode）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The disk of the folder %1 does not answer: a write to it has not returned for %n seconds. The frames chosen for the recording are dropped while its queue is full; the recording goes on when the disk answers again.</source>
+        <translation>
+            <numerusform>文件夹 %1 所在的磁盘没有响应：一次写入已有 %n 秒未返回。队列已满期间，为录制选取的帧将被丢弃；磁盘恢复响应后录制将继续。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The disk of the folder %1 fails: it refuses to write (input/output error).</source>
+        <translation>文件夹 %1 所在的磁盘出现故障：拒绝写入（输入/输出错误）。</translation>
     </message>
     <message>
         <source>The disk of the folder %1 is read-only.</source>
@@ -167,17 +225,17 @@ Try another codec or change the pixel format or image size.</source>
         <source>The output folder %1 could not be created.</source>
         <translation>无法创建输出文件夹 %1。</translation>
     </message>
-    <message>
-        <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %2 frames so far. The file is closed once the write returns.</source>
-        <translation>无法完成录制 %1：对其磁盘的写入尚未返回。目前已包含 %2 帧。写入返回后将关闭该文件。</translation>
+    <message numerus="yes">
+        <source>The recording %1 could not be finished: a write to its disk has not returned. It holds %n frames so far. The file is closed once the write returns.</source>
+        <translation>
+            <numerusform>无法完成录制 %1：对其磁盘的写入尚未返回。目前已包含 %n 帧。写入返回后将关闭该文件。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped and %5 were skipped by the chosen sampling.</source>
-        <translation>录制 %1 包含 %2 帧。相机提供的 %3 帧中，有 %4 帧被丢弃，%5 帧因所选采样而被跳过。</translation>
-    </message>
-    <message>
-        <source>The recording %1 holds %2 frames. Of the %3 frames the camera delivered, %4 were dropped.</source>
-        <translation>录制 %1 包含 %2 帧。相机提供的 %3 帧中，有 %4 帧被丢弃。</translation>
+    <message numerus="yes">
+        <source>The recording %1 holds %n frames.</source>
+        <translation>
+            <numerusform>录制 %1 包含 %n 帧。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The recording %1 received no frames. No file was kept.</source>
@@ -203,9 +261,11 @@ Try another codec or change the pixel format or image size.</source>
         <source>The recording was stopped due to insufficient memory. Detail: %1</source>
         <translation>由于内存不足，录制已停止。详细信息：%1</translation>
     </message>
-    <message>
-        <source>The recording was stopped; its file %1 keeps the %2 frames written until then and plays with them.</source>
-        <translation>录制已停止；其文件 %1 保留了此前写入的 %2 帧，可以播放这些帧。</translation>
+    <message numerus="yes">
+        <source>The recording was stopped; its file %1 keeps the %n frames written until then and plays with them.</source>
+        <translation>
+            <numerusform>录制已停止；其文件 %1 保留了此前写入的 %n 帧，可以播放这些帧。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The recording was stopped; no frame had been written to its file %1, which could not be removed.</source>
@@ -219,9 +279,11 @@ Try another codec or change the pixel format or image size.</source>
         <source>The recording was stopped; no image had been written.</source>
         <translation>录制已停止；尚未写入任何图像。</translation>
     </message>
-    <message>
-        <source>The recording was stopped; the %1 images written until then have been kept.</source>
-        <translation>录制已停止；此前写入的 %1 幅图像已保留。</translation>
+    <message numerus="yes">
+        <source>The recording was stopped; the %n images written until then have been kept.</source>
+        <translation>
+            <numerusform>录制已停止；此前写入的 %n 幅图像已保留。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -234,9 +296,11 @@ Try another codec or change the pixel format or image size.</source>
         <source>&lt;p&gt;Video recording will be started with the current settings. To change them, open the Recording Settings pane via the Window menu.</source>
         <translation>&lt;p&gt;将使用当前设置开始视频录制。如需更改设置，请通过“窗口”菜单打开“录制设置”窗格。</translation>
     </message>
-    <message>
-        <source>Finishing the recordings before the viewer closes: %1 frames left to write.</source>
-        <translation>正在查看器关闭前完成录制：还有 %1 帧待写入。</translation>
+    <message numerus="yes">
+        <source>Finishing the recordings before the viewer closes: %n frames left to write.</source>
+        <translation>
+            <numerusform>正在查看器关闭前完成录制：还有 %n 帧待写入。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Grabbing has stopped. The recording stops once the buffered images are written.</source>
@@ -289,9 +353,11 @@ Try another codec or change the pixel format or image size.</source>
         <source> Skipped by sampling %1 </source>
         <translation> 采样跳过帧数 %1 </translation>
     </message>
-    <message>
-        <source>%1 (%2 frames left)</source>
-        <translation>%1（剩余 %2 帧）</translation>
+    <message numerus="yes">
+        <source>%1 (%n frames left)</source>
+        <translation>
+            <numerusform>%1（剩余 %n 帧）</numerusform>
+        </translation>
     </message>
     <message>
         <source>Initializing</source>

@@ -471,8 +471,8 @@ TEST_F(RecordingViewer, TenSecondsAtFullRateKeepEveryFrameAndTheirTime)
     const QString file = QDir(folder).filePath(files.first());
     // The recorder says where the video is, what it kept and what it dropped.
     const QRegularExpression summary(
-        QStringLiteral("The recording (.+) holds (\\d+) frames\\. Of the (\\d+) frames the "
-                       "camera delivered, (\\d+) were dropped"));
+        QStringLiteral("The recording (.+) holds (\\d+) frames?\\. Of the (\\d+) frames? the "
+                       "camera delivered, (\\d+) (?:was|were) dropped"));
     QRegularExpressionMatch match;
     ASSERT_TRUE(waitFor([&] {
         for (const QString& line : log.lines())

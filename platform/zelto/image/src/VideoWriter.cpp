@@ -193,6 +193,28 @@ public:
     std::atomic<int64_t> frameCount{0};
     std::atomic<int64_t> framesInFile{0};
     std::atomic<int64_t> bytesWritten{0}; // bytes in the file; only the writing thread changes it
+    // When the write to the disk in progress began (steady clock,
+    // milliseconds); 0 while none is.
+    std::atomic<int64_t> writingSince{0};
+    static int64_t nowMs()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    struct SWriteInProgress
+    {
+        explicit SWriteInProgress(std::atomic<int64_t>& since) : m_since(since)
+        {
+            m_since = std::max<int64_t>(1, nowMs());
+        }
+        ~SWriteInProgress() { m_since = 0; }
+        SWriteInProgress(const SWriteInProgress&) = delete;
+        SWriteInProgress& operator=(const SWriteInProgress&) = delete;
+
+    private:
+        std::atomic<int64_t>& m_since;
+    };
 
     std::mutex mapMutex;
     std::unique_ptr<CCounterPort> counterPort;
@@ -219,6 +241,7 @@ public:
             pending.clear();
             return;
         }
+        const SWriteInProgress inProgress(writingSince);
         if (!reserve(int64_t(pending.size()))) {
             diskFull = true;
             pending.clear();
@@ -315,12 +338,20 @@ public:
         return false;
     }
 
-    // Gives back what was held beyond the file's end.
+    // Gives back what was held beyond the file's end, after a failure too
+    // where the disk still takes it (a disk turned read-only keeps it until
+    // the file is next written or removed). Truncating the file to its own
+    // length frees the blocks beyond it; some file systems (ext4) ignore a
+    // hole punched beyond the end, others may not free on a truncation that
+    // keeps the length, so both are asked.
     void releaseReserve(CAtomicFile* finished)
     {
         const off_t end = ::lseek(finished->fd(), 0, SEEK_END);
-        if (canReserve && end >= 0 && reservedEnd > end)
+        if (canReserve && end >= 0 && reservedEnd > end) {
+            while (::ftruncate(finished->fd(), end) != 0 && errno == EINTR) {
+            }
             ::fallocate(finished->fd(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, end, reservedEnd - end);
+        }
         reservedEnd = 0;
     }
 
@@ -780,6 +811,12 @@ int64_t CVideoWriter::GetFrameCount() const { return d->frameCount; }
 int64_t CVideoWriter::GetFramesInFile() const { return d->framesInFile; }
 
 int64_t CVideoWriter::GetBytesWritten() const { return d->bytesWritten; }
+
+int64_t CVideoWriter::GetMillisecondsInWrite() const
+{
+    const int64_t since = d->writingSince;
+    return since == 0 ? 0 : std::max<int64_t>(0, Private::nowMs() - since);
+}
 
 GenApi::INodeMap& CVideoWriter::GetNodeMap()
 {

@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -471,6 +473,63 @@ TEST(VideoWriter, HigherQualityGivesLargerFiles)
         writer.Close();
         EXPECT_GT(fileSize(name), previous) << "quality " << quality;
         previous = fileSize(name);
+    }
+}
+
+// The room held ahead of each fragment is given back when the file closes:
+// a finished video takes the disk its length needs, however long it is,
+// and so does one whose writes failed (here the process's file size limit,
+// set to the length written so far, refuses the next fragment whole, as a
+// disk that fails does; it does not bound the room held ahead).
+TEST(VideoWriter, AClosedFileKeepsNoRoomBeyondItsLength)
+{
+    const auto allocated = [](const std::string& name) {
+        struct stat info;
+        return stat(name.c_str(), &info) == 0 ? int64_t(info.st_blocks) * 512 : -1;
+    };
+    // A file system's blocks for the file's map of extents, and its last
+    // block rounded up.
+    const int64_t slack = 128 << 10;
+    TempDir dir;
+    const struct
+    {
+        int frames;
+        bool failing; // the writes fail once the file holds frames
+    } cases[] = {{2, false}, {50, false}, {400, false}, {400, true}};
+    for (const auto& c : cases) {
+        const std::string name = dir.file("v" + std::to_string(c.frames) + (c.failing ? "-failing" : "") + ".mp4");
+        SCOPED_TRACE(name);
+        struct rlimit unlimited = {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        void (*previousHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+        CVideoWriter writer;
+        writer.SetParameter(160, 120, PixelType_Mono8, 25.0, 90);
+        writer.Open(name.c_str());
+        bool failed = false;
+        for (int i = 0; i < c.frames && !failed; ++i) {
+            if (c.failing && writer.GetFramesInFile() > 0) {
+                struct rlimit limited = unlimited;
+                limited.rlim_cur = rlim_t(writer.GetBytesWritten());
+                ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+            }
+            try {
+                writer.Add(frame(i, PixelType_Mono8, 160, 120));
+            } catch (const GenICam::RuntimeException&) {
+                failed = true;
+            }
+        }
+        if (failed)
+            EXPECT_THROW(writer.Close(), GenICam::RuntimeException);
+        else
+            writer.Close();
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        signal(SIGXFSZ, previousHandler);
+        EXPECT_EQ(failed, c.failing);
+        ASSERT_GT(fileSize(name), 0);
+        EXPECT_GT(writer.GetFramesInFile(), 0);
+        EXPECT_EQ(fileSize(name), writer.GetBytesWritten());
+        EXPECT_LE(allocated(name), fileSize(name) + slack)
+            << fileSize(name) << " bytes long take " << allocated(name) << " bytes of the disk";
     }
 }
 

@@ -92,6 +92,9 @@ public:
     int64_t GetFrameCount() const;
     int64_t GetFramesInFile() const;
     int64_t GetBytesWritten() const;
+    // How long the write to the disk in progress has lasted (milliseconds;
+    // 0 while none is): a disk that stalls keeps a write from returning.
+    int64_t GetMillisecondsInWrite() const;
     // The same as the read-only integer nodes "FrameCount" and "BytesWritten".
     GenApi::INodeMap& GetNodeMap();
 
