@@ -46,6 +46,17 @@
     </message>
 </context>
 <context>
+    <name>FavoritesData</name>
+    <message>
+        <source>Favorites added here could not be kept, as another viewer saved a full list (%1 features, the most it can hold): %2.</source>
+        <translation>別のビューアーが満杯のリスト（上限の %1 個の機能）を保存したため、ここで追加したお気に入りは保持できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>The favorites hold %1 features, the most they can. Remove a favorite to add another.</source>
+        <translation>お気に入りには上限の %1 個の機能が登録されています。追加するには、お気に入りを 1 つ削除してください。</translation>
+    </message>
+</context>
+<context>
     <name>FloatEditor</name>
     <message>
         <source>Dynamic cast on pNode has gone wrong!</source>

@@ -46,6 +46,17 @@
     </message>
 </context>
 <context>
+    <name>FavoritesData</name>
+    <message>
+        <source>Favorites added here could not be kept, as another viewer saved a full list (%1 features, the most it can hold): %2.</source>
+        <translation>다른 뷰어가 가득 찬 목록(최대 %1개의 기능)을 저장했으므로 여기에서 추가한 즐겨찾기를 유지할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>The favorites hold %1 features, the most they can. Remove a favorite to add another.</source>
+        <translation>즐겨찾기에 최대 개수인 %1개의 기능이 있습니다. 다른 기능을 추가하려면 즐겨찾기 하나를 제거하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>FloatEditor</name>
     <message>
         <source>Dynamic cast on pNode has gone wrong!</source>

@@ -46,6 +46,17 @@
     </message>
 </context>
 <context>
+    <name>FavoritesData</name>
+    <message>
+        <source>Favorites added here could not be kept, as another viewer saved a full list (%1 features, the most it can hold): %2.</source>
+        <translation>在此添加的收藏无法保留，因为另一个查看器保存了已满的列表（%1 个功能，这是其上限）：%2。</translation>
+    </message>
+    <message>
+        <source>The favorites hold %1 features, the most they can. Remove a favorite to add another.</source>
+        <translation>收藏夹已有 %1 个功能，这是其上限。请先移除一个收藏再添加新的。</translation>
+    </message>
+</context>
+<context>
     <name>FloatEditor</name>
     <message>
         <source>Dynamic cast on pNode has gone wrong!</source>
