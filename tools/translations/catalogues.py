@@ -211,7 +211,7 @@ def read_catalogue(path):
     return known, tree.get("language")
 
 
-def write_catalogue(path, language, messages, comments, plural, forms):
+def write_catalogue(path, language, messages, comments, plural=frozenset(), forms=1):
     lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
              '<TS version="2.1" language="%s">' % language]
     current = None
