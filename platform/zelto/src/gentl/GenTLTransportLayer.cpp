@@ -320,6 +320,7 @@ private:
         size_t size = 0;
         void* context = nullptr;
         bool queued = false;
+        bool queuing = false;   // DSQueueBuffer has not returned yet
         bool delivered = false; // with a frame id
         uint64_t frameId = 0;
     };
@@ -498,14 +499,17 @@ void CGenTLDevice::Queue(void* handle)
         std::lock_guard<std::mutex> lock(m_buffersMutex);
         auto it = m_buffers.find(handle);
         if (it != m_buffers.end())
-            it->second.queued = true;
+            it->second.queued = it->second.queuing = true;
     }
     const GC_ERROR error = F().DSQueueBuffer(m_stream, handle);
-    if (error != GC_ERR_SUCCESS) {
+    {
         std::lock_guard<std::mutex> lock(m_buffersMutex);
         auto it = m_buffers.find(handle);
-        if (it != m_buffers.end())
-            it->second.queued = false;
+        if (it != m_buffers.end()) {
+            it->second.queuing = false;
+            if (error != GC_ERR_SUCCESS)
+                it->second.queued = false;
+        }
     }
     m_library->Check(error, "DSQueueBuffer");
 }
@@ -591,7 +595,7 @@ bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& s
         }
         return false;
     };
-    bool repeats = false;
+    bool repeats = false, queuing = false;
     uint64_t lastId = 0;
     {
         std::lock_guard<std::mutex> lock(m_buffersMutex);
@@ -599,6 +603,7 @@ bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& s
         if (!deliverable(it, true))
             return false;
         repeats = it->second.delivered;
+        queuing = it->second.queuing;
         lastId = it->second.frameId;
     }
     // A producer that delivers a buffer twice may send the second delivery
@@ -606,7 +611,8 @@ bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& s
     // taken, the buffer would be filled under the consumer's hands. Such a
     // delivery carries the frame id of the buffer's last one. Where the
     // producer answers whether the buffer is still queued, a "no" says the
-    // delivery is a real one all the same (ids may start again).
+    // delivery is a real one all the same (ids may start again); not while
+    // the buffer is being queued, when the producer may not have it yet.
     uint64_t id = 0;
     const bool idKnown =
         InfoValue([&](INFO_DATATYPE* t, void* b,
@@ -614,7 +620,7 @@ bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& s
                   id);
     repeats = repeats && idKnown && id == lastId;
     bool8_t stillQueued = 1;
-    if (repeats)
+    if (repeats && !queuing)
         InfoValue([&](INFO_DATATYPE* t, void* b,
                       size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, BUFFER_INFO_IS_QUEUED, t, b, s); },
                   stillQueued);
@@ -678,10 +684,9 @@ void CGenTLDevice::StopAcquisition(bool monitorMode)
     {
         std::lock_guard<std::mutex> lock(m_buffersMutex);
         if (m_repeats > 0)
-            std::fprintf(stderr,
-                         "Zelto: the GenTL producer '%s' repeated %zu deliveries in this acquisition; they "
-                         "were dropped\n",
-                         m_library->Path().c_str(), m_repeats);
+            std::fprintf(stderr, "Zelto: the GenTL producer '%s' repeated %zu %s in this acquisition; %s dropped\n",
+                         m_library->Path().c_str(), m_repeats, m_repeats == 1 ? "delivery" : "deliveries",
+                         m_repeats == 1 ? "it was" : "they were");
         m_repeats = 0;
     }
     if (!monitorMode && !m_lost) {
