@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -32,18 +33,29 @@ using namespace GenApi;
 
 namespace {
 
-const std::string& ScratchPath()
+// The scratch file's name sits in a plain array, which no destructor ends
+// before the exit handler that removes the file reads it. The file goes into
+// $TMPDIR (else /tmp).
+char g_scratchName[4096];
+
+const char* ScratchPath()
 {
-    static const std::string path = [] {
-        char name[] = "/tmp/genapi-files-fuzz-XXXXXX";
-        const int fd = mkstemp(name);
+    static const bool made = [] {
+        const char* folder = std::getenv("TMPDIR");
+        if (!folder || !*folder)
+            folder = "/tmp";
+        const int length = std::snprintf(g_scratchName, sizeof g_scratchName, "%s/genapi-files-fuzz-XXXXXX", folder);
+        if (length < 0 || size_t(length) >= sizeof g_scratchName)
+            std::abort();
+        const int fd = mkstemp(g_scratchName);
         if (fd < 0)
             std::abort();
         close(fd);
-        std::atexit([] { unlink(ScratchPath().c_str()); });
-        return std::string(name);
+        std::atexit([] { unlink(g_scratchName); });
+        return true;
     }();
-    return path;
+    (void)made;
+    return g_scratchName;
 }
 
 void WriteScratch(const std::string& bytes)
@@ -70,7 +82,7 @@ std::string Sha256Hex(const std::string& data)
 bool WriteZip(const std::vector<std::pair<std::string, std::string>>& entries)
 {
     int error = 0;
-    zip_t* archive = zip_open(ScratchPath().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* archive = zip_open(ScratchPath(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
         return false;
     for (const auto& entry : entries) {
@@ -118,7 +130,7 @@ void ReadPackage()
 {
     Collector collector;
     try {
-        CFirmwareUpdater().ReadFirmwareUpdateInfos(ScratchPath().c_str(), collector);
+        CFirmwareUpdater().ReadFirmwareUpdateInfos(ScratchPath(), collector);
     } catch (const GenICam::GenericException&) {
     }
 }

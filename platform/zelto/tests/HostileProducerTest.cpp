@@ -15,6 +15,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -94,6 +95,20 @@ void ExpectTheWorkingCameraGrabs()
     EXPECT_TRUE(result->GrabSucceeded());
     result.Release();
     camera.DestroyDevice();
+}
+
+// The camera of the producer with that fault, open and grabbing with at most
+// that many buffers (the user's grab loop); none when it is not listed.
+std::unique_ptr<CInstantCamera> StartGrabbing(const std::string& fault, int64_t buffers)
+{
+    const CDeviceInfo info = WithSerial("hostile_" + fault);
+    if (info.GetFullName().empty())
+        return nullptr;
+    auto camera = std::make_unique<CInstantCamera>(CTlFactory::GetInstance().CreateDevice(info));
+    camera->Open();
+    camera->MaxNumBuffer.SetValue(buffers);
+    camera->StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+    return camera;
 }
 
 // The camera of the producer with that fault does not open, and the failure
@@ -186,20 +201,17 @@ TEST(HostileProducer, ABrokenDescriptionUrlFailsTheOpenWithItsReason)
 TEST(HostileProducer, LyingBufferInfoNeverReachesBeyondTheBuffer)
 {
     const std::vector<std::string> faults = {
-        "filled_over",  "dims_over",      "dims_wide", "dims_overflow", "pixfmt_unknown", "padding_huge",
-        "foreign_user", "foreign_handle", "twice",     "event_size",    "wrongtype",
+        "filled_over",  "dims_over",      "dims_wide", "dims_overflow",    "pixfmt_unknown", "padding_huge",
+        "foreign_user", "foreign_handle", "twice",     "twice+noisqueued", "event_size",     "wrongtype",
     };
     const std::set<std::string> failing = {"filled_over",   "dims_over",      "dims_wide",
                                            "dims_overflow", "pixfmt_unknown", "padding_huge"};
     CHostileFolder folder(faults);
     for (const std::string& fault : faults) {
         SCOPED_TRACE(fault);
-        const CDeviceInfo info = WithSerial("hostile_" + fault);
-        ASSERT_FALSE(info.GetFullName().empty());
-        CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
-        camera.Open();
-        camera.MaxNumBuffer.SetValue(4);
-        camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+        const std::unique_ptr<CInstantCamera> grabbing = StartGrabbing(fault, 4);
+        ASSERT_TRUE(grabbing);
+        CInstantCamera& camera = *grabbing;
         // Results held together: no two share a buffer.
         std::vector<CGrabResultPtr> held;
         std::set<const void*> buffers;
@@ -216,13 +228,11 @@ TEST(HostileProducer, LyingBufferInfoNeverReachesBeyondTheBuffer)
                 EXPECT_TRUE(result->GrabSucceeded()) << result->GetErrorDescription();
             }
             // The pixels are those of the frame the result names (the
-            // producer writes a ramp starting at the frame id). Not so for
-            // a producer that delivers each buffer twice: should the second
-            // delivery come after the buffer was queued anew, it is taken as
-            // a delivery like any other, and the producer fills the buffer
-            // again under it; that no buffer is given twice at once is
-            // checked below.
-            if (result->GetPayloadSize() > 5 && fault != "twice") {
+            // producer writes a ramp starting at the frame id): a second
+            // delivery of a buffer that comes after the buffer was queued
+            // anew is not taken, so the producer never fills a buffer under
+            // a result.
+            if (result->GetPayloadSize() > 5) {
                 EXPECT_EQ(static_cast<const uint8_t*>(result->GetBuffer())[5], uint8_t(5 + result->GetBlockID()));
             }
             if (result->GrabSucceeded()) {
@@ -274,24 +284,33 @@ TEST(HostileProducer, AHugePayloadSizeFailsTheStartWithItsReason)
     ExpectTheWorkingCameraGrabs();
 }
 
-// A producer may wake a wait with nothing to deliver (GC_ERR_NO_DATA): the
-// wait goes on, the camera is not lost.
-TEST(HostileProducer, AWakeUpWithNothingToDeliverIsNoLostCamera)
+// Producers that do what they may: wake a wait with nothing to deliver
+// (GC_ERR_NO_DATA), give no frame ids or the same id for every frame, not
+// answer whether a buffer is queued. The wait goes on, the camera is not
+// lost, every buffer given back is filled and delivered again (none is taken
+// for a repeated delivery) with the frame's pixels.
+TEST(HostileProducer, HonestProducersQuirksCostNoFrame)
 {
-    CHostileFolder folder({"nodata"});
-    const CDeviceInfo info = WithSerial("hostile_nodata");
-    ASSERT_FALSE(info.GetFullName().empty());
-    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
-    camera.Open();
-    camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
-    for (int i = 0; i < 10; ++i) {
-        CGrabResultPtr result;
-        ASSERT_TRUE(camera.RetrieveResult(5000, result, TimeoutHandling_Return)) << "frame " << i;
-        EXPECT_TRUE(result->GrabSucceeded()) << "frame " << i;
+    const std::vector<std::string> faults = {"nodata", "noframeid+noisqueued", "sameframeid+noisqueued"};
+    CHostileFolder folder(faults);
+    for (const std::string& fault : faults) {
+        SCOPED_TRACE(fault);
+        const std::unique_ptr<CInstantCamera> grabbing = StartGrabbing(fault, 2);
+        ASSERT_TRUE(grabbing);
+        CInstantCamera& camera = *grabbing;
+        for (int i = 0; i < 10; ++i) {
+            CGrabResultPtr result;
+            ASSERT_TRUE(camera.RetrieveResult(5000, result, TimeoutHandling_Return)) << "frame " << i;
+            EXPECT_TRUE(result->GrabSucceeded()) << "frame " << i << ": " << result->GetErrorDescription();
+            // The producer's ramp: byte i holds i plus the frame's number.
+            ASSERT_GT(result->GetPayloadSize(), 5u);
+            const auto* pixels = static_cast<const uint8_t*>(result->GetBuffer());
+            EXPECT_EQ(uint8_t(pixels[5] - pixels[0]), 5) << "frame " << i;
+        }
+        EXPECT_FALSE(camera.IsCameraDeviceRemoved());
+        camera.StopGrabbing();
+        camera.DestroyDevice();
     }
-    EXPECT_FALSE(camera.IsCameraDeviceRemoved());
-    camera.StopGrabbing();
-    camera.DestroyDevice();
 }
 
 TEST(HostileProducer, ACallThatNeverReturnsHoldsUpNeitherStopNorClose)

@@ -10,9 +10,12 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
+#include <deque>
+#include <mutex>
 
 namespace Plugin {
 namespace DeviceRoster {
@@ -33,8 +36,14 @@ QString poolTr(const char* text)
 // of each camera).
 class CCameraRelay : public QObject
 {
+    Q_OBJECT
 public:
     CCameraRelay(CDeviceRoster* pool, ICamera* camera) : QObject(camera), m_pool(pool), m_camera(camera) {}
+    ~CCameraRelay() override
+    {
+        std::lock_guard<std::mutex> lock(m_resultsMutex);
+        m_results.clear();
+    }
 
     // Signals delivered while the camera is locked are dropped, also those
     // sent before the lock.
@@ -66,6 +75,24 @@ public:
         if (CDeviceRoster* pool = target())
             pool->onCameraImageGrabbed(m_camera, grabResult);
     }
+    // A result from the camera's grab thread reaches the relay's thread
+    // through the relay's own queue, under a lock the thread checker
+    // follows; a call without arguments, queued in its place, passes it on
+    // there. As the argument of a queued call the result would be handed over
+    // under Qt's own lock, which the checker cannot see.
+    void post(const Zelto::CGrabResultPtr& grabResult)
+    {
+        if (QThread::currentThread() == thread()) {
+            passOn(grabResult);
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_resultsMutex);
+            m_results.push_back(grabResult);
+        }
+        QMetaObject::invokeMethod(this, "passOnNextResult", Qt::QueuedConnection);
+    }
+
     void passOnFailure() const
     {
         if (CDeviceRoster* pool = target())
@@ -83,9 +110,24 @@ public:
     }
 
 private:
+    Q_SLOT void passOnNextResult()
+    {
+        Zelto::CGrabResultPtr grabResult;
+        {
+            std::lock_guard<std::mutex> lock(m_resultsMutex);
+            if (m_results.empty())
+                return;
+            grabResult = std::move(m_results.front());
+            m_results.pop_front();
+        }
+        passOn(grabResult);
+    }
+
     std::atomic<CDeviceRoster*> m_pool;
     ICamera* const m_camera;
     std::atomic<bool> m_relaying{true};
+    std::mutex m_resultsMutex;
+    std::deque<Zelto::CGrabResultPtr> m_results;
 };
 
 CDeviceRoster::CDeviceRoster(QObject* parent) : ADevicePool(parent)
@@ -139,8 +181,9 @@ void CDeviceRoster::connectRelays(ICamera* camera)
     connect(camera, &ICamera::cameraGrabStopped, relay, [relay] { relay->relay(&CDeviceRoster::cameraGrabStopped); });
     connect(camera, &IDevice::deviceClosed, relay, [relay] { relay->passOnOpenState(false); });
     connect(camera, &IDevice::deviceOpened, relay, [relay] { relay->passOnOpenState(true); });
-    connect(camera, &ICamera::cameraImageGrabbed, relay,
-            [relay](Zelto::CGrabResultPtr grabResult) { relay->passOn(grabResult); });
+    connect(
+        camera, &ICamera::cameraImageGrabbed, relay,
+        [relay](const Zelto::CGrabResultPtr& grabResult) { relay->post(grabResult); }, Qt::DirectConnection);
     connect(camera, &ICamera::cameraImageGrabFailed, relay, [relay] { relay->passOnFailure(); });
     connect(camera, &ICamera::cameraStatisticChanged, relay,
             [relay](qint64 grabbed, qint64 failed, double fps, uint64_t bps, CCompressionStatistic compression) {
@@ -480,3 +523,5 @@ void CDeviceRoster::addRemoteGigECamera(const QString& ipAddress)
 } // namespace Internal
 } // namespace DeviceRoster
 } // namespace Plugin
+
+#include "DeviceRoster.moc"

@@ -277,9 +277,12 @@ public:
 private:
     void Execute(const char* command);
     const SFunctions& F() const { return m_library->F(); }
-    // Takes the buffer of a new-buffer event: false for a handle that was not
-    // announced or is not queued (a producer's error; the event is dropped).
-    bool TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size);
+    // Takes the buffer of a new-buffer event and reads its frame id (0 where
+    // the producer gives none): false for a handle that was not announced or
+    // is not queued, and for a stale repeat of the buffer's last delivery
+    // (producers' errors; the event is dropped, a repeat leaves the buffer
+    // queued).
+    bool TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size, uint64_t& frameId);
     // The next new-buffer event through the event thread: GC_ERR_TIMEOUT
     // when none came in time, GC_ERR_ABORT when the wait was cancelled.
     GC_ERROR NextEvent(EVENT_NEW_BUFFER_DATA& data, uint64_t timeoutMs);
@@ -296,18 +299,28 @@ private:
     std::thread m_eventThread;
 
     // The buffers announced to the stream, by handle: what the consumer gave
-    // for them, and whether they are queued. A delivery is checked against
-    // this, never trusted: its handle, user pointer and sizes come from the
-    // producer.
+    // for them, whether they are queued, and the frame id of their last
+    // delivery. A delivery is checked against this, never trusted: its
+    // handle, user pointer and sizes come from the producer.
     struct SAnnounced
     {
         size_t size = 0;
         void* context = nullptr;
         bool queued = false;
+        bool queuing = false;   // DSQueueBuffer has not returned yet
+        bool delivered = false; // with a frame id
+        uint64_t frameId = 0;
     };
     std::mutex m_buffersMutex;
     std::map<BUFFER_HANDLE, SAnnounced> m_buffers;
     bool m_strayReported = false;
+    // A producer may give every frame the same id: ids tell deliveries apart
+    // only once two deliveries in a row carried different ones.
+    bool m_idsDiffer = false;
+    bool m_lastIdKnown = false;
+    uint64_t m_lastId = 0;
+    // Stale repeats dropped in this acquisition.
+    size_t m_repeats = 0;
 
     std::shared_ptr<CLibrary> m_library;
     CGenTLTransportLayer& m_tl;
@@ -473,14 +486,17 @@ void CGenTLDevice::Queue(void* handle)
         std::lock_guard<std::mutex> lock(m_buffersMutex);
         auto it = m_buffers.find(handle);
         if (it != m_buffers.end())
-            it->second.queued = true;
+            it->second.queued = it->second.queuing = true;
     }
     const GC_ERROR error = F().DSQueueBuffer(m_stream, handle);
-    if (error != GC_ERR_SUCCESS) {
+    {
         std::lock_guard<std::mutex> lock(m_buffersMutex);
         auto it = m_buffers.find(handle);
-        if (it != m_buffers.end())
-            it->second.queued = false;
+        if (it != m_buffers.end()) {
+            it->second.queuing = false;
+            if (error != GC_ERR_SUCCESS)
+                it->second.queued = false;
+        }
     }
     m_library->Check(error, "DSQueueBuffer");
 }
@@ -551,22 +567,74 @@ GC_ERROR CGenTLDevice::NextEvent(EVENT_NEW_BUFFER_DATA& data, uint64_t timeoutMs
     return m_call->error;
 }
 
-bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size)
+bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size, uint64_t& frameId)
 {
-    std::lock_guard<std::mutex> lock(m_buffersMutex);
-    auto it = m_buffers.find(buffer);
-    if (it == m_buffers.end() || !it->second.queued) {
-        if (!m_strayReported) {
+    // Checked under the lock before and after the producer is asked (never
+    // while it is held: a producer's call may take long).
+    const auto deliverable = [&](std::map<BUFFER_HANDLE, SAnnounced>::iterator it, bool report) {
+        if (it != m_buffers.end() && it->second.queued)
+            return true;
+        if (report && !m_strayReported) {
             m_strayReported = true;
             std::fprintf(stderr,
                          "Zelto: the GenTL producer '%s' delivered a buffer that %s; such deliveries are dropped\n",
                          m_library->Path().c_str(), it == m_buffers.end() ? "was never announced" : "was not queued");
         }
         return false;
+    };
+    bool repeats = false, queuing = false;
+    uint64_t lastId = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_buffersMutex);
+        auto it = m_buffers.find(buffer);
+        if (!deliverable(it, true))
+            return false;
+        repeats = it->second.delivered;
+        queuing = it->second.queuing;
+        lastId = it->second.frameId;
+    }
+    // A producer that delivers a buffer twice may send the second delivery
+    // after the buffer was queued anew, while it waits to be filled again:
+    // taken, the buffer would be filled under the consumer's hands. Such a
+    // delivery carries the frame id of the buffer's last one. Where the
+    // producer answers whether the buffer is still queued, a "no" says the
+    // delivery is a real one all the same (ids may start again); not while
+    // the buffer is being queued, when the producer may not have it yet.
+    uint64_t id = 0;
+    const bool idKnown =
+        InfoValue([&](INFO_DATATYPE* t, void* b,
+                      size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, BUFFER_INFO_FRAMEID, t, b, s); },
+                  id);
+    repeats = repeats && idKnown && id == lastId;
+    bool8_t stillQueued = 1;
+    if (repeats && !queuing)
+        InfoValue([&](INFO_DATATYPE* t, void* b,
+                      size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, BUFFER_INFO_IS_QUEUED, t, b, s); },
+                  stillQueued);
+    // The stream may have been flushed meanwhile.
+    std::lock_guard<std::mutex> lock(m_buffersMutex);
+    auto it = m_buffers.find(buffer);
+    if (!deliverable(it, false))
+        return false;
+    if (repeats && stillQueued && m_idsDiffer) {
+        if (m_repeats++ == 0)
+            std::fprintf(stderr,
+                         "Zelto: the GenTL producer '%s' delivered the buffer of frame %llu a second time, after it "
+                         "was queued again; such repeated deliveries are dropped and the buffer stays queued\n",
+                         m_library->Path().c_str(), static_cast<unsigned long long>(id));
+        return false;
+    }
+    if (idKnown) {
+        m_idsDiffer = m_idsDiffer || (m_lastIdKnown && id != m_lastId);
+        m_lastIdKnown = true;
+        m_lastId = id;
     }
     it->second.queued = false;
+    it->second.delivered = idKnown;
+    it->second.frameId = id;
     context = it->second.context;
     size = it->second.size;
+    frameId = idKnown ? id : 0;
     return true;
 }
 
@@ -600,6 +668,14 @@ void CGenTLDevice::StartAcquisition(bool monitorMode)
 
 void CGenTLDevice::StopAcquisition(bool monitorMode)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_buffersMutex);
+        if (m_repeats > 0)
+            std::fprintf(stderr, "Zelto: the GenTL producer '%s' repeated %zu %s in this acquisition; %s dropped\n",
+                         m_library->Path().c_str(), m_repeats, m_repeats == 1 ? "delivery" : "deliveries",
+                         m_repeats == 1 ? "it was" : "they were");
+        m_repeats = 0;
+    }
     if (!monitorMode && !m_lost) {
         try {
             Execute("AcquisitionStop");
@@ -614,8 +690,10 @@ void CGenTLDevice::Flush()
 {
     F().DSFlushQueue(m_stream, ACQ_QUEUE_ALL_DISCARD);
     std::lock_guard<std::mutex> lock(m_buffersMutex);
-    for (auto& buffer : m_buffers)
+    for (auto& buffer : m_buffers) {
         buffer.second.queued = false;
+        buffer.second.delivered = false;
+    }
 }
 
 EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
@@ -649,7 +727,8 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         BUFFER_HANDLE buffer = data.BufferHandle;
         void* context = nullptr;
         size_t bufferSize = 0;
-        if (!TakeDelivered(buffer, context, bufferSize))
+        uint64_t frameId = 0;
+        if (!TakeDelivered(buffer, context, bufferSize, frameId))
             continue;
         auto query = [&](BUFFER_INFO_CMD cmd, auto& value) {
             InfoValue([&](INFO_DATATYPE* t, void* b,
@@ -657,7 +736,7 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
                       value);
         };
         size_t filled = 0, width = 0, height = 0, x = 0, y = 0, padding = 0;
-        uint64_t frameId = 0, timestamp = 0, pixelFormat = 0;
+        uint64_t timestamp = 0, pixelFormat = 0;
         size_t payloadType = PAYLOAD_TYPE_IMAGE;
         bool8_t incomplete = 0;
         const bool filledKnown = InfoValue(
@@ -676,7 +755,6 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         query(BUFFER_INFO_XOFFSET, x);
         query(BUFFER_INFO_YOFFSET, y);
         query(BUFFER_INFO_XPADDING, padding);
-        query(BUFFER_INFO_FRAMEID, frameId);
         if (!InfoValue(
                 [&](INFO_DATATYPE* t, void* b, size_t* s) {
                     return F().DSGetBufferInfo(m_stream, buffer, BUFFER_INFO_TIMESTAMP_NS, t, b, s);

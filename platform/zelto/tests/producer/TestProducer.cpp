@@ -7,6 +7,7 @@
 
 #include <GenTL/GenTL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -97,6 +98,8 @@ SState& S()
 //                of variable frame height delivers them, and says so
 //                (BUFFER_INFO_DELIVERED_IMAGEHEIGHT); fewer_lines_unsaid
 //                holds as few and does not say
+//   noisqueued   does not answer whether a buffer is queued
+//   noframeid    gives no frame ids; sameframeid gives every frame the id 0
 //   event_size   EventGetData reports more bytes than it was given
 //   payload_huge the stream defines a payload size of 1 TiB
 //   nodata       every other EventGetData wakes up with nothing to deliver
@@ -857,7 +860,16 @@ EXPORT GC_ERROR DSGetBufferInfo(DS_HANDLE, BUFFER_HANDLE handle, BUFFER_INFO_CMD
     case BUFFER_INFO_XPADDING:
         return Value<size_t>(padding, INFO_DATATYPE_SIZET, type, buffer, size);
     case BUFFER_INFO_FRAMEID:
-        return Value<uint64_t>(b->frameId, INFO_DATATYPE_UINT64, type, buffer, size);
+        if (Hostile("noframeid"))
+            return GC_ERR_NOT_IMPLEMENTED;
+        return Value<uint64_t>(Hostile("sameframeid") ? 0 : b->frameId, INFO_DATATYPE_UINT64, type, buffer, size);
+    case BUFFER_INFO_IS_QUEUED: {
+        if (Hostile("noisqueued"))
+            return GC_ERR_NOT_IMPLEMENTED;
+        // In the input pool or the output queue.
+        const auto holds = [b](const std::deque<SBuffer*>& q) { return std::find(q.begin(), q.end(), b) != q.end(); };
+        return Value<bool8_t>(holds(S().input) || holds(S().output), INFO_DATATYPE_BOOL8, type, buffer, size);
+    }
     case BUFFER_INFO_PIXELFORMAT:
         return Value<uint64_t>(pixelFormat, INFO_DATATYPE_UINT64, type, buffer, size);
     case BUFFER_INFO_PAYLOADTYPE:
