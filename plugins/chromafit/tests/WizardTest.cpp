@@ -133,6 +133,11 @@ struct SChartCamera
 };
 } // namespace
 
+// The automatic brightness grabs and measures the chart a few times: on a
+// busy machine (two cores shared with other test programs) that takes over a
+// minute. The bound only catches an adjustment that never ends.
+constexpr int AdjustmentHangsAfterMs = 300000;
+
 TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
 {
     SChartCamera chart;
@@ -167,7 +172,7 @@ TEST(Wizard, RunsThroughItsPagesOnTheEmulatedColourCamera)
         EXPECT_EQ(backEnd->activeStep(), 2);
         QSignalSpy adjusted(backEnd, &QmlDataModelInterface::autoAdjustGray80PercentPatchFinished);
         QMetaObject::invokeMethod(root, "runAuto");
-        ASSERT_TRUE(adjusted.wait(60000));
+        ASSERT_TRUE(adjusted.wait(AdjustmentHangsAfterMs));
         picture = pictureNumber(view);
         EXPECT_TRUE(waitFor([&] { return showsLivePictureAfter(view, picture); })) << "the adjusted live chart";
         screenshot(view, "chromafit_brightness_page.png");
@@ -359,7 +364,7 @@ TEST(Wizard, AFailedCalibrationLeavesTheBrightnessPageLive)
         ASSERT_EQ(backEnd->activeStep(), 2);
         QSignalSpy adjusted(backEnd, &QmlDataModelInterface::autoAdjustGray80PercentPatchFinished);
         QMetaObject::invokeMethod(root, "runAuto");
-        ASSERT_TRUE(adjusted.wait(60000));
+        ASSERT_TRUE(adjusted.wait(AdjustmentHangsAfterMs));
         int picture = pictureNumber(view);
         ASSERT_TRUE(waitFor([&] { return showsLivePictureAfter(view, picture); })) << "the adjusted live chart";
 
