@@ -455,6 +455,17 @@ if [ "$mode" = display ]; then
     notice=$(window '^Video Recording$' 50) || fail "F10 did not show the recording notice"
     press "$notice" Return
     await_line 'Recording has been started\.' "$before" 100 || fail "F10 did not start a recording"
+    # Frames reach the file a fragment (about a second of video) at a time.
+    # The display goes once the first fragment is on the disk: what the
+    # encoder still holds when the viewer's bound for finishing the file
+    # ends is lost (on two busy cores, 4096x3000 frames may take longer), and
+    # the file must play with what was written.
+    for i in $(seq 1 600); do
+        video=$(ls "$work/home/"*.mp4 2>/dev/null | head -1)
+        [ -n "$video" ] && [ "$(stat -c %s "$video")" -gt 4096 ] && break
+        sleep 0.2
+    done
+    [ -n "$video" ] && [ "$(stat -c %s "$video")" -gt 4096 ] || fail "no frame of the recording reached its file"
     import -window root "$work/recording.png" 2>/dev/null
     # The X server ends, as at the end of a session.
     kill "${ZS_XVFB_PID:?the X server is not known}"
