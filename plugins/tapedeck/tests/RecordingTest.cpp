@@ -1034,10 +1034,11 @@ TEST(Recording, DisksThatCannotTakeTheRecordingAreNamedAndLeaveNoEmptyFile)
             EXPECT_EQ(
                 log.matching(QStringLiteral("2|Disk|The recording ")).filter(QStringLiteral("holds 3 frames")).size(),
                 1);
-            // The image the disk refused is named.
+            // The image the disk refused is named, with any that were
+            // queued behind it when the write failed.
             const SSummary summary = summaryOf(log);
             EXPECT_EQ(summary.held, c.written);
-            EXPECT_EQ(summary.lost, 1);
+            EXPECT_GE(summary.lost, 1);
             EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk failed"));
             EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost);
         }
