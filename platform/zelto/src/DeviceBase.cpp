@@ -1,15 +1,14 @@
 #include "DeviceBase.h"
 
+#include <Zelto/ImageSize.h>
+
 namespace Zelto::Internal {
 
-unsigned __int128 ImageBytes(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t paddingX)
+uint64_t ImageBytes(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t paddingX, std::string* why)
 {
-    const uint64_t bits = (pixelFormat >> 16) & 0xFF;
-    if (bits == 0 || width == 0 || height == 0)
-        return 0;
-    const unsigned __int128 total =
-        (unsigned __int128)width * bits * height + (unsigned __int128)paddingX * 8 * (height - 1);
-    return (total + 7) / 8;
+    // Codes beyond 32 bits are no pixel format.
+    const EPixelType type = pixelFormat > UINT32_MAX ? PixelType_Undefined : EPixelType(int32_t(uint32_t(pixelFormat)));
+    return ComputeImageSize(type, width, height, paddingX, why);
 }
 
 int CDeviceBase::RegisterRemovalCallback(RemovalCallback callback)

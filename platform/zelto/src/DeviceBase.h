@@ -35,10 +35,17 @@ struct SFilledBuffer
     std::string errorText;
 };
 
-// The fewest bytes an image of a PFNC pixel format can take (the format's
-// code holds its bits per pixel; packed rows may share bytes), x padding
-// after every row but the last; 0 where the format does not tell.
-unsigned __int128 ImageBytes(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t paddingX);
+// The bytes an image of a PFNC pixel format takes as the image classes lay
+// it out (Zelto::ComputeImageSize: every row starts on a byte, x padding
+// after every row but the last): what a stream must have delivered for a
+// complete image, and the payload size of its result. 0 where no image of
+// that form exists (no width or height, a format whose layout is unknown),
+// with `why` saying why.
+uint64_t ImageBytes(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t paddingX,
+                    std::string* why = nullptr);
+
+// The error code of a result that describes no image (ImageBytes is 0).
+constexpr uint32_t NoImageError = 0xE1000017u;
 
 enum class EWaitResult
 {

@@ -2,13 +2,16 @@
 
 #include <Zelto/Usb.h>
 #include <Zelto/Zelto.h>
+#include <Zelto/ZeltoImage.h>
 
 #include <GenApi/GenApi.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -182,4 +185,83 @@ TEST(GenTLConsumer, AnUnpluggedCameraIsReportedRemovedAndTheGrabEnds)
     EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0);
     // Gone from the enumeration too.
     EXPECT_TRUE(TestCamera().GetFullName().empty());
+}
+
+// Whatever a producer says of a frame, a result that succeeds holds exactly
+// the bytes of the image it describes, as the image classes lay it out
+// (every line starts on a byte), and attaches; one whose image has no size,
+// or a layout nobody knows, or whose bytes fall short of it, fails with the
+// reason. Bytes the producer filled beyond the image are not part of it.
+TEST(GenTLConsumer, ASucceededResultHoldsExactlyTheImageItDescribes)
+{
+    const CDeviceInfo info = TestCamera();
+    ASSERT_EQ(info.GetSerialNumber(), "TC-0001");
+    void* producer = dlopen(ZELTO_TEST_PRODUCER, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(producer, nullptr);
+    using Describe = void (*)(uint64_t, size_t, size_t, size_t, size_t);
+    auto describe = reinterpret_cast<Describe>(dlsym(producer, "TestProducerDescribeFrames"));
+    // The camera's own frames again when the test ends, whatever its outcome.
+    const std::unique_ptr<void, void (*)(void*)> ownFramesAgain(producer, [](void* library) {
+        if (auto own = reinterpret_cast<void (*)()>(dlsym(library, "TestProducerDescribeOwnFrames")))
+            own();
+        dlclose(library);
+    });
+    ASSERT_NE(describe, nullptr);
+    constexpr uint64_t Mono8 = 0x01080001, Mono10p = 0x010A0046, Mono12p = 0x010C0047, Uyvy = 0x0210001F;
+    const struct
+    {
+        const char* what;
+        uint64_t format;
+        size_t width, height, padding, filled;
+        size_t payload;     // of the successful result; 0: the grab fails
+        const char* reason; // of a failed one
+    } cases[] = {
+        {"a whole image", Mono8, 61, 16, 0, 976, 976, ""},
+        {"an image of padded lines, the last one's padding filled", Mono8, 61, 16, 3, 1024, 1021, ""},
+        {"more bytes filled than the image takes", Mono8, 61, 16, 0, 1000, 976, ""},
+        {"no word of the bytes filled", Mono8, 61, 16, 0, SIZE_MAX, 976, ""},
+        {"half of the image", Mono8, 61, 16, 0, 488, 0, "delivered 488 bytes"},
+        {"a width of 0", Mono8, 0, 16, 0, 976, 0, "no image: an image of 0 x 16 pixels has no pixels"},
+        {"a height of 0", Mono8, 61, 0, 0, 976, 0, "no image: an image of 61 x 0 pixels has no pixels"},
+        {"pixel format 0", 0, 61, 16, 0, 976, 0, "unknown pixel type 0x00000000"},
+        {"pixel format 0 and half of a Mono8 image", 0, 61, 16, 0, 488, 0, "unknown pixel type 0x00000000"},
+        {"a pixel format nobody knows", 0x0123ABCD, 61, 16, 0, 976, 0, "unknown pixel type 0x0123ABCD"},
+        {"Mono10p of odd width, its lines packed end to end", Mono10p, 61, 8, 0, 610, 0, "delivered 610 bytes"},
+        {"Mono10p of odd width, each line from a byte", Mono10p, 61, 8, 0, 616, 616, ""},
+        {"Mono12p of odd width, its lines packed end to end", Mono12p, 61, 8, 0, 732, 0, "delivered 732 bytes"},
+        {"Mono12p of odd width, each line from a byte", Mono12p, 61, 8, 0, 736, 736, ""},
+        {"4:2:2 of odd width", Uyvy, 61, 8, 0, 976, 0, "needs a width that is a multiple of 2"},
+    };
+    CInstantCamera camera(CTlFactory::GetInstance().CreateDevice(info));
+    camera.Open();
+    dynamic_cast<GenApi::IInteger*>(camera.GetNodeMap().GetNode("Width"))->SetValue(64);
+    dynamic_cast<GenApi::IInteger*>(camera.GetNodeMap().GetNode("Height"))->SetValue(16);
+    camera.MaxNumBuffer.SetValue(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        describe(c.format, c.width, c.height, c.padding, c.filled);
+        camera.StartGrabbing(GrabStrategy_OneByOne, GrabLoop_ProvidedByUser);
+        for (int i = 0; i < 3; ++i) {
+            CGrabResultPtr result;
+            ASSERT_TRUE(camera.RetrieveResult(5000, result, TimeoutHandling_Return));
+            ASSERT_EQ(result->GrabSucceeded(), c.payload != 0) << result->GetErrorDescription();
+            if (!result->GrabSucceeded()) {
+                EXPECT_NE(std::string(result->GetErrorDescription()).find(c.reason), std::string::npos)
+                    << result->GetErrorDescription();
+                continue;
+            }
+            ASSERT_EQ(result->GetPayloadSize(), c.payload);
+            // The producer's ramp: byte i holds i plus the frame's number.
+            const auto* pixels = static_cast<const uint8_t*>(result->GetBuffer());
+            size_t wrong = 0;
+            for (size_t b = 0; b < c.payload; ++b)
+                wrong += pixels[b] != uint8_t(b + result->GetBlockID());
+            EXPECT_EQ(wrong, 0u);
+            CZeltoImage image;
+            EXPECT_NO_THROW(image.AttachGrabResultBuffer(result));
+        }
+        camera.StopGrabbing();
+    }
+    camera.Close();
+    camera.DestroyDevice();
 }

@@ -16,24 +16,39 @@ std::string PixelTypeText(EPixelType pixelType)
     return *name ? std::string(name) + " (" + code + ")" : std::string("unknown pixel type ") + code;
 }
 
-Layout ComputeLayout(EPixelType pixelType, uint32_t width, uint32_t height, size_t paddingX)
+bool TryComputeLayout(EPixelType pixelType, uint32_t width, uint32_t height, size_t paddingX, Layout& layout,
+                      std::string& why)
 {
-    if (!IsKnownPixelType(pixelType))
-        ThrowInvalidArgument("The " + PixelTypeText(pixelType) + " is not supported.");
+    if (!IsKnownPixelType(pixelType)) {
+        why = PixelTypeText(pixelType) + " is not supported";
+        return false;
+    }
     // Chroma is shared by a group of pixels; a row holds only whole groups.
     if ((pixelType == PixelType_YUV411packed && width % 4 != 0)
-        || (IsYUV(pixelType) && SamplesPerPixel(pixelType) == 2 && width % 2 != 0))
-        ThrowInvalidArgument("The " + PixelTypeText(pixelType) + " needs a width that is a multiple of "
-                             + (pixelType == PixelType_YUV411packed ? "4" : "2") + ".");
-    Layout layout;
+        || (IsYUV(pixelType) && SamplesPerPixel(pixelType) == 2 && width % 2 != 0)) {
+        why = PixelTypeText(pixelType) + " needs a width that is a multiple of "
+            + (pixelType == PixelType_YUV411packed ? "4" : "2");
+        return false;
+    }
     const uint64_t rowBytes = (uint64_t(width) * BitPerPixel(pixelType) + 7) / 8;
     const size_t max = std::numeric_limits<size_t>::max();
-    if (paddingX > max - rowBytes || (height != 0 && rowBytes + paddingX > max / height))
-        ThrowInvalidArgument("The image size overflows.");
+    if (paddingX > max - rowBytes || (height != 0 && rowBytes + paddingX > max / height)) {
+        why = "image size overflows";
+        return false;
+    }
     layout.rowBytes = static_cast<size_t>(rowBytes);
     layout.stride = layout.rowBytes + paddingX;
     layout.fullSize = layout.stride * height;
     layout.minSize = height == 0 ? 0 : layout.stride * (height - 1) + layout.rowBytes;
+    return true;
+}
+
+Layout ComputeLayout(EPixelType pixelType, uint32_t width, uint32_t height, size_t paddingX)
+{
+    Layout layout;
+    std::string why;
+    if (!TryComputeLayout(pixelType, width, height, paddingX, layout, why))
+        ThrowInvalidArgument("The " + why + ".");
     return layout;
 }
 

@@ -22,6 +22,10 @@ struct Layout
 // Checks the type and the sizes and throws a clear error for unknown types,
 // overflowing sizes and (when `what` is given) a buffer smaller than minSize.
 Layout ComputeLayout(EPixelType pixelType, uint32_t width, uint32_t height, size_t paddingX);
+// The same without throwing: false where ComputeLayout throws, with the
+// reason after its "The " ("image size overflows").
+bool TryComputeLayout(EPixelType pixelType, uint32_t width, uint32_t height, size_t paddingX, Layout& layout,
+                      std::string& why);
 void CheckBuffer(const Layout& layout, const void* buffer, size_t bufferSize, const char* what);
 
 std::string PixelTypeText(EPixelType pixelType);

@@ -1,6 +1,8 @@
+#include <Zelto/ImageSize.h>
 #include <Zelto/PixelType.h>
 
 #include "Errors.h"
+#include "ImageLayout.h"
 
 #include <cctype>
 #include <cstring>
@@ -290,6 +292,21 @@ size_t ComputeBufferSize(EPixelType pixelType, uint32_t width, uint32_t height, 
     if (height != 0 && stride > std::numeric_limits<size_t>::max() / height)
         Internal::ThrowInvalidArgument("The image size overflows.");
     return stride * height;
+}
+
+size_t ComputeImageSize(EPixelType pixelType, uint32_t width, uint32_t height, size_t paddingX, std::string* why)
+{
+    Internal::Layout layout;
+    std::string reason;
+    if (width == 0 || height == 0)
+        reason = "an image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels has no pixels";
+    else if (Internal::TryComputeLayout(pixelType, width, height, paddingX, layout, reason))
+        return layout.minSize;
+    else
+        reason = "the " + reason;
+    if (why)
+        *why = reason;
+    return 0;
 }
 
 EPixelType CPixelTypeMapper::GetZeltoPixelTypeByName(const char* name)

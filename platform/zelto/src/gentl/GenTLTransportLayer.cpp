@@ -793,14 +793,28 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         } else if (incomplete) {
             out.errorCode = 0xE1000014u;
             out.errorText = "The buffer was delivered incomplete.";
-        } else if (filledKnown && payloadType == PAYLOAD_TYPE_IMAGE
-                   && ImageBytes(pixelFormat, out.width, out.height, out.paddingX) > out.payloadSize) {
-            // What the producer describes is more than it delivered: an
-            // incomplete image, not one to show as it is described.
-            out.errorCode = 0xE1000014u;
-            out.errorText = "The producer reports an image of " + std::to_string(width) + " x " + std::to_string(height)
-                + " pixels (pixel format 0x" + Hex(pixelFormat) + ", padding " + std::to_string(padding)
-                + ") but delivered " + std::to_string(out.payloadSize) + " bytes.";
+        } else if (out.payloadType == 0) {
+            // A result that says it is an image holds one, of exactly the
+            // bytes its image takes: what the producer filled beyond them
+            // (chunk data, the last line's padding) is not part of it.
+            std::string why;
+            const uint64_t image = ImageBytes(pixelFormat, out.width, out.height, out.paddingX, &why);
+            // A producer that does not say how much it filled has filled the
+            // buffer, unless it says the buffer is incomplete.
+            const size_t delivered = filledKnown ? out.payloadSize : bufferSize;
+            if (!image) {
+                out.errorCode = NoImageError;
+                out.errorText = "The producer delivered no image: " + why + ".";
+            } else if (image > delivered) {
+                // What the producer describes is more than it delivered: an
+                // incomplete image, not one to show as it is described.
+                out.errorCode = 0xE1000014u;
+                out.errorText = "The producer reports an image of " + std::to_string(width) + " x "
+                    + std::to_string(height) + " pixels (pixel format 0x" + Hex(pixelFormat) + ", padding "
+                    + std::to_string(padding) + ") but delivered " + std::to_string(delivered) + " bytes.";
+            } else {
+                out.payloadSize = size_t(image);
+            }
         }
         return EWaitResult::Filled;
     }

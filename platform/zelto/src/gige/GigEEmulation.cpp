@@ -113,6 +113,22 @@ uint64_t EmulationStart(const char* name, uint64_t fallback, uint64_t low, uint6
     return value;
 }
 
+// EMULATION: a camera whose frames describe no image. While
+// ZELTO_GIGE_EMULATION_FRAME_FAULT is "no_width", "no_height" or
+// "no_format", every frame's leader gives a width of 0, a height of 0 or
+// the pixel format 0x00000000, and the frame's whole image follows as
+// always. Read for every frame, under the variables' lock.
+void ApplyFrameFault(SImageLeader& leader)
+{
+    const std::string fault = EmulationVariable("ZELTO_GIGE_EMULATION_FRAME_FAULT");
+    if (fault == "no_width")
+        leader.width = 0;
+    else if (fault == "no_height")
+        leader.height = 0;
+    else if (fault == "no_format")
+        leader.pixelFormat = 0;
+}
+
 // The camera's clock passed `time` (both wrap at 2^64: the later of two
 // readings less than half the range apart).
 bool Reached(uint64_t now, uint64_t time) { return int64_t(now - time) >= 0; }
@@ -767,6 +783,7 @@ void CEmulatedGigECamera::StreamLoop()
         for (uint32_t y = 0; y < frame.leader.height; ++y)
             for (uint32_t x = 0; x < frame.leader.width; ++x)
                 frame.data[size_t(y) * frame.leader.width + x] = uint8_t(x + y + frame.blockId);
+        ApplyFrameFault(frame.leader);
         if (delay) {
             m_cv.wait_for(lock, std::chrono::nanoseconds(delay), [this] { return m_stop; });
             if (m_stop)

@@ -550,9 +550,19 @@ uint32_t CGvspReceiver::Lines(const SBlock& block)
 
 uint64_t CGvspReceiver::ImageNeeds(const SBlock& block)
 {
-    const unsigned __int128 bytes =
-        ImageBytes(block.leader.pixelFormat, block.leader.width, Lines(block), block.leader.paddingX);
-    return bytes > UINT64_MAX ? UINT64_MAX : uint64_t(bytes);
+    return ImageBytes(block.leader.pixelFormat, block.leader.width, Lines(block), block.leader.paddingX);
+}
+
+bool CGvspReceiver::Overlong(const SBlock& block)
+{
+    // A plain image block holds its leader's image, the x padding of its
+    // last line and the y padding; image and chunk blocks carry chunk data
+    // behind the image.
+    if (block.leader.payloadType != PayloadTypeImage)
+        return false;
+    const uint64_t image =
+        ImageBytes(block.leader.pixelFormat, block.leader.width, block.leader.height, block.leader.paddingX);
+    return image && block.filled > image + block.leader.paddingX + block.leader.paddingY;
 }
 
 void CGvspReceiver::CheckBlock(SBlock& block, std::chrono::steady_clock::time_point now, bool timedOut)
@@ -564,10 +574,14 @@ void CGvspReceiver::CheckBlock(SBlock& block, std::chrono::steady_clock::time_po
     // whole and as long as its image (of the trailer's lines where the
     // trailer gives fewer than the leader). Packets asked for again cannot
     // mend a block whose packets contradict themselves, nor one that ended
-    // short of its image.
+    // short of its image. A block whose leader describes no image of a
+    // known size (no width or height, a pixel format of unknown layout), or
+    // a plain image block longer than its image and padding, is no
+    // complete image either.
     const bool misplaced = Misplaced(block) || BeyondTrailer(block) || block.twoLeaders || block.twoTrailers;
     const bool whole = block.haveTrailer && !misplaced && MissingCount(block) == 0;
-    const bool complete = whole && block.filled >= ImageNeeds(block);
+    const uint64_t image = ImageNeeds(block);
+    const bool complete = whole && image != 0 && block.filled >= image && !Overlong(block);
     if (!whole && !misplaced) {
         if (!block.haveTrailer && !timedOut)
             return;
@@ -607,7 +621,10 @@ void CGvspReceiver::Deliver(SBlock& block, bool complete)
         return;
     SFilledBuffer out;
     out.context = block.buffer->context;
-    out.payloadSize = block.filled;
+    // A complete image's payload is its image: what a frame of fewer lines
+    // than its leader's holds beyond the trailer's lines (a line begun when
+    // the frame ended) and a last line's padding are not part of it.
+    out.payloadSize = complete ? size_t(ImageNeeds(block)) : block.filled;
     out.frameId = block.id;
     out.shortFrameId = !block.extended;
     if (block.haveLeader) {
@@ -636,6 +653,15 @@ void CGvspReceiver::Deliver(SBlock& block, bool complete)
         else if (block.twoLeaders || block.twoTrailers)
             out.errorText = std::string("The buffer was incompletely grabbed: the block carries two ")
                 + (block.twoLeaders ? "leaders" : "trailers") + " that disagree.";
+        else if (!missing && block.haveLeader && !ImageNeeds(block)) {
+            std::string why;
+            ImageBytes(block.leader.pixelFormat, block.leader.width, Lines(block), block.leader.paddingX, &why);
+            out.errorCode = NoImageError;
+            out.errorText = "The buffer holds no image: " + why + ".";
+        } else if (!missing && Overlong(block))
+            out.errorText = "The buffer holds " + std::to_string(block.filled) + " bytes, more than its "
+                + std::to_string(block.leader.width) + " x " + std::to_string(block.leader.height)
+                + " image and its padding take.";
         else if (!missing && block.filled < ImageNeeds(block))
             out.errorText = "The buffer was incompletely grabbed: it holds " + std::to_string(block.filled) + " of "
                 + std::to_string(ImageNeeds(block)) + " bytes of its " + std::to_string(block.leader.width) + " x "

@@ -8,15 +8,19 @@
 //
 // Every payload byte a packet carries is a function of its block id, its
 // offset in the block and the datagram (each copy of a packet carries other
-// bytes), leaders describe one of a few images and trailers give a number of
-// lines; buffers are filled with other bytes before they are queued again.
+// bytes), leaders describe one of a few images (Mono8 and Mono16, packed
+// formats of odd widths, images of no width or height, pixel formats whose
+// layout is unknown) and trailers give a number of lines; buffers are filled
+// with other bytes before they are queued again.
 // Aborts when the ways hand over different buffers (ids, outcome, size,
 // image, text or bytes), or when a buffer handed over as complete is not
 // what its block's packets make of it: the bytes of the first copy of each
 // payload packet that fits, all of its payload packets before the trailer
 // and none beyond, one leader (copies of it alike) and one trailer's lines,
 // the image's size from the leader with the trailer's lines where it gives
-// fewer, and no fewer bytes than that image needs. (Near the end of the
+// fewer, a payload of exactly that image's bytes (every line starting on a
+// byte), packets that end within the leader's image and no earlier than
+// the trailer's, and an image that has a size and a known layout. (Near the end of the
 // extended range, where block ids wrap and a block id may start anew, only
 // the image's size is checked, and that each payload packet's room holds the
 // bytes of one of the datagrams sent for it.)
@@ -79,14 +83,43 @@ uint8_t Pattern(uint64_t block, uint64_t offset, uint64_t datagram)
     return uint8_t(x ^ (x >> 32));
 }
 
-// The images leaders describe: width, height, bytes per pixel (Mono8, Mono16).
+constexpr uint32_t Mono8 = 0x01080001, Mono16 = 0x01100007, Mono10p = 0x010A0046, Mono12p = 0x010C0047,
+                   Mono12Packed = 0x010C0006, Unknown = 0x0123ABCD;
+
+// The images leaders describe: width, height, pixel format.
 struct SImage
 {
-    uint32_t width, height, bytesPerPixel;
+    uint32_t width, height, pixelFormat;
 };
-constexpr SImage Images[] = {{8, 8, 1},  {16, 4, 1},  {4, 16, 1}, {8, 8, 2},
-                             {30, 2, 1}, {16, 16, 1}, {4, 4, 2},  {1, 1, 1}};
-constexpr uint32_t Mono8 = 0x01080001, Mono16 = 0x01100007;
+constexpr SImage Images[] = {
+    {8, 8, Mono8},      {16, 4, Mono8},        {4, 16, Mono8},  {8, 8, Mono16},  {30, 2, Mono8},  {16, 16, Mono8},
+    {4, 4, Mono16},     {1, 1, Mono8},         {7, 3, Mono10p}, {5, 5, Mono12p}, {0, 8, Mono8},   {8, 0, Mono8},
+    {8, 8, 0},          {8, 8, Unknown},       {9, 2, Mono12Packed},             {3, 7, Mono12p},
+};
+
+// The bits a pixel of the formats that describe an image takes; 0 for the others.
+uint32_t BitsOf(int32_t pixelFormat)
+{
+    switch (uint32_t(pixelFormat)) {
+    case Mono8:
+        return 8;
+    case Mono16:
+        return 16;
+    case Mono10p:
+        return 10;
+    case Mono12p:
+    case Mono12Packed:
+        return 12;
+    default:
+        return 0;
+    }
+}
+
+// The bytes of an image of lines that each start on a byte.
+size_t ImageSize(uint32_t width, uint32_t height, int32_t pixelFormat)
+{
+    return (size_t(width) * BitsOf(pixelFormat) + 7) / 8 * height;
+}
 
 struct SDelivery
 {
@@ -297,8 +330,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         if (format == FormatLeader) {
             const SImage& i = Images[image];
-            const std::vector<uint8_t> leader = MakeImageLeader(
-                0, SImageLeader{PayloadTypeImage, 0, i.bytesPerPixel == 2 ? Mono16 : Mono8, i.width, i.height});
+            const std::vector<uint8_t> leader =
+                MakeImageLeader(0, SImageLeader{PayloadTypeImage, 0, i.pixelFormat, i.width, i.height});
             p.insert(p.end(), leader.begin() + GvspHeaderSize, leader.end());
             p.resize(header + std::min<size_t>(bytes, GvspImageLeaderSize));
         } else if (format == FormatTrailer) {
@@ -344,11 +377,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Fail("block " + std::to_string(d.frameId) + " handed over as complete " + what);
         };
         // Its image is as the leader has it, with the trailer's lines where
-        // it gives fewer, and the payload holds it.
-        if (d.width == 0 || d.height == 0 || (d.pixelType != int32_t(Mono8) && d.pixelType != int32_t(Mono16)))
-            wrong("describes no image a leader gave");
-        const size_t image = size_t(d.width) * d.height * (d.pixelType == int32_t(Mono16) ? 2 : 1);
-        if (d.payloadSize < image)
+        // it gives fewer, and the payload is exactly that image.
+        if (d.width == 0 || d.height == 0 || !BitsOf(d.pixelType))
+            wrong("describes no image of a size and a known layout");
+        const size_t image = ImageSize(d.width, d.height, d.pixelType);
+        if (d.payloadSize != image)
             wrong("holds " + std::to_string(d.payloadSize) + " bytes of an image of " + std::to_string(image));
         // Each payload packet's room holds the bytes of one datagram the
         // camera sent for it.
@@ -392,7 +425,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             wrong("without its leader or trailer");
         const SImage& i = Images[leader->image];
         const uint32_t lines = trailer->lines && trailer->lines < i.height ? trailer->lines : i.height;
-        if (d.width != i.width || d.height != lines || d.pixelType != int32_t(i.bytesPerPixel == 2 ? Mono16 : Mono8))
+        if (d.width != i.width || d.height != lines || d.pixelType != int32_t(i.pixelFormat))
             wrong("describes " + std::to_string(d.width) + " x " + std::to_string(d.height) + "; its leader "
                   + std::to_string(i.width) + " x " + std::to_string(i.height) + ", its trailer "
                   + std::to_string(trailer->lines) + " lines");
@@ -414,7 +447,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     wrong("holds at offset " + std::to_string(offset + b)
                           + " a byte not of the first copy of its packet that fits");
         }
-        if (d.payloadSize != end)
+        // Its packets reach the end of its image and stay within the
+        // leader's (a frame of fewer lines may hold a part of the next).
+        if (end < image || end > ImageSize(i.width, i.height, d.pixelType))
             wrong("of " + std::to_string(d.payloadSize) + " bytes; its packets end at " + std::to_string(end));
     };
     size_t checked = 0;
@@ -432,7 +467,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint32_t pid = b % 16;
         const size_t piece = (b & 0x80) ? 8 * (1 + (c & 3)) : 0;
         // Leaders of one of the images, trailers of up to 15 lines.
-        const size_t image = (c >> 2) & 7;
+        const size_t image = (c >> 2) & 15;
         const uint32_t lines = (c >> 2) & 15;
         switch (op % 8) {
         case 0:

@@ -316,16 +316,23 @@ bool StartGrabbingOn(const SReceivePath& path, CInstantCamera& consumer)
 // The byte at an offset of a block's image: differs by block and offset.
 uint8_t ImageByte(uint64_t block, size_t offset) { return uint8_t(block * 29 + offset * 11 + offset / 257 + 1); }
 
-// A leader of a Mono8 image; a payload packet carrying the image's bytes at
-// its place (all of them, or `bytes`); a trailer giving the image's lines.
-std::vector<uint8_t> Mono8Leader(uint16_t block, uint32_t width, uint32_t height)
+// A leader of an image (of Mono8); a payload packet carrying the image's
+// bytes at its place (all of them, or `bytes`); a trailer giving the image's
+// lines.
+std::vector<uint8_t> ImageLeader(uint16_t block, uint32_t width, uint32_t height, uint32_t pixelFormat = Mono8,
+                                 uint16_t paddingY = 0, uint16_t payloadType = PayloadTypeImage)
 {
     SImageLeader leader;
-    leader.payloadType = PayloadTypeImage;
-    leader.pixelFormat = Mono8;
+    leader.payloadType = payloadType;
+    leader.pixelFormat = pixelFormat;
     leader.width = width;
     leader.height = height;
+    leader.paddingY = paddingY;
     return MakeImageLeader(block, leader);
+}
+std::vector<uint8_t> Mono8Leader(uint16_t block, uint32_t width, uint32_t height)
+{
+    return ImageLeader(block, width, height);
 }
 std::vector<uint8_t> ImagePayload(uint16_t block, uint32_t pid, size_t dataPerPacket, size_t bytes)
 {
@@ -335,13 +342,15 @@ std::vector<uint8_t> ImagePayload(uint16_t block, uint32_t pid, size_t dataPerPa
     return packet;
 }
 
-// What a successful grab result of the camera's Mono8 stream must be: as
-// large as its image, which is the block's own bytes, and an image the
-// image library takes.
-void ExpectHoldsItsImage(const CGrabResultPtr& result)
+// What a successful grab result of the camera's stream must be: exactly as
+// large as its image (of `bytes`; 0: a Mono8 image of its width and
+// height), which is the block's own bytes, and an image the image library
+// takes.
+void ExpectHoldsItsImage(const CGrabResultPtr& result, size_t bytes = 0)
 {
-    const size_t bytes = size_t(result->GetWidth()) * result->GetHeight();
-    ASSERT_GE(result->GetPayloadSize(), bytes) << "block " << result->GetBlockID() << ": shorter than its image";
+    if (!bytes)
+        bytes = size_t(result->GetWidth()) * result->GetHeight();
+    ASSERT_EQ(result->GetPayloadSize(), bytes) << "block " << result->GetBlockID() << ": not the size of its image";
     size_t wrong = 0;
     for (size_t i = 0; i < bytes; ++i)
         wrong += static_cast<const uint8_t*>(result->GetBuffer())[i] != ImageByte(result->GetBlockID(), i);
@@ -497,20 +506,38 @@ TEST(GigEHostileCamera, ASucceededGrabIsAsLargeAsTheImageItsLeaderAndTrailerGive
 {
     // A 61 x 96 Mono8 camera (5,856 bytes, four payload packets of 1,464
     // bytes). Each block one case: the packets the camera sends (leader of
-    // a width and height, payload packet of an id and a size, trailer of an
-    // id and lines) and what the grab result must be. A block whose payload
-    // ends before its image does succeeds only as an image of the trailer's
-    // lines, where the trailer gives fewer than the leader and the payload
-    // covers them; a second leader that disagrees with the first fails the
-    // block.
-    constexpr uint32_t Data = 1464;
+    // a width, height, pixel format, y padding and payload type, payload
+    // packet of an id and a size, trailer of an id and lines) and what the
+    // grab result must be. A succeeded result holds exactly the image its
+    // leader and trailer describe, as the image classes lay it out (every
+    // line starts on a byte, so packed lines of odd width take a byte more
+    // than their bits): a block whose payload ends before its image does
+    // succeeds only as an image of the trailer's lines, where the trailer
+    // gives fewer than the leader and the payload covers them, and what it
+    // holds of the next line is not part of it; a plain image block longer
+    // than its image and padding, a second leader that disagrees with the
+    // first and a leader of an image of no size or of a pixel format whose
+    // layout is unknown fail the block.
+    constexpr uint32_t Data = 1464, Mono10p = 0x010A0046, Mono12p = 0x010C0047, Unknown = 0x0123ABCD;
     struct SPacket
     {
         char kind; // 'L': width a, height b; 'P': packet id a, b bytes (0: all); 'T': packet id a, b lines
         uint32_t a, b;
+        uint32_t format = Mono8;   // of a leader
+        uint16_t paddingY = 0;     // of a leader
+        uint16_t payloadType = PayloadTypeImage;
     };
-    const std::vector<SPacket> whole = {{'L', 61, 96}, {'P', 1, 0}, {'P', 2, 0},
-                                        {'P', 3, 0},   {'P', 4, 0}, {'T', 5, 96}};
+    // The leader, the whole payload (or the bytes given) and a trailer.
+    const auto block = [&](SPacket leader, uint32_t lines, size_t bytes = 61 * 96) {
+        std::vector<SPacket> packets = {leader};
+        uint32_t pid = 1;
+        for (; (pid - 1) * Data < bytes; ++pid)
+            packets.push_back({'P', pid, uint32_t(std::min<size_t>(Data, bytes - (pid - 1) * Data))});
+        packets.push_back({'T', pid, lines});
+        return packets;
+    };
+    const SPacket leader = {'L', 61, 96};
+    const std::vector<SPacket> whole = block(leader, 96);
     const auto with = [&](std::vector<SPacket> packets, size_t at, SPacket packet) {
         packets.insert(packets.begin() + ptrdiff_t(at), packet);
         return packets;
@@ -525,33 +552,48 @@ TEST(GigEHostileCamera, ASucceededGrabIsAsLargeAsTheImageItsLeaderAndTrailerGive
         const char* what;
         std::vector<SPacket> packets;
         uint32_t width, height; // of the successful result; 0: the grab fails
+        size_t bytes;           // of the successful result (0: its Mono8 image)
         const char* reason;     // of a failed one
     } cases[] = {
-        {"the whole image", whole, 61, 96, ""},
-        {"the trailer after two of four payload packets",
-         {{'L', 61, 96}, {'P', 1, 0}, {'P', 2, 0}, {'T', 3, 96}},
-         0,
-         0,
+        {"the whole image", whole, 61, 96, 0, ""},
+        {"the trailer after two of four payload packets", block(leader, 96, 2928), 0, 0, 0,
          "holds 2928 of 5856 bytes"},
-        {"... and the trailer gives the 48 lines they hold",
-         {{'L', 61, 96}, {'P', 1, 0}, {'P', 2, 0}, {'T', 3, 48}},
-         61,
-         48,
-         ""},
-        {"... and the trailer gives 50 lines",
-         {{'L', 61, 96}, {'P', 1, 0}, {'P', 2, 0}, {'T', 3, 50}},
-         0,
-         0,
-         "holds 2928 of 3050 bytes"},
+        {"... and the trailer gives the 48 lines they hold", block(leader, 48, 2928), 61, 48, 0, ""},
+        {"... and the trailer gives 50 lines", block(leader, 50, 2928), 0, 0, 0, "holds 2928 of 3050 bytes"},
+        {"48 lines and 30 bytes of the next, the trailer giving 48 lines", block(leader, 48, 2958), 61, 48, 0, ""},
         {"an 8 x 8 image in one payload packet of 16 bytes",
          {{'L', 8, 8}, {'P', 1, 16}, {'T', 2, 8}},
          0,
          0,
+         0,
          "holds 16 of 64 bytes"},
-        {"a second leader of 30 x 96", with(whole, 1, {'L', 30, 96}), 0, 0, "two leaders that disagree"},
-        {"the leader twice", with(whole, 1, {'L', 61, 96}), 61, 96, ""},
-        {"a trailer of more lines than the leader", trailerOf(200), 61, 96, ""},
-        {"a trailer of no lines", trailerOf(0), 61, 96, ""},
+        {"a second leader of 30 x 96", with(whole, 1, {'L', 30, 96}), 0, 0, 0, "two leaders that disagree"},
+        {"the leader twice", with(whole, 1, leader), 61, 96, 0, ""},
+        {"a trailer of more lines than the leader", trailerOf(200), 61, 96, 0, ""},
+        {"a trailer of no lines", trailerOf(0), 61, 96, 0, ""},
+        {"a leader of width 0 and the whole payload", block({'L', 0, 96}, 96), 0, 0, 0,
+         "no image: an image of 0 x 96 pixels has no pixels"},
+        {"a leader of height 0 and the whole payload", block({'L', 61, 0}, 96), 0, 0, 0,
+         "no image: an image of 61 x 0 pixels has no pixels"},
+        {"... and a trailer of no lines", block({'L', 61, 0}, 0), 0, 0, 0, "has no pixels"},
+        {"a leader of pixel format 0 and the whole payload", block({'L', 61, 96, 0}, 96), 0, 0, 0,
+         "no image: the unknown pixel type 0x00000000 is not supported"},
+        {"... and half the payload", block({'L', 61, 96, 0}, 96, 2928), 0, 0, 0, "unknown pixel type 0x00000000"},
+        {"a pixel format whose layout is unknown", block({'L', 61, 96, Unknown}, 96), 0, 0, 0,
+         "unknown pixel type 0x0123ABCD"},
+        // 61 pixels of Mono10p: 76.25 bytes, a line 77; of Mono12p 91.5, 92.
+        {"Mono10p, 61 x 76, lines packed end to end", block({'L', 61, 76, Mono10p}, 76, 5795), 0, 0, 0,
+         "holds 5795 of 5852 bytes"},
+        {"Mono10p, 61 x 76", block({'L', 61, 76, Mono10p}, 76, 5852), 61, 76, 5852, ""},
+        {"Mono12p, 61 x 63, lines packed end to end", block({'L', 61, 63, Mono12p}, 63, 5765), 0, 0, 0,
+         "holds 5765 of 5796 bytes"},
+        {"Mono12p, 61 x 63", block({'L', 61, 63, Mono12p}, 63, 5796), 61, 63, 5796, ""},
+        {"a plain image block longer than its 61 x 80 image", block({'L', 61, 80}, 80), 0, 0, 0,
+         "holds 5856 bytes, more than its 61 x 80 image and its padding take"},
+        {"... within its y padding", block({'L', 61, 80, Mono8, 976}, 80), 61, 80, 0, ""},
+        {"... one byte beyond it", block({'L', 61, 80, Mono8, 975}, 80), 0, 0, 0, "more than its 61 x 80 image"},
+        {"an image and chunk block: chunk data behind the image",
+         block({'L', 61, 80, Mono8, 0, PayloadTypeImageChunk}, 80), 61, 80, 0, ""},
     };
     for (const SReceivePath& path : ReceivePaths) {
         SCOPED_TRACE(path.name);
@@ -565,34 +607,40 @@ TEST(GigEHostileCamera, ASucceededGrabIsAsLargeAsTheImageItsLeaderAndTrailerGive
         if (!StartGrabbingOn(path, consumer))
             continue;
         ASSERT_TRUE(camera.Streaming());
-        uint16_t block = 1;
+        uint16_t id = 1;
         // Twice over, so that the buffers hold other blocks' bytes.
         for (int round = 0; round < 2; ++round)
             for (const auto& c : cases) {
                 SCOPED_TRACE(c.what);
                 for (const SPacket& p : c.packets) {
                     if (p.kind == 'L')
-                        camera.Send(Mono8Leader(block, p.a, p.b));
+                        camera.Send(ImageLeader(id, p.a, p.b, p.format, p.paddingY, p.payloadType));
                     else if (p.kind == 'P')
                         camera.Send(
-                            ImagePayload(block, p.a, Data, p.b ? p.b : std::min(Data, 61 * 96 - (p.a - 1) * Data)));
+                            ImagePayload(id, p.a, Data, p.b ? p.b : std::min(Data, 61 * 96 - (p.a - 1) * Data)));
                     else
-                        camera.Send(MakeTrailer(block, p.a, PayloadTypeImage, p.b));
+                        camera.Send(MakeTrailer(id, p.a, PayloadTypeImage, p.b));
                 }
                 CGrabResultPtr result;
-                ASSERT_TRUE(consumer.RetrieveResult(5000, result, TimeoutHandling_Return)) << "block " << block;
-                EXPECT_EQ(result->GetBlockID(), block);
+                ASSERT_TRUE(consumer.RetrieveResult(5000, result, TimeoutHandling_Return)) << "block " << id;
+                EXPECT_EQ(result->GetBlockID(), id);
                 EXPECT_EQ(result->GrabSucceeded(), c.width != 0) << result->GetErrorDescription();
                 if (result->GrabSucceeded()) {
                     EXPECT_EQ(result->GetWidth(), c.width);
                     EXPECT_EQ(result->GetHeight(), c.height);
-                    ExpectHoldsItsImage(result);
+                    ExpectHoldsItsImage(result, c.bytes);
                 } else {
                     EXPECT_NE(std::string(result->GetErrorDescription()).find(c.reason), std::string::npos)
                         << result->GetErrorDescription();
                 }
-                ++block;
+                ++id;
             }
+        // Each failed block counts as a failed buffer.
+        const size_t failing =
+            size_t(std::count_if(std::begin(cases), std::end(cases), [](const auto& c) { return c.width == 0; }));
+        EXPECT_EQ(Node<GenApi::IInteger>(consumer.GetStreamGrabberNodeMap(), "Statistic_Failed_Buffer_Count")
+                      ->GetValue(),
+                  int64_t(2 * failing));
         consumer.StopGrabbing();
         consumer.Close();
     }

@@ -39,6 +39,15 @@ enum : uint64_t
     RegXml = 0x10000
 };
 
+// How frames are described from a TestProducerDescribeFrames call on.
+struct SDescription
+{
+    bool set = false;
+    uint64_t pixelFormat = 0;
+    size_t width = 0, height = 0, padding = 0;
+    size_t filled = 0; // SIZE_MAX: SIZE_FILLED is not answered (the whole buffer is written)
+};
+
 struct SBuffer
 {
     uint8_t* memory;
@@ -46,6 +55,7 @@ struct SBuffer
     void* user;
     size_t filled = 0;
     uint64_t frameId = 0;
+    SDescription description{}; // as it was when the buffer was filled
 };
 
 struct SState
@@ -59,6 +69,7 @@ struct SState
     std::set<SBuffer*> announced;
     std::deque<SBuffer*> input, output;
     uint64_t frameCounter = 0;
+    SDescription description;
     std::thread thread;
     std::string lastError;
     GC_ERROR lastErrorCode = GC_ERR_ERROR;
@@ -303,7 +314,8 @@ void Loop()
         const size_t lines = Hostile("fewer_lines") || Hostile("fewer_lines_unsaid") ? s.height / 2 : s.height;
         const size_t bytes = size_t(s.width) * lines;
         buffer->frameId = ++s.frameCounter;
-        buffer->filled = std::min(bytes, buffer->size);
+        buffer->description = s.description;
+        buffer->filled = std::min(s.description.set ? s.description.filled : bytes, buffer->size);
         for (size_t i = 0; i < buffer->filled; ++i)
             buffer->memory[i] = uint8_t(i + buffer->frameId);
         s.output.push_back(buffer);
@@ -345,6 +357,23 @@ EXPORT void TestProducerRelease()
     std::lock_guard<std::mutex> lock(b.mutex);
     b.released = true;
     b.wake.notify_all();
+}
+
+// Test hook: the frames filled from now on are described as `width` x
+// `height` pixels of `pixelFormat` with `padding` bytes after each line,
+// and `filled` bytes of the ramp are written (at most the buffer; SIZE_MAX:
+// all of it, and SIZE_FILLED is not answered); the camera's own frames
+// again after TestProducerDescribeOwnFrames.
+EXPORT void TestProducerDescribeFrames(uint64_t pixelFormat, size_t width, size_t height, size_t padding,
+                                       size_t filled)
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    S().description = {true, pixelFormat, width, height, padding, filled};
+}
+EXPORT void TestProducerDescribeOwnFrames()
+{
+    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    S().description = SDescription();
 }
 
 // Test hooks: the camera is unplugged, and plugged in again.
@@ -845,6 +874,14 @@ EXPORT GC_ERROR DSGetBufferInfo(DS_HANDLE, BUFFER_HANDLE handle, BUFFER_INFO_CMD
         pixelFormat = 0x0123ABCD;
     if (Hostile("padding_huge"))
         padding = 0x7FFFFFFF;
+    if (S().announced.count(b) && b->description.set) {
+        pixelFormat = b->description.pixelFormat;
+        width = b->description.width;
+        height = b->description.height;
+        padding = b->description.padding;
+        if (cmd == BUFFER_INFO_SIZE_FILLED && b->description.filled == SIZE_MAX)
+            return GC_ERR_NOT_IMPLEMENTED;
+    }
     switch (cmd) {
     case BUFFER_INFO_SIZE_FILLED:
         return Value<size_t>(Hostile("filled_over") ? b->size * 4 + 123 : b->filled, INFO_DATATYPE_SIZET, type, buffer,
