@@ -247,3 +247,44 @@ TEST(RosterGigE, TheLoopbackInterfaceOpensWithItsFeatures)
     EXPECT_FALSE(tunables->getTunablesNames().contains(Tunables::ParameterPath::Interface));
     EXPECT_TRUE(id->isEmpty());
 }
+
+// A camera whose frames describe no image (a width of 0, a height of 0, an
+// unknown pixel format) before a whole payload: each frame is a failed
+// grab, counted among the errors the statistics report, and the frames that
+// describe their image again are counted as images only.
+TEST(RosterGigE, FramesThatDescribeNoImageCountAsErrors)
+{
+    CEmulatedGigERoster roster;
+    CDeviceRoster& pool = roster.pool;
+    const CameraInfoPtr gige = roster.gige;
+    ASSERT_TRUE(gige);
+    qint64 grabbed = 0, failed = 0;
+    QObject::connect(&pool, &CDeviceRoster::cameraStatisticUpdated,
+                     [&](CameraInfoPtr, qint64 images, qint64 errors, double, uint64_t, CCompressionStatistic) {
+                         grabbed = images;
+                         failed = errors;
+                     });
+    const struct
+    {
+        const char* fault;
+    } cases[] = {{"no_width"}, {"no_height"}, {"no_format"}};
+    ASSERT_TRUE(pool.openDevice(gige, false)) << qPrintable(gige->errorString());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_FRAME_FAULT", c.fault);
+        pool.startGrabbing(gige);
+        ASSERT_TRUE(waitFor([&] { return pool.isCameraGrabbing(gige); }));
+        // Every frame of the grab fails (the counts start again with it).
+        ASSERT_TRUE(waitFor([&] { return failed >= 5 && failed == grabbed; }, 20000))
+            << grabbed << " images, " << failed << " errors";
+        // The camera's frames describe their image again: images, no errors.
+        Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_FRAME_FAULT", nullptr);
+        const qint64 failedBefore = failed, grabbedBefore = grabbed;
+        ASSERT_TRUE(waitFor([&] { return grabbed >= grabbedBefore + 10; }, 20000));
+        // At most the frames under way when the fault went.
+        EXPECT_LE(failed, failedBefore + 3);
+        pool.stopGrabbing(gige);
+        ASSERT_TRUE(waitFor([&] { return !pool.isCameraGrabbing(gige); }));
+    }
+    pool.closeDevice(BaseInfoPtr(gige));
+}

@@ -3,14 +3,20 @@
 // The input is a file (BMP, TIFF, PNG or anything else) given to
 // CImagePersistence::Load, or, after the prefix "RAW\0", a raw file with its
 // form in front (pixel type, width and height of 16 bits, padding) for
-// LoadRaw. Besides "no crash" it checks what the loaders promise:
+// LoadRaw, or, after the prefix "SAVE", pixels with their form in front
+// (file format, pixel type, width and height of 8 bits, padding) that the
+// target saves as a BMP, TIFF or PNG file itself and loads again. Besides
+// "no crash" it checks what the loaders promise:
 // - a refusal is a GenICam exception, not one of memory (a small file cannot
 //   ask for more memory than it can hold: libFuzzer's malloc limit, and in
 //   the plain replay a 1 GiB address-space limit, make that one show), and
 //   leaves the target image as it was;
 // - a loaded image is valid, of a type the formats hold, no larger than
 //   the file can hold, and comes back unchanged through a TIFF;
-// - a raw image holds exactly the file's bytes.
+// - a raw image holds exactly the file's bytes;
+// - an image saved and loaded again has its size, and where the format
+//   stores its pixel type without conversion its type and every pixel byte
+//   of every row (the padding is not part of the file).
 #include "FuzzCommon.h"
 
 #include <Zelto/ImagePersistence.h>
@@ -134,6 +140,45 @@ void loadRaw(ZeltoFuzz::Reader in, const std::string& name)
     ZS_FUZZ_CHECK(ZeltoFuzz::SameBytes(image.GetBuffer(), in.rest(), in.restSize()));
 }
 
+// The pixels of the input, saved in a format and loaded again.
+void saveAndLoad(ZeltoFuzz::Reader in, const std::string& name)
+{
+    static const EImageFileFormat formats[] = {ImageFileFormat_Bmp, ImageFileFormat_Tiff, ImageFileFormat_Png};
+    const EImageFileFormat format = formats[in.u8() % 3];
+    const EPixelType type = ZeltoFuzz::PixelTypeOf(in.u8());
+    const uint32_t width = 1 + in.u8() % 64;
+    const uint32_t height = 1 + in.u8() % 64;
+    const size_t padding = in.u8() % 8;
+    CZeltoImage image;
+    try {
+        image.Reset(type, width, height, padding);
+    } catch (const GenICam::GenericException&) {
+        return; // a type or width no image takes
+    }
+    // The pixels: the input's bytes over and over (or a ramp without any).
+    auto* bytes = static_cast<uint8_t*>(image.GetBuffer());
+    for (size_t i = 0; i < image.GetImageSize(); ++i)
+        bytes[i] = in.restSize() ? in.rest()[i % in.restSize()] : uint8_t(i * 13 + 7);
+    try {
+        CImagePersistence::Save(format, name.c_str(), image);
+    } catch (const GenICam::GenericException&) {
+        // A type the format cannot take even by conversion: nothing written.
+        ZS_FUZZ_CHECK(::access(name.c_str(), F_OK) != 0);
+        return;
+    }
+    CZeltoImage loaded;
+    CImagePersistence::Load(name.c_str(), loaded);
+    ZS_FUZZ_CHECK(loaded.GetWidth() == width && loaded.GetHeight() == height);
+    if (!CImagePersistence::CanSaveWithoutConversion(format, image))
+        return;
+    ZS_FUZZ_CHECK(loaded.GetPixelType() == type);
+    size_t rowBytes = 0;
+    ZS_FUZZ_CHECK(ComputeStride(rowBytes, type, width));
+    for (uint32_t y = 0; y < height; ++y)
+        if (!ZeltoFuzz::SameBytes(loaded.GetRow(y), image.GetRow(y), rowBytes))
+            ZeltoFuzz::Broken("a saved image's pixels came back changed");
+}
+
 } // namespace
 
 #if defined(ZS_FUZZ_REPLAY) && !defined(ZS_FUZZ_SANITIZED)
@@ -150,6 +195,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string name = folder() + "/input";
     if (size >= 4 && ZeltoFuzz::SameBytes(data, "RAW", 4))
         loadRaw(ZeltoFuzz::Reader(data + 4, size - 4), name);
+    else if (size >= 4 && ZeltoFuzz::SameBytes(data, "SAVE", 4))
+        saveAndLoad(ZeltoFuzz::Reader(data + 4, size - 4), name);
     else
         loadFile(data, size, name);
     ::unlink(name.c_str());
