@@ -35,7 +35,7 @@ public:
     FakeGrabResultPtr() = default;
     explicit FakeGrabResultPtr(std::shared_ptr<FakeGrabData> data) : m_data(std::move(data)) {}
     static FakeGrabResultPtr Make(std::vector<uint8_t> buffer, Zelto::EPixelType type, uint32_t width, uint32_t height,
-                                  bool* alive = nullptr)
+                                  bool* alive = nullptr, size_t paddingX = 0)
     {
         auto data = std::make_shared<FakeGrabData>();
         FakeGrabData& d = *data;
@@ -44,6 +44,7 @@ public:
         d.pixelType = type;
         d.width = width;
         d.height = height;
+        d.paddingX = paddingX;
         d.alive = alive;
         return FakeGrabResultPtr(std::move(data));
     }

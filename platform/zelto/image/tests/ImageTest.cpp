@@ -1,3 +1,4 @@
+#include <Zelto/ImageSize.h>
 #include <Zelto/ZeltoImage.h>
 
 #include "FakeGrabResult.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 using namespace Zelto;
 
@@ -132,4 +134,53 @@ TEST(Image, PixelDataOfEachKind)
     EXPECT_EQ(bayer.GetPixelData(1, 0).PixelDataType, SPixelData::PixelDataType_BayerB);
     EXPECT_EQ(bayer.GetPixelData(0, 1).PixelDataType, SPixelData::PixelDataType_BayerR);
     EXPECT_THROW(bayer.GetPixelData(2, 0), GenICam::InvalidArgumentException);
+}
+
+// The size the streams hold a frame to is the size an image attaches with:
+// a result of exactly those bytes attaches, one byte fewer does not. Where
+// there is no such size (no pixels, an unknown type, a width the chroma
+// groups do not divide) it is 0 with the reason.
+TEST(Image, TheImageSizeIsWhatAnAttachedGrabResultNeeds)
+{
+    const struct
+    {
+        EPixelType type;
+        uint32_t width, height;
+        size_t padding;
+        size_t bytes;       // 0: no image of that form
+        const char* reason; // when there is none
+    } cases[] = {
+        {PixelType_Mono8, 61, 96, 0, 5856, ""},
+        {PixelType_Mono8, 61, 96, 3, 95 * 64 + 61, ""},
+        {PixelType_Mono16, 5, 3, 1, 2 * 11 + 10, ""},
+        // Packed lines of odd width take a byte more than their bits.
+        {PixelType_Mono10p, 61, 76, 0, 77 * 76, ""},
+        {PixelType_Mono12p, 61, 63, 0, 92 * 63, ""},
+        {PixelType_Mono12packed, 61, 8, 0, 92 * 8, ""},
+        {PixelType_Mono1p, 9, 3, 0, 2 * 3, ""},
+        {PixelType_RGB8packed, 7, 2, 2, 23 + 21, ""},
+        {PixelType_YUV422packed, 4, 2, 0, 16, ""},
+        {PixelType_Mono8, 0, 96, 0, 0, "an image of 0 x 96 pixels has no pixels"},
+        {PixelType_Mono8, 61, 0, 0, 0, "an image of 61 x 0 pixels has no pixels"},
+        {EPixelType(0), 61, 96, 0, 0, "the unknown pixel type 0x00000000 is not supported"},
+        {EPixelType(0x0123ABCD), 61, 96, 0, 0, "the unknown pixel type 0x0123ABCD is not supported"},
+        {PixelType_YUV422packed, 3, 2, 0, 0, "needs a width that is a multiple of 2"},
+        {PixelType_Mono16, 0xFFFFFFFFu, 0xFFFFFFFFu, 0, 0, "the image size overflows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(uint32_t(c.type)) + " " + std::to_string(c.width) + " x "
+                     + std::to_string(c.height));
+        std::string why;
+        EXPECT_EQ(ComputeImageSize(c.type, c.width, c.height, c.padding, &why), c.bytes);
+        if (!c.bytes) {
+            EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+            continue;
+        }
+        CZeltoImage image;
+        EXPECT_NO_THROW(image.AttachGrabResultBuffer(
+            FakeGrabResultPtr::Make(std::vector<uint8_t>(c.bytes), c.type, c.width, c.height, nullptr, c.padding)));
+        EXPECT_THROW(image.AttachGrabResultBuffer(FakeGrabResultPtr::Make(std::vector<uint8_t>(c.bytes - 1), c.type,
+                                                                          c.width, c.height, nullptr, c.padding)),
+                     GenICam::InvalidArgumentException);
+    }
 }
