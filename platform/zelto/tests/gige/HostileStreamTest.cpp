@@ -103,7 +103,8 @@ public:
                       ssize_t(ip.size()));
     }
 
-    // The datagrams of a frame: leader, payload packets of `data` bytes, trailer.
+    // The datagrams of a frame: leader, payload packets of `data` bytes,
+    // trailer; the image is of Mono8 lines of Width pixels.
     static std::vector<std::vector<uint8_t>> Frame(uint16_t block, const std::vector<uint8_t>& image,
                                                    size_t data = DataPerPacket)
     {
@@ -111,7 +112,7 @@ public:
         leader.payloadType = PayloadTypeImage;
         leader.pixelFormat = 0x01080001;
         leader.width = Width;
-        leader.height = Height;
+        leader.height = uint32_t(image.size() / Width);
         std::vector<std::vector<uint8_t>> packets = {MakeImageLeader(block, leader)};
         uint32_t pid = 1;
         for (size_t offset = 0; offset < image.size(); offset += data, ++pid) {
@@ -119,7 +120,7 @@ public:
             packets.back().insert(packets.back().end(), image.begin() + ptrdiff_t(offset),
                                   image.begin() + ptrdiff_t(std::min(image.size(), offset + data)));
         }
-        packets.push_back(MakeTrailer(block, pid, PayloadTypeImage, Height));
+        packets.push_back(MakeTrailer(block, pid, PayloadTypeImage, leader.height));
         return packets;
     }
 
@@ -347,7 +348,7 @@ TEST(GigEHostileStream, PayloadTheSocketPlacesAheadEndsUpWhereItBelongs)
     // (the rest of the frame, then the next frames in the buffers queued for
     // them). Whatever comes otherwise, a frame handed over as successful
     // holds exactly the camera's bytes, and so do the frames after it.
-    constexpr size_t Bytes = 12 * DataPerPacket - 100;
+    constexpr size_t Bytes = 272 * Width; // 12 packets, the last 160 bytes short
     using Datagrams = std::vector<std::vector<uint8_t>>;
     const std::vector<uint8_t> garbage(40, 0xFF);
     const struct
@@ -420,10 +421,10 @@ TEST(GigEHostileStream, AFrameHandedOverAsCompleteHoldsExactlyItsOwnPackets)
     // frame differs by frame and position and the buffers are reused, so a
     // byte no packet of the frame carried shows; complete only when every
     // payload packet before the trailer came and none lies beyond it, and
-    // they hold the image (64 x 48 Mono8, or the fewer lines the trailer
-    // gives).
-    constexpr size_t Packets = 4;
-    constexpr size_t Bytes = Packets * DataPerPacket - 100;
+    // they hold the image (64 x 90 Mono8, or the fewer lines the trailer
+    // gives), which is what the buffer holds.
+    constexpr uint32_t Lines = 90;
+    constexpr size_t Bytes = Lines * Width; // 4 packets, the last 96 bytes short
     const auto image = [](uint16_t block) {
         std::vector<uint8_t> bytes(Bytes);
         for (size_t i = 0; i < bytes.size(); ++i)
@@ -443,11 +444,11 @@ TEST(GigEHostileStream, AFrameHandedOverAsCompleteHoldsExactlyItsOwnPackets)
             leader.payloadType = PayloadTypeImage;
             leader.pixelFormat = 0x01080001;
             leader.width = Width;
-            leader.height = Height;
+            leader.height = Lines;
             return MakeImageLeader(block, leader);
         }
         if (p.kind == 'T')
-            return MakeTrailer(block, p.pid, PayloadTypeImage, p.size == ~size_t(0) ? Height : uint32_t(p.size));
+            return MakeTrailer(block, p.pid, PayloadTypeImage, p.size == ~size_t(0) ? Lines : uint32_t(p.size));
         const std::vector<uint8_t> bytes = image(block);
         const size_t offset = std::min(bytes.size(), (p.pid - 1) * DataPerPacket);
         const size_t size = std::min(p.size, std::min(DataPerPacket, bytes.size() - offset));
@@ -469,13 +470,15 @@ TEST(GigEHostileStream, AFrameHandedOverAsCompleteHoldsExactlyItsOwnPackets)
         {"a payload packet beyond the trailer of a frame that ends early",
          {{'L', 0}, {'P', 1}, {'P', 2}, {'P', 4}, {'P', 3}, {'T', 3}},
          0},
+        // The bytes beyond the trailer's lines (a part of the next line) are
+        // not part of the image.
         {"a frame of two packets and the 45 lines they hold, as its trailer says",
          {{'L', 0}, {'P', 1}, {'P', 2}, {'T', 3, 45}},
-         2 * DataPerPacket},
-        {"a frame of two packets, short of its 48 lines", {{'L', 0}, {'P', 1}, {'P', 2}, {'T', 3}}, 0},
+         45 * Width},
+        {"a frame of two packets, short of its 90 lines", {{'L', 0}, {'P', 1}, {'P', 2}, {'T', 3}}, 0},
         {"the last payload packet short, 24 lines",
          {{'L', 0}, {'P', 1}, {'P', 2, 100}, {'T', 3, 24}},
-         DataPerPacket + 100},
+         24 * Width},
         {"a payload packet lost", {{'L', 0}, {'P', 1}, {'P', 3}, {'P', 4}, {'T', 5}}, 0},
         {"a payload packet twice", {{'L', 0}, {'P', 1}, {'P', 2}, {'P', 2}, {'P', 3}, {'P', 4}, {'T', 5}}, Bytes},
         {"payload packets in reverse", {{'L', 0}, {'P', 4}, {'P', 3}, {'P', 2}, {'P', 1}, {'T', 5}}, Bytes},
