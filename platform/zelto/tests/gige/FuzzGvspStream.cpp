@@ -92,9 +92,9 @@ struct SImage
     uint32_t width, height, pixelFormat;
 };
 constexpr SImage Images[] = {
-    {8, 8, Mono8},      {16, 4, Mono8},        {4, 16, Mono8},  {8, 8, Mono16},  {30, 2, Mono8},  {16, 16, Mono8},
-    {4, 4, Mono16},     {1, 1, Mono8},         {7, 3, Mono10p}, {5, 5, Mono12p}, {0, 8, Mono8},   {8, 0, Mono8},
-    {8, 8, 0},          {8, 8, Unknown},       {9, 2, Mono12Packed},             {3, 7, Mono12p},
+    {8, 8, Mono8},  {16, 4, Mono8},  {4, 16, Mono8},       {8, 8, Mono16},  {30, 2, Mono8}, {16, 16, Mono8},
+    {4, 4, Mono16}, {1, 1, Mono8},   {7, 3, Mono10p},      {5, 5, Mono12p}, {0, 8, Mono8},  {8, 0, Mono8},
+    {8, 8, 0},      {8, 8, Unknown}, {9, 2, Mono12Packed}, {3, 7, Mono12p},
 };
 
 // The bits a pixel of the formats that describe an image takes; 0 for the others.

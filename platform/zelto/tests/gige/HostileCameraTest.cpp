@@ -523,8 +523,8 @@ TEST(GigEHostileCamera, ASucceededGrabIsAsLargeAsTheImageItsLeaderAndTrailerGive
     {
         char kind; // 'L': width a, height b; 'P': packet id a, b bytes (0: all); 'T': packet id a, b lines
         uint32_t a, b;
-        uint32_t format = Mono8;   // of a leader
-        uint16_t paddingY = 0;     // of a leader
+        uint32_t format = Mono8; // of a leader
+        uint16_t paddingY = 0;   // of a leader
         uint16_t payloadType = PayloadTypeImage;
     };
     // The leader, the whole payload (or the bytes given) and a trailer.
@@ -556,8 +556,7 @@ TEST(GigEHostileCamera, ASucceededGrabIsAsLargeAsTheImageItsLeaderAndTrailerGive
         const char* reason;     // of a failed one
     } cases[] = {
         {"the whole image", whole, 61, 96, 0, ""},
-        {"the trailer after two of four payload packets", block(leader, 96, 2928), 0, 0, 0,
-         "holds 2928 of 5856 bytes"},
+        {"the trailer after two of four payload packets", block(leader, 96, 2928), 0, 0, 0, "holds 2928 of 5856 bytes"},
         {"... and the trailer gives the 48 lines they hold", block(leader, 48, 2928), 61, 48, 0, ""},
         {"... and the trailer gives 50 lines", block(leader, 50, 2928), 0, 0, 0, "holds 2928 of 3050 bytes"},
         {"48 lines and 30 bytes of the next, the trailer giving 48 lines", block(leader, 48, 2958), 61, 48, 0, ""},
@@ -638,9 +637,9 @@ TEST(GigEHostileCamera, ASucceededGrabIsAsLargeAsTheImageItsLeaderAndTrailerGive
         // Each failed block counts as a failed buffer.
         const size_t failing =
             size_t(std::count_if(std::begin(cases), std::end(cases), [](const auto& c) { return c.width == 0; }));
-        EXPECT_EQ(Node<GenApi::IInteger>(consumer.GetStreamGrabberNodeMap(), "Statistic_Failed_Buffer_Count")
-                      ->GetValue(),
-                  int64_t(2 * failing));
+        EXPECT_EQ(
+            Node<GenApi::IInteger>(consumer.GetStreamGrabberNodeMap(), "Statistic_Failed_Buffer_Count")->GetValue(),
+            int64_t(2 * failing));
         consumer.StopGrabbing();
         consumer.Close();
     }

@@ -364,8 +364,7 @@ EXPORT void TestProducerRelease()
 // and `filled` bytes of the ramp are written (at most the buffer; SIZE_MAX:
 // all of it, and SIZE_FILLED is not answered); the camera's own frames
 // again after TestProducerDescribeOwnFrames.
-EXPORT void TestProducerDescribeFrames(uint64_t pixelFormat, size_t width, size_t height, size_t padding,
-                                       size_t filled)
+EXPORT void TestProducerDescribeFrames(uint64_t pixelFormat, size_t width, size_t height, size_t padding, size_t filled)
 {
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     S().description = {true, pixelFormat, width, height, padding, filled};
