@@ -15,8 +15,9 @@
 //   the file can hold, and comes back unchanged through a TIFF;
 // - a raw image holds exactly the file's bytes;
 // - an image saved and loaded again has its size, and where the format
-//   stores its pixel type without conversion its type and every pixel byte
-//   of every row (the padding is not part of the file).
+//   stores its pixel type without conversion every pixel's values, and
+//   where it comes back as the same type every byte of every row (the
+//   padding is not part of the file).
 #include "FuzzCommon.h"
 
 #include <Zelto/ImagePersistence.h>
@@ -171,12 +172,23 @@ void saveAndLoad(ZeltoFuzz::Reader in, const std::string& name)
     ZS_FUZZ_CHECK(loaded.GetWidth() == width && loaded.GetHeight() == height);
     if (!CImagePersistence::CanSaveWithoutConversion(format, image))
         return;
-    ZS_FUZZ_CHECK(loaded.GetPixelType() == type);
+    // The loaders give one type of each kind (RGBa8 comes back as BGRa8):
+    // every pixel's values are what was saved.
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            const SPixelData a = image.GetPixelData(x, y), b = loaded.GetPixelData(x, y);
+            if (a.PixelDataType != b.PixelDataType || a.BitDepth != b.BitDepth
+                || !ZeltoFuzz::SameBytes(a.Data, b.Data, sizeof a.Data))
+                ZeltoFuzz::Broken("a saved image's pixels came back changed");
+        }
+    // And where the type is the same, so is every byte of every row.
+    if (loaded.GetPixelType() != type)
+        return;
     size_t rowBytes = 0;
     ZS_FUZZ_CHECK(ComputeStride(rowBytes, type, width));
     for (uint32_t y = 0; y < height; ++y)
         if (!ZeltoFuzz::SameBytes(loaded.GetRow(y), image.GetRow(y), rowBytes))
-            ZeltoFuzz::Broken("a saved image's pixels came back changed");
+            ZeltoFuzz::Broken("a saved image's bytes came back changed");
 }
 
 } // namespace
