@@ -39,8 +39,9 @@ struct SFilledBuffer
 // it out (Zelto::ComputeImageSize: every row starts on a byte, x padding
 // after every row but the last): what a stream must have delivered for a
 // complete image, and the payload size of its result. 0 where no image of
-// that form exists (no width or height, a format whose layout is unknown),
-// with `why` saying why.
+// that form exists (no width or height, a format whose layout is unknown,
+// a width its chroma groups do not divide, a size beyond 64 bits), with
+// `why` saying why.
 uint64_t ImageBytes(uint64_t pixelFormat, uint32_t width, uint32_t height, uint32_t paddingX,
                     std::string* why = nullptr);
 
