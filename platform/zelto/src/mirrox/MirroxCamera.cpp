@@ -574,12 +574,14 @@ void CMirroxCamera::AcquisitionLoop()
         const bool chunks = descriptor.empty() && m_port.GetU32(RegChunkModeActive) != 0;
         const uint64_t lossRate = std::min<uint64_t>(m_port.GetU32(RegFrameLossRate), 1000);
         bool failGrab = false;
+        bool held = false;
         {
             CRegistry& registry = CRegistry::Instance();
             std::lock_guard<std::mutex> registryLock(registry.Mutex());
             if (SDeviceState* state = registry.Find(m_serial)) {
                 failGrab = state->failNextGrab;
                 state->failNextGrab = false;
+                held = state->holdFrames;
             }
         }
         lock.lock();
@@ -593,6 +595,8 @@ void CMirroxCamera::AcquisitionLoop()
         const bool lostOnLink = lossRate && (frameId * lossRate) / 1000 != ((frameId - 1) * lossRate) / 1000;
         if (m_framesLeft && --m_framesLeft == 0)
             m_acquiring = false;
+        if (held)
+            continue; // sent elsewhere: no buffer of ours is filled
         if (m_input.empty()) {
             ++m_skipped;
             continue;
