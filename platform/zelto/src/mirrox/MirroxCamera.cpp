@@ -14,8 +14,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace Zelto::Internal::Mirrox {
 
@@ -26,6 +29,18 @@ std::unique_ptr<GenApi::INodeMap> MakeMap(const std::string& xml)
     // The factory keeps parsed descriptions: every camera after the first
     // reuses the parse.
     return GenApi::CNodeMapFactory::FromXmlString(xml).CreateNodeMap("Device");
+}
+
+// ZELTO_MIRROX_HOLD names a folder: while a file named after the camera's
+// serial number is in it, the camera sends no frames (asked per frame, so a
+// hold starts and ends while the camera streams).
+bool HeldFromOutside(const std::string& serial)
+{
+    const char* folder = std::getenv("ZELTO_MIRROX_HOLD");
+    if (!folder || !*folder)
+        return false;
+    struct stat info;
+    return ::stat((std::string(folder) + "/" + serial).c_str(), &info) == 0;
 }
 
 } // namespace
@@ -584,6 +599,7 @@ void CMirroxCamera::AcquisitionLoop()
                 held = state->holdFrames;
             }
         }
+        held = held || HeldFromOutside(m_serial);
         lock.lock();
         const auto period =
             std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
