@@ -152,10 +152,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         bool gige;
         const char* feature;
         const char* text;
-    } valid[] = {{false, "Width", "1024"},         {false, "Gain", "2.5"},
-                 {false, "GainSelector", "Red"},   {false, "Label", "bench left"},
-                 {false, "Flag", "true"},          {true, "Width", "4096"},
-                 {true, "AcquisitionFrameRate", "12"}, {true, "TriggerMode", "On"},
+    } valid[] = {{false, "Width", "1024"},
+                 {false, "Gain", "2.5"},
+                 {false, "GainSelector", "Red"},
+                 {false, "Label", "bench left"},
+                 {false, "Flag", "true"},
+                 {true, "Width", "4096"},
+                 {true, "AcquisitionFrameRate", "12"},
+                 {true, "TriggerMode", "On"},
                  {true, "DeviceUserID", "left"}};
     for (const auto& v : valid) {
         QByteArray input(1, char(pick(v.gige, v.feature)));

@@ -213,8 +213,8 @@ TEST(NodetreeWidget, TheResultingFrameRateFollowsTheExposureWithoutARefresh)
         EXPECT_TRUE(waitFor([&] { return shown().toDouble() == 1.0e6 / microseconds; })) << shown().toStdString();
     }
     // The limit on: the rate it sets.
-    ASSERT_TRUE(camera.tunables->get(Tunables::FloatParameterName("@CameraDevice/AcquisitionFrameRate"))->trySetValue(
-        12.0));
+    ASSERT_TRUE(
+        camera.tunables->get(Tunables::FloatParameterName("@CameraDevice/AcquisitionFrameRate"))->trySetValue(12.0));
     ASSERT_TRUE(camera.tunables->get(Tunables::BooleanParameterName("@CameraDevice/AcquisitionFrameRateEnable"))
                     ->trySetValue(true));
     EXPECT_TRUE(waitFor([&] { return shown().toDouble() == 12.0; })) << shown().toStdString();

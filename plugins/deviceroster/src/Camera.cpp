@@ -470,9 +470,9 @@ void CCamera::prepareGrab()
             // buffers of a 12-megapixel camera asked for more than a
             // terabyte), and no more buffers than the SDK takes (the memory
             // setting at its largest gives a small image more).
-            const qint64 most = std::min<qint64>(std::max<qint64>(2, qint64(UINT32_MAX / uint64_t(payload))),
-                                                 std::min(m_camera->MaxNumBuffer.GetMax(),
-                                                          m_camera->MaxNumQueuedBuffer.GetMax()));
+            const qint64 most =
+                std::min<qint64>(std::max<qint64>(2, qint64(UINT32_MAX / uint64_t(payload))),
+                                 std::min(m_camera->MaxNumBuffer.GetMax(), m_camera->MaxNumQueuedBuffer.GetMax()));
             if (count > most) {
                 // "@{camera};text" puts the line into the message log.
                 QSettings settings;

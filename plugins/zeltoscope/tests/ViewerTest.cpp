@@ -1220,7 +1220,8 @@ TEST_F(Viewer, AGrabThatReceivesNothingSaysSoOnceUnlessItWaitsForTriggers)
     const DR::CameraInfoPtr triggered = cameras.at(0), silent = cameras.at(1);
     auto status = service<DR::ICameraStatusService>();
     auto stream = service<DR::ICameraStreamControlService>();
-    const auto trigger = service<DR::IDeviceParameterService>()->getTunables(triggered)->get(Tunables::ZTCamera::TriggerMode);
+    const auto trigger =
+        service<DR::IDeviceParameterService>()->getTunables(triggered)->get(Tunables::ZTCamera::TriggerMode);
     ASSERT_TRUE(trigger);
     stream->stopGrabbing(triggered);
     ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(triggered); }));
@@ -1233,7 +1234,8 @@ TEST_F(Viewer, AGrabThatReceivesNothingSaysSoOnceUnlessItWaitsForTriggers)
     const auto rows = [&](const DR::CameraInfoPtr& camera, const QString& level, const QString& text) {
         int count = 0;
         for (int r = 0; r < log->model()->rowCount(); ++r)
-            if (log->model()->item(r, 0)->text() == level && log->model()->item(r, 2)->text() == camera->getFriendlyName()
+            if (log->model()->item(r, 0)->text() == level
+                && log->model()->item(r, 2)->text() == camera->getFriendlyName()
                 && log->model()->item(r, 3)->text().contains(text))
                 ++count;
         return count;
