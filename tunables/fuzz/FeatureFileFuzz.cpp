@@ -10,7 +10,9 @@
 // register as it was (unless the message says that values could not be set
 // back); a file taken reports the values it set, each of them is the
 // feature's value now (features outside any selector), and a file that set
-// nothing changed nothing.
+// nothing changed nothing. Liveness (at start, before any input): files a
+// working loader takes, an excerpt of the corpus and a whole stream the
+// collection saves of each camera, are taken and set their values.
 #include "FuzzCamera.h"
 
 #include <QCoreApplication>
@@ -63,16 +65,9 @@ bool holds(GenApi::INode* node, const QString& text)
     return true;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FeatureFuzz::start("feature_file_fuzz");
-    g_folder = new QTemporaryDir();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// One input through the invariants: the number of values the load reports
+// set, -1 when it refused the file.
+int load(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
@@ -97,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(written.isEmpty(), "a refused file reports values set");
         if (!error.contains(QLatin1String("could not be set back")))
             check(before == after, "a refused file changed registers", error);
-        return 0;
+        return -1;
     }
     if (written.isEmpty()) {
         check(before == after, "a file that set nothing changed registers");
@@ -121,5 +116,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(holds(node, it.value()), "a value reported set is not the feature's value",
               it.key() + QLatin1String(" = ") + it.value());
     }
+    return int(written.size());
+}
+
+// A file a working loader takes, into the camera the first byte picks; it
+// must be taken and set at least one value.
+void mustTake(const QByteArray& input, const char* what)
+{
+    const int set = load(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()));
+    check(set > 0, "a valid feature file was not taken (liveness)", QString::fromLatin1(what));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FeatureFuzz::start("feature_file_fuzz");
+    g_folder = new QTemporaryDir();
+    // The corpus's excerpt-width and gige-excerpt-size.
+    mustTake(QByteArray("\x02Width\t320\n"), "excerpt-width");
+    mustTake(QByteArray("\x03Width\t1024\nHeight\t768\nPtpEnable\t1\n"), "gige-excerpt-size");
+    for (const bool gige : {false, true}) {
+        FeatureFuzz::Camera& camera = FeatureFuzz::camera(gige);
+        camera.reset();
+        const QByteArray saved =
+            camera.tunables->saveFeatureStreamToString(Tunables::ParameterPath::CameraDevice).toUtf8();
+        check(!saved.isEmpty(), "the collection saved no stream (liveness)");
+        mustTake(QByteArray(1, gige ? '\x01' : '\x00') + saved, gige ? "a saved GigE stream" : "a saved stream");
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    load(data, size);
     return 0;
 }

@@ -8,7 +8,9 @@
 // every register as it was; a text taken leaves the feature at a value
 // within its limits, and at the value typed: the integer the limit check
 // read, the float typed (to the register's precision), the entry named,
-// the string typed, the switch named.
+// the string typed, the switch named. Liveness (at start, before any
+// input): texts of the corpus that a working tree takes, a value of each
+// kind on each camera, are taken and read back as typed.
 #include "FuzzCamera.h"
 
 #include <Utils/Exceptions.h>
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -77,18 +80,11 @@ void checkTaken(GenApi::INode* node, const QString& text, const QString& name)
     }
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FeatureFuzz::start("feature_text_fuzz");
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// One input through the invariants: whether the feature took the text.
+bool set(const uint8_t* data, size_t size)
 {
     if (size < 1)
-        return 0;
+        return false;
     const bool gige = data[0] & 1;
     FeatureFuzz::Camera& camera = FeatureFuzz::camera(gige);
     camera.reset();
@@ -111,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Widgetry::integerRefusal(text, integer->getMinimum(), integer->getMaximum(), integer->getIncrement());
         if (!refusal.isEmpty()) {
             check(refusal.contains(QString::number(integer->getMinimum())), "a refusal without the limits", refusal);
-            return 0;
+            return false;
         }
     }
     try {
@@ -119,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const Core::Exception::BaseException& e) {
         check(!e.message().trimmed().isEmpty(), "a refused text gives no reason", name);
         check(camera.registers() == before, "a refused text changed registers", name + QLatin1Char(' ') + text);
-        return 0;
+        return false;
     }
     check(parameter->isWriteable(), "a feature that cannot be written took a text", name);
     try {
@@ -128,5 +124,54 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(false, "a value set cannot be read back",
               name + QLatin1Char(' ') + QString::fromUtf8(e.GetDescription()));
     }
+    return true;
+}
+
+// The feature the first byte picks on its camera.
+int pick(bool gige, const char* name)
+{
+    const char* const* names = gige ? kGigE : kSmall;
+    const size_t count = gige ? std::size(kGigE) : std::size(kSmall);
+    for (size_t i = 0; i < count; ++i)
+        if (std::strcmp(names[i], name) == 0)
+            return int(i << 1) | (gige ? 1 : 0);
+    check(false, "a liveness feature is not fuzzed", QString::fromLatin1(name));
+    return 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FeatureFuzz::start("feature_text_fuzz");
+    // Texts a working tree takes (the corpus's small-Width-0, gige-Width-38
+    // and one of each other kind); each must be taken and read back as
+    // typed (the invariants of a text taken).
+    const struct
+    {
+        bool gige;
+        const char* feature;
+        const char* text;
+    } valid[] = {{false, "Width", "1024"},
+                 {false, "Gain", "2.5"},
+                 {false, "GainSelector", "Red"},
+                 {false, "Label", "bench left"},
+                 {false, "Flag", "true"},
+                 {true, "Width", "4096"},
+                 {true, "AcquisitionFrameRate", "12"},
+                 {true, "TriggerMode", "On"},
+                 {true, "DeviceUserID", "left"}};
+    for (const auto& v : valid) {
+        QByteArray input(1, char(pick(v.gige, v.feature)));
+        input += v.text;
+        check(set(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size())),
+              "a valid text was not taken (liveness)", QString::fromLatin1(v.feature) + QLatin1Char(' ') + v.text);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    set(data, size);
     return 0;
 }

@@ -186,6 +186,40 @@ TEST(NodetreeWidget, EditorsOfEveryTypeWriteToTheCamera)
     EXPECT_TRUE(waitFor([&] { return !button->isChecked(); }));
 }
 
+// The resulting frame rate, greyed out, is the row a user reads to weigh the
+// exposure against the frame rate: a write of the exposure time in its
+// editor, or of the rate limit, shows the new rate without a refresh.
+TEST(NodetreeWidget, TheResultingFrameRateFollowsTheExposureWithoutARefresh)
+{
+    EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Tree tree(camera);
+    const QString resulting = QStringLiteral("@CameraDevice/ResultingFrameRate");
+    const auto shown = [&] { return tree.cell(resulting).data().toString(); };
+    const auto rate = [&] { return camera.tunables->get(Tunables::FloatParameterName(resulting))->getValue(); };
+    ASSERT_TRUE(tree.cell(resulting).isValid());
+    ASSERT_TRUE(camera.tunables->get(Tunables::BooleanParameterName("@CameraDevice/AcquisitionFrameRateEnable"))
+                    ->trySetValue(false));
+
+    auto* exposure = tree.editorOf<FloatSliderEditor>(QStringLiteral("@CameraDevice/ExposureTime"));
+    ASSERT_TRUE(exposure);
+    auto* spin = exposure->findChild<QDoubleSpinBox*>();
+    ASSERT_TRUE(spin);
+    for (const double microseconds : {50000.0, 12500.0}) {
+        SCOPED_TRACE(microseconds);
+        spin->setValue(microseconds);
+        emit spin->editingFinished();
+        ASSERT_DOUBLE_EQ(rate(), 1.0e6 / microseconds);
+        EXPECT_TRUE(waitFor([&] { return shown().toDouble() == 1.0e6 / microseconds; })) << shown().toStdString();
+    }
+    // The limit on: the rate it sets.
+    ASSERT_TRUE(
+        camera.tunables->get(Tunables::FloatParameterName("@CameraDevice/AcquisitionFrameRate"))->trySetValue(12.0));
+    ASSERT_TRUE(camera.tunables->get(Tunables::BooleanParameterName("@CameraDevice/AcquisitionFrameRateEnable"))
+                    ->trySetValue(true));
+    EXPECT_TRUE(waitFor([&] { return shown().toDouble() == 12.0; })) << shown().toStdString();
+}
+
 // The list of an enumeration opens as wide as its longest entry, however
 // narrow the value column: PixelFormat's entries that differ in the middle
 // are all shown whole. Opened with a click, as a user does.

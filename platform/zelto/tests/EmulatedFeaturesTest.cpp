@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,26 +131,54 @@ TEST_F(EmulatedFeatures, PayloadAndFrameRateFollowTheSettings)
     EXPECT_TRUE(GenApi::IsWritable(Map().GetNode("Width")));
 }
 
-// A feature pane shows a value anew when its node calls back: the payload
-// size calls back when the image size or the pixel format changes it.
-TEST_F(EmulatedFeatures, PayloadSizeCallsBackWhenTheImageChangesIt)
+// A feature pane shows a value anew when its node calls back: a feature
+// that the camera works out from others (the payload size, the resulting
+// frame rate, the limit of an offset, what a file operation leaves) calls
+// back when one of them is written, and reads the new value at once.
+TEST_F(EmulatedFeatures, DependentFeaturesCallBackWhenWhatTheyFollowIsWritten)
 {
-    auto* payload = Node<GenApi::IInteger>(Map(), "PayloadSize");
-    int calls = 0;
-    const GenApi::CallbackHandleType handle =
-        GenApi::Register(Map().GetNode("PayloadSize"), [&calls](GenApi::INode*) { ++calls; });
+    const auto integer = [this](const char* name) { return Node<GenApi::IInteger>(Map(), name)->GetValue(); };
+    const auto rate = [this] { return Node<GenApi::IFloat>(Map(), "ResultingFrameRate")->GetValue(); };
     const struct
     {
         const char* feature;
         const char* value;
-        int64_t payload;
-    } changes[] = {{"Width", "64", 64 * 64}, {"Height", "32", 64 * 32}, {"PixelFormat", "RGB8", 64 * 32 * 3}};
+        const char* dependent;
+        std::function<double()> read;
+        double expected;
+    } changes[] = {
+        {"Width", "64", "PayloadSize", [&] { return double(integer("PayloadSize")); }, 64 * 64},
+        {"Height", "32", "PayloadSize", [&] { return double(integer("PayloadSize")); }, 64 * 32},
+        {"PixelFormat", "RGB8", "PayloadSize", [&] { return double(integer("PayloadSize")); }, 64 * 32 * 3},
+        {"Width", "128", "OffsetX", [&] { return double(Node<GenApi::IInteger>(Map(), "OffsetX")->GetMax()); },
+         double(integer("SensorWidth") - 128)},
+        {"ExposureTime", "50000", "ResultingFrameRate", rate, 20.0},
+        {"AcquisitionFrameRate", "5", "ResultingFrameRate", rate, 20.0},
+        {"AcquisitionFrameRateEnable", "1", "ResultingFrameRate", rate, 5.0},
+        {"ExposureTime", "1000", "ResultingFrameRate", rate, 5.0},
+        {"AcquisitionFrameRateEnable", "0", "ResultingFrameRate", rate, 1000.0},
+    };
     for (const auto& change : changes) {
-        SCOPED_TRACE(change.feature);
-        const int before = calls;
+        SCOPED_TRACE(std::string(change.feature) + " -> " + change.dependent);
+        int calls = 0;
+        const GenApi::CallbackHandleType handle =
+            GenApi::Register(Map().GetNode(change.dependent), [&calls](GenApi::INode*) { ++calls; });
         Node<GenApi::IValue>(Map(), change.feature)->FromString(change.value);
-        EXPECT_GT(calls, before);
-        EXPECT_EQ(payload->GetValue(), change.payload);
+        EXPECT_GT(calls, 0);
+        EXPECT_NEAR(change.read(), change.expected, 1e-6);
+        GenApi::Deregister(handle);
+    }
+    // A file operation, and another file selected, show the file's size anew.
+    int calls = 0;
+    const GenApi::CallbackHandleType handle =
+        GenApi::Register(Map().GetNode("FileSize"), [&calls](GenApi::INode*) { ++calls; });
+    Node<GenApi::IEnumeration>(Map(), "FileSelector")->FromString("Shadefix");
+    EXPECT_GT(calls, 0);
+    for (const char* operation : {"Open", "Close"}) {
+        calls = 0;
+        Node<GenApi::IEnumeration>(Map(), "FileOperationSelector")->FromString(operation);
+        Node<GenApi::ICommand>(Map(), "FileOperationExecute")->Execute();
+        EXPECT_GT(calls, 0) << operation;
     }
     GenApi::Deregister(handle);
 }

@@ -18,6 +18,8 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 namespace Plugin {
 namespace DeviceRoster {
@@ -29,6 +31,18 @@ const QString MinKey = QStringLiteral("MinNumBuffersContinuousShot");
 const QString MaxKey = QStringLiteral("MaxNumBuffersContinuousShot");
 const QString MemoryKey = QStringLiteral("UsedBufferMemory");
 constexpr int PollInterval = 500; // ms
+// A free-running grab is silent when no result came for this many frame
+// periods, and never before SilenceFloor ms: a camera reopened after a short
+// stop that streams to its old port leaves the grab without a word.
+constexpr int SilenceCheckInterval = 500; // ms
+constexpr qint64 SilenceFloor = 3000;     // ms
+constexpr double SilencePeriods = 5.0;
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 QString tr(const char* text) { return QCoreApplication::translate("Plugin::DeviceRoster::Internal::CCamera", text); }
 
@@ -194,6 +208,9 @@ void CCamera::initialize()
 
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &CCamera::onFrameGrabberTimeout);
+    m_silenceTimer = new QTimer();
+    m_silenceTimer->setInterval(SilenceCheckInterval);
+    connect(m_silenceTimer, &QTimer::timeout, this, &CCamera::checkImagesArrive);
 
     connect(
         this, &CCamera::invokeTimeout, this,
@@ -263,6 +280,8 @@ CCamera::~CCamera()
 
     delete m_timer;
     m_timer = nullptr;
+    delete m_silenceTimer;
+    m_silenceTimer = nullptr;
     if (m_pollTimer) {
         m_pollTimer->disconnect();
         m_pollTimer->deleteLater();
@@ -449,14 +468,17 @@ void CCamera::prepareGrab()
             // settings file edited by hand or from elsewhere asks for no more
             // memory than the memory setting itself can (a minimum of 100,000
             // buffers of a 12-megapixel camera asked for more than a
-            // terabyte).
-            const qint64 most = std::max<qint64>(2, qint64(UINT32_MAX / uint64_t(payload)));
+            // terabyte), and no more buffers than the SDK takes (the memory
+            // setting at its largest gives a small image more).
+            const qint64 most =
+                std::min<qint64>(std::max<qint64>(2, qint64(UINT32_MAX / uint64_t(payload))),
+                                 std::min(m_camera->MaxNumBuffer.GetMax(), m_camera->MaxNumQueuedBuffer.GetMax()));
             if (count > most) {
                 // "@{camera};text" puts the line into the message log.
                 QSettings settings;
                 const QString text =
-                    tr("The grab settings in %1 ask for %2 buffers of %3 bytes, more memory than a grab may use. The "
-                       "grab uses %4.")
+                    tr("The grab settings in %1 ask for %2 buffers of %3 bytes, more than a grab may use. The grab "
+                       "uses %4.")
                         .arg(settings.fileName())
                         .arg(count)
                         .arg(payload)
@@ -516,9 +538,61 @@ void CCamera::startGrabbing()
             p->trySetValue(QStringLiteral("Continuous"));
         m_camera->GrabLoopThreadUseTimeout.SetValue(false);
         m_camera->StartGrabbing(Zelto::GrabStrategy_OneByOne, Zelto::GrabLoop_ProvidedByInstantCamera);
+        watchImagesArrive();
     } catch (const std::exception& e) {
         reportError("Couldn't start continuous grab", e);
     }
+}
+
+void CCamera::watchImagesArrive()
+{
+    m_lastResultMs = steadyMs();
+    // Started in the timer's thread, which is the camera's.
+    QMetaObject::invokeMethod(this, [this] {
+        m_resultsAtSilence = -1;
+        if (m_silenceTimer)
+            m_silenceTimer->start();
+    });
+}
+
+void CCamera::checkImagesArrive()
+{
+    if (!isGrabbing()) {
+        m_silenceTimer->stop();
+        return;
+    }
+    const QString name = m_info->getFriendlyName();
+    if (m_resultsAtSilence >= 0) {
+        if (m_resultCount.load() != m_resultsAtSilence) {
+            m_resultsAtSilence = -1;
+            // "@{camera};text" puts the line into the message log.
+            qInfo().noquote() << QStringLiteral("@{%1};%2").arg(name, tr("Images from \"%1\" arrive again.").arg(name));
+        }
+        return;
+    }
+    const qint64 silent = steadyMs() - m_lastResultMs.load();
+    if (silent < SilenceFloor)
+        return;
+    qint64 limit = SilenceFloor;
+    // A triggered grab waits for its triggers: it is silent between them.
+    QString trigger;
+    if (auto mode = m_tunables->get(Tunables::ZTCamera::TriggerMode))
+        trigger = mode->getValueOrDefault(QString());
+    if (trigger == QLatin1String("On"))
+        return;
+    if (auto rate = m_tunables->get(Tunables::ZTCamera::ResultingFrameRate)) {
+        const double fps = rate->getValueOrDefault(0.0);
+        if (fps > 0.0)
+            limit = std::max(limit, qint64(std::ceil(SilencePeriods * 1000.0 / fps)));
+    }
+    if (silent < limit)
+        return;
+    m_resultsAtSilence = m_resultCount.load();
+    const QString text = tr("\"%1\" is grabbing, but no image has arrived for %2 seconds. The camera may have stopped "
+                            "sending, or its images do not reach this computer.")
+                             .arg(name)
+                             .arg(silent / 1000);
+    qWarning().noquote() << QStringLiteral("@{%1};%2").arg(name, text);
 }
 
 void CCamera::singleShot(unsigned int timeout)
@@ -575,6 +649,8 @@ void CCamera::OnImageGrabbed(Zelto::CInstantCamera&, const Zelto::CGrabResultPtr
 {
     if (!grabResult.IsValid())
         return;
+    m_lastResultMs = steadyMs();
+    ++m_resultCount;
     const qint64 imageNumber = grabResult->GetImageNumber();
     double fps = 0.0;
     uint64_t bps = 0;

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 
 #include <mutex>
@@ -105,6 +106,7 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void onFrameGrabberTimeout();
+    void checkImagesArrive();
 
 private:
     void initialize();
@@ -114,6 +116,8 @@ private:
     void detachZeltoDeviceFromTunables();
     void startPolling();
     void prepareGrab();
+    // Watches a free-running continuous grab for images that stop coming.
+    void watchImagesArrive();
     // Keeps the failure's description as the camera's error text; the
     // developer's detail goes to standard error under the context.
     void reportError(const char* context, const std::exception& exception) const;
@@ -134,6 +138,14 @@ private:
 
     QTimer* m_timer = nullptr;
     int m_timeoutInterval = 500;
+    // A free-running grab that delivers nothing says so once in the message
+    // log, and again when images come back. The grab thread counts the
+    // results and stamps the last one (steady clock, ms); the timer, in the
+    // camera's thread, compares.
+    QTimer* m_silenceTimer = nullptr;
+    std::atomic<qint64> m_resultCount{0};
+    std::atomic<qint64> m_lastResultMs{0};
+    qint64 m_resultsAtSilence = -1; // the count when the silence was told; -1: not told
     // Polls the node maps while the camera is open, so that polled features
     // (the stream statistics) announce their changes.
     QTimer* m_pollTimer = nullptr;

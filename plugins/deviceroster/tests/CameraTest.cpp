@@ -186,7 +186,11 @@ TEST_F(CameraPoolTest, FailedFramesAreNotCountedInTheFrameRate)
 // Buffer settings edited by hand: a minimum of one buffer or less, or no
 // memory, left the grab one buffer, which the image window keeps while it
 // shows the frame, so the grab stopped after its first image; a minimum of
-// 100,000 buffers asked for more memory than the machine has.
+// 100,000 buffers asked for more memory than the machine has. The image is
+// the camera's smallest (8 x 2, 16 bytes): the memory setting at its
+// largest (-1 reads as 4 GiB) asked a small image for more buffers than the
+// SDK takes, and the grab did not start; the grab takes the most the SDK
+// allows, a few hundred MB in all, where the 12-megapixel image took 4 GiB.
 TEST_F(CameraPoolTest, BrokenBufferSettingsStillGrabWhileTheShownFrameIsHeld)
 {
     // Settings of this test's own, apart from the other tests of the program.
@@ -213,6 +217,11 @@ TEST_F(CameraPoolTest, BrokenBufferSettingsStillGrabWhileTheShownFrameIsHeld)
                              ++images;
                          });
         ASSERT_TRUE(pool->openDevice(info, false));
+        const auto tunables = pool->findDevice(info)->getTunables();
+        for (const auto& size : {std::make_pair("Width", 8), std::make_pair("Height", 2)}) {
+            const auto parameter = tunables->get(Tunables::IntegerParameterName(QString::fromLatin1(size.first)));
+            ASSERT_TRUE(parameter && parameter->trySetValue(size.second)) << size.first;
+        }
         pool->startGrabbing(info);
         EXPECT_TRUE(waitFor([&] { return images >= 5; })) << images;
         shown.Release();

@@ -1209,6 +1209,61 @@ TEST_F(Viewer, AClickInTheSecondImageWindowThenF8StopsTheSecondCamera)
     closeTwoCameras(cameras);
 }
 
+// A free-running grab whose images stop coming (a camera that streams to
+// another address) says so once, naming the camera, and again when they come
+// back; a triggered grab waits for its triggers and says nothing. The
+// triggered grab starts first, so it is silent the longer of the two.
+TEST_F(Viewer, AGrabThatReceivesNothingSaysSoOnceUnlessItWaitsForTriggers)
+{
+    const QList<DR::CameraInfoPtr> cameras = openTwoGrabbingCameras();
+    ASSERT_EQ(cameras.size(), 2);
+    const DR::CameraInfoPtr triggered = cameras.at(0), silent = cameras.at(1);
+    auto status = service<DR::ICameraStatusService>();
+    auto stream = service<DR::ICameraStreamControlService>();
+    const auto trigger =
+        service<DR::IDeviceParameterService>()->getTunables(triggered)->get(Tunables::ZTCamera::TriggerMode);
+    ASSERT_TRUE(trigger);
+    stream->stopGrabbing(triggered);
+    ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(triggered); }));
+    ASSERT_TRUE(trigger->trySetValue(QStringLiteral("On")));
+    stream->startGrabbing(triggered);
+    ASSERT_TRUE(waitFor([&] { return status->isCameraGrabbing(triggered); }));
+
+    auto* log = window()->findChild<ZS::CLoggingWidget*>();
+    ASSERT_TRUE(log);
+    const auto rows = [&](const DR::CameraInfoPtr& camera, const QString& level, const QString& text) {
+        int count = 0;
+        for (int r = 0; r < log->model()->rowCount(); ++r)
+            if (log->model()->item(r, 0)->text() == level
+                && log->model()->item(r, 2)->text() == camera->getFriendlyName()
+                && log->model()->item(r, 3)->text().contains(text))
+                ++count;
+        return count;
+    };
+    const QString nothing = QStringLiteral("\"%1\" is grabbing, but no image has arrived for ");
+    const QString again = QStringLiteral("Images from \"%1\" arrive again.");
+    const std::string serial = silent->getSerialNumber().toStdString();
+    struct Release
+    {
+        std::string serial;
+        ~Release() { Zelto::Mirrox::HoldFrames(serial.c_str(), false); }
+    } release{serial};
+    Zelto::Mirrox::HoldFrames(serial.c_str(), true);
+    EXPECT_TRUE(waitFor([&] { return rows(silent, "Warning", nothing.arg(silent->getFriendlyName())) > 0; }, 60000));
+    saveScreenshot(window(), "zeltoscope_grab_receives_nothing");
+    Zelto::Mirrox::HoldFrames(serial.c_str(), false);
+    EXPECT_TRUE(waitFor([&] { return rows(silent, "Information", again.arg(silent->getFriendlyName())) > 0; }));
+    EXPECT_EQ(rows(silent, "Warning", nothing.arg(silent->getFriendlyName())), 1) << "said once";
+    EXPECT_EQ(rows(silent, "Information", again.arg(silent->getFriendlyName())), 1);
+    EXPECT_TRUE(status->isCameraGrabbing(silent));
+    EXPECT_EQ(rows(triggered, "Warning", nothing.arg(triggered->getFriendlyName())), 0) << "a triggered grab waits";
+
+    stream->stopGrabbing(triggered);
+    ASSERT_TRUE(waitFor([&] { return !status->isCameraGrabbing(triggered); }));
+    EXPECT_TRUE(trigger->trySetValue(QStringLiteral("Off")));
+    closeTwoCameras(cameras);
+}
+
 // A tab brought to the front, with a click or with the keyboard, makes its
 // camera the active one, the target of the camera commands.
 TEST_F(Viewer, BringingAnImageTabToTheFrontMakesItsCameraActive)

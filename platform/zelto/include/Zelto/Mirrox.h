@@ -26,6 +26,10 @@ ZELTO_API gcstring SerialNumberOf(int index);
 ZELTO_API void FailNextOpen(const gcstring& serialNumber, const gcstring& reason = "Emulated open failure.");
 // The next frame of that camera is delivered as a failed grab result.
 ZELTO_API void FailNextGrab(const gcstring& serialNumber);
+// While held, the camera goes on taking frames at its rate but sends none
+// of them, as a camera that streams to another address: a grab receives
+// nothing until the hold is released (HoldFrames(serial, false)).
+ZELTO_API void HoldFrames(const gcstring& serialNumber, bool hold);
 // The camera's next acquisition stop takes that long, as a camera that ends
 // its current exposure first: the grab winds down after its last image.
 ZELTO_API void SlowNextStop(const gcstring& serialNumber, unsigned milliseconds);

@@ -14,8 +14,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace Zelto::Internal::Mirrox {
 
@@ -26,6 +29,18 @@ std::unique_ptr<GenApi::INodeMap> MakeMap(const std::string& xml)
     // The factory keeps parsed descriptions: every camera after the first
     // reuses the parse.
     return GenApi::CNodeMapFactory::FromXmlString(xml).CreateNodeMap("Device");
+}
+
+// ZELTO_MIRROX_HOLD names a folder: while a file named after the camera's
+// serial number is in it, the camera sends no frames (asked per frame, so a
+// hold starts and ends while the camera streams).
+bool HeldFromOutside(const std::string& serial)
+{
+    const char* folder = std::getenv("ZELTO_MIRROX_HOLD");
+    if (!folder || !*folder)
+        return false;
+    struct stat info;
+    return ::stat((std::string(folder) + "/" + serial).c_str(), &info) == 0;
 }
 
 } // namespace
@@ -574,14 +589,17 @@ void CMirroxCamera::AcquisitionLoop()
         const bool chunks = descriptor.empty() && m_port.GetU32(RegChunkModeActive) != 0;
         const uint64_t lossRate = std::min<uint64_t>(m_port.GetU32(RegFrameLossRate), 1000);
         bool failGrab = false;
+        bool held = false;
         {
             CRegistry& registry = CRegistry::Instance();
             std::lock_guard<std::mutex> registryLock(registry.Mutex());
             if (SDeviceState* state = registry.Find(m_serial)) {
                 failGrab = state->failNextGrab;
                 state->failNextGrab = false;
+                held = state->holdFrames;
             }
         }
+        held = held || HeldFromOutside(m_serial);
         lock.lock();
         const auto period =
             std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
@@ -593,6 +611,8 @@ void CMirroxCamera::AcquisitionLoop()
         const bool lostOnLink = lossRate && (frameId * lossRate) / 1000 != ((frameId - 1) * lossRate) / 1000;
         if (m_framesLeft && --m_framesLeft == 0)
             m_acquiring = false;
+        if (held)
+            continue; // sent elsewhere: no buffer of ours is filled
         if (m_input.empty()) {
             ++m_skipped;
             continue;

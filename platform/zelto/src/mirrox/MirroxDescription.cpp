@@ -125,6 +125,9 @@ std::string BuildDeviceXml()
             Feature("Frame rate limit when enabled.", true, "Hz"));
     {
         SNodeOptions options = Feature("Frame rate the current settings give.", false, "Hz");
+        // The rate follows the exposure, the rate limit and the size of a
+        // frame on the link: readers hear of a new rate when one changes.
+        options.invalidators = "ExposureTimeReg AcquisitionFrameRateEnableReg AcquisitionFrameRateReg PayloadSize";
         x.FloatReg("ResultingFrameRate", RegResultingFrameRate, "RO", false, options);
     }
     // Not cached: the emulated automatic functions change exposure and gain.
@@ -235,12 +238,23 @@ std::string BuildDeviceXml()
               Feature("Bytes of the next read or write.", false, "B"));
     x.IntReg("FileOperationExecuteReg", RegFileOperationExecute, 4, "RW", false);
     x.Command("FileOperationExecute", "FileOperationExecuteReg", Feature("Carries out the file operation."));
-    x.IntReg("FileOperationStatusReg", RegFileOperationStatus, 4, "RO", false);
+    // What an operation leaves (its status, its count, the file's size) is
+    // read anew after each one and, for the size, after another selection.
+    SNodeOptions afterOperation = CXmlBuilder::hidden();
+    afterOperation.invalidators = "FileOperationExecuteReg";
+    x.IntReg("FileOperationStatusReg", RegFileOperationStatus, 4, "RO", false, afterOperation);
     x.Enumeration("FileOperationStatus", "FileOperationStatusReg", {{"Success", 0}, {"Failure", 1}},
                   Feature("Outcome of the last file operation."));
-    x.IntReg("FileOperationResult", RegFileOperationResult, 4, "RO", false,
-             Feature("Bytes read or written by the last operation."));
-    x.IntReg("FileSize", RegFileSize, 4, "RO", false, Feature("Size of the selected file."));
+    {
+        SNodeOptions options = Feature("Bytes read or written by the last operation.");
+        options.invalidators = afterOperation.invalidators;
+        x.IntReg("FileOperationResult", RegFileOperationResult, 4, "RO", false, options);
+    }
+    {
+        SNodeOptions options = Feature("Size of the selected file.");
+        options.invalidators = "FileSelectorReg FileOperationExecuteReg";
+        x.IntReg("FileSize", RegFileSize, 4, "RO", false, options);
+    }
     x.Register("FileAccessBuffer", RegFileAccessBuffer, FileBufferLength, "RW", false,
                Feature("Data of file reads and writes."));
 
@@ -256,10 +270,15 @@ std::string BuildDeviceXml()
     x.FloatReg("ImageCompressionRatioReg", RegCompressionRatio, "RW");
     x.Float("ImageCompressionRatio", "ImageCompressionRatioReg", "1", "100",
             Feature("Largest compressed size in percent of the image; larger frames are sent as overflow.", true, "%"));
-    x.IntReg("CompressionDescriptorSize", RegDescriptorSize, 4, "RO", false,
-             Feature("Bytes of the compression descriptor (0 without compression)."));
-    x.Register("CompressionDescriptor", RegDescriptor, DescriptorBytes, "RO", false,
-               Feature("Descriptor the decompressor needs."));
+    {
+        // The descriptor follows the compression mode.
+        SNodeOptions options = Feature("Bytes of the compression descriptor (0 without compression).");
+        options.invalidators = "ImageCompressionModeReg";
+        x.IntReg("CompressionDescriptorSize", RegDescriptorSize, 4, "RO", false, options);
+        options = Feature("Descriptor the decompressor needs.");
+        options.invalidators = "ImageCompressionModeReg";
+        x.Register("CompressionDescriptor", RegDescriptor, DescriptorBytes, "RO", false, options);
+    }
 #endif
 
     // Emulation only: a lossy link. Lost frames arrive as failed grab results

@@ -105,6 +105,7 @@ void CRegistry::Reset()
         state.present = true;
         state.failOpen.clear();
         state.failNextGrab = false;
+        state.holdFrames = false;
         state.slowNextStopMs = 0;
         state.firmware = SFirmwareState();
     }
@@ -154,6 +155,13 @@ void FailNextGrab(const gcstring& serialNumber)
     CRegistry& registry = CRegistry::Instance();
     std::lock_guard<std::mutex> lock(registry.Mutex());
     Require(registry, serialNumber).failNextGrab = true;
+}
+
+void HoldFrames(const gcstring& serialNumber, bool hold)
+{
+    CRegistry& registry = CRegistry::Instance();
+    std::lock_guard<std::mutex> lock(registry.Mutex());
+    Require(registry, serialNumber).holdFrames = hold;
 }
 
 void SlowNextStop(const gcstring& serialNumber, unsigned milliseconds)

@@ -26,6 +26,7 @@ struct SDeviceState
     bool present = true;
     std::string failOpen; // non-empty: the next open fails with this text
     bool failNextGrab = false;
+    bool holdFrames = false;     // frames are taken but not sent
     unsigned slowNextStopMs = 0; // the next acquisition stop takes this long
     SFirmwareState firmware;
     std::weak_ptr<CMirroxCamera> openCamera;
