@@ -191,11 +191,12 @@ bool CNodemapWrapper::loadFeatureStream(const QString& fileName, QString& errorM
             const QFileInfo info(fileName);
             if (info.isFile() && info.size() > maxBytes) {
                 why = EFeatureStreamFault::TooLarge;
+                const QLocale english(QLocale::English, QLocale::UnitedStates);
                 throw GenICam::FileIOException(
                     QStringLiteral("The file %1 holds %2 bytes; a feature file of this camera holds at most %3 "
                                    "bytes (%4 values).")
-                        .arg(fileName, QLocale::c().toString(info.size()), QLocale::c().toString(maxBytes),
-                             QLocale::c().toString(maxValues))
+                        .arg(fileName, english.toString(info.size()), english.toString(maxBytes),
+                             english.toString(maxValues))
                         .toUtf8()
                         .constData());
             }

@@ -79,6 +79,15 @@ bool Unescape(const std::string& v, std::string& out)
     return true;
 }
 
+// 1234567 as "1,234,567".
+std::string Grouped(size_t n)
+{
+    std::string digits = std::to_string(n);
+    for (size_t i = digits.size(); i > 3; i -= 3)
+        digits.insert(i - 3, ",");
+    return digits;
+}
+
 // FNV-1a over the feature lines: tells a damaged or cut file from a whole one.
 uint64_t Hash(uint64_t h, const std::string& line)
 {
@@ -422,8 +431,8 @@ FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const Featu
         if (values > options.maxValues) {
             fault(FeatureStreamFault::TooManyValues);
             GCTHROW(RuntimeException,
-                    "The stream holds " + std::to_string(values) + " values; a feature stream of this device holds at most "
-                        + std::to_string(options.maxValues));
+                    "The stream holds " + Grouped(values) + " values; a feature stream of this device holds at most "
+                        + Grouped(options.maxValues));
         }
     }
     AutoLock lock(map.GetLock());
