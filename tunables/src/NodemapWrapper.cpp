@@ -183,9 +183,8 @@ bool CNodemapWrapper::loadFeatureStream(const QString& fileName, QString& errorM
             // few megabytes for every camera). A larger one is refused before
             // it is read: a repeated or foreign file would otherwise hold the
             // camera, the memory and the message log for minutes.
-            const qint64 maxValues =
-                qMax<qint64>(kMinFeatureStreamValues,
-                             kFeatureStreamValueFactor * qint64(GenApi::FeatureStreamCapacity(*m_nodeMap)));
+            const qint64 maxValues = qMax<qint64>(
+                kMinFeatureStreamValues, kFeatureStreamValueFactor * qint64(GenApi::FeatureStreamCapacity(*m_nodeMap)));
             const qint64 maxBytes =
                 qBound(kMinFeatureFileBytes, maxValues * kFeatureStreamLineBytes, Utils::kMaxFeatureFileSize);
             const QFileInfo info(fileName);

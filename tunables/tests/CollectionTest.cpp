@@ -289,7 +289,8 @@ TEST(Collection, FeatureFilesAreReadOnlyWhenTheyAreRegularAndNoLargerThanTheCame
     const QString junk = dir.filePath(QStringLiteral("junk.pfs"));
     ASSERT_TRUE(writeFile(junk, "this is no feature set\n\x01\x02"));
     const QString foreign = dir.filePath(QStringLiteral("foreign.pfs"));
-    ASSERT_TRUE(writeFile(foreign, QString(saved).replace(QStringLiteral("# Model: "), QStringLiteral("# Model: X")).toUtf8()));
+    ASSERT_TRUE(
+        writeFile(foreign, QString(saved).replace(QStringLiteral("# Model: "), QStringLiteral("# Model: X")).toUtf8()));
 
     const struct
     {

@@ -80,6 +80,7 @@ public:
         setWindowModality(Qt::ApplicationModal);
         setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
         auto* layout = new QVBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
         auto* label = new QLabel(text, this);
         label->setObjectName(QStringLiteral("featureLoadText"));
         label->setTextFormat(Qt::PlainText);
@@ -862,7 +863,8 @@ bool CZeltoscopeCameraHandler::loadFeaturesFromFile(const DR::CameraInfoPtr& cam
         }
         load->finished = true;
         // Wakes the waiting loop below.
-        QMetaObject::invokeMethod(&waker, [] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &waker, [] {}, Qt::QueuedConnection);
     });
     {
         QElapsedTimer clock;
@@ -873,14 +875,14 @@ bool CZeltoscopeCameraHandler::loadFeaturesFromFile(const DR::CameraInfoPtr& cam
         while (!load->finished) {
             // Until the progress window shows, the user's input waits; then
             // the window, modal, takes it.
-            QCoreApplication::processEvents(window ? QEventLoop::WaitForMoreEvents
-                                                   : QEventLoop::WaitForMoreEvents
-                                                       | QEventLoop::ExcludeUserInputEvents);
+            QCoreApplication::processEvents(window
+                                                ? QEventLoop::WaitForMoreEvents
+                                                : QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
             if (load->finished)
                 break;
             if (!window && clock.elapsed() >= kLoadProgressDelayMs) {
-                window = std::make_unique<CFeatureLoadWindow>(tr("Loading the features from %1 into %2 ...")
-                                                                  .arg(shown, name));
+                window = std::make_unique<CFeatureLoadWindow>(
+                    tr("Loading the features from %1 into %2 ...").arg(shown, name));
                 window->show();
             }
             if (window)

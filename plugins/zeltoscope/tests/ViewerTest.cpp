@@ -642,9 +642,9 @@ TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
         QStringLiteral("%1 is no feature file, or it is damaged; nothing was changed.\nNot a feature stream")
             .arg(QDir::toNativeSeparators(corrupt))))
         << s_closer->texts.value(0).toStdString();
-    EXPECT_TRUE(logContains(
-        QStringLiteral("%1 is no feature file, or it is damaged; nothing was changed. Not a feature stream")
-            .arg(QDir::toNativeSeparators(corrupt))));
+    EXPECT_TRUE(
+        logContains(QStringLiteral("%1 is no feature file, or it is damaged; nothing was changed. Not a feature stream")
+                        .arg(QDir::toNativeSeparators(corrupt))));
 
     // A refused value is named in the log, and nothing is changed.
     const QString refused = folder.filePath("refused.zefs");
@@ -770,8 +770,9 @@ TEST_F(Viewer, FeatureFilesAreBoundedByTheCameraAndLoadWhileTheViewerAnswers)
     EXPECT_TRUE(windowText.contains(QDir::toNativeSeparators(full))) << windowText.toStdString();
     EXPECT_EQ(width->getValue(), original);
     // The log line: the count, the first values, and how many more.
-    const QString head =
-        QStringLiteral("Set the camera's settings from %1 (values set: %2): ").arg(QDir::toNativeSeparators(full)).arg(most);
+    const QString head = QStringLiteral("Set the camera's settings from %1 (values set: %2): ")
+                             .arg(QDir::toNativeSeparators(full))
+                             .arg(most);
     EXPECT_TRUE(waitFor([&] { return logContains(head); }));
     auto* log = window()->findChild<ZS::CLoggingWidget*>();
     ASSERT_TRUE(log);
