@@ -2,6 +2,9 @@
 
 #include <Utils/RegularFile.h>
 
+#include <QFileInfo>
+#include <QLocale>
+
 namespace Tunables {
 namespace Internal {
 
@@ -13,6 +16,14 @@ CNodemapWrapper::CNodemapWrapper(const QString& name, QSharedPointer<CModeratedC
 CNodemapWrapper::~CNodemapWrapper() = default;
 
 namespace {
+
+// Bounds of a feature file: its values, a few times what a save of the
+// camera writes (a file edited by hand may repeat some), at least a few
+// dozen; its bytes, as many as such values take, at least a few megabytes.
+constexpr qint64 kFeatureStreamValueFactor = 4;
+constexpr qint64 kMinFeatureStreamValues = 64;
+constexpr qint64 kFeatureStreamLineBytes = 256;
+constexpr qint64 kMinFeatureFileBytes = qint64(4) << 20;
 
 // The typed attach of a kept parameter, whatever its class.
 bool attachParameter(IParameter* parameter, GenApi::INodeMap* map)
@@ -156,26 +167,75 @@ bool CNodemapWrapper::loadFeatureStreamFromString(const QString& text, QString& 
         errorMessage);
 }
 
-bool CNodemapWrapper::loadFeatureStream(const QString& fileName, QString& errorMessage, QStringList* written)
+bool CNodemapWrapper::loadFeatureStream(const QString& fileName, QString& errorMessage, QStringList* written,
+                                        EFeatureStreamFault* fault, const FeatureStreamProgress& progress)
 {
-    return loadWithCallbacksOff(
+    EFeatureStreamFault why = EFeatureStreamFault::None;
+    GenApi::FeatureStreamFault streamFault = GenApi::FeatureStreamFault::None;
+    const bool ok = loadWithCallbacksOff(
         [&] {
-            if (!m_nodeMap)
+            if (!m_nodeMap) {
+                why = EFeatureStreamFault::Refused;
                 throw GenICam::LogicalErrorException("No node map is attached.");
-            // The user picks the file: only a regular file of at most the
-            // size a feature set file may have is read (a FIFO would block,
-            // a device or a huge file would be read without end).
+            }
+            // A file is bounded by what the camera can hold: a few times the
+            // values a save of it writes, and the bytes such values take (a
+            // few megabytes for every camera). A larger one is refused before
+            // it is read: a repeated or foreign file would otherwise hold the
+            // camera, the memory and the message log for minutes.
+            const qint64 maxValues = qMax<qint64>(
+                kMinFeatureStreamValues, kFeatureStreamValueFactor * qint64(GenApi::FeatureStreamCapacity(*m_nodeMap)));
+            const qint64 maxBytes =
+                qBound(kMinFeatureFileBytes, maxValues * kFeatureStreamLineBytes, Utils::kMaxFeatureFileSize);
+            const QFileInfo info(fileName);
+            if (info.isFile() && info.size() > maxBytes) {
+                why = EFeatureStreamFault::TooLarge;
+                const QLocale english(QLocale::English, QLocale::UnitedStates);
+                throw GenICam::FileIOException(
+                    QStringLiteral("The file %1 holds %2 bytes; a feature file of this camera holds at most %3 "
+                                   "bytes (%4 values).")
+                        .arg(fileName, english.toString(info.size()), english.toString(maxBytes),
+                             english.toString(maxValues))
+                        .toUtf8()
+                        .constData());
+            }
+            // The user picks the file: only a regular file is read (a FIFO
+            // would block, a device would be read without end).
             QByteArray text;
-            QString why;
-            if (!Utils::readRegularFile(fileName, Utils::kMaxFeatureFileSize, text, &why))
-                throw GenICam::FileIOException(why.toUtf8().constData());
+            QString reason;
+            if (!Utils::readRegularFile(fileName, maxBytes, text, &reason)) {
+                why = EFeatureStreamFault::Unreadable;
+                throw GenICam::FileIOException(reason.toUtf8().constData());
+            }
+            GenApi::FeatureStreamOptions options;
+            options.maxValues = size_t(maxValues);
+            options.fault = &streamFault;
+            if (progress)
+                options.progress = [&](size_t done, size_t total) { progress(qint64(done), qint64(total)); };
             const GenApi::FeatureStreamValues values = GenApi::LoadFeatureStream(
-                *m_nodeMap, GenICam::gcstring(text.constData(), static_cast<size_t>(text.size())));
-            if (written)
+                *m_nodeMap, GenICam::gcstring(text.constData(), static_cast<size_t>(text.size())), options);
+            if (written) {
+                written->reserve(int(values.size()));
                 for (const GenApi::FeatureStreamValue& v : values)
                     *written << fromGc(v.name) + QStringLiteral(" = ") + fromGc(v.value);
+            }
         },
         errorMessage);
+    if (!ok && why == EFeatureStreamFault::None) {
+        switch (streamFault) {
+        case GenApi::FeatureStreamFault::TooManyValues:
+            why = EFeatureStreamFault::TooLarge;
+            break;
+        case GenApi::FeatureStreamFault::NotAStream:
+            why = EFeatureStreamFault::NotAFeatureStream;
+            break;
+        default:
+            why = EFeatureStreamFault::Refused;
+        }
+    }
+    if (fault)
+        *fault = why;
+    return ok;
 }
 
 QString CNodemapWrapper::saveFeatureStreamToString(int* values)

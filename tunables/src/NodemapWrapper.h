@@ -44,7 +44,8 @@ public:
                                                                         const QString& entryName) override;
 
     bool loadFeatureStreamFromString(const QString& text, QString& errorMessage);
-    bool loadFeatureStream(const QString& fileName, QString& errorMessage, QStringList* written = nullptr);
+    bool loadFeatureStream(const QString& fileName, QString& errorMessage, QStringList* written = nullptr,
+                           EFeatureStreamFault* fault = nullptr, const FeatureStreamProgress& progress = {});
     QString saveFeatureStreamToString(int* values = nullptr);
 
     QString buildPath(GenApi::INode* node) const;

@@ -3,6 +3,7 @@
 #include "NodemapWrapper.h"
 
 #include <QMap>
+#include <QScopeGuard>
 #include <QVector>
 
 namespace Tunables {
@@ -350,15 +351,21 @@ bool CTunables::loadFeatureStreamFromString(const QString& featureStream, QStrin
 }
 
 bool CTunables::loadFeatureStream(const QString& fileName, QString& errorText, const QString& nodeMapName,
-                                  QStringList* written)
+                                  QStringList* written, EFeatureStreamFault* fault,
+                                  const FeatureStreamProgress& progress)
 {
     CScopedObjectStateLock lock(d->objectState.data());
     if (written)
         written->clear();
+    if (fault)
+        *fault = EFeatureStreamFault::None;
     CNodemapWrapper* wrapper = d->wrappersByName.value(nodeMapName, nullptr);
-    if (!wrapper)
+    if (!wrapper) {
+        if (fault)
+            *fault = EFeatureStreamFault::Refused;
         return false;
-    const bool ok = wrapper->loadFeatureStream(fileName, errorText, written);
+    }
+    const bool ok = wrapper->loadFeatureStream(fileName, errorText, written, fault, progress);
     d->invalidate();
     return ok;
 }
@@ -371,7 +378,17 @@ void CTunables::invalidate()
 
 void CTunables::poll(long elapsedMilliseconds)
 {
-    CScopedObjectStateLock lock(d->objectState.data());
+    // Polling comes round again: while another thread holds the collection
+    // (a feature file loading), this round is left out rather than waited
+    // for, so that the polling thread (the GUI's) keeps answering.
+    CObjectState* state = d->objectState.data();
+    if (state && !state->tryLock())
+        return;
+    const auto unlock = qScopeGuard([state] {
+        if (state)
+            state->unlock();
+    });
+    CScopedObjectStateLock lock(state);
     d->raiseExceptionIfDisposed();
     for (CNodemapWrapper* wrapper : qAsConst(d->wrappersByName))
         wrapper->poll(elapsedMilliseconds);

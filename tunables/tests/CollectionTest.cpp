@@ -237,46 +237,104 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-// A feature file the user picks may be anything: only a regular file no
-// larger than a feature set may be is read; nothing else is opened, so a
-// FIFO does not block and a device is not read without end.
-TEST(Collection, FeatureFilesAreReadOnlyWhenTheyAreRegularAndOfBoundedSize)
+// A feature file the user picks may be anything: only a regular file is
+// read, and only one no larger than the camera's features can fill: a file
+// of more bytes is refused before it is read, one of more values (a few
+// times what a save writes) before it is parsed. Nothing else is opened, so
+// a FIFO does not block and a device is not read without end. Each refusal
+// says why and leaves the camera as it was.
+TEST(Collection, FeatureFilesAreReadOnlyWhenTheyAreRegularAndNoLargerThanTheCameraHolds)
 {
     TestDevice::Fixture device;
     auto& t = *device.tunables;
     auto width = t.get(IntegerParameterName(QStringLiteral("@CameraDevice/Width")));
     width->setValue(40, true);
-    const QString saved = t.saveFeatureStreamToString(ParameterPath::CameraDevice);
+    int values = 0;
+    const QString saved = t.saveFeatureStreamToString(ParameterPath::CameraDevice, &values);
     ASSERT_FALSE(saved.isEmpty());
     width->setValue(8, true);
+    // The bound on values: four times what a save can write, at least 64.
+    const size_t capacity = GenApi::FeatureStreamCapacity(*device.nodeMap);
+    EXPECT_GE(capacity, size_t(values));
+    const int bound = qMax(64, 4 * int(capacity));
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString good = dir.filePath(QStringLiteral("camera.pfs"));
     ASSERT_TRUE(writeFile(good, saved.toUtf8()));
-    // Sparse: no disk space, one byte more than a feature set may hold.
+    // Sparse: no disk space. Read, it would be 100 MB of zeros, no feature
+    // stream; refused by its size, it is never read.
     const QString huge = dir.filePath(QStringLiteral("huge.pfs"));
     {
         QFile file(huge);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize((qint64(256) << 20) + 1));
+        ASSERT_TRUE(file.resize(qint64(100) << 20));
     }
+    // Excerpts (no model, no checksum) of the same value, at the bound and
+    // one past it.
+    const auto repeated = [](int count) {
+        QByteArray text("# GenApi feature stream, format 1\n");
+        for (int i = 0; i < count; ++i)
+            text += "Width\t40\n";
+        return text;
+    };
+    const QString atBound = dir.filePath(QStringLiteral("at-bound.pfs"));
+    ASSERT_TRUE(writeFile(atBound, repeated(bound)));
+    const QString pastBound = dir.filePath(QStringLiteral("past-bound.pfs"));
+    ASSERT_TRUE(writeFile(pastBound, repeated(bound + 1)));
     const QString fifo = dir.filePath(QStringLiteral("fifo.pfs"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString zero = dir.filePath(QStringLiteral("zero.pfs"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString junk = dir.filePath(QStringLiteral("junk.pfs"));
+    ASSERT_TRUE(writeFile(junk, "this is no feature set\n\x01\x02"));
+    const QString foreign = dir.filePath(QStringLiteral("foreign.pfs"));
+    ASSERT_TRUE(
+        writeFile(foreign, QString(saved).replace(QStringLiteral("# Model: "), QStringLiteral("# Model: X")).toUtf8()));
 
-    const std::pair<QString, const char*> refused[] = {{huge, "larger than"},
-                                                       {fifo, "FIFO"},
-                                                       {zero, "device"},
-                                                       {dir.filePath(QStringLiteral("none.pfs")), "does not exist"}};
+    const struct
+    {
+        QString file;
+        QString reason;
+        EFeatureStreamFault fault;
+    } refused[] = {
+        {huge, "holds 104,857,600 bytes", EFeatureStreamFault::TooLarge},
+        {pastBound, QStringLiteral("holds %1 values").arg(bound + 1), EFeatureStreamFault::TooLarge},
+        {fifo, "FIFO", EFeatureStreamFault::Unreadable},
+        {zero, "device", EFeatureStreamFault::Unreadable},
+        {dir.filePath(QStringLiteral("none.pfs")), "does not exist", EFeatureStreamFault::Unreadable},
+        {junk, "Not a feature stream", EFeatureStreamFault::NotAFeatureStream},
+        {foreign, "saved from model", EFeatureStreamFault::Refused},
+    };
     for (const auto& file : refused) {
         QString error;
-        EXPECT_FALSE(t.loadFeatureStream(file.first, error, ParameterPath::CameraDevice)) << file.first.toStdString();
-        EXPECT_TRUE(error.contains(QLatin1String(file.second))) << error.toStdString();
+        EFeatureStreamFault fault = EFeatureStreamFault::None;
+        EXPECT_FALSE(t.loadFeatureStream(file.file, error, ParameterPath::CameraDevice, nullptr, &fault))
+            << file.file.toStdString();
+        EXPECT_TRUE(error.contains(file.reason)) << file.reason.toStdString() << ": " << error.toStdString();
+        EXPECT_EQ(fault, file.fault) << file.file.toStdString();
         EXPECT_EQ(width->getValue(), 8);
     }
+    // At the bound a file loads, and the progress follows every value.
     QString error;
+    EFeatureStreamFault fault = EFeatureStreamFault::Refused;
+    QStringList written;
+    qint64 lastDone = 0, lastTotal = 0;
+    int steps = 0;
+    EXPECT_TRUE(t.loadFeatureStream(atBound, error, ParameterPath::CameraDevice, &written, &fault,
+                                    [&](qint64 done, qint64 total) {
+                                        ++steps;
+                                        lastDone = done;
+                                        lastTotal = total;
+                                    }))
+        << error.toStdString();
+    EXPECT_EQ(fault, EFeatureStreamFault::None);
+    EXPECT_EQ(written.size(), bound);
+    EXPECT_EQ(steps, bound);
+    EXPECT_EQ(lastDone, bound);
+    EXPECT_EQ(lastTotal, bound);
+    EXPECT_EQ(width->getValue(), 40);
+    width->setValue(8, true);
     EXPECT_TRUE(t.loadFeatureStream(good, error, ParameterPath::CameraDevice)) << error.toStdString();
     EXPECT_EQ(width->getValue(), 40);
 }

@@ -7,6 +7,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <unordered_set>
 
@@ -76,6 +77,15 @@ bool Unescape(const std::string& v, std::string& out)
         }
     }
     return true;
+}
+
+// 1234567 as "1,234,567".
+std::string Grouped(size_t n)
+{
+    std::string digits = std::to_string(n);
+    for (size_t i = digits.size(); i > 3; i -= 3)
+        digits.insert(i - 3, ",");
+    return digits;
 }
 
 // FNV-1a over the feature lines: tells a damaged or cut file from a whole one.
@@ -294,6 +304,72 @@ gcstring FeatureStreamModelName(INodeMap& map)
     return map.GetModelName();
 }
 
+namespace {
+
+size_t AddCapped(size_t a, size_t b) { return a > kMaxLines - std::min(b, kMaxLines) ? kMaxLines : a + b; }
+size_t MulCapped(size_t a, size_t b) { return b && a > kMaxLines / b ? kMaxLines : a * b; }
+
+// The positions a save walks a selector through, at most.
+size_t SelectorPositions(INode* selector)
+{
+    try {
+        if (CEnumerationPtr e = selector) {
+            StringList_t symbolics;
+            e->GetSymbolics(symbolics);
+            return symbolics.size();
+        }
+        if (CIntegerPtr i = selector) {
+            const int64_t min = i->GetMin(), max = i->GetMax(), inc = i->GetInc() > 0 ? i->GetInc() : 1;
+            if (max < min)
+                return 0;
+            return size_t(std::min<uint64_t>(uint64_t(max - min) / uint64_t(inc) + 1, kMaxSelectorPositions));
+        }
+        if (CBooleanPtr(selector).IsValid())
+            return 2;
+    } catch (const GenericException&) {
+    }
+    return 1;
+}
+
+// The lines Saver::Emit writes for n, at most.
+size_t EmitCapacity(INode* n, int depth)
+{
+    FeatureList_t selected;
+    CSelectorPtr(n)->GetSelectedFeatures(selected);
+    if (selected.empty() || depth > 8)
+        return 1;
+    size_t each = 1;
+    for (IValue* s : selected)
+        if (Storable(s->GetNode()))
+            each = AddCapped(each, EmitCapacity(s->GetNode(), depth + 1));
+    return AddCapped(MulCapped(SelectorPositions(n), each), 1);
+}
+
+} // namespace
+
+size_t FeatureStreamCapacity(INodeMap& map)
+{
+    return Guarded("Counting the features of the feature stream", [&] {
+        AutoLock lock(map.GetLock());
+        NodeList_t all;
+        map.GetNodes(all);
+        size_t lines = 0;
+        for (INode* n : all) {
+            if (!Storable(n))
+                continue;
+            FeatureList_t selecting;
+            CSelectorPtr(n)->GetSelectingFeatures(selecting);
+            bool walked = false;
+            for (IValue* s : selecting)
+                if (Storable(s->GetNode()))
+                    walked = true;
+            if (!walked)
+                lines = AddCapped(lines, EmitCapacity(n, 0));
+        }
+        return lines;
+    });
+}
+
 gcstring SaveFeatureStream(INodeMap& map, size_t* values)
 {
     return Guarded("Saving the feature stream", [&] {
@@ -319,13 +395,46 @@ gcstring SaveFeatureStream(INodeMap& map, size_t* values)
 
 FeatureStreamValues LoadFeatureStream(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options)
 {
-    return Guarded("Loading the feature stream", [&] { return LoadChecked(map, text, options); });
+    try {
+        return Guarded("Loading the feature stream", [&] { return LoadChecked(map, text, options); });
+    } catch (const GenericException&) {
+        // What is not the stream's own fault is the device's refusal.
+        if (options.fault && *options.fault == FeatureStreamFault::None)
+            *options.fault = FeatureStreamFault::Refused;
+        throw;
+    }
 }
 
 namespace {
 
 FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options)
 {
+    const auto fault = [&](FeatureStreamFault why) {
+        if (options.fault)
+            *options.fault = why;
+    };
+    fault(FeatureStreamFault::None);
+    // 0. A stream of more values than the bound is refused by its count
+    // alone, before its lines are split and looked up.
+    if (options.maxValues) {
+        size_t values = 0;
+        const char* p = text.c_str();
+        const char* const end = p + text.size();
+        while (p < end) {
+            const char* eol = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+            if (!eol)
+                eol = end;
+            if (eol > p && *p != '#' && !(eol - p == 1 && *p == '\r'))
+                ++values;
+            p = eol + 1;
+        }
+        if (values > options.maxValues) {
+            fault(FeatureStreamFault::TooManyValues);
+            GCTHROW(RuntimeException,
+                    "The stream holds " + Grouped(values) + " values; a feature stream of this device holds at most "
+                        + Grouped(options.maxValues));
+        }
+    }
     AutoLock lock(map.GetLock());
     // 1. Parse and check everything; nothing is written before this passes.
     std::vector<std::string> lines;
@@ -342,12 +451,15 @@ FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const Featu
             pos = end + 1;
         }
     }
-    auto damaged = [](size_t line, const std::string& why) {
+    auto damaged = [&](size_t line, const std::string& why) {
+        fault(FeatureStreamFault::NotAStream);
         GCTHROW(RuntimeException, "Feature stream is damaged (line " + std::to_string(line + 1) + "): " + why);
     };
     const std::string magic = std::string(kMagic) + ", format " + std::to_string(kFormat);
-    if (lines.empty() || lines[0] != magic)
+    if (lines.empty() || lines[0] != magic) {
+        fault(FeatureStreamFault::NotAStream);
         GCTHROW(RuntimeException, "Not a feature stream of a known format");
+    }
     const bool cutLastLine = text.empty() || text.c_str()[text.size() - 1] != '\n';
     if (lines.size() == 1 && cutLastLine)
         damaged(0, "the stream is cut short");
@@ -423,12 +535,16 @@ FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const Featu
     // A whole stream names its model and ends with its checksum. An excerpt
     // of one (values filtered by name, as calibration results are stored)
     // has neither: what it holds is checked line by line as above.
-    if (haveModel && !haveChecksum)
+    if (haveModel && !haveChecksum) {
+        fault(FeatureStreamFault::NotAStream);
         GCTHROW(RuntimeException, "Feature stream is damaged: it ends without its checksum");
+    }
     // An excerpt holds at least one value: one that ends after its first
     // line is a stream cut short, and loading it would change nothing.
-    if (!haveModel && items.empty())
+    if (!haveModel && items.empty()) {
+        fault(FeatureStreamFault::NotAStream);
         GCTHROW(RuntimeException, "Feature stream is damaged: it ends after its header line, with no values");
+    }
     if (haveModel && options.checkModel) {
         const std::string mine = FeatureStreamModelName(map).c_str();
         if (model != mine)
@@ -476,6 +592,8 @@ FeatureStreamValues LoadChecked(INodeMap& map, const gcstring& text, const Featu
                     errors += std::string(errors.empty() ? "" : "; ") + "line " + std::to_string(item.line + 1) + " "
                         + item.node->GetName().c_str() + " = '" + item.text + "': " + e.GetDescription();
             }
+            if (options.progress)
+                options.progress(size_t(&item - items.data()) + 1, items.size());
         }
         if (!failed) {
             FeatureStreamValues written;

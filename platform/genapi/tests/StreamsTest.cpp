@@ -121,6 +121,76 @@ TEST(FeatureStream, ForeignOrDamagedStreamsChangeNothing)
     }
 }
 
+// A save writes no more values than the capacity counts (every selector
+// position walked); a load refuses a stream of more values than its bound by
+// the count alone, says why a stream was refused, and follows its writes.
+TEST(FeatureStream, ABoundOnValuesAFaultAndProgressTellWhatALoadDid)
+{
+    Camera source;
+    source.SetUp();
+    size_t saved = 0;
+    const std::string text = SaveFeatureStream(*source.map, &saved).c_str();
+    EXPECT_EQ(saved, 9u) << text;
+    EXPECT_EQ(FeatureStreamCapacity(*source.map), saved);
+    EXPECT_EQ(source.Enum("GainSelector").ToString(), "Red") << "counting walks no selector";
+
+    const auto load = [](Camera& target, const std::string& stream, size_t maxValues, FeatureStreamFault& fault,
+                         std::vector<std::pair<size_t, size_t>>* steps = nullptr) {
+        FeatureStreamOptions options;
+        options.maxValues = maxValues;
+        options.fault = &fault;
+        if (steps)
+            options.progress = [steps](size_t done, size_t total) { steps->emplace_back(done, total); };
+        try {
+            LoadFeatureStream(*target.map, stream, options);
+            return true;
+        } catch (const GenericException&) {
+            return false;
+        }
+    };
+    {
+        Camera target;
+        FeatureStreamFault fault = FeatureStreamFault::Refused;
+        std::vector<std::pair<size_t, size_t>> steps;
+        EXPECT_TRUE(load(target, text, saved, fault, &steps));
+        EXPECT_EQ(fault, FeatureStreamFault::None);
+        ASSERT_EQ(steps.size(), saved);
+        for (size_t i = 0; i < steps.size(); ++i)
+            EXPECT_EQ(steps[i], std::make_pair(i + 1, saved));
+        EXPECT_EQ(target.Int("Width").GetValue(), 640);
+    }
+
+    std::string flipped = text;
+    flipped[flipped.find("640")] = '9';
+    std::string unknown = text;
+    unknown.replace(unknown.find("Width\t"), 5, "Wodth");
+    const struct
+    {
+        const char* what;
+        std::string stream;
+        size_t maxValues;
+        FeatureStreamFault fault;
+    } refused[] = {
+        {"one value past the bound", text, saved - 1, FeatureStreamFault::TooManyValues},
+        {"flipped digit", flipped, 0, FeatureStreamFault::NotAStream},
+        {"not a stream", "hello", 0, FeatureStreamFault::NotAStream},
+        {"unknown feature", unknown, 0, FeatureStreamFault::Refused},
+        {"value out of range", "# GenApi feature stream, format 1\nWidth\t99999\n", 0, FeatureStreamFault::Refused},
+    };
+    for (const auto& r : refused) {
+        Camera target;
+        const auto image = target.Image();
+        FeatureStreamFault fault = FeatureStreamFault::None;
+        EXPECT_FALSE(load(target, r.stream, r.maxValues, fault)) << r.what;
+        EXPECT_EQ(fault, r.fault) << r.what;
+        EXPECT_EQ(target.Image(), image) << r.what;
+    }
+    Camera foreign("OtherModel");
+    FeatureStreamFault fault = FeatureStreamFault::None;
+    EXPECT_FALSE(load(foreign, text, 0, fault));
+    EXPECT_EQ(fault, FeatureStreamFault::Refused);
+}
+
 TEST(FeatureStream, AnExcerptWithoutModelAndChecksumLoadsLineByLine)
 {
     const std::string excerpt =

@@ -24,16 +24,27 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 
 namespace Plugin {
 namespace Zeltoscope {
@@ -49,6 +60,71 @@ using detail::kOpenIcon;
 namespace {
 const char* const kCloseIcon = ":/zeltoscope/resources/Close_Camera_24.png";
 const char* const kCameraDevice = "@CameraDevice";
+
+// A feature file's load runs this long before its progress window shows.
+constexpr int kLoadProgressDelayMs = 400;
+// The log line of a load names this many values at most, in this many
+// characters at most; it counts the rest.
+constexpr int kLoggedValues = 20;
+constexpr int kLoggedCharacters = 1000;
+
+// The progress of a feature file's load: it stays until the load ends
+// (Escape and the window's close button do not take it away while the
+// camera is being written).
+class CFeatureLoadWindow : public QDialog
+{
+public:
+    explicit CFeatureLoadWindow(const QString& text)
+    {
+        setWindowTitle(CZeltoscopeCameraHandler::tr("Load Features"));
+        setWindowModality(Qt::ApplicationModal);
+        setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
+        auto* layout = new QVBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QStringLiteral("featureLoadText"));
+        label->setTextFormat(Qt::PlainText);
+        layout->addWidget(label);
+        m_bar = new QProgressBar(this);
+        m_bar->setObjectName(QStringLiteral("featureLoadProgress"));
+        m_bar->setRange(0, 0);
+        m_bar->setMinimumWidth(360);
+        layout->addWidget(m_bar);
+    }
+    void setProgress(qint64 done, qint64 total)
+    {
+        if (total <= 0)
+            return;
+        m_bar->setRange(0, 1000);
+        m_bar->setValue(int(qBound<qint64>(0, done * 1000 / total, 1000)));
+    }
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+
+private:
+    QProgressBar* m_bar = nullptr;
+};
+
+// The values a load set, for the log: the first ones, and a count of the
+// others.
+QString valuesExcerpt(const QStringList& written)
+{
+    QString excerpt;
+    int shown = 0;
+    for (const QString& value : written) {
+        const QString next = shown ? QStringLiteral(", ") + value : value;
+        if (shown == kLoggedValues || (shown && excerpt.size() + next.size() > kLoggedCharacters))
+            break;
+        excerpt += next.left(kLoggedCharacters);
+        ++shown;
+    }
+    const int rest = written.size() - shown;
+    if (rest == 0)
+        return excerpt;
+    return CZeltoscopeCameraHandler::tr("%1, ... and %L2 more").arg(excerpt).arg(rest);
+}
 } // namespace
 
 CZeltoscopeCameraHandler::CZeltoscopeCameraHandler(const QPointer<Core::Plugin::IPluginInitializer>& initializer,
@@ -750,33 +826,108 @@ bool CZeltoscopeCameraHandler::loadFeaturesFromFile(const DR::CameraInfoPtr& cam
     const auto tunables = m_parameterService ? m_parameterService->getTunables(camera) : nullptr;
     if (!camera || !tunables)
         return false;
-    QString errorText;
-    QStringList written;
     const QString name = camera->getFriendlyName();
-    if (tunables->loadFeatureStream(fileName, errorText, QLatin1String(kCameraDevice), &written)) {
+    const QString shown = QDir::toNativeSeparators(fileName);
+
+    // The camera is written in a thread of its own, so that the viewer keeps
+    // painting, logging and polling while a camera on a slow link takes its
+    // values; the user waits for the end in the progress window.
+    struct SLoad
+    {
+        std::atomic<qint64> done{0};
+        std::atomic<qint64> total{0};
+        std::atomic<bool> finished{false};
+        bool ok = false;
+        QString errorText;
+        QStringList written;
+        Tunables::EFeatureStreamFault fault = Tunables::EFeatureStreamFault::None;
+    };
+    const auto load = std::make_shared<SLoad>();
+    QObject waker;
+    std::thread worker([tunables, fileName, load, &waker] {
+        try {
+            load->ok = tunables->loadFeatureStream(fileName, load->errorText, QLatin1String(kCameraDevice),
+                                                   &load->written, &load->fault, [&](qint64 done, qint64 total) {
+                                                       load->total = total;
+                                                       load->done = done;
+                                                   });
+        } catch (const Core::Exception::BaseException& e) {
+            load->ok = false;
+            load->errorText = e.message();
+            load->fault = Tunables::EFeatureStreamFault::Refused;
+        } catch (const std::exception& e) {
+            qWarning("Loading features from %s: %s", qPrintable(fileName), e.what());
+            load->ok = false;
+            load->errorText = QString::fromLocal8Bit(e.what());
+            load->fault = Tunables::EFeatureStreamFault::Refused;
+        }
+        load->finished = true;
+        // Wakes the waiting loop below.
+        QMetaObject::invokeMethod(
+            &waker, [] {}, Qt::QueuedConnection);
+    });
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QTimer tick;
+        tick.start(50);
+        std::unique_ptr<CFeatureLoadWindow> window;
+        while (!load->finished) {
+            // Until the progress window shows, the user's input waits; then
+            // the window, modal, takes it.
+            QCoreApplication::processEvents(window
+                                                ? QEventLoop::WaitForMoreEvents
+                                                : QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+            if (load->finished)
+                break;
+            if (!window && clock.elapsed() >= kLoadProgressDelayMs) {
+                window = std::make_unique<CFeatureLoadWindow>(
+                    tr("Loading the features from %1 into %2 ...").arg(shown, name));
+                window->show();
+            }
+            if (window)
+                window->setProgress(load->done, load->total);
+        }
+    }
+    worker.join();
+    QCoreApplication::removePostedEvents(&waker);
+
+    if (load->ok) {
         // A file of a camera without savable settings holds none: loading
         // it changes nothing, which the user is told rather than left to
         // guess.
-        if (written.isEmpty()) {
-            const QString message =
-                tr("%1 holds no camera settings; nothing was changed.").arg(QDir::toNativeSeparators(fileName));
+        if (load->written.isEmpty()) {
+            const QString message = tr("%1 holds no camera settings; nothing was changed.").arg(shown);
             showErrorMessage(message, nullptr);
             Core::Logging::logCritical(message, name);
             return false;
         }
         // What was set, in the file's order (a setting behind a selector
-        // once for each selector position it was set at).
+        // once for each selector position it was set at): the first values,
+        // and the count of the others.
         Core::Logging::logInfo(tr("Set the camera's settings from %1 (values set: %2): %3")
-                                   .arg(QDir::toNativeSeparators(fileName), QString::number(written.size()),
-                                        written.join(QStringLiteral(", "))),
+                                   .arg(shown, QString::number(load->written.size()), valuesExcerpt(load->written)),
                                name);
         return true;
     }
-    // The box names the file, then what the camera or the reader refused;
-    // the message log says the same.
-    const QString failed = tr("Features from %1 could not be processed by camera.").arg(fileName);
-    showErrorMessage(failed + QLatin1Char('\n') + errorText.trimmed(), nullptr);
-    Core::Logging::logCritical(failed + QLatin1Char(' ') + errorText.trimmed(), name);
+    // The box says what happened to the file, then the reader's or the
+    // camera's reason; the message log says the same.
+    QString failed;
+    switch (load->fault) {
+    case Tunables::EFeatureStreamFault::Unreadable:
+        failed = tr("The feature file %1 could not be read; nothing was changed.").arg(shown);
+        break;
+    case Tunables::EFeatureStreamFault::TooLarge:
+        failed = tr("%1 is larger than a feature file of this camera can be; nothing was changed.").arg(shown);
+        break;
+    case Tunables::EFeatureStreamFault::NotAFeatureStream:
+        failed = tr("%1 is no feature file, or it is damaged; nothing was changed.").arg(shown);
+        break;
+    default:
+        failed = tr("The camera did not take the features from %1.").arg(shown);
+    }
+    showErrorMessage(failed + QLatin1Char('\n') + load->errorText.trimmed(), nullptr);
+    Core::Logging::logCritical(failed + QLatin1Char(' ') + load->errorText.trimmed(), name);
     return false;
 }
 

@@ -168,6 +168,18 @@ protected:
                 return false;
         return true;
     }
+    // Where the side columns are at their hints (a small screen), the middle
+    // still keeps this much of the window's width, and of its area: a layout
+    // that leaves the image a sliver fails.
+    static constexpr double kMiddleWidthFloor = 0.25;
+    static constexpr double kMiddleAreaFloor = 0.3;
+    // Whether the middle holds half of the window's width, or, with the side
+    // columns at their hints, at least its floor.
+    bool middleHasItsWidth(const QWidget* middle) const
+    {
+        return middle->width() >= window()->width() / 2 - 2
+            || (middle->width() >= kMiddleWidthFloor * window()->width() && sideColumnsAtTheirHints());
+    }
     // Whether the front image window holds half of the window's area, or as
     // much as the side columns give: they go no narrower than their panes'
     // size hints (on a small screen the explorer's leaves the image less).
@@ -427,10 +439,13 @@ TEST_F(LayoutViewer, FirstStartOneAndTwoCamerasAndAReset)
     QMainWindow* middle = service<HX::IWindowService>()->documentArea();
     ASSERT_TRUE(middle);
     EXPECT_TRUE(waitFor([&] {
-        return double(middle->width()) * middle->height() >= 0.5 * window()->width() * window()->height()
-            || sideColumnsAtTheirHints();
+        const double area = double(middle->width()) * middle->height();
+        const double whole = double(window()->width()) * window()->height();
+        return area >= 0.5 * whole || (area >= kMiddleAreaFloor * whole && sideColumnsAtTheirHints());
     })) << middle->width()
         << "x" << middle->height() << " of " << window()->width() << "x" << window()->height();
+    std::cout << "first start: middle " << middle->width() << "x" << middle->height() << " of " << window()->width()
+              << "x" << window()->height() << std::endl;
     saveScreenshot(window(),
                    QStringLiteral("layout-%1x%2-first-start").arg(screenSize().width()).arg(screenSize().height()));
 
@@ -449,10 +464,12 @@ TEST_F(LayoutViewer, FirstStartOneAndTwoCamerasAndAReset)
     ASSERT_TRUE(waitFor([&] { return sharpness->isVisible(); }));
     EXPECT_TRUE(waitFor([&] {
         return sharpness->width() <= sharpness->minimumSizeHint().width() + 8
-            && (windows->documentArea()->width() >= window()->width() / 2 - 2 || sideColumnsAtTheirHints());
+            && middleHasItsWidth(windows->documentArea());
     })) << sharpness->width()
         << " for " << sharpness->minimumSizeHint().width() << ", middle " << windows->documentArea()->width() << " of "
         << window()->width();
+    std::cout << "Sharpness Indicator: middle " << windows->documentArea()->width() << " of " << window()->width()
+              << std::endl;
     saveScreenshot(
         window(),
         QStringLiteral("layout-%1x%2-sharpness-indicator").arg(screenSize().width()).arg(screenSize().height()));
@@ -534,8 +551,9 @@ TEST_F(LayoutViewer, FirstStartSidePanesOpenedFromTheWindowMenuKeepTheColumns)
         settle();
         step(round, "Sharpness Indicator opened");
         EXPECT_LE(sharpness->width(), sharpness->minimumSizeHint().width() + 8);
-        EXPECT_TRUE(middle->width() >= window()->width() / 2 - 2 || sideColumnsAtTheirHints())
-            << "middle " << middle->width() << " of " << window()->width();
+        EXPECT_TRUE(middleHasItsWidth(middle)) << "middle " << middle->width() << " of " << window()->width();
+        std::cout << "Sharpness Indicator opened: middle " << middle->width() << " of " << window()->width()
+                  << std::endl;
         saveScreenshot(window(), picture("panes-sharpness-indicator"));
 
         ASSERT_TRUE(chooseFromWindowMenu(sharpness->windowTitle()));

@@ -47,11 +47,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QSpinBox>
@@ -634,12 +637,14 @@ TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
     EXPECT_FALSE(handler()->loadFeaturesFromFile(camera, corrupt));
     EXPECT_EQ(width->getValue(), written);
     EXPECT_TRUE(waitFor([] { return !s_closer->texts.isEmpty(); }));
-    // The box names the file and why it was refused.
-    EXPECT_TRUE(s_closer->texts.value(0).contains(corrupt)
-                && s_closer->texts.value(0).contains(QLatin1String("Not a feature stream")))
+    // The box names the file, what it is and why it was refused.
+    EXPECT_TRUE(s_closer->texts.value(0).startsWith(
+        QStringLiteral("%1 is no feature file, or it is damaged; nothing was changed.\nNot a feature stream")
+            .arg(QDir::toNativeSeparators(corrupt))))
         << s_closer->texts.value(0).toStdString();
-    EXPECT_TRUE(logContains(
-        QStringLiteral("Features from %1 could not be processed by camera. Not a feature stream").arg(corrupt)));
+    EXPECT_TRUE(
+        logContains(QStringLiteral("%1 is no feature file, or it is damaged; nothing was changed. Not a feature stream")
+                        .arg(QDir::toNativeSeparators(corrupt))));
 
     // A refused value is named in the log, and nothing is changed.
     const QString refused = folder.filePath("refused.zefs");
@@ -648,11 +653,140 @@ TEST_F(Viewer, FeatureSetsSaveLoadAndRefuseACorruptFile)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("# GenApi feature stream, format 1\nWidth\t99999\n");
     }
+    s_closer->texts.clear();
     EXPECT_FALSE(handler()->loadFeaturesFromFile(camera, refused));
     EXPECT_EQ(width->getValue(), written);
     EXPECT_TRUE(waitFor(
         [&] { return logContains(QStringLiteral("the device is unchanged")) && logContains("Width = '99999'"); }));
+    EXPECT_TRUE(waitFor([] { return !s_closer->texts.isEmpty(); }));
+    EXPECT_TRUE(s_closer->texts.value(0).startsWith(
+        QStringLiteral("The camera did not take the features from %1.\n").arg(QDir::toNativeSeparators(refused))))
+        << s_closer->texts.value(0).toStdString();
+
+    // A file that cannot be read (a FIFO, which the camera never sees) says
+    // so, without waiting for a writer.
+    const QString fifo = folder.filePath("fifo.zefs");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    s_closer->texts.clear();
+    EXPECT_FALSE(handler()->loadFeaturesFromFile(camera, fifo));
+    EXPECT_TRUE(waitFor([] { return !s_closer->texts.isEmpty(); }));
+    EXPECT_TRUE(s_closer->texts.value(0).startsWith(
+        QStringLiteral("The feature file %1 could not be read; nothing was changed.\n")
+            .arg(QDir::toNativeSeparators(fifo))))
+        << s_closer->texts.value(0).toStdString();
+    EXPECT_EQ(width->getValue(), written);
     width->trySetValue(original, Tunables::EIntegerValueCorrection::Nearest);
+}
+
+// A feature file far larger than the camera can hold is refused at once,
+// before it is read; one at the bound loads while the viewer keeps answering
+// behind its progress window, and the log names a bounded excerpt of what
+// was set.
+TEST_F(Viewer, FeatureFilesAreBoundedByTheCameraAndLoadWhileTheViewerAnswers)
+{
+    const DR::CameraInfoPtr camera = firstCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_TRUE(ensureOpen(camera));
+    auto tunables = service<DR::IDeviceParameterService>()->getTunables(camera);
+    ASSERT_TRUE(tunables);
+    auto width = tunables->get(Tunables::ZTCamera::Width);
+    ASSERT_FALSE(width->isEmpty());
+    const qint64 original = width->getValue();
+    QTemporaryDir folder;
+    const QString saved = folder.filePath("saved.zefs");
+    ASSERT_TRUE(handler()->saveFeaturesToFile(camera, saved));
+    QList<QByteArray> values;
+    {
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.isEmpty() && !line.startsWith('#'))
+                values << line;
+    }
+    ASSERT_FALSE(values.isEmpty());
+
+    // Far beyond the bound (sparse: read, it would be no feature file).
+    const QString huge = folder.filePath("huge.zefs");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(100) << 20));
+    }
+    s_closer->texts.clear();
+    EXPECT_FALSE(handler()->loadFeaturesFromFile(camera, huge));
+    ASSERT_TRUE(waitFor([] { return !s_closer->texts.isEmpty(); }));
+    const QString said = s_closer->texts.value(0);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("%1 is larger than a feature file of this camera can be; nothing was "
+                                               "changed.\nThe file %2 holds 104,857,600 bytes")
+                                    .arg(QDir::toNativeSeparators(huge), huge)))
+        << said.toStdString();
+    // The reason names the camera's bound on values.
+    const QRegularExpressionMatch bound = QRegularExpression(QStringLiteral("\\(([0-9,]+) values\\)")).match(said);
+    ASSERT_TRUE(bound.hasMatch()) << said.toStdString();
+    const int most = QString(bound.captured(1)).remove(QLatin1Char(',')).toInt();
+    EXPECT_GE(most, values.size());
+    EXPECT_EQ(width->getValue(), original);
+
+    // At the bound: the saved values, over and over, as an excerpt (no
+    // model line, no checksum).
+    ASSERT_TRUE(width->trySetValue(original - 64, Tunables::EIntegerValueCorrection::Nearest));
+    const QString full = folder.filePath("at-bound.zefs");
+    {
+        QFile file(full);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("# GenApi feature stream, format 1\n");
+        for (int i = 0; i < most; ++i)
+            file.write(values.at(i % values.size()) + '\n');
+    }
+    // The camera takes its writes slowly: the first waits until the test
+    // has seen the progress window and the viewer answering.
+    const std::string serialText = camera->getSerialNumber().toStdString();
+    const char* const serial = serialText.c_str();
+    Zelto::Mirrox::HoldRegisterWrites(serial, true);
+    bool held = false, windowShown = false, released = false;
+    QString windowText;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        held = held || Zelto::Mirrox::IsWriteHeld(serial);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* bar = top->findChild<QProgressBar*>(QStringLiteral("featureLoadProgress")))
+                if (top->isVisible() && bar->isVisible()) {
+                    windowShown = true;
+                    if (auto* label = top->findChild<QLabel*>(QStringLiteral("featureLoadText")))
+                        windowText = label->text();
+                }
+        if (held && windowShown && !released) {
+            released = true;
+            Zelto::Mirrox::HoldRegisterWrites(serial, false);
+        }
+    });
+    watch.start(20);
+    s_closer->texts.clear();
+    const bool loaded = handler()->loadFeaturesFromFile(camera, full);
+    watch.stop();
+    Zelto::Mirrox::HoldRegisterWrites(serial, false);
+    EXPECT_TRUE(loaded) << s_closer->texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(held && windowShown && released) << "the viewer did not answer during the load";
+    EXPECT_TRUE(windowText.contains(QDir::toNativeSeparators(full))) << windowText.toStdString();
+    EXPECT_EQ(width->getValue(), original);
+    // The log line: the count, the first values, and how many more.
+    const QString head = QStringLiteral("Set the camera's settings from %1 (values set: %2): ")
+                             .arg(QDir::toNativeSeparators(full))
+                             .arg(most);
+    EXPECT_TRUE(waitFor([&] { return logContains(head); }));
+    auto* log = window()->findChild<ZS::CLoggingWidget*>();
+    ASSERT_TRUE(log);
+    QString line;
+    for (int r = 0; r < log->model()->rowCount(); ++r)
+        if (log->model()->item(r, 3)->text().contains(head))
+            line = log->model()->item(r, 3)->text();
+    EXPECT_LE(line.size(), head.size() + 1100) << line.toStdString();
+    if (most > 20) {
+        EXPECT_TRUE(line.endsWith(QStringLiteral(", ... and %1 more").arg(QLocale().toString(most - 20))))
+            << line.toStdString();
+    }
+    EXPECT_TRUE(line.contains(QString::fromUtf8(values.first()).replace(QLatin1Char('\t'), QLatin1String(" = "))))
+        << line.toStdString();
 }
 
 // A camera that names none of its settings as savable: Save Features writes

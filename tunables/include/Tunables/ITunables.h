@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVersionNumber>
 
+#include <functional>
+
 // The parameter interfaces of libTunables: a device's parameter collection
 // (ITunables), one interface per kind of GenICam feature and the descriptive
 // properties of a feature's node.
@@ -73,6 +75,20 @@ enum class EFloatValueCorrection : int
     None = 0,
     ClipToRange = 3,
 };
+
+// Why a feature file was not loaded.
+enum class EFeatureStreamFault : int
+{
+    None = 0,
+    Unreadable = 1,        // no regular file, or it could not be read
+    TooLarge = 2,          // more bytes or values than the camera's features can fill
+    NotAFeatureStream = 3, // not the format, or damaged
+    Refused = 4,           // the camera does not take its values (another model, features, values)
+};
+
+// Progress of a load: the values written of the pass, and its number of
+// values. Called in the thread that loads.
+using FeatureStreamProgress = std::function<void(qint64 done, qint64 total)>;
 
 // One feature of a device's node map. Qt casts (qobject_cast) reach the
 // typed interfaces below; a look-up by a typed name returns them directly.
@@ -388,11 +404,16 @@ public:
     // A refused stream leaves the node map as it was, unless errorText says
     // that values could not be set back. written, when given, is the list of
     // values written ("Width = 640", in file order; empty for a stream that
-    // holds none).
+    // holds none). A file is refused before it is read when it is larger
+    // than the camera's features can fill, and before it is parsed when it
+    // holds more values (a few times the values a save of the node map can
+    // write); fault, when given, says why a load was refused, and progress,
+    // when given, follows the values written.
     virtual bool loadFeatureStreamFromString(const QString& featureStream, QString& errorText,
                                              const QString& nodeMapName) = 0;
     virtual bool loadFeatureStream(const QString& fileName, QString& errorText, const QString& nodeMapName,
-                                   QStringList* written = nullptr) = 0;
+                                   QStringList* written = nullptr, EFeatureStreamFault* fault = nullptr,
+                                   const FeatureStreamProgress& progress = {}) = 0;
     // Invalidates every attached node map: the next access reads anew.
     virtual void invalidate() = 0;
     // Calls the GenApi poll with the elapsed time on every attached node map.

@@ -40,6 +40,8 @@ public:
     void setName(const QString& name) { m_name = name; }
 
     void lock() { m_mutex.lock(); }
+    // Whether the lock was free (or held by this thread) and is now taken.
+    bool tryLock() { return m_mutex.try_lock(); }
     void unlock() { m_mutex.unlock(); }
 
 private:

@@ -76,7 +76,8 @@ public:
     bool loadFeatureStreamFromString(const QString& featureStream, QString& errorText,
                                      const QString& nodeMapName) override;
     bool loadFeatureStream(const QString& fileName, QString& errorText, const QString& nodeMapName,
-                           QStringList* written = nullptr) override;
+                           QStringList* written = nullptr, EFeatureStreamFault* fault = nullptr,
+                           const FeatureStreamProgress& progress = {}) override;
     void invalidate() override;
     void poll(long elapsedMilliseconds) override;
 

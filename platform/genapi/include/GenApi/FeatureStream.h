@@ -12,9 +12,20 @@
 
 #include <GenApi/Interfaces.h>
 
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace GenApi {
+
+// Why a load refused a stream.
+enum class FeatureStreamFault
+{
+    None,
+    TooManyValues, // more value lines than FeatureStreamOptions::maxValues
+    NotAStream,    // not the format, or damaged (cut short, checksum)
+    Refused,       // the device does not take its values (model, features, values)
+};
 
 struct FeatureStreamOptions
 {
@@ -23,6 +34,14 @@ struct FeatureStreamOptions
     // Load: write the values a second time when a first pass left errors (for
     // features that depend on each other, such as Width and OffsetX).
     int passes = 2;
+    // Load: refuse, before anything is parsed, a stream of more value lines
+    // (0: no bound).
+    size_t maxValues = 0;
+    // Load: called after each value written, with the values of the pass
+    // done and its number of values; it must not throw.
+    std::function<void(size_t done, size_t total)> progress;
+    // Load: when set, why a refused stream was refused (None otherwise).
+    FeatureStreamFault* fault = nullptr;
 };
 
 // What a load wrote: each value line of the stream, in file order (a
@@ -46,6 +65,11 @@ gcstring SaveFeatureStream(INodeMap& map, size_t* values = nullptr);
 // writes the values in file order under the node map's lock. Returns the
 // values written (empty for a stream that holds none).
 FeatureStreamValues LoadFeatureStream(INodeMap& map, const gcstring& text, const FeatureStreamOptions& options = {});
+
+// The most value lines a save of this node map can write (every streamable
+// feature once, those behind selectors once per selector position), counted
+// without writing anything.
+size_t FeatureStreamCapacity(INodeMap& map);
 
 // The model name the stream header uses for this node map.
 gcstring FeatureStreamModelName(INodeMap& map);

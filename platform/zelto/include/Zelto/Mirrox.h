@@ -40,6 +40,11 @@ ZELTO_API void RemoveDevice(const gcstring& serialNumber);
 // after the given number of further ones (0: the next one), which throws
 // AccessException, as do all after it. The device object reports removal.
 ZELTO_API void LoseAfterAccesses(const gcstring& serialNumber, int accesses);
+// While held, the open camera's register writes wait (as on a slow link)
+// until the hold is released or the camera is lost; IsWriteHeld says whether
+// a write waits now.
+ZELTO_API void HoldRegisterWrites(const gcstring& serialNumber, bool hold);
+ZELTO_API bool IsWriteHeld(const gcstring& serialNumber);
 // Vanish from (false) or appear again in (true) the enumeration; vanishing
 // also loses the camera when it is open.
 ZELTO_API void SetPresent(const gcstring& serialNumber, bool present);

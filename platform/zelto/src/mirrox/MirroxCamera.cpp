@@ -86,6 +86,7 @@ CMirroxCamera::CMirroxCamera(const std::string& serial, const std::string& devic
 {
     ResetRegisters();
     m_port.onWrite = [this](int64_t a, int64_t l) {
+        WaitWhileHeld();
         CountAccess();
         OnDeviceWrite(a, l);
     };
@@ -281,6 +282,29 @@ void CMirroxCamera::OnDeviceRead(int64_t address, int64_t length)
         SDeviceState* state = registry.Find(m_serial);
         m_port.SetU32(RegFileSize, state ? uint32_t(FileOf(*state, m_port.GetU32(RegFileSelector)).size()) : 0);
     }
+}
+
+void CMirroxCamera::HoldWrites(bool hold)
+{
+    std::lock_guard<std::mutex> lock(m_holdMutex);
+    m_holdWrites = hold;
+    m_holdCv.notify_all();
+}
+
+bool CMirroxCamera::IsWriteHeld()
+{
+    std::lock_guard<std::mutex> lock(m_holdMutex);
+    return m_heldWrites > 0;
+}
+
+void CMirroxCamera::WaitWhileHeld()
+{
+    std::unique_lock<std::mutex> lock(m_holdMutex);
+    if (!m_holdWrites)
+        return;
+    ++m_heldWrites;
+    m_holdCv.wait(lock, [this] { return !m_holdWrites || m_lost; });
+    --m_heldWrites;
 }
 
 void CMirroxCamera::CountAccess()
@@ -697,6 +721,10 @@ void CMirroxCamera::Lose(const std::string& reason)
         return;
     m_port.SetFailure(reason);
     m_tlPort.SetFailure(reason);
+    {
+        std::lock_guard<std::mutex> lock(m_holdMutex);
+        m_holdCv.notify_all();
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_acquiring = false;

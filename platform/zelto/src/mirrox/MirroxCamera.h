@@ -51,6 +51,9 @@ public:
     // Emulation: the camera is lost at its register access after the given
     // number of further ones (0: the next), and that access throws.
     void LoseAfterAccesses(int accesses) { m_accessesBeforeLoss = accesses; }
+    // Emulation: while held, register writes wait until released or lost.
+    void HoldWrites(bool hold);
+    bool IsWriteHeld();
     // Frees the stream side; called by the device's Close.
     void Shutdown();
 
@@ -112,6 +115,11 @@ private:
     std::condition_variable m_cv;
     std::atomic<bool> m_lost{false};
     std::atomic<int> m_accessesBeforeLoss{-1}; // emulation: see LoseAfterAccesses
+    void WaitWhileHeld();
+    std::mutex m_holdMutex; // emulation: see HoldWrites
+    std::condition_variable m_holdCv;
+    bool m_holdWrites = false;
+    int m_heldWrites = 0;
     bool m_streamRunning = false;
     bool m_acquiring = false;
     bool m_cancelled = false;

@@ -193,6 +193,23 @@ void LoseAfterAccesses(const gcstring& serialNumber, int accesses)
         camera->LoseAfterAccesses(accesses < 0 ? 0 : accesses);
 }
 
+void HoldRegisterWrites(const gcstring& serialNumber, bool hold)
+{
+    {
+        CRegistry& registry = CRegistry::Instance();
+        std::lock_guard<std::mutex> lock(registry.Mutex());
+        Require(registry, serialNumber);
+    }
+    if (auto camera = OpenCameraOf(serialNumber))
+        camera->HoldWrites(hold);
+}
+
+bool IsWriteHeld(const gcstring& serialNumber)
+{
+    auto camera = OpenCameraOf(serialNumber);
+    return camera && camera->IsWriteHeld();
+}
+
 void SetPresent(const gcstring& serialNumber, bool present)
 {
     {
