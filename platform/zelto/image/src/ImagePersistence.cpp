@@ -644,22 +644,28 @@ void checkTiffHoldsImage(TIFF* tiff, const std::string& name, uint64_t imageByte
 // decoded row by row (each tile whole) into a buffer of one row (tile)
 // before the image is allocated, so that data that do not decode to the
 // whole image cost no more than that buffer.
-void checkTiffDecodes(TIFF* tiff, const std::string& name, uint32_t height, size_t pieceBytes)
+void checkTiffDecodes(TIFF* tiff, const std::string& name, uint32_t width, uint32_t height, size_t pieceBytes)
 {
-    const std::string damaged = "The TIFF file '" + name + "' is damaged: its image data do not decode";
+    // (libtiff's own words, which name its functions, go to standard error)
+    const auto refuse = [&] {
+        if (!t_tiffError.empty())
+            std::fprintf(stderr, "Zelto: reading the TIFF file '%s': %s\n", name.c_str(), t_tiffError.c_str());
+        ThrowRuntime("The TIFF file '" + name + "' is damaged: its image data do not decode to the image of "
+                     + std::to_string(width) + " x " + std::to_string(height) + " pixels that it names.");
+    };
     std::vector<uint8_t> piece(pieceBytes);
     if (TIFFIsTiled(tiff)) {
         for (uint32_t i = 0; i < TIFFNumberOfTiles(tiff); ++i) {
             t_tiffError.clear();
             if (TIFFReadEncodedTile(tiff, i, piece.data(), tmsize_t(pieceBytes)) != tmsize_t(pieceBytes))
-                ThrowRuntime(damaged + (t_tiffError.empty() ? "." : " (" + t_tiffError + ")."));
+                refuse();
         }
         return;
     }
     for (uint32_t y = 0; y < height; ++y) {
         t_tiffError.clear();
         if (TIFFReadScanline(tiff, piece.data(), y, 0) != 1)
-            ThrowRuntime(damaged + (t_tiffError.empty() ? "." : " (" + t_tiffError + ")."));
+            refuse();
     }
 }
 
@@ -735,7 +741,7 @@ void loadTiff(const std::string& name, IReusableImage& image)
     }
     checkTiffHoldsImage(tiff, name, uint64_t(rowBytes) * height);
     if (compression != COMPRESSION_NONE)
-        checkTiffDecodes(tiff, name, height,
+        checkTiffDecodes(tiff, name, width, height,
                          tiled ? size_t(tileWidth) * tileLength * pixelBytes : size_t(TIFFScanlineSize(tiff)));
     image.Reset(type, width, height, 0, ImageOrientation_TopDown);
     size_t stride = 0;
