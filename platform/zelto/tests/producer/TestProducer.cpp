@@ -786,7 +786,6 @@ EXPORT GC_ERROR DSStopAcquisition(DS_HANDLE, ACQ_STOP_FLAGS)
         BlockUntilReleased();
     std::lock_guard<std::recursive_mutex> lock(S().mutex);
     S().streaming = false;
-    S().cv.notify_all();
     return GC_ERR_SUCCESS;
 }
 EXPORT GC_ERROR DSGetInfo(DS_HANDLE, STREAM_INFO_CMD cmd, INFO_DATATYPE* type, void* buffer, size_t* size)
