@@ -35,6 +35,7 @@ add_library(Zelto SHARED
   ${CMAKE_CURRENT_LIST_DIR}/src/gentl/GenTLProducers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gentl/GenTLLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gentl/GenTLTransportLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/gentl/DeliveryGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/DescriptionUrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GigEProtocol.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/gige/GvcpChannel.cpp

@@ -11,14 +11,19 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -291,7 +296,8 @@ TEST(HostileProducer, AHugePayloadSizeFailsTheStartWithItsReason)
 // for a repeated delivery) with the frame's pixels.
 TEST(HostileProducer, HonestProducersQuirksCostNoFrame)
 {
-    const std::vector<std::string> faults = {"nodata", "noframeid+noisqueued", "sameframeid+noisqueued"};
+    const std::vector<std::string> faults = {"nodata", "noframeid+noisqueued", "sameframeid+noisqueued",
+                                             "sameframeid+notimestamp+noisqueued"};
     CHostileFolder folder(faults);
     for (const std::string& fault : faults) {
         SCOPED_TRACE(fault);
@@ -310,6 +316,133 @@ TEST(HostileProducer, HonestProducersQuirksCostNoFrame)
         EXPECT_FALSE(camera.IsCameraDeviceRemoved());
         camera.StopGrabbing();
         camera.DestroyDevice();
+    }
+}
+
+// Results released on a thread of their own, as a viewer releases them
+// while its grab thread waits for the next: a buffer is queued again while
+// the consumer waits for a delivery.
+class CReleaser
+{
+public:
+    CReleaser()
+        : m_thread([this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            for (;;) {
+                m_wake.wait(lock, [this] { return m_stop || !m_results.empty(); });
+                if (m_results.empty())
+                    return;
+                CGrabResultPtr result = std::move(m_results.front());
+                m_results.pop_front();
+                lock.unlock();
+                result.Release();
+                lock.lock();
+                ++m_released;
+            }
+        })
+    {}
+    ~CReleaser()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    void Release(CGrabResultPtr result)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_results.push_back(std::move(result));
+            ++m_handed;
+        }
+        m_wake.notify_all();
+    }
+    // Every result handed over is released.
+    bool Done()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_released == m_handed;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<CGrabResultPtr> m_results;
+    size_t m_handed = 0, m_released = 0;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+// Frame ids that count the buffers of the ring (0, 1, 2, 3, 0, ... with four
+// buffers) repeat per buffer: the consumer tells the frames apart by their
+// timestamps, with or without the producer's answer whether a buffer is
+// queued, and while the buffer's queue call runs (slowqueue: the user
+// holds the other buffers and gives one back on another thread). Where the
+// producer gives no timestamps either, a new frame taken for a repeat costs
+// that buffer's frame, never the grab. The producer fills only the buffers
+// it is given, numbering its frames on: a frame the consumer dropped shows as
+// a gap in the numbers (the first pixel of each frame).
+TEST(HostileProducer, FrameIdsThatRepeatPerBufferCostNoFrame)
+{
+    const struct
+    {
+        const char* fault;
+        int lost; // frames at most
+    } cases[] = {
+        {"ringids", 0},
+        {"ringids+noisqueued", 0},
+        {"ringids+slowqueue", 0},
+        {"ringids+slowqueue+noisqueued", 0},
+        {"ringids+notimestamp+noisqueued", 4},
+        {"ringids+notimestamp+slowqueue", 4},
+    };
+    std::vector<std::string> faults;
+    for (const auto& c : cases)
+        faults.push_back(c.fault);
+    CHostileFolder folder(faults);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const std::unique_ptr<CInstantCamera> grabbing = StartGrabbing(c.fault, 4);
+        ASSERT_TRUE(grabbing);
+        CInstantCamera& camera = *grabbing;
+        int lost = 0;
+        {
+            CReleaser releaser;
+            std::deque<CGrabResultPtr> held;
+            std::optional<uint8_t> last;
+            for (int i = 0; i < 24; ++i) {
+                CGrabResultPtr result;
+                ASSERT_TRUE(camera.RetrieveResult(10000, result, TimeoutHandling_Return)) << "frame " << i;
+                ASSERT_TRUE(result->GrabSucceeded()) << "frame " << i << ": " << result->GetErrorDescription();
+                ASSERT_GT(result->GetPayloadSize(), 5u);
+                const auto* pixels = static_cast<const uint8_t*>(result->GetBuffer());
+                EXPECT_EQ(uint8_t(pixels[5] - pixels[0]), 5) << "frame " << i;
+                if (last)
+                    lost += uint8_t(pixels[0] - *last - 1);
+                last = pixels[0];
+                // The last three are held: the one given back is the only
+                // buffer the producer has, the next to be delivered.
+                held.push_back(std::move(result));
+                if (held.size() > 3) {
+                    releaser.Release(std::move(held.front()));
+                    held.pop_front();
+                }
+            }
+            // A buffer given back last may be delivered while it is being
+            // queued: its delivery is taken until the release has returned.
+            for (int spare = 0; spare < 100 && !releaser.Done(); ++spare) {
+                CGrabResultPtr result;
+                camera.RetrieveResult(100, result, TimeoutHandling_Return);
+            }
+            EXPECT_TRUE(releaser.Done());
+            held.clear();
+        }
+        EXPECT_LE(lost, c.lost);
+        camera.StopGrabbing();
+        camera.DestroyDevice();
+        EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0);
     }
 }
 

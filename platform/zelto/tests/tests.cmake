@@ -40,6 +40,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/tests/gentl/foreign/not_a_producer.cti "this is n
 
 zs_add_gtest(zelto_gentl_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/GenTLConsumerTest.cpp ${CMAKE_CURRENT_LIST_DIR}/HostileProducerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DeliveryGuardTest.cpp
   LIBS Zelto
   TIMEOUT 300)
 target_include_directories(zelto_gentl_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src)

@@ -525,9 +525,10 @@ void saveTiff(CAtomicFile& file, const Prepared& image, uint32_t width, uint32_t
         ThrowRuntime("Cannot write the TIFF file '" + file.target() + "': " + t_tiffError + ".");
 }
 
-// The most one byte of a strip's data can unpack to with the compression:
-// deflate 1032, LZW codes of at least 9 bits for at most 4096 bytes, PackBits
-// 128 bytes from 2; a generous bound for the others.
+// The compressions the loader decodes, and the most one byte of a strip's
+// data can unpack to with each (deflate 1032, LZW codes of at least 9 bits
+// for at most 4096 bytes, PackBits 128 bytes from 2), a first bound that the
+// decoding itself then measures; 0 for a compression it does not decode.
 uint64_t tiffUnpackRatio(uint16_t compression)
 {
     switch (compression) {
@@ -541,7 +542,57 @@ uint64_t tiffUnpackRatio(uint16_t compression)
     case COMPRESSION_LZW:
         return 4096;
     default:
-        return 65536;
+        return 0;
+    }
+}
+
+// What a user knows a compression the loader does not decode by.
+std::string tiffCompressionName(uint16_t compression)
+{
+    switch (compression) {
+    case COMPRESSION_CCITTRLE:
+    case COMPRESSION_CCITTRLEW:
+        return "CCITT run-length encoding";
+    case COMPRESSION_CCITTFAX3:
+        return "CCITT Group 3 fax encoding";
+    case COMPRESSION_CCITTFAX4:
+        return "CCITT Group 4 fax encoding";
+    case COMPRESSION_OJPEG:
+        return "old-style JPEG";
+    case COMPRESSION_JPEG:
+        return "JPEG";
+    case COMPRESSION_JBIG:
+        return "JBIG";
+    case COMPRESSION_JP2000:
+        return "JPEG 2000";
+    case COMPRESSION_LZMA:
+        return "LZMA";
+    case COMPRESSION_ZSTD:
+        return "Zstandard";
+    case COMPRESSION_WEBP:
+        return "WebP";
+    case COMPRESSION_JXL:
+        return "JPEG XL";
+    case COMPRESSION_LERC:
+        return "LERC";
+    default:
+        return "an unknown method (code " + std::to_string(compression) + ")";
+    }
+}
+
+// Why a sample format other than unsigned integers is not read.
+std::string tiffSampleFormatText(uint16_t format)
+{
+    switch (format) {
+    case SAMPLEFORMAT_INT:
+        return "signed integer samples";
+    case SAMPLEFORMAT_IEEEFP:
+        return "floating-point samples";
+    case SAMPLEFORMAT_COMPLEXINT:
+    case SAMPLEFORMAT_COMPLEXIEEEFP:
+        return "complex samples";
+    default:
+        return "samples of an unknown format (code " + std::to_string(format) + ")";
     }
 }
 
@@ -589,6 +640,35 @@ void checkTiffHoldsImage(TIFF* tiff, const std::string& name, uint64_t imageByte
         ThrowRuntime(damaged + "its " + std::to_string(stored) + " bytes of image data cannot hold " + image);
 }
 
+// Compressed data unpack to what they hold only when decoded: each strip is
+// decoded row by row (each tile whole) into a buffer of one row (tile)
+// before the image is allocated, so that data that do not decode to the
+// whole image cost no more than that buffer.
+void checkTiffDecodes(TIFF* tiff, const std::string& name, uint32_t width, uint32_t height, size_t pieceBytes)
+{
+    // (libtiff's own words, which name its functions, go to standard error)
+    const auto refuse = [&] {
+        if (!t_tiffError.empty())
+            std::fprintf(stderr, "Zelto: reading the TIFF file '%s': %s\n", name.c_str(), t_tiffError.c_str());
+        ThrowRuntime("The TIFF file '" + name + "' is damaged: its image data do not decode to the image of "
+                     + std::to_string(width) + " x " + std::to_string(height) + " pixels that it names.");
+    };
+    std::vector<uint8_t> piece(pieceBytes);
+    if (TIFFIsTiled(tiff)) {
+        for (uint32_t i = 0; i < TIFFNumberOfTiles(tiff); ++i) {
+            t_tiffError.clear();
+            if (TIFFReadEncodedTile(tiff, i, piece.data(), tmsize_t(pieceBytes)) != tmsize_t(pieceBytes))
+                refuse();
+        }
+        return;
+    }
+    for (uint32_t y = 0; y < height; ++y) {
+        t_tiffError.clear();
+        if (TIFFReadScanline(tiff, piece.data(), y, 0) != 1)
+            refuse();
+    }
+}
+
 void loadTiff(const std::string& name, IReusableImage& image)
 {
     installTiffHandlers();
@@ -601,6 +681,21 @@ void loadTiff(const std::string& name, IReusableImage& image)
         TIFF* t;
         ~Closer() { TIFFClose(t); }
     } closer{tiff};
+    uint16_t compression = COMPRESSION_NONE, sampleFormat = SAMPLEFORMAT_UINT, orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    if (tiffUnpackRatio(compression) == 0)
+        ThrowRuntime("The TIFF file '" + name + "' is compressed with " + tiffCompressionName(compression)
+                     + ", which is not supported.");
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLEFORMAT, &sampleFormat);
+    if (sampleFormat != SAMPLEFORMAT_UINT && sampleFormat != SAMPLEFORMAT_VOID)
+        ThrowRuntime("The TIFF file '" + name + "' holds " + tiffSampleFormatText(sampleFormat)
+                     + ", which are not supported.");
+    // Rows stored bottom-up are turned; a mirrored or turned image is not.
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
+    if (orientation != ORIENTATION_TOPLEFT && orientation != ORIENTATION_BOTLEFT)
+        ThrowRuntime("The TIFF file '" + name + "' is stored mirrored or rotated (orientation "
+                     + std::to_string(orientation) + "), which is not supported.");
+    const bool bottomUp = orientation == ORIENTATION_BOTLEFT;
     uint32_t width = 0, height = 0;
     uint16_t samples = 1, bits = 1, planar = PLANARCONFIG_CONTIG, photometric = PHOTOMETRIC_MINISBLACK;
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
@@ -627,16 +722,27 @@ void loadTiff(const std::string& name, IReusableImage& image)
     if (tiled) {
         TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth);
         TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileLength);
-        // Tiles are multiples of 16 pixels: none needs to reach further past the image.
-        if (tileWidth == 0 || tileLength == 0 || tileWidth > uint64_t(width) + 15 || tileLength > uint64_t(height) + 15
+        // Tiles are multiples of 16 pixels and may be larger than a small
+        // image (256 x 256 is a common size); a tile is decoded whole, so
+        // none may be much larger than the image or than that.
+        constexpr uint64_t AnyTileSide = 1024;
+        const auto fits = [&](uint32_t side, uint32_t extent) {
+            return side > 0 && side <= std::max<uint64_t>(uint64_t(extent) + 15, AnyTileSide);
+        };
+        if (!fits(tileWidth, width) || !fits(tileLength, height)
             || TIFFTileSize(tiff) != tmsize_t(size_t(tileWidth) * tileLength * pixelBytes))
-            ThrowRuntime("The TIFF file '" + name + "' is damaged.");
+            ThrowRuntime("The TIFF file '" + name + "' is damaged: its tiles of " + std::to_string(tileWidth) + " x "
+                         + std::to_string(tileLength) + " pixels do not fit its image of " + std::to_string(width)
+                         + " x " + std::to_string(height) + ".");
     } else {
         const tmsize_t scanline = TIFFScanlineSize(tiff);
         if (scanline <= 0 || size_t(scanline) < rowBytes)
             ThrowRuntime("The TIFF file '" + name + "' is damaged.");
     }
     checkTiffHoldsImage(tiff, name, uint64_t(rowBytes) * height);
+    if (compression != COMPRESSION_NONE)
+        checkTiffDecodes(tiff, name, width, height,
+                         tiled ? size_t(tileWidth) * tileLength * pixelBytes : size_t(TIFFScanlineSize(tiff)));
     image.Reset(type, width, height, 0, ImageOrientation_TopDown);
     size_t stride = 0;
     image.GetStride(stride);
@@ -650,7 +756,7 @@ void loadTiff(const std::string& name, IReusableImage& image)
                     ThrowRuntime("Cannot read the TIFF file '" + name + "': " + t_tiffError + ".");
                 const size_t bytes = size_t(std::min<uint64_t>(tileWidth, width - tx)) * pixelBytes;
                 for (uint64_t y = ty; y < std::min<uint64_t>(height, ty + tileLength); ++y)
-                    std::memcpy(pixels + size_t(y) * stride + size_t(tx) * pixelBytes,
+                    std::memcpy(pixels + size_t(bottomUp ? height - 1 - y : y) * stride + size_t(tx) * pixelBytes,
                                 tile.data() + size_t(y - ty) * tileWidth * pixelBytes, bytes);
             }
         }
@@ -659,7 +765,7 @@ void loadTiff(const std::string& name, IReusableImage& image)
         for (uint32_t y = 0; y < height; ++y) {
             if (TIFFReadScanline(tiff, row.data(), y, 0) != 1)
                 ThrowRuntime("Cannot read the TIFF file '" + name + "': " + t_tiffError + ".");
-            std::memcpy(pixels + size_t(y) * stride, row.data(), rowBytes);
+            std::memcpy(pixels + size_t(bottomUp ? height - 1 - y : y) * stride, row.data(), rowBytes);
         }
     }
     if (type == PixelType_BGRA8packed)
@@ -777,8 +883,9 @@ void CImagePersistence::Load(const char* fileName, IReusableImage& image)
             ThrowRuntime("Cannot open the file '" + name + "': " + std::strerror(errno) + ".");
         in.read(reinterpret_cast<char*>(magic), sizeof magic);
     }
-    if ((magic[0] == 'I' && magic[1] == 'I' && magic[2] == 42 && magic[3] == 0)
-        || (magic[0] == 'M' && magic[1] == 'M' && magic[2] == 0 && magic[3] == 42)) {
+    // Classic TIFF (42) and BigTIFF (43), in either byte order.
+    if ((magic[0] == 'I' && magic[1] == 'I' && (magic[2] == 42 || magic[2] == 43) && magic[3] == 0)
+        || (magic[0] == 'M' && magic[1] == 'M' && magic[2] == 0 && (magic[3] == 42 || magic[3] == 43))) {
         loadStaged(image, [&](IReusableImage& staging) { loadTiff(name, staging); });
         return;
     }

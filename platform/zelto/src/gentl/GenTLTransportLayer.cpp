@@ -2,6 +2,7 @@
 
 #include "../DescriptionUrl.h"
 #include "../XmlBuilder.h"
+#include "DeliveryGuard.h"
 
 #include <Zelto/TlFactory.h>
 
@@ -277,12 +278,15 @@ public:
 private:
     void Execute(const char* command);
     const SFunctions& F() const { return m_library->F(); }
-    // Takes the buffer of a new-buffer event and reads its frame id (0 where
-    // the producer gives none): false for a handle that was not announced or
-    // is not queued, and for a stale repeat of the buffer's last delivery
-    // (producers' errors; the event is dropped, a repeat leaves the buffer
-    // queued).
-    bool TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size, uint64_t& frameId);
+    // Takes the buffer of a new-buffer event and reads its frame id and
+    // timestamp (0 where the producer gives none): false for a handle that
+    // was not announced or is not queued, and for a stale repeat of the
+    // buffer's last delivery (producers' errors; the event is dropped, a
+    // repeat leaves the buffer queued).
+    bool TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size, uint64_t& frameId, uint64_t& timestamp);
+    // Queues again the buffers dropped as repeats that turned out to be the
+    // consumer's; asks the producer about those dropped while being queued.
+    void SettleDrops(bool silent);
     // The next new-buffer event through the event thread: GC_ERR_TIMEOUT
     // when none came in time, GC_ERR_ABORT when the wait was cancelled.
     GC_ERROR NextEvent(EVENT_NEW_BUFFER_DATA& data, uint64_t timeoutMs);
@@ -299,28 +303,26 @@ private:
     std::thread m_eventThread;
 
     // The buffers announced to the stream, by handle: what the consumer gave
-    // for them, whether they are queued, and the frame id of their last
-    // delivery. A delivery is checked against this, never trusted: its
-    // handle, user pointer and sizes come from the producer.
+    // for them and whether they are queued; the guard keeps what their
+    // deliveries carried. A delivery is checked against this, never trusted:
+    // its handle, user pointer and sizes come from the producer.
     struct SAnnounced
     {
         size_t size = 0;
         void* context = nullptr;
         bool queued = false;
-        bool queuing = false;   // DSQueueBuffer has not returned yet
-        bool delivered = false; // with a frame id
-        uint64_t frameId = 0;
     };
     std::mutex m_buffersMutex;
     std::map<BUFFER_HANDLE, SAnnounced> m_buffers;
+    CDeliveryGuard m_guard;
     bool m_strayReported = false;
-    // A producer may give every frame the same id: ids tell deliveries apart
-    // only once two deliveries in a row carried different ones.
-    bool m_idsDiffer = false;
-    bool m_lastIdKnown = false;
-    uint64_t m_lastId = 0;
+    bool m_wrongDropReported = false;
+    bool m_requeueFailureReported = false;
     // Stale repeats dropped in this acquisition.
     size_t m_repeats = 0;
+    // When the last event came (or the acquisition started), in ticks of the
+    // steady clock.
+    std::atomic<std::chrono::steady_clock::rep> m_lastEvent{0};
 
     std::shared_ptr<CLibrary> m_library;
     CGenTLTransportLayer& m_tl;
@@ -467,6 +469,7 @@ void* CGenTLDevice::Announce(uint8_t* memory, size_t size, void* context)
     m_library->Check(F().DSAnnounceBuffer(m_stream, memory, size, context, &buffer), "DSAnnounceBuffer");
     std::lock_guard<std::mutex> lock(m_buffersMutex);
     m_buffers[buffer] = SAnnounced{size, context, false};
+    m_guard.Forget(buffer);
     return buffer;
 }
 
@@ -475,6 +478,7 @@ void CGenTLDevice::Revoke(void* handle)
     {
         std::lock_guard<std::mutex> lock(m_buffersMutex);
         m_buffers.erase(handle);
+        m_guard.Forget(handle);
     }
     m_library->Check(F().DSRevokeBuffer(m_stream, handle, nullptr, nullptr), "DSRevokeBuffer");
 }
@@ -485,15 +489,17 @@ void CGenTLDevice::Queue(void* handle)
     {
         std::lock_guard<std::mutex> lock(m_buffersMutex);
         auto it = m_buffers.find(handle);
-        if (it != m_buffers.end())
-            it->second.queued = it->second.queuing = true;
+        if (it != m_buffers.end()) {
+            it->second.queued = true;
+            m_guard.QueueBegins(handle);
+        }
     }
     const GC_ERROR error = F().DSQueueBuffer(m_stream, handle);
     {
         std::lock_guard<std::mutex> lock(m_buffersMutex);
         auto it = m_buffers.find(handle);
         if (it != m_buffers.end()) {
-            it->second.queuing = false;
+            m_guard.QueueEnds(handle, error == GC_ERR_SUCCESS);
             if (error != GC_ERR_SUCCESS)
                 it->second.queued = false;
         }
@@ -567,7 +573,8 @@ GC_ERROR CGenTLDevice::NextEvent(EVENT_NEW_BUFFER_DATA& data, uint64_t timeoutMs
     return m_call->error;
 }
 
-bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size, uint64_t& frameId)
+bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size, uint64_t& frameId,
+                                 uint64_t& timestamp)
 {
     // Checked under the lock before and after the producer is asked (never
     // while it is held: a producer's call may take long).
@@ -582,41 +589,38 @@ bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& s
         }
         return false;
     };
-    bool repeats = false, queuing = false;
-    uint64_t lastId = 0;
+    bool queuing = false;
     {
         std::lock_guard<std::mutex> lock(m_buffersMutex);
         auto it = m_buffers.find(buffer);
         if (!deliverable(it, true))
             return false;
-        repeats = it->second.delivered;
-        queuing = it->second.queuing;
-        lastId = it->second.frameId;
+        queuing = m_guard.InQueuingWindow(buffer);
     }
-    // A producer that delivers a buffer twice may send the second delivery
-    // after the buffer was queued anew, while it waits to be filled again:
-    // taken, the buffer would be filled under the consumer's hands. Such a
-    // delivery carries the frame id of the buffer's last one. Where the
-    // producer answers whether the buffer is still queued, a "no" says the
-    // delivery is a real one all the same (ids may start again); not while
-    // the buffer is being queued, when the producer may not have it yet.
-    uint64_t id = 0;
-    const bool idKnown =
-        InfoValue([&](INFO_DATATYPE* t, void* b,
-                      size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, BUFFER_INFO_FRAMEID, t, b, s); },
-                  id);
-    repeats = repeats && idKnown && id == lastId;
-    bool8_t stillQueued = 1;
-    if (repeats && !queuing)
-        InfoValue([&](INFO_DATATYPE* t, void* b,
-                      size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, BUFFER_INFO_IS_QUEUED, t, b, s); },
-                  stillQueued);
+    const auto query = [&](BUFFER_INFO_CMD cmd, auto& value) {
+        return InfoValue(
+            [&](INFO_DATATYPE* t, void* b, size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, cmd, t, b, s); },
+            value);
+    };
+    // What tells a new frame from a stale repeat of the buffer's last
+    // delivery (see CDeliveryGuard). While the consumer's queue call has not
+    // returned, the producer may not have the buffer yet: whether it is
+    // queued is not asked then.
+    CDeliveryGuard::SDelivery delivery;
+    uint64_t id = 0, time = 0;
+    if (query(BUFFER_INFO_FRAMEID, id))
+        delivery.frameId = id;
+    if (query(BUFFER_INFO_TIMESTAMP_NS, time) || query(BUFFER_INFO_TIMESTAMP, time))
+        delivery.timestamp = time;
+    bool8_t stillQueued = 0;
+    if (!queuing && query(BUFFER_INFO_IS_QUEUED, stillQueued))
+        delivery.queued = stillQueued != 0;
     // The stream may have been flushed meanwhile.
     std::lock_guard<std::mutex> lock(m_buffersMutex);
     auto it = m_buffers.find(buffer);
     if (!deliverable(it, false))
         return false;
-    if (repeats && stillQueued && m_idsDiffer) {
+    if (m_guard.Judge(buffer, delivery) == CDeliveryGuard::EVerdict::Repeat) {
         if (m_repeats++ == 0)
             std::fprintf(stderr,
                          "Zelto: the GenTL producer '%s' delivered the buffer of frame %llu a second time, after it "
@@ -624,18 +628,59 @@ bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& s
                          m_library->Path().c_str(), static_cast<unsigned long long>(id));
         return false;
     }
-    if (idKnown) {
-        m_idsDiffer = m_idsDiffer || (m_lastIdKnown && id != m_lastId);
-        m_lastIdKnown = true;
-        m_lastId = id;
-    }
     it->second.queued = false;
-    it->second.delivered = idKnown;
-    it->second.frameId = id;
     context = it->second.context;
     size = it->second.size;
-    frameId = idKnown ? id : 0;
+    frameId = id;
+    timestamp = time;
     return true;
+}
+
+void CGenTLDevice::SettleDrops(bool silent)
+{
+    std::vector<CDeliveryGuard::Buffer> ask;
+    {
+        std::lock_guard<std::mutex> lock(m_buffersMutex);
+        ask = m_guard.DroppedToAsk();
+    }
+    for (CDeliveryGuard::Buffer buffer : ask) {
+        bool8_t queued = 0;
+        if (!InfoValue(
+                [&](INFO_DATATYPE* t, void* b, size_t* s) {
+                    return F().DSGetBufferInfo(m_stream, const_cast<void*>(buffer), BUFFER_INFO_IS_QUEUED, t, b, s);
+                },
+                queued)
+            || queued)
+            continue;
+        std::lock_guard<std::mutex> lock(m_buffersMutex);
+        m_guard.NotQueued(buffer);
+    }
+    std::vector<CDeliveryGuard::Buffer> returned;
+    {
+        std::lock_guard<std::mutex> lock(m_buffersMutex);
+        if (silent)
+            m_guard.Silence();
+        returned = m_guard.TakeReturned();
+        if (!returned.empty() && !m_wrongDropReported) {
+            m_wrongDropReported = true;
+            std::fprintf(stderr,
+                         "Zelto: the GenTL producer '%s' repeats frame ids or timestamps from one frame to another; "
+                         "a new frame taken for a repeated delivery was dropped and its buffer is queued again\n",
+                         m_library->Path().c_str());
+        }
+    }
+    for (CDeliveryGuard::Buffer buffer : returned) {
+        try {
+            Queue(const_cast<void*>(buffer));
+        } catch (const std::exception& e) {
+            // The buffer is lost to this acquisition; a failing stream shows
+            // in the next wait.
+            if (!m_requeueFailureReported) {
+                m_requeueFailureReported = true;
+                std::fprintf(stderr, "Zelto: queuing a buffer again failed: %s\n", e.what());
+            }
+        }
+    }
 }
 
 void CGenTLDevice::Execute(const char* command)
@@ -655,6 +700,7 @@ void CGenTLDevice::StartAcquisition(bool monitorMode)
     }
     if (m_event)
         F().EventFlush(m_event);
+    m_lastEvent = std::chrono::steady_clock::now().time_since_epoch().count();
     m_library->Check(F().DSStartAcquisition(m_stream, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), "DSStartAcquisition");
     if (!monitorMode) {
         try {
@@ -675,6 +721,7 @@ void CGenTLDevice::StopAcquisition(bool monitorMode)
                          m_library->Path().c_str(), m_repeats, m_repeats == 1 ? "delivery" : "deliveries",
                          m_repeats == 1 ? "it was" : "they were");
         m_repeats = 0;
+        m_wrongDropReported = false;
     }
     if (!monitorMode && !m_lost) {
         try {
@@ -690,10 +737,9 @@ void CGenTLDevice::Flush()
 {
     F().DSFlushQueue(m_stream, ACQ_QUEUE_ALL_DISCARD);
     std::lock_guard<std::mutex> lock(m_buffersMutex);
-    for (auto& buffer : m_buffers) {
+    for (auto& buffer : m_buffers)
         buffer.second.queued = false;
-        buffer.second.delivered = false;
-    }
+    m_guard.Reset();
 }
 
 EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
@@ -701,7 +747,14 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
     // Waits in slices so that a cancel is seen even where EventKill does not
     // reach a wait that has not begun yet.
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    // How long the producer was silent: where it holds only buffers whose
+    // deliveries were dropped as repeats, a second of silence says the drops
+    // were wrong (see CDeliveryGuard::Silence).
+    constexpr auto SilenceToSettle = std::chrono::seconds(1);
+    const auto now = [] { return std::chrono::steady_clock::now().time_since_epoch().count(); };
     for (;;) {
+        SettleDrops(now() - m_lastEvent.load()
+                    >= std::chrono::duration_cast<std::chrono::steady_clock::duration>(SilenceToSettle).count());
         if (m_cancelled)
             return EWaitResult::Cancelled;
         if (m_lost)
@@ -720,6 +773,7 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         // either: the producer may find the buffer gone by the time it looks.
         if (error == GC_ERR_TIMEOUT || error == GC_ERR_ABORT || error == GC_ERR_NO_DATA)
             continue;
+        m_lastEvent = now();
         if (error != GC_ERR_SUCCESS) {
             Lost();
             return EWaitResult::Removed;
@@ -727,8 +781,8 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         BUFFER_HANDLE buffer = data.BufferHandle;
         void* context = nullptr;
         size_t bufferSize = 0;
-        uint64_t frameId = 0;
-        if (!TakeDelivered(buffer, context, bufferSize, frameId))
+        uint64_t frameId = 0, timestamp = 0;
+        if (!TakeDelivered(buffer, context, bufferSize, frameId, timestamp))
             continue;
         auto query = [&](BUFFER_INFO_CMD cmd, auto& value) {
             InfoValue([&](INFO_DATATYPE* t, void* b,
@@ -736,7 +790,7 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
                       value);
         };
         size_t filled = 0, width = 0, height = 0, x = 0, y = 0, padding = 0;
-        uint64_t timestamp = 0, pixelFormat = 0;
+        uint64_t pixelFormat = 0;
         size_t payloadType = PAYLOAD_TYPE_IMAGE;
         bool8_t incomplete = 0;
         const bool filledKnown = InfoValue(
@@ -755,12 +809,6 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         query(BUFFER_INFO_XOFFSET, x);
         query(BUFFER_INFO_YOFFSET, y);
         query(BUFFER_INFO_XPADDING, padding);
-        if (!InfoValue(
-                [&](INFO_DATATYPE* t, void* b, size_t* s) {
-                    return F().DSGetBufferInfo(m_stream, buffer, BUFFER_INFO_TIMESTAMP_NS, t, b, s);
-                },
-                timestamp))
-            query(BUFFER_INFO_TIMESTAMP, timestamp);
         query(BUFFER_INFO_PIXELFORMAT, pixelFormat);
         query(BUFFER_INFO_PAYLOADTYPE, payloadType);
         query(BUFFER_INFO_IS_INCOMPLETE, incomplete);

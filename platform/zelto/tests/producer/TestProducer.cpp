@@ -54,7 +54,11 @@ struct SBuffer
     size_t size;
     void* user;
     size_t filled = 0;
-    uint64_t frameId = 0;
+    uint64_t frameId = 0;  // the frame's number: its pixels start with it
+    uint64_t reported = 0; // the frame id the producer reports
+    uint64_t timestamp = 0;
+    uint64_t fills = 0;         // how often it was filled
+    uint64_t idQueried = 0;     // the fill whose frame id was last asked for
     SDescription description{}; // as it was when the buffer was filled
 };
 
@@ -70,6 +74,7 @@ struct SState
     std::deque<SBuffer*> input, output;
     uint64_t frameCounter = 0;
     SDescription description;
+    std::thread::id infoCaller; // the thread that last asked about a buffer
     std::thread thread;
     std::string lastError;
     GC_ERROR lastErrorCode = GC_ERR_ERROR;
@@ -111,6 +116,13 @@ SState& S()
 //                holds as few and does not say
 //   noisqueued   does not answer whether a buffer is queued
 //   noframeid    gives no frame ids; sameframeid gives every frame the id 0
+//   ringids      frame ids count the buffers of the ring (0, 1, 2, 3, 0, ...
+//                with 4 buffers), as a counter that wraps at the ring size
+//   notimestamp  gives no timestamps (the others count the frames)
+//   slowqueue    while acquiring, DSQueueBuffer of a buffer that is the next
+//                to be filled returns only once the buffer was filled,
+//                delivered and its frame id asked for: the delivery comes
+//                while the consumer's queue call runs
 //   event_size   EventGetData reports more bytes than it was given
 //   payload_huge the stream defines a payload size of 1 TiB
 //   nodata       every other EventGetData wakes up with nothing to deliver
@@ -314,6 +326,9 @@ void Loop()
         const size_t lines = Hostile("fewer_lines") || Hostile("fewer_lines_unsaid") ? s.height / 2 : s.height;
         const size_t bytes = size_t(s.width) * lines;
         buffer->frameId = ++s.frameCounter;
+        buffer->reported = Hostile("ringids") ? (buffer->frameId - 1) % s.announced.size() : buffer->frameId;
+        buffer->timestamp = buffer->frameId * 1000 + 17;
+        ++buffer->fills;
         buffer->description = s.description;
         buffer->filled = std::min(s.description.set ? s.description.filled : bytes, buffer->size);
         for (size_t i = 0; i < buffer->filled; ++i)
@@ -843,12 +858,23 @@ EXPORT GC_ERROR DSRevokeBuffer(DS_HANDLE, BUFFER_HANDLE handle, void** memory, v
 }
 EXPORT GC_ERROR DSQueueBuffer(DS_HANDLE, BUFFER_HANDLE handle)
 {
-    std::lock_guard<std::recursive_mutex> lock(S().mutex);
+    SState& s = S();
+    std::unique_lock<std::recursive_mutex> lock(s.mutex);
     auto* b = static_cast<SBuffer*>(handle);
-    if (!S().announced.count(b))
+    if (!s.announced.count(b))
         return Fail(GC_ERR_INVALID_HANDLE, "unknown buffer");
-    S().input.push_back(b);
-    S().cv.notify_all();
+    // Where it is the next to be delivered (the consumer's queue call may
+    // hold a lock that taking another buffer's delivery waits for), and the
+    // call comes from another thread than the one taking the deliveries.
+    const bool next = s.input.empty() && s.output.empty() && std::this_thread::get_id() != s.infoCaller;
+    s.input.push_back(b);
+    s.cv.notify_all();
+    if (Hostile("slowqueue") && next && s.streaming && s.acquiring) {
+        // (the limit only keeps a consumer that never asks from hanging)
+        const uint64_t fill = b->fills + 1;
+        s.cv.wait_for(lock, std::chrono::seconds(10),
+                      [&] { return !s.announced.count(b) || b->idQueried >= fill || !s.streaming || !s.acquiring; });
+    }
     return GC_ERR_SUCCESS;
 }
 EXPORT GC_ERROR DSGetBufferInfo(DS_HANDLE, BUFFER_HANDLE handle, BUFFER_INFO_CMD cmd, INFO_DATATYPE* type, void* buffer,
@@ -896,9 +922,18 @@ EXPORT GC_ERROR DSGetBufferInfo(DS_HANDLE, BUFFER_HANDLE handle, BUFFER_INFO_CMD
     case BUFFER_INFO_XPADDING:
         return Value<size_t>(padding, INFO_DATATYPE_SIZET, type, buffer, size);
     case BUFFER_INFO_FRAMEID:
+        S().infoCaller = std::this_thread::get_id();
+        if (b->idQueried != b->fills) {
+            b->idQueried = b->fills;
+            S().cv.notify_all();
+        }
         if (Hostile("noframeid"))
             return GC_ERR_NOT_IMPLEMENTED;
-        return Value<uint64_t>(Hostile("sameframeid") ? 0 : b->frameId, INFO_DATATYPE_UINT64, type, buffer, size);
+        return Value<uint64_t>(Hostile("sameframeid") ? 0 : b->reported, INFO_DATATYPE_UINT64, type, buffer, size);
+    case BUFFER_INFO_TIMESTAMP:
+        if (Hostile("notimestamp"))
+            return GC_ERR_NOT_IMPLEMENTED;
+        return Value<uint64_t>(b->timestamp, INFO_DATATYPE_UINT64, type, buffer, size);
     case BUFFER_INFO_IS_QUEUED: {
         if (Hostile("noisqueued"))
             return GC_ERR_NOT_IMPLEMENTED;
