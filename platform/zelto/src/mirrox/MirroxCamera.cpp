@@ -574,12 +574,17 @@ void CMirroxCamera::AcquisitionLoop()
         const bool chunks = descriptor.empty() && m_port.GetU32(RegChunkModeActive) != 0;
         const uint64_t lossRate = std::min<uint64_t>(m_port.GetU32(RegFrameLossRate), 1000);
         bool failGrab = false;
+        uint64_t nextBlockId = 0;
+        bool shortBlockIds = false;
         {
             CRegistry& registry = CRegistry::Instance();
             std::lock_guard<std::mutex> registryLock(registry.Mutex());
             if (SDeviceState* state = registry.Find(m_serial)) {
                 failGrab = state->failNextGrab;
                 state->failNextGrab = false;
+                nextBlockId = state->nextBlockId;
+                state->nextBlockId = 0;
+                shortBlockIds = state->shortBlockIds;
             }
         }
         lock.lock();
@@ -588,6 +593,11 @@ void CMirroxCamera::AcquisitionLoop()
         m_nextFrame = std::max(m_nextFrame + period, std::chrono::steady_clock::now());
         if (triggered)
             --m_pendingTriggers;
+        if (nextBlockId)
+            m_frameCounter = nextBlockId - 1;
+        // A 16-bit block id passes over 0 when it wraps.
+        if (shortBlockIds && m_frameCounter >= 0xFFFF)
+            m_frameCounter = 0;
         const uint64_t frameId = ++m_frameCounter;
         // Lose `lossRate` of every thousand frames, spread evenly.
         const bool lostOnLink = lossRate && (frameId * lossRate) / 1000 != ((frameId - 1) * lossRate) / 1000;
@@ -611,6 +621,7 @@ void CMirroxCamera::AcquisitionLoop()
         filled.offsetY = settings.offsetY;
         filled.pixelType = int32_t(settings.pixelFormat);
         filled.frameId = frameId;
+        filled.shortFrameId = shortBlockIds;
         filled.timestamp = uint64_t(
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - m_epoch).count());
         filled.payloadType = chunks ? 3 : 0;
