@@ -208,6 +208,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
         m_frameBytes = 0;
         m_failure = EFailure::None;
         m_shutDown = false;
+        m_queueDiscarded = false;
     }
     const GenICam::gcstring base(m_baseFileName.toUtf8().constData());
     const QString file = QString::fromUtf8(m_writer->FileNameFor(base).c_str());
@@ -492,6 +493,11 @@ void CRecordingController::discardQueued()
 {
     QMutexLocker counting(&m_countMutex);
     const uint64_t discarded = m_sink->discard();
+    // Once discarded, the queue stays as it was (the writer thread takes no
+    // more frames): its frames are counted once.
+    if (m_queueDiscarded)
+        return;
+    m_queueDiscarded = true;
     // After a failed write they were lost with it, and are told so.
     if (m_failure == EFailure::None)
         m_accepted -= std::min<uint64_t>(discarded, m_accepted);
@@ -521,8 +527,7 @@ bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, 
         // The file holds the frames written to it so far and plays with them.
         Core::Logging::log(Core::Logging::ELogLevel::Warning,
                            tr("The recording %1 could not be finished: a write to its disk has not returned. It "
-                              "holds %n frames so far. The file is closed once the write returns, and what it holds "
-                              "is told then.",
+                              "holds %n frames so far. The file is closed once the write returns.",
                               nullptr, int(m_writer->GetCountOfKeptImages()))
                                .arg(name),
                            category);

@@ -242,6 +242,7 @@ private:
     std::atomic<uint64_t> m_frameBytes{0};
     std::atomic<EFailure> m_failure{EFailure::None};
     bool m_shutDown = false;
+    bool m_queueDiscarded = false; // the frames still queued were counted as dropped
     bool m_opened = false; // the writer's file was begun
     // The disk's problem (empty: none) as read when a write failed, before
     // the writer was closed (writer thread).
