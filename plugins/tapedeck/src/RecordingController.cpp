@@ -52,26 +52,6 @@ CRecordingController::~CRecordingController()
         CBufferedImageSink* sink = m_sink;
         IMediaWriter* writer = m_writer;
         auto done = std::make_shared<std::atomic<bool>>(false);
-        if (m_opened && !m_shutDown) {
-            // A recording whose file could not be finished is told once the
-            // write returns and the writer thread has finished the file:
-            // what it holds and what became of the other frames. Told from
-            // the writer thread as it ends, whether or not events are served
-            // then (the viewer may be closing).
-            auto told = std::make_shared<std::atomic<bool>>(false);
-            const SSummaryCounts counts = summaryCounts();
-            const QString base = m_baseFileName;
-            const QString category = m_cameraName;
-            const bool warn = m_pendingSummaryWarns;
-            const bool failed = m_state == ERecordingState::Error;
-            const auto tell = [=] {
-                if (!told->exchange(true))
-                    tellOutcome(writer, sink, base, counts, warn, failed, category);
-            };
-            connect(sink, &QThread::finished, sink, tell, Qt::DirectConnection);
-            if (sink->isFinished())
-                tell();
-        }
         const auto release = [sink, writer, done] {
             if (done->exchange(true))
                 return;
@@ -531,7 +511,7 @@ bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, 
                               nullptr, int(m_writer->GetCountOfKeptImages()))
                                .arg(name),
                            category);
-        m_pendingSummaryWarns = warn;
+        tellOutcomeOnceFinished(warn);
         m_grabResult.Release();
         return false;
     }
@@ -544,6 +524,32 @@ bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, 
     tellOutcome(m_writer, m_sink, m_baseFileName, summaryCounts(), warn, m_state == ERecordingState::Error, category);
     m_grabResult.Release();
     return true;
+}
+
+void CRecordingController::tellOutcomeOnceFinished(bool warn)
+{
+    // The recording has ended: its counts are final. What the file holds
+    // is told from the writer thread as it ends, once the write has returned
+    // and the file is finished, whether or not this controller is still
+    // there and events are served then (the viewer may be closing).
+    if (m_outcomePending || !m_opened)
+        return;
+    m_outcomePending = true;
+    IMediaWriter* writer = m_writer;
+    CBufferedImageSink* sink = m_sink;
+    const SSummaryCounts counts = summaryCounts();
+    const QString base = m_baseFileName;
+    const QString category = m_cameraName;
+    const bool failed = m_state == ERecordingState::Error;
+    auto told = std::make_shared<std::atomic<bool>>(false);
+    const auto tell = [=] {
+        if (!told->exchange(true))
+            tellOutcome(writer, sink, base, counts, warn, failed, category);
+    };
+    // The sink and the writer go only after the thread has ended.
+    connect(sink, &QThread::finished, sink, tell, Qt::DirectConnection);
+    if (sink->isFinished())
+        tell();
 }
 
 CRecordingController::SSummaryCounts CRecordingController::summaryCounts() const

@@ -174,6 +174,9 @@ private:
         EFailure failure = EFailure::None;
     };
     SSummaryCounts summaryCounts() const;
+    // Tells what the files hold once the writer thread ends (a write that
+    // did not return in time).
+    void tellOutcomeOnceFinished(bool warn);
     // The summary of a finished recording that holds frames: what it holds
     // and what became of the other frames the camera delivered.
     static QString summaryText(const QString& name, int64_t frames, const SSummaryCounts& counts);
@@ -248,8 +251,8 @@ private:
     // the writer was closed (writer thread).
     std::optional<QString> m_failedDisk;
     bool m_failedDiskFull = false;
-    // The summary told once a write that did not return does: a warning?
-    bool m_pendingSummaryWarns = true;
+    // What the files hold is told once the write that did not return does.
+    bool m_outcomePending = false;
     std::atomic<bool> m_endedUnasked{false};
     QPointer<RecordingStatusBar> m_statusBar;
     QTimer m_statisticsTimer;
