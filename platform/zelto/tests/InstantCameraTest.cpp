@@ -423,9 +423,9 @@ TEST_F(InstantCamera, TheHookSetsTheNextBlockIdAndItsWidth)
         uint64_t id, other;
         int64_t steps;
     } cases[] = {
-        {wide[2], 65536, 65534, 2},  {wide[0], 65534, 65536, -2}, {wrapped[1], 65535, 65534, 1},
-        {wrapped[2], 1, 65535, 1},   {wrapped[2], 1, 65534, 2},   {wrapped[1], 65535, 1, -1},
-        {wrapped[0], 65534, 2, -3},  {again[0], 3, 1, 2},         {again[0], 3, 3, 0},
+        {wide[2], 65536, 65534, 2}, {wide[0], 65534, 65536, -2}, {wrapped[1], 65535, 65534, 1},
+        {wrapped[2], 1, 65535, 1},  {wrapped[2], 1, 65534, 2},   {wrapped[1], 65535, 1, -1},
+        {wrapped[0], 65534, 2, -3}, {again[0], 3, 1, 2},         {again[0], 3, 3, 0},
         {again[0], 3, 40, -37},
     };
     for (const auto& c : cases) {

@@ -239,14 +239,14 @@ private:
     bool m_currentSelected = false;
     bool m_slowWriterTold = false;
     bool m_stalledDiskTold = false;
-    int m_slowRefusals = 0; // refused while the disk answered
+    int m_slowRefusals = 0;         // refused while the disk answered
     int64_t m_writtenAtRefusal = 0; // frames written at the first of them
     // The bytes of the frame queued last: the room the next writes need.
     std::atomic<uint64_t> m_frameBytes{0};
     std::atomic<EFailure> m_failure{EFailure::None};
     bool m_shutDown = false;
     bool m_queueDiscarded = false; // the frames still queued were counted as dropped
-    bool m_opened = false; // the writer's file was begun
+    bool m_opened = false;         // the writer's file was begun
     // The disk's problem (empty: none) as read when a write failed, before
     // the writer was closed (writer thread).
     std::optional<QString> m_failedDisk;

@@ -1061,17 +1061,22 @@ TEST(Recording, EveryFrameIsCountedOnceWhateverTheCamerasFrameIdsDo)
     {
         const char* name;
         bool shortIds;
-        std::vector<SRun> runs;       // the frames grabbed, in the camera's order
-        std::vector<size_t> fed;      // the order they reach the recording
-        std::vector<size_t> inFiles;  // the frames the files hold, in order
+        std::vector<SRun> runs;      // the frames grabbed, in the camera's order
+        std::vector<size_t> fed;     // the order they reach the recording
+        std::vector<size_t> inFiles; // the frames the files hold, in order
         int delivered, dropped;
     } cases[] = {
         {"in order", false, {{1, 6}}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 6, 0},
         {"late", false, {{1, 6}}, {0, 2, 1, 3, 5, 4}, {0, 2, 3, 5}, 6, 2},
         {"handed twice", false, {{1, 4}}, {0, 1, 1, 2, 3}, {0, 1, 1, 2, 3}, 5, 0},
         {"restart at 3", false, {{1, 3}, {1, 3}}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 6, 0},
-        {"restart at 6", false, {{1, 6}, {1, 6}}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 12, 0},
+        {"restart at 6",
+         false,
+         {{1, 6}, {1, 6}},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         12,
+         0},
         {"restart at 40", false, {{38, 3}, {1, 3}}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 6, 0},
         {"restart at 65535", false, {{65533, 3}, {1, 3}}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 6, 0},
         {"16-bit restart at 3", true, {{1, 3}, {1, 3}}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 6, 0},
@@ -1086,8 +1091,7 @@ TEST(Recording, EveryFrameIsCountedOnceWhateverTheCamerasFrameIdsDo)
     node<GenApi::IEnumeration>(camera->GetNodeMap(), "TestImageSelector")->FromString("Off");
     camera->MaxNumBuffer.SetValue(16);
     const GenICam::gcstring serial = camera->GetDeviceInfo().GetSerialNumber();
-    const std::shared_ptr<void> restore(nullptr,
-                                        [serial](void*) { Zelto::Mirrox::SetNextBlockId(serial, 1, false); });
+    const std::shared_ptr<void> restore(nullptr, [serial](void*) { Zelto::Mirrox::SetNextBlockId(serial, 1, false); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Zelto::CGrabResultPtr> results;

@@ -537,7 +537,8 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
         ASSERT_TRUE(waitFor([&] { return log.matching(QStringLiteral(" the camera delivered, ")).size() == 1; }));
         const QString summary = log.matching(QStringLiteral(" the camera delivered, ")).first();
         const QRegularExpressionMatch counts =
-            QRegularExpression(QStringLiteral("holds (\\d+) frames?\\. Of the (\\d+) frames? the camera delivered, (.*)\\.$"))
+            QRegularExpression(
+                QStringLiteral("holds (\\d+) frames?\\. Of the (\\d+) frames? the camera delivered, (.*)\\.$"))
                 .match(summary);
         ASSERT_TRUE(counts.hasMatch()) << summary.toStdString();
         EXPECT_EQ(counts.captured(1).toInt(), framesInVideo(file)) << summary.toStdString();
