@@ -682,7 +682,12 @@ TEST(RecordingService, ACameraLostWhileTheRecordingStartsFailsItWithOneReport)
     Zelto::Mirrox::LoseAfterAccesses(camera->GetDeviceInfo().GetSerialNumber(), 0);
     EXPECT_NO_THROW(service.startRecording(info, options));
     ASSERT_EQ(failed.count(), 1);
-    EXPECT_FALSE(failed.first().at(2).toString().isEmpty());
+    // The user reads why, in plain words: the exception's kind and source
+    // go to standard error only.
+    const QString details = failed.first().at(2).toString();
+    EXPECT_FALSE(details.isEmpty());
+    for (const char* developers : {"Exception", ".cpp", "std::"})
+        EXPECT_FALSE(details.contains(QLatin1String(developers))) << details.toStdString();
     EXPECT_TRUE(camera->IsCameraDeviceRemoved());
     EXPECT_FALSE(service.controllerOf(info));
     EXPECT_FALSE(service.isRecording(info));
