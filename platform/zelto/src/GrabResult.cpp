@@ -44,6 +44,10 @@ uint64_t CGrabResultData::GetFramesSkippedSince(uint64_t previous) const
 {
     return Internal::FramesSkipped(previous, m_state->info.frameId, m_state->info.shortFrameId);
 }
+int64_t CGrabResultData::GetBlockIdStepsFrom(uint64_t other) const
+{
+    return Internal::BlockIdSteps(other, m_state->info.frameId, m_state->info.shortFrameId);
+}
 uint64_t CGrabResultData::GetTimeStamp() const { return m_state->info.timestamp; }
 intptr_t CGrabResultData::GetBufferContext() const { return m_state->buffer ? intptr_t(m_state->buffer->index) : -1; }
 

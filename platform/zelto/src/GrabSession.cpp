@@ -86,6 +86,23 @@ uint64_t FramesSkipped(uint64_t last, uint64_t id, bool shortIds)
     return step >= 1 && step < 0x8000 ? step - 1 : 0;
 }
 
+int64_t BlockIdSteps(uint64_t from, uint64_t id, bool shortIds)
+{
+    if (!shortIds)
+        return id >= from ? int64_t(id - from) : -int64_t(from - id);
+    // Forward from `from`, passing over 0 where the counter wraps; more than
+    // half the range ahead is behind.
+    uint64_t ahead = (id - from) & 0xFFFF;
+    if (id < from && ahead)
+        --ahead;
+    if (ahead < 0x8000)
+        return int64_t(ahead);
+    uint64_t behind = (from - id) & 0xFFFF;
+    if (id > from && behind)
+        --behind;
+    return -int64_t(behind);
+}
+
 EWaitResult CGrabSession::Retrieve(uint32_t timeoutMs, CGrabResultPtr& result)
 {
     SFilledBuffer filled;

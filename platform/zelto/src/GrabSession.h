@@ -39,6 +39,9 @@ class CGrabSession;
 // in a row: 0 where the counter went back (it started again). `shortIds`:
 // 16-bit GigE Vision block ids, which wrap from 65535 to 1.
 uint64_t FramesSkipped(uint64_t last, uint64_t id, bool shortIds);
+// The steps from block id `from` to `id`: positive ahead, negative behind,
+// across the wrap of 16-bit ids (65535 to 1).
+int64_t BlockIdSteps(uint64_t from, uint64_t id, bool shortIds);
 
 // What a CGrabResultData holds.
 struct SGrabResultState

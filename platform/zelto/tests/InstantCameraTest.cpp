@@ -395,6 +395,47 @@ TEST_F(InstantCamera, HooksFailTheNextOpenAndTheNextGrab)
     camera->StopGrabbing();
 }
 
+// The hook sets the camera's frame counter, as a camera whose counter starts
+// again or that has run for long: 64-bit ids run on past 65535, 16-bit GigE
+// Vision block ids wrap from 65535 to 1. The steps between two frames are
+// counted across the wrap, and back where the counter went back.
+TEST_F(InstantCamera, TheHookSetsTheNextBlockIdAndItsWidth)
+{
+    const gcstring serial = Mirrox::SerialNumberOf(0);
+    auto camera = OpenSmallCamera(0);
+    camera->MaxNumBuffer.SetValue(8);
+    const auto grab = [&](uint64_t first, bool shortIds, int n) {
+        Mirrox::SetNextBlockId(serial, first, shortIds);
+        camera->StartGrabbing(size_t(n));
+        std::vector<CGrabResultPtr> results;
+        CGrabResultPtr result;
+        while (camera->IsGrabbing() && camera->RetrieveResult(2000, result))
+            results.push_back(result);
+        return results;
+    };
+    const std::vector<CGrabResultPtr> wide = grab(65534, false, 3);
+    const std::vector<CGrabResultPtr> wrapped = grab(65534, true, 3);
+    const std::vector<CGrabResultPtr> again = grab(3, true, 1);
+    ASSERT_EQ(wide.size() + wrapped.size() + again.size(), 7u);
+    const struct
+    {
+        const CGrabResultPtr& frame;
+        uint64_t id, other;
+        int64_t steps;
+    } cases[] = {
+        {wide[2], 65536, 65534, 2}, {wide[0], 65534, 65536, -2}, {wrapped[1], 65535, 65534, 1},
+        {wrapped[2], 1, 65535, 1},  {wrapped[2], 1, 65534, 2},   {wrapped[1], 65535, 1, -1},
+        {wrapped[0], 65534, 2, -3}, {again[0], 3, 1, 2},         {again[0], 3, 3, 0},
+        {again[0], 3, 40, -37},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.frame->GetBlockID(), c.id);
+        EXPECT_EQ(c.frame->GetBlockIdStepsFrom(c.other), c.steps) << c.id << " from " << c.other;
+    }
+    EXPECT_THROW(Mirrox::SetNextBlockId(serial, 65536, true), GenICam::InvalidArgumentException);
+    EXPECT_THROW(Mirrox::SetNextBlockId(serial, 0), GenICam::InvalidArgumentException);
+}
+
 TEST_F(InstantCamera, FramesAreSkippedWhileNoBufferIsFree)
 {
     auto camera = OpenSmallCamera();

@@ -3,6 +3,7 @@
 #include "MediaImageController.h"
 #include "MediaWriters.h"
 
+#include <Diarist/FailureText.h>
 #include <Diarist/Logging.h>
 
 #include <QApplication>
@@ -187,6 +188,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
         m_frameBytes = 0;
         m_failure = EFailure::None;
         m_shutDown = false;
+        m_queueDiscarded = false;
     }
     const GenICam::gcstring base(m_baseFileName.toUtf8().constData());
     const QString file = QString::fromUtf8(m_writer->FileNameFor(base).c_str());
@@ -244,6 +246,9 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
     if (m_state != ERecordingState::Started || !grabResult.IsValid())
         return;
     QMutexLocker lock(&m_imageMutex);
+    // The frame is counted and the sampling takes it or leaves it under
+    // one lock: the statistics never read it half counted.
+    QMutexLocker counting(&m_countMutex);
     const Clock::time_point now = m_now();
     // Frames the camera sent that never reached the recorder (its buffers
     // were all taken, the link lost them) count as dropped too.
@@ -251,15 +256,28 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
     const uint64_t id = grabResult->GetBlockID();
     uint64_t missed = 0;
     if (m_lastFrameId != 0 && id != 0) {
-        // A frame a little behind the newest came late (its packets were
-        // resent while the next frame was complete): it was counted as
-        // missed when the newer one came, and stays so; the video keeps the
-        // camera's order. Far behind, the camera started its counter again.
-        if (id < m_lastFrameId && m_lastFrameId - id < LateFrames)
+        const int64_t step = grabResult->GetBlockIdStepsFrom(m_lastFrameId);
+        if (step < 0 && uint64_t(-step) <= LateFrames && (m_missedBehind >> (-step - 1)) & 1u) {
+            // A frame the recording counted as missed when a newer one came
+            // came late after all (its packets were resent while the next
+            // frame was complete): it stays counted as dropped, and the
+            // video keeps the camera's order.
+            m_missedBehind &= ~(uint64_t(1) << (-step - 1));
             return;
-        const uint64_t skipped = grabResult->GetFramesSkippedSince(m_lastFrameId);
-        if (skipped < (1u << 20))
-            missed = skipped;
+        }
+        if (step > 0 && uint64_t(step) <= (1u << 20)) {
+            missed = uint64_t(step) - 1;
+            m_missedBehind = uint64_t(step) >= LateFrames ? 0 : m_missedBehind << step;
+            m_missedBehind |= (uint64_t(1) << std::min<uint64_t>(missed, LateFrames)) - 1;
+            m_missedBehind &= (uint64_t(1) << LateFrames) - 1;
+        } else if (step != 0) {
+            // Any other step back, or one far ahead: the camera started its
+            // counter again, and a new sequence of frames begins.
+            m_missedBehind = 0;
+        }
+        // The same id again: one more frame the camera delivered.
+    } else {
+        m_missedBehind = 0;
     }
     m_lastFrameId = id;
     m_delivered += missed + 1;
@@ -309,6 +327,7 @@ bool CRecordingController::AddImageToBufferedSink()
     if (m_state != ERecordingState::Started)
         return false;
     QMutexLocker lock(&m_imageMutex);
+    QMutexLocker counting(&m_countMutex);
     // A frame is taken once: a sampling tick that finds no newer frame
     // adds nothing (the video holds the frame until the next).
     if (!m_grabResult.IsValid() || m_addingBlocked || m_currentSelected)
@@ -327,8 +346,9 @@ bool CRecordingController::AddImageToBufferedSink()
         return queued;
     } catch (const std::bad_alloc& e) {
         m_addingBlocked = true;
-        fail(tr("The recording was stopped due to insufficient memory. Detail: %1").arg(QString::fromLatin1(e.what())),
-             QString());
+        // The kind goes to standard error; the user reads what happened.
+        Core::Logging::failureText(e, "recording");
+        fail(tr("The recording was stopped: there was not enough memory to queue the next frame."), QString());
     } catch (...) {
         m_addingBlocked = true;
         fail(tr("An error occurred during recording. Frame could not be placed into buffer. The recording was "
@@ -341,9 +361,8 @@ bool CRecordingController::AddImageToBufferedSink()
 void CRecordingController::tellRefused()
 {
     // A write that has not returned for long is a disk that does not
-    // answer (it stalls, or hangs on an error); frames refused while a
-    // shorter write is in progress tell nothing yet; frames refused while
-    // the writer is busy with frames are a writer behind the camera.
+    // answer (it stalls, or hangs on an error); other refusals are a writer
+    // behind the camera, whatever it spends its time on.
     const int64_t writing = m_writer->GetMillisecondsInDiskWrite();
     if (writing >= StalledDiskMilliseconds) {
         m_slowRefusals = 0;
@@ -360,7 +379,22 @@ void CRecordingController::tellRefused()
                            m_cameraName);
         return;
     }
-    if (writing > 0 || ++m_slowRefusals < SlowWriterDrops || m_slowWriterTold)
+    if (m_slowRefusals++ == 0)
+        m_writtenAtRefusal = m_sink->GetWrittenBuffers();
+    tellSlowWriter();
+}
+
+void CRecordingController::tellSlowWriter()
+{
+    QMutexLocker counting(&m_countMutex);
+    if (m_slowWriterTold || m_slowRefusals < SlowWriterDrops)
+        return;
+    // Refusals while one write to the disk is under way and nothing has
+    // been written since the first of them may be a disk that stalls: that
+    // is told once the write returns (the writer was slow) or has not
+    // returned for long (the disk does not answer).
+    if (m_sink->isRunning() && m_writer->GetMillisecondsInDiskWrite() > 0
+        && m_sink->GetWrittenBuffers() == m_writtenAtRefusal)
         return;
     m_slowWriterTold = true;
     Core::Logging::log(Core::Logging::ELogLevel::Warning,
@@ -437,7 +471,13 @@ quint64 CRecordingController::framesLeft() const { return m_sink->isRunning() ? 
 
 void CRecordingController::discardQueued()
 {
+    QMutexLocker counting(&m_countMutex);
     const uint64_t discarded = m_sink->discard();
+    // Once discarded, the queue stays as it was (the writer thread takes no
+    // more frames): its frames are counted once.
+    if (m_queueDiscarded)
+        return;
+    m_queueDiscarded = true;
     // After a failed write they were lost with it, and are told so.
     if (m_failure == EFailure::None)
         m_accepted -= std::min<uint64_t>(discarded, m_accepted);
@@ -457,10 +497,10 @@ bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, 
     discardQueued();
     if (!ended)
         m_sink->wait(QDeadlineTimer(graceMilliseconds));
+    // Frames dropped while the writer could not keep up are told before
+    // the summary counts them.
+    tellSlowWriter();
     const QString category = m_cameraName;
-    const auto log = [&](const QString& text) {
-        Core::Logging::log(warn ? Core::Logging::ELogLevel::Warning : Core::Logging::ELogLevel::Info, text, category);
-    };
     const GenICam::gcstring file = m_writer->GetFileName();
     const QString name = QDir::toNativeSeparators(file.empty() ? m_baseFileName : QString::fromUtf8(file.c_str()));
     if (m_sink->isRunning()) {
@@ -471,6 +511,7 @@ bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, 
                               nullptr, int(m_writer->GetCountOfKeptImages()))
                                .arg(name),
                            category);
+        tellOutcomeOnceFinished(warn);
         m_grabResult.Release();
         return false;
     }
@@ -480,13 +521,64 @@ bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, 
         m_grabResult.Release();
         return true;
     }
+    tellOutcome(m_writer, m_sink, m_baseFileName, summaryCounts(), warn, m_state == ERecordingState::Error, category);
+    m_grabResult.Release();
+    return true;
+}
+
+void CRecordingController::tellOutcomeOnceFinished(bool warn)
+{
+    // The recording has ended: its counts are final. What the file holds
+    // is told from the writer thread as it ends, once the write has returned
+    // and the file is finished, whether or not this controller is still
+    // there and events are served then (the viewer may be closing).
+    if (m_outcomePending || !m_opened)
+        return;
+    m_outcomePending = true;
+    IMediaWriter* writer = m_writer;
+    CBufferedImageSink* sink = m_sink;
+    const SSummaryCounts counts = summaryCounts();
+    const QString base = m_baseFileName;
+    const QString category = m_cameraName;
+    const bool failed = m_state == ERecordingState::Error;
+    auto told = std::make_shared<std::atomic<bool>>(false);
+    const auto tell = [=] {
+        if (!told->exchange(true))
+            tellOutcome(writer, sink, base, counts, warn, failed, category);
+    };
+    // The sink and the writer go only after the thread has ended.
+    connect(sink, &QThread::finished, sink, tell, Qt::DirectConnection);
+    if (sink->isFinished())
+        tell();
+}
+
+CRecordingController::SSummaryCounts CRecordingController::summaryCounts() const
+{
+    QMutexLocker counting(&m_countMutex);
+    SSummaryCounts counts;
+    counts.delivered = m_delivered;
+    counts.accepted = m_accepted;
+    counts.dropped = framesDropped();
+    counts.skipped = framesSkipped();
+    counts.failure = m_failure;
+    return counts;
+}
+
+void CRecordingController::tellOutcome(IMediaWriter* writer, CBufferedImageSink* sink, const QString& baseFileName,
+                                       const SSummaryCounts& counts, bool warn, bool failed, const QString& category)
+{
     // The writer thread has finished the file (or kept what a failure left
     // of it): what it holds is told as it is on the disk.
-    const QString closeError = QString::fromLocal8Bit(m_sink->closeError().c_str());
-    if (!closeError.isEmpty() && m_state != ERecordingState::Error)
+    const auto log = [&](const QString& text) {
+        Core::Logging::log(warn ? Core::Logging::ELogLevel::Warning : Core::Logging::ELogLevel::Info, text, category);
+    };
+    const GenICam::gcstring file = writer->GetFileName();
+    const QString name = QDir::toNativeSeparators(file.empty() ? baseFileName : QString::fromUtf8(file.c_str()));
+    const QString closeError = QString::fromLocal8Bit(sink->closeError().c_str());
+    if (!closeError.isEmpty() && !failed)
         Core::Logging::logCritical(tr("The recording file %1 could not be finished: %2").arg(name, closeError),
                                    category);
-    const int64_t frames = m_writer->GetCountOfKeptImages();
+    const int64_t frames = writer->GetCountOfKeptImages();
     const QString path = QString::fromUtf8(file.c_str());
     if (frames == 0 && !file.empty()) {
         // A file without a frame plays nowhere: it is not kept.
@@ -496,13 +588,11 @@ bool CRecordingController::completeShutDown(QDeadlineTimer deadline, bool warn, 
                 ? tr("The recording %1 received no frames; its file could not be removed.").arg(name)
                 : tr("The recording %1 received no frames. No file was kept.").arg(name));
     } else {
-        log(summaryText(name, frames));
+        log(summaryText(name, frames, counts));
     }
-    m_grabResult.Release();
-    return true;
 }
 
-QString CRecordingController::summaryText(const QString& name, int64_t frames) const
+QString CRecordingController::summaryText(const QString& name, int64_t frames, const SSummaryCounts& counts)
 {
     // Every frame the camera delivered is told once: in the file, dropped
     // (never arrived, arrived incomplete, refused by the full queue),
@@ -510,16 +600,19 @@ QString CRecordingController::summaryText(const QString& name, int64_t frames) c
     // writing failed (queued, inside the encoder, in the fragment not yet
     // written).
     const uint64_t kept = uint64_t(std::max<int64_t>(0, frames));
-    const uint64_t accepted = m_accepted;
+    const uint64_t accepted = counts.accepted;
     const uint64_t lost = accepted > kept ? accepted - kept : 0;
     const auto count = [](uint64_t n) { return int(std::min<uint64_t>(n, uint64_t(INT_MAX))); };
-    QStringList parts{tr("%n were dropped", nullptr, count(framesDropped()))};
-    if (const uint64_t skipped = framesSkipped())
+    QStringList parts{tr("%n were dropped", nullptr, count(counts.dropped))};
+    if (const uint64_t skipped = counts.skipped)
         parts << tr("%n were skipped by the chosen sampling", nullptr, count(skipped));
     if (lost > 0) {
-        switch (m_failure.load()) {
+        switch (counts.failure) {
         case EFailure::Disk:
             parts << tr("%n were lost when the disk failed", nullptr, count(lost));
+            break;
+        case EFailure::DiskFull:
+            parts << tr("%n were lost when the disk was full", nullptr, count(lost));
             break;
         case EFailure::Writer:
             parts << tr("%n were lost when the recording failed", nullptr, count(lost));
@@ -533,10 +626,10 @@ QString CRecordingController::summaryText(const QString& name, int64_t frames) c
     if (!parts.isEmpty())
         list = tr("%1 and %2").arg(parts.join(tr(", ")), list);
     return tr("The recording %1 holds %n frames.", nullptr, count(kept)).arg(name) + QLatin1Char(' ')
-        + tr("Of the %n frames the camera delivered, %1.", nullptr, count(m_delivered)).arg(list);
+        + tr("Of the %n frames the camera delivered, %1.", nullptr, count(counts.delivered)).arg(list);
 }
 
-QString CRecordingController::diskProblem(uint64_t bytes, bool afterFailedWrite) const
+QString CRecordingController::diskProblem(uint64_t bytes, bool afterFailedWrite, bool* full) const
 {
     const GenICam::gcstring base(m_baseFileName.toUtf8().constData());
     const QString folder = QDir::toNativeSeparators(QFileInfo(m_baseFileName).absolutePath());
@@ -544,6 +637,8 @@ QString CRecordingController::diskProblem(uint64_t bytes, bool afterFailedWrite)
         afterFailedWrite ? CDiskSpaceGuard::StateAfterFailedWrite(base, bytes) : CDiskSpaceGuard::StateOf(base, bytes);
     if (state == CDiskSpaceGuard::EState::Writable && CDiskSpaceGuard::IsFull(base))
         state = CDiskSpaceGuard::EState::Full;
+    if (full)
+        *full = state == CDiskSpaceGuard::EState::Full;
     switch (state) {
     case CDiskSpaceGuard::EState::ReadOnly:
         return tr("The disk of the folder %1 is read-only.").arg(folder);
@@ -603,22 +698,33 @@ void CRecordingController::WriteFailing()
 {
     // A frame is written only with room for it and the next beyond the
     // reserve: a disk with less is full for the recording.
-    m_failedDisk = diskProblem(CDiskSpaceGuard::NeededBytes(m_frameBytes), true);
+    bool full = false;
+    m_failedDisk = diskProblem(CDiskSpaceGuard::NeededBytes(m_frameBytes), true, &full);
+    m_failedDiskFull = full;
 }
 
-QString CRecordingController::failedDisk() const
+QString CRecordingController::failedDisk(bool* full) const
 {
     // The sink reads the disk before it closes the writer (closing gives
     // back the room the file held ahead); a caller that did not leaves it
     // to be read now.
-    return m_failedDisk ? *m_failedDisk : diskProblem(0);
+    if (!m_failedDisk)
+        return diskProblem(0, false, full);
+    if (full)
+        *full = m_failedDiskFull;
+    return *m_failedDisk;
 }
 
-void CRecordingController::WriteFrameFailed(const char* text) { writeFailed(text, failedDisk()); }
-
-void CRecordingController::writeFailed(const char* text, QString problem)
+void CRecordingController::WriteFrameFailed(const char* text)
 {
-    m_failure = problem.isEmpty() ? EFailure::Writer : EFailure::Disk;
+    bool full = false;
+    const QString problem = failedDisk(&full);
+    writeFailed(text, problem, full);
+}
+
+void CRecordingController::writeFailed(const char* text, QString problem, bool diskFull)
+{
+    m_failure = problem.isEmpty() ? EFailure::Writer : diskFull ? EFailure::DiskFull : EFailure::Disk;
     const QString detail = QString::fromLocal8Bit(text ? text : "");
     if (problem.isEmpty()) {
         const GenICam::gcstring file = m_writer->GetFileName();
@@ -642,9 +748,10 @@ void CRecordingController::FatalErrorOccured(const char* text)
 {
     const QString detail = QString::fromLocal8Bit(text ? text : "");
     // A writer that failed for want of a disk says so.
-    const QString disk = failedDisk();
+    bool full = false;
+    const QString disk = failedDisk(&full);
     if (!disk.isEmpty()) {
-        writeFailed(text, disk);
+        writeFailed(text, disk, full);
         return;
     }
     m_failure = EFailure::Writer;
@@ -666,9 +773,14 @@ void CRecordingController::UpdateStatistics()
     m_statistics.imagesQueued = m_sink->GetQueuedCount();
     m_statistics.queueCapacity = quint64(std::max<int64_t>(0, m_sink->GetCapacity()));
     m_statistics.queueUsage = m_sink->GetUsage();
-    m_statistics.framesDropped = framesDropped();
-    m_statistics.framesSkipped = framesSkipped();
+    {
+        // One reading of the counts: a frame being queued is not dropped.
+        QMutexLocker counting(&m_countMutex);
+        m_statistics.framesDropped = framesDropped();
+        m_statistics.framesSkipped = framesSkipped();
+    }
     m_statistics.state = state;
+    tellSlowWriter();
 }
 
 uint64_t CRecordingController::framesDropped() const
@@ -689,6 +801,8 @@ uint64_t CRecordingController::framesSkipped() const
 }
 
 CRecordingController::Statistics CRecordingController::GetStatistics() const { return m_statistics; }
+
+bool CRecordingController::writesSequence() const { return m_writer->GetFileName().empty(); }
 
 bool CRecordingController::IsRecordingModeAutomaticStop() const { return m_imageController->IsLimited(); }
 

@@ -80,9 +80,9 @@ public:
     // for StalledDiskMilliseconds, that the disk does not answer.
     static constexpr int SlowWriterDrops = 10;
     static constexpr int StalledDiskMilliseconds = 2000;
-    // A frame at most this many behind the newest one came late (a GigE
-    // stream has at most 16 frames in flight); farther behind, the camera
-    // started its counter again.
+    // A frame at most this many behind the newest one that was counted as
+    // missed came late (a GigE stream has at most 16 frames in flight); any
+    // other frame behind the newest is the camera's counter starting again.
     static constexpr uint64_t LateFrames = 32;
     // Frames still to be written; true while the writer thread runs.
     quint64 framesLeft() const;
@@ -100,6 +100,8 @@ public:
     void UpdateStatistics();
     bool IsRecordingModeAutomaticStop() const;
     QString baseFileName() const { return m_baseFileName; }
+    // The writer makes a file per frame (an image sequence), not one file.
+    bool writesSequence() const;
 
     // The base name of a recording: folder, separator (unless the folder
     // ends with one), the camera name made safe for a file name, "_" and the
@@ -143,20 +145,49 @@ private:
     // The reason a write failed or a file could not be made, from the state
     // of the disk (after a failed write, as the disk takes a write); empty
     // when the disk is not to blame.
-    QString diskProblem(uint64_t bytes, bool afterFailedWrite = false) const;
+    // With `full`, says whether the disk is full (for the recording).
+    QString diskProblem(uint64_t bytes, bool afterFailedWrite = false, bool* full = nullptr) const;
     // The disk's problem when a write failed: as read before the writer was
     // closed, or read now where that was not done.
-    QString failedDisk() const;
+    QString failedDisk(bool* full = nullptr) const;
     // Ends the recording after a failed write, with the disk's problem or,
     // where the disk is not to blame, the writer's text.
-    void writeFailed(const char* text, QString problem);
+    void writeFailed(const char* text, QString problem, bool diskFull = false);
     // What the writer's files hold after a failure, as the user finds them.
     QString keptText() const;
+    // How the writing ended, when it failed (writer thread): frames taken
+    // for the recording but not in its files were lost then.
+    enum class EFailure
+    {
+        None,
+        Disk,     // the disk was to blame
+        DiskFull, // the disk was full (for the recording)
+        Writer    // the writer refused a frame
+    };
+    // The counts a summary tells, read at once.
+    struct SSummaryCounts
+    {
+        uint64_t delivered = 0;
+        uint64_t accepted = 0; // taken by the queue
+        uint64_t dropped = 0;
+        uint64_t skipped = 0;
+        EFailure failure = EFailure::None;
+    };
+    SSummaryCounts summaryCounts() const;
+    // Tells what the files hold once the writer thread ends (a write that
+    // did not return in time).
+    void tellOutcomeOnceFinished(bool warn);
     // The summary of a finished recording that holds frames: what it holds
     // and what became of the other frames the camera delivered.
-    QString summaryText(const QString& name, int64_t frames) const;
+    static QString summaryText(const QString& name, int64_t frames, const SSummaryCounts& counts);
+    // Logs what the files of a finished writer hold (a file without a
+    // frame is removed), with the counts.
+    static void tellOutcome(IMediaWriter* writer, CBufferedImageSink* sink, const QString& baseFileName,
+                            const SSummaryCounts& counts, bool warn, bool failed, const QString& category);
     // A frame the queue refused: says once why frames are dropped.
     void tellRefused();
+    // Says once that the writer cannot keep up, when the refusals tell so.
+    void tellSlowWriter();
 
     IMediaWriter* m_writer;
     IMediaImageController* m_imageController;
@@ -164,6 +195,10 @@ private:
     CBufferedImageSink* m_sink = nullptr;
     mutable QRecursiveMutex m_imageMutex;
     mutable QRecursiveMutex m_stateMutex;
+    // Guards the frame counts below and the refusals, held while a frame is
+    // counted and queued (inside m_imageMutex): one reading of the counts
+    // for the statistics.
+    mutable QRecursiveMutex m_countMutex;
     Zelto::CGrabResultPtr m_grabResult;
     std::atomic<ERecordingState> m_state{ERecordingState::Initializing};
     Statistics m_statistics;
@@ -191,6 +226,9 @@ private:
     // Frames the camera sent while recording (its frame numbers tell the
     // ones that never arrived) and frames the queue took.
     uint64_t m_lastFrameId = 0;
+    // The frames behind the newest counted as missed that have not come
+    // late: bit n for the frame n + 1 behind it (LateFrames of them).
+    uint64_t m_missedBehind = 0;
     std::atomic<uint64_t> m_delivered{0};
     std::atomic<uint64_t> m_accepted{0};
     // Of the delivered frames: never arrived or arrived incomplete; chosen
@@ -201,23 +239,20 @@ private:
     bool m_currentSelected = false;
     bool m_slowWriterTold = false;
     bool m_stalledDiskTold = false;
-    int m_slowRefusals = 0; // refused while no write to the disk was in progress
+    int m_slowRefusals = 0;         // refused while the disk answered
+    int64_t m_writtenAtRefusal = 0; // frames written at the first of them
     // The bytes of the frame queued last: the room the next writes need.
     std::atomic<uint64_t> m_frameBytes{0};
-    // How the writing ended, when it failed (writer thread): frames taken
-    // for the recording but not in its files were lost then.
-    enum class EFailure
-    {
-        None,
-        Disk,  // the disk was to blame
-        Writer // the writer refused a frame
-    };
     std::atomic<EFailure> m_failure{EFailure::None};
     bool m_shutDown = false;
-    bool m_opened = false; // the writer's file was begun
+    bool m_queueDiscarded = false; // the frames still queued were counted as dropped
+    bool m_opened = false;         // the writer's file was begun
     // The disk's problem (empty: none) as read when a write failed, before
     // the writer was closed (writer thread).
     std::optional<QString> m_failedDisk;
+    bool m_failedDiskFull = false;
+    // What the files hold is told once the write that did not return does.
+    bool m_outcomePending = false;
     std::atomic<bool> m_endedUnasked{false};
     QPointer<RecordingStatusBar> m_statusBar;
     QTimer m_statisticsTimer;

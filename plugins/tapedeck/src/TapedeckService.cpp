@@ -4,6 +4,7 @@
 #include "MediaWriters.h"
 #include "RecordingController.h"
 
+#include <Diarist/FailureText.h>
 #include <Diarist/Logging.h>
 #include <Picturepane/IPicturepaneControlService.h>
 #include <Tunables/ZTCamera.h>
@@ -111,8 +112,11 @@ void CTapedeckService::finishAll(std::unique_ptr<QProgressDialog> progress)
         CRecordingController* controller = entry.second;
         if (!controller->endedUnasked())
             Core::Logging::log(Core::Logging::ELogLevel::Warning,
-                               tr("The recording of \"%1\" ends because the viewer is closing. Its file is finished "
-                                  "with the frames written until then.")
+                               (controller->writesSequence()
+                                    ? tr("The recording of \"%1\" ends because the viewer is closing. Its files keep "
+                                         "the frames written until then.")
+                                    : tr("The recording of \"%1\" ends because the viewer is closing. Its file is "
+                                         "finished with the frames written until then."))
                                    .arg(entry.first->getFriendlyName()),
                                entry.first->getFriendlyName());
         controller->setEndedUnasked();
@@ -210,10 +214,9 @@ void CTapedeckService::startRecording(DR::CameraInfoPtr camera, QSharedPointer<C
     try {
         startRecordingUnguarded(camera, options);
         return;
-    } catch (const Core::Exception::BaseException& e) {
-        details = e.message();
-    } catch (const std::exception& e) {
-        details = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        // The user reads the description; the kind goes to standard error.
+        details = Core::Logging::caughtFailureText("startRecording");
     }
     if (!camera)
         return;
@@ -511,8 +514,11 @@ void CTapedeckService::endRecording(const DR::CameraInfoPtr& camera, const QStri
         return;
     const QString name = camera->getFriendlyName();
     Core::Logging::log(Core::Logging::ELogLevel::Warning,
-                       tr("The recording of \"%1\" ends because %2. Its file is finished with the frames written "
-                          "until then.")
+                       (controller->writesSequence()
+                            ? tr("The recording of \"%1\" ends because %2. Its files keep the frames written until "
+                                 "then.")
+                            : tr("The recording of \"%1\" ends because %2. Its file is finished with the frames "
+                                 "written until then."))
                            .arg(name, reason),
                        name);
     // As a stop by the user: the writer thread writes what is queued while

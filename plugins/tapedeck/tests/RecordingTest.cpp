@@ -503,7 +503,7 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
     const SSummary summary = summaryOf(log);
     EXPECT_EQ(summary.held, frames);
     EXPECT_GT(summary.lost, 0);
-    EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk failed"));
+    EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk was full"));
     EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
         << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
     QFile::remove(disk + QStringLiteral("/other-program.bin"));
@@ -676,6 +676,98 @@ TEST(Recording, ASlowWriterDropsAndCountsFramesAndStoppingDrainsTheQueue)
               (QList<ERecordingState>{ERecordingState::Started, ERecordingState::StoppingWaitingForQueueEmptied,
                                       ERecordingState::Stopped}));
     controller.shutDown();
+}
+
+// The real writers behind a fast camera, into a queue of 2: the recording
+// says once that it cannot keep up, whatever the writer spends its time on
+// (the TIFF writer's whole save is a write to the disk, the MP4 writer
+// mostly encodes), and never that the disk does not answer. The TIFF
+// writer's frames are refused while one of its saves is under way.
+TEST(Recording, AWriterThatCannotKeepUpIsToldOnceWhateverItWrites)
+{
+    auto camera = openCamera("Mono8", 2048, 2048);
+    const Zelto::CGrabResultPtr frame = grabOne(*camera);
+    for (const EOutputType type : {EOutputType::ImageSequence, EOutputType::Video}) {
+        const bool video = type == EOutputType::Video;
+        SCOPED_TRACE(video ? "MP4" : "TIFF");
+        QTemporaryDir dir;
+        CLogCollector log;
+        IMediaWriter* writer = video
+            ? static_cast<IMediaWriter*>(new CVideoMediaWriterAdapter(25.0, Zelto::PixelType_Mono8, 2048, 2048, 85))
+            : new CTiffMediaWriter;
+        {
+            CRecordingController controller(options(dir.path(), type, 2), everyFrame(), writer);
+            controller.StartRecording(QStringLiteral("Behind"));
+            ASSERT_EQ(controller.GetState(), ERecordingState::Started);
+            const auto refused = [&] {
+                controller.UpdateStatistics();
+                return controller.GetStatistics().framesDropped;
+            };
+            while (refused() < quint64(2 * CRecordingController::SlowWriterDrops)) {
+                // A TIFF image finds the queue full only while a save has been
+                // under way for a while.
+                if (!video) {
+                    ASSERT_TRUE(waitFor([&] {
+                        controller.UpdateStatistics();
+                        return controller.GetStatistics().imagesQueued < 2 || writer->GetMillisecondsInDiskWrite() > 0;
+                    }));
+                }
+                controller.onCameraBufferAvailable(frame);
+            }
+            ASSERT_TRUE(stopped(controller));
+            controller.shutDown();
+        }
+        EXPECT_EQ(log.matching(QStringLiteral("2|Behind|The recording cannot keep up with the camera")).size(), 1);
+        EXPECT_EQ(log.matching(QStringLiteral("does not answer")).size(), 0);
+        const SSummary summary = summaryOf(log);
+        EXPECT_GE(summary.dropped, 2 * CRecordingController::SlowWriterDrops);
+        EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
+            << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The status bar's counts are read at once: a frame the queue is taking
+// (a copy of a large image, while the writer holds the first) is neither
+// dropped nor skipped meanwhile. However often they are read while frames
+// are queued, they show no drop and no skip; nor does the summary.
+TEST(Recording, TheCountsReadWhileFramesAreQueuedShowNoDropTheSummaryDoesNot)
+{
+    QTemporaryDir dir;
+    CLogCollector log;
+    auto camera = openCamera("Mono8", 2048, 2048); // 4 MiB a frame
+    const Zelto::CGrabResultPtr frame = grabOne(*camera);
+    auto* writer = new CGatedWriter;
+    // The camera buffers the queue holds and the copies its budget takes.
+    const int frames = CBufferedImageSink::DefaultHeldCameraBuffers
+        + int(CBufferedImageSink::DefaultCopyBudgetBytes / frame->GetPayloadSize()) - 1;
+    quint64 mostDropped = 0, mostSkipped = 0;
+    int readings = 0;
+    {
+        CRecordingController controller(options(dir.path(), EOutputType::ImageSequence, 100), everyFrame(), writer);
+        controller.StartRecording(QStringLiteral("Counts"));
+        std::atomic<bool> fed{false};
+        std::thread grabbing([&] {
+            for (int i = 0; i < frames; ++i)
+                controller.onCameraBufferAvailable(frame);
+            fed = true;
+        });
+        while (!fed) {
+            controller.UpdateStatistics();
+            mostDropped = std::max(mostDropped, controller.GetStatistics().framesDropped);
+            mostSkipped = std::max(mostSkipped, controller.GetStatistics().framesSkipped);
+            ++readings;
+        }
+        grabbing.join();
+        writer->gate.release(frames);
+        ASSERT_TRUE(stopped(controller));
+        controller.shutDown();
+    }
+    const SSummary summary = summaryOf(log);
+    ASSERT_EQ(summary.delivered, frames);
+    EXPECT_EQ(summary.dropped, 0);
+    EXPECT_EQ(summary.held, frames);
+    EXPECT_EQ(mostDropped, 0u) << readings << " readings";
+    EXPECT_EQ(mostSkipped, 0u) << readings << " readings";
 }
 
 // The queue is bounded by frames and by the bytes of its copies: with large
@@ -925,6 +1017,128 @@ TEST(Recording, AFrameThatComesLateIsCountedOnce)
     EXPECT_EQ(summary.dropped, 1);
 }
 
+namespace {
+
+// The Mono8 pixels of a TIFF file (empty when it cannot be read).
+std::vector<uint8_t> tiffPixels(const QString& name)
+{
+    std::vector<uint8_t> pixels;
+    TIFF* tiff = TIFFOpen(name.toLocal8Bit().constData(), "r");
+    if (!tiff)
+        return pixels;
+    uint32_t height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    std::vector<uint8_t> row(size_t(TIFFScanlineSize(tiff)));
+    for (uint32_t y = 0; y < height && TIFFReadScanline(tiff, row.data(), y) == 1; ++y)
+        pixels.insert(pixels.end(), row.begin(), row.end());
+    TIFFClose(tiff);
+    return pixels;
+}
+
+std::vector<uint8_t> pixelsOf(const Zelto::CGrabResultPtr& result)
+{
+    const auto* p = static_cast<const uint8_t*>(result->GetBuffer());
+    return std::vector<uint8_t>(p, p + result->GetPayloadSize());
+}
+
+} // namespace
+
+// Whatever the camera's frame ids do, every frame it delivered is counted
+// once, in one bucket of the summary, and the files keep the camera's
+// order: frames in order, one that comes late (counted as missed when a
+// newer one came), the same frame handed twice, a counter that starts again
+// (a new sequence, however near its last id), and the wrap of a 16-bit GigE
+// Vision block id from 65535 to 1 with late frames across it. The camera's
+// counter is set for each run of frames.
+TEST(Recording, EveryFrameIsCountedOnceWhateverTheCamerasFrameIdsDo)
+{
+    struct SRun
+    {
+        uint64_t firstId;
+        int frames;
+    };
+    const struct
+    {
+        const char* name;
+        bool shortIds;
+        std::vector<SRun> runs;      // the frames grabbed, in the camera's order
+        std::vector<size_t> fed;     // the order they reach the recording
+        std::vector<size_t> inFiles; // the frames the files hold, in order
+        int delivered, dropped;
+    } cases[] = {
+        {"in order", false, {{1, 6}}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 6, 0},
+        {"late", false, {{1, 6}}, {0, 2, 1, 3, 5, 4}, {0, 2, 3, 5}, 6, 2},
+        {"handed twice", false, {{1, 4}}, {0, 1, 1, 2, 3}, {0, 1, 1, 2, 3}, 5, 0},
+        {"restart at 3", false, {{1, 3}, {1, 3}}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 6, 0},
+        {"restart at 6",
+         false,
+         {{1, 6}, {1, 6}},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         12,
+         0},
+        {"restart at 40", false, {{38, 3}, {1, 3}}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 6, 0},
+        {"restart at 65535", false, {{65533, 3}, {1, 3}}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 6, 0},
+        {"16-bit restart at 3", true, {{1, 3}, {1, 3}}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 6, 0},
+        {"16-bit wrap in order", true, {{65533, 6}}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, 6, 0},
+        // 65533, 1 (65534 and 65535 missed), 65535 and 65534 late, 2, 3.
+        {"16-bit wrap, late across it", true, {{65533, 6}}, {0, 3, 2, 1, 4, 5}, {0, 3, 4, 5}, 6, 2},
+        // 65534, 65535, 2 (1 missed), 1 late.
+        {"16-bit wrap, late after it", true, {{65534, 4}}, {0, 1, 3, 2}, {0, 1, 3}, 4, 1},
+    };
+    auto camera = openCamera("Mono8", 32, 24);
+    // A moving image: each frame id has pixels of its own.
+    node<GenApi::IEnumeration>(camera->GetNodeMap(), "TestImageSelector")->FromString("Off");
+    camera->MaxNumBuffer.SetValue(16);
+    const GenICam::gcstring serial = camera->GetDeviceInfo().GetSerialNumber();
+    const std::shared_ptr<void> restore(nullptr, [serial](void*) { Zelto::Mirrox::SetNextBlockId(serial, 1, false); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Zelto::CGrabResultPtr> results;
+        std::vector<uint64_t> ids, expectedIds;
+        for (const SRun& run : c.runs) {
+            Zelto::Mirrox::SetNextBlockId(serial, run.firstId, c.shortIds);
+            camera->StartGrabbing(size_t(run.frames));
+            Zelto::CGrabResultPtr result;
+            while (camera->IsGrabbing() && camera->RetrieveResult(5000, result)) {
+                ASSERT_TRUE(result->GrabSucceeded());
+                results.push_back(result);
+                ids.push_back(result->GetBlockID());
+            }
+            uint64_t id = run.firstId;
+            for (int n = 0; n < run.frames; ++n) {
+                expectedIds.push_back(id);
+                id = c.shortIds && id == 0xFFFF ? 1 : id + 1;
+            }
+        }
+        ASSERT_EQ(ids, expectedIds);
+        QTemporaryDir dir;
+        CLogCollector log;
+        QString base;
+        {
+            CRecordingController controller(options(dir.path(), EOutputType::ImageSequence), everyFrame(),
+                                            new CTiffMediaWriter);
+            controller.StartRecording(QStringLiteral("Ids"));
+            for (const size_t i : c.fed)
+                controller.onCameraBufferAvailable(results.at(i));
+            ASSERT_TRUE(stopped(controller));
+            controller.shutDown();
+            base = controller.baseFileName();
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.tiff")}, QDir::Files).size(), int(c.inFiles.size()));
+        for (size_t n = 0; n < c.inFiles.size(); ++n)
+            EXPECT_TRUE(tiffPixels(base + QStringLiteral("_%1.tiff").arg(n + 1)) == pixelsOf(results.at(c.inFiles[n])))
+                << "file " << n + 1 << " holds the frame of id " << ids.at(c.inFiles[n]);
+        results.clear();
+        const SSummary summary = summaryOf(log);
+        EXPECT_EQ(summary.held, int(c.inFiles.size()));
+        EXPECT_EQ(summary.delivered, c.delivered)
+            << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(summary.dropped, c.dropped);
+        EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost);
+    }
+}
+
 // The chosen sampling leaves frames out on purpose: they are counted as
 // skipped, apart from the frames that were lost, in the status bar and in
 // the summary.
@@ -1096,7 +1310,8 @@ TEST(Recording, ADiskThatFillsMidRecordingSaysWhyOnce)
         EXPECT_EQ(summary.held, 5);
         EXPECT_EQ(summary.delivered, 6);
         EXPECT_EQ(summary.lost, 1) << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk failed"));
+        // The disk did not fail: the recording kept its reserve.
+        EXPECT_EQ(summary.lostWhen, QStringLiteral("the disk was full"));
     }
 }
 

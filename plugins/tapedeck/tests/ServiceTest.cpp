@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
@@ -281,7 +282,10 @@ TEST(RecordingService, AnyEndOfItsCameraEndsTheRecordingWithAWarningAndTheSummar
         EXPECT_EQ(tiffs(dir), 3);
         EXPECT_EQ(stopped.count(), 1);
         EXPECT_EQ(
-            log.matching(QStringLiteral("2|Cam A|The recording of \"Cam A\" ends because %1.").arg(c.reason)).size(),
+            log.matching(QStringLiteral("2|Cam A|The recording of \"Cam A\" ends because %1. Its files keep the frames "
+                                        "written until then.")
+                             .arg(c.reason))
+                .size(),
             1);
         const QStringList summary = log.matching(QStringLiteral("holds 3 frames"));
         ASSERT_EQ(summary.size(), 1);
@@ -362,6 +366,16 @@ TEST(RecordingService, QuittingWhileAWriteHangsWaitsABoundedTimeAndSaysWhatWasKe
     EXPECT_FALSE(gate->released);
     gate->open.release(10);
     EXPECT_TRUE(waitFor([&] { return gate->released.load(); }));
+    // When the write returns, the summary tells what the file holds: the
+    // frame written and the one that hung; the two queued behind them were
+    // dropped at the quit, once.
+    EXPECT_TRUE(waitFor([&] { return !log.matching(QStringLiteral(" the camera delivered, ")).isEmpty(); }));
+    const QStringList summaries = log.matching(QStringLiteral(" the camera delivered, "));
+    ASSERT_EQ(summaries.size(), 1);
+    EXPECT_TRUE(summaries.first().startsWith(QStringLiteral("2|Cam A|The recording "))
+                && summaries.first().endsWith(
+                    QStringLiteral(" holds 2 frames. Of the 4 frames the camera delivered, 2 were dropped.")))
+        << summaries.first().toStdString();
 }
 
 // Counts the progress windows shown in the application.
@@ -514,8 +528,25 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), files);
         EXPECT_EQ(framesInVideo(file), kept);
 
+        EXPECT_EQ(log.matching(QStringLiteral("Its file is finished with the frames written until then.")).size(), 1);
+
         frozen.thaw();
         EXPECT_TRUE(waitFor([&] { return framesInVideo(file) > kept; }));
+        // Once the write returns, the summary tells what the finished file
+        // holds and what became of every other frame the camera delivered.
+        ASSERT_TRUE(waitFor([&] { return log.matching(QStringLiteral(" the camera delivered, ")).size() == 1; }));
+        const QString summary = log.matching(QStringLiteral(" the camera delivered, ")).first();
+        const QRegularExpressionMatch counts =
+            QRegularExpression(
+                QStringLiteral("holds (\\d+) frames?\\. Of the (\\d+) frames? the camera delivered, (.*)\\.$"))
+                .match(summary);
+        ASSERT_TRUE(counts.hasMatch()) << summary.toStdString();
+        EXPECT_EQ(counts.captured(1).toInt(), framesInVideo(file)) << summary.toStdString();
+        int told = counts.captured(1).toInt();
+        auto parts = QRegularExpression(QStringLiteral("(\\d+) (?:was|were) ")).globalMatch(counts.captured(3));
+        while (parts.hasNext())
+            told += parts.next().captured(1).toInt();
+        EXPECT_EQ(told, counts.captured(2).toInt()) << summary.toStdString();
     }
 }
 
@@ -651,7 +682,12 @@ TEST(RecordingService, ACameraLostWhileTheRecordingStartsFailsItWithOneReport)
     Zelto::Mirrox::LoseAfterAccesses(camera->GetDeviceInfo().GetSerialNumber(), 0);
     EXPECT_NO_THROW(service.startRecording(info, options));
     ASSERT_EQ(failed.count(), 1);
-    EXPECT_FALSE(failed.first().at(2).toString().isEmpty());
+    // The user reads why, in plain words: the exception's kind and source
+    // go to standard error only.
+    const QString details = failed.first().at(2).toString();
+    EXPECT_FALSE(details.isEmpty());
+    for (const char* developers : {"Exception", ".cpp", "std::"})
+        EXPECT_FALSE(details.contains(QLatin1String(developers))) << details.toStdString();
     EXPECT_TRUE(camera->IsCameraDeviceRemoved());
     EXPECT_FALSE(service.controllerOf(info));
     EXPECT_FALSE(service.isRecording(info));

@@ -7,6 +7,7 @@
 #include <Tapedeck/ITapedeckOptionsService.h>
 #include <Tapedeck/ITapedeckService.h>
 #include <Utils/Exceptions.h>
+#include <Widgetry/AsyncErrorQueue.h>
 #include <Widgetry/ErrorHandling.h>
 
 #include <QAction>
@@ -68,8 +69,13 @@ void CZeltoscopeCameraHandler::onRecordingStarted(const DR::CameraInfoPtr& camer
         return;
     it->recordingStartAction->setEnabled(false);
     it->recordingPauseAction->setEnabled(it->isZeltoscopeControlled);
-    it->isRecording = true;
     const QString name = camera->getFriendlyName();
+    // A recording that runs again after a pause continues.
+    if (it->isRecording) {
+        Core::Logging::logInfo(tr("Recording has been continued."), name);
+        return;
+    }
+    it->isRecording = true;
     Core::Logging::logInfo(tr("Recording has been started."), name);
     if (!m_tapedeckOptionsService)
         return;
@@ -108,7 +114,10 @@ void CZeltoscopeCameraHandler::onRecordingFailed(const DR::CameraInfoPtr& camera
                                                  const QString& addlInfo)
 {
     onRecordingStopped(camera);
-    showCriticalMessage(tr("Recording Error"), QStringLiteral("onRecordingFailed"), errorMessage, addlInfo, nullptr);
+    // The box and its one line in the message log; nothing more on
+    // standard error, which the log writes to already.
+    if (AsyncErrorQueue* queue = GetTheGlobalAsyncErrorQueue())
+        queue->reportErrorAsync(AsyncErrorQueue::Critical, errorMessage, addlInfo, nullptr);
 }
 
 } // namespace Zeltoscope

@@ -80,6 +80,11 @@ public:
     // and this one, across the wrap of a 16-bit GigE Vision block id (65535
     // to 1); 0 where the counter went back (the camera started it again).
     uint64_t GetFramesSkippedSince(uint64_t previous) const;
+    // The steps from the frame of block id `other` to this one, across the
+    // wrap of a 16-bit block id: 1 for the frame after it, 0 for the same
+    // id, negative for an older frame (16-bit ids: at most half their
+    // range either way).
+    int64_t GetBlockIdStepsFrom(uint64_t other) const;
     uint64_t GetFrameNumber() const { return GetBlockID(); }
     uint64_t GetTimeStamp() const;
     // The buffer's context: its index in the camera's buffer pool.

@@ -30,6 +30,11 @@ ZELTO_API void FailNextGrab(const gcstring& serialNumber);
 // of them, as a camera that streams to another address: a grab receives
 // nothing until the hold is released (HoldFrames(serial, false)).
 ZELTO_API void HoldFrames(const gcstring& serialNumber, bool hold);
+// The camera's next frame has that block id and its counter goes on from
+// there, as a camera does whose counter starts again (or that has run for
+// long). With shortIds its block ids are 16-bit GigE Vision ones from then
+// on, wrapping from 65535 to 1 (0 is no block id); without, 64-bit ones.
+ZELTO_API void SetNextBlockId(const gcstring& serialNumber, uint64_t blockId, bool shortIds = false);
 // The camera's next acquisition stop takes that long, as a camera that ends
 // its current exposure first: the grab winds down after its last image.
 ZELTO_API void SlowNextStop(const gcstring& serialNumber, unsigned milliseconds);

@@ -614,6 +614,8 @@ void CMirroxCamera::AcquisitionLoop()
         const uint64_t lossRate = std::min<uint64_t>(m_port.GetU32(RegFrameLossRate), 1000);
         bool failGrab = false;
         bool held = false;
+        uint64_t nextBlockId = 0;
+        bool shortBlockIds = false;
         {
             CRegistry& registry = CRegistry::Instance();
             std::lock_guard<std::mutex> registryLock(registry.Mutex());
@@ -621,6 +623,9 @@ void CMirroxCamera::AcquisitionLoop()
                 failGrab = state->failNextGrab;
                 state->failNextGrab = false;
                 held = state->holdFrames;
+                nextBlockId = state->nextBlockId;
+                state->nextBlockId = 0;
+                shortBlockIds = state->shortBlockIds;
             }
         }
         held = held || HeldFromOutside(m_serial);
@@ -630,6 +635,11 @@ void CMirroxCamera::AcquisitionLoop()
         m_nextFrame = std::max(m_nextFrame + period, std::chrono::steady_clock::now());
         if (triggered)
             --m_pendingTriggers;
+        if (nextBlockId)
+            m_frameCounter = nextBlockId - 1;
+        // A 16-bit block id passes over 0 when it wraps.
+        if (shortBlockIds && m_frameCounter >= 0xFFFF)
+            m_frameCounter = 0;
         const uint64_t frameId = ++m_frameCounter;
         // Lose `lossRate` of every thousand frames, spread evenly.
         const bool lostOnLink = lossRate && (frameId * lossRate) / 1000 != ((frameId - 1) * lossRate) / 1000;
@@ -655,6 +665,7 @@ void CMirroxCamera::AcquisitionLoop()
         filled.offsetY = settings.offsetY;
         filled.pixelType = int32_t(settings.pixelFormat);
         filled.frameId = frameId;
+        filled.shortFrameId = shortBlockIds;
         filled.timestamp = uint64_t(
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - m_epoch).count());
         filled.payloadType = chunks ? 3 : 0;

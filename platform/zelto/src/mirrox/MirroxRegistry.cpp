@@ -106,6 +106,8 @@ void CRegistry::Reset()
         state.failOpen.clear();
         state.failNextGrab = false;
         state.holdFrames = false;
+        state.nextBlockId = 0;
+        state.shortBlockIds = false;
         state.slowNextStopMs = 0;
         state.firmware = SFirmwareState();
     }
@@ -162,6 +164,17 @@ void HoldFrames(const gcstring& serialNumber, bool hold)
     CRegistry& registry = CRegistry::Instance();
     std::lock_guard<std::mutex> lock(registry.Mutex());
     Require(registry, serialNumber).holdFrames = hold;
+}
+
+void SetNextBlockId(const gcstring& serialNumber, uint64_t blockId, bool shortIds)
+{
+    if (blockId == 0 || (shortIds && blockId > 0xFFFF))
+        throw GenICam::InvalidArgumentException("The block id " + std::to_string(blockId) + " is out of range.");
+    CRegistry& registry = CRegistry::Instance();
+    std::lock_guard<std::mutex> lock(registry.Mutex());
+    SDeviceState& state = Require(registry, serialNumber);
+    state.nextBlockId = blockId;
+    state.shortBlockIds = shortIds;
 }
 
 void SlowNextStop(const gcstring& serialNumber, unsigned milliseconds)

@@ -26,7 +26,9 @@ struct SDeviceState
     bool present = true;
     std::string failOpen; // non-empty: the next open fails with this text
     bool failNextGrab = false;
-    bool holdFrames = false;     // frames are taken but not sent
+    bool holdFrames = false;  // frames are taken but not sent
+    uint64_t nextBlockId = 0; // non-zero: the next frame's block id
+    bool shortBlockIds = false;
     unsigned slowNextStopMs = 0; // the next acquisition stop takes this long
     SFirmwareState firmware;
     std::weak_ptr<CMirroxCamera> openCamera;
