@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string>
 
 #include <fcntl.h>
@@ -154,6 +155,47 @@ void CImageSequenceMediaWriter::Open(const GenICam::gcstring& baseFileName)
     m_open = true;
 }
 
+void CImageSequenceMediaWriter::Close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    keepWritten(true);
+}
+
+void CImageSequenceMediaWriter::keepWritten(bool now)
+{
+    const int32_t written = m_written;
+    if (written == m_kept)
+        return;
+    const auto time = std::chrono::steady_clock::now();
+    if (written == m_kept + 1 && !now)
+        m_firstUnkept = time;
+    if (!now && time - m_firstUnkept < std::chrono::seconds(1))
+        return;
+    // Each image file is flushed as it is written; its name in the folder
+    // is not, and a disk that fails before the folder is flushed has none.
+    const std::string folder = folderOf(m_baseFileName);
+    const CDiskWrite writing(*this);
+    int error = 0;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+    } else {
+        int result;
+        while ((result = ::fsync(fd)) != 0 && errno == EINTR) {
+        }
+        // A file system with no folder entries to flush has them already.
+        if (result != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
+            error = errno;
+        ::close(fd);
+    }
+    if (error != 0)
+        GCTHROW(RuntimeException,
+                "Cannot write the images to the folder " + folder + ": " + std::strerror(error) + ".");
+    m_kept = written;
+}
+
 namespace {
 int64_t nowMs()
 {
@@ -192,6 +234,7 @@ void CTiffMediaWriter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelT
     Zelto::CImagePersistence::Save(Zelto::ImageFileFormat_Tiff, fileName.c_str(), buffer, bufferSize, pixelType, width,
                                    height, rowPadding, Zelto::ImageOrientation_TopDown, nullptr);
     ++m_written;
+    keepWritten(false);
 }
 
 void CBitmapMediaWriter::Open(const GenICam::gcstring&) { throwUnsupported(); }

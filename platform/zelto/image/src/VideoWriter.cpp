@@ -269,6 +269,12 @@ public:
         }
         bytesWritten += int64_t(pending.size());
         pending.clear();
+        // The fragment's frames count as in the file once the disk holds
+        // them: until then they are only in the system's cache, which a
+        // disk that fails (or a power cut) never writes. A flush that fails
+        // leaves them out, and ends the writing.
+        if (const int error = SyncData(file->fd()))
+            fail(std::string("Cannot write the video file: ") + std::strerror(error) + ".");
         framesInFile += fragmentPackets;
         fragmentPackets = 0;
     }
@@ -674,6 +680,10 @@ void CVideoWriter::Open(const char* fileName)
     } catch (const GenICam::GenericException& e) {
         failOpen("Cannot write the video file '" + std::string(fileName) + "': " + e.GetDescription());
     }
+    // The file's entry in its folder reaches the disk once: without it, a
+    // disk that fails leaves no file whatever its fragments hold.
+    if (const int error = d->file->syncFolder())
+        failOpen("Cannot write the video file '" + std::string(fileName) + "': " + std::strerror(error) + ".");
 }
 
 bool CVideoWriter::IsOpen() const { return d->format != nullptr; }
@@ -707,6 +717,10 @@ void CVideoWriter::Close()
     d->releaseReserve(file.get());
     if (error.empty()) {
         file->commit();
+        // A file written under a temporary name is under its own now; the
+        // rename reaches the disk too.
+        if (const int failure = file->syncFolder())
+            ThrowRuntime("Cannot write the video file '" + file->target() + "': " + std::strerror(failure) + ".");
         return;
     }
     // The fragments written stay and play; a file without a frame goes.
