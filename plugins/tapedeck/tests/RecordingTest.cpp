@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace TapedeckTest;
 using namespace FlowworksTest;
 using namespace Plugin::Tapedeck;
@@ -651,6 +653,12 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{QFileInfo(file).fileName()})
         << "no temporary file is left";
+    // The room the file held ahead cannot be given back on a disk that is
+    // read-only now: it is no more than the end of the file needed.
+    struct stat info;
+    ASSERT_EQ(::stat(file.toLocal8Bit().constData(), &info), 0);
+    EXPECT_LE(int64_t(info.st_blocks) * 512, int64_t(info.st_size) + (1 << 20))
+        << info.st_size << " bytes long take " << int64_t(info.st_blocks) * 512 << " bytes of the disk";
 
     const CRecoveredDisk recovered(image, disk);
     ASSERT_EQ(recovered.error(), QString());

@@ -38,6 +38,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace TapedeckTest;
@@ -516,6 +517,15 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
 
         frozen.thaw();
         EXPECT_TRUE(waitFor([&] { return framesInVideo(file) > kept; }));
+        // Once finished, the file takes the disk its length needs: the room
+        // it held ahead is given back.
+        const auto allocated = [&] {
+            struct stat info;
+            return ::stat(file.toLocal8Bit().constData(), &info) == 0 ? int64_t(info.st_blocks) * 512 : -1;
+        };
+        const int64_t slack = 128 << 10;
+        EXPECT_TRUE(waitFor([&] { return allocated() <= QFileInfo(file).size() + slack; }))
+            << QFileInfo(file).size() << " bytes long take " << allocated() << " bytes of the disk";
     }
 }
 

@@ -327,21 +327,20 @@ public:
         const int64_t needed = bytesWritten + bytes + trailerReserve();
         if (needed <= reservedEnd)
             return true;
-        // Ahead in steps of a few megabytes, so that a frame rarely costs a
-        // call; at the end of the disk only what is needed.
-        for (const int64_t end : {needed + (int64_t(8) << 20), needed}) {
-            if (::fallocate(file->fd(), FALLOC_FL_KEEP_SIZE, reservedEnd, end - reservedEnd) == 0) {
-                reservedEnd = end;
-                return true;
-            }
-            if (errno == EOPNOTSUPP || errno == ENOSYS) {
-                canReserve = false;
-                return true;
-            }
-            if (errno != ENOSPC && errno != EDQUOT)
-                return true; // a write error shows itself when it happens
+        // Only what is needed, a call per piece written (about one a
+        // second): room held further ahead would stay beyond the file's end
+        // where it cannot be given back (a disk turned read-only, a process
+        // that ended while a write to a stalled disk had not returned).
+        if (::fallocate(file->fd(), FALLOC_FL_KEEP_SIZE, reservedEnd, needed - reservedEnd) == 0) {
+            reservedEnd = needed;
+            return true;
         }
-        return false;
+        if (errno == EOPNOTSUPP || errno == ENOSYS) {
+            canReserve = false;
+            return true;
+        }
+        // A write error shows itself when it happens.
+        return errno != ENOSPC && errno != EDQUOT;
     }
 
     // Gives back what was held beyond the file's end, after a failure too
