@@ -1,7 +1,7 @@
 // A live recording as the viewer makes it: an emulated camera (Mono8, 30
-// frames per second) hands every frame to the recording controller on the
-// GUI thread, the controller queues it and the writer thread encodes it to
-// MP4. Beside it, in the same run, the ffmpeg program encodes frames of the
+// frames per second, or ZS_BENCH_FPS) hands every frame to the recording
+// controller on the GUI thread, the controller queues it and the writer
+// thread encodes it to MP4. Beside it, in the same run, the ffmpeg program encodes frames of the
 // same camera with the same settings (x264 "veryfast", CRF 17, quality 85)
 // as fast as it takes them.
 // Reported: frames the camera delivered, dropped and written; the file's
@@ -127,6 +127,10 @@ int main(int argc, char** argv)
     const uint32_t height = arguments.height;
     QTemporaryDir folder;
     auto camera = Bench::openEmulatedCamera("Mono8", width, height);
+    // A camera rate the encoder keeps up with at large sizes, where asked.
+    const double fps =
+        qEnvironmentVariableIsSet("ZS_BENCH_FPS") ? qEnvironmentVariable("ZS_BENCH_FPS").toDouble() : 30.0;
+    Bench::node<GenApi::IFloat>(camera->GetNodeMap(), "AcquisitionFrameRate")->SetValue(fps);
 
     const bool tiff = qEnvironmentVariableIsSet("ZS_BENCH_TIFF");
     int ffmpegFrames = 0;
@@ -212,7 +216,7 @@ int main(int argc, char** argv)
         ? QDir(folder.path()).entryList({QFileInfo(base).fileName() + QStringLiteral("_*.tiff")}, QDir::Files).size()
         : probe(file, QStringLiteral("nb_read_frames")).toInt();
     const double duration = tiff ? 0 : probe(file, QStringLiteral("duration")).toDouble();
-    std::printf("Recording %.0f s of %u x %u Mono8 at 30 fps to %s (queue %d)\n", seconds, width, height,
+    std::printf("Recording %.0f s of %u x %u Mono8 at %.0f fps to %s (queue %d)\n", seconds, width, height, fps,
                 tiff ? "TIFF" : "MP4", queue);
     std::printf("  frames grabbed (grab thread)    %6d\n", grabbed.load());
     std::printf("  frames written / dropped        %6llu / %llu\n",

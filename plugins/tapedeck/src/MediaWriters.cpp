@@ -168,11 +168,12 @@ void CImageSequenceMediaWriter::keepWritten(bool now)
     const int32_t written = m_written;
     if (written == m_kept)
         return;
+    // At most one flush a second: images that come faster wait for the
+    // next one (or the close); one that comes later is flushed at once.
     const auto time = std::chrono::steady_clock::now();
-    if (written == m_kept + 1 && !now)
-        m_firstUnkept = time;
-    if (!now && time - m_firstUnkept < std::chrono::seconds(1))
+    if (!now && m_flushed && time - *m_flushed < std::chrono::seconds(1))
         return;
+    m_flushed = time;
     // Each image file is flushed as it is written; its name in the folder
     // is not, and a disk that fails before the folder is flushed has none.
     const std::string folder = folderOf(m_baseFileName);
@@ -230,9 +231,11 @@ void CTiffMediaWriter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelT
     const int32_t n = ++m_count;
     CDiskSpaceGuard::Check(m_baseFileName, bufferSize);
     const GenICam::gcstring fileName = m_baseFileName + "_" + std::to_string(n) + ".tiff";
-    const CDiskWrite writing(*this);
-    Zelto::CImagePersistence::Save(Zelto::ImageFileFormat_Tiff, fileName.c_str(), buffer, bufferSize, pixelType, width,
-                                   height, rowPadding, Zelto::ImageOrientation_TopDown, nullptr);
+    {
+        const CDiskWrite writing(*this);
+        Zelto::CImagePersistence::Save(Zelto::ImageFileFormat_Tiff, fileName.c_str(), buffer, bufferSize, pixelType,
+                                       width, height, rowPadding, Zelto::ImageOrientation_TopDown, nullptr);
+    }
     ++m_written;
     keepWritten(false);
 }

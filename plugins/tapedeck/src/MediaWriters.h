@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Plugin {
 namespace Tapedeck {
@@ -117,8 +118,8 @@ public:
 
 // The writers of image sequences: a base name, an open flag that holds no
 // file, and the number of images added so far. An image counts as kept once
-// its name is on the disk: the folder is flushed after at most about a
-// second of images, and at the close (which throws when the disk refuses).
+// its name is on the disk: the folder is flushed after an image, at most
+// once a second, and at the close (which throws when the disk refuses).
 class CImageSequenceMediaWriter : public IMediaWriter
 {
 public:
@@ -138,10 +139,9 @@ public:
     using IMediaWriter::Add;
 
 protected:
-    // After an image is written: flushes the folder once the oldest image
-    // not yet on the disk is a second old (or at once), and counts the
-    // images written before as kept. Throws RuntimeException when the disk
-    // refuses.
+    // After an image is written: flushes the folder, at most once a second
+    // unless `now`, and counts the images written before as kept. Throws
+    // RuntimeException when the disk refuses.
     void keepWritten(bool now);
 
     // Marks the file being written while it lives.
@@ -159,10 +159,10 @@ protected:
 
     bool m_open = false;
     GenICam::gcstring m_baseFileName;
-    std::atomic<int32_t> m_count{0};   // numbers given, failed images included
-    std::atomic<int32_t> m_written{0}; // images in files
-    std::atomic<int32_t> m_kept{0};    // of those, with their names on the disk
-    std::chrono::steady_clock::time_point m_firstUnkept;
+    std::atomic<int32_t> m_count{0};                                // numbers given, failed images included
+    std::atomic<int32_t> m_written{0};                              // images in files
+    std::atomic<int32_t> m_kept{0};                                 // of those, with their names on the disk
+    std::optional<std::chrono::steady_clock::time_point> m_flushed; // the last flush
     // When the write in progress began (steady clock, milliseconds); 0
     // while none is.
     std::atomic<int64_t> m_writingSince{0};

@@ -695,16 +695,17 @@ TEST(Recording, ADiskThatTurnsReadOnlyKeepsEveryImageOfTheSequenceItCounts)
         controller.StartRecording(QStringLiteral("Read-only"));
         ASSERT_EQ(controller.GetState(), ERecordingState::Started);
         base = controller.baseFileName();
-        // Images until some are on the disk, and one more after them.
+        // Images until the folder was flushed more than once (once a
+        // second), and some more after them.
         int fed = 0;
-        for (int i = 0; i < 200 && writer->GetCountOfKeptImages() == 0; ++i) {
+        for (int i = 0; i < 200 && writer->GetCountOfKeptImages() < 2; ++i) {
             feed(*camera, controller, 5);
             fed += 5;
             waitFor([&] { return writer->GetCountOfAddedImages() == fed; }, 5000);
         }
-        ASSERT_GT(writer->GetCountOfKeptImages(), 0);
-        feed(*camera, controller, 1);
-        ++fed;
+        ASSERT_GE(writer->GetCountOfKeptImages(), 2);
+        feed(*camera, controller, 5);
+        fed += 5;
         ASSERT_TRUE(waitFor([&] { return writer->GetCountOfAddedImages() == fed; }));
         RecordingStatusBar* bar = controller.getRecordingStatusBar();
         ASSERT_TRUE(bar);
