@@ -23,11 +23,11 @@ namespace Zelto {
 // full) plays with the frames of the fragments written before, without any
 // further write. A fragment is written after about a second of frames or
 // before a key frame, and flushed to the disk at once: its frames count as
-// in the file (GetFramesInFile) only once the disk holds them. A file of that name that exists already is written
-// under a temporary name and replaced at the close: by the complete file,
-// or, after a failure, by the fragments written before it, when the folder
-// still takes the rename. A file that gets no frame before a failure is
-// removed.
+// in the file (GetFramesInFile) only once the disk holds them. A file of
+// that name that exists already is written under a temporary name and
+// replaced at the close: by the complete file, or, after a failure, by the
+// fragments written before it, when the folder still takes the rename. A
+// file that gets no frame before a failure is removed.
 //
 // Add and the counters may run on different threads; everything else on
 // one thread at a time.
