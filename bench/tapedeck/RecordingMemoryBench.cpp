@@ -1,13 +1,15 @@
 // A live recording as the viewer makes it: an emulated camera (Mono8, 30
-// frames per second) hands every frame to the recording controller on the
-// GUI thread, the controller queues it and the writer thread encodes it to
-// MP4. Beside it, in the same run, the ffmpeg program encodes frames of the
+// frames per second, or ZS_BENCH_FPS) hands every frame to the recording
+// controller on the GUI thread, the controller queues it and the writer
+// thread encodes it to MP4. Beside it, in the same run, the ffmpeg program encodes frames of the
 // same camera with the same settings (x264 "veryfast", CRF 17, quality 85)
 // as fast as it takes them.
 // Reported: frames the camera delivered, dropped and written; the file's
 // frames and duration (ffprobe); the recorder's peak memory above the
 // viewer's memory before the recording, against ffmpeg's peak; the memory
-// after the stop against before.
+// after the stop against before; the process's CPU time (user and system)
+// from the start of the recording to its finished file. With ZS_BENCH_TIFF
+// set, the recording is a TIFF sequence instead (and ffmpeg is not run).
 //   QT_QPA_PLATFORM=offscreen recording_memory_bench [seconds] [width height]
 
 #include "MediaImageController.h"
@@ -20,8 +22,10 @@
 #include <Zelto/Zelto.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -104,6 +108,14 @@ double ffmpegPeak(Zelto::CInstantCamera& camera, double seconds, const QString& 
     return usage.ru_maxrss / 1024.0;
 }
 
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,13 +127,19 @@ int main(int argc, char** argv)
     const uint32_t height = arguments.height;
     QTemporaryDir folder;
     auto camera = Bench::openEmulatedCamera("Mono8", width, height);
+    // A camera rate the encoder keeps up with at large sizes, where asked.
+    const double fps =
+        qEnvironmentVariableIsSet("ZS_BENCH_FPS") ? qEnvironmentVariable("ZS_BENCH_FPS").toDouble() : 30.0;
+    Bench::node<GenApi::IFloat>(camera->GetNodeMap(), "AcquisitionFrameRate")->SetValue(fps);
 
+    const bool tiff = qEnvironmentVariableIsSet("ZS_BENCH_TIFF");
     int ffmpegFrames = 0;
-    const double ffmpegMiB = ffmpegPeak(*camera, seconds, folder.path(), &ffmpegFrames);
+    const double ffmpegMiB = tiff ? 0 : ffmpegPeak(*camera, seconds, folder.path(), &ffmpegFrames);
 
     // The recorder, fed as the viewer feeds it: grab thread -> GUI thread.
     auto options = QSharedPointer<CRecordingOptions>::create();
-    options->setOutputType(EOutputType::Video);
+    options->setOutputType(tiff ? EOutputType::ImageSequence : EOutputType::Video);
+    options->setImageOutputType(EImageOutputType::Tiff);
     options->setOutputFolder(folder.path());
     options->setSampleRateUnit(ETimeUnit::Frames);
     options->setSampleRate(1);
@@ -137,7 +155,8 @@ int main(int argc, char** argv)
     std::atomic<int> grabbed{0};
     auto* controller = new CRecordingController(
         options, new CTimeUnitMediaImageController(false, ETimeUnit::Minutes, 5, ETimeUnit::Frames, 1),
-        new CVideoMediaWriterAdapter(30.0, Zelto::PixelType_Mono8, width, height, 85));
+        tiff ? static_cast<IMediaWriter*>(new CTiffMediaWriter)
+             : new CVideoMediaWriterAdapter(30.0, Zelto::PixelType_Mono8, width, height, 85));
     std::atomic<bool> recording{false};
     std::thread grabber([&] {
         while (!stop) {
@@ -163,6 +182,7 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
+    const double cpuBefore = cpuSeconds();
     controller->StartRecording(QStringLiteral("Bench"));
     recording = true;
     QElapsedTimer timer;
@@ -178,7 +198,9 @@ int main(int argc, char** argv)
     controller->UpdateStatistics(); // as the status bar last showed them; the summary line above is exact
     const auto statistics = controller->GetStatistics();
     controller->shutDown();
-    const QString file = controller->baseFileName() + QStringLiteral(".mp4");
+    const double cpu = cpuSeconds() - cpuBefore;
+    const QString base = controller->baseFileName();
+    const QString file = base + QStringLiteral(".mp4");
     stop = true;
     grabber.join();
     QCoreApplication::processEvents();
@@ -190,9 +212,12 @@ int main(int argc, char** argv)
     camera->StopGrabbing();
     camera->Close();
 
-    const int fileFrames = probe(file, QStringLiteral("nb_read_frames")).toInt();
-    const double duration = probe(file, QStringLiteral("duration")).toDouble();
-    std::printf("Recording %.0f s of %u x %u Mono8 at 30 fps to MP4 (queue %d)\n", seconds, width, height, queue);
+    const int fileFrames = tiff
+        ? QDir(folder.path()).entryList({QFileInfo(base).fileName() + QStringLiteral("_*.tiff")}, QDir::Files).size()
+        : probe(file, QStringLiteral("nb_read_frames")).toInt();
+    const double duration = tiff ? 0 : probe(file, QStringLiteral("duration")).toDouble();
+    std::printf("Recording %.0f s of %u x %u Mono8 at %.0f fps to %s (queue %d)\n", seconds, width, height, fps,
+                tiff ? "TIFF" : "MP4", queue);
     std::printf("  frames grabbed (grab thread)    %6d\n", grabbed.load());
     std::printf("  frames written / dropped        %6llu / %llu\n",
                 static_cast<unsigned long long>(statistics.imagesWritten),
@@ -204,5 +229,7 @@ int main(int argc, char** argv)
                 ffmpegMiB, ffmpegFrames);
     std::printf("  memory before / after the stop  %8.0f / %.0f MiB (difference %.0f MiB, goal under 50)\n", before,
                 after, after - before);
+    std::printf("  CPU, start to finished file     %8.2f s (%.2f ms a frame written)\n", cpu,
+                statistics.imagesWritten > 0 ? cpu * 1000.0 / double(statistics.imagesWritten) : 0.0);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string>
 
 #include <fcntl.h>
@@ -154,6 +155,48 @@ void CImageSequenceMediaWriter::Open(const GenICam::gcstring& baseFileName)
     m_open = true;
 }
 
+void CImageSequenceMediaWriter::Close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    keepWritten(true);
+}
+
+void CImageSequenceMediaWriter::keepWritten(bool now)
+{
+    const int32_t written = m_written;
+    if (written == m_kept)
+        return;
+    // At most one flush a second: images that come faster wait for the
+    // next one (or the close); one that comes later is flushed at once.
+    const auto time = std::chrono::steady_clock::now();
+    if (!now && m_flushed && time - *m_flushed < std::chrono::seconds(1))
+        return;
+    m_flushed = time;
+    // Each image file is flushed as it is written; its name in the folder
+    // is not, and a disk that fails before the folder is flushed has none.
+    const std::string folder = folderOf(m_baseFileName);
+    const CDiskWrite writing(*this);
+    int error = 0;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+    } else {
+        int result;
+        while ((result = ::fsync(fd)) != 0 && errno == EINTR) {
+        }
+        // A file system with no folder entries to flush has them already.
+        if (result != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
+            error = errno;
+        ::close(fd);
+    }
+    if (error != 0)
+        GCTHROW(RuntimeException,
+                "Cannot write the images to the folder " + folder + ": " + std::strerror(error) + ".");
+    m_kept = written;
+}
+
 namespace {
 int64_t nowMs()
 {
@@ -188,10 +231,13 @@ void CTiffMediaWriter::Add(const void* buffer, size_t bufferSize, Zelto::EPixelT
     const int32_t n = ++m_count;
     CDiskSpaceGuard::Check(m_baseFileName, bufferSize);
     const GenICam::gcstring fileName = m_baseFileName + "_" + std::to_string(n) + ".tiff";
-    const CDiskWrite writing(*this);
-    Zelto::CImagePersistence::Save(Zelto::ImageFileFormat_Tiff, fileName.c_str(), buffer, bufferSize, pixelType, width,
-                                   height, rowPadding, Zelto::ImageOrientation_TopDown, nullptr);
+    {
+        const CDiskWrite writing(*this);
+        Zelto::CImagePersistence::Save(Zelto::ImageFileFormat_Tiff, fileName.c_str(), buffer, bufferSize, pixelType,
+                                       width, height, rowPadding, Zelto::ImageOrientation_TopDown, nullptr);
+    }
     ++m_written;
+    keepWritten(false);
 }
 
 void CBitmapMediaWriter::Open(const GenICam::gcstring&) { throwUnsupported(); }

@@ -5,8 +5,10 @@
 #include <Zelto/VideoWriter.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Plugin {
 namespace Tapedeck {
@@ -115,13 +117,15 @@ public:
 };
 
 // The writers of image sequences: a base name, an open flag that holds no
-// file, and the number of images added so far.
+// file, and the number of images added so far. An image counts as kept once
+// its name is on the disk: the folder is flushed after an image, at most
+// once a second, and at the close (which throws when the disk refuses).
 class CImageSequenceMediaWriter : public IMediaWriter
 {
 public:
     void Open(const GenICam::gcstring& baseFileName) override;
     bool IsOpen() const override { return m_open; }
-    void Close() override { m_open = false; }
+    void Close() override;
     void Add(const Zelto::IImage& image) override;
     bool CanAddWithoutConversion(Zelto::EPixelType, uint32_t, uint32_t, size_t, Zelto::EImageOrientation) override
     {
@@ -129,11 +133,17 @@ public:
     }
     bool CanAddWithoutConversion(const Zelto::IImage&) override { return true; }
     int64_t GetCountOfAddedImages() const override { return m_written; }
+    int64_t GetCountOfKeptImages() const override { return m_kept; }
     int64_t GetImageDataBytesWritten() const override { return 0; }
     int64_t GetMillisecondsInDiskWrite() const override;
     using IMediaWriter::Add;
 
 protected:
+    // After an image is written: flushes the folder, at most once a second
+    // unless `now`, and counts the images written before as kept. Throws
+    // RuntimeException when the disk refuses.
+    void keepWritten(bool now);
+
     // Marks the file being written while it lives.
     class CDiskWrite
     {
@@ -149,8 +159,10 @@ protected:
 
     bool m_open = false;
     GenICam::gcstring m_baseFileName;
-    std::atomic<int32_t> m_count{0};   // numbers given, failed images included
-    std::atomic<int32_t> m_written{0}; // images in files
+    std::atomic<int32_t> m_count{0};                                // numbers given, failed images included
+    std::atomic<int32_t> m_written{0};                              // images in files
+    std::atomic<int32_t> m_kept{0};                                 // of those, with their names on the disk
+    std::optional<std::chrono::steady_clock::time_point> m_flushed; // the last flush
     // When the write in progress began (steady clock, milliseconds); 0
     // while none is.
     std::atomic<int64_t> m_writingSince{0};

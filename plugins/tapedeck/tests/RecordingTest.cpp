@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace TapedeckTest;
 using namespace FlowworksTest;
 using namespace Plugin::Tapedeck;
@@ -156,6 +158,56 @@ SSummary summaryOf(const CLogCollector& log)
     summary.lostWhen = QRegularExpression(QStringLiteral("lost when (.*)$")).match(match.captured(3)).captured(1);
     return summary;
 }
+
+// What a failed disk holds as the next mount finds it (after a power cut,
+// or once the system is started again): a copy of its image as it is on
+// the disk now (what the system still caches for it is not in there), its
+// journal recovered by e2fsck, mounted read-only below the image's folder.
+// Needs root in a mount namespace of the test's own (with-failing-disk.sh).
+class CRecoveredDisk
+{
+public:
+    CRecoveredDisk(const QString& image, const QString& disk) : m_disk(disk)
+    {
+        const QString folder = QFileInfo(image).absolutePath();
+        m_copy = folder + QStringLiteral("/recovered.img");
+        m_mount = folder + QStringLiteral("/recovered");
+        QFile::remove(m_copy);
+        QDir().mkpath(m_mount);
+        if (!QFile::copy(image, m_copy)) {
+            m_error = QStringLiteral("the image could not be copied");
+            return;
+        }
+        int status = -1;
+        const QString fsck = run(QStringLiteral("e2fsck"), {QStringLiteral("-fy"), m_copy}, &status);
+        if (status < 0 || status >= 4) { // 1 and 2: errors corrected
+            m_error = QStringLiteral("e2fsck: ") + fsck;
+            return;
+        }
+        const QString mount =
+            run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop,ro"), m_copy, m_mount}, &status);
+        if (status != 0)
+            m_error = QStringLiteral("mount: ") + mount;
+        m_mounted = status == 0;
+    }
+    ~CRecoveredDisk()
+    {
+        if (m_mounted)
+            run(QStringLiteral("umount"), {m_mount});
+        QFile::remove(m_copy);
+    }
+    CRecoveredDisk(const CRecoveredDisk&) = delete;
+    CRecoveredDisk& operator=(const CRecoveredDisk&) = delete;
+
+    // Empty when the copy is mounted.
+    const QString& error() const { return m_error; }
+    // Where a path on the failed disk is found on the copy.
+    QString pathOf(const QString& onDisk) const { return m_mount + onDisk.mid(m_disk.size()); }
+
+private:
+    QString m_disk, m_copy, m_mount, m_error;
+    bool m_mounted = false;
+};
 
 } // namespace
 
@@ -516,12 +568,14 @@ TEST(Recording, ADiskFilledByAnotherWriterLeavesAPlayableMp4)
 // order; the status bar counts the frames in the file, the message and the
 // summary say how many, and the summary accounts for every frame the camera
 // delivered, naming those lost when the disk failed; no temporary file is
-// left.
+// left. What the viewer counts is on the disk: the file as the next mount
+// finds it (journal recovered) plays with at least as many frames.
 TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWritten)
 {
     const QString disk = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK"));
     const QString trigger = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK_ERROR"));
-    if (disk.isEmpty() || trigger.isEmpty())
+    const QString image = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK_IMAGE"));
+    if (disk.isEmpty() || trigger.isEmpty() || image.isEmpty())
         GTEST_SKIP() << "runs as Recording.DiskTurningReadOnly, on a loop-mounted file system of its own (as root)";
     if (run(QStringLiteral("ffprobe"), {QStringLiteral("-version")}).isEmpty())
         GTEST_SKIP() << "ffprobe is not installed";
@@ -577,8 +631,10 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
                                      .arg(kept)))
         << message.toStdString();
     ASSERT_TRUE(QFileInfo::exists(file)) << "the recording is kept under its name: " << file.toStdString();
+    // A fragment the system took but the disk did not confirm may be in
+    // the file as the system shows it; it is not counted.
     const QList<double> times = frameTimes(file);
-    EXPECT_EQ(times.size(), kept);
+    EXPECT_GE(times.size(), kept);
     for (int i = 1; i < times.size(); ++i)
         EXPECT_GT(times.at(i), times.at(i - 1)) << "frame " << i << " in its place";
     EXPECT_EQ(decodeErrors(file), QString());
@@ -588,7 +644,7 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
     // adds up to what the camera delivered while the recording ran.
     EXPECT_LE(shown, kept);
     const SSummary summary = summaryOf(log);
-    EXPECT_EQ(summary.held, times.size());
+    EXPECT_EQ(summary.held, kept);
     EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
         << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(summary.lost, 0) << "the frames of the fragment the disk refused";
@@ -597,6 +653,109 @@ TEST(Recording, ADiskThatTurnsReadOnlyHalfWayLeavesAPlayableMp4WithTheFramesWrit
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{QFileInfo(file).fileName()})
         << "no temporary file is left";
+    // The room the file held ahead cannot be given back on a disk that is
+    // read-only now: it is no more than the end of the file needed.
+    struct stat info;
+    ASSERT_EQ(::stat(file.toLocal8Bit().constData(), &info), 0);
+    EXPECT_LE(int64_t(info.st_blocks) * 512, int64_t(info.st_size) + (1 << 20))
+        << info.st_size << " bytes long take " << int64_t(info.st_blocks) * 512 << " bytes of the disk";
+
+    const CRecoveredDisk recovered(image, disk);
+    ASSERT_EQ(recovered.error(), QString());
+    const QString onDisk = recovered.pathOf(file);
+    ASSERT_TRUE(QFileInfo::exists(onDisk)) << "the file's name is on the disk";
+    const int framesOnDisk = framesInVideo(onDisk);
+    EXPECT_GE(framesOnDisk, kept) << "the frames counted are on the disk";
+    EXPECT_GE(framesOnDisk, shown);
+    EXPECT_EQ(decodeErrors(onDisk), QString());
+}
+
+// The same for a TIFF sequence (a disk of its own that turns read-only):
+// every image the status bar, the message and the summary count has its
+// file on the disk as the next mount finds it, whole; the images written
+// but not yet on the disk when it failed count as lost, and the summary
+// adds up.
+TEST(Recording, ADiskThatTurnsReadOnlyKeepsEveryImageOfTheSequenceItCounts)
+{
+    const QString disk = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK"));
+    const QString trigger = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK_ERROR"));
+    const QString image = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK_IMAGE"));
+    if (disk.isEmpty() || trigger.isEmpty() || image.isEmpty())
+        GTEST_SKIP() << "runs as Recording.TiffDiskTurningReadOnly, on a loop-mounted file system of its own (as root)";
+    CLogCollector log;
+    auto camera = openCamera("Mono8", 320, 240);
+    auto* writer = new CTiffMediaWriter;
+    const QString folder = disk + QStringLiteral("/images");
+    QString base, message;
+    int64_t kept = 0;
+    int shown = -1;
+    {
+        CRecordingController controller(options(folder, EOutputType::ImageSequence, 1000), everyFrame(), writer);
+        QSignalSpy failures(&controller, &CRecordingController::recordingFailure);
+        controller.StartRecording(QStringLiteral("Read-only"));
+        ASSERT_EQ(controller.GetState(), ERecordingState::Started);
+        base = controller.baseFileName();
+        // Images until the folder was flushed more than once (once a
+        // second), and some more after them.
+        int fed = 0;
+        for (int i = 0; i < 200 && writer->GetCountOfKeptImages() < 2; ++i) {
+            feed(*camera, controller, 5);
+            fed += 5;
+            waitFor([&] { return writer->GetCountOfAddedImages() == fed; }, 5000);
+        }
+        ASSERT_GE(writer->GetCountOfKeptImages(), 2);
+        feed(*camera, controller, 5);
+        fed += 5;
+        ASSERT_TRUE(waitFor([&] { return writer->GetCountOfAddedImages() == fed; }));
+        RecordingStatusBar* bar = controller.getRecordingStatusBar();
+        ASSERT_TRUE(bar);
+
+        QFile error(trigger);
+        ASSERT_TRUE(error.open(QIODevice::WriteOnly)) << trigger.toStdString();
+        ASSERT_GT(error.write("test: the disk fails"), 0);
+        error.close();
+        for (int i = 0; i < 30 && failures.isEmpty(); ++i) {
+            feed(*camera, controller, 5);
+            waitFor([&] { return !failures.isEmpty(); }, 500);
+        }
+        ASSERT_EQ(failures.count(), 1);
+        message = failures.at(0).at(0).toString();
+        kept = writer->GetCountOfKeptImages();
+        controller.shutDown(true);
+        shown = bar->recordedText().section(QLatin1Char(' '), 3, 3).toInt();
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_LE(shown, kept);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The disk of the folder %1 is read-only. ").arg(folder)))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("the %1 images written until then have been kept.").arg(kept)))
+        << message.toStdString();
+    const SSummary summary = summaryOf(log);
+    EXPECT_EQ(summary.held, kept);
+    EXPECT_EQ(summary.delivered, summary.held + summary.dropped + summary.skipped + summary.lost)
+        << log.matching(QStringLiteral("holds")).join(QLatin1Char('\n')).toStdString();
+
+    const CRecoveredDisk recovered(image, disk);
+    ASSERT_EQ(recovered.error(), QString());
+    // The images counted are those numbered from 1: each is on the disk,
+    // with all its rows.
+    for (int64_t n = 1; n <= kept; ++n) {
+        const QString name = recovered.pathOf(base) + QStringLiteral("_%1.tiff").arg(n);
+        SCOPED_TRACE(name.toStdString());
+        TIFF* tiff = TIFFOpen(name.toLocal8Bit().constData(), "r");
+        ASSERT_TRUE(tiff) << "the image is on the disk";
+        uint32_t width = 0, height = 0;
+        TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+        TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+        EXPECT_EQ(width, 320u);
+        EXPECT_EQ(height, 240u);
+        std::vector<uint8_t> row(size_t(TIFFScanlineSize(tiff)));
+        bool whole = true;
+        for (uint32_t y = 0; y < height; ++y)
+            whole = whole && TIFFReadScanline(tiff, row.data(), y) == 1;
+        EXPECT_TRUE(whole);
+        TIFFClose(tiff);
+    }
 }
 
 TEST(Recording, TiffSequenceHoldsEveryFrameWithItsPixels)

@@ -39,6 +39,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace TapedeckTest;
@@ -547,6 +548,15 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
         while (parts.hasNext())
             told += parts.next().captured(1).toInt();
         EXPECT_EQ(told, counts.captured(2).toInt()) << summary.toStdString();
+        // Once finished, the file takes the disk its length needs: the room
+        // it held ahead is given back.
+        const auto allocated = [&] {
+            struct stat info;
+            return ::stat(file.toLocal8Bit().constData(), &info) == 0 ? int64_t(info.st_blocks) * 512 : -1;
+        };
+        const int64_t slack = 128 << 10;
+        EXPECT_TRUE(waitFor([&] { return allocated() <= QFileInfo(file).size() + slack; }))
+            << QFileInfo(file).size() << " bytes long take " << allocated() << " bytes of the disk";
     }
 }
 

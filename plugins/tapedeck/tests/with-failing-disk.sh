@@ -5,7 +5,8 @@
 # free space, in a private mount namespace): <folder>/failing, named in
 # ZS_FAILING_DISK, fails as a real disk does when the test writes to
 # ZS_FAILING_DISK_ERROR (the file system's error trigger: it turns
-# read-only); <folder>/stalling, named in ZS_STALLING_DISK, stalls when the
+# read-only), its image named in ZS_FAILING_DISK_IMAGE (for a test that
+# looks at what the disk holds, as the next mount finds it); <folder>/stalling, named in ZS_STALLING_DISK, stalls when the
 # test freezes it (FIFREEZE). The disks are thawed, unmounted and removed
 # afterwards. Where the system allows no loop mount (no root, no ext4, no
 # loop devices) the command runs without them (and the tests that need them
@@ -27,7 +28,7 @@ if [ "$(id -u)" = 0 ] && [ -n "$made" ] && [ -e /dev/loop-control ] && unshare -
             mount -o loop "$stalling" "$folder/stalling" 2>/dev/null; then
             device=$(findmnt -n -o SOURCE "$folder/failing")
             ZS_FAILING_DISK="$folder/failing" ZS_FAILING_DISK_ERROR="/sys/fs/ext4/${device##*/}/trigger_fs_error" \
-                ZS_STALLING_DISK="$folder/stalling" "$@"
+                ZS_FAILING_DISK_IMAGE="$failing" ZS_STALLING_DISK="$folder/stalling" "$@"
             status=$?
             fsfreeze -u "$folder/stalling" 2>/dev/null
             umount "$folder/stalling" "$folder/failing"

@@ -54,7 +54,33 @@ std::string followLinks(const std::string& path)
     return current; // a loop: the rename reports it
 }
 
+// The error number of a flush that failed; 0 when it succeeded or the file
+// has nothing to flush to (EINVAL: a pipe, a special file, a file system
+// that does not flush).
+int flushed(int result) { return result == 0 || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS ? 0 : errno; }
+
 } // namespace
+
+int SyncData(int fd)
+{
+    int result;
+    while ((result = ::fdatasync(fd)) != 0 && errno == EINTR) {
+    }
+    return flushed(result);
+}
+
+int CAtomicFile::syncFolder() const
+{
+    const int folder = ::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return errno;
+    int result;
+    while ((result = ::fsync(folder)) != 0 && errno == EINTR) {
+    }
+    const int error = flushed(result);
+    ::close(folder);
+    return error;
+}
 
 CAtomicFile::CAtomicFile(const std::string& target, EMode mode) : m_target(target)
 {

@@ -21,6 +21,11 @@
 namespace Zelto {
 namespace Internal {
 
+// Flushes a file's data (and the size that makes it readable) to the disk:
+// 0, or the error number. A file that cannot be flushed (not on a disk)
+// counts as flushed.
+int SyncData(int fd);
+
 class CAtomicFile
 {
 public:
@@ -51,6 +56,10 @@ public:
     // temporary file is renamed over the target if the folder still allows
     // it. True when the target holds the file now.
     bool keep();
+    // Flushes the folder's entries to the disk (the file's name in it, once
+    // created or renamed): 0, or the error number. A file system that keeps
+    // no such entries to flush counts as done.
+    int syncFolder() const;
 
 private:
     std::string m_target;

@@ -269,6 +269,12 @@ public:
         }
         bytesWritten += int64_t(pending.size());
         pending.clear();
+        // The fragment's frames count as in the file once the disk holds
+        // them: until then they are only in the system's cache, which a
+        // disk that fails (or a power cut) never writes. A flush that fails
+        // leaves them out, and ends the writing.
+        if (const int error = SyncData(file->fd()))
+            fail(std::string("Cannot write the video file: ") + std::strerror(error) + ".");
         framesInFile += fragmentPackets;
         fragmentPackets = 0;
     }
@@ -321,21 +327,20 @@ public:
         const int64_t needed = bytesWritten + bytes + trailerReserve();
         if (needed <= reservedEnd)
             return true;
-        // Ahead in steps of a few megabytes, so that a frame rarely costs a
-        // call; at the end of the disk only what is needed.
-        for (const int64_t end : {needed + (int64_t(8) << 20), needed}) {
-            if (::fallocate(file->fd(), FALLOC_FL_KEEP_SIZE, reservedEnd, end - reservedEnd) == 0) {
-                reservedEnd = end;
-                return true;
-            }
-            if (errno == EOPNOTSUPP || errno == ENOSYS) {
-                canReserve = false;
-                return true;
-            }
-            if (errno != ENOSPC && errno != EDQUOT)
-                return true; // a write error shows itself when it happens
+        // Only what is needed, a call per piece written (about one a
+        // second): room held further ahead would stay beyond the file's end
+        // where it cannot be given back (a disk turned read-only, a process
+        // that ended while a write to a stalled disk had not returned).
+        if (::fallocate(file->fd(), FALLOC_FL_KEEP_SIZE, reservedEnd, needed - reservedEnd) == 0) {
+            reservedEnd = needed;
+            return true;
         }
-        return false;
+        if (errno == EOPNOTSUPP || errno == ENOSYS) {
+            canReserve = false;
+            return true;
+        }
+        // A write error shows itself when it happens.
+        return errno != ENOSPC && errno != EDQUOT;
     }
 
     // Gives back what was held beyond the file's end, after a failure too
@@ -674,6 +679,10 @@ void CVideoWriter::Open(const char* fileName)
     } catch (const GenICam::GenericException& e) {
         failOpen("Cannot write the video file '" + std::string(fileName) + "': " + e.GetDescription());
     }
+    // The file's entry in its folder reaches the disk once: without it, a
+    // disk that fails leaves no file whatever its fragments hold.
+    if (const int error = d->file->syncFolder())
+        failOpen("Cannot write the video file '" + std::string(fileName) + "': " + std::strerror(error) + ".");
 }
 
 bool CVideoWriter::IsOpen() const { return d->format != nullptr; }
@@ -707,6 +716,10 @@ void CVideoWriter::Close()
     d->releaseReserve(file.get());
     if (error.empty()) {
         file->commit();
+        // A file written under a temporary name is under its own now; the
+        // rename reaches the disk too.
+        if (const int failure = file->syncFolder())
+            ThrowRuntime("Cannot write the video file '" + file->target() + "': " + std::strerror(failure) + ".");
         return;
     }
     // The fragments written stay and play; a file without a frame goes.

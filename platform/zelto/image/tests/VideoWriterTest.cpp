@@ -480,7 +480,10 @@ TEST(VideoWriter, HigherQualityGivesLargerFiles)
 // a finished video takes the disk its length needs, however long it is,
 // and so does one whose writes failed (here the process's file size limit,
 // set to the length written so far, refuses the next fragment whole, as a
-// disk that fails does; it does not bound the room held ahead).
+// disk that fails does; it does not bound the room held ahead). While the
+// file is open, the room held beyond it is no more than its end needs: that
+// is what stays where it cannot be given back (a disk turned read-only, a
+// process that ended while a write did not return).
 TEST(VideoWriter, AClosedFileKeepsNoRoomBeyondItsLength)
 {
     const auto allocated = [](const std::string& name) {
@@ -517,6 +520,11 @@ TEST(VideoWriter, AClosedFileKeepsNoRoomBeyondItsLength)
             } catch (const GenICam::RuntimeException&) {
                 failed = true;
             }
+            // The end of the file: its last fragment and its index.
+            const int64_t end = (256 << 10) + 64 * (writer.GetFrameCount() + 64);
+            ASSERT_LE(allocated(name), fileSize(name) + end + slack)
+                << "frame " << i << ": " << fileSize(name) << " bytes long take " << allocated(name)
+                << " bytes of the disk while open";
         }
         if (failed)
             EXPECT_THROW(writer.Close(), GenICam::RuntimeException);

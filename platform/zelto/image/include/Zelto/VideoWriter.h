@@ -22,11 +22,12 @@ namespace Zelto {
 // the end): a file whose disk fails part-way (turns read-only, stalls, is
 // full) plays with the frames of the fragments written before, without any
 // further write. A fragment is written after about a second of frames or
-// before a key frame. A file of that name that exists already is written
-// under a temporary name and replaced at the close: by the complete file,
-// or, after a failure, by the fragments written before it, when the folder
-// still takes the rename. A file that gets no frame before a failure is
-// removed.
+// before a key frame, and flushed to the disk at once: its frames count as
+// in the file (GetFramesInFile) only once the disk holds them. A file of
+// that name that exists already is written under a temporary name and
+// replaced at the close: by the complete file, or, after a failure, by the
+// fragments written before it, when the folder still takes the rename. A
+// file that gets no frame before a failure is removed.
 //
 // Add and the counters may run on different threads; everything else on
 // one thread at a time.
@@ -88,7 +89,8 @@ public:
     bool CanAddWithoutConversion(const IImage& image) const;
 
     // Frames added to the current or last file, the frames of them that are
-    // in the file (its fragments written so far), and bytes written to it.
+    // in the file (its fragments written and flushed to the disk so far),
+    // and bytes written to it.
     int64_t GetFrameCount() const;
     int64_t GetFramesInFile() const;
     int64_t GetBytesWritten() const;
