@@ -267,10 +267,10 @@ void BandwidthDialog::askGigEQuestion(const QSharedPointer<DR::ICameraEnumeratio
         return;
     MessageBoxCheckable box(QStringLiteral("LinkbudgetGigePopup"), this);
     box.setWindowTitle(tr("Bandwidth Manager"));
-    box.setText(tr("<p>Zelto has detected one or more GigE camera(s).The transport layer settings <strong>Inter-Packet "
+    box.setText(tr("<p>Zelto has detected one or more GigE camera(s). The transport layer settings <strong>Inter-Packet "
                    "Delay</strong> and <strong>Packet Size</strong> can have an impact on the performance of your GigE "
                    "camera(s).</p><p>To automatically optimize these settings for all cameras in your environment, "
-                   "click the <strong>Optimize GigE Bandwidth</strong> button in this dialog.This ensures optimum "
+                   "click the <strong>Optimize GigE Bandwidth</strong> button in this dialog. This ensures optimum "
                    "performance of your GigE cameras.</p>"));
     QPushButton* optimize = box.addButton(tr("Optimize GigE Bandwidth"), QMessageBox::AcceptRole);
     box.setStandardButtons(box.standardButtons() | QMessageBox::Ok);
@@ -535,29 +535,46 @@ void BandwidthDialog::updateHintText()
 
 void BandwidthDialog::onOptimizedGigECamera(BandwidthTreeWidget::SOptimizationResult result)
 {
-    const bool p = result.packetSizeChanged, i = result.interPacketDelayChanged,
-               f = result.frameTransmissionDelayChanged;
+    // Names exactly the settings whose values differ before and after.
+    QStringList changed;
+    if (result.packetSizeChanged)
+        changed << tr("<b>Packet Size</b>");
+    if (result.interPacketDelayChanged)
+        changed << tr("<b>Inter-Packet Delay</b>");
+    if (result.frameTransmissionDelayChanged)
+        changed << tr("<b>Frame Transmission Delay</b>");
+    if (result.throughputLimitChanged)
+        changed << tr("<b>Device Link Throughput Limit</b>");
+    const bool allChecked = !result.packetSizeNotProbedGrabbing && !result.packetSizeProbeFailed;
     QString text;
-    if (p && i && !f)
-        text = tr("The <b>Packet Size</b> and <b>Inter-Packet Delay</b> settings has been optimized.");
-    else if (p && i && f)
-        text = tr("The <b>Packet Size</b>, <b>Inter-Packet Delay</b> and <b>Frame Transmission Delay</b> settings "
-                  "have been optimized.");
-    else if (p && !i && !f)
-        text = tr("The <b>Packet Size</b> setting has been optimized");
-    else if (p && !i && f)
-        text = tr("The <b>Packet Size</b> and <b>Frame Transmission Delay</b> settings has been optimized.");
-    else if (!p && i && !f)
-        text = tr("The <b>Inter-Packet Delay</b> setting has been optimized");
-    else if (!p && i && f)
-        text = tr("The <b>Inter-Packet Delay</b> and <b>Frame Transmission Delay</b> settings has been optimized.");
-    else if (!p && !i && !f)
-        text = tr("Settings have been checked and are ok. No changes have been made.");
-    else
-        text = tr("The <b>Frame Transmission Delay</b> setting has been optimized");
+    switch (changed.size()) {
+    case 0:
+        text = allChecked ? tr("Settings have been checked and are ok. No changes have been made.")
+                          : tr("No changes have been made.");
+        break;
+    case 1:
+        text = tr("The %1 setting has been optimized.").arg(changed[0]);
+        break;
+    case 2:
+        text = tr("The %1 and %2 settings have been optimized.").arg(changed[0], changed[1]);
+        break;
+    case 3:
+        text = tr("The %1, %2 and %3 settings have been optimized.").arg(changed[0], changed[1], changed[2]);
+        break;
+    default:
+        text = tr("The %1, %2, %3 and %4 settings have been optimized.")
+                   .arg(changed[0], changed[1], changed[2], changed[3]);
+        break;
+    }
+    if (result.packetSizeNotProbedGrabbing)
+        text += tr("<br>The <b>Packet Size</b> setting has not been checked because the camera is grabbing images. "
+                   "Stop the analysis and the camera's image acquisition, then click <b>Optimize</b> again.");
+    if (result.packetSizeProbeFailed)
+        text += tr("<br>The <b>Packet Size</b> setting could not be checked: the camera did not complete the probe. "
+                   "The message log tells why.");
     if (result.noJumboFrames)
-        text += tr("<br>The <b>Packet Size</b> setting has been increased to its maximum value. If you want to "
-                   "increase performance further, enable jumbo frames on your network adapter.");
+        text += tr("<br>The <b>Packet Size</b> setting is at the largest value the network carries. If you want "
+                   "to increase performance further, enable jumbo frames on your network adapter.");
     if (result.bandwidthNotReached)
         text += tr("<br>Currently, there are too many cameras connected to your network adapter. The Bandwidth "
                    "Manager can't optimize the performance under these conditions. Try disconnecting one or more "

@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -94,6 +95,32 @@ protected:
             ->getTunables(camera)
             ->get(Tunables::IntegerParameterName(QString::fromLatin1(name)))
             ->getValue();
+    }
+    // The transport-layer settings Optimize may change, as the camera has
+    // them, with the names its text gives them.
+    QMap<QString, qint64> optimizedSettings(const DR::CameraInfoPtr& camera)
+    {
+        return {{QStringLiteral("Packet Size"), value(camera, "GevSCPSPacketSize")},
+                {QStringLiteral("Inter-Packet Delay"), value(camera, "GevSCPD")},
+                {QStringLiteral("Frame Transmission Delay"), value(camera, "GevSCFTD")},
+                {QStringLiteral("Device Link Throughput Limit"), value(camera, "DeviceLinkThroughputLimit")}};
+    }
+    // The settings Optimize's text names as optimized are exactly those
+    // whose values differ; "No changes" only when none does.
+    static void expectTextNamesTheChanges(const QString& text, const QList<QMap<QString, qint64>>& before,
+                                          const QList<QMap<QString, qint64>>& after)
+    {
+        const QString first = text.section(QStringLiteral("<br>"), 0, 0);
+        bool any = false;
+        for (const QString& name : before.value(0).keys()) {
+            bool changed = false;
+            for (int i = 0; i < before.size(); ++i)
+                changed |= before[i].value(name) != after.value(i).value(name);
+            any |= changed;
+            EXPECT_EQ(first.contains(QStringLiteral("<b>%1</b>").arg(name)), changed)
+                << name.toStdString() << ": " << text.toStdString();
+        }
+        EXPECT_EQ(first.contains(QStringLiteral("No changes have been made.")), !any) << text.toStdString();
     }
     std::unique_ptr<CPluginHarness> m_plugins;
 };
@@ -192,6 +219,76 @@ TEST_F(BandwidthManager, AnalysisMeasuresEveryCameraAndOptimizeSharesTheAdapter)
         EXPECT_EQ(qobject_cast<DeviceLinkThroughputLimitEditor*>(gigeCameras[position]->pEditor)->value(), 56000000);
     }
     screenshot(&dialog, QStringLiteral("linkbudget_optimized"));
+    dialog.done(0);
+}
+
+// Optimize while the analysis grabs: the probe would take the cameras'
+// stream channels, so the packet sizes stay and the text says why; the
+// frame transmission delays and the shares are set, the text names exactly
+// what the cameras' registers show changed, and the images keep coming.
+TEST_F(BandwidthManager, OptimizeDuringAnAnalysisKeepsTheImagesComingAndSaysWhatItChanged)
+{
+    BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
+    BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
+    const FlatTree* flat = tree->flatTree();
+    std::vector<size_t> gige;
+    for (size_t index = 0; index < flat->items.size(); ++index)
+        if (flat->items[index].isCamera && flat->items[index].isGigE) {
+            flat->items[index].pTreeItem->setCheckState(0, Qt::Checked);
+            gige.push_back(index);
+        }
+    ASSERT_EQ(gige.size(), 2u);
+    dialog.resize(1150, 820);
+    dialog.show();
+    dialog.form().btnStart->click();
+    const auto imagesAbove = [&](const std::vector<quint64>& floor) {
+        for (size_t i = 0; i < gige.size(); ++i)
+            if (flat->items[gige[i]].imageCount <= floor[i])
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(waitFor([&] { return imagesAbove({2, 2}); }, 30000));
+
+    QList<QMap<QString, qint64>> before, after;
+    for (size_t index : gige)
+        before << optimizedSettings(flat->items[index].cameraInfo);
+    tree->OptimizeAllGigE();
+    for (size_t index : gige)
+        after << optimizedSettings(flat->items[index].cameraInfo);
+    const QString text = dialog.form().labelHintText2->text();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(after[i].value("Packet Size"), before[i].value("Packet Size"));
+        EXPECT_EQ(after[i].value("Device Link Throughput Limit"), 56000000);
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("has not been checked because the camera is grabbing images")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("largest value"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("checked and are ok"))) << text.toStdString();
+    expectTextNamesTheChanges(text, before, after);
+
+    // The analysis goes on: every camera's count grows, without errors.
+    std::vector<quint64> counts;
+    for (size_t index : gige)
+        counts.push_back(flat->items[index].imageCount + 5);
+    EXPECT_TRUE(waitFor([&] { return imagesAbove(counts); }, 30000));
+    for (size_t index : gige)
+        EXPECT_EQ(flat->items[index].errorCount, 0u);
+    EXPECT_TRUE(dialog.isRunning());
+    screenshot(&dialog, QStringLiteral("linkbudget_optimized_during_analysis"));
+
+    // Stopped, Optimize probes the packet sizes, and its text again names
+    // what changed (the second time around nothing but the probe's result).
+    dialog.form().btnStop->click();
+    for (int round = 0; round < 2; ++round) {
+        before = after;
+        after.clear();
+        tree->OptimizeAllGigE();
+        for (size_t index : gige)
+            after << optimizedSettings(flat->items[index].cameraInfo);
+        const QString stopped = dialog.form().labelHintText2->text();
+        EXPECT_FALSE(stopped.contains(QStringLiteral("grabbing"))) << stopped.toStdString();
+        expectTextNamesTheChanges(stopped, before, after);
+    }
     dialog.done(0);
 }
 
