@@ -8,7 +8,9 @@
 
 #include <DeviceRoster/Services.h>
 #include <Tunables/ITunables.h>
+#include <Utils/Exceptions.h>
 #include <Zelto/GigE.h>
+#include <Zelto/GrabResult.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -34,6 +36,8 @@
 #include <ZsTest/WallClock.h>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace DR = Plugin::DeviceRoster;
 using namespace Plugin::Linkbudget;
@@ -290,6 +294,43 @@ TEST_F(BandwidthManager, OptimizeDuringAnAnalysisKeepsTheImagesComingAndSaysWhat
         expectTextNamesTheChanges(stopped, before, after);
     }
     dialog.done(0);
+}
+
+// ProbePacketSize run on a grabbing camera, as the feature tree runs it:
+// refused with the reason, and the images keep coming.
+TEST_F(BandwidthManager, ProbePacketSizeOnAGrabbingCameraIsRefusedWithTheReasonAndTheImagesGoOn)
+{
+    DR::CameraInfoPtr info;
+    for (const auto& layer : m_plugins->service<DR::ICameraEnumerationService>()->enumerate())
+        for (const auto& candidate : layer->getCameraInfoList())
+            if (!info && candidate->getTLType() == "GEV")
+                info = candidate;
+    ASSERT_TRUE(info);
+    auto control = m_plugins->service<DR::ICameraControlService>();
+    const QSharedPointer<DR::ICamera> camera = control->openCameraExclusive(info);
+    ASSERT_TRUE(camera);
+    std::atomic<int> grabbed{0};
+    QObject::connect(
+        camera.data(), &DR::ICamera::cameraImageGrabbed, camera.data(),
+        [&](const Zelto::CGrabResultPtr& result) { grabbed += result->GrabSucceeded() ? 1 : 0; },
+        Qt::DirectConnection);
+    camera->startGrabbing();
+    ASSERT_TRUE(waitFor([&] { return grabbed > 2; }));
+    auto tunables = m_plugins->service<DR::IDeviceParameterService>()->getTunables(info);
+    QString why;
+    try {
+        tunables->get(Tunables::CommandParameterName(QStringLiteral("@StreamGrabber0/ProbePacketSize")))->execute(true);
+    } catch (const Core::Exception::BaseException& e) {
+        why = e.message();
+    }
+    EXPECT_TRUE(why.contains(QStringLiteral("cannot be probed while the camera grabs"))) << why.toStdString();
+    const int after = grabbed;
+    EXPECT_TRUE(waitFor([&] { return grabbed > after + 5; }));
+    EXPECT_TRUE(camera->isGrabbing());
+    camera->stopGrabbing();
+    QObject::disconnect(camera.data(), &DR::ICamera::cameraImageGrabbed, camera.data(), nullptr);
+    control->unlock(camera);
+    control->close(info);
 }
 
 // The "..." button of a camera row: as wide as its column, it opens the
