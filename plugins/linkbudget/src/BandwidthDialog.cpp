@@ -187,6 +187,9 @@ BandwidthDialog::BandwidthDialog(QPointer<Core::Plugin::IPluginInitializer> init
         ui.treeBandwidth->setPreopenedDevices(enumeration->getOpenCameras());
         connect(enumeration.data(), &DR::ICameraEnumerationService::enumerationChanged, ui.treeBandwidth,
                 &BandwidthTreeWidget::refreshTree);
+        // The hint tells a lost camera; the refresh lets its row go.
+        connect(status.data(), &DR::ICameraStatusService::cameraConnectionLost, this,
+                &BandwidthDialog::onCameraConnectionLost);
         connect(status.data(), &DR::ICameraStatusService::cameraConnectionLost, ui.treeBandwidth,
                 &BandwidthTreeWidget::refreshTree);
     }
@@ -212,6 +215,7 @@ BandwidthDialog::BandwidthDialog(QPointer<Core::Plugin::IPluginInitializer> init
 
     connect(ui.treeBandwidth, &BandwidthTreeWidget::errorOccurred, this,
             &BandwidthDialog::onBandwidthTreeErrorOccurred);
+    connect(ui.treeBandwidth, &BandwidthTreeWidget::heldCameraVanished, this, &BandwidthDialog::onHeldCameraVanished);
     connect(ui.btnClose, &QPushButton::clicked, this, &BandwidthDialog::onCloseClicked);
     connect(ui.btnStart, &QPushButton::clicked, this, &BandwidthDialog::onStartStopClicked);
     connect(ui.btnStop, &QPushButton::clicked, this, &BandwidthDialog::onStartStopClicked);
@@ -318,6 +322,7 @@ void BandwidthDialog::enableControls()
 
 void BandwidthDialog::onStartStopClicked()
 {
+    m_lostCameras.clear();
     m_running = !m_running;
     if (m_running) {
         m_sampleTimer.start(250, this);
@@ -358,6 +363,7 @@ void BandwidthDialog::onResetClicked() { ui.treeBandwidth->ResetSamples(); }
 
 void BandwidthDialog::onCameraChecked(size_t index, DR::CameraInfoPtr, Qt::CheckState checkState)
 {
+    m_lostCameras.clear();
     if (checkState == Qt::Checked)
         ui.treeBandwidth->EnableCamera(index);
     else if (checkState == Qt::Unchecked)
@@ -401,6 +407,33 @@ void BandwidthDialog::onOptimizeAllGigEStarted()
 void BandwidthDialog::onOptimizeGigEStarted()
 {
     Core::Logging::logInfo(tr("Selected GigE cameras are being optimized."), tr("Bandwidth Manager"));
+}
+
+void BandwidthDialog::onCameraConnectionLost(DR::CameraInfoPtr camera)
+{
+    if (!camera)
+        return;
+    // Every GigE and USB camera has its row here (often gone already: an
+    // unplugged camera leaves the enumeration before its heartbeat runs
+    // out), and its analysis goes with it.
+    const QString type = camera->getTLType();
+    if ((type != QLatin1String(DR::TLTypeGigE) && type != QLatin1String(DR::TLTypeUSB))
+        || m_lostCameras.contains(camera->getFriendlyName()))
+        return;
+    m_lostCameras << camera->getFriendlyName();
+    // Once the refresh has changed the current row (which renews the hint).
+    QTimer::singleShot(0, this, [this] { updateHintText(); });
+}
+
+void BandwidthDialog::onHeldCameraVanished(const QString& friendlyName)
+{
+    // Only this dialog had the camera open: the line the viewer writes for a
+    // camera it loses comes from here.
+    Core::Logging::logCritical(tr("Connection lost \"%1\"").arg(friendlyName), friendlyName);
+    if (m_lostCameras.contains(friendlyName))
+        return;
+    m_lostCameras << friendlyName;
+    QTimer::singleShot(0, this, [this] { updateHintText(); });
 }
 
 void BandwidthDialog::onCloseClicked()
@@ -488,7 +521,13 @@ bool BandwidthDialog::getTriggerWarningText(QString* softwareText, QString* hard
 
 void BandwidthDialog::updateHintText()
 {
-    setInfoText2(QString(), QString());
+    QStringList lost;
+    for (const QString& name : qAsConst(m_lostCameras))
+        lost << tr("Connection lost \"%1\"").arg(name.toHtmlEscaped());
+    if (!lost.isEmpty())
+        lost << (lost.size() == 1 ? tr("The camera has left the list; its figures are no longer measured.")
+                                  : tr("The cameras have left the list; their figures are no longer measured."));
+    setInfoText2(lost.join(QStringLiteral("<br>")), lost.isEmpty() ? QString() : QString::fromLatin1(WarningIcon));
     QString software, hardware;
     long long value = -1;
     if (ui.treeBandwidth->countCameras() == 0) {

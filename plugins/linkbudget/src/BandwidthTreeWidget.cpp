@@ -137,7 +137,16 @@ void BandwidthTreeWidget::refreshTree()
                 ++it;
             }
         }
+        // The cameras held here alone, by name: those the refresh lets go
+        // have left the enumeration.
+        std::vector<std::pair<CBandwidthMeasuringCamera*, QString>> held;
+        for (CBandwidthMeasuringCamera* camera : m_set->cameras)
+            if (!camera->isBorrowed() && camera->getCameraInfo())
+                held.emplace_back(camera, camera->getCameraInfo()->getFriendlyName());
         m_flatTree->refreshTree(m_set, m_preopened);
+        for (const auto& entry : held)
+            if (std::find(m_set->cameras.begin(), m_set->cameras.end(), entry.first) == m_set->cameras.end())
+                emit heldCameraVanished(entry.second);
         populateTreeFromFlatTreeData();
         onAddGigEButtonTimer();
         updateButtonStates();

@@ -85,6 +85,10 @@ Q_SIGNALS:
     void optimizedGigECamera(Plugin::Linkbudget::BandwidthTreeWidget::SOptimizationResult result);
     void optimizeAllGigEStarted();
     void optimizeGigEStarted();
+    // A camera this view held by itself left the enumeration (unplugged):
+    // its row and its measuring went with the refresh, and nobody else had
+    // it open to notice.
+    void heldCameraVanished(QString friendlyName);
 
 protected Q_SLOTS:
     void onItemChanged(QTreeWidgetItem* pItem, int column);

@@ -60,6 +60,8 @@ public:
     bool isTriggerModeOn();
     bool isSoftwareTriggerActve();
     bool isCameraDeviceRemoved() const { return m_cameraDeviceRemoved; }
+    // The camera came from the viewer, which has it open too.
+    bool isBorrowed() const { return m_borrowed; }
     // The camera grabs, for this object or for the viewer.
     bool isGrabbing() const;
     QSharedPointer<Plugin::DeviceRoster::ICameraInfo> getCameraInfo() const { return m_cameraInfo; }

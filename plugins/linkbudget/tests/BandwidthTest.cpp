@@ -39,6 +39,8 @@
 
 #include <atomic>
 
+#include <unistd.h>
+
 namespace DR = Plugin::DeviceRoster;
 using namespace Plugin::Linkbudget;
 
@@ -294,6 +296,57 @@ TEST_F(BandwidthManager, OptimizeDuringAnAnalysisKeepsTheImagesComingAndSaysWhat
         expectTextNamesTheChanges(stopped, before, after);
     }
     dialog.done(0);
+}
+
+// A camera unplugged during an analysis (held by the manager alone, so
+// nobody else notices): the manager says so above its hint and in the
+// message log, once, and the other camera's analysis goes on.
+TEST_F(BandwidthManager, ACameraUnpluggedDuringAnAnalysisIsToldInTheManager)
+{
+    CLogCollector log;
+    const QString unplugged = QDir::temp().filePath(QStringLiteral("linkbudget-unplugged-%1").arg(getpid()));
+    QDir(unplugged).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(unplugged));
+    {
+        BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
+        BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
+        const FlatTree* flat = tree->flatTree();
+        for (const FlatTreeItem& item : flat->items)
+            if (item.isCamera && item.isGigE)
+                item.pTreeItem->setCheckState(0, Qt::Checked);
+        dialog.resize(1150, 820);
+        dialog.show();
+        dialog.form().btnStart->click();
+        const auto images = [&](const char* serial) -> qint64 {
+            for (const FlatTreeItem& item : flat->items)
+                if (item.isCamera && item.cameraInfo->getFriendlyName().contains(QLatin1String(serial)))
+                    return qint64(item.imageCount);
+            return -1;
+        };
+        ASSERT_TRUE(waitFor([&] { return images("GE0000") > 2 && images("GE0001") > 2; }, 30000));
+
+        Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_UNPLUGGED", qPrintable(unplugged));
+        QFile(QDir(unplugged).filePath(QStringLiteral("GE0000"))).open(QIODevice::WriteOnly);
+        const QString told = QStringLiteral("Connection lost \"Emulated GigE Camera (GE0000)\"");
+        EXPECT_TRUE(waitFor([&] { return dialog.form().labelHintText2->text().contains(told); }, 60000))
+            << dialog.form().labelHintText2->text().toStdString();
+        EXPECT_TRUE(dialog.form().labelHintText2->isVisible());
+        EXPECT_EQ(images("GE0000"), -1);
+        EXPECT_EQ(log.matching(QStringLiteral("Connection lost \"Emulated GigE Camera (GE0000)\"")).size(), 1)
+            << log.matching(QStringLiteral("Connection lost")).join(QLatin1Char('\n')).toStdString();
+        // Told until the user acts; the other camera goes on meanwhile.
+        const qint64 other = images("GE0001");
+        EXPECT_TRUE(waitFor([&] { return images("GE0001") > other + 5; }, 30000));
+        EXPECT_TRUE(dialog.form().labelHintText2->text().contains(told));
+        screenshot(&dialog, QStringLiteral("linkbudget_connection_lost"));
+        dialog.form().btnStop->click();
+        EXPECT_FALSE(dialog.form().labelHintText2->isVisible());
+        QFile::remove(QDir(unplugged).filePath(QStringLiteral("GE0000")));
+        Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_UNPLUGGED", nullptr);
+        dialog.done(0);
+    }
+    QDir(unplugged).removeRecursively();
+    EXPECT_TRUE(waitFor([&] { return gigeCamerasAreFree(); }, 60000));
 }
 
 // ProbePacketSize run on a grabbing camera, as the feature tree runs it:
