@@ -271,11 +271,12 @@ void BandwidthDialog::askGigEQuestion(const QSharedPointer<DR::ICameraEnumeratio
         return;
     MessageBoxCheckable box(QStringLiteral("LinkbudgetGigePopup"), this);
     box.setWindowTitle(tr("Bandwidth Manager"));
-    box.setText(tr("<p>Zelto has detected one or more GigE camera(s). The transport layer settings <strong>Inter-Packet "
-                   "Delay</strong> and <strong>Packet Size</strong> can have an impact on the performance of your GigE "
-                   "camera(s).</p><p>To automatically optimize these settings for all cameras in your environment, "
-                   "click the <strong>Optimize GigE Bandwidth</strong> button in this dialog. This ensures optimum "
-                   "performance of your GigE cameras.</p>"));
+    box.setText(
+        tr("<p>Zelto has detected one or more GigE camera(s). The transport layer settings <strong>Inter-Packet "
+           "Delay</strong> and <strong>Packet Size</strong> can have an impact on the performance of your GigE "
+           "camera(s).</p><p>To automatically optimize these settings for all cameras in your environment, "
+           "click the <strong>Optimize GigE Bandwidth</strong> button in this dialog. This ensures optimum "
+           "performance of your GigE cameras.</p>"));
     QPushButton* optimize = box.addButton(tr("Optimize GigE Bandwidth"), QMessageBox::AcceptRole);
     box.setStandardButtons(box.standardButtons() | QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);

@@ -365,8 +365,7 @@ TEST_F(BandwidthManager, ProbePacketSizeOnAGrabbingCameraIsRefusedWithTheReasonA
     std::atomic<int> grabbed{0};
     QObject::connect(
         camera.data(), &DR::ICamera::cameraImageGrabbed, camera.data(),
-        [&](const Zelto::CGrabResultPtr& result) { grabbed += result->GrabSucceeded() ? 1 : 0; },
-        Qt::DirectConnection);
+        [&](const Zelto::CGrabResultPtr& result) { grabbed += result->GrabSucceeded() ? 1 : 0; }, Qt::DirectConnection);
     camera->startGrabbing();
     ASSERT_TRUE(waitFor([&] { return grabbed > 2; }));
     auto tunables = m_plugins->service<DR::IDeviceParameterService>()->getTunables(info);
