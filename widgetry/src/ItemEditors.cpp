@@ -329,6 +329,8 @@ ToolButtonEditor::ToolButtonEditor(QWidget* parent) : QToolButton(parent)
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setContentsMargins(0, 0, 0, 0);
+    // Connected before the delegate's commit, so it runs first.
+    connect(this, &QToolButton::clicked, this, [this] { clickPending = true; });
 }
 
 void ToolButtonEditor::setEditorData(AbstractItemEditor::EditorData d)
@@ -350,7 +352,8 @@ QVariant ToolButtonEditor::editorData()
 {
     bool checked = false;
     guarded(QStringLiteral("!! Failed to set button state"), "editorData", [&] {
-        checked = isChecked();
+        checked = isChecked() && clickPending;
+        clickPending = false;
         if (commandParameter)
             commandParameter->scheduleParameterDataChangedCheck(false);
     });

@@ -183,6 +183,10 @@ TEST(NodetreeWidget, EditorsOfEveryTypeWriteToTheCamera)
                        &Tunables::IParameter::parameterChanged);
     button->click();
     EXPECT_EQ(written.count(), 1);
+    // The view commits an editor again when it loses the focus (to a box
+    // that reports a failure, say): that runs the command no second time.
+    emit tree.view.itemDelegate()->commitData(button);
+    EXPECT_EQ(written.count(), 1);
     EXPECT_TRUE(waitFor([&] { return !button->isChecked(); }));
 }
 

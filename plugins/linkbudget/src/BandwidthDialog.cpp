@@ -187,6 +187,9 @@ BandwidthDialog::BandwidthDialog(QPointer<Core::Plugin::IPluginInitializer> init
         ui.treeBandwidth->setPreopenedDevices(enumeration->getOpenCameras());
         connect(enumeration.data(), &DR::ICameraEnumerationService::enumerationChanged, ui.treeBandwidth,
                 &BandwidthTreeWidget::refreshTree);
+        // The hint tells a lost camera; the refresh lets its row go.
+        connect(status.data(), &DR::ICameraStatusService::cameraConnectionLost, this,
+                &BandwidthDialog::onCameraConnectionLost);
         connect(status.data(), &DR::ICameraStatusService::cameraConnectionLost, ui.treeBandwidth,
                 &BandwidthTreeWidget::refreshTree);
     }
@@ -212,6 +215,7 @@ BandwidthDialog::BandwidthDialog(QPointer<Core::Plugin::IPluginInitializer> init
 
     connect(ui.treeBandwidth, &BandwidthTreeWidget::errorOccurred, this,
             &BandwidthDialog::onBandwidthTreeErrorOccurred);
+    connect(ui.treeBandwidth, &BandwidthTreeWidget::heldCameraVanished, this, &BandwidthDialog::onHeldCameraVanished);
     connect(ui.btnClose, &QPushButton::clicked, this, &BandwidthDialog::onCloseClicked);
     connect(ui.btnStart, &QPushButton::clicked, this, &BandwidthDialog::onStartStopClicked);
     connect(ui.btnStop, &QPushButton::clicked, this, &BandwidthDialog::onStartStopClicked);
@@ -267,11 +271,12 @@ void BandwidthDialog::askGigEQuestion(const QSharedPointer<DR::ICameraEnumeratio
         return;
     MessageBoxCheckable box(QStringLiteral("LinkbudgetGigePopup"), this);
     box.setWindowTitle(tr("Bandwidth Manager"));
-    box.setText(tr("<p>Zelto has detected one or more GigE camera(s).The transport layer settings <strong>Inter-Packet "
-                   "Delay</strong> and <strong>Packet Size</strong> can have an impact on the performance of your GigE "
-                   "camera(s).</p><p>To automatically optimize these settings for all cameras in your environment, "
-                   "click the <strong>Optimize GigE Bandwidth</strong> button in this dialog.This ensures optimum "
-                   "performance of your GigE cameras.</p>"));
+    box.setText(
+        tr("<p>Zelto has detected one or more GigE camera(s). The transport layer settings <strong>Inter-Packet "
+           "Delay</strong> and <strong>Packet Size</strong> can have an impact on the performance of your GigE "
+           "camera(s).</p><p>To automatically optimize these settings for all cameras in your environment, "
+           "click the <strong>Optimize GigE Bandwidth</strong> button in this dialog. This ensures optimum "
+           "performance of your GigE cameras.</p>"));
     QPushButton* optimize = box.addButton(tr("Optimize GigE Bandwidth"), QMessageBox::AcceptRole);
     box.setStandardButtons(box.standardButtons() | QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
@@ -318,6 +323,7 @@ void BandwidthDialog::enableControls()
 
 void BandwidthDialog::onStartStopClicked()
 {
+    m_lostCameras.clear();
     m_running = !m_running;
     if (m_running) {
         m_sampleTimer.start(250, this);
@@ -358,6 +364,7 @@ void BandwidthDialog::onResetClicked() { ui.treeBandwidth->ResetSamples(); }
 
 void BandwidthDialog::onCameraChecked(size_t index, DR::CameraInfoPtr, Qt::CheckState checkState)
 {
+    m_lostCameras.clear();
     if (checkState == Qt::Checked)
         ui.treeBandwidth->EnableCamera(index);
     else if (checkState == Qt::Unchecked)
@@ -401,6 +408,33 @@ void BandwidthDialog::onOptimizeAllGigEStarted()
 void BandwidthDialog::onOptimizeGigEStarted()
 {
     Core::Logging::logInfo(tr("Selected GigE cameras are being optimized."), tr("Bandwidth Manager"));
+}
+
+void BandwidthDialog::onCameraConnectionLost(DR::CameraInfoPtr camera)
+{
+    if (!camera)
+        return;
+    // Every GigE and USB camera has its row here (often gone already: an
+    // unplugged camera leaves the enumeration before its heartbeat runs
+    // out), and its analysis goes with it.
+    const QString type = camera->getTLType();
+    if ((type != QLatin1String(DR::TLTypeGigE) && type != QLatin1String(DR::TLTypeUSB))
+        || m_lostCameras.contains(camera->getFriendlyName()))
+        return;
+    m_lostCameras << camera->getFriendlyName();
+    // Once the refresh has changed the current row (which renews the hint).
+    QTimer::singleShot(0, this, [this] { updateHintText(); });
+}
+
+void BandwidthDialog::onHeldCameraVanished(const QString& friendlyName)
+{
+    // Only this dialog had the camera open: the line the viewer writes for a
+    // camera it loses comes from here.
+    Core::Logging::logCritical(tr("Connection lost \"%1\"").arg(friendlyName), friendlyName);
+    if (m_lostCameras.contains(friendlyName))
+        return;
+    m_lostCameras << friendlyName;
+    QTimer::singleShot(0, this, [this] { updateHintText(); });
 }
 
 void BandwidthDialog::onCloseClicked()
@@ -488,7 +522,13 @@ bool BandwidthDialog::getTriggerWarningText(QString* softwareText, QString* hard
 
 void BandwidthDialog::updateHintText()
 {
-    setInfoText2(QString(), QString());
+    QStringList lost;
+    for (const QString& name : qAsConst(m_lostCameras))
+        lost << tr("Connection lost \"%1\"").arg(name.toHtmlEscaped());
+    if (!lost.isEmpty())
+        lost << (lost.size() == 1 ? tr("The camera has left the list; its figures are no longer measured.")
+                                  : tr("The cameras have left the list; their figures are no longer measured."));
+    setInfoText2(lost.join(QStringLiteral("<br>")), lost.isEmpty() ? QString() : QString::fromLatin1(WarningIcon));
     QString software, hardware;
     long long value = -1;
     if (ui.treeBandwidth->countCameras() == 0) {
@@ -535,29 +575,46 @@ void BandwidthDialog::updateHintText()
 
 void BandwidthDialog::onOptimizedGigECamera(BandwidthTreeWidget::SOptimizationResult result)
 {
-    const bool p = result.packetSizeChanged, i = result.interPacketDelayChanged,
-               f = result.frameTransmissionDelayChanged;
+    // Names exactly the settings whose values differ before and after.
+    QStringList changed;
+    if (result.packetSizeChanged)
+        changed << tr("<b>Packet Size</b>");
+    if (result.interPacketDelayChanged)
+        changed << tr("<b>Inter-Packet Delay</b>");
+    if (result.frameTransmissionDelayChanged)
+        changed << tr("<b>Frame Transmission Delay</b>");
+    if (result.throughputLimitChanged)
+        changed << tr("<b>Device Link Throughput Limit</b>");
+    const bool allChecked = !result.packetSizeNotProbedGrabbing && !result.packetSizeProbeFailed;
     QString text;
-    if (p && i && !f)
-        text = tr("The <b>Packet Size</b> and <b>Inter-Packet Delay</b> settings has been optimized.");
-    else if (p && i && f)
-        text = tr("The <b>Packet Size</b>, <b>Inter-Packet Delay</b> and <b>Frame Transmission Delay</b> settings "
-                  "have been optimized.");
-    else if (p && !i && !f)
-        text = tr("The <b>Packet Size</b> setting has been optimized");
-    else if (p && !i && f)
-        text = tr("The <b>Packet Size</b> and <b>Frame Transmission Delay</b> settings has been optimized.");
-    else if (!p && i && !f)
-        text = tr("The <b>Inter-Packet Delay</b> setting has been optimized");
-    else if (!p && i && f)
-        text = tr("The <b>Inter-Packet Delay</b> and <b>Frame Transmission Delay</b> settings has been optimized.");
-    else if (!p && !i && !f)
-        text = tr("Settings have been checked and are ok. No changes have been made.");
-    else
-        text = tr("The <b>Frame Transmission Delay</b> setting has been optimized");
+    switch (changed.size()) {
+    case 0:
+        text = allChecked ? tr("Settings have been checked and are ok. No changes have been made.")
+                          : tr("No changes have been made.");
+        break;
+    case 1:
+        text = tr("The %1 setting has been optimized.").arg(changed[0]);
+        break;
+    case 2:
+        text = tr("The %1 and %2 settings have been optimized.").arg(changed[0], changed[1]);
+        break;
+    case 3:
+        text = tr("The %1, %2 and %3 settings have been optimized.").arg(changed[0], changed[1], changed[2]);
+        break;
+    default:
+        text = tr("The %1, %2, %3 and %4 settings have been optimized.")
+                   .arg(changed[0], changed[1], changed[2], changed[3]);
+        break;
+    }
+    if (result.packetSizeNotProbedGrabbing)
+        text += tr("<br>The <b>Packet Size</b> setting has not been checked because the camera is grabbing images. "
+                   "Stop the analysis and the camera's image acquisition, then click <b>Optimize</b> again.");
+    if (result.packetSizeProbeFailed)
+        text += tr("<br>The <b>Packet Size</b> setting could not be checked: the camera did not complete the probe. "
+                   "The message log tells why.");
     if (result.noJumboFrames)
-        text += tr("<br>The <b>Packet Size</b> setting has been increased to its maximum value. If you want to "
-                   "increase performance further, enable jumbo frames on your network adapter.");
+        text += tr("<br>The <b>Packet Size</b> setting is at the largest value the network carries. If you want "
+                   "to increase performance further, enable jumbo frames on your network adapter.");
     if (result.bandwidthNotReached)
         text += tr("<br>Currently, there are too many cameras connected to your network adapter. The Bandwidth "
                    "Manager can't optimize the performance under these conditions. Try disconnecting one or more "

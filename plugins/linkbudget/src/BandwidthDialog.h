@@ -4,6 +4,7 @@
 
 #include <QBasicTimer>
 #include <QDialog>
+#include <QStringList>
 
 class QAction;
 class QCheckBox;
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void onOptimizedGigECamera(Plugin::Linkbudget::BandwidthTreeWidget::SOptimizationResult result);
     void onOptimizeAllGigEStarted();
     void onOptimizeGigEStarted();
+    void onCameraConnectionLost(Plugin::DeviceRoster::CameraInfoPtr camera);
+    void onHeldCameraVanished(const QString& friendlyName);
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -85,6 +88,9 @@ private:
     QBasicTimer m_sampleTimer;
     QBasicTimer m_stopAfterTimer;
     bool m_running = false;
+    // The cameras whose connection was lost since the user last started,
+    // stopped or changed the analysis: told above the hint until then.
+    QStringList m_lostCameras;
     QAction* m_helpAction = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -45,6 +46,9 @@ BandwidthTreeWidget::SOptimizationResult::operator|=(const SOptimizationResult& 
     noJumboFrames |= other.noJumboFrames;
     bandwidthNotReached |= other.bandwidthNotReached;
     defaultPacketSizeSet |= other.defaultPacketSizeSet;
+    throughputLimitChanged |= other.throughputLimitChanged;
+    packetSizeNotProbedGrabbing |= other.packetSizeNotProbedGrabbing;
+    packetSizeProbeFailed |= other.packetSizeProbeFailed;
     return *this;
 }
 
@@ -133,7 +137,16 @@ void BandwidthTreeWidget::refreshTree()
                 ++it;
             }
         }
+        // The cameras held here alone, by name: those the refresh lets go
+        // have left the enumeration.
+        std::vector<std::pair<CBandwidthMeasuringCamera*, QString>> held;
+        for (CBandwidthMeasuringCamera* camera : m_set->cameras)
+            if (!camera->isBorrowed() && camera->getCameraInfo())
+                held.emplace_back(camera, camera->getCameraInfo()->getFriendlyName());
         m_flatTree->refreshTree(m_set, m_preopened);
+        for (const auto& entry : held)
+            if (std::find(m_set->cameras.begin(), m_set->cameras.end(), entry.first) == m_set->cameras.end())
+                emit heldCameraVanished(entry.second);
         populateTreeFromFlatTreeData();
         onAddGigEButtonTimer();
         updateButtonStates();
@@ -674,21 +687,37 @@ void BandwidthTreeWidget::OptimizeGigESettings(size_t index, double shareMBps, u
     };
     long before = 0, after = 0;
     try {
-        gigeCamera->optimizePacketSize(&after, &before);
-        bool defaultSet = false;
-        if (after == before && after < StandardPacketSize) {
-            after = StandardPacketSize;
-            defaultSet = gigeCamera->setPacketSize(StandardPacketSize);
-            if (!defaultSet) {
-                gigeCamera->setPacketSize(before);
-                after = before;
-                refused(tr("packet size"));
+        if (camera->isGrabbing()) {
+            // The probe needs the camera's stream channel, and the packet size
+            // cannot change during a grab: the images keep coming and the
+            // result says what was left as it was.
+            before = after = std::max(gigeCamera->getPacketSize(), 0L);
+            if (result)
+                result->packetSizeNotProbedGrabbing = true;
+        } else {
+            QString failure;
+            const bool probed = gigeCamera->optimizePacketSize(&after, &before, &failure);
+            if (!probed)
+                emit errorOccurred(source, tr("The packet size could not be probed: %1").arg(failure),
+                                   QDateTime::currentDateTime());
+            bool defaultSet = false;
+            if (after == before && after < StandardPacketSize) {
+                after = StandardPacketSize;
+                defaultSet = gigeCamera->setPacketSize(StandardPacketSize);
+                if (!defaultSet) {
+                    gigeCamera->setPacketSize(before);
+                    after = before;
+                    refused(tr("packet size"));
+                }
             }
-        }
-        if (result) {
-            result->defaultPacketSizeSet = defaultSet;
-            result->packetSizeChanged = before != after;
-            result->noJumboFrames = after <= StandardPacketSize;
+            if (result) {
+                result->defaultPacketSizeSet = defaultSet;
+                result->packetSizeChanged = before != after;
+                // What the probe found; a default written in its place says
+                // nothing of the network.
+                result->noJumboFrames = probed && !defaultSet && after <= StandardPacketSize;
+                result->packetSizeProbeFailed = !probed;
+            }
         }
     } catch (...) {
         try {
@@ -711,6 +740,7 @@ void BandwidthTreeWidget::OptimizeGigESettings(size_t index, double shareMBps, u
             refused(tr("frame transmission delay"));
         }
         qint64 d0 = 0, d1 = 0;
+        const long limitBefore = camera->getBandwidthLimitValue();
         bool notReached = false;
         const int share = int(std::floor(shareMBps));
         if (auto* delay = qobject_cast<BandwidthLimiterInterPacketDelay*>(item.pEditor)) {
@@ -727,6 +757,7 @@ void BandwidthTreeWidget::OptimizeGigESettings(size_t index, double shareMBps, u
         if (result) {
             result->bandwidthNotReached = notReached;
             result->interPacketDelayChanged = d0 != d1;
+            result->throughputLimitChanged = limitBefore != camera->getBandwidthLimitValue();
         }
     } catch (...) {
         optimizationFailed(source, Core::Logging::caughtFailureText("optimizeGigEAdapter"));

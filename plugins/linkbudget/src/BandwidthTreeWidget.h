@@ -27,6 +27,14 @@ public:
         bool noJumboFrames = false;
         bool bandwidthNotReached = false;
         bool defaultPacketSizeSet = false;
+        // The camera's device-link throughput limit, which gives it its
+        // share, differs before and after.
+        bool throughputLimitChanged = false;
+        // The packet size was left as it was: the camera grabs, and the
+        // probe would take its stream channel.
+        bool packetSizeNotProbedGrabbing = false;
+        // The probe ran and failed (the log says why).
+        bool packetSizeProbeFailed = false;
 
         SOptimizationResult& operator|=(const SOptimizationResult& other);
     };
@@ -77,6 +85,10 @@ Q_SIGNALS:
     void optimizedGigECamera(Plugin::Linkbudget::BandwidthTreeWidget::SOptimizationResult result);
     void optimizeAllGigEStarted();
     void optimizeGigEStarted();
+    // A camera this view held by itself left the enumeration (unplugged):
+    // its row and its measuring went with the refresh, and nobody else had
+    // it open to notice.
+    void heldCameraVanished(QString friendlyName);
 
 protected Q_SLOTS:
     void onItemChanged(QTreeWidgetItem* pItem, int column);

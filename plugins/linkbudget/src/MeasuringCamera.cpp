@@ -157,6 +157,11 @@ bool CBandwidthMeasuringCamera::isGigE() const
     return m_cameraInfo && m_cameraInfo->getTLType() == QLatin1String(DR::TLTypeGigE);
 }
 
+bool CBandwidthMeasuringCamera::isGrabbing() const
+{
+    return m_statusService && m_cameraInfo && m_statusService->isCameraGrabbing(m_cameraInfo);
+}
+
 void CBandwidthMeasuringCamera::resetCounter()
 {
     {
@@ -319,19 +324,32 @@ bool CBandwidthMeasuringCameraGigE::setPacketSize(long value)
     return !packetSize->isEmpty() && packetSize->isReadable() && packetSize->getValue() == value;
 }
 
-bool CBandwidthMeasuringCameraGigE::optimizePacketSize(long* after, long* before)
+long CBandwidthMeasuringCameraGigE::getPacketSize()
+{
+    auto packetSize = getTunables()->get(IntegerParameterName(QStringLiteral("GevSCPSPacketSize")));
+    return !packetSize->isEmpty() && packetSize->isReadable() ? long(packetSize->getValue()) : -1;
+}
+
+bool CBandwidthMeasuringCameraGigE::optimizePacketSize(long* after, long* before, QString* failure)
 {
     auto packetSize = getTunables()->get(IntegerParameterName(QStringLiteral("GevSCPSPacketSize")));
     if (before && !packetSize->isEmpty() && packetSize->isReadable())
         *before = long(packetSize->getValue());
     bool result = false;
     auto probe = getTunables()->get(Tunables::CommandParameterName(QStringLiteral("@StreamGrabber0/ProbePacketSize")));
-    if (!probe->isEmpty()) {
+    if (probe->isEmpty()) {
+        if (failure)
+            *failure = tr("The camera's stream grabber has no packet-size probe.");
+    } else {
         try {
             probe->execute(true);
             result = true;
-        } catch (...) {
-            result = false;
+        } catch (const Core::Exception::BaseException& e) {
+            if (failure)
+                *failure = e.message();
+        } catch (const std::exception& e) {
+            if (failure)
+                *failure = QString::fromLocal8Bit(e.what());
         }
     }
     if (after && !packetSize->isEmpty() && packetSize->isReadable())

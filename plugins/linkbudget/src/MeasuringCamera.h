@@ -60,6 +60,10 @@ public:
     bool isTriggerModeOn();
     bool isSoftwareTriggerActve();
     bool isCameraDeviceRemoved() const { return m_cameraDeviceRemoved; }
+    // The camera came from the viewer, which has it open too.
+    bool isBorrowed() const { return m_borrowed; }
+    // The camera grabs, for this object or for the viewer.
+    bool isGrabbing() const;
     QSharedPointer<Plugin::DeviceRoster::ICameraInfo> getCameraInfo() const { return m_cameraInfo; }
     QSharedPointer<Tunables::ITunables> getTunables() const { return m_tunables; }
 
@@ -118,7 +122,12 @@ public:
     long getFrameTransmissionDelay();
     bool setFrameTransmissionDelay(long value);
     bool setPacketSize(long value);
-    bool optimizePacketSize(long* after, long* before);
+    // The packet size the camera has, or -1 when it has none to read.
+    long getPacketSize();
+    // Has the stream grabber probe the largest packet size the network
+    // carries. False when the probe did not run to its end; failure then
+    // receives the reason.
+    bool optimizePacketSize(long* after, long* before, QString* failure = nullptr);
 };
 
 // The measuring cameras of one bandwidth manager view.

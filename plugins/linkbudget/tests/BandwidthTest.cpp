@@ -8,7 +8,9 @@
 
 #include <DeviceRoster/Services.h>
 #include <Tunables/ITunables.h>
+#include <Utils/Exceptions.h>
 #include <Zelto/GigE.h>
+#include <Zelto/GrabResult.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -17,6 +19,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -33,6 +36,10 @@
 #include <ZsTest/WallClock.h>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+
+#include <unistd.h>
 
 namespace DR = Plugin::DeviceRoster;
 using namespace Plugin::Linkbudget;
@@ -94,6 +101,32 @@ protected:
             ->getTunables(camera)
             ->get(Tunables::IntegerParameterName(QString::fromLatin1(name)))
             ->getValue();
+    }
+    // The transport-layer settings Optimize may change, as the camera has
+    // them, with the names its text gives them.
+    QMap<QString, qint64> optimizedSettings(const DR::CameraInfoPtr& camera)
+    {
+        return {{QStringLiteral("Packet Size"), value(camera, "GevSCPSPacketSize")},
+                {QStringLiteral("Inter-Packet Delay"), value(camera, "GevSCPD")},
+                {QStringLiteral("Frame Transmission Delay"), value(camera, "GevSCFTD")},
+                {QStringLiteral("Device Link Throughput Limit"), value(camera, "DeviceLinkThroughputLimit")}};
+    }
+    // The settings Optimize's text names as optimized are exactly those
+    // whose values differ; "No changes" only when none does.
+    static void expectTextNamesTheChanges(const QString& text, const QList<QMap<QString, qint64>>& before,
+                                          const QList<QMap<QString, qint64>>& after)
+    {
+        const QString first = text.section(QStringLiteral("<br>"), 0, 0);
+        bool any = false;
+        for (const QString& name : before.value(0).keys()) {
+            bool changed = false;
+            for (int i = 0; i < before.size(); ++i)
+                changed |= before[i].value(name) != after.value(i).value(name);
+            any |= changed;
+            EXPECT_EQ(first.contains(QStringLiteral("<b>%1</b>").arg(name)), changed)
+                << name.toStdString() << ": " << text.toStdString();
+        }
+        EXPECT_EQ(first.contains(QStringLiteral("No changes have been made.")), !any) << text.toStdString();
     }
     std::unique_ptr<CPluginHarness> m_plugins;
 };
@@ -193,6 +226,163 @@ TEST_F(BandwidthManager, AnalysisMeasuresEveryCameraAndOptimizeSharesTheAdapter)
     }
     screenshot(&dialog, QStringLiteral("linkbudget_optimized"));
     dialog.done(0);
+}
+
+// Optimize while the analysis grabs: the probe would take the cameras'
+// stream channels, so the packet sizes stay and the text says why; the
+// frame transmission delays and the shares are set, the text names exactly
+// what the cameras' registers show changed, and the images keep coming.
+TEST_F(BandwidthManager, OptimizeDuringAnAnalysisKeepsTheImagesComingAndSaysWhatItChanged)
+{
+    BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
+    BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
+    const FlatTree* flat = tree->flatTree();
+    std::vector<size_t> gige;
+    for (size_t index = 0; index < flat->items.size(); ++index)
+        if (flat->items[index].isCamera && flat->items[index].isGigE) {
+            flat->items[index].pTreeItem->setCheckState(0, Qt::Checked);
+            gige.push_back(index);
+        }
+    ASSERT_EQ(gige.size(), 2u);
+    dialog.resize(1150, 820);
+    dialog.show();
+    dialog.form().btnStart->click();
+    const auto imagesAbove = [&](const std::vector<quint64>& floor) {
+        for (size_t i = 0; i < gige.size(); ++i)
+            if (flat->items[gige[i]].imageCount <= floor[i])
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(waitFor([&] { return imagesAbove({2, 2}); }, 30000));
+
+    QList<QMap<QString, qint64>> before, after;
+    for (size_t index : gige)
+        before << optimizedSettings(flat->items[index].cameraInfo);
+    tree->OptimizeAllGigE();
+    for (size_t index : gige)
+        after << optimizedSettings(flat->items[index].cameraInfo);
+    const QString text = dialog.form().labelHintText2->text();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(after[i].value("Packet Size"), before[i].value("Packet Size"));
+        EXPECT_EQ(after[i].value("Device Link Throughput Limit"), 56000000);
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("has not been checked because the camera is grabbing images")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("largest value"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("checked and are ok"))) << text.toStdString();
+    expectTextNamesTheChanges(text, before, after);
+
+    // The analysis goes on: every camera's count grows, without errors.
+    std::vector<quint64> counts;
+    for (size_t index : gige)
+        counts.push_back(flat->items[index].imageCount + 5);
+    EXPECT_TRUE(waitFor([&] { return imagesAbove(counts); }, 30000));
+    for (size_t index : gige)
+        EXPECT_EQ(flat->items[index].errorCount, 0u);
+    EXPECT_TRUE(dialog.isRunning());
+    screenshot(&dialog, QStringLiteral("linkbudget_optimized_during_analysis"));
+
+    // Stopped, Optimize probes the packet sizes, and its text again names
+    // what changed (the second time around nothing but the probe's result).
+    dialog.form().btnStop->click();
+    for (int round = 0; round < 2; ++round) {
+        before = after;
+        after.clear();
+        tree->OptimizeAllGigE();
+        for (size_t index : gige)
+            after << optimizedSettings(flat->items[index].cameraInfo);
+        const QString stopped = dialog.form().labelHintText2->text();
+        EXPECT_FALSE(stopped.contains(QStringLiteral("grabbing"))) << stopped.toStdString();
+        expectTextNamesTheChanges(stopped, before, after);
+    }
+    dialog.done(0);
+}
+
+// A camera unplugged during an analysis (held by the manager alone, so
+// nobody else notices): the manager says so above its hint and in the
+// message log, once, and the other camera's analysis goes on.
+TEST_F(BandwidthManager, ACameraUnpluggedDuringAnAnalysisIsToldInTheManager)
+{
+    CLogCollector log;
+    const QString unplugged = QDir::temp().filePath(QStringLiteral("linkbudget-unplugged-%1").arg(getpid()));
+    QDir(unplugged).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(unplugged));
+    {
+        BandwidthDialog dialog(m_plugins->manager().initializer(), nullptr, nullptr, nullptr);
+        BandwidthTreeWidget* tree = dialog.form().treeBandwidth;
+        const FlatTree* flat = tree->flatTree();
+        for (const FlatTreeItem& item : flat->items)
+            if (item.isCamera && item.isGigE)
+                item.pTreeItem->setCheckState(0, Qt::Checked);
+        dialog.resize(1150, 820);
+        dialog.show();
+        dialog.form().btnStart->click();
+        const auto images = [&](const char* serial) -> qint64 {
+            for (const FlatTreeItem& item : flat->items)
+                if (item.isCamera && item.cameraInfo->getFriendlyName().contains(QLatin1String(serial)))
+                    return qint64(item.imageCount);
+            return -1;
+        };
+        ASSERT_TRUE(waitFor([&] { return images("GE0000") > 2 && images("GE0001") > 2; }, 30000));
+
+        Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_UNPLUGGED", qPrintable(unplugged));
+        QFile(QDir(unplugged).filePath(QStringLiteral("GE0000"))).open(QIODevice::WriteOnly);
+        const QString told = QStringLiteral("Connection lost \"Emulated GigE Camera (GE0000)\"");
+        EXPECT_TRUE(waitFor([&] { return dialog.form().labelHintText2->text().contains(told); }, 60000))
+            << dialog.form().labelHintText2->text().toStdString();
+        EXPECT_TRUE(dialog.form().labelHintText2->isVisible());
+        EXPECT_EQ(images("GE0000"), -1);
+        EXPECT_EQ(log.matching(QStringLiteral("Connection lost \"Emulated GigE Camera (GE0000)\"")).size(), 1)
+            << log.matching(QStringLiteral("Connection lost")).join(QLatin1Char('\n')).toStdString();
+        // Told until the user acts; the other camera goes on meanwhile.
+        const qint64 other = images("GE0001");
+        EXPECT_TRUE(waitFor([&] { return images("GE0001") > other + 5; }, 30000));
+        EXPECT_TRUE(dialog.form().labelHintText2->text().contains(told));
+        screenshot(&dialog, QStringLiteral("linkbudget_connection_lost"));
+        dialog.form().btnStop->click();
+        EXPECT_FALSE(dialog.form().labelHintText2->isVisible());
+        QFile::remove(QDir(unplugged).filePath(QStringLiteral("GE0000")));
+        Zelto::SetGigEEmulationVariable("ZELTO_GIGE_EMULATION_UNPLUGGED", nullptr);
+        dialog.done(0);
+    }
+    QDir(unplugged).removeRecursively();
+    EXPECT_TRUE(waitFor([&] { return gigeCamerasAreFree(); }, 60000));
+}
+
+// ProbePacketSize run on a grabbing camera, as the feature tree runs it:
+// refused with the reason, and the images keep coming.
+TEST_F(BandwidthManager, ProbePacketSizeOnAGrabbingCameraIsRefusedWithTheReasonAndTheImagesGoOn)
+{
+    DR::CameraInfoPtr info;
+    for (const auto& layer : m_plugins->service<DR::ICameraEnumerationService>()->enumerate())
+        for (const auto& candidate : layer->getCameraInfoList())
+            if (!info && candidate->getTLType() == "GEV")
+                info = candidate;
+    ASSERT_TRUE(info);
+    auto control = m_plugins->service<DR::ICameraControlService>();
+    const QSharedPointer<DR::ICamera> camera = control->openCameraExclusive(info);
+    ASSERT_TRUE(camera);
+    std::atomic<int> grabbed{0};
+    QObject::connect(
+        camera.data(), &DR::ICamera::cameraImageGrabbed, camera.data(),
+        [&](const Zelto::CGrabResultPtr& result) { grabbed += result->GrabSucceeded() ? 1 : 0; }, Qt::DirectConnection);
+    camera->startGrabbing();
+    ASSERT_TRUE(waitFor([&] { return grabbed > 2; }));
+    auto tunables = m_plugins->service<DR::IDeviceParameterService>()->getTunables(info);
+    QString why;
+    try {
+        tunables->get(Tunables::CommandParameterName(QStringLiteral("@StreamGrabber0/ProbePacketSize")))->execute(true);
+    } catch (const Core::Exception::BaseException& e) {
+        why = e.message();
+    }
+    EXPECT_TRUE(why.contains(QStringLiteral("cannot be probed while the camera grabs"))) << why.toStdString();
+    const int after = grabbed;
+    EXPECT_TRUE(waitFor([&] { return grabbed > after + 5; }));
+    EXPECT_TRUE(camera->isGrabbing());
+    camera->stopGrabbing();
+    QObject::disconnect(camera.data(), &DR::ICamera::cameraImageGrabbed, camera.data(), nullptr);
+    control->unlock(camera);
+    control->close(info);
 }
 
 // The "..." button of a camera row: as wide as its column, it opens the

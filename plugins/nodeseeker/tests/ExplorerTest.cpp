@@ -221,6 +221,15 @@ TEST(FeatureTable, ModelKeepsQtsContractAndMissingFeatures)
               320);
     model.setParameterHighlightList({Tunables::ParameterName("@CameraDevice/Width")});
     EXPECT_TRUE(width.data(Legacy::IsHighlightedRole).toBool());
+    // A write the camera refuses with an error is told with its reason.
+    model.setFeatures({"@CameraDevice/Width", "@CameraDevice/DeviceUserID"});
+    {
+        Warnings warnings;
+        const QModelIndex name = model.findItemByFullName("@CameraDevice/DeviceUserID", nullptr, 1);
+        EXPECT_FALSE(model.setData(name, QString(300, QLatin1Char('x')), Qt::EditRole));
+        EXPECT_EQ(Warnings::lines().filter(QStringLiteral("setData")).size(), 1)
+            << Warnings::lines().join('\n').toStdString();
+    }
     model.setCollections({});
     EXPECT_TRUE(model.isMissing(0));
     model.clear();

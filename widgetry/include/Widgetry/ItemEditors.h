@@ -118,6 +118,10 @@ public:
 
 private:
     QSharedPointer<Tunables::ICommandParameter> commandParameter;
+    // Only a click runs the command: the view also commits an editor that
+    // loses the focus (to a box that reports the command's failure, say),
+    // and that must not run it a second time.
+    bool clickPending = false;
 };
 
 // An integer validator that also takes hexadecimal input with a "0x" prefix.

@@ -474,6 +474,7 @@ void CGigEDevice::StartAcquisition(bool monitorMode)
 {
     if (m_lost)
         throw GenICam::RuntimeException("The camera was lost.");
+    std::lock_guard<std::mutex> stream(m_streamMutex);
     SReceiverSettings settings = m_receiver->Settings();
     settings.packetSize = PacketSize();
     m_receiver->SetSettings(settings);
@@ -484,8 +485,10 @@ void CGigEDevice::StartAcquisition(bool monitorMode)
         m_channel->WriteReg(Bootstrap::StreamChannelPort, m_receiver->Port());
     }
     m_receiver->Start();
-    if (monitorMode)
+    if (monitorMode) {
+        m_acquiring = true;
         return;
+    }
     try {
         if (auto* locked = NodeOf<GenApi::IInteger>(m_deviceMap.get(), "TLParamsLocked"))
             locked->SetValue(1);
@@ -494,10 +497,13 @@ void CGigEDevice::StartAcquisition(bool monitorMode)
         m_receiver->Stop();
         throw;
     }
+    m_acquiring = true;
 }
 
 void CGigEDevice::StopAcquisition(bool monitorMode)
 {
+    std::lock_guard<std::mutex> stream(m_streamMutex);
+    m_acquiring = false;
     if (!monitorMode && !m_lost) {
         try {
             Execute("AcquisitionStop");
@@ -515,6 +521,12 @@ void CGigEDevice::Probe()
     // Binary search between the smallest packet every network carries and
     // the largest the register allows; each step has the camera fire one
     // test packet of that size, sent unfragmented.
+    std::lock_guard<std::mutex> stream(m_streamMutex);
+    // The probe takes the stream channel over: during a grab the images
+    // would stop without a word. The grab goes on and the caller is told.
+    if (m_acquiring)
+        throw GenICam::AccessException("The packet size cannot be probed while the camera grabs: the probe needs the "
+                                       "stream channel. Stop the grab and probe again.");
     const uint32_t original = m_channel->ReadReg(Bootstrap::StreamChannelPacketSize);
     m_channel->WriteReg(Bootstrap::StreamChannelDestination, m_channel->LocalIp());
     m_channel->WriteReg(Bootstrap::StreamChannelPort, m_receiver->Port());

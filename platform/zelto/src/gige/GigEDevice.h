@@ -85,6 +85,10 @@ private:
     std::mutex m_heartbeatMutex;
     std::condition_variable m_heartbeatCv;
     bool m_stopHeartbeat = false;
+    // The stream channel serves a grab or a packet-size probe, never both:
+    // the probe points the channel at its own test packets and closes it.
+    std::mutex m_streamMutex;
+    bool m_acquiring = false;
 };
 
 } // namespace Zelto::Internal::GigE

@@ -300,6 +300,44 @@ TEST(GigEEmulation, ProbeFindsTheLargestPacketTheLinkCarries)
     }
 }
 
+// The probe needs the stream channel: during a grab it is refused with the
+// reason, and the grab goes on as before. Once the grab stops it probes.
+TEST(GigEEmulation, ProbeWhileGrabbingIsRefusedAndTheGrabGoesOn)
+{
+    const DeviceInfoList cameras = EmulatedCameras(1);
+    ASSERT_EQ(cameras.size(), 1u);
+    auto camera = Open(cameras[0]);
+    GenApi::INodeMap& map = camera->GetNodeMap();
+    Node<GenApi::IInteger>(map, "GevSCPSPacketSize")->SetValue(1500);
+    auto* probe = Node<GenApi::ICommand>(camera->GetStreamGrabberNodeMap(), "ProbePacketSize");
+    const auto grabbed = [&](int count) {
+        CGrabResultPtr result;
+        for (int i = 0; i < count; ++i) {
+            if (!camera->RetrieveResult(5000, result, TimeoutHandling_Return) || !result->GrabSucceeded())
+                return false;
+        }
+        return true;
+    };
+    camera->StartGrabbing();
+    ASSERT_TRUE(grabbed(2));
+    std::string why;
+    try {
+        probe->Execute();
+    } catch (const GenICam::AccessException& e) {
+        why = e.GetDescription();
+    }
+    EXPECT_NE(why.find("cannot be probed while the camera grabs"), std::string::npos) << why;
+    EXPECT_TRUE(camera->IsGrabbing());
+    EXPECT_TRUE(grabbed(5));
+    EXPECT_EQ(Node<GenApi::IInteger>(map, "GevSCPSPacketSize")->GetValue(), 1500);
+    camera->StopGrabbing();
+    EXPECT_NO_THROW(probe->Execute());
+    EXPECT_GE(Node<GenApi::IInteger>(map, "GevSCPSPacketSize")->GetValue(), 1500);
+    // And a grab after the probe runs.
+    camera->StartGrabbing(3);
+    EXPECT_TRUE(grabbed(3));
+}
+
 namespace {
 // Closes the camera from the removal notification, as a viewer may.
 class CCloseOnRemoval : public CConfigurationEventHandler

@@ -5,6 +5,7 @@
 
 #include "../legacy/NodetreeItem.h"
 #include <Utils/Exceptions.h>
+#include <Widgetry/ErrorHandling.h>
 
 #include <QBrush>
 #include <QDebug>
@@ -193,7 +194,6 @@ bool CFeatureTableModel::setData(const QModelIndex& index, const QVariant& value
     // A command may close the camera while it runs, and the table lets go of
     // its rows then: the row is not touched after the write.
     const QPointer<NodetreeINodeItem> item = m_rows[index.row()].item;
-    const QString fullName = m_rows[index.row()].fullName;
     if (!item)
         return false;
     const QSharedPointer<Tunables::IParameter> parameter = item->node();
@@ -204,9 +204,11 @@ bool CFeatureTableModel::setData(const QModelIndex& index, const QVariant& value
         item->setData(1, value, Qt::EditRole);
         written = !item->lastWriteRefused();
     } catch (const Core::Exception::BaseException& e) {
-        qDebug() << "Writing" << fullName << "failed:" << e.getMessage();
+        // A write the camera refuses is told with its reason: the cell alone
+        // would show the old value again without a word.
+        showException(QStringLiteral("setData"), e, tr("Failed to set a feature value."), nullptr);
     } catch (const std::exception& e) {
-        qDebug() << "Writing" << fullName << "failed:" << e.what();
+        showException(QStringLiteral("setData"), e, tr("Failed to set a feature value."), nullptr);
     }
     // The next snapshot shows what the camera holds.
     if (item && parameter)
