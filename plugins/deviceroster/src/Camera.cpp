@@ -574,16 +574,26 @@ void CCamera::checkImagesArrive()
     if (silent < SilenceFloor)
         return;
     qint64 limit = SilenceFloor;
-    // A triggered grab waits for its triggers: it is silent between them.
-    QString trigger;
-    if (auto mode = m_tunables->get(Tunables::ZTCamera::TriggerMode))
-        trigger = mode->getValueOrDefault(QString());
-    if (trigger == QLatin1String("On"))
+    try {
+        // A triggered grab waits for its triggers: it is silent between them.
+        QString trigger;
+        if (auto mode = m_tunables->get(Tunables::ZTCamera::TriggerMode))
+            trigger = mode->getValueOrDefault(QString());
+        if (trigger == QLatin1String("On"))
+            return;
+        if (auto rate = m_tunables->get(Tunables::ZTCamera::ResultingFrameRate)) {
+            const double fps = rate->getValueOrDefault(0.0);
+            if (fps > 0.0)
+                limit = std::max(limit, qint64(std::ceil(SilencePeriods * 1000.0 / fps)));
+        }
+    } catch (const std::exception& e) {
+        // A camera that no longer answers is told by its connection's loss,
+        // not as a silent grab.
+        qDebug("CCamera::checkImagesArrive: the trigger or frame rate could not be read: %s", e.what());
         return;
-    if (auto rate = m_tunables->get(Tunables::ZTCamera::ResultingFrameRate)) {
-        const double fps = rate->getValueOrDefault(0.0);
-        if (fps > 0.0)
-            limit = std::max(limit, qint64(std::ceil(SilencePeriods * 1000.0 / fps)));
+    } catch (const Core::Exception::BaseException& e) {
+        qDebug("CCamera::checkImagesArrive: the trigger or frame rate could not be read: %s", qPrintable(e.message()));
+        return;
     }
     if (silent < limit)
         return;
