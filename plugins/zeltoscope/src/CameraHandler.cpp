@@ -9,6 +9,7 @@
 
 #include <DeviceRoster/GenicamCacheHelper.h>
 #include <Devicepicker/Constants.h>
+#include <Diarist/FailureText.h>
 #include <Diarist/Logging.h>
 #include <Hubrix/Constants.h>
 #include <Hubrix/IActionContainer.h>
@@ -851,14 +852,10 @@ bool CZeltoscopeCameraHandler::loadFeaturesFromFile(const DR::CameraInfoPtr& cam
                                                        load->total = total;
                                                        load->done = done;
                                                    });
-        } catch (const Core::Exception::BaseException& e) {
+        } catch (...) {
+            // The user reads the description; its kind goes to standard error.
             load->ok = false;
-            load->errorText = e.message();
-            load->fault = Tunables::EFeatureStreamFault::Refused;
-        } catch (const std::exception& e) {
-            qWarning("Loading features from %s: %s", qPrintable(fileName), e.what());
-            load->ok = false;
-            load->errorText = QString::fromLocal8Bit(e.what());
+            load->errorText = Core::Logging::caughtFailureText("loadFeatureStream");
             load->fault = Tunables::EFeatureStreamFault::Refused;
         }
         load->finished = true;
