@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -336,6 +337,14 @@ TEST(UnicastCreateDialog, TypedAddressesHaveTheSdksReading)
         QTest::keyClicks(edit, QString::fromLatin1(c.typed));
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.typed;
         EXPECT_EQ(ok->isEnabled(), c.ok) << c.typed;
+        // A refused key is said, never passed over in silence.
+        auto* hint = dialog.findChild<QLabel*>(QStringLiteral("hintLabel"));
+        ASSERT_TRUE(hint);
+        const bool refused = edit->text() != QString::fromLatin1(c.typed);
+        EXPECT_EQ(hint->isVisible(), refused) << c.typed;
+        if (refused) {
+            EXPECT_TRUE(hint->text().contains(QLatin1String("four numbers from 0 to 255"))) << c.typed;
+        }
         // What Ok hands on is the address the SDK reads from the text.
         const QByteArray text = dialog.ipAddress().toLatin1();
         uint32_t ip = 0;
