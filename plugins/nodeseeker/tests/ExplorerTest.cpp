@@ -433,9 +433,13 @@ TEST(ExplorerTable, NamesShowWholeWhereTheValuesKeepRoom)
     ASSERT_TRUE(waitFor([&] { return view->model()->rowCount() == 3; }));
     QCoreApplication::processEvents();
     const int column = view->horizontalHeader()->sectionSize(0);
+    // The delegate elides a name 20 pixels short of its cell, bold when the
+    // row is current.
+    QFont bold = view->font();
+    bold.setWeight(75);
     for (int row = 0; row < view->model()->rowCount(); ++row) {
         const QString name = view->model()->index(row, 0).data().toString();
-        EXPECT_LE(view->fontMetrics().horizontalAdvance(name), column - 4) << name.toStdString() << " in " << column;
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(name) + 20, column) << name.toStdString() << " in " << column;
     }
     EXPECT_GE(view->viewport()->width() - column, 120) << "the values keep room";
 }

@@ -11,6 +11,7 @@
 #include <Widgetry/NodetreeView.h>
 
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
@@ -156,13 +157,17 @@ void CFeatureTableView::fitFeatureNames()
     QHeaderView* header = horizontalHeader();
     // Only wider: a column the user made wider stays so.
     const int values = qMax(120, viewport()->width() * 2 / 5);
-    const QFontMetrics metrics(viewOptions().font);
-    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    // As the delegate draws a name: bold when current, elided 20 pixels
+    // short of a cell inset by the focus margin and a few pixels.
+    QFont bold = viewOptions().font;
+    bold.setWeight(75);
+    const QFontMetrics metrics(bold);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     int widest = 0;
     for (int row = 0; row < model()->rowCount(); ++row)
         if (!isRowHidden(row))
             widest = qMax(widest, metrics.horizontalAdvance(model()->index(row, 0).data().toString()));
-    const int width = qMin(widest + 2 * margin + 8, viewport()->width() - values);
+    const int width = qMin(widest + 20 + margin + 10, viewport()->width() - values);
     if (width > header->sectionSize(0))
         header->resizeSection(0, width);
 }
@@ -180,6 +185,9 @@ void CFeatureTableView::dataChanged(const QModelIndex& topLeft, const QModelInde
         }
     }
     QTableView::dataChanged(topLeft, bottomRight, roles);
+    // A name that arrives with its snapshot may be the widest.
+    if (topLeft.isValid() && topLeft.column() == 0)
+        fitFeatureNames();
 }
 
 QStyleOptionViewItem CFeatureTableView::viewOptions() const
