@@ -43,9 +43,8 @@ EXTRA = {
     "Widgetry": ["tunables/src", "tunables/include", "core/logging/src"],
     "Zeltoscope": ["platform/ventrix/src", "platform/ventrix/include"],
 }
-# Catalogues that hold no messages on purpose: the problem texts of the
-# detector plug-in stay in English.
-EMPTY = {"Faultwatch"}
+# Catalogues that hold no messages on purpose.
+EMPTY = set()
 # Contexts that lupdate's parser gets wrong (a class declared in a header of
 # another folder, a namespace closed inside a header): the class the texts
 # are really translated in.

@@ -19,6 +19,7 @@
 #include <QSettings>
 
 #include <exception>
+#include <new>
 
 namespace Core {
 namespace Plugin {
@@ -35,18 +36,30 @@ QString text(const QJsonObject& o, const char* key) { return o.value(QLatin1Stri
 
 // Runs one life-cycle step of a plug-in. An exception that escapes the
 // plug-in marks the step failed instead of ending the whole application.
+// The user reads the exception's description; its kind goes to standard
+// error with the plug-in and the step.
 template <class Step>
-bool guarded(Step step, QString* exceptionText)
+bool guarded(Step step, const QString& pluginName, const char* stepName, QString* exceptionText)
 {
     try {
         return step();
     } catch (const Core::Exception::BaseException& e) {
-        *exceptionText = QStringLiteral("%1: %2").arg(QLatin1String(e.typeName()), e.message());
+        qCWarning(ventrixLog, "Plugin %s: %s threw %s: %s", qUtf8Printable(pluginName), stepName, e.typeName(),
+                  qUtf8Printable(e.message()));
+        *exceptionText = e.message().trimmed();
+    } catch (const std::bad_alloc& e) {
+        qCWarning(ventrixLog, "Plugin %s: %s threw %s", qUtf8Printable(pluginName), stepName, e.what());
+        *exceptionText = QStringLiteral("there is not enough memory");
     } catch (const std::exception& e) {
-        *exceptionText = QString::fromLocal8Bit(e.what());
+        qCWarning(ventrixLog, "Plugin %s: %s threw %s", qUtf8Printable(pluginName), stepName, e.what());
+        *exceptionText = QString::fromLocal8Bit(e.what()).trimmed();
     } catch (...) {
-        *exceptionText = QStringLiteral("unknown exception");
+        qCWarning(ventrixLog, "Plugin %s: %s threw an exception of no known kind", qUtf8Printable(pluginName),
+                  stepName);
+        *exceptionText = QStringLiteral("an unexpected error occurred");
     }
+    if (exceptionText->isEmpty())
+        *exceptionText = QStringLiteral("no reason was given");
     return false;
 }
 } // namespace
@@ -354,7 +367,7 @@ public:
         QString exception;
         IPlugin* plugin = p->plugin;
         QPointer<IPluginInitializer> registry(initializer);
-        if (!guarded([&] { return plugin->initialize(registry); }, &exception)) {
+        if (!guarded([&] { return plugin->initialize(registry); }, info->name(), "initialize", &exception)) {
             p->addError(QStringLiteral("Plugin initialization failed: %1").arg(failureReason(plugin, exception)));
             return;
         }
@@ -368,7 +381,7 @@ public:
             return;
         QString exception;
         IPlugin* plugin = p->plugin;
-        if (!guarded([&] { return plugin->postInitialize(); }, &exception))
+        if (!guarded([&] { return plugin->postInitialize(); }, info->name(), "postInitialize", &exception))
             p->addError(QStringLiteral("Plugin post-initialization failed: %1").arg(failureReason(plugin, exception)));
         p->state = PluginInfo::Running;
     }
@@ -542,7 +555,8 @@ void PluginService::shutdown()
         if (info->state() >= PluginInfo::Initialized && info->plugin()) {
             IPlugin* plugin = info->plugin();
             QString exception;
-            Internal::guarded([&] { return plugin->aboutToUninitialize(); }, &exception);
+            Internal::guarded([&] { return plugin->aboutToUninitialize(); }, info->name(), "aboutToUninitialize",
+                              &exception);
             if (!exception.isEmpty())
                 qCWarning(ventrixLog, "Plugin %s: %s", qUtf8Printable(info->name()), qUtf8Printable(exception));
         }
@@ -554,7 +568,8 @@ void PluginService::shutdown()
         IPlugin* plugin = info->plugin();
         QPointer<IPluginInitializer> registry(d->initializer);
         QString exception;
-        if (!Internal::guarded([&] { return plugin->unInitialize(registry); }, &exception))
+        if (!Internal::guarded([&] { return plugin->unInitialize(registry); }, info->name(), "unInitialize",
+                               &exception))
             qCWarning(ventrixLog, "Plugin %s did not uninitialize cleanly%s%s", qUtf8Printable(info->name()),
                       exception.isEmpty() ? "." : ": ", qUtf8Printable(exception));
         Internal::PluginServicePrivate::priv(info)->state = PluginInfo::Stopped;

@@ -191,8 +191,7 @@ TEST_F(PluginServiceTest, FaultyPluginsAreNotLoadedAndSayWhy)
 
     manager.loadPlugins();
     EXPECT_TRUE(error("Failing").contains("told to fail")) << error("Failing").toStdString();
-    EXPECT_TRUE(error("Thrower").contains("InvalidOperationException: thrown on purpose"))
-        << error("Thrower").toStdString();
+    EXPECT_EQ(error("Thrower"), QStringLiteral("Plugin initialization failed: thrown on purpose"));
     EXPECT_TRUE(error("OnFailing").contains("Failing(1.0.0)")) << error("OnFailing").toStdString();
     EXPECT_TRUE(error("OnCycle").contains("CycleA(1.0.0)")) << error("OnCycle").toStdString();
     EXPECT_EQ(steps("initialize"), QStringList({"Failing", "Healthy", "Modern", "NeedsOlder", "Thrower"}));
@@ -205,6 +204,44 @@ TEST_F(PluginServiceTest, FaultyPluginsAreNotLoadedAndSayWhy)
         << "only initialized plug-ins are uninitialized";
     EXPECT_EQ(steps("destroy"), QStringList({"Thrower", "OnFailing", "NeedsOlder", "Modern", "Healthy", "Failing"}))
         << "loaded plug-ins are destroyed";
+}
+
+// A plug-in whose initialize() throws: the user reads a plain description,
+// the exception's kind goes to standard error with the plug-in's name.
+TEST_F(PluginServiceTest, ThrowingPluginTellsTheUserNoExceptionKind)
+{
+    struct Case
+    {
+        const char* kind;
+        const char* userText;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"", "Plugin initialization failed: thrown on purpose", "InvalidOperationException: thrown on purpose"},
+        {"bad_alloc", "Plugin initialization failed: there is not enough memory", "std::bad_alloc"},
+        {"std", "Plugin initialization failed: thrown on purpose", "initialize threw thrown on purpose"},
+    };
+    static QStringList logged;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        qputenv("ZS_FIXTURE_THROW_KIND", c.kind);
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
+        {
+            PluginService manager(QStringLiteral(ZELTOSCOPE_PLUGIN_IID));
+            manager.setPluginPaths({fixtures("faults")});
+            manager.loadPlugins();
+            const QString error = manager.plugin(QStringLiteral("Thrower"))->errorString();
+            EXPECT_EQ(error, QString::fromLatin1(c.userText));
+            EXPECT_FALSE(error.contains(QLatin1String("Exception")) || error.contains(QLatin1String("std::")));
+            manager.shutdown();
+        }
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(logged.filter(QStringLiteral("Plugin Thrower: ")).filter(QLatin1String(c.logged)).size() == 1)
+            << logged.join(QLatin1Char('\n')).toStdString();
+    }
+    qunsetenv("ZS_FIXTURE_THROW_KIND");
 }
 
 TEST(PluginVersion, ComparesNumericallyAndChecksCompatibility)

@@ -24,6 +24,8 @@ public:
     virtual bool Open(QSharedPointer<Plugin::DeviceRoster::ICameraInfo> info) = 0;
     virtual bool Close() = 0;
     virtual bool GrabImage(QImage& image, bool single) = 0;
+    // Why the last GrabImage failed, in words for the user.
+    virtual QString LastGrabFailure() = 0;
     virtual bool StopGrab() = 0;
     virtual bool LoadSettings(const QFile& file) = 0;
     // A refusal leaves the camera as it was; why, when given, says what the camera refused.

@@ -157,9 +157,11 @@ void CChromafitPlugin::doAction()
         m_model->injectCameraStatusService(status);
         m_model->injectCameraControlService(m_initializer->getService<DR::ICameraControlService>());
     }
-    if (!m_backEnd)
-        m_backEnd = new QmlDataModelInterface(m_model);
     if (m_model->Open(m_camera)) {
+        // The pages start grabbing as they load: only once the camera is
+        // the calibrator's.
+        if (!m_backEnd)
+            m_backEnd = new QmlDataModelInterface(m_model);
         if (m_dialog)
             m_backEnd->reset();
         else

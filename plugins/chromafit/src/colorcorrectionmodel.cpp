@@ -90,6 +90,8 @@ bool ColorCorrectionModel::StoreDetectedExposureAndGain() { return m_impl->Store
 bool ColorCorrectionModel::Open(QSharedPointer<Plugin::DeviceRoster::ICameraInfo> info) { return m_impl->Open(info); }
 bool ColorCorrectionModel::Close() { return m_impl->Close(); }
 bool ColorCorrectionModel::GrabImage(QImage& image, bool single) { return m_impl->GrabImage(image, single); }
+
+QString ColorCorrectionModel::LastGrabFailure() { return m_impl->LastGrabFailure(); }
 bool ColorCorrectionModel::StopGrab() { return m_impl->StopGrab(); }
 bool ColorCorrectionModel::LoadSettings(const QFile& file) { return m_impl->LoadSettings(file); }
 bool ColorCorrectionModel::LoadSettings(const QString& text, QString* why) { return m_impl->LoadSettings(text, why); }

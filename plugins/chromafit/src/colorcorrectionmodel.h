@@ -54,6 +54,7 @@ public:
     bool Open(QSharedPointer<Plugin::DeviceRoster::ICameraInfo> info) override;
     bool Close() override;
     bool GrabImage(QImage& image, bool single) override;
+    QString LastGrabFailure() override;
     bool StopGrab() override;
     bool LoadSettings(const QFile& file) override;
     bool LoadSettings(const QString& text, QString* why = nullptr) override;

@@ -352,11 +352,18 @@ bool ColorCorrectionModelImpl::RestoreDetectedExposureAndGain()
 bool ColorCorrectionModelImpl::grabImage(Plugin::Flowworks::CImage& out, bool single)
 {
     QMutexLocker lock(&m_lock);
-    if (!isCameraOpen())
+    m_grabFailure.clear();
+    if (!isCameraOpen()) {
+        m_grabFailure = tr("The camera is not open.");
         return false;
+    }
     bool ok = false;
-    catching("GrabImage", "Error: Failed to grab image.", [&] {
-        if (m_camera->GrabImage(m_lastImage, single) && m_lastImage.isValid()) {
+    const bool ran = catching("GrabImage", "Error: Failed to grab image.", [&] {
+        if (!m_camera->GrabImage(m_lastImage, single)) {
+            m_grabFailure = m_camera->lastFailure();
+        } else if (!m_lastImage.isValid()) {
+            m_grabFailure = tr("The camera delivered an image that could not be read.");
+        } else {
             Zelto::CZeltoImage image = m_lastImage.zeltoImage();
             if (m_discriminator->update80PercentGrayPatchValue(&image))
                 emit Gray80PercentHitRateChanged(m_discriminator->get80PercentGrayPatch150DnHitRate());
@@ -364,7 +371,15 @@ bool ColorCorrectionModelImpl::grabImage(Plugin::Flowworks::CImage& out, bool si
             ok = true;
         }
     });
+    if (!ran)
+        m_grabFailure = tr("The image could not be taken from the camera.");
     return ok;
+}
+
+QString ColorCorrectionModelImpl::LastGrabFailure()
+{
+    QMutexLocker lock(&m_lock);
+    return m_grabFailure;
 }
 
 bool ColorCorrectionModelImpl::GrabImage(QImage& image, bool single)

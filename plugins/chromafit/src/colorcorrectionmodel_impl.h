@@ -69,6 +69,7 @@ public:
     bool Open(QSharedPointer<Plugin::DeviceRoster::ICameraInfo> info) override;
     bool Close() override;
     bool GrabImage(QImage& image, bool single) override;
+    QString LastGrabFailure() override;
     bool StopGrab() override;
     bool LoadSettings(const QFile& file) override;
     bool LoadSettings(const QString& text, QString* why = nullptr) override;
@@ -132,6 +133,7 @@ private:
     QString m_originalSettings;
     Plugin::Flowworks::CImage m_initialImage;
     Plugin::Flowworks::CImage m_lastImage;
+    QString m_grabFailure; // guarded by m_lock
     double m_detectedGain = -1;
     double m_detectedExposure = -1;
     mutable QMutex m_lock{QMutex::Recursive};

@@ -17,7 +17,7 @@ ColorCorrectionToolDlg::ColorCorrectionToolDlg(QmlDataModelInterface* backEnd, Q
     connect(m_backEnd, SIGNAL(signalCancel()), this, SLOT(close()));
     connect(m_backEnd, SIGNAL(signalFinished()), this, SLOT(close()));
     connect(m_backEnd, SIGNAL(forwardCameraRemoved()), this, SLOT(onCameraRemoved()));
-    connect(m_backEnd, SIGNAL(forwardImageGrabFailed()), this, SLOT(onImageGrabFailed()));
+    connect(m_backEnd, SIGNAL(forwardImageGrabFailed(QString)), this, SLOT(onImageGrabFailed(QString)));
     connect(m_backEnd, SIGNAL(forwardLogMessage(QString, Core::Logging::ELogLevel)), this,
             SLOT(addLogMessage(QString, Core::Logging::ELogLevel)));
     m_container = QWidget::createWindowContainer(m_backEnd->view(), this);
@@ -60,11 +60,12 @@ void ColorCorrectionToolDlg::addLogMessage(QString message, Core::Logging::ELogL
     Core::Logging::log(logLevel, message, category);
 }
 
-void ColorCorrectionToolDlg::onImageGrabFailed()
+void ColorCorrectionToolDlg::onImageGrabFailed(const QString& reason)
 {
-    addLogMessage(
-        tr("Image acquisition is slowed down by certain parameter settings in the camera, e.g., exposure time."),
-        Core::Logging::ELogLevel::Warning);
+    // What failed, as the grab found it.
+    addLogMessage(tr("The Color Calibrator got no image from the camera. %1")
+                      .arg(reason.isEmpty() ? tr("No reason was given.") : reason),
+                  Core::Logging::ELogLevel::Warning);
 }
 
 void ColorCorrectionToolDlg::onCameraRemoved()

@@ -16,7 +16,7 @@ public:
 private slots:
     void onDialogFinish(int result);
     void onCameraRemoved();
-    void onImageGrabFailed();
+    void onImageGrabFailed(const QString& reason);
     void addLogMessage(QString message, Core::Logging::ELogLevel logLevel = Core::Logging::ELogLevel::Info);
 
 private:

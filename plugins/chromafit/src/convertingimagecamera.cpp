@@ -119,11 +119,48 @@ void ConvertingImageCamera::onCammeraConnectionLost()
     m_imagePublished.wakeAll();
 }
 
+QString ConvertingImageCamera::lastFailure()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_failure;
+}
+
 bool ConvertingImageCamera::GrabImage(Plugin::Flowworks::CImage& image, bool single)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_connectionLost)
+    m_failure.clear();
+    if (m_connectionLost) {
+        m_failure = tr("The camera has been disconnected.");
         return false;
+    }
+    if (!m_camera) {
+        m_failure = tr("The camera is not open.");
+        return false;
+    }
+    // Grabbing, but nothing published yet: the camera still streams for the
+    // one who had it (its stop takes a moment) or has just started. Wait
+    // until an image comes or the grab has ended.
+    if (m_camera->isGrabbing() && !m_slots[m_published].isValid()) {
+        const quint64 before = m_generation;
+        QSharedPointer<Plugin::DeviceRoster::ICamera> camera = m_camera;
+        QDeadlineTimer deadline(5000);
+        while (m_generation == before && !m_connectionLost && !deadline.hasExpired()) {
+            lock.unlock();
+            const bool grabbing = camera->isGrabbing();
+            lock.relock();
+            if (!grabbing || m_generation != before)
+                break;
+            m_imagePublished.wait(&m_mutex, QDeadlineTimer(qMin<qint64>(50, deadline.remainingTime())));
+        }
+        if (m_connectionLost) {
+            m_failure = tr("The camera has been disconnected.");
+            return false;
+        }
+        if (m_generation == before && camera->isGrabbing()) {
+            m_failure = tr("The camera delivered no image within 5 seconds.");
+            return false;
+        }
+    }
     if (m_camera && !m_camera->isGrabbing()) {
         const quint64 before = m_generation;
         QSharedPointer<Plugin::DeviceRoster::ICamera> camera = m_camera;
@@ -159,8 +196,14 @@ bool ConvertingImageCamera::GrabImage(Plugin::Flowworks::CImage& image, bool sin
             if (m_generation != before || m_connectionLost)
                 break;
         }
-        if (m_generation == before)
+        if (m_connectionLost) {
+            m_failure = tr("The camera has been disconnected.");
             return false;
+        }
+        if (m_generation == before) {
+            m_failure = tr("The camera delivered no image within %1 seconds.").arg(*(waits.end() - 1) / 1000);
+            return false;
+        }
     }
     image = m_slots[m_published];
     return true;

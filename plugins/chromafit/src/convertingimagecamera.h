@@ -34,7 +34,12 @@ public:
     // Starts a single shot (single) or continuous grabbing when the camera is
     // idle and waits for the next image: 200 ms the first time (then once
     // more 5 s before it gives up), 5 s later.
+    // A camera still grabbing for its previous owner is waited for until it
+    // delivers or stops.
     bool GrabImage(Plugin::Flowworks::CImage& image, bool single);
+    // Why the last GrabImage failed, in words for the user (empty after a
+    // success).
+    QString lastFailure();
 
 signals:
     void imageGrabbed();
@@ -51,6 +56,7 @@ private:
     int m_published = 0;
     bool m_connectionLost = false;
     bool m_firstWait = true;
+    QString m_failure;
     // Counts published images, so that a waiter sees an image that arrives
     // between starting the grab and beginning to wait.
     quint64 m_generation = 0;

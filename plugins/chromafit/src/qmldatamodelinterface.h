@@ -122,7 +122,7 @@ signals:
     void zeltoStandardLocationChanged();
     void singleShotEnabledChanged();
     void forwardCameraRemoved();
-    void forwardImageGrabFailed();
+    void forwardImageGrabFailed(const QString& reason);
     void forwardLogMessage(QString message, Core::Logging::ELogLevel logLevel);
 
 public slots:

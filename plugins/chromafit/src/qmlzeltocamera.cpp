@@ -105,7 +105,7 @@ void QMLZeltoCameraGrabber::doWork()
                 painter.end();
                 last = failed;
                 emit imageReady(last, false);
-                emit imageFailed();
+                emit imageFailed(m_source ? m_source->LastGrabFailure() : QString());
             }
             start = true;
             if (m_single && ok) {

@@ -38,7 +38,7 @@ public:
 
 signals:
     void imageReady(QImage picture, bool notify);
-    void imageFailed();
+    void imageFailed(const QString& reason);
     void imageSizeChanged(QSize size);
     void stopped();
 
@@ -95,7 +95,7 @@ signals:
     void originalSizeChanged();
     void intervalChanged();
     void imageChanged();
-    void imageFailed();
+    void imageFailed(const QString& reason);
     void pictureChanged();
 
 private slots:

@@ -529,3 +529,29 @@ TEST(WizardFileDialogs, ChosenNamesArriveAsTheyAreOnDisk)
         EXPECT_EQ(named.first().first().toString().toStdString(), dialog.second.toStdString());
     }
 }
+
+// A grab that fails says what failed; a camera that still streams for the
+// one who had it before (its continuous grab not stopped yet) gives the
+// calibrator its next image instead of a failure.
+TEST(Wizard, AGrabSaysWhatFailedAndWaitsForACameraStillStreaming)
+{
+    SChartCamera chart;
+    ASSERT_TRUE(chart.info);
+    QImage image;
+    EXPECT_FALSE(chart.model.GrabImage(image, true));
+    EXPECT_EQ(chart.model.LastGrabFailure(), QStringLiteral("The camera is not open."));
+
+    ASSERT_TRUE(chart.control->open(chart.info, false));
+    QSharedPointer<Plugin::DeviceRoster::ICamera> camera = chart.control->tryLock(chart.info);
+    ASSERT_TRUE(camera);
+    camera->startGrabbing();
+    ASSERT_TRUE(chart.control->unlock(camera));
+    ASSERT_TRUE(camera->isGrabbing());
+    ASSERT_TRUE(chart.model.Open(chart.info));
+    EXPECT_TRUE(chart.model.GrabImage(image, false)) << chart.model.LastGrabFailure().toStdString();
+    EXPECT_FALSE(image.isNull());
+    EXPECT_TRUE(chart.model.LastGrabFailure().isEmpty());
+    chart.model.StopGrab();
+    chart.model.Close();
+    chart.control->close();
+}

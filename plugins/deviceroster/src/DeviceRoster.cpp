@@ -487,10 +487,12 @@ uint64_t CDeviceRoster::getImageSizeForDecompression() const
 
 void CDeviceRoster::addRemoteGigECamera(const QString& ipAddress)
 {
-    // Only a plain IPv4 address goes to the SDK.
+    // Only a plain IPv4 address, four decimal numbers, goes to the SDK: the
+    // short forms QHostAddress also reads ("192.168.1") and leading zeros
+    // would reach another address than the one the user sees.
     QHostAddress address;
-    const bool valid = address.setAddress(ipAddress.trimmed()) && address.protocol() == QAbstractSocket::IPv4Protocol
-        && ipAddress.trimmed() == ipAddress;
+    const bool valid = address.setAddress(ipAddress) && address.protocol() == QAbstractSocket::IPv4Protocol
+        && address.toString() == ipAddress;
     auto& factory = Zelto::CTlFactory::GetInstance();
     Zelto::ITransportLayer* tl = nullptr;
     try {
@@ -503,7 +505,10 @@ void CDeviceRoster::addRemoteGigECamera(const QString& ipAddress)
         }
         if (!valid) {
             factory.ReleaseTl(tl);
-            throw Core::Exception::ArgumentException(poolTr("Failed to find camera. Check the IP configuration."));
+            throw Core::Exception::ArgumentException(
+                poolTr("\"%1\" is not a valid IPv4 address. Enter four numbers from 0 to 255 separated by dots, "
+                       "for example 192.168.1.10.")
+                    .arg(ipAddress));
         }
         const QByteArray latin1 = ipAddress.toLatin1();
         Zelto::CDeviceInfo info = gige->CreateDeviceInfo();
@@ -512,7 +517,9 @@ void CDeviceRoster::addRemoteGigECamera(const QString& ipAddress)
         factory.ReleaseTl(tl);
         tl = nullptr;
         if (!found)
-            throw Core::Exception::ArgumentException(poolTr("Failed to find camera. Check the IP configuration."));
+            throw Core::Exception::ArgumentException(
+                poolTr("No camera answered at %1. Check the IP configuration of the camera and of this computer.")
+                    .arg(ipAddress));
     } catch (const GenICam::GenericException& e) {
         if (tl)
             factory.ReleaseTl(tl);

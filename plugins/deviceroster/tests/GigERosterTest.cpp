@@ -10,6 +10,7 @@
 
 #include <Tunables/ITunables.h>
 #include <Tunables/Tunables.h>
+#include <Utils/Exceptions.h>
 #include <Zelto/GigE.h>
 #include <ZsTest/LogCollector.h>
 
@@ -105,6 +106,38 @@ TEST(RosterGigE, FakeCameraListedBesideTheEmulatedOnesAndAddedByAddress)
     service.forceUpdate();
     EXPECT_TRUE(waitFor([&] { return CountClass(service, "VardekGigE") == 1; }, 10000));
     Zelto::SetGigEDiscoveryInterfaces("lo");
+}
+
+// "Add Remote GigE Camera" says what was wrong with the address it was given:
+// not an IPv4 address at all, or one where no camera answers, named.
+TEST(RosterGigE, RemoteCameraRefusalsSayWhatIsWrongWithTheAddress)
+{
+    struct Case
+    {
+        const char* address;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"300.1.1.1", "\"300.1.1.1\" is not a valid IPv4 address."},
+        {"192.168.1", "\"192.168.1\" is not a valid IPv4 address."},
+        {" 127.0.0.1", "\" 127.0.0.1\" is not a valid IPv4 address."},
+        {"192.168.001.010", "\"192.168.001.010\" is not a valid IPv4 address."},
+        {"fe80::1", "\"fe80::1\" is not a valid IPv4 address."},
+        {"", "\"\" is not a valid IPv4 address."},
+        {"127.0.0.9", "No camera answered at 127.0.0.9."},
+    };
+    CDeviceRoster pool;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        QString message;
+        try {
+            pool.addRemoteGigECamera(QString::fromLatin1(c.address));
+            ADD_FAILURE() << "accepted";
+        } catch (const Core::Exception::ArgumentException& e) {
+            message = e.message();
+        }
+        EXPECT_TRUE(message.startsWith(QLatin1String(c.says))) << message.toStdString();
+    }
 }
 
 // A camera that stops answering while it is being opened: the plug-ins

@@ -1,7 +1,10 @@
 #include "Faultwatch/Constants.h"
 #include "ParameterFaultwatch.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -66,4 +69,41 @@ TEST(ParameterFaultwatch, CatalogueHasTheTenProblemsInAnnouncementOrder)
     EXPECT_EQ(catalogueProblem("1000").getProperty("Severity").value<Plugin::Faultguide::ESeverity>(),
               Plugin::Faultguide::Error);
     EXPECT_FALSE(catalogueProblem("1000").hasProperty("Source"));
+}
+
+// In the Chinese, Japanese and Korean viewer every problem reads in the
+// user's language, with the same mark-up as the English text (its line
+// breaks and the parameter names in bold stay where they were).
+TEST(ParameterFaultwatch, CatalogueTextsAreTranslatedWithTheirMarkUp)
+{
+    const auto tags = [](const QString& html) {
+        QStringList found;
+        auto it = QRegularExpression(QStringLiteral("<[^>]*>")).globalMatch(html);
+        while (it.hasNext())
+            found << it.next().captured();
+        return found;
+    };
+    QMap<QString, QPair<QString, QString>> english;
+    for (const QString& id : announcementOrder()) {
+        const auto problem = catalogueProblem(id);
+        english[id] = {problem.getProperty<QString>("Title"), problem.getProperty<QString>("Description")};
+    }
+    for (const char* language : {"zh", "ja", "ko"}) {
+        SCOPED_TRACE(language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/translation/Faultwatch_%1.qm").arg(QLatin1String(language))));
+        QCoreApplication::installTranslator(&translator);
+        for (const QString& id : announcementOrder()) {
+            SCOPED_TRACE(id.toStdString());
+            const auto problem = catalogueProblem(id);
+            const QString title = problem.getProperty<QString>("Title");
+            const QString description = problem.getProperty<QString>("Description");
+            EXPECT_NE(title, english[id].first);
+            EXPECT_NE(description, english[id].second);
+            EXPECT_FALSE(title.isEmpty() || description.isEmpty());
+            EXPECT_EQ(tags(description), tags(english[id].second)) << description.toStdString();
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+    EXPECT_EQ(catalogueProblem("2000").getProperty<QString>("Title"), english["2000"].first) << "English again";
 }

@@ -4,11 +4,13 @@
 #include "treeviewheaderstyle.h"
 #include "wizardforms.h"
 
+#include <QAbstractItemDelegate>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QSortFilterProxyModel>
+#include <QStyleOptionViewItem>
 #include <QUrl>
 
 #include <functional>
@@ -40,9 +42,30 @@ int headerCaptionWidth(const QTreeView* view, int column)
     return width;
 }
 
+// The width the widest name of the tree's first column needs.
+int namesWidth(QTreeView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model)
+        return 0;
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        widest = qMax(widest, view->itemDelegate(index)->sizeHint(option, index).width());
+    }
+    return widest + (view->rootIsDecorated() ? view->indentation() : 0) + 8;
+}
+
 // Column widths scaled to the tree's width, none narrower than its header
-// caption: what the narrow columns need beyond their share comes from the
-// others in proportion to their shares. The last column takes the rest.
+// caption (the names' column not narrower than its names either, as far as
+// half the width allows): what the narrow columns need beyond their share
+// comes from the others in proportion to their shares. The last column takes
+// the rest.
 void scaleColumns(QTreeView* view, const QList<QPair<int, int>>& columns)
 {
     const int width = view->width();
@@ -51,6 +74,10 @@ void scaleColumns(QTreeView* view, const QList<QPair<int, int>>& columns)
     for (const auto& column : columns)
         spare -= column.second;
     QVector<int> held(columns.size(), -1);
+    int otherCaptions = 0;
+    for (const auto& column : columns)
+        if (column.first != 0)
+            otherCaptions += headerCaptionWidth(view, column.first);
     // A column's share of what the columns held at their caption's width leave.
     auto scaled = [&](int i) {
         int free = width;
@@ -66,7 +93,11 @@ void scaleColumns(QTreeView* view, const QList<QPair<int, int>>& columns)
     for (bool changed = true; changed;) {
         changed = false;
         for (int i = 0; i < columns.size(); ++i) {
-            const int minimum = headerCaptionWidth(view, columns[i].first);
+            int minimum = headerCaptionWidth(view, columns[i].first);
+            // The cameras' names show whole, up to half the tree's width
+            // and as far as the other captions keep theirs.
+            if (columns[i].first == 0)
+                minimum = qMax(minimum, qMin(namesWidth(view), qMin(width / 2, width - otherCaptions)));
             if (held[i] < 0 && scaled(i) < minimum) {
                 held[i] = minimum;
                 changed = true;

@@ -369,6 +369,15 @@ TEST_F(Wizard, PackageDetailsCompatibilityAndPlannedDirections)
             total += view->columnWidth(column);
         }
         EXPECT_LE(total, view->width());
+        // At the default size the cameras' names show whole too.
+        page3()->resize(wide + page3()->width() - view->width(), page3()->height());
+        ASSERT_TRUE(waitFor([&] { return view->width() >= wide; }));
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex name = view->model()->index(row, 0);
+            EXPECT_LE(view->visualRect(name).left() + view->fontMetrics().horizontalAdvance(name.data().toString()),
+                      view->columnWidth(0))
+                << name.data().toString().toStdString() << " in " << view->columnWidth(0);
+        }
     }
     saveScreenshot(page3(), QStringLiteral("wizard_3_update_summary"));
 }

@@ -423,6 +423,36 @@ TEST(ExplorerTable, AClickIntoAValueEditorMakesItsRowCurrentAndItsListOpensWhole
     EXPECT_TRUE(waitFor([&] { return !list->isVisible(); }));
 }
 
+// Names longer than the column's first width ("ResultingFrameRate [Hz]")
+// widen it where the values keep room beside it: no name is cut short.
+TEST(ExplorerTable, NamesShowWholeWhereTheValuesKeepRoom)
+{
+    WidgetryTest::EmulatedCamera camera;
+    ASSERT_TRUE(camera.isOpen());
+    Legacy::NodetreeWidget widget(QString(), camera.info, nullptr, GenApi::Guru, false);
+    widget.setIsFilteredTreeWidget(true);
+    widget.addTunables(camera.tunables, "Camera", "@CameraDevice", false);
+    widget.setParameterFilterList({Tunables::ParameterName("@CameraDevice/Width"),
+                                   Tunables::ParameterName("@CameraDevice/AcquisitionFrameRateEnable"),
+                                   Tunables::ParameterName("@CameraDevice/ResultingFrameRate")});
+    widget.resize(520, 300);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    auto* view = widget.table();
+    ASSERT_TRUE(waitFor([&] { return view->model()->rowCount() == 3; }));
+    QCoreApplication::processEvents();
+    const int column = view->horizontalHeader()->sectionSize(0);
+    // The delegate elides a name 20 pixels short of its cell, bold when the
+    // row is current.
+    QFont bold = view->font();
+    bold.setWeight(75);
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QString name = view->model()->index(row, 0).data().toString();
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(name) + 20, column) << name.toStdString() << " in " << column;
+    }
+    EXPECT_GE(view->viewport()->width() - column, 120) << "the values keep room";
+}
+
 TEST(ExplorerTable, RowsMoveByKeysAndByTheContextMenu)
 {
     WidgetryTest::EmulatedCamera camera;

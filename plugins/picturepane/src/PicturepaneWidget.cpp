@@ -119,6 +119,12 @@ CPicturepaneWidget::CPicturepaneWidget(
                 &CPicturepaneWidget::onGrabStarted);
         connect(m_statusService.data(), &Plugin::DeviceRoster::ICameraStatusService::cameraGrabStopped, this,
                 &CPicturepaneWidget::onGrabStopped);
+        // While another tool holds the camera, its figures here stand still:
+        // the bar says whose the camera is rather than an old frame rate.
+        connect(m_statusService.data(), &Plugin::DeviceRoster::ICameraStatusService::cameraDetached, this,
+                [this](CameraInfoPtr held) { setInUseElsewhere(held, true); });
+        connect(m_statusService.data(), &Plugin::DeviceRoster::ICameraStatusService::cameraAttached, this,
+                [this](CameraInfoPtr given) { setInUseElsewhere(given, false); });
     }
 }
 
@@ -588,6 +594,19 @@ void CPicturepaneWidget::onGrabStarted(CameraInfoPtr camera)
             panel->showPanel();
             emit focusChanged(m_camera);
         }
+}
+
+void CPicturepaneWidget::setInUseElsewhere(CameraInfoPtr camera, bool elsewhere)
+{
+    if (!camera || camera != m_camera || m_statusInfo.inUseElsewhere == elsewhere)
+        return;
+    m_statusInfo.inUseElsewhere = elsewhere;
+    // Given back, the camera grabs for this window only once it is started
+    // again here.
+    m_statusInfo.showFps = elsewhere || (m_statusService && m_statusService->isCameraGrabbing(camera));
+    if (!elsewhere)
+        m_statusInfo.fps = -1.0;
+    emit statusInfoUpdated(&m_statusInfo);
 }
 
 void CPicturepaneWidget::onGrabStopped(CameraInfoPtr camera)

@@ -149,6 +149,7 @@ protected Q_SLOTS:
 
 private Q_SLOTS:
     void onGrabStopped(CameraInfoPtr camera);
+    void setInUseElsewhere(CameraInfoPtr camera, bool elsewhere);
     void onGrabStarted(CameraInfoPtr camera);
     void onAoiSelectionChanged(QRect rect);
 

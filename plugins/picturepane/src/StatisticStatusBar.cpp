@@ -353,7 +353,12 @@ void ImageStatisticStatusBar::update(StatusInfo* info)
     switchOff(info->showZoom, m_zoomShown, {m_zoomLabel});
     switchOff(info->showCounts, m_countsShown, {m_countsLabel});
     switchOff(info->showSize, m_sizeShown, {m_sizeLabel});
-    if (info->showFps) {
+    if (info->inUseElsewhere) {
+        m_fpsLabel->setText(tr(" In use by another tool "));
+        m_shownLabel->clear();
+        widenFor(m_fpsLabel);
+        m_fpsShown = true;
+    } else if (info->showFps) {
         m_fpsLabel->setText(formatFPS(info->fps, info->bps));
         m_shownLabel->setText(formatShownFPS(info->fps, info->shownFps));
     }

@@ -83,6 +83,9 @@ public:
         quint64 imagesGrabbed = 0;
         quint64 imagesFailed = 0;
         double shownFps = -1.0; // frames painted per second; negative: unknown
+        // Another tool holds the camera (the colour calibrator): its frames
+        // do not come here meanwhile, and the frame rate box says so.
+        bool inUseElsewhere = false;
     };
 
     explicit ImageStatisticStatusBar(QWidget* parent = nullptr);

@@ -293,6 +293,29 @@ TEST(StatisticsBar, AGrabStartsWithoutTheRateOfTheGrabBefore)
     delete window;
 }
 
+// Another tool takes the grabbing camera (the colour calibrator): the bar
+// says the camera is in use elsewhere instead of the last frame rate; given
+// back stopped, no rate shows.
+TEST(StatisticsBar, ACameraHeldByAnotherToolSaysSoInsteadOfItsLastRate)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    CHarness h;
+    const auto info = QSharedPointer<CFakeCameraInfo>::create(QStringLiteral("Colour camera"));
+    CPicturepaneWidget* window = h.openScene(info);
+    ASSERT_TRUE(window);
+    QLabel* fps = window->statisticsBar()->fpsLabel();
+    emit h.statusService->cameraGrabStarted(info);
+    h.sources.at(0)->onCameraStatisticUpdated(info, 778, 0, 30.0, 12345678, CCompressionStatistic());
+    ASSERT_TRUE(waitFor([&] { return fps->text() == " 30.0 fps (12.3 MB/s) "; })) << fps->text().toStdString();
+
+    emit h.statusService->cameraDetached(info);
+    EXPECT_TRUE(waitFor([&] { return fps->text() == " In use by another tool "; })) << fps->text().toStdString();
+    EXPECT_GE(fps->contentsRect().width(), fps->fontMetrics().horizontalAdvance(fps->text()));
+    emit h.statusService->cameraAttached(info);
+    EXPECT_TRUE(waitFor([&] { return fps->text().isEmpty(); })) << fps->text().toStdString();
+    delete window;
+}
+
 // A camera that has grabbed for weeks at a high rate: counts beyond 32 bits
 // show as they are, whole, the compressed frames' counts too.
 TEST(StatisticsBar, CountsBeyondThirtyTwoBitsShowAsTheyAre)

@@ -396,6 +396,14 @@ ActionCommandWidget::ActionCommandWidget(const QString& title, QWidget* parent, 
     table->setItemDelegate(new Internal::NoFocusDelegate(table));
     table->setStyleSheet(QStringLiteral("QTableWidget::item{ padding-left: 5px; border: 0px; }"));
     table->viewport()->installEventFilter(this);
+    // The pane is no narrower than the three headings (beside the table's
+    // frame and the scroll bars of the table and the pane).
+    if (auto* area = findChild<QScrollArea*>(QStringLiteral("scrollArea"))) {
+        const QHeaderView* header = table->horizontalHeader();
+        const int scrollBar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int headings = header->sectionSizeHint(0) + header->sectionSizeHint(1) + header->sectionSizeHint(2);
+        area->setMinimumWidth(qMax(area->minimumWidth(), headings + 2 * table->frameWidth() + 2 * scrollBar));
+    }
     fitCheckColumns();
 
     updateDummyItem();
@@ -567,11 +575,16 @@ void ActionCommandWidget::fitCheckColumns()
     QHeaderView* header = table->horizontalHeader();
     // Half of the width stays with the names; a narrow check column shows
     // its heading shortened, and whole in its tool tip.
+    // Where the names keep room for their own heading, each check column
+    // gets the width of its heading, so that it reads whole.
     const int share = table->viewport()->width() / 4;
     const int least =
         table->iconSize().width() + 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int headings = header->sectionSizeHint(1) + header->sectionSizeHint(2);
+    const bool room = table->viewport()->width() - headings >= header->sectionSizeHint(0);
     for (int column = 1; column < 3; ++column) {
-        const int width = qMax(qMax(least, header->minimumSectionSize()), qMin(share, ColumnWidth));
+        const int shortened = qMax(qMax(least, header->minimumSectionSize()), qMin(share, ColumnWidth));
+        const int width = room ? qMax(shortened, header->sectionSizeHint(column)) : shortened;
         if (header->sectionSize(column) != width)
             table->setColumnWidth(column, width);
     }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -120,4 +121,21 @@ TEST(SignalcastPane, PlaceholderTextIsWholeInANarrowPaneInEveryLanguage)
         }
         QCoreApplication::removeTranslator(&translator);
     }
+}
+
+// At its narrowest the pane still shows the table's three headings whole;
+// narrower than that (a table squeezed on its own) the check columns give way.
+TEST(SignalcastPane, AtItsNarrowestThePaneShowsTheHeadingsWhole)
+{
+    QSettings().clear();
+    ActionCommandWidget pane(QStringLiteral("Action Commands"));
+    pane.resize(pane.minimumSizeHint().width(), 700);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    QTableWidget* table = pane.form()->cameraTable;
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < 3; ++column)
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+            << table->horizontalHeaderItem(column)->text().toStdString() << " at a pane of " << pane.width();
+    QSettings().clear();
 }

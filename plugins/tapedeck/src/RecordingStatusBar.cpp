@@ -50,10 +50,12 @@ RecordingStatusBar::RecordingStatusBar(QWidget* parent) : QStatusBar(parent)
     m_droppedLabel = createLabel(m_droppedTemplate.arg(999), centred, 120, true);
     m_skippedLabel = createLabel(m_skippedTemplate.arg(999), centred, 120, true);
     m_stateLabel = createStateLabel(QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    // The frames lost (dropped, skipped) stay beside the recorded ones: in
+    // a narrow window the buffer's fill gives way first.
     addPermanentWidget(m_recordedLabel, 0);
-    addPermanentWidget(m_bufferLabel, 0);
     addPermanentWidget(m_droppedLabel, 0);
     addPermanentWidget(m_skippedLabel, 0);
+    addPermanentWidget(m_bufferLabel, 0);
     addWidget(m_stateLabel, 1);
     setMinimumHeight(28);
     // The window the bar sits in sets its width; the boxes give way (see
@@ -116,7 +118,7 @@ void RecordingStatusBar::fitBoxes()
     // give way to it as they do to the bar's width.
     int used = kLead + neededWidth(m_stateLabel);
     bool fits = true;
-    for (QLabel* box : {m_recordedLabel, m_bufferLabel, m_droppedLabel, m_skippedLabel}) {
+    for (QLabel* box : {m_recordedLabel, m_droppedLabel, m_skippedLabel, m_bufferLabel}) {
         // A number longer than the sample's widens its box for good, so that
         // the layout never squeezes the text.
         const int needed = neededWidth(box);

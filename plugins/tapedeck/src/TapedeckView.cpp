@@ -66,7 +66,9 @@ QSize CTapedeckView::sizeHint() const
     if (width <= 0)
         return hint;
     const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
-    hint.setHeight(m_ui->flowLayout->firstRowHeight(width) + 2 * m_ui->scrollArea->frameWidth() + margins.top()
+    // All the groups at the pane's width: the output folder, in the last
+    // row when the pane is narrow, is part of what a recording needs.
+    hint.setHeight(m_ui->flowLayout->heightForWidth(width) + 2 * m_ui->scrollArea->frameWidth() + margins.top()
                    + margins.bottom());
     return hint;
 }

@@ -301,8 +301,10 @@ TEST(RecordingStatusBar, BoxesShowTheirWholeTextsOrGiveWayFromTheRightInEveryLan
                     return label;
             return nullptr;
         };
-        const QList<QLabel*> order{box(bar.recordedText()), box(bar.bufferUsageText()), box(bar.droppedText()),
-                                   box(bar.skippedText())};
+        // The lost frames beside the recorded ones; the buffer's fill goes
+        // first.
+        const QList<QLabel*> order{box(bar.recordedText()), box(bar.droppedText()), box(bar.skippedText()),
+                                   box(bar.bufferUsageText())};
         ASSERT_FALSE(order.contains(nullptr)) << language;
         QLabel* state = box(bar.stateText());
         ASSERT_TRUE(state) << language;

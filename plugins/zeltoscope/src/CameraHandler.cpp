@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -41,6 +42,7 @@
 #include <QSettings>
 #include <QTextStream>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <atomic>
@@ -928,6 +930,16 @@ bool CZeltoscopeCameraHandler::loadFeaturesFromFile(const DR::CameraInfoPtr& cam
     return false;
 }
 
+// The file list's size, type and date columns take the width of their texts
+// ("506 bytes" whole), in a dialog wide enough for them beside the names.
+static void fitFileColumns(QFileDialog& dialog)
+{
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+        for (int column = 1; column < view->header()->count(); ++column)
+            view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    dialog.resize(qMax(dialog.width(), 800), qMax(dialog.height(), 450));
+}
+
 void CZeltoscopeCameraHandler::onCameraSaveFeaturesTriggered()
 {
     const DR::CameraInfoPtr camera = activeCamera();
@@ -940,6 +952,7 @@ void CZeltoscopeCameraHandler::onCameraSaveFeaturesTriggered()
     dialog.setDefaultSuffix(QStringLiteral("zefs"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    fitFileColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString file = dialog.selectedFiles().first();
@@ -963,6 +976,7 @@ void CZeltoscopeCameraHandler::onCameraLoadFeaturesTriggered()
     dialog.setDefaultSuffix(QStringLiteral("zefs"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
+    fitFileColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString file = dialog.selectedFiles().first();

@@ -262,6 +262,7 @@ void CLoggingWidget::placeEntry(ELogLevel level, const QString& source, const QS
     levelItem->setData(levelText(levelValue, false), Qt::DisplayRole);
     levelItem->setData(levelText(levelValue, true), Qt::AccessibleDescriptionRole);
     levelItem->setData(QSize(19, 19), Qt::SizeHintRole);
+    levelItem->setData(levelValue, LevelRole);
     auto* messageItem = new QStandardItem(QString(message).replace(QLatin1String("\r\n"), QLatin1String(" ")));
     // The column cuts a long message short: its tool tip shows all of it,
     // as text (messages carry camera names and texts).
@@ -298,13 +299,19 @@ void CLoggingWidget::placeEntry(ELogLevel level, const QString& source, const QS
 
     // At the cap the oldest message goes, whatever column the log is sorted
     // by: the earliest time (the fixed-width text sorts chronologically),
-    // of two at the same time the one logged first.
+    // of two at the same time the one logged first. Warnings and errors stay
+    // while there is information to let go instead: a burst of information
+    // (hundreds of cameras detected) would push them out unread.
     while (m_model->rowCount() > m_maximum) {
-        int oldest = 0;
-        for (int r = 1; r < m_model->rowCount(); ++r)
-            if (isOlder(r, oldest))
+        int oldest = -1, oldestInfo = -1;
+        for (int r = 0; r < m_model->rowCount(); ++r) {
+            if (oldest < 0 || isOlder(r, oldest))
                 oldest = r;
-        m_model->removeRow(oldest);
+            const bool info = m_model->item(r, 0)->data(LevelRole).toInt() < int(ELogLevel::Warning);
+            if (info && (oldestInfo < 0 || isOlder(r, oldestInfo)))
+                oldestInfo = r;
+        }
+        m_model->removeRow(oldestInfo >= 0 ? oldestInfo : oldest);
     }
     scrollBar->setValue(scrolled);
 }

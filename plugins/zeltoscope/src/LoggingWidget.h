@@ -80,6 +80,8 @@ public:
     // Draws an entry id: process-wide, from 1, lock-free.
     static int nextId();
     static constexpr int IdRole = Qt::UserRole + 111;
+    // The entry's level (ELogLevel as a number), on its first cell.
+    static constexpr int LevelRole = Qt::UserRole + 112;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

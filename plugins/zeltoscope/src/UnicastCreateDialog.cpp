@@ -37,6 +37,28 @@ CUnicastCreateDialog::CUnicastCreateDialog(QWidget* parent) : QDialog(parent)
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     QMetaObject::connectSlotsByName(this);
     m_lineEdit->setValidator(new QIpAddressValidator(this));
+    // A keystroke the validator refuses leaves the text as it was: say why,
+    // or the user takes the shorter address for the one typed.
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("hintLabel"));
+    m_hint->setWordWrap(true);
+    m_hint->hide();
+    m_layout->insertWidget(m_layout->indexOf(m_buttonBox), m_hint);
+    connect(m_lineEdit, &QLineEdit::inputRejected, this, [this] {
+        m_hint->setText(QCoreApplication::translate(
+            "CameraIpDialog",
+            "That key was refused: an IPv4 address is four numbers from 0 to 255 separated by dots."));
+        m_hint->show();
+        const int needed = m_layout->totalHeightForWidth(width());
+        if (needed > height())
+            resize(width(), needed);
+    });
+    // It stays while the text is what the refusal left, until the user
+    // starts over.
+    connect(m_lineEdit, &QLineEdit::textChanged, m_hint, [this](const QString& text) {
+        if (text.isEmpty())
+            m_hint->hide();
+    });
 }
 
 QString CUnicastCreateDialog::ipAddress() const { return m_lineEdit->text(); }

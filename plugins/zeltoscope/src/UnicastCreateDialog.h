@@ -30,4 +30,5 @@ private:
     QLabel* m_label = nullptr;
     QLineEdit* m_lineEdit = nullptr;
     QDialogButtonBox* m_buttonBox = nullptr;
+    QLabel* m_hint = nullptr;
 };

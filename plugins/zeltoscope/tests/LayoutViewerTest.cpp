@@ -510,7 +510,8 @@ TEST_F(LayoutViewer, AfterARestart)
 // left column below the Devices pane's size hint (the middle keeps half the
 // width as far as the columns' hints allow); closing both leaves the column
 // as it was. Recording Settings, opened in the bottom area, gets the height
-// of its first row of groups, and the image keeps half the height.
+// of all its groups (the output folder shows), as far as the image keeps
+// half the height.
 TEST_F(LayoutViewer, FirstStartSidePanesOpenedFromTheWindowMenuKeepTheColumns)
 {
     ASSERT_TRUE(startCamera(0));
@@ -589,10 +590,18 @@ TEST_F(LayoutViewer, FirstStartSidePanesOpenedFromTheWindowMenuKeepTheColumns)
               << window()->height() << "; pane " << recording->height() << " asks " << recording->sizeHint().height()
               << ", content " << recording->widget()->sizeHint().height() << std::endl;
     EXPECT_GE(shown, firstRowBottom + 1) << "the first row of groups is cut";
-    if (secondRowTop != INT_MAX) {
-        EXPECT_LT(scroll->viewport()->height(), secondRowTop + (firstRowBottom - firstRowTop) / 2)
-            << "the pane opened taller than its first row";
-    }
+    // Where the image keeps half the height, the pane shows the output
+    // folder without scrolling.
+    auto* folder = scroll->widget()->findChild<QWidget*>(QStringLiteral("outputFolder"));
+    ASSERT_TRUE(folder);
+    const int folderBottom = folder->mapTo(scroll->widget(), QPoint(0, folder->height())).y();
+    const int short_ = recording->sizeHint().height() - recording->height();
+    EXPECT_GE(shown + qMax(0, short_), folderBottom) << "the pane does not ask for the height of its output folder";
+    // The window may give a pixel or two less than asked (the middle's
+    // minimum): the folder's text shows all the same.
+    EXPECT_GE(shown, folderBottom - folder->height() / 4)
+        << "the output folder needs scrolling: shown " << shown << ", folder ends at " << folderBottom;
+    (void)secondRowTop;
     EXPECT_GE(middle->height(), window()->height() / 2 - 2) << "the image lost half the height";
 }
 

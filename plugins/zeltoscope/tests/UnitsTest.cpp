@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -202,6 +203,37 @@ TEST(MessageLog, EntriesAreCappedReplacedAndQueuedFromOtherThreads)
     QSettings().remove("LogWindow");
 }
 
+// A warning logged before a burst of information (a thousand cameras
+// detected) stays in a full log; only when warnings and errors alone fill it
+// do the oldest of them go.
+TEST(MessageLog, AFullLogLetsInformationGoBeforeWarnings)
+{
+    QSettings().setValue("LogWindow/maxLogMessages", 200);
+    CLoggingWidget log;
+    QStandardItemModel* model = log.model();
+    log.logNewMessage(ELogLevel::Info, "src", "first information", QDateTime());
+    log.logNewMessage(ELogLevel::Warning, "src", "the warning", QDateTime());
+    log.logNewMessage(ELogLevel::Critical, "src", "the error", QDateTime());
+    for (int i = 0; i < 1000; ++i)
+        log.logNewMessage(ELogLevel::Info, "src", QStringLiteral("detected %1").arg(i), QDateTime());
+    ASSERT_EQ(model->rowCount(), 200);
+    EXPECT_EQ(model->findItems("the warning", Qt::MatchExactly, 3).size(), 1);
+    EXPECT_EQ(model->findItems("the error", Qt::MatchExactly, 3).size(), 1);
+    EXPECT_TRUE(model->findItems("first information", Qt::MatchExactly, 3).isEmpty());
+    // The information kept is the newest.
+    EXPECT_EQ(model->findItems("detected 802", Qt::MatchExactly, 3).size(), 1);
+    EXPECT_TRUE(model->findItems("detected 801", Qt::MatchExactly, 3).isEmpty());
+
+    for (int i = 0; i < 250; ++i)
+        log.logNewMessage(ELogLevel::Warning, "src", QStringLiteral("warning %1").arg(i), QDateTime());
+    ASSERT_EQ(model->rowCount(), 200);
+    EXPECT_TRUE(model->findItems("detected", Qt::MatchStartsWith, 3).isEmpty());
+    EXPECT_TRUE(model->findItems("the warning", Qt::MatchExactly, 3).isEmpty()) << "the oldest warnings go last";
+    EXPECT_EQ(model->findItems("warning 50", Qt::MatchExactly, 3).size(), 1);
+    EXPECT_TRUE(model->findItems("warning 49", Qt::MatchExactly, 3).isEmpty());
+    QSettings().remove("LogWindow/maxLogMessages");
+}
+
 // A full log that the user clicked into, in a real window: the view stays at
 // its newest message while hundreds more come, and the cap takes the oldest
 // message out, whatever column the log is sorted by.
@@ -336,6 +368,14 @@ TEST(UnicastCreateDialog, TypedAddressesHaveTheSdksReading)
         QTest::keyClicks(edit, QString::fromLatin1(c.typed));
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown)) << c.typed;
         EXPECT_EQ(ok->isEnabled(), c.ok) << c.typed;
+        // A refused key is said, never passed over in silence.
+        auto* hint = dialog.findChild<QLabel*>(QStringLiteral("hintLabel"));
+        ASSERT_TRUE(hint);
+        const bool refused = edit->text() != QString::fromLatin1(c.typed);
+        EXPECT_EQ(hint->isVisible(), refused) << c.typed;
+        if (refused) {
+            EXPECT_TRUE(hint->text().contains(QLatin1String("four numbers from 0 to 255"))) << c.typed;
+        }
         // What Ok hands on is the address the SDK reads from the text.
         const QByteArray text = dialog.ipAddress().toLatin1();
         uint32_t ip = 0;

@@ -11,7 +11,10 @@
 #include <Widgetry/NodetreeView.h>
 
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 
 #include <exception>
 
@@ -55,6 +58,8 @@ CFeatureTableView::CFeatureTableView(QWidget* parent)
     setWordWrap(false);
     setMouseTracking(true);
     connect(m_proxy, &QAbstractItemModel::modelReset, this, &CFeatureTableView::updateEditors);
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, &CFeatureTableView::fitFeatureNames);
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, &CFeatureTableView::fitFeatureNames);
     connect(m_proxy, &QAbstractItemModel::layoutChanged, this, &CFeatureTableView::updateEditors);
     connect(m_proxy, &QAbstractItemModel::rowsMoved, this, &CFeatureTableView::updateEditors);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int oldSize, int size) {
@@ -136,6 +141,35 @@ void CFeatureTableView::rowsInserted(const QModelIndex& parent, int start, int e
 {
     QTableView::rowsInserted(parent, start, end);
     updateEditors();
+    fitFeatureNames();
+}
+
+void CFeatureTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitFeatureNames();
+}
+
+void CFeatureTableView::fitFeatureNames()
+{
+    if (!model() || model()->rowCount() == 0)
+        return;
+    QHeaderView* header = horizontalHeader();
+    // Only wider: a column the user made wider stays so.
+    const int values = qMax(120, viewport()->width() * 2 / 5);
+    // As the delegate draws a name: bold when current, elided 20 pixels
+    // short of a cell inset by the focus margin and a few pixels.
+    QFont bold = viewOptions().font;
+    bold.setWeight(75);
+    const QFontMetrics metrics(bold);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    int widest = 0;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        if (!isRowHidden(row))
+            widest = qMax(widest, metrics.horizontalAdvance(model()->index(row, 0).data().toString()));
+    const int width = qMin(widest + 20 + margin + 10, viewport()->width() - values);
+    if (width > header->sectionSize(0))
+        header->resizeSection(0, width);
 }
 
 void CFeatureTableView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -151,6 +185,9 @@ void CFeatureTableView::dataChanged(const QModelIndex& topLeft, const QModelInde
         }
     }
     QTableView::dataChanged(topLeft, bottomRight, roles);
+    // A name that arrives with its snapshot may be the widest.
+    if (topLeft.isValid() && topLeft.column() == 0)
+        fitFeatureNames();
 }
 
 QStyleOptionViewItem CFeatureTableView::viewOptions() const

@@ -51,6 +51,7 @@ protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QVector<int>& roles = QVector<int>()) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void resizeEvent(QResizeEvent* event) override;
     QStyleOptionViewItem viewOptions() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,6 +59,9 @@ private:
     void followClicksInto(QWidget* editor);
     void updateEditor(int row);
     void updateEditors();
+    // Widens the names' column to the widest name shown, where the values
+    // keep room beside it.
+    void fitFeatureNames();
 
     Model::CFeatureTableModel* m_model = nullptr;
     Legacy::NodetreeProxyModel* m_proxy = nullptr;
