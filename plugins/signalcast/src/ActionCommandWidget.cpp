@@ -350,6 +350,8 @@ const char* const Group = "ActionCommandWidget";
 constexpr int MaxAnswerTimeoutMs = 10000;
 // The width the table's columns are set up with.
 constexpr int ColumnWidth = 150;
+// The names' padding on either side, as the table's style sheet sets it (and a little more).
+constexpr int NamePadding = 5;
 QString category() { return QCoreApplication::translate("ActionCommandWidget", "Action Commands"); }
 const quint32 DefaultGroupKey = 0x000A11; // the pane's default group key
 } // namespace
@@ -497,6 +499,7 @@ void ActionCommandWidget::onOpenDevice(const DR::BaseInfoPtr& info)
     table->setItem(row, 2, createIconItem(scheduled, QString()));
     actionInfos.append({camera, camera->getFriendlyName(), true, scheduled});
     updateDummyItem();
+    fitCheckColumns();
 }
 
 void ActionCommandWidget::onCloseDevice(const DR::BaseInfoPtr& info)
@@ -575,13 +578,21 @@ void ActionCommandWidget::fitCheckColumns()
     QHeaderView* header = table->horizontalHeader();
     // Half of the width stays with the names; a narrow check column shows
     // its heading shortened, and whole in its tool tip.
-    // Where the names keep room for their own heading, each check column
-    // gets the width of its heading, so that it reads whole.
+    // Where the names keep room for their own heading and for their ends
+    // (the serial numbers that tell cameras of one model apart, beside the
+    // elision mark), each check column gets the width of its heading, so
+    // that it reads whole.
     const int share = table->viewport()->width() / 4;
     const int least =
         table->iconSize().width() + 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const int headings = header->sectionSizeHint(1) + header->sectionSizeHint(2);
-    const bool room = table->viewport()->width() - headings >= header->sectionSizeHint(0);
+    int names = header->sectionSizeHint(0);
+    for (const ActionInfo& info : actionInfos) {
+        const int serial = info.friendlyName.lastIndexOf(QLatin1Char('('));
+        const QString end = serial > 0 ? QString(QChar(0x2026)) + info.friendlyName.mid(serial) : info.friendlyName;
+        names = qMax(names, table->fontMetrics().horizontalAdvance(end) + 2 * NamePadding);
+    }
+    const bool room = table->viewport()->width() - headings >= names;
     for (int column = 1; column < 3; ++column) {
         const int shortened = qMax(qMax(least, header->minimumSectionSize()), qMin(share, ColumnWidth));
         const int width = room ? qMax(shortened, header->sectionSizeHint(column)) : shortened;
