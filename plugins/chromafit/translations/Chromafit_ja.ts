@@ -62,6 +62,21 @@
     </message>
 </context>
 <context>
+    <name>ColorCorrectionModelImpl</name>
+    <message>
+        <source>The camera delivered an image that could not be read.</source>
+        <translation>カメラから届いた画像を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The camera is not open.</source>
+        <translation>カメラが開かれていません。</translation>
+    </message>
+    <message>
+        <source>The image could not be taken from the camera.</source>
+        <translation>カメラから画像を取得できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ColorCorrectionToolDlg</name>
     <message>
         <source>&lt;p&gt;The camera has been disconnected.&lt;br/&gt;Reconnect the camera to the computer and open it to continue using the Color Calibrator.&lt;/p&gt;</source>
@@ -72,12 +87,35 @@
         <translation>カラー キャリブレーター</translation>
     </message>
     <message>
-        <source>Image acquisition is slowed down by certain parameter settings in the camera, e.g., exposure time.</source>
-        <translation>カメラの一部のパラメーター設定（露光時間など）により、画像取得が遅くなっています。</translation>
+        <source>No reason was given.</source>
+        <translation>理由は示されていません。</translation>
+    </message>
+    <message>
+        <source>The Color Calibrator got no image from the camera. %1</source>
+        <translation>カラー キャリブレーターはカメラから画像を取得できませんでした。%1</translation>
     </message>
     <message>
         <source>Zelto Color Calibrator</source>
         <translation>Zelto カラー キャリブレーター</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingImageCamera</name>
+    <message>
+        <source>The camera delivered no image within %1 seconds.</source>
+        <translation>カメラから %1 秒以内に画像が届きませんでした。</translation>
+    </message>
+    <message>
+        <source>The camera delivered no image within 5 seconds.</source>
+        <translation>カメラから 5 秒以内に画像が届きませんでした。</translation>
+    </message>
+    <message>
+        <source>The camera has been disconnected.</source>
+        <translation>カメラの接続が切断されました。</translation>
+    </message>
+    <message>
+        <source>The camera is not open.</source>
+        <translation>カメラが開かれていません。</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,21 @@
     </message>
 </context>
 <context>
+    <name>ColorCorrectionModelImpl</name>
+    <message>
+        <source>The camera delivered an image that could not be read.</source>
+        <translation>카메라가 보낸 이미지를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The camera is not open.</source>
+        <translation>카메라가 열려 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The image could not be taken from the camera.</source>
+        <translation>카메라에서 이미지를 가져올 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ColorCorrectionToolDlg</name>
     <message>
         <source>&lt;p&gt;The camera has been disconnected.&lt;br/&gt;Reconnect the camera to the computer and open it to continue using the Color Calibrator.&lt;/p&gt;</source>
@@ -72,12 +87,35 @@
         <translation>색상 보정기</translation>
     </message>
     <message>
-        <source>Image acquisition is slowed down by certain parameter settings in the camera, e.g., exposure time.</source>
-        <translation>카메라의 일부 매개변수 설정(예: 노출 시간)으로 인해 이미지 획득 속도가 느려집니다.</translation>
+        <source>No reason was given.</source>
+        <translation>이유가 제시되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The Color Calibrator got no image from the camera. %1</source>
+        <translation>색상 캘리브레이터가 카메라에서 이미지를 받지 못했습니다. %1</translation>
     </message>
     <message>
         <source>Zelto Color Calibrator</source>
         <translation>Zelto 색상 보정기</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingImageCamera</name>
+    <message>
+        <source>The camera delivered no image within %1 seconds.</source>
+        <translation>카메라가 %1초 안에 이미지를 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The camera delivered no image within 5 seconds.</source>
+        <translation>카메라가 5초 안에 이미지를 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The camera has been disconnected.</source>
+        <translation>카메라 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>The camera is not open.</source>
+        <translation>카메라가 열려 있지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,21 @@
     </message>
 </context>
 <context>
+    <name>ColorCorrectionModelImpl</name>
+    <message>
+        <source>The camera delivered an image that could not be read.</source>
+        <translation>相机提供的图像无法读取。</translation>
+    </message>
+    <message>
+        <source>The camera is not open.</source>
+        <translation>相机未打开。</translation>
+    </message>
+    <message>
+        <source>The image could not be taken from the camera.</source>
+        <translation>无法从相机获取图像。</translation>
+    </message>
+</context>
+<context>
     <name>ColorCorrectionToolDlg</name>
     <message>
         <source>&lt;p&gt;The camera has been disconnected.&lt;br/&gt;Reconnect the camera to the computer and open it to continue using the Color Calibrator.&lt;/p&gt;</source>
@@ -72,12 +87,35 @@
         <translation>颜色校准器</translation>
     </message>
     <message>
-        <source>Image acquisition is slowed down by certain parameter settings in the camera, e.g., exposure time.</source>
-        <translation>相机中的某些参数设置（例如曝光时间）会降低图像采集速度。</translation>
+        <source>No reason was given.</source>
+        <translation>未给出原因。</translation>
+    </message>
+    <message>
+        <source>The Color Calibrator got no image from the camera. %1</source>
+        <translation>颜色校准器未从相机获得图像。%1</translation>
     </message>
     <message>
         <source>Zelto Color Calibrator</source>
         <translation>Zelto 颜色校准器</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingImageCamera</name>
+    <message>
+        <source>The camera delivered no image within %1 seconds.</source>
+        <translation>相机在 %1 秒内未提供图像。</translation>
+    </message>
+    <message>
+        <source>The camera delivered no image within 5 seconds.</source>
+        <translation>相机在 5 秒内未提供图像。</translation>
+    </message>
+    <message>
+        <source>The camera has been disconnected.</source>
+        <translation>相机已断开连接。</translation>
+    </message>
+    <message>
+        <source>The camera is not open.</source>
+        <translation>相机未打开。</translation>
     </message>
 </context>
 <context>

@@ -15,8 +15,16 @@
 <context>
     <name>Plugin::DeviceRoster::Internal::CCamera</name>
     <message>
+        <source>&quot;%1&quot; is grabbing, but no image has arrived for %2 seconds. The camera may have stopped sending, or its images do not reach this computer.</source>
+        <translation>「%1」は取得中ですが、%2 秒間画像が届いていません。カメラが送信を停止したか、画像がこのコンピューターに届いていない可能性があります。</translation>
+    </message>
+    <message>
         <source>Grabbing in monitor mode: images come only while the application that controls the camera streams to this viewer.</source>
         <translation>モニターモードで取得中: カメラを制御しているアプリケーションがこのビューアーにストリーミングしている間だけ画像が届きます。</translation>
+    </message>
+    <message>
+        <source>Images from &quot;%1&quot; arrive again.</source>
+        <translation>「%1」からの画像が再び届いています。</translation>
     </message>
     <message>
         <source>Invalid compression descriptor hash size found.</source>
@@ -31,8 +39,8 @@
         <translation>展開する画像のサイズが無効です。</translation>
     </message>
     <message>
-        <source>The grab settings in %1 ask for %2 buffers of %3 bytes, more memory than a grab may use. The grab uses %4.</source>
-        <translation>%1 の取得設定は %3 バイトのバッファーを %2 個要求していますが、取得に使えるメモリーを超えています。取得には %4 個を使います。</translation>
+        <source>The grab settings in %1 ask for %2 buffers of %3 bytes, more than a grab may use. The grab uses %4.</source>
+        <translation>%1 の取得設定は %3 バイトのバッファーを %2 個求めていますが、これは取得で使用できる数を超えています。取得では %4 個を使用します。</translation>
     </message>
     <message>
         <source>Unknown compression mode found.</source>
@@ -42,8 +50,8 @@
 <context>
     <name>Plugin::DeviceRoster::Internal::CDeviceRoster</name>
     <message>
-        <source>Failed to find camera. Check the IP configuration.</source>
-        <translation>カメラが見つかりませんでした。IP 構成を確認してください。</translation>
+        <source>&quot;%1&quot; is not a valid IPv4 address. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.10.</source>
+        <translation>「%1」は有効な IPv4 アドレスではありません。0 から 255 までの 4 つの数値をドットで区切って入力してください (例: 192.168.1.10)。</translation>
     </message>
     <message>
         <source>No GigE transport layer found.</source>
@@ -52,6 +60,10 @@
     <message>
         <source>No active camera available at the moment.</source>
         <translation>現在アクティブなカメラはありません。</translation>
+    </message>
+    <message>
+        <source>No camera answered at %1. Check the IP configuration of the camera and of this computer.</source>
+        <translation>%1 で応答したカメラはありません。カメラとこのコンピューターの IP 構成を確認してください。</translation>
     </message>
     <message>
         <source>No camera found for the provided camera info.</source>

@@ -15,8 +15,16 @@
 <context>
     <name>Plugin::DeviceRoster::Internal::CCamera</name>
     <message>
+        <source>&quot;%1&quot; is grabbing, but no image has arrived for %2 seconds. The camera may have stopped sending, or its images do not reach this computer.</source>
+        <translation>&quot;%1&quot;이(가) 취득 중이지만 %2초 동안 이미지가 도착하지 않았습니다. 카메라가 전송을 멈췄거나 이미지가 이 컴퓨터에 도달하지 않을 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Grabbing in monitor mode: images come only while the application that controls the camera streams to this viewer.</source>
         <translation>모니터 모드로 취득 중: 카메라를 제어하는 애플리케이션이 이 뷰어로 스트리밍하는 동안에만 이미지가 들어옵니다.</translation>
+    </message>
+    <message>
+        <source>Images from &quot;%1&quot; arrive again.</source>
+        <translation>&quot;%1&quot;의 이미지가 다시 도착합니다.</translation>
     </message>
     <message>
         <source>Invalid compression descriptor hash size found.</source>
@@ -31,8 +39,8 @@
         <translation>압축 해제할 이미지 크기가 잘못되었습니다.</translation>
     </message>
     <message>
-        <source>The grab settings in %1 ask for %2 buffers of %3 bytes, more memory than a grab may use. The grab uses %4.</source>
-        <translation>%1의 캡처 설정이 %3바이트 버퍼 %2개를 요구하여 캡처에 쓸 수 있는 메모리를 넘습니다. 캡처는 %4개를 사용합니다.</translation>
+        <source>The grab settings in %1 ask for %2 buffers of %3 bytes, more than a grab may use. The grab uses %4.</source>
+        <translation>%1의 취득 설정은 %3바이트 버퍼 %2개를 요구하지만 이는 취득에 사용할 수 있는 수를 넘습니다. 취득에는 %4개를 사용합니다.</translation>
     </message>
     <message>
         <source>Unknown compression mode found.</source>
@@ -42,8 +50,8 @@
 <context>
     <name>Plugin::DeviceRoster::Internal::CDeviceRoster</name>
     <message>
-        <source>Failed to find camera. Check the IP configuration.</source>
-        <translation>카메라를 찾지 못했습니다. IP 구성을 확인하십시오.</translation>
+        <source>&quot;%1&quot; is not a valid IPv4 address. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.10.</source>
+        <translation>&quot;%1&quot;은(는) 올바른 IPv4 주소가 아닙니다. 0에서 255 사이의 숫자 네 개를 점으로 구분하여 입력하십시오(예: 192.168.1.10).</translation>
     </message>
     <message>
         <source>No GigE transport layer found.</source>
@@ -52,6 +60,10 @@
     <message>
         <source>No active camera available at the moment.</source>
         <translation>현재 활성 카메라가 없습니다.</translation>
+    </message>
+    <message>
+        <source>No camera answered at %1. Check the IP configuration of the camera and of this computer.</source>
+        <translation>%1에서 응답한 카메라가 없습니다. 카메라와 이 컴퓨터의 IP 구성을 확인하십시오.</translation>
     </message>
     <message>
         <source>No camera found for the provided camera info.</source>

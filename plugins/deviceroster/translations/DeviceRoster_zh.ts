@@ -15,8 +15,16 @@
 <context>
     <name>Plugin::DeviceRoster::Internal::CCamera</name>
     <message>
+        <source>&quot;%1&quot; is grabbing, but no image has arrived for %2 seconds. The camera may have stopped sending, or its images do not reach this computer.</source>
+        <translation>“%1”正在采集，但已有 %2 秒未收到图像。相机可能已停止发送，或其图像未到达此计算机。</translation>
+    </message>
+    <message>
         <source>Grabbing in monitor mode: images come only while the application that controls the camera streams to this viewer.</source>
         <translation>正在以监视模式采集：只有当控制相机的应用程序向此查看器传输图像流时，才会收到图像。</translation>
+    </message>
+    <message>
+        <source>Images from &quot;%1&quot; arrive again.</source>
+        <translation>“%1”的图像重新到达。</translation>
     </message>
     <message>
         <source>Invalid compression descriptor hash size found.</source>
@@ -31,8 +39,8 @@
         <translation>发现用于解压缩的图像尺寸无效。</translation>
     </message>
     <message>
-        <source>The grab settings in %1 ask for %2 buffers of %3 bytes, more memory than a grab may use. The grab uses %4.</source>
-        <translation>%1 中的采集设置要求 %2 个 %3 字节的缓冲区，超出采集可用的内存；采集使用 %4 个。</translation>
+        <source>The grab settings in %1 ask for %2 buffers of %3 bytes, more than a grab may use. The grab uses %4.</source>
+        <translation>%1 中的采集设置要求 %2 个 %3 字节的缓冲区，超出了一次采集可使用的数量。采集将使用 %4 个。</translation>
     </message>
     <message>
         <source>Unknown compression mode found.</source>
@@ -42,8 +50,8 @@
 <context>
     <name>Plugin::DeviceRoster::Internal::CDeviceRoster</name>
     <message>
-        <source>Failed to find camera. Check the IP configuration.</source>
-        <translation>找不到相机。请检查 IP 配置。</translation>
+        <source>&quot;%1&quot; is not a valid IPv4 address. Enter four numbers from 0 to 255 separated by dots, for example 192.168.1.10.</source>
+        <translation>“%1”不是有效的 IPv4 地址。请输入四个 0 到 255 之间、以点分隔的数字，例如 192.168.1.10。</translation>
     </message>
     <message>
         <source>No GigE transport layer found.</source>
@@ -52,6 +60,10 @@
     <message>
         <source>No active camera available at the moment.</source>
         <translation>当前没有可用的活动相机。</translation>
+    </message>
+    <message>
+        <source>No camera answered at %1. Check the IP configuration of the camera and of this computer.</source>
+        <translation>%1 处没有相机应答。请检查相机和此计算机的 IP 配置。</translation>
     </message>
     <message>
         <source>No camera found for the provided camera info.</source>

@@ -319,7 +319,7 @@ SharpnessWindow::SharpnessWindow(QWidget* parent, Qt::WindowFlags flags) : QWidg
     auto* helpText = new QLabel(
         tr("<P><H3>How to Use the Sharpness Indicator</H3></P><P>For the Sharpness Indicator to work, you first have "
            "to cycle through the entire focus range of your lens by turning the focus ring to its minimum and maximum "
-           "positions once.</P><P>Initially, the sharpness ROI is displayed in the center of the image.You can adjust "
+           "positions once.</P><P>Initially, the sharpness ROI is displayed in the center of the image. You can adjust "
            "its size and position according to your needs.</P><P>The Sharpness Indicator works best on "
            "high-contrast images with clearly-defined edges.</P>"));
     helpText->setTextFormat(Qt::RichText);

@@ -65,6 +65,10 @@
         <translation>&lt;なし&gt;</translation>
     </message>
     <message>
+        <source>Failed to set a feature value.</source>
+        <translation>機能の値を設定できませんでした。</translation>
+    </message>
+    <message>
         <source>Feature</source>
         <translation>機能</translation>
     </message>

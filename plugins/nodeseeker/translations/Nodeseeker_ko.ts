@@ -65,6 +65,10 @@
         <translation>&lt;없음&gt;</translation>
     </message>
     <message>
+        <source>Failed to set a feature value.</source>
+        <translation>기능 값을 설정하지 못했습니다.</translation>
+    </message>
+    <message>
         <source>Feature</source>
         <translation>기능</translation>
     </message>

@@ -65,6 +65,10 @@
         <translation>&lt;缺失&gt;</translation>
     </message>
     <message>
+        <source>Failed to set a feature value.</source>
+        <translation>设置功能值失败。</translation>
+    </message>
+    <message>
         <source>Feature</source>
         <translation>特征</translation>
     </message>

@@ -233,6 +233,10 @@ Do you want to overwrite it?</source>
         <translation> %1 表示 </translation>
     </message>
     <message>
+        <source> In use by another tool </source>
+        <translation> 別のツールが使用中 </translation>
+    </message>
+    <message>
         <source>B/s</source>
         <translation>B/s</translation>
     </message>

@@ -233,6 +233,10 @@ Do you want to overwrite it?</source>
         <translation> %1 표시됨 </translation>
     </message>
     <message>
+        <source> In use by another tool </source>
+        <translation> 다른 도구에서 사용 중 </translation>
+    </message>
+    <message>
         <source>B/s</source>
         <translation>B/s</translation>
     </message>

@@ -233,6 +233,10 @@ Do you want to overwrite it?</source>
         <translation> 已显示 %1 </translation>
     </message>
     <message>
+        <source> In use by another tool </source>
+        <translation> 正被其他工具使用 </translation>
+    </message>
+    <message>
         <source>B/s</source>
         <translation>B/s</translation>
     </message>

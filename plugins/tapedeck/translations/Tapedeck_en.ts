@@ -18,6 +18,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n were lost when the disk was full</source>
+        <translation>
+            <numerusform>%n was lost when the disk was full</numerusform>
+            <numerusform>%n were lost when the disk was full</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n were lost when the file could not be finished</source>
         <translation>
             <numerusform>%n was lost when the file could not be finished</numerusform>

@@ -136,6 +136,12 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n were lost when the disk was full</source>
+        <translation>
+            <numerusform>%n フレームがディスクの空き不足で消失</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n were lost when the file could not be finished</source>
         <translation>
             <numerusform>%n フレームがファイルを完了できず消失</numerusform>
@@ -258,8 +264,8 @@ Try another codec or change the pixel format or image size.</source>
         <translation>録画ファイル %1 を完了できませんでした：%2</translation>
     </message>
     <message>
-        <source>The recording was stopped due to insufficient memory. Detail: %1</source>
-        <translation>メモリ不足のため録画を停止しました。詳細：%1</translation>
+        <source>The recording was stopped: there was not enough memory to queue the next frame.</source>
+        <translation>録画を停止しました: 次のフレームをキューに入れるためのメモリが足りませんでした。</translation>
     </message>
     <message numerus="yes">
         <source>The recording was stopped; its file %1 keeps the %n frames written until then and plays with them.</source>
@@ -315,8 +321,16 @@ Try another codec or change the pixel format or image size.</source>
         <translation>%2ため、「%1」の録画を終了します。ファイルはそれまでに書き込まれたフレームで完了します。</translation>
     </message>
     <message>
+        <source>The recording of &quot;%1&quot; ends because %2. Its files keep the frames written until then.</source>
+        <translation>%2ため、「%1」の録画を終了します。ファイルにはそれまでに書き込まれたフレームが残ります。</translation>
+    </message>
+    <message>
         <source>The recording of &quot;%1&quot; ends because the viewer is closing. Its file is finished with the frames written until then.</source>
         <translation>ビューアーを閉じているため、「%1」の録画を終了します。ファイルはそれまでに書き込まれたフレームで完了します。</translation>
+    </message>
+    <message>
+        <source>The recording of &quot;%1&quot; ends because the viewer is closing. Its files keep the frames written until then.</source>
+        <translation>ビューアーを閉じているため、「%1」の録画を終了します。ファイルにはそれまでに書き込まれたフレームが残ります。</translation>
     </message>
     <message>
         <source>Video Recording</source>

@@ -136,6 +136,12 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n were lost when the disk was full</source>
+        <translation>
+            <numerusform>디스크가 가득 차서 %n개 손실</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n were lost when the file could not be finished</source>
         <translation>
             <numerusform>파일을 완료하지 못해 %n개 손실</numerusform>
@@ -258,8 +264,8 @@ Try another codec or change the pixel format or image size.</source>
         <translation>녹화 파일 %1을(를) 완료할 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>The recording was stopped due to insufficient memory. Detail: %1</source>
-        <translation>메모리가 부족하여 녹화를 중지했습니다. 세부 정보: %1</translation>
+        <source>The recording was stopped: there was not enough memory to queue the next frame.</source>
+        <translation>녹화가 중지되었습니다: 다음 프레임을 대기열에 넣을 메모리가 부족했습니다.</translation>
     </message>
     <message numerus="yes">
         <source>The recording was stopped; its file %1 keeps the %n frames written until then and plays with them.</source>
@@ -315,8 +321,16 @@ Try another codec or change the pixel format or image size.</source>
         <translation>&quot;%1&quot;의 녹화가 종료됩니다(사유: %2). 파일은 그때까지 쓴 프레임으로 완료됩니다.</translation>
     </message>
     <message>
+        <source>The recording of &quot;%1&quot; ends because %2. Its files keep the frames written until then.</source>
+        <translation>%2 때문에 &quot;%1&quot;의 녹화가 끝납니다. 파일에는 그때까지 기록된 프레임이 남습니다.</translation>
+    </message>
+    <message>
         <source>The recording of &quot;%1&quot; ends because the viewer is closing. Its file is finished with the frames written until then.</source>
         <translation>뷰어가 닫히고 있으므로 &quot;%1&quot;의 녹화가 종료됩니다. 파일은 그때까지 쓴 프레임으로 완료됩니다.</translation>
+    </message>
+    <message>
+        <source>The recording of &quot;%1&quot; ends because the viewer is closing. Its files keep the frames written until then.</source>
+        <translation>뷰어가 닫히고 있으므로 &quot;%1&quot;의 녹화가 끝납니다. 파일에는 그때까지 기록된 프레임이 남습니다.</translation>
     </message>
     <message>
         <source>Video Recording</source>

@@ -136,6 +136,12 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n were lost when the disk was full</source>
+        <translation>
+            <numerusform>%n 帧在磁盘已满时丢失</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n were lost when the file could not be finished</source>
         <translation>
             <numerusform>%n 帧因文件无法完成而丢失</numerusform>
@@ -258,8 +264,8 @@ Try another codec or change the pixel format or image size.</source>
         <translation>无法完成录制文件 %1：%2</translation>
     </message>
     <message>
-        <source>The recording was stopped due to insufficient memory. Detail: %1</source>
-        <translation>由于内存不足，录制已停止。详细信息：%1</translation>
+        <source>The recording was stopped: there was not enough memory to queue the next frame.</source>
+        <translation>录制已停止：内存不足，无法将下一帧加入队列。</translation>
     </message>
     <message numerus="yes">
         <source>The recording was stopped; its file %1 keeps the %n frames written until then and plays with them.</source>
@@ -315,8 +321,16 @@ Try another codec or change the pixel format or image size.</source>
         <translation>“%1”的录制因%2而结束。其文件将以此前已写入的帧完成。</translation>
     </message>
     <message>
+        <source>The recording of &quot;%1&quot; ends because %2. Its files keep the frames written until then.</source>
+        <translation>由于%2，“%1”的录制结束。其文件保留此前已写入的帧。</translation>
+    </message>
+    <message>
         <source>The recording of &quot;%1&quot; ends because the viewer is closing. Its file is finished with the frames written until then.</source>
         <translation>“%1”的录制因查看器正在关闭而结束。其文件将以此前已写入的帧完成。</translation>
+    </message>
+    <message>
+        <source>The recording of &quot;%1&quot; ends because the viewer is closing. Its files keep the frames written until then.</source>
+        <translation>由于查看器正在关闭，“%1”的录制结束。其文件保留此前已写入的帧。</translation>
     </message>
     <message>
         <source>Video Recording</source>

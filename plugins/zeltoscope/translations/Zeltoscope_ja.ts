@@ -82,6 +82,10 @@ Zelto API を含めシステム全体でカメラ エミュレーションを有
         <source>Camera's IP Address:</source>
         <translation>カメラの IP アドレス：</translation>
     </message>
+    <message>
+        <source>That key was refused: an IPv4 address is four numbers from 0 to 255 separated by dots.</source>
+        <translation>そのキーは受け付けられませんでした: IPv4 アドレスは 0 から 255 までの 4 つの数値をドットで区切ったものです。</translation>
+    </message>
 </context>
 <context>
     <name>Core::Plugin::PluginDetailsView</name>
@@ -356,6 +360,18 @@ URL：%7
         <translation>%1 にはカメラの設定が含まれていません。何も変更されませんでした。</translation>
     </message>
     <message>
+        <source>%1 is larger than a feature file of this camera can be; nothing was changed.</source>
+        <translation>%1 は、このカメラの機能ファイルとして許される大きさを超えています。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>%1 is no feature file, or it is damaged; nothing was changed.</source>
+        <translation>%1 は機能ファイルではないか、破損しています。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>%1, ... and %L2 more</source>
+        <translation>%1, ... ほか %L2 件</translation>
+    </message>
+    <message>
         <source>Add Remote GigE Camera...</source>
         <translation>リモート GigE カメラの追加...</translation>
     </message>
@@ -432,10 +448,6 @@ URL：%7
         <translation>機能を %1 に保存できませんでした。</translation>
     </message>
     <message>
-        <source>Features from %1 could not be processed by camera.</source>
-        <translation>%1 の機能をカメラで処理できませんでした。</translation>
-    </message>
-    <message>
         <source>Features were not saved to %1: the camera names none of its settings as savable, so the file would hold no settings.</source>
         <translation>機能を %1 に保存しませんでした: カメラは保存できる設定を一つも示していないため、ファイルには設定が含まれません。</translation>
     </message>
@@ -460,12 +472,20 @@ URL：%7
         <translation>「%1」の画像取得に失敗しました！エラー：「%2」</translation>
     </message>
     <message>
+        <source>Load Features</source>
+        <translation>機能の読み込み</translation>
+    </message>
+    <message>
         <source>Load Features ...</source>
         <translation>機能の読み込み...</translation>
     </message>
     <message>
         <source>Load Features...</source>
         <translation>機能の読み込み...</translation>
+    </message>
+    <message>
+        <source>Loading the features from %1 into %2 ...</source>
+        <translation>%1 から %2 に機能を読み込んでいます...</translation>
     </message>
     <message>
         <source>Monitor Mode</source>
@@ -538,6 +558,14 @@ URL：%7
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>The camera did not take the features from %1.</source>
+        <translation>カメラは %1 の機能を受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>The feature file %1 could not be read; nothing was changed.</source>
+        <translation>機能ファイル %1 を読み取れませんでした。何も変更していません。</translation>
     </message>
     <message>
         <source>The recording could not be started.</source>

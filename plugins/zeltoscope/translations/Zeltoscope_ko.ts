@@ -82,6 +82,10 @@ Zelto API를 포함하여 시스템 전체에서 카메라 에뮬레이션을 �
         <source>Camera's IP Address:</source>
         <translation>카메라 IP 주소:</translation>
     </message>
+    <message>
+        <source>That key was refused: an IPv4 address is four numbers from 0 to 255 separated by dots.</source>
+        <translation>해당 키는 거부되었습니다: IPv4 주소는 0에서 255 사이의 숫자 네 개를 점으로 구분한 것입니다.</translation>
+    </message>
 </context>
 <context>
     <name>Core::Plugin::PluginDetailsView</name>
@@ -356,6 +360,18 @@ URL: %7
         <translation>%1에 카메라 설정이 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
     <message>
+        <source>%1 is larger than a feature file of this camera can be; nothing was changed.</source>
+        <translation>%1은(는) 이 카메라의 기능 파일이 가질 수 있는 크기보다 큽니다. 아무것도 변경하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is no feature file, or it is damaged; nothing was changed.</source>
+        <translation>%1은(는) 기능 파일이 아니거나 손상되었습니다. 아무것도 변경하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1, ... and %L2 more</source>
+        <translation>%1, ... 외 %L2개</translation>
+    </message>
+    <message>
         <source>Add Remote GigE Camera...</source>
         <translation>원격 GigE 카메라 추가...</translation>
     </message>
@@ -432,10 +448,6 @@ URL: %7
         <translation>기능을 %1에 저장할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Features from %1 could not be processed by camera.</source>
-        <translation>카메라가 %1의 기능을 처리할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Features were not saved to %1: the camera names none of its settings as savable, so the file would hold no settings.</source>
         <translation>기능을 %1에 저장하지 않았습니다: 카메라가 저장 가능한 설정을 하나도 지정하지 않아 파일에 설정이 담기지 않습니다.</translation>
     </message>
@@ -460,12 +472,20 @@ URL: %7
         <translation>&quot;%1&quot;에서 이미지 획득에 실패했습니다! 오류: &quot;%2&quot;</translation>
     </message>
     <message>
+        <source>Load Features</source>
+        <translation>기능 불러오기</translation>
+    </message>
+    <message>
         <source>Load Features ...</source>
         <translation>기능 불러오기...</translation>
     </message>
     <message>
         <source>Load Features...</source>
         <translation>기능 불러오기...</translation>
+    </message>
+    <message>
+        <source>Loading the features from %1 into %2 ...</source>
+        <translation>%1에서 %2(으)로 기능을 불러오는 중...</translation>
     </message>
     <message>
         <source>Monitor Mode</source>
@@ -538,6 +558,14 @@ URL: %7
     <message>
         <source>Stop</source>
         <translation>중지</translation>
+    </message>
+    <message>
+        <source>The camera did not take the features from %1.</source>
+        <translation>카메라가 %1의 기능을 받아들이지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The feature file %1 could not be read; nothing was changed.</source>
+        <translation>기능 파일 %1을(를) 읽을 수 없습니다. 아무것도 변경하지 않았습니다.</translation>
     </message>
     <message>
         <source>The recording could not be started.</source>

@@ -82,6 +82,10 @@ For information about how to enable camera emulation system-wide, including the 
         <source>Camera's IP Address:</source>
         <translation>相机的 IP 地址：</translation>
     </message>
+    <message>
+        <source>That key was refused: an IPv4 address is four numbers from 0 to 255 separated by dots.</source>
+        <translation>该按键被拒绝：IPv4 地址是四个 0 到 255 之间、以点分隔的数字。</translation>
+    </message>
 </context>
 <context>
     <name>Core::Plugin::PluginDetailsView</name>
@@ -356,6 +360,18 @@ URL：%7
         <translation>%1 不包含任何相机设置；未做任何更改。</translation>
     </message>
     <message>
+        <source>%1 is larger than a feature file of this camera can be; nothing was changed.</source>
+        <translation>%1 大于此相机的特征文件可有的大小；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>%1 is no feature file, or it is damaged; nothing was changed.</source>
+        <translation>%1 不是特征文件，或已损坏；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>%1, ... and %L2 more</source>
+        <translation>%1, ... 以及另外 %L2 个</translation>
+    </message>
+    <message>
         <source>Add Remote GigE Camera...</source>
         <translation>添加远程 GigE 相机...</translation>
     </message>
@@ -432,10 +448,6 @@ URL：%7
         <translation>无法将特征保存到 %1。</translation>
     </message>
     <message>
-        <source>Features from %1 could not be processed by camera.</source>
-        <translation>相机无法处理来自 %1 的特征。</translation>
-    </message>
-    <message>
         <source>Features were not saved to %1: the camera names none of its settings as savable, so the file would hold no settings.</source>
         <translation>未将功能保存到 %1：相机没有标明任何可保存的设置，因此文件中不会包含任何设置。</translation>
     </message>
@@ -460,12 +472,20 @@ URL：%7
         <translation>“%1”上的图像采集失败！错误：“%2”</translation>
     </message>
     <message>
+        <source>Load Features</source>
+        <translation>加载特征</translation>
+    </message>
+    <message>
         <source>Load Features ...</source>
         <translation>加载特征...</translation>
     </message>
     <message>
         <source>Load Features...</source>
         <translation>加载特征...</translation>
+    </message>
+    <message>
+        <source>Loading the features from %1 into %2 ...</source>
+        <translation>正在将特征从 %1 加载到 %2 ...</translation>
     </message>
     <message>
         <source>Monitor Mode</source>
@@ -538,6 +558,14 @@ URL：%7
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>The camera did not take the features from %1.</source>
+        <translation>相机未接受来自 %1 的特征。</translation>
+    </message>
+    <message>
+        <source>The feature file %1 could not be read; nothing was changed.</source>
+        <translation>无法读取特征文件 %1；未做任何更改。</translation>
     </message>
     <message>
         <source>The recording could not be started.</source>
