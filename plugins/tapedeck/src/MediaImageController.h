@@ -29,6 +29,9 @@ public:
     virtual void OnFrameAvailable() = 0;
     // A stop limit counted in images is in force.
     virtual bool IsLimited() const = 0;
+    // The current frame may still be taken later (by a sampling timer);
+    // otherwise a frame is taken or left as it arrives.
+    virtual bool OffersLater() const { return false; }
     // The callback queues the current image and answers whether it was taken.
     virtual void RegisterImageSelectedCallback(const std::function<bool()>& callback) = 0;
     virtual void DeregisterImageSelectedCallback(const std::function<bool()>& callback) = 0;
@@ -52,6 +55,7 @@ public:
     void Stop() override;
     void OnFrameAvailable() override;
     bool IsLimited() const override;
+    bool OffersLater() const override { return isTimeUnit(m_sampleUnit) && m_running; }
     void RegisterImageSelectedCallback(const std::function<bool()>& callback) override;
     void DeregisterImageSelectedCallback(const std::function<bool()>& callback) override;
 

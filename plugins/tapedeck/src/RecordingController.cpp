@@ -778,6 +778,10 @@ void CRecordingController::UpdateStatistics()
         QMutexLocker counting(&m_countMutex);
         m_statistics.framesDropped = framesDropped();
         m_statistics.framesSkipped = framesSkipped();
+        // Nor is a frame skipped that waits for the sampling's next tick.
+        if (m_statistics.framesSkipped > 0 && m_grabResult.IsValid() && !m_currentSelected
+            && m_imageController->OffersLater())
+            --m_statistics.framesSkipped;
     }
     m_statistics.state = state;
     tellSlowWriter();

@@ -1330,6 +1330,37 @@ TEST(Recording, FramesTheSamplingSkipsAreCountedApartFromDroppedOnes)
               1);
 }
 
+// A timed sampling takes the newest frame at its next tick: until then the
+// frame waits and the status bar does not count it as skipped; one that a
+// newer frame replaced before the tick, or that no tick took before the
+// stop, is.
+TEST(Recording, AFrameWaitingForTheSamplingsTickIsNotCountedAsSkipped)
+{
+    QTemporaryDir dir;
+    CLogCollector log;
+    auto camera = openCamera("Mono8", 32, 24);
+    // A tick a minute: none comes while the test runs.
+    CRecordingController controller(
+        options(dir.path(), EOutputType::ImageSequence),
+        new CTimeUnitMediaImageController(false, ETimeUnit::Minutes, 5, ETimeUnit::Minutes, 1), new CTiffMediaWriter);
+    controller.StartRecording(QStringLiteral("Timed"));
+    const auto skipped = [&](int frames) {
+        feed(*camera, controller, frames);
+        controller.UpdateStatistics();
+        return controller.GetStatistics().framesSkipped;
+    };
+    EXPECT_EQ(skipped(1), 0u); // the first frame is taken as it comes
+    EXPECT_EQ(skipped(1), 0u); // the second waits for the tick
+    EXPECT_EQ(skipped(1), 1u); // the third took the second's place
+    ASSERT_TRUE(stopped(controller));
+    controller.shutDown();
+    EXPECT_EQ(log.matching(QStringLiteral("holds 1 frame. Of the 3 frames the camera delivered, 0 were dropped and 2 "
+                                          "were skipped by the chosen sampling."))
+                  .size(),
+              1)
+        << log.matching(QStringLiteral("the camera delivered")).join(QLatin1Char('\n')).toStdString();
+}
+
 // Disks that cannot take a recording, each a file system of its own that
 // the test command mounts in a private mount namespace (ZS_TEST_DISKS names
 // the folder holding them): the message says what is wrong and where, and
