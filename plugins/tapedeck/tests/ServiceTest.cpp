@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -104,6 +105,8 @@ struct SGate
     QSemaphore entered, open;
     std::atomic<int> written{0};
     std::atomic<bool> released{false}; // the writer was deleted
+    // With failWrites, a write let go fails (as a disk that refuses it).
+    std::atomic<bool> failWrites{false};
     // With holdClose, closing the file waits for the test too.
     bool holdClose = false;
     QSemaphore closing, closeOpen;
@@ -128,6 +131,8 @@ public:
     {
         m_gate->entered.release();
         m_gate->open.acquire();
+        if (m_gate->failWrites)
+            throw std::runtime_error("test: the write failed");
         ++m_gate->written;
     }
     void Add(const Zelto::IImage&) override { Add(nullptr, 0, Zelto::PixelType_Mono8, 0, 0, 0, {}); }
@@ -377,6 +382,64 @@ TEST(RecordingService, QuittingWhileAWriteHangsWaitsABoundedTimeAndSaysWhatWasKe
                 && summaries.first().endsWith(
                     QStringLiteral(" holds 2 frames. Of the 4 frames the camera delivered, 2 were dropped.")))
         << summaries.first().toStdString();
+}
+
+// The viewer quits while a write hangs, and the write returns once the
+// recording has gone: after a stop that waited for the queue, and failing.
+// The writer thread tells nothing to the recording that has gone (a
+// sanitizer build finds any use of its memory); the summary, told as the
+// write returns, says what the file holds and how the other frames went.
+TEST(RecordingService, AWriteThatReturnsAfterTheViewerQuitTellsTheTruthToWhatOutlivesTheRecording)
+{
+    const struct
+    {
+        const char* name;
+        bool stopFirst; // the stop waits for the queue when the viewer quits
+        bool fails;
+        QString summary;
+    } cases[] = {
+        {"stop waiting for its queue", true, false,
+         QStringLiteral(" holds 2 frames. Of the 4 frames the camera delivered, 2 were dropped.")},
+        {"the write fails", false, true,
+         QStringLiteral(" holds 1 frame. Of the 4 frames the camera delivered, 2 were dropped and 1 was lost when the "
+                        "recording failed.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        CLogCollector log;
+        SRecording r(dir);
+        auto gate = std::make_shared<SGate>();
+        r.service->setWriterFactory([gate] { return new CGatedDisk(gate); });
+        r.service->setFinishMilliseconds(300);
+        ASSERT_TRUE(r.start());
+        r.frames(4);
+        ASSERT_TRUE(waitFor([&] { return gate->entered.available() == 1; }));
+        gate->open.release(1); // one frame is written, the next write hangs
+        ASSERT_TRUE(waitFor([&] { return gate->entered.available() == 2; }));
+        if (c.stopFirst) {
+            emit r.status->cameraGrabStopped(r.info);
+            ASSERT_TRUE(waitFor([&] {
+                const CRecordingController* controller = r.service->controllerOf(r.info);
+                return controller && controller->GetState() == ERecordingState::StoppingWaitingForQueueEmptied;
+            }));
+        }
+        r.service.reset();
+        ASSERT_EQ(log.matching(QStringLiteral("could not be finished: a write to its disk has not returned.")).size(),
+                  1);
+        EXPECT_TRUE(log.matching(QStringLiteral(" the camera delivered, ")).isEmpty());
+
+        gate->failWrites = c.fails;
+        gate->open.release(10);
+        ASSERT_TRUE(waitFor([&] { return gate->released.load(); }));
+        const QStringList summaries = log.matching(QStringLiteral(" the camera delivered, "));
+        ASSERT_EQ(summaries.size(), 1);
+        EXPECT_TRUE(summaries.first().startsWith(QStringLiteral("2|Cam A|The recording "))
+                    && summaries.first().endsWith(c.summary))
+            << summaries.first().toStdString();
+        // A failure of the write has nobody left to be told to but the log.
+        EXPECT_EQ(log.matching(QStringLiteral("A frame could not be written")).size(), 0);
+    }
 }
 
 // Counts the progress windows shown in the application.
