@@ -623,6 +623,75 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
     }
 }
 
+// The viewer quits while the recording's disk stalls (ZS_FAILING_DISK,
+// frozen by the test), and the disk then fails: it thaws read-only, and the
+// write that hung fails once the recording has gone. Nothing is told to the
+// recording that has gone; the summary, told as the write returns, says
+// what the file holds and that the frames of the refused write were lost
+// when the disk failed.
+TEST(RecordingService, ADiskThatStallsAndFailsAfterTheViewerQuitIsToldTrue)
+{
+    const QString disk = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK"));
+    const QString trigger = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK_ERROR"));
+    if (disk.isEmpty() || trigger.isEmpty())
+        GTEST_SKIP() << "runs as RecordingService.StalledDisk, on a loop-mounted file system of its own (as root)";
+    if (QProcess::execute(QStringLiteral("ffprobe"), {QStringLiteral("-version")}) != 0)
+        GTEST_SKIP() << "ffprobe is not installed";
+    QTemporaryDir dir;
+    CLogCollector log;
+    SRecording r(dir, 1000);
+    const QString folder = disk + QStringLiteral("/stalls-then-fails");
+    r.recordVideo(folder);
+    std::atomic<CVideoMediaWriterAdapter*>& writer = r.videoWriter;
+    r.service->setFinishMilliseconds(300);
+    ASSERT_TRUE(r.start());
+    r.frames(60);
+    ASSERT_TRUE(waitFor([&] { return writer.load()->GetCountOfAddedImages() == 60; }));
+    const int64_t kept = writer.load()->GetCountOfKeptImages();
+    ASSERT_GT(kept, 0);
+    const QString file = QDir(folder).filePath(QDir(folder).entryList(QDir::Files).value(0));
+
+    CFrozenDisk frozen(folder);
+    ASSERT_TRUE(frozen.frozen());
+    r.frames(200); // the writer stalls on the next fragment
+    ASSERT_TRUE(waitFor([&] {
+        const CRecordingController* c = r.service->controllerOf(r.info);
+        return c && c->framesLeft() > 0;
+    }));
+    r.service.reset();
+    ASSERT_EQ(log.matching(QStringLiteral("could not be finished: a write to its disk has not returned. It holds %1 "
+                                          "frames so far")
+                               .arg(kept))
+                  .size(),
+              1);
+    EXPECT_TRUE(log.matching(QStringLiteral(" the camera delivered, ")).isEmpty());
+
+    // The disk fails while it stalls, and thaws read-only.
+    QFile error(trigger);
+    ASSERT_TRUE(error.open(QIODevice::WriteOnly)) << trigger.toStdString();
+    ASSERT_GT(error.write("test: the disk fails"), 0);
+    error.close();
+    frozen.thaw();
+    ASSERT_TRUE(waitFor([&] { return log.matching(QStringLiteral(" the camera delivered, ")).size() == 1; }));
+    const QString summary = log.matching(QStringLiteral(" the camera delivered, ")).first();
+    const QRegularExpressionMatch counts =
+        QRegularExpression(
+            QStringLiteral("holds (\\d+) frames?\\. Of the (\\d+) frames? the camera delivered, (.*)\\.$"))
+            .match(summary);
+    ASSERT_TRUE(counts.hasMatch()) << summary.toStdString();
+    EXPECT_EQ(counts.captured(1).toInt(), kept) << summary.toStdString();
+    EXPECT_EQ(framesInVideo(file), kept) << "the file plays with the frames the summary counts";
+    const QRegularExpressionMatch lost =
+        QRegularExpression(QStringLiteral("(\\d+) (?:was|were) lost when the disk failed$")).match(counts.captured(3));
+    ASSERT_TRUE(lost.hasMatch()) << summary.toStdString();
+    EXPECT_GT(lost.captured(1).toInt(), 0);
+    int told = counts.captured(1).toInt();
+    auto parts = QRegularExpression(QStringLiteral("(\\d+) (?:was|were) ")).globalMatch(counts.captured(3));
+    while (parts.hasNext())
+        told += parts.next().captured(1).toInt();
+    EXPECT_EQ(told, counts.captured(2).toInt()) << summary.toStdString();
+}
+
 // The disk stops answering while the camera records (a disk of its own,
 // ZS_STALLING_DISK, frozen by the test): the frames that find the queue full
 // are dropped, and the log says that the disk does not answer, not that
