@@ -384,24 +384,35 @@ TEST(RecordingService, QuittingWhileAWriteHangsWaitsABoundedTimeAndSaysWhatWasKe
         << summaries.first().toStdString();
 }
 
-// The viewer quits while a write hangs, and the write returns once the
-// recording has gone: after a stop that waited for the queue, and failing.
+// A write hangs, and returns once the recording has gone: the viewer quit
+// (after a stop that waited for the queue, or with the write failing), or
+// the camera was lost and the stop gave up waiting while the viewer stays.
 // The writer thread tells nothing to the recording that has gone (a
 // sanitizer build finds any use of its memory); the summary, told as the
 // write returns, says what the file holds and how the other frames went.
-TEST(RecordingService, AWriteThatReturnsAfterTheViewerQuitTellsTheTruthToWhatOutlivesTheRecording)
+TEST(RecordingService, AWriteThatReturnsAfterItsRecordingHasGoneTellsTheTruthToWhatOutlivesIt)
 {
+    enum class EEnd
+    {
+        StopThenQuit, // the stop waits for the queue when the viewer quits
+        Quit,
+        CameraLost
+    };
     const struct
     {
         const char* name;
-        bool stopFirst; // the stop waits for the queue when the viewer quits
+        EEnd end;
+        int frames;
         bool fails;
         QString summary;
     } cases[] = {
-        {"stop waiting for its queue", true, false,
+        {"stop waiting for its queue", EEnd::StopThenQuit, 4, false,
          QStringLiteral(" holds 2 frames. Of the 4 frames the camera delivered, 2 were dropped.")},
-        {"the write fails", false, true,
+        {"the write fails", EEnd::Quit, 4, true,
          QStringLiteral(" holds 1 frame. Of the 4 frames the camera delivered, 2 were dropped and 1 was lost when the "
+                        "recording failed.")},
+        {"the camera is lost", EEnd::CameraLost, 2, true,
+         QStringLiteral(" holds 1 frame. Of the 2 frames the camera delivered, 0 were dropped and 1 was lost when the "
                         "recording failed.")},
     };
     for (const auto& c : cases) {
@@ -412,19 +423,30 @@ TEST(RecordingService, AWriteThatReturnsAfterTheViewerQuitTellsTheTruthToWhatOut
         auto gate = std::make_shared<SGate>();
         r.service->setWriterFactory([gate] { return new CGatedDisk(gate); });
         r.service->setFinishMilliseconds(300);
+        QSignalSpy failed(r.service.get(), &ITapedeckService::recordingFailed);
         ASSERT_TRUE(r.start());
-        r.frames(4);
+        r.frames(c.frames);
         ASSERT_TRUE(waitFor([&] { return gate->entered.available() == 1; }));
         gate->open.release(1); // one frame is written, the next write hangs
         ASSERT_TRUE(waitFor([&] { return gate->entered.available() == 2; }));
-        if (c.stopFirst) {
+        if (c.end == EEnd::StopThenQuit) {
             emit r.status->cameraGrabStopped(r.info);
             ASSERT_TRUE(waitFor([&] {
                 const CRecordingController* controller = r.service->controllerOf(r.info);
                 return controller && controller->GetState() == ERecordingState::StoppingWaitingForQueueEmptied;
             }));
         }
-        r.service.reset();
+        if (c.end == EEnd::CameraLost) {
+            // The stop waits for the write its bounded time, then the
+            // recording goes.
+            emit r.status->cameraConnectionLost(r.info);
+            ASSERT_TRUE(waitFor([&] { return !r.service->controllerOf(r.info); },
+                                2 * CRecordingController::FinishMilliseconds));
+            // It goes as the event loop would delete it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            r.service.reset();
+        }
         ASSERT_EQ(log.matching(QStringLiteral("could not be finished: a write to its disk has not returned.")).size(),
                   1);
         EXPECT_TRUE(log.matching(QStringLiteral(" the camera delivered, ")).isEmpty());
@@ -439,6 +461,10 @@ TEST(RecordingService, AWriteThatReturnsAfterTheViewerQuitTellsTheTruthToWhatOut
             << summaries.first().toStdString();
         // A failure of the write has nobody left to be told to but the log.
         EXPECT_EQ(log.matching(QStringLiteral("A frame could not be written")).size(), 0);
+        if (r.service) {
+            flush(*r.service);
+            EXPECT_EQ(failed.count(), 0);
+        }
     }
 }
 
