@@ -219,6 +219,7 @@ int64_t CBufferedImageSink::GetWrittenBuffers() const { return m_writer ? m_writ
 
 bool CBufferedImageSink::RegisterQueueEmptyProgressCallee(IQueueEmptyProgressCallee* callee)
 {
+    QMutexLocker told(&m_calleeMutex);
     QMutexLocker lock(&m_mutex);
     if (m_queue.empty())
         return false;
@@ -226,15 +227,32 @@ bool CBufferedImageSink::RegisterQueueEmptyProgressCallee(IQueueEmptyProgressCal
     return true;
 }
 
-void CBufferedImageSink::DeregisterQueueEmptyProgressCallee(IQueueEmptyProgressCallee*) { m_drainCallee = nullptr; }
+void CBufferedImageSink::DeregisterQueueEmptyProgressCallee(IQueueEmptyProgressCallee*)
+{
+    QMutexLocker told(&m_calleeMutex);
+    m_drainCallee = nullptr;
+}
 
 bool CBufferedImageSink::RegisterWriteFrameFailedCallee(IWriteFrameFailedCallee* callee)
 {
+    QMutexLocker told(&m_calleeMutex);
     m_failureCallee = callee;
     return true;
 }
 
-void CBufferedImageSink::DeregisterWriteFrameFailedCallee(IWriteFrameFailedCallee*) { m_failureCallee = nullptr; }
+void CBufferedImageSink::DeregisterWriteFrameFailedCallee(IWriteFrameFailedCallee*)
+{
+    QMutexLocker told(&m_calleeMutex);
+    m_failureCallee = nullptr;
+}
+
+void CBufferedImageSink::replaceCallees(IWriteFrameFailedCallee* failure)
+{
+    // Once a report being told has been, the old callees hear no more.
+    QMutexLocker told(&m_calleeMutex);
+    m_drainCallee = nullptr;
+    m_failureCallee = failure;
+}
 
 void CBufferedImageSink::run()
 {
@@ -298,14 +316,21 @@ void CBufferedImageSink::run()
         }
         if (failed != EFailure::None)
             break; // a failed write ends the thread
+        // The callees are told under their lock: an owner that goes while
+        // the thread runs replaces them, and the ones it had are not told
+        // once it has.
+        QMutexLocker told(&m_calleeMutex);
         if (IQueueEmptyProgressCallee* drain = m_drainCallee)
             drain->QueueEmptyProgress(static_cast<unsigned long>(m_queuedCount.load()));
     }
-    if (failed != EFailure::None)
+    if (failed != EFailure::None) {
+        QMutexLocker told(&m_calleeMutex);
         if (IWriteFrameFailedCallee* failure = m_failureCallee)
             failure->WriteFailing();
+    }
     closeWriter();
     if (failed != EFailure::None) {
+        QMutexLocker told(&m_calleeMutex);
         if (IWriteFrameFailedCallee* failure = m_failureCallee) {
             if (failed == EFailure::Fatal)
                 failure->FatalErrorOccured(text.c_str());

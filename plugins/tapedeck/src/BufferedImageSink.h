@@ -117,10 +117,17 @@ public:
     uint64_t GetDroppedCount() const { return m_droppedCount; }
 
     // Registers only while images are queued (answers false otherwise).
+    // A callee is told from the writer thread; registering, deregistering
+    // or replacing one waits for a report being told, never for a write.
     bool RegisterQueueEmptyProgressCallee(IQueueEmptyProgressCallee* callee);
     void DeregisterQueueEmptyProgressCallee(IQueueEmptyProgressCallee* callee);
     bool RegisterWriteFrameFailedCallee(IWriteFrameFailedCallee* callee);
     void DeregisterWriteFrameFailedCallee(IWriteFrameFailedCallee* callee);
+    // For an owner that goes while the thread still runs: from the return
+    // on, nothing more is told of the queue's progress, and a failure is
+    // told to `failure` (which must outlive the thread; may be null). The
+    // callees registered before may be deleted then.
+    void replaceCallees(IWriteFrameFailedCallee* failure);
 
 protected:
     void run() override;
@@ -152,8 +159,10 @@ private:
     uint64_t m_frameBytes = 0; // of the frame queued last
     int64_t m_endFrameIndex = -1;
     std::string m_closeError;
-    std::atomic<IQueueEmptyProgressCallee*> m_drainCallee{nullptr};
-    std::atomic<IWriteFrameFailedCallee*> m_failureCallee{nullptr};
+    // Held while a callee is told, and while callees change.
+    QRecursiveMutex m_calleeMutex;
+    IQueueEmptyProgressCallee* m_drainCallee = nullptr;
+    IWriteFrameFailedCallee* m_failureCallee = nullptr;
     const int64_t m_capacity;
     std::atomic<uint64_t> m_queuedCount{0};
     std::atomic<uint64_t> m_droppedCount{0};

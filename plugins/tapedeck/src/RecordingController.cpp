@@ -42,24 +42,63 @@ CRecordingController::CRecordingController(QSharedPointer<CRecordingOptions> opt
     connect(&m_statisticsTimer, &QTimer::timeout, this, &CRecordingController::onUpdateStatisticsTimer);
 }
 
+// Hears the writer thread once its controller has gone (a write that had
+// not returned may return then, and fail): keeps how the writing ended for
+// the summary told as the thread ends. The failure itself has nobody left
+// to be told to.
+class CRecordingController::CLateWriteCallee final : public CBufferedImageSink::IWriteFrameFailedCallee
+{
+public:
+    CLateWriteCallee(QString baseFileName, uint64_t frameBytes, std::shared_ptr<std::atomic<EFailure>> failure)
+        : m_baseFileName(std::move(baseFileName)), m_frameBytes(frameBytes), m_failure(std::move(failure))
+    {}
+    void WriteFailing() override
+    {
+        // Read before the writer is closed, as the controller does.
+        m_disk = diskState(m_baseFileName, CDiskSpaceGuard::NeededBytes(m_frameBytes), true);
+    }
+    void WriteFrameFailed(const char*) override { *m_failure = byDisk(); }
+    void FatalErrorOccured(const char*) override { *m_failure = byDisk(); }
+    void FileLimitReached() override { *m_failure = EFailure::Writer; }
+
+private:
+    EFailure byDisk() const
+    {
+        const CDiskSpaceGuard::EState state = m_disk ? *m_disk : diskState(m_baseFileName, 0, false);
+        if (state == CDiskSpaceGuard::EState::Writable)
+            return EFailure::Writer;
+        return state == CDiskSpaceGuard::EState::Full ? EFailure::DiskFull : EFailure::Disk;
+    }
+
+    const QString m_baseFileName;
+    const uint64_t m_frameBytes;
+    const std::shared_ptr<std::atomic<EFailure>> m_failure;
+    std::optional<CDiskSpaceGuard::EState> m_disk;
+};
+
 CRecordingController::~CRecordingController()
 {
     m_statisticsTimer.stop();
     if (!m_sink->stopUnlessWriting()) {
         // A write that has not returned (a stalled disk) is never waited
         // for here: the sink and the writer go once it has. The writer
-        // finishes its file when it is deleted.
+        // finishes its file when it is deleted. What the writer thread
+        // tells from now on goes to a callee that stays until then.
         CBufferedImageSink* sink = m_sink;
         IMediaWriter* writer = m_writer;
+        auto late = std::make_shared<CLateWriteCallee>(m_baseFileName, m_frameBytes, m_failure);
+        sink->replaceCallees(late.get());
         auto done = std::make_shared<std::atomic<bool>>(false);
-        const auto release = [sink, writer, done] {
+        const auto release = [sink, writer, done, late] {
             if (done->exchange(true))
                 return;
             delete writer;
             sink->deleteLater();
         };
         connect(sink, &QThread::finished, sink, release, Qt::QueuedConnection);
-        if (sink->isFinished())
+        // A thread that is finishing may still be telling the summary with
+        // the writer: it has left the writer's writes, and is waited for.
+        if (sink->isFinished() && sink->wait())
             release();
     } else {
         // The writer is idle when it goes and finishes its file when deleted.
@@ -186,7 +225,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
         m_stalledDiskTold = false;
         m_slowRefusals = 0;
         m_frameBytes = 0;
-        m_failure = EFailure::None;
+        *m_failure = EFailure::None;
         m_shutDown = false;
         m_queueDiscarded = false;
     }
@@ -479,7 +518,7 @@ void CRecordingController::discardQueued()
         return;
     m_queueDiscarded = true;
     // After a failed write they were lost with it, and are told so.
-    if (m_failure == EFailure::None)
+    if (*m_failure == EFailure::None)
         m_accepted -= std::min<uint64_t>(discarded, m_accepted);
 }
 
@@ -541,10 +580,16 @@ void CRecordingController::tellOutcomeOnceFinished(bool warn)
     const QString base = m_baseFileName;
     const QString category = m_cameraName;
     const bool failed = m_state == ERecordingState::Error;
+    // The write that returns may fail, with this controller or after it:
+    // the summary tells how the frames were lost as it is told.
+    const std::shared_ptr<std::atomic<EFailure>> failure = m_failure;
     auto told = std::make_shared<std::atomic<bool>>(false);
     const auto tell = [=] {
-        if (!told->exchange(true))
-            tellOutcome(writer, sink, base, counts, warn, failed, category);
+        if (told->exchange(true))
+            return;
+        SSummaryCounts now = counts;
+        now.failure = *failure;
+        tellOutcome(writer, sink, base, now, warn, failed, category);
     };
     // The sink and the writer go only after the thread has ended.
     connect(sink, &QThread::finished, sink, tell, Qt::DirectConnection);
@@ -560,7 +605,7 @@ CRecordingController::SSummaryCounts CRecordingController::summaryCounts() const
     counts.accepted = m_accepted;
     counts.dropped = framesDropped();
     counts.skipped = framesSkipped();
-    counts.failure = m_failure;
+    counts.failure = *m_failure;
     return counts;
 }
 
@@ -629,14 +674,22 @@ QString CRecordingController::summaryText(const QString& name, int64_t frames, c
         + tr("Of the %n frames the camera delivered, %1.", nullptr, count(counts.delivered)).arg(list);
 }
 
+CDiskSpaceGuard::EState CRecordingController::diskState(const QString& baseFileName, uint64_t bytes,
+                                                        bool afterFailedWrite)
+{
+    const GenICam::gcstring base(baseFileName.toUtf8().constData());
+    const CDiskSpaceGuard::EState state =
+        afterFailedWrite ? CDiskSpaceGuard::StateAfterFailedWrite(base, bytes) : CDiskSpaceGuard::StateOf(base, bytes);
+    if (state == CDiskSpaceGuard::EState::Writable && CDiskSpaceGuard::IsFull(base))
+        return CDiskSpaceGuard::EState::Full;
+    return state;
+}
+
 QString CRecordingController::diskProblem(uint64_t bytes, bool afterFailedWrite, bool* full) const
 {
     const GenICam::gcstring base(m_baseFileName.toUtf8().constData());
     const QString folder = QDir::toNativeSeparators(QFileInfo(m_baseFileName).absolutePath());
-    CDiskSpaceGuard::EState state =
-        afterFailedWrite ? CDiskSpaceGuard::StateAfterFailedWrite(base, bytes) : CDiskSpaceGuard::StateOf(base, bytes);
-    if (state == CDiskSpaceGuard::EState::Writable && CDiskSpaceGuard::IsFull(base))
-        state = CDiskSpaceGuard::EState::Full;
+    const CDiskSpaceGuard::EState state = diskState(m_baseFileName, bytes, afterFailedWrite);
     if (full)
         *full = state == CDiskSpaceGuard::EState::Full;
     switch (state) {
@@ -724,7 +777,7 @@ void CRecordingController::WriteFrameFailed(const char* text)
 
 void CRecordingController::writeFailed(const char* text, QString problem, bool diskFull)
 {
-    m_failure = problem.isEmpty() ? EFailure::Writer : diskFull ? EFailure::DiskFull : EFailure::Disk;
+    *m_failure = problem.isEmpty() ? EFailure::Writer : diskFull ? EFailure::DiskFull : EFailure::Disk;
     const QString detail = QString::fromLocal8Bit(text ? text : "");
     if (problem.isEmpty()) {
         const GenICam::gcstring file = m_writer->GetFileName();
@@ -739,7 +792,7 @@ void CRecordingController::writeFailed(const char* text, QString problem, bool d
 
 void CRecordingController::FileLimitReached()
 {
-    m_failure = EFailure::Writer;
+    *m_failure = EFailure::Writer;
     fail(tr("An error occurred during recording. Maximum AVI file size has been reached. The recording was stopped."),
          QString());
 }
@@ -754,7 +807,7 @@ void CRecordingController::FatalErrorOccured(const char* text)
         writeFailed(text, disk, full);
         return;
     }
-    m_failure = EFailure::Writer;
+    *m_failure = EFailure::Writer;
     if (m_options && m_options->isCompressionEnabled())
         fail(tr("An error occurred during recording. The codec reported a fatal error. The recording was "
                 "stopped.\n\nTry another codec or change the pixel format or image size."),

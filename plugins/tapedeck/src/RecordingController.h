@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BufferedImageSink.h"
+#include "MediaWriters.h"
 #include "RecordingStatusBar.h"
 
 #include "Tapedeck/RecordingOptions.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Plugin {
@@ -174,6 +176,11 @@ private:
         EFailure failure = EFailure::None;
     };
     SSummaryCounts summaryCounts() const;
+    // What is left of a writer thread's callee once the controller has gone.
+    class CLateWriteCallee;
+    // What keeps the disk of the recording's folder from taking the bytes
+    // (a full disk also where less than the reserve is free).
+    static CDiskSpaceGuard::EState diskState(const QString& baseFileName, uint64_t bytes, bool afterFailedWrite);
     // Tells what the files hold once the writer thread ends (a write that
     // did not return in time).
     void tellOutcomeOnceFinished(bool warn);
@@ -243,7 +250,9 @@ private:
     int64_t m_writtenAtRefusal = 0; // frames written at the first of them
     // The bytes of the frame queued last: the room the next writes need.
     std::atomic<uint64_t> m_frameBytes{0};
-    std::atomic<EFailure> m_failure{EFailure::None};
+    // Shared with what outlives the controller: a write that had not
+    // returned may fail after it has gone, and the summary told then says so.
+    std::shared_ptr<std::atomic<EFailure>> m_failure = std::make_shared<std::atomic<EFailure>>(EFailure::None);
     bool m_shutDown = false;
     bool m_queueDiscarded = false; // the frames still queued were counted as dropped
     bool m_opened = false;         // the writer's file was begun

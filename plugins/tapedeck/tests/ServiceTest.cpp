@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -104,6 +105,8 @@ struct SGate
     QSemaphore entered, open;
     std::atomic<int> written{0};
     std::atomic<bool> released{false}; // the writer was deleted
+    // With failWrites, a write let go fails (as a disk that refuses it).
+    std::atomic<bool> failWrites{false};
     // With holdClose, closing the file waits for the test too.
     bool holdClose = false;
     QSemaphore closing, closeOpen;
@@ -128,6 +131,8 @@ public:
     {
         m_gate->entered.release();
         m_gate->open.acquire();
+        if (m_gate->failWrites)
+            throw std::runtime_error("test: the write failed");
         ++m_gate->written;
     }
     void Add(const Zelto::IImage&) override { Add(nullptr, 0, Zelto::PixelType_Mono8, 0, 0, 0, {}); }
@@ -379,6 +384,90 @@ TEST(RecordingService, QuittingWhileAWriteHangsWaitsABoundedTimeAndSaysWhatWasKe
         << summaries.first().toStdString();
 }
 
+// A write hangs, and returns once the recording has gone: the viewer quit
+// (after a stop that waited for the queue, or with the write failing), or
+// the camera was lost and the stop gave up waiting while the viewer stays.
+// The writer thread tells nothing to the recording that has gone (a
+// sanitizer build finds any use of its memory); the summary, told as the
+// write returns, says what the file holds and how the other frames went.
+TEST(RecordingService, AWriteThatReturnsAfterItsRecordingHasGoneTellsTheTruthToWhatOutlivesIt)
+{
+    enum class EEnd
+    {
+        StopThenQuit, // the stop waits for the queue when the viewer quits
+        Quit,
+        CameraLost
+    };
+    const struct
+    {
+        const char* name;
+        EEnd end;
+        int frames;
+        bool fails;
+        QString summary;
+    } cases[] = {
+        {"stop waiting for its queue", EEnd::StopThenQuit, 4, false,
+         QStringLiteral(" holds 2 frames. Of the 4 frames the camera delivered, 2 were dropped.")},
+        {"the write fails", EEnd::Quit, 4, true,
+         QStringLiteral(" holds 1 frame. Of the 4 frames the camera delivered, 2 were dropped and 1 was lost when the "
+                        "recording failed.")},
+        {"the camera is lost", EEnd::CameraLost, 2, true,
+         QStringLiteral(" holds 1 frame. Of the 2 frames the camera delivered, 0 were dropped and 1 was lost when the "
+                        "recording failed.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        CLogCollector log;
+        SRecording r(dir);
+        auto gate = std::make_shared<SGate>();
+        r.service->setWriterFactory([gate] { return new CGatedDisk(gate); });
+        r.service->setFinishMilliseconds(300);
+        QSignalSpy failed(r.service.get(), &ITapedeckService::recordingFailed);
+        ASSERT_TRUE(r.start());
+        r.frames(c.frames);
+        ASSERT_TRUE(waitFor([&] { return gate->entered.available() == 1; }));
+        gate->open.release(1); // one frame is written, the next write hangs
+        ASSERT_TRUE(waitFor([&] { return gate->entered.available() == 2; }));
+        if (c.end == EEnd::StopThenQuit) {
+            emit r.status->cameraGrabStopped(r.info);
+            ASSERT_TRUE(waitFor([&] {
+                const CRecordingController* controller = r.service->controllerOf(r.info);
+                return controller && controller->GetState() == ERecordingState::StoppingWaitingForQueueEmptied;
+            }));
+        }
+        if (c.end == EEnd::CameraLost) {
+            // The stop waits for the write its bounded time, then the
+            // recording goes.
+            emit r.status->cameraConnectionLost(r.info);
+            ASSERT_TRUE(waitFor([&] { return !r.service->controllerOf(r.info); },
+                                2 * CRecordingController::FinishMilliseconds));
+            // It goes as the event loop would delete it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            r.service.reset();
+        }
+        ASSERT_EQ(log.matching(QStringLiteral("could not be finished: a write to its disk has not returned.")).size(),
+                  1);
+        EXPECT_TRUE(log.matching(QStringLiteral(" the camera delivered, ")).isEmpty());
+
+        gate->failWrites = c.fails;
+        gate->open.release(10);
+        ASSERT_TRUE(waitFor([&] { return gate->released.load(); }));
+        const QStringList summaries = log.matching(QStringLiteral(" the camera delivered, "));
+        ASSERT_EQ(summaries.size(), 1);
+        EXPECT_TRUE(summaries.first().startsWith(QStringLiteral("2|Cam A|The recording "))
+                    && summaries.first().endsWith(c.summary))
+            << summaries.first().toStdString();
+        // A failure of the write has nobody left to be told to but the log.
+        EXPECT_EQ(log.matching(QStringLiteral("A frame could not be written")).size(), 0);
+        if (r.service) {
+            flush(*r.service);
+            EXPECT_EQ(failed.count(), 0);
+        }
+    }
+}
+
 // Counts the progress windows shown in the application.
 class CProgressWindowShows : public QObject
 {
@@ -558,6 +647,75 @@ TEST(RecordingService, QuittingWhileTheDiskStallsIsBoundedAndLeavesAPlayableMp4)
         EXPECT_TRUE(waitFor([&] { return allocated() <= QFileInfo(file).size() + slack; }))
             << QFileInfo(file).size() << " bytes long take " << allocated() << " bytes of the disk";
     }
+}
+
+// The viewer quits while the recording's disk stalls (ZS_FAILING_DISK,
+// frozen by the test), and the disk then fails: it thaws read-only, and the
+// write that hung fails once the recording has gone. Nothing is told to the
+// recording that has gone; the summary, told as the write returns, says
+// what the file holds and that the frames of the refused write were lost
+// when the disk failed.
+TEST(RecordingService, ADiskThatStallsAndFailsAfterTheViewerQuitIsToldTrue)
+{
+    const QString disk = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK"));
+    const QString trigger = QString::fromLocal8Bit(qgetenv("ZS_FAILING_DISK_ERROR"));
+    if (disk.isEmpty() || trigger.isEmpty())
+        GTEST_SKIP() << "runs as RecordingService.StalledDisk, on a loop-mounted file system of its own (as root)";
+    if (QProcess::execute(QStringLiteral("ffprobe"), {QStringLiteral("-version")}) != 0)
+        GTEST_SKIP() << "ffprobe is not installed";
+    QTemporaryDir dir;
+    CLogCollector log;
+    SRecording r(dir, 1000);
+    const QString folder = disk + QStringLiteral("/stalls-then-fails");
+    r.recordVideo(folder);
+    std::atomic<CVideoMediaWriterAdapter*>& writer = r.videoWriter;
+    r.service->setFinishMilliseconds(300);
+    ASSERT_TRUE(r.start());
+    r.frames(60);
+    ASSERT_TRUE(waitFor([&] { return writer.load()->GetCountOfAddedImages() == 60; }));
+    const int64_t kept = writer.load()->GetCountOfKeptImages();
+    ASSERT_GT(kept, 0);
+    const QString file = QDir(folder).filePath(QDir(folder).entryList(QDir::Files).value(0));
+
+    CFrozenDisk frozen(folder);
+    ASSERT_TRUE(frozen.frozen());
+    r.frames(200); // the writer stalls on the next fragment
+    ASSERT_TRUE(waitFor([&] {
+        const CRecordingController* c = r.service->controllerOf(r.info);
+        return c && c->framesLeft() > 0;
+    }));
+    r.service.reset();
+    ASSERT_EQ(log.matching(QStringLiteral("could not be finished: a write to its disk has not returned. It holds %1 "
+                                          "frames so far")
+                               .arg(kept))
+                  .size(),
+              1);
+    EXPECT_TRUE(log.matching(QStringLiteral(" the camera delivered, ")).isEmpty());
+
+    // The disk fails while it stalls, and thaws read-only.
+    QFile error(trigger);
+    ASSERT_TRUE(error.open(QIODevice::WriteOnly)) << trigger.toStdString();
+    ASSERT_GT(error.write("test: the disk fails"), 0);
+    error.close();
+    frozen.thaw();
+    ASSERT_TRUE(waitFor([&] { return log.matching(QStringLiteral(" the camera delivered, ")).size() == 1; }));
+    const QString summary = log.matching(QStringLiteral(" the camera delivered, ")).first();
+    const QRegularExpressionMatch counts =
+        QRegularExpression(
+            QStringLiteral("holds (\\d+) frames?\\. Of the (\\d+) frames? the camera delivered, (.*)\\.$"))
+            .match(summary);
+    ASSERT_TRUE(counts.hasMatch()) << summary.toStdString();
+    EXPECT_EQ(counts.captured(1).toInt(), kept) << summary.toStdString();
+    EXPECT_EQ(framesInVideo(file), kept) << "the file plays with the frames the summary counts";
+    const QRegularExpressionMatch lost =
+        QRegularExpression(QStringLiteral("(\\d+) (?:was|were) lost when the disk failed$")).match(counts.captured(3));
+    ASSERT_TRUE(lost.hasMatch()) << summary.toStdString();
+    EXPECT_GT(lost.captured(1).toInt(), 0);
+    int told = counts.captured(1).toInt();
+    auto parts = QRegularExpression(QStringLiteral("(\\d+) (?:was|were) ")).globalMatch(counts.captured(3));
+    while (parts.hasNext())
+        told += parts.next().captured(1).toInt();
+    EXPECT_EQ(told, counts.captured(2).toInt()) << summary.toStdString();
 }
 
 // The disk stops answering while the camera records (a disk of its own,
