@@ -129,6 +129,18 @@ bool Storable(INode* node)
     return StreamKind(node) && IsReadable(node->GetAccessMode()) && IsWritable(node->GetAccessMode());
 }
 
+// A selected feature is written in its selector's walk, unless no selector
+// can walk it.
+bool WalkedBySelector(INode* node)
+{
+    FeatureList_t selecting;
+    CSelectorPtr(node)->GetSelectingFeatures(selecting);
+    for (IValue* s : selecting)
+        if (Storable(s->GetNode()))
+            return true;
+    return false;
+}
+
 class Saver
 {
 public:
@@ -161,20 +173,9 @@ public:
         for (INode* n : all)
             if (seen.insert(n).second)
                 order.push_back(n);
-        for (INode* n : order) {
-            if (!Storable(n))
-                continue;
-            // A selected feature is written in its selector's walk, unless
-            // no selector can walk it.
-            FeatureList_t selecting;
-            CSelectorPtr(n)->GetSelectingFeatures(selecting);
-            bool walked = false;
-            for (IValue* s : selecting)
-                if (Storable(s->GetNode()))
-                    walked = true;
-            if (!walked)
+        for (INode* n : order)
+            if (Storable(n) && !WalkedBySelector(n))
                 Emit(n, 0);
-        }
     }
 
     std::vector<std::string> lines;
@@ -355,15 +356,7 @@ size_t FeatureStreamCapacity(INodeMap& map)
         map.GetNodes(all);
         size_t lines = 0;
         for (INode* n : all) {
-            if (!Storable(n))
-                continue;
-            FeatureList_t selecting;
-            CSelectorPtr(n)->GetSelectingFeatures(selecting);
-            bool walked = false;
-            for (IValue* s : selecting)
-                if (Storable(s->GetNode()))
-                    walked = true;
-            if (!walked)
+            if (Storable(n) && !WalkedBySelector(n))
                 lines = AddCapped(lines, EmitCapacity(n, 0));
         }
         return lines;
