@@ -278,6 +278,14 @@ public:
 private:
     void Execute(const char* command);
     const SFunctions& F() const { return m_library->F(); }
+    // One number of what the producer says of a buffer (see InfoValue).
+    template <class T>
+    bool BufferInfo(BUFFER_HANDLE buffer, BUFFER_INFO_CMD cmd, T& value)
+    {
+        return InfoValue(
+            [&](INFO_DATATYPE* t, void* b, size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, cmd, t, b, s); },
+            value);
+    }
     // Takes the buffer of a new-buffer event and reads its frame id and
     // timestamp (0 where the producer gives none): false for a handle that
     // was not announced or is not queued, and for a stale repeat of the
@@ -597,11 +605,7 @@ bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& s
             return false;
         queuing = m_guard.InQueuingWindow(buffer);
     }
-    const auto query = [&](BUFFER_INFO_CMD cmd, auto& value) {
-        return InfoValue(
-            [&](INFO_DATATYPE* t, void* b, size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, cmd, t, b, s); },
-            value);
-    };
+    const auto query = [&](BUFFER_INFO_CMD cmd, auto& value) { return BufferInfo(buffer, cmd, value); };
     // What tells a new frame from a stale repeat of the buffer's last
     // delivery (see CDeliveryGuard). While the consumer's queue call has not
     // returned, the producer may not have the buffer yet: whether it is
@@ -645,12 +649,7 @@ void CGenTLDevice::SettleDrops(bool silent)
     }
     for (CDeliveryGuard::Buffer buffer : ask) {
         bool8_t queued = 0;
-        if (!InfoValue(
-                [&](INFO_DATATYPE* t, void* b, size_t* s) {
-                    return F().DSGetBufferInfo(m_stream, const_cast<void*>(buffer), BUFFER_INFO_IS_QUEUED, t, b, s);
-                },
-                queued)
-            || queued)
+        if (!BufferInfo(const_cast<void*>(buffer), BUFFER_INFO_IS_QUEUED, queued) || queued)
             continue;
         std::lock_guard<std::mutex> lock(m_buffersMutex);
         m_guard.NotQueued(buffer);
@@ -784,20 +783,12 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         uint64_t frameId = 0, timestamp = 0;
         if (!TakeDelivered(buffer, context, bufferSize, frameId, timestamp))
             continue;
-        auto query = [&](BUFFER_INFO_CMD cmd, auto& value) {
-            InfoValue([&](INFO_DATATYPE* t, void* b,
-                          size_t* s) { return F().DSGetBufferInfo(m_stream, buffer, cmd, t, b, s); },
-                      value);
-        };
+        auto query = [&](BUFFER_INFO_CMD cmd, auto& value) { BufferInfo(buffer, cmd, value); };
         size_t filled = 0, width = 0, height = 0, x = 0, y = 0, padding = 0;
         uint64_t pixelFormat = 0;
         size_t payloadType = PAYLOAD_TYPE_IMAGE;
         bool8_t incomplete = 0;
-        const bool filledKnown = InfoValue(
-            [&](INFO_DATATYPE* t, void* b, size_t* s) {
-                return F().DSGetBufferInfo(m_stream, buffer, BUFFER_INFO_SIZE_FILLED, t, b, s);
-            },
-            filled);
+        const bool filledKnown = BufferInfo(buffer, BUFFER_INFO_SIZE_FILLED, filled);
         query(BUFFER_INFO_WIDTH, width);
         query(BUFFER_INFO_HEIGHT, height);
         // A frame of variable height (a line-scan camera's, ended by a
