@@ -1344,18 +1344,25 @@ TEST(Recording, AFrameWaitingForTheSamplingsTickIsNotCountedAsSkipped)
         options(dir.path(), EOutputType::ImageSequence),
         new CTimeUnitMediaImageController(false, ETimeUnit::Minutes, 5, ETimeUnit::Minutes, 1), new CTiffMediaWriter);
     controller.StartRecording(QStringLiteral("Timed"));
-    const auto skipped = [&](int frames) {
-        feed(*camera, controller, frames);
+    // Read after every frame of a grab, as the status bar's timer may: the
+    // first frame is taken as it comes, the newest waits for the tick, and
+    // each one between was replaced before it.
+    constexpr int Frames = 300;
+    camera->StartGrabbing(size_t(Frames));
+    Zelto::CGrabResultPtr result;
+    int fed = 0;
+    while (camera->IsGrabbing() && camera->RetrieveResult(5000, result)) {
+        ASSERT_TRUE(result->GrabSucceeded());
+        controller.onCameraBufferAvailable(result);
+        ++fed;
         controller.UpdateStatistics();
-        return controller.GetStatistics().framesSkipped;
-    };
-    EXPECT_EQ(skipped(1), 0u); // the first frame is taken as it comes
-    EXPECT_EQ(skipped(1), 0u); // the second waits for the tick
-    EXPECT_EQ(skipped(1), 1u); // the third took the second's place
+        ASSERT_EQ(controller.GetStatistics().framesSkipped, uint64_t(std::max(0, fed - 2))) << "after frame " << fed;
+    }
+    ASSERT_EQ(fed, Frames);
     ASSERT_TRUE(stopped(controller));
     controller.shutDown();
-    EXPECT_EQ(log.matching(QStringLiteral("holds 1 frame. Of the 3 frames the camera delivered, 0 were dropped and 2 "
-                                          "were skipped by the chosen sampling."))
+    EXPECT_EQ(log.matching(QStringLiteral("holds 1 frame. Of the 300 frames the camera delivered, 0 were dropped and "
+                                          "299 were skipped by the chosen sampling."))
                   .size(),
               1)
         << log.matching(QStringLiteral("the camera delivered")).join(QLatin1Char('\n')).toStdString();
