@@ -151,8 +151,8 @@ std::vector<SScenario> Scenarios()
               {Op('Q', 0), Deliver(0, 0, none, 'T', std::nullopt, 0), Op('Q', 1), Deliver(1, 1, none, 'T')})},
         {"a count inside the buffer's queue call tells nothing of it; once the window has closed it does",
          with(TwoFrames(0, 1, none, none),
-              {Op('B', 0), Deliver(0, 0, none, 'R', std::nullopt, 0), Op('E', 0), Op('S'), Counted(0, {0}),
-               Op('Q', 0), Deliver(0, 0, none, 'T')})},
+              {Op('B', 0), Deliver(0, 0, none, 'R', std::nullopt, 0), Op('E', 0), Op('S'), Counted(0, {0}), Op('Q', 0),
+               Deliver(0, 0, none, 'T')})},
         {"counts that leave a doubt which drop the producer holds hand back none; those that show none held, all",
          with(TwoFrames(1, 2, none, none),
               {Op('Q', 2), Deliver(2, 3, none, 'T'), Op('B', 0), Deliver(0, 1, none, 'R'), Op('E', 0), Op('B', 1),
@@ -163,8 +163,7 @@ std::vector<SScenario> Scenarios()
         // Given up: nothing the producer says tells its new frames from
         // repeats.
         {"ids that repeat per buffer and nothing else: a new frame whose id repeats is dropped for good",
-         with(TwoFrames(0, 1, none, none),
-              {Op('Q', 0), Deliver(0, 0, none, 'R'), Op('S'), Op('S'), Op('N', 0, {})})},
+         with(TwoFrames(0, 1, none, none), {Op('Q', 0), Deliver(0, 0, none, 'R'), Op('S'), Op('S'), Op('N', 0, {})})},
     };
 }
 

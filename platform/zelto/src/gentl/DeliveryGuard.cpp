@@ -125,9 +125,9 @@ CDeliveryGuard::ECount CDeliveryGuard::Count(size_t held, Ticket ticket, Buffer 
     // counted twice), so what the counts leave beyond the sure ones is an
     // upper bound of the dropped buffers held, and, less what may be
     // counted besides, a lower one.
-    const ECount count = held <= sure              ? ECount::NoneHeld
-        : held >= sure + maybe + drops             ? ECount::AllHeld
-                                                   : ECount::Unknown;
+    const ECount count = held <= sure  ? ECount::NoneHeld
+        : held >= sure + maybe + drops ? ECount::AllHeld
+                                       : ECount::Unknown;
     if (count == ECount::Unknown)
         return count;
     for (auto& [buffer, state] : m_buffers) {

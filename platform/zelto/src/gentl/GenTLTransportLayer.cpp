@@ -664,8 +664,8 @@ std::optional<size_t> CGenTLDevice::StreamHeld()
 {
     size_t queued = 0, waiting = 0;
     const auto info = [&](STREAM_INFO_CMD cmd, size_t& value) {
-        return InfoValue(
-            [&](INFO_DATATYPE* t, void* b, size_t* s) { return F().DSGetInfo(m_stream, cmd, t, b, s); }, value);
+        return InfoValue([&](INFO_DATATYPE* t, void* b, size_t* s) { return F().DSGetInfo(m_stream, cmd, t, b, s); },
+                         value);
     };
     // In this order: a buffer filled between the two is counted twice,
     // never not at all.
