@@ -160,6 +160,10 @@ std::vector<SScenario> Scenarios()
         {"counts taken before a queue call returned do not count that buffer as sure",
          with(TwoFrames(1, 2, none, none),
               {Op('Q', 0), Op('B', 1), Deliver(0, 1, none, 'R', std::nullopt, 1), Op('E', 1), Op('S', 0, {})})},
+        {"values that misled count no more, but the producer's 'still queued' drops a repeat all the same",
+         with(TwoFrames(1, 2, none, none),
+              {Op('B', 0), Deliver(0, 1, none, 'R'), Op('E', 0), Op('N', 0, {0}), Op('Q', 0),
+               Deliver(0, 1, none, 'R', true), Deliver(0, 1, none, 'T', false)})},
         // Given up: nothing the producer says tells its new frames from
         // repeats.
         {"ids that repeat per buffer and nothing else: a new frame whose id repeats is dropped for good",

@@ -41,52 +41,55 @@ bool CDeliveryGuard::InQueuingWindow(Buffer buffer) const
     return it != m_buffers.end() && it->second.queuing;
 }
 
-bool CDeliveryGuard::RepeatsValues(Buffer buffer, const SDelivery& delivery) const
+bool CDeliveryGuard::Unsettled(const SBufferState& state, const SDelivery& delivery) const
 {
-    auto it = m_buffers.find(buffer);
-    if (it == m_buffers.end() || !it->second.delivered || delivery.queued == std::optional<bool>(false))
-        return false;
-    const SBufferState& state = it->second;
-    const auto same = [](const SEvidence& evidence, const std::optional<uint64_t>& last,
-                         const std::optional<uint64_t>& now) {
-        return evidence.Counts() && last && now && *last == *now;
-    };
+    // A buffer's first delivery, and one whose frame id or timestamp
+    // changed, is a new frame; so is one the producer says it no longer
+    // holds.
     const auto changed = [](const std::optional<uint64_t>& last, const std::optional<uint64_t>& now) {
         return last && now && *last != *now;
     };
-    return (same(m_ids, state.frameId, delivery.frameId) || same(m_times, state.timestamp, delivery.timestamp))
-        && !changed(state.frameId, delivery.frameId) && !changed(state.timestamp, delivery.timestamp);
+    return state.delivered && delivery.queued != std::optional<bool>(false) && !changed(state.frameId, delivery.frameId)
+        && !changed(state.timestamp, delivery.timestamp);
+}
+
+bool CDeliveryGuard::NeedsCounts(Buffer buffer, const SDelivery& delivery) const
+{
+    auto it = m_buffers.find(buffer);
+    return it != m_buffers.end() && !delivery.queued && Unsettled(it->second, delivery);
 }
 
 CDeliveryGuard::EVerdict CDeliveryGuard::Judge(Buffer buffer, const SDelivery& delivery)
 {
     SBufferState& state = m_buffers[buffer];
-    if (RepeatsValues(buffer, delivery)) {
-        state.droppedOnId = m_ids.Counts() && delivery.frameId && state.frameId == delivery.frameId;
-        state.droppedOnTime = m_times.Counts() && delivery.timestamp && state.timestamp == delivery.timestamp;
-        EDrop drop = delivery.queued ? EDrop::Confirmed : EDrop::Unconfirmed;
-        ECount count = ECount::Unknown;
-        if (drop == EDrop::Unconfirmed && delivery.held) {
-            // Inside its queue call the producer may not have the buffer
-            // yet: the counts tell nothing of it then, only of the others.
-            const bool settled = state.queued && !state.queuing && state.queuedAt <= delivery.ticket;
-            count = Count(*delivery.held, delivery.ticket, settled ? buffer : nullptr);
-            if (!settled)
-                count = ECount::Unknown;
+    if (Unsettled(state, delivery)) {
+        const auto same = [](const SEvidence& evidence, const std::optional<uint64_t>& last,
+                             const std::optional<uint64_t>& now) {
+            return evidence.Counts() && last && now && *last == *now;
+        };
+        state.droppedOnId = same(m_ids, state.frameId, delivery.frameId);
+        state.droppedOnTime = same(m_times, state.timestamp, delivery.timestamp);
+        // Outside the queuing window the producer was asked with the
+        // delivery (where it answers); inside it, it is asked once the
+        // window has closed.
+        state.asked = !state.queuing;
+        if (delivery.queued) {
+            state.drop = EDrop::Confirmed;
+            return EVerdict::Repeat;
         }
-        if (count == ECount::AllHeld)
-            drop = EDrop::Confirmed;
-        if (count != ECount::NoneHeld) {
-            state.drop = drop;
-            // Outside the queuing window the producer was asked with the
-            // delivery (where it answers); inside it, it is asked once the
-            // window has closed.
-            state.asked = !state.queuing;
+        // Inside its queue call the producer may not have the buffer yet:
+        // the counts tell nothing of it then, only of the others.
+        const bool settled = state.queued && !state.queuing && state.queuedAt <= delivery.ticket;
+        const bool gone = delivery.held
+            && Count(*delivery.held, delivery.ticket, settled ? buffer : nullptr) == ECount::NoneHeld && settled;
+        if (!gone && (state.droppedOnId || state.droppedOnTime)) {
+            state.drop = EDrop::Unconfirmed;
             return EVerdict::Repeat;
         }
         // The producer holds none of the buffers its repeats seemed to leave
-        // with it: this one is a new frame whose values repeat.
-        Misled(state);
+        // with it, or nothing tells this delivery from a new frame.
+        if (gone)
+            Misled(state);
     }
     state.drop = EDrop::None;
     state.queued = false;
@@ -102,43 +105,32 @@ CDeliveryGuard::ECount CDeliveryGuard::Count(size_t held, Ticket ticket, Buffer 
 {
     // The buffers whose queue calls returned before the ticket are with the
     // producer, but for dropped ones whose repeats may have been new frames
-    // after all. The others (queue calls that run or returned since) may or
-    // may not be counted yet. A flush or revoke since the ticket leaves the
-    // counts meaningless.
+    // after all. A flush or revoke since the ticket leaves the counts
+    // meaningless.
     if (m_forgottenAt > ticket)
         return ECount::Unknown;
-    size_t sure = 0, maybe = 0, drops = 0;
+    size_t sure = 0, drops = 0;
+    const auto settled = [ticket](const SBufferState& state) {
+        return state.queued && !state.queuing && state.queuedAt <= ticket;
+    };
     for (const auto& [buffer, state] : m_buffers) {
-        const bool settled = state.queued && !state.queuing && state.queuedAt <= ticket;
-        if (buffer == candidate || (settled && state.drop == EDrop::Unconfirmed)) {
-            ++(settled ? drops : maybe);
-        } else if (settled) {
+        if (buffer == candidate || (settled(state) && state.drop == EDrop::Unconfirmed))
+            ++drops;
+        else if (settled(state))
             ++sure;
-        } else if (state.queued) {
-            ++maybe;
-        }
     }
-    if (drops == 0)
+    // The producer counts each buffer it holds at least once (NUM_QUEUED is
+    // read before NUM_AWAIT_DELIVERY: one that moves between them meanwhile
+    // is counted twice), and may count those whose queue calls ran then: a
+    // count no larger than the sure ones leaves it none of the drops. More
+    // does not show which of them it holds, nor that it holds any (a buffer
+    // counted twice): the counts never confirm a drop.
+    if (drops == 0 || held > sure)
         return ECount::Unknown;
-    // Each buffer is counted at least once (NUM_QUEUED is read before
-    // NUM_AWAIT_DELIVERY: one that moves between them in the meantime is
-    // counted twice), so what the counts leave beyond the sure ones is an
-    // upper bound of the dropped buffers held, and, less what may be
-    // counted besides, a lower one.
-    const ECount count = held <= sure  ? ECount::NoneHeld
-        : held >= sure + maybe + drops ? ECount::AllHeld
-                                       : ECount::Unknown;
-    if (count == ECount::Unknown)
-        return count;
-    for (auto& [buffer, state] : m_buffers) {
-        if (buffer == candidate || state.drop != EDrop::Unconfirmed || state.queuing || state.queuedAt > ticket)
-            continue;
-        if (count == ECount::AllHeld)
-            state.drop = EDrop::Confirmed;
-        else
+    for (auto& [buffer, state] : m_buffers)
+        if (buffer != candidate && settled(state) && state.drop == EDrop::Unconfirmed)
             ReturnWrongDrop(state, buffer);
-    }
-    return count;
+    return ECount::NoneHeld;
 }
 
 std::vector<CDeliveryGuard::Buffer> CDeliveryGuard::DroppedToAsk()
@@ -193,10 +185,10 @@ void CDeliveryGuard::ReturnWrongDrop(SBufferState& state, Buffer buffer)
 {
     Misled(state);
     state.drop = EDrop::None;
-    // The producer no longer holds it; its content is a new frame's: the
-    // buffer's next delivery is measured against none.
+    // The producer no longer holds it. It holds the frame whose delivery
+    // was dropped, with the values it last delivered: a repeat of it after
+    // it is queued again is still one.
     state.queued = false;
-    state.delivered = false;
     ++m_wrongDrops;
     m_returned.push_back(buffer);
 }

@@ -17,26 +17,28 @@ namespace Zelto::Internal::GenTL {
 // of them, unless the producer gives neither or repeats them per buffer (ids
 // that count the buffers of the ring).
 //
-// A delivery whose frame id or timestamp changed is taken. One that repeats
-// a value that has told deliveries apart before is a repeat unless the
-// producer says otherwise: its "not queued" (asked outside the consumer's
-// queue call) takes it, its "still queued" confirms the drop, and so do the
-// stream's counts of the buffers it holds (queued plus awaiting delivery)
-// where they leave no doubt. A buffer dropped as a repeat that the producer
-// later shows to be the consumer's (its answer once the queue call has
-// returned, or counts that show it holds none of the dropped buffers) is
-// handed back to be queued again, and the values that misled are not
-// trusted again in this acquisition: a wrong drop costs the frame in that
-// buffer, never the grab. Nothing else undoes a drop: a producer that is
-// silent for a while is slow, not wrong, and a buffer it still holds must
-// not be queued twice.
+// A delivery whose frame id or timestamp changed is taken, and so is one the
+// producer says (outside the consumer's queue call) it no longer holds. One
+// it says it still holds is a repeat. Otherwise a delivery that repeats a
+// value that has told deliveries apart before is a repeat, unless the
+// stream's counts of the buffers the producer holds (queued plus awaiting
+// delivery) show that it holds none of the buffers dropped so: then it is a
+// new frame whose values repeat. A buffer dropped as a repeat that the
+// producer later shows to be the consumer's (its answer once the queue call
+// has returned, or such counts) is handed back to be queued again, and the
+// values that misled are not trusted again in this acquisition: a wrong
+// drop costs the frame in that buffer, never the grab. Nothing else undoes
+// a drop: a producer that is silent for a while is slow, not wrong, and a
+// buffer it still holds must not be queued twice.
 //
-// Given up: a producer whose frame ids repeat per buffer and that gives no
-// timestamps, no answer whether a buffer is queued and no counts says
-// nothing that tells its new frames from repeats. Its frames that repeat
-// their buffer's last id are dropped, and once it holds only such buffers
-// the grab waits (RetrieveResult times out) rather than hand over a frame
-// that may be stale.
+// Given up, where nothing the producer says can tell:
+// - frame ids that repeat per buffer, and no timestamps, no answer whether a
+//   buffer is queued, no counts: its frames that repeat their buffer's last
+//   id are dropped, and once it holds only such buffers the grab waits
+//   (RetrieveResult times out) rather than hand over a frame that may be
+//   stale;
+// - values that have not told two deliveries apart yet (the first frame),
+//   or none at all, and no answer: a repeat is taken.
 //
 // Not thread-safe: the consumer calls it under its own lock.
 class CDeliveryGuard
@@ -76,9 +78,10 @@ public:
     void QueueEnds(Buffer buffer, bool accepted);
     bool InQueuingWindow(Buffer buffer) const;
 
-    // Whether the delivery would be judged a repeat on its values, before
-    // the producer's counts are read (they are read only then).
-    bool RepeatsValues(Buffer buffer, const SDelivery& delivery) const;
+    // Whether the producer's counts may tell whether the delivery is a new
+    // frame (read only then: its values do not show it, and the producer
+    // gave no answer).
+    bool NeedsCounts(Buffer buffer, const SDelivery& delivery) const;
     Ticket TakeTicket() const { return m_sequence; }
     EVerdict Judge(Buffer buffer, const SDelivery& delivery);
 
@@ -108,7 +111,7 @@ private:
     {
         None,
         Unconfirmed, // on the values alone
-        Confirmed,   // the producer's answer or counts say it holds the buffer
+        Confirmed,   // the producer's answer says it holds the buffer
     };
     struct SBufferState
     {
@@ -135,7 +138,6 @@ private:
     enum class ECount
     {
         NoneHeld,
-        AllHeld,
         Unknown,
     };
 
@@ -143,6 +145,10 @@ private:
     // returned before the ticket (`candidate`, the buffer being judged,
     // counted among them).
     ECount Count(size_t held, Ticket ticket, Buffer candidate);
+    // Whether a delivery may repeat the buffer's last one: the buffer was
+    // delivered before, the producer did not say it is not queued, and no
+    // value changed.
+    bool Unsettled(const SBufferState& state, const SDelivery& delivery) const;
     void Misled(const SBufferState& state);
     void ReturnWrongDrop(SBufferState& state, Buffer buffer);
 

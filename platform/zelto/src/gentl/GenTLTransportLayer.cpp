@@ -634,7 +634,7 @@ bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& s
         std::lock_guard<std::mutex> lock(m_buffersMutex);
         if (!deliverable(m_buffers.find(buffer), false))
             return false;
-        counts = !delivery.queued && m_guard.RepeatsValues(buffer, delivery);
+        counts = m_guard.NeedsCounts(buffer, delivery);
         delivery.ticket = m_guard.TakeTicket();
     }
     if (counts)
