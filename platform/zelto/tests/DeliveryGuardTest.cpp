@@ -20,7 +20,8 @@ namespace {
 // consumer asks about the dropped buffers and gets no answer), the
 // producer's "not queued" or "queued" for each dropped buffer it is asked
 // about ('N', 'Y'), its count of the buffers it holds ('C'). After each
-// step, the buffers handed back to be queued again are those listed.
+// step, the buffers handed back to be queued again are those listed (unless
+// the step leaves them to be taken with the next one).
 struct SStep
 {
     char op;
@@ -30,6 +31,7 @@ struct SStep
     char verdict = 'T';
     std::vector<int> returned = {};
     std::optional<size_t> held = std::nullopt;
+    bool collect = true;
 };
 
 struct SScenario
@@ -51,6 +53,12 @@ SStep Counted(size_t held, std::vector<int> returned = {})
     SStep step{'C'};
     step.held = held;
     step.returned = std::move(returned);
+    return step;
+}
+
+SStep Uncollected(SStep step)
+{
+    step.collect = false;
     return step;
 }
 
@@ -164,6 +172,10 @@ std::vector<SScenario> Scenarios()
          with(TwoFrames(1, 2, none, none),
               {Op('B', 0), Deliver(0, 1, none, 'R'), Op('E', 0), Op('N', 0, {0}), Op('Q', 0),
                Deliver(0, 1, none, 'R', true), Deliver(0, 1, none, 'T', false)})},
+        {"a buffer handed back that is delivered before it is queued again is the consumer's, not to be queued",
+         with(TwoFrames(0, 1, none, none),
+              {Op('Q', 0), Deliver(0, 0, none, 'R'), Uncollected(Counted(0)), Deliver(0, 0, none, 'T', false),
+               Op('S', 0, {})})},
         // Given up: nothing the producer says tells its new frames from
         // repeats.
         {"ids that repeat per buffer and nothing else: a new frame whose id repeats is dropped for good",
@@ -217,6 +229,8 @@ TEST(DeliveryGuard, TellsNewFramesFromStaleRepeatsAndHandsBackWrongDrops)
                 guard.Counted(*step.held, guard.TakeTicket());
                 break;
             }
+            if (!step.collect)
+                continue;
             std::vector<int> returned;
             for (const void* back : guard.TakeReturned())
                 returned.push_back(int(static_cast<const int*>(back) - buffers));

@@ -13,6 +13,7 @@ void CDeliveryGuard::SEvidence::Seen(const std::optional<uint64_t>& value)
 void CDeliveryGuard::QueueBegins(Buffer buffer)
 {
     SBufferState& state = m_buffers[buffer];
+    Unreturn(buffer);
     state.queued = state.queuing = true;
     state.drop = EDrop::None;
     state.asked = false;
@@ -91,6 +92,9 @@ CDeliveryGuard::EVerdict CDeliveryGuard::Judge(Buffer buffer, const SDelivery& d
         if (gone)
             Misled(state);
     }
+    // A buffer handed back but delivered before it was queued again is the
+    // consumer's result now, not one to be queued.
+    Unreturn(buffer);
     state.drop = EDrop::None;
     state.queued = false;
     state.delivered = true;
@@ -193,11 +197,16 @@ void CDeliveryGuard::ReturnWrongDrop(SBufferState& state, Buffer buffer)
     m_returned.push_back(buffer);
 }
 
+void CDeliveryGuard::Unreturn(Buffer buffer)
+{
+    for (auto it = m_returned.begin(); it != m_returned.end();)
+        it = *it == buffer ? m_returned.erase(it) : it + 1;
+}
+
 void CDeliveryGuard::Forget(Buffer buffer)
 {
     m_buffers.erase(buffer);
-    for (auto it = m_returned.begin(); it != m_returned.end();)
-        it = *it == buffer ? m_returned.erase(it) : it + 1;
+    Unreturn(buffer);
     m_forgottenAt = ++m_sequence;
 }
 

@@ -151,6 +151,7 @@ private:
     bool Unsettled(const SBufferState& state, const SDelivery& delivery) const;
     void Misled(const SBufferState& state);
     void ReturnWrongDrop(SBufferState& state, Buffer buffer);
+    void Unreturn(Buffer buffer);
 
     std::map<Buffer, SBufferState> m_buffers;
     std::vector<Buffer> m_returned;
