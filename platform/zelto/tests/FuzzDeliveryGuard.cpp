@@ -68,12 +68,7 @@ struct SEvent
 class CModel
 {
 public:
-    explicit CModel(uint8_t mode)
-        : m_ids(mode & 3)
-        , m_times(mode & 4)
-        , m_answers(mode & 8)
-        , m_counts(mode & 16)
-    {}
+    explicit CModel(uint8_t mode) : m_ids(mode & 3), m_times(mode & 4), m_answers(mode & 8), m_counts(mode & 16) {}
 
     // False once the guard took a stale delivery where nothing told.
     bool Step(uint8_t op, uint8_t arg)
