@@ -335,6 +335,7 @@ private:
     CDeliveryGuard m_guard;
     bool m_strayReported = false;
     bool m_wrongDropReported = false;
+    bool m_undecidedReported = false;
     bool m_requeueFailureReported = false;
     // Stale repeats dropped in this acquisition.
     size_t m_repeats = 0;
@@ -707,8 +708,18 @@ void CGenTLDevice::SettleDrops()
         if (counts) {
             const std::optional<size_t> held = StreamHeld();
             std::lock_guard<std::mutex> lock(m_buffersMutex);
-            if (held)
+            if (held) {
                 m_guard.Counted(*held, ticket);
+            } else if (!m_undecidedReported) {
+                // Nothing the producer says can show a drop wrong (see
+                // CDeliveryGuard).
+                m_undecidedReported = true;
+                std::fprintf(stderr,
+                             "Zelto: the GenTL producer '%s' says neither whether a buffer is queued nor how many "
+                             "buffers it holds: a delivery that repeats its buffer's last frame id or timestamp stays "
+                             "dropped, so where those repeat from frame to frame its frames are lost\n",
+                             m_library->Path().c_str());
+            }
         }
     }
     std::vector<CDeliveryGuard::Buffer> returned;
@@ -775,6 +786,7 @@ void CGenTLDevice::StopAcquisition(bool monitorMode)
                          m_repeats == 1 ? "it was" : "they were");
         m_repeats = 0;
         m_wrongDropReported = false;
+        m_undecidedReported = false;
     }
     if (!monitorMode && !m_lost) {
         try {
