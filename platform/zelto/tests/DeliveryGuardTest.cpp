@@ -14,10 +14,14 @@ using Zelto::Internal::GenTL::CDeliveryGuard;
 namespace {
 
 // One step of a scenario on buffers 0..3: a whole queue call ('Q'), its
-// beginning and end ('B', 'E'), a delivery ('D', taken 'T' or dropped as a
-// repeat 'R'), a second of silence ('S'), the producer's "not queued" for
-// each dropped buffer it is asked about ('N', answered to all of them). After
-// each step, the buffers handed back to be queued again are those listed.
+// beginning and end ('B', 'E'; 'F' an end that failed), a delivery ('D',
+// taken 'T' or dropped as a repeat 'R', with the producer's count of the
+// buffers it holds where `held` is given), a time of silence ('S': the
+// consumer asks about the dropped buffers and gets no answer), the
+// producer's "not queued" or "queued" for each dropped buffer it is asked
+// about ('N', 'Y'), its count of the buffers it holds ('C'). After each
+// step, the buffers handed back to be queued again are those listed (unless
+// the step leaves them to be taken with the next one).
 struct SStep
 {
     char op;
@@ -26,6 +30,8 @@ struct SStep
     std::optional<bool> queued = std::nullopt;
     char verdict = 'T';
     std::vector<int> returned = {};
+    std::optional<size_t> held = std::nullopt;
+    bool collect = true;
 };
 
 struct SScenario
@@ -37,9 +43,23 @@ struct SScenario
 const std::optional<uint64_t> none;
 
 SStep Deliver(int buffer, std::optional<uint64_t> id, std::optional<uint64_t> time, char verdict,
-              std::optional<bool> queued = std::nullopt)
+              std::optional<bool> queued = std::nullopt, std::optional<size_t> held = std::nullopt)
 {
-    return SStep{'D', buffer, id, time, queued, verdict};
+    return SStep{'D', buffer, id, time, queued, verdict, {}, held};
+}
+
+SStep Counted(size_t held, std::vector<int> returned = {})
+{
+    SStep step{'C'};
+    step.held = held;
+    step.returned = std::move(returned);
+    return step;
+}
+
+SStep Uncollected(SStep step)
+{
+    step.collect = false;
+    return step;
 }
 
 SStep Op(char op, int buffer = 0, std::vector<int> returned = {})
@@ -93,15 +113,73 @@ std::vector<SScenario> Scenarios()
                Deliver(0, 0, none, 'T'), Op('Q', 1), Deliver(1, 1, none, 'T'), Op('Q', 0), Deliver(0, 0, none, 'T')})},
         {"a drop outside the queuing window was asked about with the delivery: not asked again",
          with(TwoFrames(0, 1, none, none), {Op('Q', 0), Deliver(0, 0, none, 'R'), Op('N', 0, {})})},
-        {"silence while the producer holds only drops made on the id: they are handed back",
-         with(TwoFrames(0, 1, none, none),
-              {Op('Q', 0), Op('Q', 1), Deliver(0, 0, none, 'R'), Op('S', 0, {}), Deliver(1, 1, none, 'R'),
-               Op('S', 0, {0, 1}), Op('Q', 0), Op('Q', 1), Deliver(0, 0, none, 'T'), Deliver(1, 1, none, 'T')})},
         {"silence while the producer holds a buffer not dropped, or a drop made on the timestamp: nothing handed "
          "back",
          with(
              TwoFrames(1, 2, 10, 20),
              {Op('Q', 0), Op('Q', 1), Deliver(0, 1, 10, 'R'), Op('S', 0, {}), Deliver(1, 2, 20, 'R'), Op('S', 0, {})})},
+        {"a real repeat followed by silence: nothing is handed back, the buffer's next fill is taken",
+         with(TwoFrames(1, 2, none, none),
+              {Op('Q', 0), Op('Q', 1), Deliver(0, 1, none, 'R'), Deliver(1, 2, none, 'R'), Op('S'), Op('S'), Op('S'),
+               Deliver(1, 4, none, 'T'), Op('S'), Deliver(0, 3, none, 'T')})},
+        // A producer that fills a buffer every 1.5 s and delivers each buffer
+        // queued again once more with its last frame; the user holds buffer
+        // 1's frame while buffer 0 goes round.
+        {"a slow producer's stale re-deliveries with timestamps and its answer",
+         with(TwoFrames(1, 2, 10, 20),
+              {Op('Q', 0), Deliver(0, 1, 10, 'R', true), Op('S'), Op('S'), Deliver(0, 3, 30, 'T'), Op('Q', 0),
+               Deliver(0, 3, 30, 'R', true), Op('S'), Op('S'), Deliver(0, 4, 40, 'T')})},
+        {"a slow producer's stale re-deliveries with timestamps, no answer",
+         with(TwoFrames(1, 2, 10, 20),
+              {Op('Q', 0), Deliver(0, 1, 10, 'R'), Op('S'), Op('S'), Deliver(0, 3, 30, 'T'), Op('Q', 0),
+               Deliver(0, 3, 30, 'R'), Op('S'), Op('S'), Deliver(0, 4, 40, 'T')})},
+        {"a slow producer's stale re-deliveries without timestamps, with its answer",
+         with(TwoFrames(1, 2, none, none),
+              {Op('Q', 0), Deliver(0, 1, none, 'R', true), Op('S'), Op('S'), Deliver(0, 3, none, 'T'), Op('Q', 0),
+               Deliver(0, 3, none, 'R', true), Op('S'), Op('S'), Deliver(0, 4, none, 'T')})},
+        {"a slow producer's stale re-deliveries without timestamps or answer, with counts",
+         with(TwoFrames(1, 2, none, none),
+              {Op('Q', 0), Deliver(0, 1, none, 'R', std::nullopt, 1), Op('S'), Counted(1), Op('S'),
+               Deliver(0, 3, none, 'T'), Op('Q', 0), Deliver(0, 3, none, 'R', std::nullopt, 1), Op('S'), Counted(1),
+               Deliver(0, 4, none, 'T')})},
+        {"a slow producer's stale re-deliveries with frame ids alone",
+         with(TwoFrames(1, 2, none, none),
+              {Op('Q', 0), Deliver(0, 1, none, 'R'), Op('S'), Op('S'), Op('S'), Deliver(0, 3, none, 'T'), Op('Q', 0),
+               Deliver(0, 3, none, 'R'), Op('S'), Op('S'), Op('S'), Deliver(0, 4, none, 'T')})},
+        {"the producer's 'still queued' after the queuing window confirms a drop: nothing handed back",
+         with(TwoFrames(1, 2, none, none),
+              {Op('B', 0), Deliver(0, 1, none, 'R'), Op('E', 0), Op('Y', 0, {}), Op('S'), Op('N', 0, {}),
+               Deliver(0, 3, none, 'T')})},
+        {"a repeat inside a queue call that fails is forgotten: the buffer is the consumer's",
+         with(TwoFrames(1, 2, none, none),
+              {Op('B', 0), Deliver(0, 1, none, 'R'), Op('F', 0), Op('N', 0, {}), Counted(0, {}), Op('S'), Op('Q', 0),
+               Deliver(0, 3, none, 'T')})},
+        {"ids that repeat per buffer, no timestamps nor answer: counts that show the buffer gone take the frame",
+         with(TwoFrames(0, 1, none, none),
+              {Op('Q', 0), Deliver(0, 0, none, 'T', std::nullopt, 0), Op('Q', 1), Deliver(1, 1, none, 'T')})},
+        {"a count inside the buffer's queue call tells nothing of it; once the window has closed it does",
+         with(TwoFrames(0, 1, none, none),
+              {Op('B', 0), Deliver(0, 0, none, 'R', std::nullopt, 0), Op('E', 0), Op('S'), Counted(0, {0}), Op('Q', 0),
+               Deliver(0, 0, none, 'T')})},
+        {"counts that leave a doubt which drop the producer holds hand back none; those that show none held, all",
+         with(TwoFrames(1, 2, none, none),
+              {Op('Q', 2), Deliver(2, 3, none, 'T'), Op('B', 0), Deliver(0, 1, none, 'R'), Op('E', 0), Op('B', 1),
+               Deliver(1, 2, none, 'R'), Op('E', 1), Counted(1, {}), Counted(0, {0, 1})})},
+        {"counts taken before a queue call returned do not count that buffer as sure",
+         with(TwoFrames(1, 2, none, none),
+              {Op('Q', 0), Op('B', 1), Deliver(0, 1, none, 'R', std::nullopt, 1), Op('E', 1), Op('S', 0, {})})},
+        {"values that misled count no more, but the producer's 'still queued' drops a repeat all the same",
+         with(TwoFrames(1, 2, none, none),
+              {Op('B', 0), Deliver(0, 1, none, 'R'), Op('E', 0), Op('N', 0, {0}), Op('Q', 0),
+               Deliver(0, 1, none, 'R', true), Deliver(0, 1, none, 'T', false)})},
+        {"a buffer handed back that is delivered before it is queued again is the consumer's, not to be queued",
+         with(TwoFrames(0, 1, none, none),
+              {Op('Q', 0), Deliver(0, 0, none, 'R'), Uncollected(Counted(0)), Deliver(0, 0, none, 'T', false),
+               Op('S', 0, {})})},
+        // Given up: nothing the producer says tells its new frames from
+        // repeats.
+        {"ids that repeat per buffer and nothing else: a new frame whose id repeats is dropped for good",
+         with(TwoFrames(0, 1, none, none), {Op('Q', 0), Deliver(0, 0, none, 'R'), Op('S'), Op('S'), Op('N', 0, {})})},
     };
 }
 
@@ -126,24 +204,33 @@ TEST(DeliveryGuard, TellsNewFramesFromStaleRepeatsAndHandsBackWrongDrops)
                 guard.QueueBegins(buffer);
                 break;
             case 'E':
-                guard.QueueEnds(buffer, true);
+            case 'F':
+                guard.QueueEnds(buffer, step.op == 'E');
                 break;
             case 'D': {
                 const bool window = guard.InQueuingWindow(buffer);
                 // Whether a buffer is queued is not asked inside the window.
                 ASSERT_FALSE(window && step.queued);
-                const auto verdict = guard.Judge(buffer, {step.id, step.time, step.queued});
+                const CDeliveryGuard::SDelivery delivery{step.id, step.time, step.queued, step.held,
+                                                         guard.TakeTicket()};
+                const auto verdict = guard.Judge(buffer, delivery);
                 EXPECT_EQ(verdict == CDeliveryGuard::EVerdict::Take ? 'T' : 'R', step.verdict);
                 break;
             }
             case 'S':
-                guard.Silence();
+                guard.DroppedToAsk();
                 break;
             case 'N':
+            case 'Y':
                 for (const void* asked : guard.DroppedToAsk())
-                    guard.NotQueued(asked);
+                    guard.Answered(asked, step.op == 'Y');
+                break;
+            case 'C':
+                guard.Counted(*step.held, guard.TakeTicket());
                 break;
             }
+            if (!step.collect)
+                continue;
             std::vector<int> returned;
             for (const void* back : guard.TakeReturned())
                 returned.push_back(int(static_cast<const int*>(back) - buffers));

@@ -517,3 +517,74 @@ TEST(HostileProducer, AFrameOfFewerLinesSucceedsWhereTheProducerSaysSo)
         camera.DestroyDevice();
     }
 }
+
+// A producer that takes 1.5 s a frame (a long exposure, a trigger wait) and
+// delivers every buffer queued again once more with its last frame before it
+// fills it anew ("stale"): with and without timestamps, its answer whether a
+// buffer is queued and its counts of the buffers it holds. The user holds
+// each result until the next has come and gives it back on another thread,
+// so the producer holds only the buffer its repeat came for while it is
+// silent for longer than a second. Every result is the next frame (the
+// producer numbers its fills: the first pixel) with its own pixels, and a
+// held result keeps them: the repeat is never taken and the buffer is never
+// queued twice. The producers run side by side, a few frames each.
+TEST(HostileProducer, ASlowProducersStaleRepeatsAreNeverTakenForNewFrames)
+{
+    const std::vector<std::string> faults = {
+        "stale+slow",
+        "stale+slow+noisqueued",
+        "stale+slow+notimestamp",
+        "stale+slow+notimestamp+noisqueued",
+        "stale+slow+notimestamp+noisqueued+nocounts",
+    };
+    CHostileFolder folder(faults);
+    std::vector<std::unique_ptr<CInstantCamera>> cameras;
+    for (const std::string& fault : faults) {
+        cameras.push_back(StartGrabbing(fault, 2));
+        ASSERT_TRUE(cameras.back()) << fault;
+    }
+    const auto grab = [](const std::string& fault, CInstantCamera& camera) {
+        SCOPED_TRACE(fault);
+        CReleaser releaser;
+        std::optional<std::pair<CGrabResultPtr, uint8_t>> held;
+        const auto stillItsOwn = [](const CGrabResultPtr& result, uint8_t frame) {
+            const auto* pixels = static_cast<const uint8_t*>(result->GetBuffer());
+            for (size_t i = 0; i < result->GetPayloadSize(); ++i)
+                if (pixels[i] != uint8_t(i + frame))
+                    return false;
+            return true;
+        };
+        for (int i = 0; i < 4; ++i) {
+            CGrabResultPtr result;
+            ASSERT_TRUE(camera.RetrieveResult(5000, result, TimeoutHandling_Return)) << "frame " << i;
+            ASSERT_TRUE(result->GrabSucceeded()) << "frame " << i << ": " << result->GetErrorDescription();
+            ASSERT_GT(result->GetPayloadSize(), 5u);
+            const uint8_t frame = static_cast<const uint8_t*>(result->GetBuffer())[0];
+            EXPECT_TRUE(stillItsOwn(result, frame)) << "frame " << i;
+            if (held) {
+                EXPECT_EQ(frame, uint8_t(held->second + 1)) << "frame " << i << " is not the next one";
+                EXPECT_TRUE(stillItsOwn(held->first, held->second)) << "the result held before frame " << i;
+                releaser.Release(std::move(held->first));
+            }
+            held.emplace(std::move(result), frame);
+        }
+        held.reset();
+        // The last buffer given back may be delivered once more while it is
+        // being queued: such a delivery is taken until the release returned.
+        for (int spare = 0; spare < 100 && !releaser.Done(); ++spare) {
+            CGrabResultPtr result;
+            camera.RetrieveResult(100, result, TimeoutHandling_Return);
+        }
+        EXPECT_TRUE(releaser.Done());
+    };
+    std::vector<std::thread> grabs;
+    for (size_t i = 0; i < faults.size(); ++i)
+        grabs.emplace_back(grab, faults[i], std::ref(*cameras[i]));
+    for (std::thread& thread : grabs)
+        thread.join();
+    for (auto& camera : cameras) {
+        camera->StopGrabbing();
+        camera->DestroyDevice();
+    }
+    EXPECT_EQ(Internal::SPoolBuffer::live.load(), 0);
+}

@@ -85,6 +85,11 @@ zs_add_fuzz_target(zelto_gvsp_fuzz
   LIBS Zelto
   INCLUDES ${CMAKE_CURRENT_LIST_DIR}/../src
   COVER Zelto)
+# The GenTL consumer's delivery guard against a model producer.
+zs_add_fuzz_target(zelto_delivery_guard_fuzz
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FuzzDeliveryGuard.cpp ${CMAKE_CURRENT_LIST_DIR}/../src/gentl/DeliveryGuard.cpp
+  CORPUS ${CMAKE_CURRENT_LIST_DIR}/fuzz/delivery_guard
+  INCLUDES ${CMAKE_CURRENT_LIST_DIR}/../src)
 zs_add_fuzz_target(zelto_gvcp_fuzz
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/gige/FuzzGvcpReplies.cpp
   CORPUS ${CMAKE_CURRENT_LIST_DIR}/gige/fuzz/gvcp_replies

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -14,14 +15,30 @@ namespace Zelto::Internal::GenTL {
 // under the consumer's hands. Such a repeat carries the frame id and the
 // timestamp of the buffer's last delivery; a new frame changes at least one
 // of them, unless the producer gives neither or repeats them per buffer (ids
-// that count the buffers of the ring). A delivery is judged a repeat only on
-// values that have told deliveries apart before, and where the producer does
-// not say (outside a queue call of the consumer's) that the buffer is no
-// longer queued. A buffer dropped as a repeat that turns out to be the
-// consumer's after all (the producer says so once the queuing window has
-// closed, or it holds nothing else and stays silent) is handed back to be
-// queued again, and the values that misled are not trusted again in this
-// acquisition: a wrong drop costs the frame in that buffer, never the grab.
+// that count the buffers of the ring).
+//
+// A delivery whose frame id or timestamp changed is taken, and so is one the
+// producer says (outside the consumer's queue call) it no longer holds. One
+// it says it still holds is a repeat. Otherwise a delivery that repeats a
+// value that has told deliveries apart before is a repeat, unless the
+// stream's counts of the buffers the producer holds (queued plus awaiting
+// delivery) show that it holds none of the buffers dropped so: then it is a
+// new frame whose values repeat. A buffer dropped as a repeat that the
+// producer later shows to be the consumer's (its answer once the queue call
+// has returned, or such counts) is handed back to be queued again, and the
+// values that misled are not trusted again in this acquisition: a wrong
+// drop costs the frame in that buffer, never the grab. Nothing else undoes
+// a drop: a producer that is silent for a while is slow, not wrong, and a
+// buffer it still holds must not be queued twice.
+//
+// Given up, where nothing the producer says can tell:
+// - frame ids that repeat per buffer, and no timestamps, no answer whether a
+//   buffer is queued, no counts: its frames that repeat their buffer's last
+//   id are dropped, and once it holds only such buffers the grab waits
+//   (RetrieveResult times out) rather than hand over a frame that may be
+//   stale;
+// - values that have not told two deliveries apart yet (the first frame),
+//   or none at all, and no answer: a repeat is taken.
 //
 // Not thread-safe: the consumer calls it under its own lock.
 class CDeliveryGuard
@@ -29,14 +46,22 @@ class CDeliveryGuard
 public:
     using Buffer = const void*;
 
+    // Taken before the producer's counts are read; the counts are measured
+    // against the buffers whose queue calls had returned by then.
+    using Ticket = uint64_t;
+
     // What the producer reports with a delivery. `queued` is its answer to
     // whether the buffer is still queued, none where it gives no answer or
-    // was not asked (inside the queuing window).
+    // was not asked (inside the queuing window). `held` is the number of
+    // buffers it holds (STREAM_INFO_NUM_QUEUED, then NUM_AWAIT_DELIVERY),
+    // read after `ticket` was taken, none where it does not say.
     struct SDelivery
     {
         std::optional<uint64_t> frameId;
         std::optional<uint64_t> timestamp;
         std::optional<bool> queued;
+        std::optional<size_t> held = std::nullopt;
+        Ticket ticket = 0;
     };
 
     enum class EVerdict
@@ -47,29 +72,32 @@ public:
 
     // The consumer's queue call for the buffer begins and ends: while it
     // runs, the producer may not have the buffer yet and its answer whether
-    // the buffer is queued means nothing.
+    // the buffer is queued means nothing. A call that fails gives the buffer
+    // back to the consumer: a drop judged while it ran is forgotten.
     void QueueBegins(Buffer buffer);
     void QueueEnds(Buffer buffer, bool accepted);
     bool InQueuingWindow(Buffer buffer) const;
 
+    // Whether the producer's counts may tell whether the delivery is a new
+    // frame (read only then: its values do not show it, and the producer
+    // gave no answer).
+    bool NeedsCounts(Buffer buffer, const SDelivery& delivery) const;
+    Ticket TakeTicket() const { return m_sequence; }
     EVerdict Judge(Buffer buffer, const SDelivery& delivery);
 
-    // Buffers dropped as repeats whose queuing window has closed and whose
-    // producer has not been asked since: each to be asked once and answered
-    // with NotQueued() when the producer says it no longer holds it.
+    // Buffers dropped as repeats that the producer has not confirmed, whose
+    // queuing window has closed and that it was not asked about since: each
+    // to be asked once and answered with Answered().
     std::vector<Buffer> DroppedToAsk();
-    void NotQueued(Buffer buffer);
+    void Answered(Buffer buffer, bool queued);
+    // Whether dropped buffers wait for the producer's counts, and those
+    // counts (read after TakeTicket()).
+    bool WantsCounts() const;
+    void Counted(size_t held, Ticket ticket);
 
     // Buffers dropped as repeats that are the consumer's after all: to be
     // queued again (each is handed out once).
     std::vector<Buffer> TakeReturned();
-
-    // The producer delivered nothing for a while. Where every buffer it
-    // holds was dropped as a repeat on the frame id alone (it gives neither
-    // timestamps nor an answer whether a buffer is queued), nothing can come
-    // any more if the drops were wrong: they are taken for wrong ones, since
-    // a producer that still held a buffer would have filled it by now.
-    void Silence();
 
     // Wrong drops found in this acquisition.
     size_t WrongDrops() const { return m_wrongDrops; }
@@ -79,13 +107,20 @@ public:
     void Reset();
 
 private:
+    enum class EDrop
+    {
+        None,
+        Unconfirmed, // on the values alone
+        Confirmed,   // the producer's answer says it holds the buffer
+    };
     struct SBufferState
     {
         bool queued = false; // with the producer, by the consumer's account
         bool queuing = false;
+        uint64_t queuedAt = 0; // the sequence number when its queue call returned
         bool delivered = false;
         std::optional<uint64_t> frameId, timestamp;
-        bool dropped = false;       // dropped as a repeat, believed still queued
+        EDrop drop = EDrop::None;
         bool droppedOnId = false;   // ... on the evidence of the frame id
         bool droppedOnTime = false; // ... and of the timestamp
         bool asked = false;         // the producer was asked about it after the queuing window
@@ -99,13 +134,32 @@ private:
         void Seen(const std::optional<uint64_t>& value);
         bool Counts() const { return differed && !misled; }
     };
+    // What the counts say of the drops not confirmed.
+    enum class ECount
+    {
+        NoneHeld,
+        Unknown,
+    };
 
+    // The drops the counts can judge: their buffers' queue calls had
+    // returned before the ticket (`candidate`, the buffer being judged,
+    // counted among them).
+    ECount Count(size_t held, Ticket ticket, Buffer candidate);
+    // Whether a delivery may repeat the buffer's last one: the buffer was
+    // delivered before, the producer did not say it is not queued, and no
+    // value changed.
+    bool Unsettled(const SBufferState& state, const SDelivery& delivery) const;
+    void Misled(const SBufferState& state);
     void ReturnWrongDrop(SBufferState& state, Buffer buffer);
+    void Unreturn(Buffer buffer);
 
     std::map<Buffer, SBufferState> m_buffers;
     std::vector<Buffer> m_returned;
     SEvidence m_ids, m_times;
     size_t m_wrongDrops = 0;
+    // Counts every queue call that returned and every buffer forgotten.
+    uint64_t m_sequence = 0;
+    uint64_t m_forgottenAt = 0;
 };
 
 } // namespace Zelto::Internal::GenTL

@@ -293,8 +293,18 @@ private:
     // repeat leaves the buffer queued).
     bool TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& size, uint64_t& frameId, uint64_t& timestamp);
     // Queues again the buffers dropped as repeats that turned out to be the
-    // consumer's; asks the producer about those dropped while being queued.
-    void SettleDrops(bool silent);
+    // consumer's; asks the producer about those dropped while being queued,
+    // and for its counts while a drop is not confirmed.
+    void SettleDrops();
+    // The number of buffers the producer holds (STREAM_INFO_NUM_QUEUED, then
+    // STREAM_INFO_NUM_AWAIT_DELIVERY), none where it does not say.
+    std::optional<size_t> StreamHeld();
+    // Whether no new-buffer event call runs or waits to be taken: only then
+    // does a buffer the producer delivered show in its answers (a delivery
+    // taken from it but not yet judged is neither queued nor counted). Only
+    // the waiting thread asks for event calls, so it stays so until its next
+    // wait.
+    bool EventCallIdle();
     // The next new-buffer event through the event thread: GC_ERR_TIMEOUT
     // when none came in time, GC_ERR_ABORT when the wait was cancelled.
     GC_ERROR NextEvent(EVENT_NEW_BUFFER_DATA& data, uint64_t timeoutMs);
@@ -325,12 +335,10 @@ private:
     CDeliveryGuard m_guard;
     bool m_strayReported = false;
     bool m_wrongDropReported = false;
+    bool m_undecidedReported = false;
     bool m_requeueFailureReported = false;
     // Stale repeats dropped in this acquisition.
     size_t m_repeats = 0;
-    // When the last event came (or the acquisition started), in ticks of the
-    // steady clock.
-    std::atomic<std::chrono::steady_clock::rep> m_lastEvent{0};
 
     std::shared_ptr<CLibrary> m_library;
     CGenTLTransportLayer& m_tl;
@@ -619,6 +627,19 @@ bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& s
     bool8_t stillQueued = 0;
     if (!queuing && query(BUFFER_INFO_IS_QUEUED, stillQueued))
         delivery.queued = stillQueued != 0;
+    // A delivery that repeats the buffer's last values, without the
+    // producer's word that it still holds the buffer: its counts say whether
+    // it does (read only then, they cost two calls).
+    bool counts = false;
+    {
+        std::lock_guard<std::mutex> lock(m_buffersMutex);
+        if (!deliverable(m_buffers.find(buffer), false))
+            return false;
+        counts = m_guard.NeedsCounts(buffer, delivery);
+        delivery.ticket = m_guard.TakeTicket();
+    }
+    if (counts)
+        delivery.held = StreamHeld();
     // The stream may have been flushed meanwhile.
     std::lock_guard<std::mutex> lock(m_buffersMutex);
     auto it = m_buffers.find(buffer);
@@ -640,25 +661,70 @@ bool CGenTLDevice::TakeDelivered(BUFFER_HANDLE buffer, void*& context, size_t& s
     return true;
 }
 
-void CGenTLDevice::SettleDrops(bool silent)
+std::optional<size_t> CGenTLDevice::StreamHeld()
 {
-    std::vector<CDeliveryGuard::Buffer> ask;
-    {
-        std::lock_guard<std::mutex> lock(m_buffersMutex);
-        ask = m_guard.DroppedToAsk();
-    }
-    for (CDeliveryGuard::Buffer buffer : ask) {
-        bool8_t queued = 0;
-        if (!BufferInfo(const_cast<void*>(buffer), BUFFER_INFO_IS_QUEUED, queued) || queued)
-            continue;
-        std::lock_guard<std::mutex> lock(m_buffersMutex);
-        m_guard.NotQueued(buffer);
+    size_t queued = 0, waiting = 0;
+    const auto info = [&](STREAM_INFO_CMD cmd, size_t& value) {
+        return InfoValue([&](INFO_DATATYPE* t, void* b, size_t* s) { return F().DSGetInfo(m_stream, cmd, t, b, s); },
+                         value);
+    };
+    // In this order: a buffer filled between the two is counted twice,
+    // never not at all.
+    if (!info(STREAM_INFO_NUM_QUEUED, queued) || !info(STREAM_INFO_NUM_AWAIT_DELIVERY, waiting))
+        return std::nullopt;
+    return queued + waiting;
+}
+
+bool CGenTLDevice::EventCallIdle()
+{
+    if (!m_call)
+        return false;
+    std::lock_guard<std::mutex> lock(m_call->mutex);
+    return !m_call->requested && !m_call->running && !m_call->answered;
+}
+
+void CGenTLDevice::SettleDrops()
+{
+    if (EventCallIdle()) {
+        std::vector<CDeliveryGuard::Buffer> ask;
+        {
+            std::lock_guard<std::mutex> lock(m_buffersMutex);
+            ask = m_guard.DroppedToAsk();
+        }
+        for (CDeliveryGuard::Buffer buffer : ask) {
+            bool8_t queued = 0;
+            if (!BufferInfo(const_cast<void*>(buffer), BUFFER_INFO_IS_QUEUED, queued))
+                continue;
+            std::lock_guard<std::mutex> lock(m_buffersMutex);
+            m_guard.Answered(buffer, queued != 0);
+        }
+        CDeliveryGuard::Ticket ticket = 0;
+        bool counts = false;
+        {
+            std::lock_guard<std::mutex> lock(m_buffersMutex);
+            counts = m_guard.WantsCounts();
+            ticket = m_guard.TakeTicket();
+        }
+        if (counts) {
+            const std::optional<size_t> held = StreamHeld();
+            std::lock_guard<std::mutex> lock(m_buffersMutex);
+            if (held) {
+                m_guard.Counted(*held, ticket);
+            } else if (!m_undecidedReported) {
+                // Nothing the producer says can show a drop wrong (see
+                // CDeliveryGuard).
+                m_undecidedReported = true;
+                std::fprintf(stderr,
+                             "Zelto: the GenTL producer '%s' says neither whether a buffer is queued nor how many "
+                             "buffers it holds: a delivery that repeats its buffer's last frame id or timestamp stays "
+                             "dropped, so where those repeat from frame to frame its frames are lost\n",
+                             m_library->Path().c_str());
+            }
+        }
     }
     std::vector<CDeliveryGuard::Buffer> returned;
     {
         std::lock_guard<std::mutex> lock(m_buffersMutex);
-        if (silent)
-            m_guard.Silence();
         returned = m_guard.TakeReturned();
         if (!returned.empty() && !m_wrongDropReported) {
             m_wrongDropReported = true;
@@ -699,7 +765,6 @@ void CGenTLDevice::StartAcquisition(bool monitorMode)
     }
     if (m_event)
         F().EventFlush(m_event);
-    m_lastEvent = std::chrono::steady_clock::now().time_since_epoch().count();
     m_library->Check(F().DSStartAcquisition(m_stream, ACQ_START_FLAGS_DEFAULT, GENTL_INFINITE), "DSStartAcquisition");
     if (!monitorMode) {
         try {
@@ -721,6 +786,7 @@ void CGenTLDevice::StopAcquisition(bool monitorMode)
                          m_repeats == 1 ? "it was" : "they were");
         m_repeats = 0;
         m_wrongDropReported = false;
+        m_undecidedReported = false;
     }
     if (!monitorMode && !m_lost) {
         try {
@@ -746,14 +812,8 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
     // Waits in slices so that a cancel is seen even where EventKill does not
     // reach a wait that has not begun yet.
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    // How long the producer was silent: where it holds only buffers whose
-    // deliveries were dropped as repeats, a second of silence says the drops
-    // were wrong (see CDeliveryGuard::Silence).
-    constexpr auto SilenceToSettle = std::chrono::seconds(1);
-    const auto now = [] { return std::chrono::steady_clock::now().time_since_epoch().count(); };
     for (;;) {
-        SettleDrops(now() - m_lastEvent.load()
-                    >= std::chrono::duration_cast<std::chrono::steady_clock::duration>(SilenceToSettle).count());
+        SettleDrops();
         if (m_cancelled)
             return EWaitResult::Cancelled;
         if (m_lost)
@@ -772,7 +832,6 @@ EWaitResult CGenTLDevice::WaitForBuffer(uint32_t timeoutMs, SFilledBuffer& out)
         // either: the producer may find the buffer gone by the time it looks.
         if (error == GC_ERR_TIMEOUT || error == GC_ERR_ABORT || error == GC_ERR_NO_DATA)
             continue;
-        m_lastEvent = now();
         if (error != GC_ERR_SUCCESS) {
             Lost();
             return EWaitResult::Removed;

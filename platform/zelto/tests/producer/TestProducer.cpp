@@ -73,6 +73,7 @@ struct SState
     std::set<SBuffer*> announced;
     std::deque<SBuffer*> input, output;
     uint64_t frameCounter = 0;
+    std::chrono::steady_clock::time_point nextFill{}; // slow: not before
     SDescription description;
     std::thread::id infoCaller; // the thread that last asked about a buffer
     std::thread thread;
@@ -123,6 +124,13 @@ SState& S()
 //                to be filled returns only once the buffer was filled,
 //                delivered and its frame id asked for: the delivery comes
 //                while the consumer's queue call runs
+//   stale        a buffer queued again is delivered at once once more with
+//                its last frame (the same frame id, timestamp and pixels),
+//                before it is filled anew
+//   slow         fills a buffer at most every 1.5 s (a long exposure, a
+//                trigger wait, a low frame rate)
+//   nocounts     does not say how many buffers it holds
+//                (STREAM_INFO_NUM_QUEUED, STREAM_INFO_NUM_AWAIT_DELIVERY)
 //   event_size   EventGetData reports more bytes than it was given
 //   payload_huge the stream defines a payload size of 1 TiB
 //   nodata       every other EventGetData wakes up with nothing to deliver
@@ -321,6 +329,11 @@ void Loop()
             s.cv.wait_for(lock, std::chrono::milliseconds(5));
             continue;
         }
+        if (Hostile("slow") && std::chrono::steady_clock::now() < s.nextFill) {
+            s.cv.wait_until(lock, s.nextFill);
+            continue;
+        }
+        s.nextFill = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
         SBuffer* buffer = s.input.front();
         s.input.pop_front();
         const size_t lines = Hostile("fewer_lines") || Hostile("fewer_lines_unsaid") ? s.height / 2 : s.height;
@@ -822,6 +835,11 @@ EXPORT GC_ERROR DSGetInfo(DS_HANDLE, STREAM_INFO_CMD cmd, INFO_DATATYPE* type, v
         return Value<bool8_t>(Hostile("payload_huge") ? 1 : 0, INFO_DATATYPE_BOOL8, type, buffer, size);
     if (cmd == STREAM_INFO_PAYLOAD_SIZE && Hostile("payload_huge"))
         return Value<size_t>(size_t(1) << 40, INFO_DATATYPE_SIZET, type, buffer, size);
+    if ((cmd == STREAM_INFO_NUM_QUEUED || cmd == STREAM_INFO_NUM_AWAIT_DELIVERY) && !Hostile("nocounts")) {
+        std::lock_guard<std::recursive_mutex> lock(S().mutex);
+        const auto& queue = cmd == STREAM_INFO_NUM_QUEUED ? S().input : S().output;
+        return Value<size_t>(queue.size(), INFO_DATATYPE_SIZET, type, buffer, size);
+    }
     return GC_ERR_NOT_IMPLEMENTED;
 }
 EXPORT GC_ERROR DSGetBufferID(DS_HANDLE, uint32_t, BUFFER_HANDLE*) { return GC_ERR_NOT_IMPLEMENTED; }
@@ -868,6 +886,8 @@ EXPORT GC_ERROR DSQueueBuffer(DS_HANDLE, BUFFER_HANDLE handle)
     // call comes from another thread than the one taking the deliveries.
     const bool next = s.input.empty() && s.output.empty() && std::this_thread::get_id() != s.infoCaller;
     s.input.push_back(b);
+    if (Hostile("stale") && b->fills > 0)
+        s.output.push_back(b);
     s.cv.notify_all();
     if (Hostile("slowqueue") && next && s.streaming && s.acquiring) {
         // (the limit only keeps a consumer that never asks from hanging)
