@@ -214,7 +214,7 @@ void CRecordingController::StartRecording(const QString& cameraName)
         }
         m_paused = Clock::duration(0);
         m_stopMarked = false;
-        m_lastFrameId = 0;
+        m_frameIds.Reset();
         m_delivered = 0;
         m_accepted = 0;
         m_lost = 0;
@@ -274,7 +274,7 @@ void CRecordingController::PauseRecording(bool pause)
             m_pauseStart = m_now();
         } else if (!pause && paused) {
             m_paused += m_now() - m_pauseStart;
-            m_lastFrameId = 0; // frames during the pause are not missed ones
+            m_frameIds.Forget(); // frames during the pause are not missed ones
         }
     }
     SetState(pause ? ERecordingState::Paused : ERecordingState::Started);
@@ -291,34 +291,34 @@ void CRecordingController::onCameraBufferAvailable(const Zelto::CGrabResultPtr& 
     const Clock::time_point now = m_now();
     // Frames the camera sent that never reached the recorder (its buffers
     // were all taken, the link lost them) count as dropped too.
-    // Counted from the frame ids, across the wrap of a 16-bit block id.
+    // Counted from the frame ids, across the wrap of a 16-bit block id; the
+    // frames' times tell the camera's counter starting again from a loss.
     const uint64_t id = grabResult->GetBlockID();
+    const uint64_t timestamp = grabResult->GetTimeStamp();
+    using EStep = Zelto::CFrameIdFollower::EStep;
+    const Zelto::CFrameIdFollower::SStep step = m_frameIds.Classify(id, grabResult->HasShortBlockID(), timestamp);
     uint64_t missed = 0;
-    if (m_lastFrameId != 0 && id != 0) {
-        const int64_t step = grabResult->GetBlockIdStepsFrom(m_lastFrameId);
-        if (step < 0 && uint64_t(-step) <= LateFrames && (m_missedBehind >> (-step - 1)) & 1u) {
-            // A frame the recording counted as missed when a newer one came
-            // came late after all (its packets were resent while the next
-            // frame was complete): it stays counted as dropped, and the
-            // video keeps the camera's order.
-            m_missedBehind &= ~(uint64_t(1) << (-step - 1));
-            return;
-        }
-        if (step > 0 && uint64_t(step) <= (1u << 20)) {
-            missed = uint64_t(step) - 1;
-            m_missedBehind = uint64_t(step) >= LateFrames ? 0 : m_missedBehind << step;
-            m_missedBehind |= (uint64_t(1) << std::min<uint64_t>(missed, LateFrames)) - 1;
-            m_missedBehind &= (uint64_t(1) << LateFrames) - 1;
-        } else if (step != 0) {
-            // Any other step back, or one far ahead: the camera started its
-            // counter again, and a new sequence of frames begins.
-            m_missedBehind = 0;
-        }
-        // The same id again: one more frame the camera delivered.
-    } else {
+    if (step.kind == EStep::Behind && uint64_t(-step.steps) <= LateFrames
+        && (m_missedBehind >> (-step.steps - 1)) & 1u) {
+        // A frame the recording counted as missed when a newer one came
+        // came late after all (its packets were resent while the next
+        // frame was complete): it stays counted as dropped, and the video
+        // keeps the camera's order.
+        m_missedBehind &= ~(uint64_t(1) << (-step.steps - 1));
+        return;
+    }
+    if (step.kind == EStep::Next) {
+        missed = step.missed;
+        m_missedBehind = uint64_t(step.steps) >= LateFrames ? 0 : m_missedBehind << step.steps;
+        m_missedBehind |= (uint64_t(1) << std::min<uint64_t>(missed, LateFrames)) - 1;
+        m_missedBehind &= (uint64_t(1) << LateFrames) - 1;
+    } else if (step.kind != EStep::Same) {
+        // Any other step back, a restart ahead, or no frame before: a new
+        // sequence of frames begins. (The same id again is one more frame
+        // the camera delivered.)
         m_missedBehind = 0;
     }
-    m_lastFrameId = id;
+    m_frameIds.Take(id, timestamp, step);
     m_delivered += missed + 1;
     m_lost += missed;
     // An incomplete frame (packets lost on the link) is dropped like one

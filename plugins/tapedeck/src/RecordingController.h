@@ -7,6 +7,7 @@
 #include "Tapedeck/RecordingOptions.h"
 #include "Tapedeck/RecordingState.h"
 
+#include <Zelto/FrameIds.h>
 #include <Zelto/GrabResult.h>
 
 #include <QDateTime>
@@ -84,7 +85,9 @@ public:
     static constexpr int StalledDiskMilliseconds = 2000;
     // A frame at most this many behind the newest one that was counted as
     // missed came late (a GigE stream has at most 16 frames in flight); any
-    // other frame behind the newest is the camera's counter starting again.
+    // other frame behind the newest is the camera's counter starting again,
+    // as is a step ahead that the frames' times tell from a loss
+    // (Zelto::CFrameIdFollower).
     static constexpr uint64_t LateFrames = 32;
     // Frames still to be written; true while the writer thread runs.
     quint64 framesLeft() const;
@@ -232,7 +235,7 @@ private:
     bool m_stopMarked = false;
     // Frames the camera sent while recording (its frame numbers tell the
     // ones that never arrived) and frames the queue took.
-    uint64_t m_lastFrameId = 0;
+    Zelto::CFrameIdFollower m_frameIds;
     // The frames behind the newest counted as missed that have not come
     // late: bit n for the frame n + 1 behind it (LateFrames of them).
     uint64_t m_missedBehind = 0;
