@@ -475,7 +475,8 @@ TEST(Recording, AFullDiskStopsTheRecordingWithAPlayableMp4AndSaysWhy)
             controller.UpdateStatistics();
             return controller.GetStatistics().imagesWritten == 10;
         }));
-        // The disk fills up: no free space beyond the reserve any more.
+        // The disk fills up: no free space beyond the reserve any more
+        // (the disk itself keeps room: it is not full).
         const uint64_t reserve = CDiskSpaceGuard::ReserveBytes();
         CDiskSpaceGuard::SetReserveBytes(uint64_t(1) << 62);
         feed(*camera, controller, 1);
@@ -483,9 +484,12 @@ TEST(Recording, AFullDiskStopsTheRecordingWithAPlayableMp4AndSaysWhy)
         CDiskSpaceGuard::SetReserveBytes(reserve);
         ASSERT_TRUE(failed);
         EXPECT_EQ(controller.GetState(), ERecordingState::Error);
-        EXPECT_TRUE(failures.at(0).at(1).toString().contains(QStringLiteral("The disk is full")))
+        EXPECT_TRUE(failures.at(0).at(1).toString().contains(
+            QStringLiteral("Too little space is left on the disk for the recording: ")))
             << failures.at(0).at(1).toString().toStdString();
-        EXPECT_TRUE(failures.at(0).at(0).toString().startsWith(QStringLiteral("The disk is full.")))
+        EXPECT_TRUE(failures.at(0).at(0).toString().startsWith(
+            QStringLiteral("Too little space is left on the disk of the folder %1 for the recording: ")
+                .arg(QDir::toNativeSeparators(dir.path()))))
             << failures.at(0).at(0).toString().toStdString();
         file = controller.baseFileName() + QStringLiteral(".mp4");
     } // the controller goes, as the service lets it go after a failure
@@ -1060,7 +1064,9 @@ TEST(Recording, AFailedWriteIsToldByTheDiskAsItWasWhenTheWriteFailed)
         ASSERT_EQ(CDiskSpaceGuard::ReserveBytes(), uint64_t(1) << 62); // the disk looks full now
         const QString message = failures.at(0).at(0).toString();
         EXPECT_TRUE(message.contains(c.message)) << message.toStdString();
-        EXPECT_FALSE(message.contains(QStringLiteral("The disk is full"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("The disk is full"))
+                     || message.contains(QStringLiteral("Too little space is left")))
+            << message.toStdString();
     }
 }
 
@@ -1503,8 +1509,9 @@ TEST(Recording, DisksThatCannotTakeTheRecordingAreNamedAndLeaveNoEmptyFile)
         int written; // -1: the start fails
     } cases[] = {
         {"below the reserve", disks + QStringLiteral("/small"), EOutputType::Video,
-         QStringLiteral("The recording could not be started. The disk is full. 8 MiB are free in %1; a recording keeps "
-                        "at least 32 MiB free to finish its file.")
+         QStringLiteral("The recording could not be started. Too little space is left on the disk of the folder %1 "
+                        "for the recording: 8 MiB are free, and a recording keeps at least 32 MiB free to finish its "
+                        "file.")
              .arg(disks + QStringLiteral("/small")),
          -1},
         {"read-only", disks + QStringLiteral("/readonly"), EOutputType::Video,
@@ -1601,7 +1608,7 @@ TEST(Recording, ADiskThatFillsMidRecordingSaysWhyOnce)
             message = failures.at(0).at(0).toString();
             controller.shutDown(true);
         }
-        EXPECT_TRUE(message.startsWith(QStringLiteral("The disk is full. "))
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Too little space is left on the disk of the folder "))
                     && message.contains(
                         QStringLiteral("MiB free to finish its file, beside room for the next frames (1 MiB).")))
             << message.toStdString();

@@ -29,11 +29,11 @@ class ZELTO_API CFrameIdFollower
 public:
     enum class EStep
     {
-        None,    // no frame before it to compare with, or no id
-        Next,    // ahead: `missed` frames between never arrived
-        Same,    // the same id again
-        Behind,  // an older id: a late frame, or a restart
-        Restart  // ahead, but the camera started its counter again
+        None,   // no frame before it to compare with, or no id
+        Next,   // ahead: `missed` frames between never arrived
+        Same,   // the same id again
+        Behind, // an older id: a late frame, or a restart
+        Restart // ahead, but the camera started its counter again
     };
     struct SStep
     {
