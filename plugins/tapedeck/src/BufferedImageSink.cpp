@@ -328,6 +328,11 @@ void CBufferedImageSink::run()
         else
             failure->WriteFrameFailed(hasText ? text.c_str() : nullptr);
     }
+    {
+        // Told: the thread only ends now.
+        QMutexLocker lock(&m_mutex);
+        m_writing = false;
+    }
     qDebug() << "BufferedImageSink thread ending";
 }
 
